@@ -8,7 +8,8 @@
 #include <cstdint>
 
 // Incremental SHA-256. A fresh context is ready for the first update.
-struct Sha256Context {
+struct Sha256Context
+{
     // Message length in bytes so far, split into two 32-bit halves.
     std::uint32_t countLow = 0;
     std::uint32_t countHigh = 0;
@@ -27,7 +28,8 @@ void Sha256Final(Sha256Context *context, unsigned char digest[32]);
 void Sha256Transform(Sha256Context *context, const unsigned char block[64]);
 
 // Incremental HMAC-SHA-256. A fresh context is ready for the key.
-struct HmacSha256Context {
+struct HmacSha256Context
+{
     unsigned char keyBlock[64] = {};
     Sha256Context hash;
     // Key bytes seen so far; kHmacKeyDone once the message phase has begun.

@@ -48,12 +48,15 @@ constexpr int kRawHeader = 16;
 
 QString RawName(const QString &name)
 {
-    return name.endsWith(QLatin1String(".png")) ? name.left(name.size() - 4) + QStringLiteral(".argb") : QString();
+    return name.endsWith(QLatin1String(".png"))
+               ? name.left(name.size() - 4) + QStringLiteral(".argb")
+               : QString();
 }
 
 quint32 LittleEndian32(const uchar *bytes)
 {
-    return quint32(bytes[0]) | (quint32(bytes[1]) << 8) | (quint32(bytes[2]) << 16) | (quint32(bytes[3]) << 24);
+    return quint32(bytes[0]) | (quint32(bytes[1]) << 8) | (quint32(bytes[2]) << 16) |
+           (quint32(bytes[3]) << 24);
 }
 
 // A null image when there is no such file or it is not whole.
@@ -73,8 +76,8 @@ QImage ReadRaw(const QString &path)
         return QImage();
     const quint32 width = LittleEndian32(data + 8);
     const quint32 height = LittleEndian32(data + 12);
-    if (width == 0 || height == 0 || width > 4096 || height > 4096
-        || qint64(bytes.size()) != kRawHeader + qint64(width) * height * 4)
+    if (width == 0 || height == 0 || width > 4096 || height > 4096 ||
+        qint64(bytes.size()) != kRawHeader + qint64(width) * height * 4)
         return QImage();
     // Copied row by row: the resource's bytes need not be aligned as a
     // QImage's rows must be.

@@ -11,8 +11,7 @@
 #include <cstring>
 #include <limits>
 
-namespace
-{
+namespace {
 
 constexpr int kBlock = 16;
 constexpr int kHeader = 5;

@@ -34,7 +34,8 @@ bool ResizeBuffer(GrowBuffer &buffer, std::int32_t n, int keep)
     if (!block) {
         // The caller decides whether to go on; its data stays intact so that
         // nothing is lost when it does.
-        MessageBox::Critical(QStringLiteral("Error"), QStringLiteral("An internal (memory) error occurred."));
+        MessageBox::Critical(QStringLiteral("Error"),
+                             QStringLiteral("An internal (memory) error occurred."));
         return false;
     }
     auto *fresh = static_cast<unsigned char *>(block);

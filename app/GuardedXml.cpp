@@ -5,8 +5,7 @@
 #include <QCoreApplication>
 #include <QXmlStreamReader>
 
-namespace
-{
+namespace {
 
 // Whether no element lies deeper than the bound; the reader stops at the
 // first one that does, so a hostile document costs no more than its start.

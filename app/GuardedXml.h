@@ -11,8 +11,7 @@
 // exhausts the stack. Every document that comes from outside is parsed
 // here: a stream reader, which needs no recursion, measures the nesting
 // first, and the tree is built only for a document of sane depth.
-namespace GuardedXml
-{
+namespace GuardedXml {
 // Far beyond any document the program writes (an expression nests at most
 // a few hundred levels, inside a handful of document levels).
 constexpr int kMaxDepth = 256;

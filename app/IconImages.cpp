@@ -22,7 +22,9 @@ namespace {
 class DeferredIconEngine : public QIconEngine
 {
 public:
-    DeferredIconEngine(std::function<QIcon()> make, bool null) : make_(std::move(make)), null_(null) {}
+    DeferredIconEngine(std::function<QIcon()> make, bool null) : make_(std::move(make)), null_(null)
+    {
+    }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -41,7 +43,8 @@ public:
         Made();
         icon_.addPixmap(pixmap, mode, state);
     }
-    void addFile(const QString &fileName, const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    void addFile(const QString &fileName, const QSize &size, QIcon::Mode mode,
+                 QIcon::State state) override
     {
         Made();
         icon_.addFile(fileName, size, mode, state);
@@ -102,7 +105,8 @@ QImage ScaleImageOpacity(const QImage &image, int percent)
         auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
         for (int x = 0; x < result.width(); ++x) {
             const QRgb p = line[x];
-            line[x] = qRgba(scaled[qRed(p)], scaled[qGreen(p)], scaled[qBlue(p)], scaled[qAlpha(p)]);
+            line[x] =
+                qRgba(scaled[qRed(p)], scaled[qGreen(p)], scaled[qBlue(p)], scaled[qAlpha(p)]);
         }
     }
     return result;
@@ -110,8 +114,9 @@ QImage ScaleImageOpacity(const QImage &image, int percent)
 
 void BlendImageOver(QImage &destination, const QImage &source)
 {
-    const bool blendable = destination.hasAlphaChannel() && source.hasAlphaChannel()
-        && destination.depth() == 32 && source.depth() == 32 && destination.size() == source.size();
+    const bool blendable = destination.hasAlphaChannel() && source.hasAlphaChannel() &&
+                           destination.depth() == 32 && source.depth() == 32 &&
+                           destination.size() == source.size();
     if (!blendable) {
         if (destination.isNull() || source.isNull())
             return;
@@ -144,12 +149,16 @@ void BlendImageOver(QImage &destination, const QImage &source)
             }
             if (da == 255) {
                 const auto mix = [sa](int sc, int dc) { return dc + (sc - dc) * sa / 255; };
-                line[x] = qRgba(mix(qRed(s), qRed(d)), mix(qGreen(s), qGreen(d)), mix(qBlue(s), qBlue(d)), 255);
+                line[x] = qRgba(mix(qRed(s), qRed(d)), mix(qGreen(s), qGreen(d)),
+                                mix(qBlue(s), qBlue(d)), 255);
                 continue;
             }
             const int n = 255 * da + sa * (255 - da);
-            const auto mix = [sa, da, n](int sc, int dc) { return (255 * sa * sc + da * dc * (255 - sa)) / n; };
-            line[x] = qRgba(mix(qRed(s), qRed(d)), mix(qGreen(s), qGreen(d)), mix(qBlue(s), qBlue(d)), n / 255);
+            const auto mix = [sa, da, n](int sc, int dc) {
+                return (255 * sa * sc + da * dc * (255 - sa)) / n;
+            };
+            line[x] = qRgba(mix(qRed(s), qRed(d)), mix(qGreen(s), qGreen(d)),
+                            mix(qBlue(s), qBlue(d)), n / 255);
         }
     }
     if (format != QImage::Format_ARGB32)
@@ -174,15 +183,18 @@ ToolButtonImages ComposeToolButtonImages(const QImage &picture, const QImage &ca
     if (!caption.isNull())
         BlendImageOver(images.composite, caption);
     if (picture.width() == 48 && picture.height() == 64)
-        images.small = picture.copy(0, 0, 48, 48).scaled(24, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        images.small = picture.copy(0, 0, 48, 48)
+                           .scaled(24, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return images;
 }
 
-ToolButtonImages ComposeToolButtonImages(const QString &name, const QString &locale, const QString &code)
+ToolButtonImages ComposeToolButtonImages(const QString &name, const QString &locale,
+                                         const QString &code)
 {
     const QString captionName = ToolButtonCaptionName(name, locale, code);
-    ToolButtonImages images = ComposeToolButtonImages(EmbeddedImage(name + QStringLiteral("-icon.png")),
-                                                      captionName.isEmpty() ? QImage() : EmbeddedImage(captionName));
+    ToolButtonImages images =
+        ComposeToolButtonImages(EmbeddedImage(name + QStringLiteral("-icon.png")),
+                                captionName.isEmpty() ? QImage() : EmbeddedImage(captionName));
     images.captionName = captionName;
     return images;
 }
@@ -195,7 +207,8 @@ QIcon ToolButtonIconFor(const ToolButtonImages &images)
             return;
         icon.addPixmap(QPixmap::fromImage(image), QIcon::Active, QIcon::Off);
         icon.addPixmap(QPixmap::fromImage(ScaleImageOpacity(image, 80)), QIcon::Normal, QIcon::Off);
-        icon.addPixmap(QPixmap::fromImage(ScaleImageOpacity(image, 35)), QIcon::Disabled, QIcon::Off);
+        icon.addPixmap(QPixmap::fromImage(ScaleImageOpacity(image, 35)), QIcon::Disabled,
+                       QIcon::Off);
     };
     addModes(images.composite);
     addModes(images.small);
@@ -204,8 +217,11 @@ QIcon ToolButtonIconFor(const ToolButtonImages &images)
 
 QIcon ToolButtonIconFor(const QString &name, const QString &locale, const QString &code)
 {
-    return Deferred([name, locale, code] { return ToolButtonIconFor(ComposeToolButtonImages(name, locale, code)); },
-                    !HasEmbeddedImage(name + QStringLiteral("-icon.png")));
+    return Deferred(
+        [name, locale, code] {
+            return ToolButtonIconFor(ComposeToolButtonImages(name, locale, code));
+        },
+        !HasEmbeddedImage(name + QStringLiteral("-icon.png")));
 }
 
 QIcon IconTriple(const QString &base)
@@ -219,8 +235,11 @@ QIcon IconTriple(const QString &base)
 QIcon MadeIconTriple(const QString &base)
 {
     QIcon icon;
-    icon.addPixmap(qPixmapFromMimeSource(base + QStringLiteral("N.png")), QIcon::Normal, QIcon::Off);
-    icon.addPixmap(qPixmapFromMimeSource(base + QStringLiteral("D.png")), QIcon::Disabled, QIcon::Off);
-    icon.addPixmap(qPixmapFromMimeSource(base + QStringLiteral("A.png")), QIcon::Active, QIcon::Off);
+    icon.addPixmap(qPixmapFromMimeSource(base + QStringLiteral("N.png")), QIcon::Normal,
+                   QIcon::Off);
+    icon.addPixmap(qPixmapFromMimeSource(base + QStringLiteral("D.png")), QIcon::Disabled,
+                   QIcon::Off);
+    icon.addPixmap(qPixmapFromMimeSource(base + QStringLiteral("A.png")), QIcon::Active,
+                   QIcon::Off);
     return icon;
 }

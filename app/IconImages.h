@@ -18,10 +18,10 @@ void BlendImageOver(QImage &destination, const QImage &source);
 // The parts of one large tool button, before they become an icon.
 struct ToolButtonImages
 {
-    QImage picture;     // name + "-icon.png"
+    QImage picture;      // name + "-icon.png"
     QString captionName; // the caption image used, empty when none exists
-    QImage composite;   // picture with the caption laid over it
-    QImage small;       // the top 48 x 48 of the picture at 24 x 24; null unless 48 x 64
+    QImage composite;    // picture with the caption laid over it
+    QImage small;        // the top 48 x 48 of the picture at 24 x 24; null unless 48 x 64
 };
 
 // The caption image name for the language: locale first, then code, then
@@ -30,7 +30,8 @@ QString ToolButtonCaptionName(const QString &name, const QString &locale, const 
 // The composite of a picture and an optional caption image.
 ToolButtonImages ComposeToolButtonImages(const QImage &picture, const QImage &caption);
 // The same for the embedded images of a button name in a language.
-ToolButtonImages ComposeToolButtonImages(const QString &name, const QString &locale, const QString &code);
+ToolButtonImages ComposeToolButtonImages(const QString &name, const QString &locale,
+                                         const QString &code);
 QIcon ToolButtonIconFor(const ToolButtonImages &images);
 // The icon: Active at full opacity, Normal at 80 %, Disabled at 35 %, in
 // the large size and, for a 48 x 64 picture, also at 24 x 24. Its pictures

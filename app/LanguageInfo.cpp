@@ -18,19 +18,19 @@ struct LanguageEntry
 };
 
 const LanguageEntry kLanguages[] = {
-    {"zh", "chinese"}, {"cs", "czech"},      {"da", "danish"},    {"nl", "dutch"},     {"en", "english"},
-    {"fi", "finnish"}, {"fr", "french"},     {"de", "german"},    {"el", "greek"},     {"hu", "hungarian"},
-    {"is", "icelandic"}, {"it", "italian"},  {"ja", "japanese"},  {"ko", "korean"},    {"no", "norwegian"},
-    {"pl", "polish"},  {"pt", "portuguese"}, {"ru", "russian"},   {"sk", "slovak"},    {"es", "spanish"},
-    {"sv", "swedish"}, {"tr", "turkish"},
+    {"zh", "chinese"},    {"cs", "czech"},     {"da", "danish"},    {"nl", "dutch"},
+    {"en", "english"},    {"fi", "finnish"},   {"fr", "french"},    {"de", "german"},
+    {"el", "greek"},      {"hu", "hungarian"}, {"is", "icelandic"}, {"it", "italian"},
+    {"ja", "japanese"},   {"ko", "korean"},    {"no", "norwegian"}, {"pl", "polish"},
+    {"pt", "portuguese"}, {"ru", "russian"},   {"sk", "slovak"},    {"es", "spanish"},
+    {"sv", "swedish"},    {"tr", "turkish"},
 };
 
 } // namespace
 
 LanguageInfo::LanguageInfo(const QString &locale)
-    : locale_(locale)
-    , code_(locale.section('_', 0, 0))
-    , name_(LanguageName(locale, QStringLiteral("english")))
+    : locale_(locale), code_(locale.section('_', 0, 0)),
+      name_(LanguageName(locale, QStringLiteral("english")))
 {
 }
 
@@ -77,13 +77,14 @@ QString LanguageInfo::FormatDateTime(const QDateTime &dateTime) const
         // The English locale is named so the month is English whatever the
         // system's locale is.
         const QLocale english(QLocale::English, QLocale::UnitedStates);
-        return english.toString(dateTime, QStringLiteral("MMMM d%1 yyyy, h:mmap")).replace(QLatin1String("%1"), suffix);
+        return english.toString(dateTime, QStringLiteral("MMMM d%1 yyyy, h:mmap"))
+            .replace(QLatin1String("%1"), suffix);
     }
     // The C library has no locales named "spanish" here; Qt's locale data
     // gives the same long date and time of day for the language.
     const QLocale locale(locale_);
-    return locale.toString(dateTime.date(), QLocale::LongFormat) + QStringLiteral(", ")
-        + locale.toString(dateTime.time(), QLocale::ShortFormat);
+    return locale.toString(dateTime.date(), QLocale::LongFormat) + QStringLiteral(", ") +
+           locale.toString(dateTime.time(), QLocale::ShortFormat);
 }
 
 QString LanguageInfo::LanguageName(const QString &text, const QString &defaultName)

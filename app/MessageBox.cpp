@@ -63,8 +63,8 @@ MessageBox::MessageBox(const QString &text, QWidget *parent)
 {
 }
 
-MessageBox::MessageBox(const QString &caption, const QString &text, Icon icon, int button0, int button1,
-                       int button2, QWidget *parent)
+MessageBox::MessageBox(const QString &caption, const QString &text, Icon icon, int button0,
+                       int button1, int button2, QWidget *parent)
     : QMessageBox(caption, text, icon, button0, button1, button2, parent)
 {
     Init(this);
@@ -121,7 +121,8 @@ int MessageBox::Critical(const QString &caption, const QString &text)
 
 int MessageBox::Ask(QWidget *parent, int code)
 {
-    MessageBox box(ProgramCaption, MessageText(code), QMessageBox::Question, kYesDefault, kNoEscape, 0, parent);
+    MessageBox box(ProgramCaption, MessageText(code), QMessageBox::Question, kYesDefault, kNoEscape,
+                   0, parent);
     return box.Run();
 }
 
@@ -130,7 +131,8 @@ int MessageBox::Confirm(QWidget *parent, int code)
     std::unique_ptr<QuelvarSettings> store = ConfirmationSettings();
     if (store->value(ConfirmationKey(code), false).toBool())
         return Yes;
-    MessageBox box(ProgramCaption, MessageText(code), QMessageBox::Question, kYesDefault, kNoEscape, 0, parent);
+    MessageBox box(ProgramCaption, MessageText(code), QMessageBox::Question, kYesDefault, kNoEscape,
+                   0, parent);
     // The box owns the check box and places it above the buttons, right of
     // the icon.
     box.setCheckBox(new QCheckBox(tr("Do not show this message again.")));

@@ -18,10 +18,10 @@ struct MessageBoxRecord
     QString caption;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QList<int> buttons;     // standard button values, in the box's order
-    int defaultButton = 0;  // 0 when none
-    int escapeButton = 0;   // 0 when none
-    QString checkBoxText;   // empty when the box has no check box
+    QList<int> buttons;    // standard button values, in the box's order
+    int defaultButton = 0; // 0 when none
+    int escapeButton = 0;  // 0 when none
+    QString checkBoxText;  // empty when the box has no check box
     bool hasParent = false;
 };
 

@@ -19,31 +19,63 @@ void BuildLevelTexts(bool teacher)
     ProgramLevelCaption.clear();
     if (PackageFlag("level-middle-school")) {
         ProgramLevelTitle = QCoreApplication::translate("Quelvar", "Middle School");
-        ProgramLevelCaption = teacher
-            ? QCoreApplication::translate("Quelvar", "Middle School\n%1\nfor Teachers",
-                                          "NOTE: It is the complete application name. %1 is the application name and must be kept in a single line alone. Please use Upper-case for important words like in English. Do not remove the end-of-line marks ('\n'). Change the lines order as needed in your language.")
-            : QCoreApplication::translate("Quelvar", "Middle School\n%1\nfor Students",
-                                          "NOTE: It is the complete application name. %1 is the application name and must be kept in a single line alone. Please use Upper-case for important words like in English. Do not remove the end-of-line marks ('\n'). Change the lines order as needed in your language.");
+        ProgramLevelCaption =
+            teacher ? QCoreApplication::translate(
+                          "Quelvar", "Middle School\n%1\nfor Teachers",
+                          "NOTE: It is the complete application name. %1 is the application name "
+                          "and must be kept in a single line alone. Please use Upper-case for "
+                          "important words like in English. Do not remove the end-of-line marks "
+                          "('\n'). Change the lines order as needed in your language.")
+                    : QCoreApplication::translate(
+                          "Quelvar", "Middle School\n%1\nfor Students",
+                          "NOTE: It is the complete application name. %1 is the application name "
+                          "and must be kept in a single line alone. Please use Upper-case for "
+                          "important words like in English. Do not remove the end-of-line marks "
+                          "('\n'). Change the lines order as needed in your language.");
     } else if (PackageFlag("level-high-school")) {
         ProgramLevelTitle = QCoreApplication::translate("Quelvar", "High School");
-        ProgramLevelCaption = teacher
-            ? QCoreApplication::translate("Quelvar", "High School\n%1\nfor Teachers",
-                                          "NOTE: It is the complete application name. %1 is the application name and must be kept in a single line alone. Please use Upper-case for important words like in English. Do not remove the end-of-line marks ('\n'). Change the lines order as needed in your language.")
-            : QCoreApplication::translate("Quelvar", "High School\n%1\nfor Students",
-                                          "NOTE: It is the complete application name. %1 is the application name and must be kept in a single line alone. Please use Upper-case for important words like in English. Do not remove the end-of-line marks ('\n'). Change the lines order as needed in your language.");
+        ProgramLevelCaption =
+            teacher ? QCoreApplication::translate(
+                          "Quelvar", "High School\n%1\nfor Teachers",
+                          "NOTE: It is the complete application name. %1 is the application name "
+                          "and must be kept in a single line alone. Please use Upper-case for "
+                          "important words like in English. Do not remove the end-of-line marks "
+                          "('\n'). Change the lines order as needed in your language.")
+                    : QCoreApplication::translate(
+                          "Quelvar", "High School\n%1\nfor Students",
+                          "NOTE: It is the complete application name. %1 is the application name "
+                          "and must be kept in a single line alone. Please use Upper-case for "
+                          "important words like in English. Do not remove the end-of-line marks "
+                          "('\n'). Change the lines order as needed in your language.");
     } else if (PackageFlag("level-college")) {
         ProgramLevelTitle = QCoreApplication::translate("Quelvar", "College");
-        ProgramLevelCaption = teacher
-            ? QCoreApplication::translate("Quelvar", "College\n%1\nfor Teachers",
-                                          "NOTE: It is the complete application name. %1 is the application name and must be kept in a single line alone. Please use Upper-case for important words like in English. Do not remove the end-of-line marks ('\n'). Change the lines order as needed in your language.")
-            : QCoreApplication::translate("Quelvar", "College\n%1\nfor Students",
-                                          "NOTE: It is the complete application name. %1 is the application name and must be kept in a single line alone. Please use Upper-case for important words like in English. Do not remove the end-of-line marks ('\n'). Change the lines order as needed in your language.");
+        ProgramLevelCaption =
+            teacher ? QCoreApplication::translate(
+                          "Quelvar", "College\n%1\nfor Teachers",
+                          "NOTE: It is the complete application name. %1 is the application name "
+                          "and must be kept in a single line alone. Please use Upper-case for "
+                          "important words like in English. Do not remove the end-of-line marks "
+                          "('\n'). Change the lines order as needed in your language.")
+                    : QCoreApplication::translate(
+                          "Quelvar", "College\n%1\nfor Students",
+                          "NOTE: It is the complete application name. %1 is the application name "
+                          "and must be kept in a single line alone. Please use Upper-case for "
+                          "important words like in English. Do not remove the end-of-line marks "
+                          "('\n'). Change the lines order as needed in your language.");
     } else if (PackageFlag("level-full")) {
-        ProgramLevelCaption = teacher
-            ? QCoreApplication::translate("Quelvar", "%1\nfor Teachers",
-                                          "NOTE: It is the complete application name. %1 is the application name and must be kept in a single line alone. Please use Upper-case for important words like in English. Do not remove the end-of-line marks ('\n'). Change the lines order as needed in your language.")
-            : QCoreApplication::translate("Quelvar", "%1\nfor Students",
-                                          "NOTE: It is the complete application name. %1 is the application name and must be kept in a single line alone. Please use Upper-case for important words like in English. Do not remove the end-of-line marks ('\n'). Change the lines order as needed in your language.");
+        ProgramLevelCaption =
+            teacher ? QCoreApplication::translate(
+                          "Quelvar", "%1\nfor Teachers",
+                          "NOTE: It is the complete application name. %1 is the application name "
+                          "and must be kept in a single line alone. Please use Upper-case for "
+                          "important words like in English. Do not remove the end-of-line marks "
+                          "('\n'). Change the lines order as needed in your language.")
+                    : QCoreApplication::translate(
+                          "Quelvar", "%1\nfor Students",
+                          "NOTE: It is the complete application name. %1 is the application name "
+                          "and must be kept in a single line alone. Please use Upper-case for "
+                          "important words like in English. Do not remove the end-of-line marks "
+                          "('\n'). Change the lines order as needed in your language.");
     }
 }
 } // namespace
@@ -60,7 +92,8 @@ QString ProgramVersion = QString::fromLatin1(kVersion);
 
 QString DevelopmentCaptionPrefix(const ProductIdentityOptions &options)
 {
-    const QString audience = PackageFlag("teacher") ? QStringLiteral("teacher") : QStringLiteral("student");
+    const QString audience =
+        PackageFlag("teacher") ? QStringLiteral("teacher") : QStringLiteral("student");
     return QStringLiteral("[%1/%2/%3] ").arg(options.level, audience, options.lang);
 }
 

@@ -68,7 +68,8 @@ void ApplyPackageEntry(const QDomElement &entry)
     const QString type = entry.attribute(QStringLiteral("type"));
     const QString name = entry.attribute(QStringLiteral("name"));
     const QString text = entry.text();
-    if (entry.hasAttribute(QStringLiteral("cond")) && !PackageCondition(entry.attribute(QStringLiteral("cond"))))
+    if (entry.hasAttribute(QStringLiteral("cond")) &&
+        !PackageCondition(entry.attribute(QStringLiteral("cond"))))
         return;
     SetPackageValue(type, name, text);
 }
@@ -98,7 +99,8 @@ bool ReadPackageFile(PackageFile &file)
 {
     QFile input(file.fullPath);
     if (!input.open(QIODevice::ReadOnly)) {
-        file.errorText = QuelvarPackages::tr("Could not open '%1' for reading:\n%2").arg(file.fullPath, input.errorString());
+        file.errorText = QuelvarPackages::tr("Could not open '%1' for reading:\n%2")
+                             .arg(file.fullPath, input.errorString());
         return false;
     }
     if (input.read(kPackageMagic.size()) != kPackageMagic) {
@@ -129,8 +131,7 @@ struct QuelvarPackages::Private
     QString lastError;
 };
 
-QuelvarPackages::QuelvarPackages(const QString &packageFolder)
-    : d(std::make_unique<Private>())
+QuelvarPackages::QuelvarPackages(const QString &packageFolder) : d(std::make_unique<Private>())
 {
     d->folder = packageFolder;
     // An empty folder would otherwise turn every name into a path at the root.
@@ -216,9 +217,11 @@ bool SetPackageValue(const QString &type, const QString &key, const QString &tex
 {
     QVariant value;
     if (type == QLatin1String("bool")) {
-        if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || text == QLatin1String("1"))
+        if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+            text == QLatin1String("1"))
             value = true;
-        else if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || text == QLatin1String("0"))
+        else if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 ||
+                 text == QLatin1String("0"))
             value = false;
         else
             return false;

@@ -3,8 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace
-{
+namespace {
 
 QByteArray Document(int size)
 {

@@ -1,4 +1,5 @@
-// Full simplification and solving of a list of school-algebra problems, step by step with explanations: time per problem.
+// Full simplification and solving of a list of school-algebra problems, step by step with
+// explanations: time per problem.
 #include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -92,9 +93,10 @@ Node_Object *MatrixNode(const MatrixText &text, Tree_Object *owner)
 {
     const int rows = static_cast<int>(text.rows.size());
     const int columns = rows > 0 ? static_cast<int>(text.rows.first().size()) : 0;
-    Node_Object *matrix = text.determinant
-                              ? static_cast<Node_Object *>(new MatrixDet_Object(rows, columns, owner, false))
-                              : new Matrix_Object(rows, columns, owner, false);
+    Node_Object *matrix =
+        text.determinant
+            ? static_cast<Node_Object *>(new MatrixDet_Object(rows, columns, owner, false))
+            : new Matrix_Object(rows, columns, owner, false);
     for (const QStringList &cells : text.rows) {
         auto *row = new Row_Object(columns, owner, false);
         for (const QString &cell : cells) {
@@ -197,7 +199,8 @@ double Percentile(std::vector<double> values, double fraction)
     if (values.empty())
         return 0.0;
     std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, static_cast<size_t>(fraction * (values.size() - 1) + 0.5));
+    const size_t index =
+        std::min(values.size() - 1, static_cast<size_t>(fraction * (values.size() - 1) + 0.5));
     return values[index];
 }
 
@@ -236,7 +239,8 @@ Report Measure(const QStringList &problems, int repetitions)
         }
         perProblem.push_back(Percentile(runs, 0.5));
     }
-    return {lines, digest.result().toHex().left(12), Percentile(perProblem, 0.5), Percentile(perProblem, 0.9)};
+    return {lines, digest.result().toHex().left(12), Percentile(perProblem, 0.5),
+            Percentile(perProblem, 0.9)};
 }
 
 void Print(const Report &report, int problems, const QString &path, int repetitions)
@@ -258,7 +262,8 @@ Report RunOther(const QString &program, const QStringList &arguments)
     if (!process.waitForFinished(-1) || process.exitCode() != 0)
         return report;
     const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
-    const QRegularExpression made(QStringLiteral("(\\d+) lines made(?: \\(digest ([0-9a-f]+)\\))?"));
+    const QRegularExpression made(
+        QStringLiteral("(\\d+) lines made(?: \\(digest ([0-9a-f]+)\\))?"));
     const QRegularExpression times(
         QStringLiteral("median ([0-9.]+) us per problem, 90th percentile ([0-9.]+) us"));
     const QRegularExpressionMatch linesMatch = made.match(output);
@@ -285,8 +290,8 @@ int main(int argc, char *argv[])
         other = arguments.at(1);
         arguments = arguments.mid(2);
     }
-    const QString path = !arguments.isEmpty() ? arguments.at(0)
-                                              : QStringLiteral(QUELVAR_BENCH_DIR "/problems.txt");
+    const QString path =
+        !arguments.isEmpty() ? arguments.at(0) : QStringLiteral(QUELVAR_BENCH_DIR "/problems.txt");
     const int repetitions = arguments.size() > 1 ? std::max(1, arguments.at(1).toInt()) : 200;
     QString packageError;
     if (!TestSupport::LoadProgramPackages(&packageError)) {
@@ -325,7 +330,8 @@ int main(int argc, char *argv[])
     std::printf("this build:\n");
     Print(best, static_cast<int>(problems.size()), path, repetitions);
     // An old build that gives no digest is compared by the number of lines.
-    const bool same = best.lines == bestOther.lines && (bestOther.digest.isEmpty() || best.digest == bestOther.digest);
+    const bool same = best.lines == bestOther.lines &&
+                      (bestOther.digest.isEmpty() || best.digest == bestOther.digest);
     std::printf("median %.2fx lower than the old build's, 90th percentile %.2fx; lines made %s\n",
                 best.median > 0 ? bestOther.median / best.median : 0.0,
                 best.ninetieth > 0 ? bestOther.ninetieth / best.ninetieth : 0.0,

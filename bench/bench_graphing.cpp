@@ -23,8 +23,7 @@
 // under a second per problem, also for the rational functions whose
 // denominators the solver cannot take apart.
 
-namespace
-{
+namespace {
 
 const char *const kProblems[] = {
     "y=2x+8", "y=x^2-4", "x^2/4-y^2/9=1", "y=|x|", "y=1/((x-1)(x+2)(x-3))", "y=1/(x^4-5x^2+4)",

@@ -1,4 +1,5 @@
-// Shift+Home and Shift+End on the line shapes of the key tests, from every caret place of every leaf.
+// Shift+Home and Shift+End on the line shapes of the key tests, from every caret place of every
+// leaf.
 #include "app/PackageValues.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -13,8 +14,7 @@
 
 #include <chrono>
 
-namespace
-{
+namespace {
 
 // The lines the typing, selection and deletion tests start from or build.
 const QStringList kShapes{
@@ -66,7 +66,8 @@ void RegisterShapes()
     for (const QString &shape : kShapes) {
         for (const char *key : {"S-Home", "S-End"}) {
             const std::string name = (QLatin1String(key) + QLatin1Char(' ') + shape).toStdString();
-            benchmark::RegisterBenchmark(name.c_str(), SelectToEdge, shape, QString::fromLatin1(key))
+            benchmark::RegisterBenchmark(name.c_str(), SelectToEdge, shape,
+                                         QString::fromLatin1(key))
                 ->UseManualTime()
                 ->Unit(benchmark::kMicrosecond);
         }

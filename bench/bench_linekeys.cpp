@@ -1,4 +1,5 @@
-// One key on long lines and deep brackets, as the page runs it: the key, the line measured and placed, and painted.
+// One key on long lines and deep brackets, as the page runs it: the key, the line measured and
+// placed, and painted.
 #include "expr/Tree_Object.h"
 #include "support/EditorPage.h"
 #include "support/KeyScript.h"
@@ -87,9 +88,10 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const int keys = argc > 1 ? std::max(2, atoi(argv[1])) : 20;
-    std::printf("median time of one key (typed or deleted) in microseconds, with the measuring and\n"
-                "painting the page does after it, %d keys each\n",
-                keys);
+    std::printf(
+        "median time of one key (typed or deleted) in microseconds, with the measuring and\n"
+        "painting the page does after it, %d keys each\n",
+        keys);
     std::printf("%-22s %10s %21s %10s %10s %10s\n", "", "key in all", "", "key", "measure",
                 "paint");
     const auto report = [](const char *label, const KeyTimes &times, double first) {

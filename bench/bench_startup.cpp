@@ -1,4 +1,5 @@
-// Start-up of the whole program, from exec to a shown main window and back: wall time, CPU time and peak memory per start.
+// Start-up of the whole program, from exec to a shown main window and back: wall time, CPU time and
+// peak memory per start.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -128,10 +129,13 @@ void Print(const char *title, const QString &program, const Report &report)
     if (report.failures)
         std::printf(", %d FAILED", report.failures);
     std::printf("\n");
-    std::printf("  wall        min %7.1f ms  median %7.1f ms\n", Minimum(report.wall), Median(report.wall));
+    std::printf("  wall        min %7.1f ms  median %7.1f ms\n", Minimum(report.wall),
+                Median(report.wall));
     std::printf("  user+system min %7.1f ms  median %7.1f ms  (user %.1f + system %.1f)\n",
-                Minimum(report.cpu), Median(report.cpu), Median(report.user), Median(report.system));
-    std::printf("  peak memory min %7.1f MiB median %7.1f MiB\n", Minimum(report.peak), Median(report.peak));
+                Minimum(report.cpu), Median(report.cpu), Median(report.user),
+                Median(report.system));
+    std::printf("  peak memory min %7.1f MiB median %7.1f MiB\n", Minimum(report.peak),
+                Median(report.peak));
 }
 
 // The environment of a user with an existing home folder, on the offscreen
@@ -139,12 +143,14 @@ void Print(const char *title, const QString &program, const Report &report)
 std::vector<QByteArray> StartEnvironment(const QString &home)
 {
     std::vector<QByteArray> environment;
-    const QList<QByteArray> replaced{"HOME=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME=", "XDG_CACHE_HOME=",
-                                     "QT_QPA_PLATFORM=", "QUELVAR_QUIT_AFTER_START="};
+    const QList<QByteArray> replaced{
+        "HOME=",           "XDG_CONFIG_HOME=", "XDG_DATA_HOME=",
+        "XDG_CACHE_HOME=", "QT_QPA_PLATFORM=", "QUELVAR_QUIT_AFTER_START="};
     for (char **entry = environ; *entry; ++entry) {
         const QByteArray text(*entry);
-        const bool isReplaced = std::any_of(replaced.begin(), replaced.end(),
-                                            [&text](const QByteArray &name) { return text.startsWith(name); });
+        const bool isReplaced =
+            std::any_of(replaced.begin(), replaced.end(),
+                        [&text](const QByteArray &name) { return text.startsWith(name); });
         if (!isReplaced)
             environment.push_back(text);
     }
@@ -167,7 +173,8 @@ int main(int argc, char *argv[])
         arguments = arguments.mid(2);
     }
     const int runs = !arguments.isEmpty() ? std::max(1, arguments.at(0).toInt()) : 21;
-    const QString program = arguments.size() > 1 ? arguments.at(1) : QStringLiteral(QUELVAR_PROGRAM_DIR "/quelvar");
+    const QString program =
+        arguments.size() > 1 ? arguments.at(1) : QStringLiteral(QUELVAR_PROGRAM_DIR "/quelvar");
     for (const QString &path : {program, old}) {
         if (!path.isEmpty() && !QFileInfo(path).isExecutable()) {
             std::fprintf(stderr, "no program at %s\n", qPrintable(path));
@@ -182,7 +189,8 @@ int main(int argc, char *argv[])
     }
     const std::vector<QByteArray> environment = StartEnvironment(home.path());
     const QByteArray programPath = QFile::encodeName(QFileInfo(program).absoluteFilePath());
-    const QByteArray oldPath = old.isEmpty() ? QByteArray() : QFile::encodeName(QFileInfo(old).absoluteFilePath());
+    const QByteArray oldPath =
+        old.isEmpty() ? QByteArray() : QFile::encodeName(QFileInfo(old).absoluteFilePath());
 
     // The first start of a user writes the settings and the data folder;
     // it is not timed, and it warms the file cache for both builds.
@@ -191,7 +199,8 @@ int main(int argc, char *argv[])
             continue;
         const Start first = RunOnce(path, environment);
         if (first.exitCode != 0) {
-            std::fprintf(stderr, "%s ended with %d at its first start\n", path.constData(), first.exitCode);
+            std::fprintf(stderr, "%s ended with %d at its first start\n", path.constData(),
+                         first.exitCode);
             return 1;
         }
     }
@@ -207,8 +216,9 @@ int main(int argc, char *argv[])
         Print("old build", old, other);
     Print(old.isEmpty() ? "program" : "this build", program, own);
     if (!old.isEmpty() && !own.wall.empty() && !other.wall.empty())
-        std::printf("median wall %.2fx lower than the old build's, user+system %.2fx, peak memory %.2fx\n",
-                    Median(other.wall) / Median(own.wall), Median(other.cpu) / Median(own.cpu),
-                    Median(other.peak) / Median(own.peak));
+        std::printf(
+            "median wall %.2fx lower than the old build's, user+system %.2fx, peak memory %.2fx\n",
+            Median(other.wall) / Median(own.wall), Median(other.cpu) / Median(own.cpu),
+            Median(other.peak) / Median(own.peak));
     return own.failures || other.failures ? 2 : 0;
 }

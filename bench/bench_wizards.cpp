@@ -1,4 +1,5 @@
-// Every wizard topic through the main window: the time of each Solve step press and of one Solve all, with typical inputs.
+// Every wizard topic through the main window: the time of each Solve step press and of one Solve
+// all, with typical inputs.
 #include "app/MessageBox.h"
 #include "app/PackageValues.h"
 #include "app/QuelvarSettings.h"
@@ -49,8 +50,8 @@
 
 namespace {
 
-constexpr double kStepBound = 50.0;  // ms for one press of Solve step
-constexpr double kAllBound = 300.0;  // ms for Solve all
+constexpr double kStepBound = 50.0; // ms for one press of Solve step
+constexpr double kAllBound = 300.0; // ms for Solve all
 
 // The inputs of one topic as a pupil gives them: the texts of the boxes in
 // Tab order (an empty text leaves its box alone; boxes that are not there
@@ -107,11 +108,15 @@ const std::vector<TopicInputs> &Inputs()
         {"Radius of a circle", {}, "x^2+y^2-4x+6y-3=0"},
         {"Center of a circle", {}, "x^2+y^2-4x+6y-3=0"},
         // Ellipse
-        {"Equation of ellipse using foci and a point on the ellipse", {"-4", "0", "4", "0", "0", "3"}, {}},
+        {"Equation of ellipse using foci and a point on the ellipse",
+         {"-4", "0", "4", "0", "0", "3"},
+         {}},
         {"Equation of ellipse using end points of major axis and length of minor axis",
-         {"-5", "2", "5", "2", "6"}, {}},
+         {"-5", "2", "5", "2", "6"},
+         {}},
         {"Equation of ellipse using end points of minor axis and length of major axis",
-         {"1", "-3", "1", "3", "10"}, {}},
+         {"1", "-3", "1", "3", "10"},
+         {}},
         {"Equation of ellipse using axes lengths and center", {"1", "-2", "10", "6"}, {}, 1},
         // Graphing
         {"Graph points and curves", {"1", "1", "2", "4", "-3", "9"}, "y=x^2"},
@@ -146,9 +151,13 @@ const std::vector<TopicInputs> &Inputs()
         // Sequences
         {"Determine if a progression is arithmetic, geometric or neither", {"2", "5", "8"}, {}},
         {"Find the nth term of an arithmetic progression", {"3", "-2", "10"}, {}},
-        {"Find the nth term of an arithmetic progression using interpolation", {"5", "11", "2", "4", "10"}, {}},
+        {"Find the nth term of an arithmetic progression using interpolation",
+         {"5", "11", "2", "4", "10"},
+         {}},
         {"Find the nth term of a geometric progression", {"2", "3", "4"}, {}},
-        {"Find the nth term of a geometric progression using interpolation", {"2", "18", "1", "3", "4"}, {}},
+        {"Find the nth term of a geometric progression using interpolation",
+         {"2", "18", "1", "3", "4"},
+         {}},
         // Geometry and trigonometry
         {"Find the supplement of an angle", {"30"}, {}},
         {"Find the complement of an angle", {"35"}, {}},
@@ -484,7 +493,8 @@ QList<TopicReport> Measure(const QStringList &titles, int repetitions)
                 break;
             }
             medians.push_back(Median(run.steps));
-            slowest.push_back(run.steps.empty() ? 0.0 : *std::max_element(run.steps.begin(), run.steps.end()));
+            slowest.push_back(
+                run.steps.empty() ? 0.0 : *std::max_element(run.steps.begin(), run.steps.end()));
             alls.push_back(run.all);
             presses.push_back(static_cast<double>(run.steps.size()));
             end = run.end;
@@ -532,7 +542,8 @@ void Print(const QList<TopicReport> &reports, int repetitions)
         if (report.slowestStep > kStepBound || report.all > kAllBound)
             ++over;
     }
-    std::printf("%d topics run, %d repetitions each; slowest press %.1f ms (bound %.0f), slowest Solve all %.1f ms "
+    std::printf("%d topics run, %d repetitions each; slowest press %.1f ms (bound %.0f), slowest "
+                "Solve all %.1f ms "
                 "(bound %.0f); %d topics over a bound\n",
                 run, repetitions, slowest, kStepBound, slowestAll, kAllBound, over);
 }
@@ -544,7 +555,8 @@ QStringList RunOther(const QString &program, const QStringList &arguments)
     process.start(program, arguments);
     if (!process.waitForFinished(-1) || process.exitCode() != 0)
         return QStringList();
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return QString::fromLocal8Bit(process.readAllStandardOutput())
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -587,12 +599,14 @@ int main(int argc, char *argv[])
     GraphStepHook::Install(&graphing);
     MessageBox::SetTestAnswerer([](const MessageBoxRecord &box, bool *) {
         Messages() << box.text;
-        return box.defaultButton ? box.defaultButton : (box.buttons.isEmpty() ? 0 : box.buttons.first());
+        return box.defaultButton ? box.defaultButton
+                                 : (box.buttons.isEmpty() ? 0 : box.buttons.first());
     });
 
     QStringList titles = ChooserTitles();
     if (!filter.isEmpty())
-        titles = titles.filter(QRegularExpression(filter, QRegularExpression::CaseInsensitiveOption));
+        titles =
+            titles.filter(QRegularExpression(filter, QRegularExpression::CaseInsensitiveOption));
     if (titles.isEmpty()) {
         std::fprintf(stderr, "no topics to run\n");
         return 1;

@@ -29,8 +29,7 @@
 
 #include <QCoreApplication>
 
-namespace
-{
+namespace {
 
 QString UnexpectedError()
 {

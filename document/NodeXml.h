@@ -11,8 +11,7 @@ class Tree_Object;
 
 class PageWindow;
 
-namespace NodeXml
-{
+namespace NodeXml {
 // The reader refuses a tree deeper than this or with more nodes than this,
 // and matrices with more rows or columns, so that a damaged or hostile
 // document can neither exhaust the stack nor the memory.

@@ -13,7 +13,16 @@ class Node_Object;
 class Paper;
 
 // The actions a topic wizard switches one by one while it steps.
-enum class WizardAction { SolveStep, SolveAll, Explain, Graph, GraphAll, CheckSolution, CheckWork, Copy };
+enum class WizardAction {
+    SolveStep,
+    SolveAll,
+    Explain,
+    Graph,
+    GraphAll,
+    CheckSolution,
+    CheckWork,
+    Copy
+};
 
 // Declared here and implemented by the main window, so that the page needs
 // no window: a page without one (a scratch page of a test) switches and
@@ -59,7 +68,10 @@ public:
     // The explanation visibility control of the toolbar.
     virtual void EnableVisibilityControl(bool on) { Q_UNUSED(on); }
     // The problem's solution settings become the window's (a tab change).
-    virtual void ShowSolutionParameters(const SolutionParameters &parameters) { Q_UNUSED(parameters); }
+    virtual void ShowSolutionParameters(const SolutionParameters &parameters)
+    {
+        Q_UNUSED(parameters);
+    }
     virtual void SetUndoEnabled(bool on) = 0;
     virtual void SetRedoEnabled(bool on) = 0;
     // Starts the caret blink anew (a single shot of 500 ms), or stops it.
@@ -79,7 +91,8 @@ public:
     virtual void SetVisibilityLevel(int level) = 0;
     // A caption of a file that came with the program, in the user's language;
     // other captions come back unchanged.
-    virtual QString TranslateFileCaption(const QString &caption, const QString &comment, bool keepNumber) const
+    virtual QString TranslateFileCaption(const QString &caption, const QString &comment,
+                                         bool keepNumber) const
     {
         Q_UNUSED(comment);
         Q_UNUSED(keepNumber);

@@ -19,8 +19,7 @@ class Tree_Object;
 
 // The topics the page treats apart: their printing, restarting or
 // explanation layout differs.
-namespace PageWizardTopic
-{
+namespace PageWizardTopic {
 enum : int { EvaluateLinearEquation = 15, EvaluateFunction = 39, SyntheticDivision = 61 };
 } // namespace PageWizardTopic
 

@@ -28,8 +28,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 int LineTop(const Tree_Object *line)
 {
@@ -400,9 +399,9 @@ void Paper::DrawCaret(QPainter *painter)
         case NodeType::Literal: {
             auto *literal = static_cast<Literal_Object *>(node);
             literal->headRecord.DrawCaret(painter, literal->headRecord.size.x,
-                                           literal->headRecord.size.baseline);
+                                          literal->headRecord.size.baseline);
             literal->subscriptRecord.DrawCaret(painter, literal->subscriptRecord.size.x,
-                                                literal->subscriptRecord.size.baseline);
+                                               literal->subscriptRecord.size.baseline);
             return;
         }
         case NodeType::Value: {

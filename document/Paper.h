@@ -270,7 +270,7 @@ public:
     bool digitExpected = false;
     bool solveMode = false;
     int leftMargin = 60;
-    bool lastRunAll = false; // the last run command was Simplify all
+    bool lastRunAll = false;     // the last run command was Simplify all
     int pendingManipulation = 0; // a manipulation waiting for the "Solve for" choice
     StringVectorSelector *solveForSelector = nullptr; // the "Solve for" chooser while it is open
     QPointer<GraphData> graphWindow; // the graph window the page opened last, while it is open
@@ -284,7 +284,8 @@ private:
     // with, so that replaying them asks the user nothing: the variables
     // solved for (the file's "solved" text), the list mode (1 LCM, 2 GCF,
     // 0 none) and the factor a scaling of an equation was given.
-    struct ReplayAnswers {
+    struct ReplayAnswers
+    {
         bool active = false;
         QString solveFor;
         int listMode = 0;

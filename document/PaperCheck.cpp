@@ -1,4 +1,5 @@
-// The page's check commands: Check solution, and the user's own step that "Check your work" compares.
+// The page's check commands: Check solution, and the user's own step that "Check your work"
+// compares.
 #include "document/Paper.h"
 
 #include "app/MessageCodes.h"

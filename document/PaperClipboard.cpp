@@ -19,8 +19,7 @@
 #include <QDomDocument>
 #include <QKeyEvent>
 
-namespace
-{
+namespace {
 
 enum ClipboardCode { kCut = 27, kCopy = 28, kPaste = 29, kDelete = 30 };
 

@@ -15,8 +15,7 @@
 
 #include <QApplication>
 
-namespace
-{
+namespace {
 
 // Editor commands 31 to 33 turn the line into one equation or a system of
 // two or three.
@@ -128,11 +127,13 @@ void Paper::SolveForEnabled(bool enabled)
     emit SetEnabledSolveForSignal(enabled);
 }
 
-bool Paper::ChooseSolveVariables(const QString &title, const QString &label, const QStringList &names, int count)
+bool Paper::ChooseSolveVariables(const QString &title, const QString &label,
+                                 const QStringList &names, int count)
 {
     if (replayAnswers.active) {
         // A page being read answers as the file says the user did.
-        const QStringList chosen = replayAnswers.solveFor.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        const QStringList chosen =
+            replayAnswers.solveFor.split(QLatin1Char(','), Qt::SkipEmptyParts);
         if (chosen.size() != count)
             return false;
         for (const QString &name : chosen)
@@ -188,7 +189,8 @@ void Paper::SetVisibilityLevel(int level, int &stored)
     // asks and drops its solution itself.
     const bool steps = wizard ? !data->lines.empty() : data->lines.size() > 1;
     if (steps) {
-        const bool agreed = wizard ? wizard->ChangeVisibility() : AskYesNo(this, kVisibilityResolve);
+        const bool agreed =
+            wizard ? wizard->ChangeVisibility() : AskYesNo(this, kVisibilityResolve);
         if (agreed) {
             SetContentsPos(0, 0);
             MarkChanged();

@@ -15,8 +15,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 // Colour-table entries of the panel's surroundings.
 const int kExplanationWindow = 5;
@@ -43,15 +42,15 @@ void HorizontalShaft(QPainter *painter, int y, int x1, int x2)
 // A head pointing up or down: its base at baseY, its tip at tipY.
 void VerticalHead(QPainter *painter, int x, int baseY, int tipY)
 {
-    painter->drawPolygon(QPolygon({QPoint(x - kHeadHalfWidth, baseY),
-                                   QPoint(x + kHeadHalfWidth, baseY), QPoint(x, tipY)}));
+    painter->drawPolygon(QPolygon(
+        {QPoint(x - kHeadHalfWidth, baseY), QPoint(x + kHeadHalfWidth, baseY), QPoint(x, tipY)}));
 }
 
 // A head pointing left or right: its base at baseX, its tip at tipX.
 void HorizontalHead(QPainter *painter, int y, int baseX, int tipX)
 {
-    painter->drawPolygon(QPolygon({QPoint(baseX, y - kHeadHalfWidth),
-                                   QPoint(baseX, y + kHeadHalfWidth), QPoint(tipX, y)}));
+    painter->drawPolygon(QPolygon(
+        {QPoint(baseX, y - kHeadHalfWidth), QPoint(baseX, y + kHeadHalfWidth), QPoint(tipX, y)}));
 }
 
 } // namespace
@@ -64,9 +63,10 @@ void Paper::Explanation(bool fromLastStep)
         return;
     if (data->visibilityLevel == kVisibilityNone) {
         // Silence would look like a broken command.
-        ShowMessage(tr("The explanation visibility level is None: only the answer is shown, so there "
-                       "are no steps to explain.\nChoose another level with the visibility button to see "
-                       "the steps and their explanations."));
+        ShowMessage(
+            tr("The explanation visibility level is None: only the answer is shown, so there "
+               "are no steps to explain.\nChoose another level with the visibility button to see "
+               "the steps and their explanations."));
         return;
     }
     Tree_Object *current = data->CurrentLine();
@@ -154,9 +154,9 @@ void Paper::DrawExplanationFrame(QPainter *painter)
     painter->drawRoundedRect(QRect(px + 3, py + 3, w + 2 * kFrameMargin, h + 2 * kFrameMargin),
                              kCornerRadius, kCornerRadius);
     painter->setBrush(colour(kExplanationWindow));
-    painter->drawRoundedRect(QRect(px - kFrameMargin, py - kFrameMargin, w + 2 * kFrameMargin,
-                                   h + 2 * kFrameMargin),
-                             kCornerRadius, kCornerRadius);
+    painter->drawRoundedRect(
+        QRect(px - kFrameMargin, py - kFrameMargin, w + 2 * kFrameMargin, h + 2 * kFrameMargin),
+        kCornerRadius, kCornerRadius);
 
     if (wizard && wizard->ExplanationNeeded()) {
         painter->restore();

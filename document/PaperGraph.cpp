@@ -10,8 +10,8 @@
 #include "document/PanelInView.h"
 #include "document/PrintSetup.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "graph/GraphData.h"
 #include "problem/ProblemCommands.h"
@@ -170,8 +170,8 @@ QRect Paper::GraphKeepClear() const
     if (!explainPanel || !explainPanel->isVisible())
         return QRect();
     const QRect outer = PanelInView::Outer(this, explainPanel);
-    const QRect seen = QRect(ContentsToViewport(outer.topLeft()), outer.size())
-                           .intersected(viewport()->rect());
+    const QRect seen =
+        QRect(ContentsToViewport(outer.topLeft()), outer.size()).intersected(viewport()->rect());
     if (seen.isEmpty())
         return QRect();
     return QRect(viewport()->mapToGlobal(seen.topLeft()), seen.size());

@@ -18,8 +18,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 // How far the arrow and page keys scroll a page that takes no typing.
 const int kArrowStep = 10;

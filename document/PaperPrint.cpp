@@ -17,8 +17,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 // Steps start no lower than this on a printed page.
 const int kStepPageLimit = 1100;

@@ -1,11 +1,12 @@
-// The worksheet page's named transformations: the Transformation menu's manipulations and conversions.
+// The worksheet page's named transformations: the Transformation menu's manipulations and
+// conversions.
 #include "document/Paper.h"
 
 #include "document/PageWindow.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
-#include "problem/TransformationSearch.h"
 #include "problem/ProblemCommands.h"
+#include "problem/TransformationSearch.h"
 
 #include <QApplication>
 

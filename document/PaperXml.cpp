@@ -2,8 +2,8 @@
 // steps.
 #include "document/Paper.h"
 
-#include "document/PageWindow.h"
 #include "document/NodeXml.h"
+#include "document/PageWindow.h"
 #include "document/PageWizard.h"
 #include "document/ProblemXml.h"
 #include "expr/Data.h"
@@ -16,8 +16,8 @@
 
 void Paper::SaveXml(QDomDocument &document, QDomElement &parent)
 {
-    QDomElement page = document.createElement(wizard ? QStringLiteral("wizard")
-                                                     : QStringLiteral("Problem"));
+    QDomElement page =
+        document.createElement(wizard ? QStringLiteral("wizard") : QStringLiteral("Problem"));
     // The untranslated title, so that the worksheet opens in every language.
     if (wizard)
         page.setAttribute(QStringLiteral("type"), wizard->SavedTopicTitle());

@@ -20,8 +20,7 @@
 #include <QPushButton>
 #include <QtDebug>
 
-namespace
-{
+namespace {
 
 // The display colour of operators, which printing in grey scale turns black.
 const int kOperatorColour = 1;
@@ -203,9 +202,11 @@ bool PrintSetup::ChooseOutput()
     if (printer.outputFormat() != QPrinter::PdfFormat || !printer.outputFileName().isEmpty())
         return true;
     const QString name = graph ? graph->windowTitle() : QString();
-    const QString file = owner ? owner->AskPdfFileName(name)
-                               : QFileDialog::getSaveFileName(this, tr("Print to PDF"), name + QStringLiteral(".pdf"),
-                                                              tr("PDF Document") + QStringLiteral(" (*.pdf)"));
+    const QString file =
+        owner
+            ? owner->AskPdfFileName(name)
+            : QFileDialog::getSaveFileName(this, tr("Print to PDF"), name + QStringLiteral(".pdf"),
+                                           tr("PDF Document") + QStringLiteral(" (*.pdf)"));
     if (file.isEmpty())
         return false;
     printer.setOutputFileName(file);
@@ -230,10 +231,11 @@ bool PrintSetup::OkPressed()
         qCDebug(lcPrint, "Print cancelled");
         restoreColour();
         const QString file = printer.outputFileName();
-        MessageBox::Warning(this, ProgramCaption,
-                            file.isEmpty() ? tr("The printer %1 could not be started.").arg(printer.printerName())
-                                           : tr("The printout could not be written to %1.")
-                                                 .arg(QDir::toNativeSeparators(file)));
+        MessageBox::Warning(
+            this, ProgramCaption,
+            file.isEmpty() ? tr("The printer %1 could not be started.").arg(printer.printerName())
+                           : tr("The printout could not be written to %1.")
+                                 .arg(QDir::toNativeSeparators(file)));
         return false;
     }
     if (graph) {

@@ -12,7 +12,9 @@ class PageWindow;
 class Paper;
 class QButtonGroup;
 class QPainter;
-namespace Ui { class PrintSetup; }
+namespace Ui {
+class PrintSetup;
+}
 
 // A horizontal line at y across the painter's window.
 void DrawPageRule(int y, QPainter &painter);
@@ -53,9 +55,9 @@ public slots:
 
 public:
     // --- Fields, in declaration order ------------------------------------------
-    int pageWidth = 0;   // the printer's viewport width while printing
-    PageWindow *owner;   // not owned; may be null
-    GraphData *graph;    // not owned; null unless a graph window prints
+    int pageWidth = 0; // the printer's viewport width while printing
+    PageWindow *owner; // not owned; may be null
+    GraphData *graph;  // not owned; null unless a graph window prints
     QString title;
     QPrinter printer{QPrinter::ScreenResolution};
 

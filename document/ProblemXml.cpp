@@ -14,8 +14,7 @@
 #include <QDebug>
 #include <QStringList>
 
-namespace
-{
+namespace {
 
 void AppendText(QDomDocument &document, QDomElement &parent, const QString &tag,
                 const QString &text)
@@ -187,8 +186,7 @@ void ProblemXml::WriteLines(const Data &problem, QDomDocument &document, QDomEle
         }
         page.appendChild(node);
         QDomElement count = document.createElement(QStringLiteral("count"));
-        count.appendChild(
-            document.createTextNode(QString::number(ReplayCount(problem, index))));
+        count.appendChild(document.createTextNode(QString::number(ReplayCount(problem, index))));
         const QString steps = StepCommands(problem, index);
         if (!steps.isEmpty())
             count.setAttribute(QStringLiteral("steps"), steps);
@@ -285,10 +283,10 @@ void ProblemXml::MathMLDocument(const Data &problem, QDomDocument &document)
     int row = 0;
     int column = 0;
     if (!document.setContent(text, false, &message, &row, &column)) {
-        qCWarning(lcMathml).noquote() << QStringLiteral(
-                                           "Error setting mathml content in QDomDocument Message: ") +
-                                           message + QStringLiteral(" LineNo: ") + QString::number(row) +
-                                           QStringLiteral(" Column: ") + QString::number(column);
+        qCWarning(lcMathml).noquote()
+            << QStringLiteral("Error setting mathml content in QDomDocument Message: ") + message +
+                   QStringLiteral(" LineNo: ") + QString::number(row) +
+                   QStringLiteral(" Column: ") + QString::number(column);
         document = QDomDocument();
     }
 }

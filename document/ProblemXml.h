@@ -17,8 +17,7 @@ class Tree_Object;
 // Only the lines the step commands cannot make again are stored: the first
 // line and every line the user typed or transformed, each followed by a
 // "count" of the step commands that make the lines after it.
-namespace ProblemXml
-{
+namespace ProblemXml {
 // "solved" (solveMode: the page is solving, not graphing), then "visibility".
 void WriteSolved(const Data &problem, bool solveMode, QDomDocument &document, QDomElement &page);
 // "parameters" with "reals", "equations", "quadratic", "notation", "angle".

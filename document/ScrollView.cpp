@@ -9,8 +9,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 // Where a child placed in the contents stands there; widgets without it
 // are the viewport's own and do not scroll.

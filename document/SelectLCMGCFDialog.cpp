@@ -1,4 +1,5 @@
-// The small modal dialog that asks whether the least common multiple or the greatest common factor of a list is wanted.
+// The small modal dialog that asks whether the least common multiple or the greatest common factor
+// of a list is wanted.
 #include "document/SelectLCMGCFDialog.h"
 
 #include "app/ProductIdentity.h"

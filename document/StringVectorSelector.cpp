@@ -8,15 +8,16 @@
 
 #include <algorithm>
 
-StringVectorSelector::StringVectorSelector(QWidget *parent, const QString &title, const QStringList &strings,
-                                           int takeCount)
+StringVectorSelector::StringVectorSelector(QWidget *parent, const QString &title,
+                                           const QStringList &strings, int takeCount)
     : QDialog(parent), ui(new Ui::StringVectorSelector)
 {
     // A caller that asks for nothing, or for every string, has broken its contract.
     if (takeCount == 0)
         qFatal("StringListSelector::StringListSelector: takeCount is zero.");
     if (takeCount >= strings.size())
-        qFatal("StringListSelector::StringListSelector: takeCount (%d) is greater or equal than the number of "
+        qFatal("StringListSelector::StringListSelector: takeCount (%d) is greater or equal than "
+               "the number of "
                "possible strings (%ld).",
                takeCount, static_cast<long>(strings.size()));
     ui->setupUi(this);
@@ -32,8 +33,7 @@ StringVectorSelector::StringVectorSelector(QWidget *parent, const QString &title
         ui->boxRow->addWidget(box);
         boxes.append(box);
         chosen.append(sorted.at(i));
-        connect(box, &QComboBox::textActivated, this,
-                &StringVectorSelector::selectedString);
+        connect(box, &QComboBox::textActivated, this, &StringVectorSelector::selectedString);
     }
     for (QComboBox *box : boxes)
         for (int i = takeCount; i < sorted.size(); ++i)

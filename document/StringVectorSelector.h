@@ -20,7 +20,8 @@ public:
     // Shows itself with takeCount boxes holding the first sorted strings;
     // the caller runs it with exec(). takeCount must be at least 1 and
     // smaller than the number of strings.
-    StringVectorSelector(QWidget *parent, const QString &title, const QStringList &strings, int takeCount);
+    StringVectorSelector(QWidget *parent, const QString &title, const QStringList &strings,
+                         int takeCount);
     ~StringVectorSelector() override;
 
     // Box i's string, in box order; read after the dialog was accepted.

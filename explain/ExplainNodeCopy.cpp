@@ -9,8 +9,8 @@ ExplainNodeCopy::ExplainNodeCopy(Node_Object *node, ExplainTree *tree)
 {
     sign = node->sign;
     childCount = node->childCount;
-    line = std::make_unique<Tree_Object>(0, 0, node->owner ? node->owner->style : nullptr,
-                                         nullptr, nullptr);
+    line = std::make_unique<Tree_Object>(0, 0, node->owner ? node->owner->style : nullptr, nullptr,
+                                         nullptr);
     copy = node->CloneSubtree();
     if (copy) {
         Node_Object::SetOwnerRecursive(line.get(), copy);

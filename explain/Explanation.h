@@ -75,7 +75,7 @@ public:
     static Explanation *Of(const Tree_Object *line, size_t index);
 
     // --- Fields, in declaration order ------------------------------------
-    Node_Object *target;         // not owned; may be null
+    Node_Object *target; // not owned; may be null
     QString html;
     QList<int> path; // 1-based child positions from the target up to the root
     // Picture k, counted from 1, is pictures[k - 1] and is shown by the tag
@@ -85,7 +85,7 @@ public:
     // The internal name of the rule that made the step; never shown, read
     // by tests to tell which rule fired. Null for steps made by hand.
     const char *rule = nullptr;
-    Tree_Object *madeOn = nullptr; // the line the step was made on; not owned
+    Tree_Object *madeOn = nullptr;      // the line the step was made on; not owned
     std::unique_ptr<StepFinder> finder; // null: the path finds the target
 
     // Set by the explanation panel while it highlights: it stands between

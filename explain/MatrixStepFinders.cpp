@@ -13,8 +13,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 // Colour-table entries of the marks: bands that connect, and blocks.
 const int kBandColour = 7;
@@ -165,11 +164,15 @@ public:
             return nullptr;
         const int rowMiddle = rowOfA.center().y();
         const int firstRight = first->size.x + first->size.width;
-        ShowBlock(a, 0, QRect(QPoint(firstRight, rowMiddle - 7), QPoint(largestMiddle + 6, rowMiddle + 6)),
-                  Colour(line, kBandColour));
+        ShowBlock(
+            a, 0,
+            QRect(QPoint(firstRight, rowMiddle - 7), QPoint(largestMiddle + 6, rowMiddle + 6)),
+            Colour(line, kBandColour));
         const int top = std::min(firstOfB.bottom() - 1, rowMiddle);
-        ShowBlock(b, 0, QRect(QPoint(largestMiddle - 7, top), QPoint(largestMiddle + 6, lastOfB.top() - 1)),
-                  Colour(line, kBandColour));
+        ShowBlock(
+            b, 0,
+            QRect(QPoint(largestMiddle - 7, top), QPoint(largestMiddle + 6, lastOfB.top() - 1)),
+            Colour(line, kBandColour));
         if (Explanation::panelBetweenLines)
             Mark(widest, line, false, step.highlightPlus);
         return nullptr;
@@ -309,8 +312,7 @@ QList<int> PathOfHolder(const Explanation &step, int levels)
 
 } // namespace
 
-namespace MatrixStepFinders
-{
+namespace MatrixStepFinders {
 
 std::unique_ptr<StepFinder> Add(const Explanation &step, int row, int column)
 {
@@ -322,12 +324,14 @@ std::unique_ptr<StepFinder> MultiplyScalar(const Explanation &step, int row, int
     return std::make_unique<MultiplyScalarFinder>(row, column, PathOfHolder(step, 2));
 }
 
-std::unique_ptr<StepFinder> MultiplyMatrices(const Explanation &step, int row, int column, int inner)
+std::unique_ptr<StepFinder> MultiplyMatrices(const Explanation &step, int row, int column,
+                                             int inner)
 {
     return std::make_unique<MultiplyMatricesFinder>(row, column, inner, PathOfHolder(step, 2));
 }
 
-std::unique_ptr<StepFinder> DeterminantByRow(const Explanation &step, int column, int size, bool zero)
+std::unique_ptr<StepFinder> DeterminantByRow(const Explanation &step, int column, int size,
+                                             bool zero)
 {
     return std::make_unique<DeterminantByRowFinder>(column, size, zero, PathOfHolder(step, 1));
 }

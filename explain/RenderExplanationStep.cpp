@@ -54,8 +54,8 @@ QSize RenderExplanationStep(Tree_Object *line, int step, int &x, int &y, QPainte
     for (int k = 1; k <= pictures; ++k) {
         const QImage image =
             PictureImage(explanation->pictures[static_cast<size_t>(k - 1)].get(), painter->pen());
-        document.addResource(QTextDocument::ImageResource,
-                             QUrl(QStringLiteral("IMAGE%1").arg(k)), image);
+        document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("IMAGE%1").arg(k)),
+                             image);
     }
     document.setHtml(explanation->html);
 

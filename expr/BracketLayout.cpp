@@ -37,7 +37,8 @@ SizeRecord MeasureBrackets(BracketLayout &layout, int level, char open, char clo
         opening.width = open == '{' ? 20 : 10;
         closing.width = close == '}' ? 20 : 10;
     } else {
-        const QFont font = level == 0 ? GrowingArial(14, height) : QFont(QStringLiteral("Arial"), 10);
+        const QFont font =
+            level == 0 ? GrowingArial(14, height) : QFont(QStringLiteral("Arial"), 10);
         const QFontMetrics metrics(font);
         opening.width = metrics.horizontalAdvance(QLatin1Char(open));
         closing.width = metrics.horizontalAdvance(QLatin1Char(close));

@@ -15,9 +15,9 @@ struct BracketLayout
     int x = 0; // origin: left edge and baseline of the whole box
     int y = 0;
     int verticalMargin = 0;
-    int setting2 = 0; // set by the owners, not read here
-    int setting3 = 0; // set by the owners, not read here
-    int setting4 = 0; // not read here
+    int setting2 = 0;   // set by the owners, not read here
+    int setting3 = 0;   // set by the owners, not read here
+    int setting4 = 0;   // not read here
     int bracketGap = 0; // pixels between each bracket and the content
     QFont font;         // for the owner's use
     std::array<PartRecord, 3> part;

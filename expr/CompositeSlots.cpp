@@ -1,4 +1,5 @@
-// Slot bodies that every composite node class shares: measuring as one box, its cursor, a click on it.
+// Slot bodies that every composite node class shares: measuring as one box, its cursor, a click on
+// it.
 #include "expr/Node_Object.h"
 
 #include "expr/PartRows.h"

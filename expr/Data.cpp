@@ -1,11 +1,12 @@
-// The model of one problem: its lines, the current line, its settings and the step state kept between passes.
+// The model of one problem: its lines, the current line, its settings and the step state kept
+// between passes.
 #include "expr/Data.h"
 
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "expr/LineHost.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 
 #include <QCoreApplication>
@@ -13,8 +14,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 // The step level at which a line is shown whatever the visibility level.
 constexpr int kAlwaysShownLevel = 5;
@@ -331,8 +331,7 @@ bool Data::UsesIntervalNotation() const
 
 // --- The variable to solve for ----------------------------------------------
 
-namespace
-{
+namespace {
 
 bool IsRelationOrSystem(const Node_Object *root)
 {
@@ -425,8 +424,7 @@ bool Data::SelectSolveFor(LineHost *page, bool &cancelled, Tree_Object *line)
     return answer(true);
 }
 
-namespace
-{
+namespace {
 
 // A new state at the front of the ring; the oldest one falls off the end.
 UndoState *PushFront(std::array<std::unique_ptr<UndoState>, 10> &ring)

@@ -1,4 +1,5 @@
-// The model of one problem: its lines, the current line, its settings and the step state kept between passes.
+// The model of one problem: its lines, the current line, its settings and the step state kept
+// between passes.
 #pragma once
 
 #include "expr/StepState.h"

@@ -102,8 +102,10 @@ void ForgetSignMarks(Node_Object *node)
 void MixIntoSignature(quint64 &signature, const Node_Object *node, int extra = 0)
 {
     const quint64 parts[] = {quint64(reinterpret_cast<quintptr>(node)),
-                             quint64(uint(node->size.width)), quint64(uint(node->size.ascent)),
-                             quint64(uint(node->size.descent)), quint64(uchar(node->sign)),
+                             quint64(uint(node->size.width)),
+                             quint64(uint(node->size.ascent)),
+                             quint64(uint(node->size.descent)),
+                             quint64(uchar(node->sign)),
                              quint64(uint(extra))};
     for (const quint64 part : parts)
         signature = (signature ^ part) * 0x100000001b3ULL;
@@ -206,8 +208,7 @@ void Tree_Object::MoveTo(int x, int y)
     // unless a click or a selection waits to be resolved by the placing.
     // A line list is placed by the explanation panel's state as well.
     if (placedSignature == layoutSignature && x == placedX && y == placedBaseline &&
-        !clickPending && !selecting && selectionRect.isNull() &&
-        root->type != NodeType::Forest) {
+        !clickPending && !selecting && selectionRect.isNull() && root->type != NodeType::Forest) {
         size.x = x;
         size.baseline = y;
         return;
@@ -415,8 +416,8 @@ void Tree_Object::DropLeadingPlaceholder()
         placeholder->next->sign != '-')
         return;
     Node_Object *node = placeholder->next;
-    for (Node_Object **reference : {&currentNode, &currentLine, &dragAnchor, &selectionStart,
-                                    &selectionEnd}) {
+    for (Node_Object **reference :
+         {&currentNode, &currentLine, &dragAnchor, &selectionStart, &selectionEnd}) {
         if (*reference == placeholder)
             *reference = nullptr;
     }
@@ -479,8 +480,7 @@ void Tree_Object::HighlightStepTarget(Tree_Object *explained, Tree_Object *line,
     HighlightNode(target, line, explanation->highlightMinus, explanation->highlightPlus);
 }
 
-void Tree_Object::HighlightNode(Node_Object *node, Tree_Object *line, bool markMinus,
-                                bool markPlus)
+void Tree_Object::HighlightNode(Node_Object *node, Tree_Object *line, bool markMinus, bool markPlus)
 {
     if (!node || !line)
         return;
@@ -499,9 +499,9 @@ void Tree_Object::HighlightNode(Node_Object *node, Tree_Object *line, bool markM
         node->signSelected = true;
         line->Repaint(true);
         const int left = (node->sign == '-' && markMinus) ? node->size.x - 4 : node->size.x;
-        line->selectionBounds =
-            QRect(QPoint(left, node->size.baseline - node->size.ascent),
-                  QPoint(left + node->size.width - 1, node->size.baseline + node->size.descent - 1));
+        line->selectionBounds = QRect(
+            QPoint(left, node->size.baseline - node->size.ascent),
+            QPoint(left + node->size.width - 1, node->size.baseline + node->size.descent - 1));
         line->selectionRect = line->selectionBounds;
         return;
     }
@@ -518,8 +518,8 @@ void Tree_Object::HighlightNode(Node_Object *node, Tree_Object *line, bool markM
     int left = first->size.x;
     if ((markMinus || markPlus) && first->signSelected)
         left -= 4;
-    line->selectionBounds =
-        QRect(QPoint(left, first->size.baseline - first->size.ascent),
-              QPoint(last->size.x + last->size.width - 1, last->size.baseline + last->size.descent - 1));
+    line->selectionBounds = QRect(
+        QPoint(left, first->size.baseline - first->size.ascent),
+        QPoint(last->size.x + last->size.width - 1, last->size.baseline + last->size.descent - 1));
     line->selectionRect = line->selectionBounds;
 }

@@ -1,4 +1,5 @@
-// What a line asks of the page it sits on: messages, redraws, the current line and the page's state.
+// What a line asks of the page it sits on: messages, redraws, the current line and the page's
+// state.
 #pragma once
 
 #include <QtGlobal>

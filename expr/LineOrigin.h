@@ -1,12 +1,13 @@
-// How a line of a problem was made: the command the user gave, kept so that a saved worksheet can make
-// the line again the same way.
+// How a line of a problem was made: the command the user gave, kept so that a saved worksheet can
+// make the line again the same way.
 #pragma once
 
 #include <QList>
 
 // A worksheet file keeps only the lines no command makes again. Reading it
 // back, the page gives the commands again; which ones, the lines remember.
-struct LineOrigin {
+struct LineOrigin
+{
     // SimplifyAll is only ever a nothingAfter: Solve all ends with a round
     // that made nothing, and that round marks the last line final, which a
     // single Simplify there does not; its lines are Simplify's.

@@ -1,4 +1,5 @@
-// What a text box last measured, by font and text, so that measuring a line again asks the fonts only about what changed.
+// What a text box last measured, by font and text, so that measuring a line again asks the fonts
+// only about what changed.
 #pragma once
 
 #include "expr/SizeRecord.h"

@@ -1,4 +1,5 @@
-// One place that makes a new operator or relation node of a kind, with the sign its kind is written with.
+// One place that makes a new operator or relation node of a kind, with the sign its kind is written
+// with.
 #include "expr/NodeBuilder.h"
 
 #include "expr/NodeTypes.h"

@@ -79,7 +79,7 @@ void *NodePool::Allocate(std::size_t size)
         --lists.count[index];
         return block;
     }
-    return ::operator new(index * kGrain);
+    return ::operator new(index *kGrain);
 }
 
 void NodePool::Release(void *block, std::size_t size)

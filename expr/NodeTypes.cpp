@@ -15,11 +15,32 @@
 namespace {
 
 const std::array<const char *, NodeType::Count> kTypeNames = {
-    "NoType",      "Undefined",          "Literal", "Value",     "Terminal",        "Equal",
-    "Plus",        "Multiply",           "Dive",    "Root",      "Parenthesis",     "Power",
-    "Log",         "Forest",             "LessThan", "GreaterThan", "Abs",          "LessThanOrEqual",
-    "GreaterThanOrEqual", "Mixed",       "Divide",  "Trig",      "MatrixRow",       "Matrix",
-    "MatrixDet",   "MatrixInv",
+    "NoType",
+    "Undefined",
+    "Literal",
+    "Value",
+    "Terminal",
+    "Equal",
+    "Plus",
+    "Multiply",
+    "Dive",
+    "Root",
+    "Parenthesis",
+    "Power",
+    "Log",
+    "Forest",
+    "LessThan",
+    "GreaterThan",
+    "Abs",
+    "LessThanOrEqual",
+    "GreaterThanOrEqual",
+    "Mixed",
+    "Divide",
+    "Trig",
+    "MatrixRow",
+    "Matrix",
+    "MatrixDet",
+    "MatrixInv",
 };
 
 // A decimal text naming a code of the table, or -1.

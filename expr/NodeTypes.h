@@ -57,10 +57,10 @@ inline int CategoryOfType(int type)
 {
     using namespace NodeCategory;
     constexpr signed char kCategories[NodeType::Count] = {
-        Box,      Operator, Leaf,     Leaf,     Leaf,     Relation, Operator, // 0-6
-        Operator, Stacked,  Stacked,  Box,      Stacked,  Box,      LineList, // 7-13
-        Relation, Relation, Box,      Relation, Relation, Box,      Operator, // 14-20
-        Box,      Box,      Box,      Box,      Box,                          // 21-25
+        Box,      Operator, Leaf,    Leaf,     Leaf,     Relation, Operator, // 0-6
+        Operator, Stacked,  Stacked, Box,      Stacked,  Box,      LineList, // 7-13
+        Relation, Relation, Box,     Relation, Relation, Box,      Operator, // 14-20
+        Box,      Box,      Box,     Box,      Box,                          // 21-25
     };
     return type >= 0 && type < NodeType::Count ? int(kCategories[type]) : int(Box);
 }

@@ -1,4 +1,5 @@
-// The row walks over the parts of the two-dimensional nodes: fractions, powers, radicals, brackets ...
+// The row walks over the parts of the two-dimensional nodes: fractions, powers, radicals, brackets
+// ...
 #include "expr/PartRows.h"
 
 #include "expr/BoxLayout.h"
@@ -298,8 +299,8 @@ void MarkHighlighted(Node_Object *node)
     }
     const bool signs = DrawsSigns(node);
     for (Node_Object *child = node->firstChild; child; child = child->next) {
-        if (signs && (HasSignBefore(node, child) ||
-                      (child == node->firstChild && node->sign == '-')))
+        if (signs &&
+            (HasSignBefore(node, child) || (child == node->firstChild && node->sign == '-')))
             node->selected = true;
         MarkHighlighted(child);
     }
@@ -427,9 +428,9 @@ void ArrangeBoxParts(Node_Object *holder, BoxLayout &layout, int x, int baseline
     holder->sizeLevel = level;
 }
 
-void PaintBoxParts(Node_Object *holder, BoxLayout &layout, QPainter *painter,
-                   const PartRow &first, SizeRecord &firstRecord, const PartRow &second,
-                   SizeRecord &secondRecord, bool scriptFont, bool showSecond)
+void PaintBoxParts(Node_Object *holder, BoxLayout &layout, QPainter *painter, const PartRow &first,
+                   SizeRecord &firstRecord, const PartRow &second, SizeRecord &secondRecord,
+                   bool scriptFont, bool showSecond)
 {
     const int level = holder->sizeLevel;
     Tree_Object *line = holder->owner;

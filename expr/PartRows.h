@@ -1,4 +1,5 @@
-// The row walks over the parts of the two-dimensional nodes: fractions, powers, radicals, brackets ...
+// The row walks over the parts of the two-dimensional nodes: fractions, powers, radicals, brackets
+// ...
 #pragma once
 
 #include "expr/SizeRecord.h"
@@ -66,9 +67,9 @@ void ArrangeBoxParts(Node_Object *holder, BoxLayout &layout, int x, int baseline
 // font entry 1 after part 0, and entry 0 again at the end unless the
 // holder itself stands at the second part's level (inside an exponent the
 // painter stays in the script font).
-void PaintBoxParts(Node_Object *holder, BoxLayout &layout, QPainter *painter,
-                   const PartRow &first, SizeRecord &firstRecord, const PartRow &second,
-                   SizeRecord &secondRecord, bool scriptFont, bool showSecond = true);
+void PaintBoxParts(Node_Object *holder, BoxLayout &layout, QPainter *painter, const PartRow &first,
+                   SizeRecord &firstRecord, const PartRow &second, SizeRecord &secondRecord,
+                   bool scriptFont, bool showSecond = true);
 
 // Places the items from the part origin (partX, partY), stored in record;
 // x ends after the last item and its gap.
@@ -114,8 +115,7 @@ void ClickBoxParts(Node_Object *holder, const PartRow &first, const PartRow &sec
 void PutCursorBefore(Node_Object *node);
 // The line is selecting and its selection bounds meet both boxes: painting
 // then draws the node as selected.
-bool SelectionMeetsBoth(const Node_Object *node, const SizeRecord &first,
-                        const SizeRecord &second);
+bool SelectionMeetsBoth(const Node_Object *node, const SizeRecord &first, const SizeRecord &second);
 // The selected look of a fraction, power, radical or mixed number: both
 // parts marked for drawing as selected and the box filled in the text
 // colour, one pixel wider than the box so that the last item's edge is
@@ -133,7 +133,8 @@ void SelectWhenReachingOver(Node_Object *node, const SizeRecord &first, const Si
 // The selection rule of radicals and mixed numbers: a rectangle from the
 // node's left edge that touches a part, or one that reaches past the end of
 // the first part and touches it, takes the whole node.
-void SelectFromLeftOrPastFirst(Node_Object *node, const SizeRecord &first, const SizeRecord &second);
+void SelectFromLeftOrPastFirst(Node_Object *node, const SizeRecord &first,
+                               const SizeRecord &second);
 // The selection rule of named functions: a rectangle from the node's left
 // edge that touches the name or a part, one that reaches past the end of
 // the argument and touches it, or one that touches two of the name, the

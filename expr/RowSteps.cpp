@@ -43,8 +43,7 @@ void ArrangeSignGlyph(Node_Object *node, int level, int &x, int &baseline, int g
         line->selectionBounds = line->selectionBounds.united(box);
 }
 
-void PaintSignGlyph(Node_Object *node, int level, int &x, int &baseline, int gap,
-                    QPainter *painter)
+void PaintSignGlyph(Node_Object *node, int level, int &x, int &baseline, int gap, QPainter *painter)
 {
     Tree_Object *line = node->owner;
     Symbol_Object *glyph = line->minusGlyph.get();

@@ -32,5 +32,5 @@ struct SolutionParameters
     int arithmetic = 0;                        // 1 Real, 0 Integer
     int inequalityNotation = 1;                // 1 Interval, 0 Inequality
     int angleUnit = kAngleDegrees;             // an AngleUnit
-    bool showGraph = false;     // "Show graph after solution"
+    bool showGraph = false;                    // "Show graph after solution"
 };

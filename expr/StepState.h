@@ -1,4 +1,5 @@
-// Where a problem stands between passes, and how it is solved: two value records the problem is made of.
+// Where a problem stands between passes, and how it is solved: two value records the problem is
+// made of.
 #pragma once
 
 #include "expr/ExplanationVisibility.h"
@@ -12,14 +13,14 @@ class Node_Object;
 // window, saved with the worksheet, never changed by a pass.
 struct ProblemSettings
 {
-    bool realArithmetic = false;     // Real arithmetic: numbers evaluated as decimals
-    bool intervalNotation = false;   // the problem's notation choice for inequality solutions
-    int angleUnit = kAngleDegrees;   // an AngleUnit
-    int systemMethod = kSystemElimination;     // a SystemMethod
+    bool realArithmetic = false;           // Real arithmetic: numbers evaluated as decimals
+    bool intervalNotation = false;         // the problem's notation choice for inequality solutions
+    int angleUnit = kAngleDegrees;         // an AngleUnit
+    int systemMethod = kSystemElimination; // a SystemMethod
     int quadraticMethod = kQuadraticFactoring; // a QuadraticMethod
-    bool graphAfterSolution = false; // "Show graph after solution"
-    bool openGraphWindow = true;     // the graphing process ends with a graph window
-    int visibilityLevel = kVisibilityNone; // an ExplanationVisibility
+    bool graphAfterSolution = false;           // "Show graph after solution"
+    bool openGraphWindow = true;               // the graphing process ends with a graph window
+    int visibilityLevel = kVisibilityNone;     // an ExplanationVisibility
 };
 
 // What the step engine, the rules, graphing and the wizards remember of a

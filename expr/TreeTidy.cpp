@@ -1,4 +1,5 @@
-// Bringing trees back into the canonical shape after editing and parsing, and the line-count command.
+// Bringing trees back into the canonical shape after editing and parsing, and the line-count
+// command.
 #include "expr/Tree_Object.h"
 
 #include "app/MessageCodes.h"
@@ -176,8 +177,7 @@ Node_Object *Tree_Object::TidyParentheses(Node_Object *node, bool keepTop)
                 IsElementOf(first->next))
                 return node;
             const bool takesSigns = node->type == NodeType::Multiply ||
-                                    node->type == NodeType::Dive ||
-                                    node->type == NodeType::Divide;
+                                    node->type == NodeType::Dive || node->type == NodeType::Divide;
             for (Node_Object *child = first; child;) {
                 Node_Object *following = child->next;
                 // A leaf is tidy as it stands.
@@ -220,8 +220,7 @@ Node_Object *Tree_Object::TidyParentheses(Node_Object *node, bool keepTop)
             continue;
         }
 
-        if (node->type == NodeType::Parenthesis &&
-            !(first->Category() == NodeCategory::Leaf)) {
+        if (node->type == NodeType::Parenthesis && !(first->Category() == NodeCategory::Leaf)) {
             // ((a)) → (a)
             if (first->type == NodeType::Parenthesis && first->sign != '-') {
                 Dissolve(first, true);
@@ -280,10 +279,9 @@ Node_Object *Tree_Object::TidyParentheses(Node_Object *node, bool keepTop)
             TidyParentheses(first, keepTop);
             return node;
         }
-        const bool standsAlone = node == root || !parent ||
-                                 parent->Category() == NodeCategory::Relation ||
-                                 (node->type == NodeType::Parenthesis &&
-                                  parent->Category() == NodeCategory::Stacked);
+        const bool standsAlone =
+            node == root || !parent || parent->Category() == NodeCategory::Relation ||
+            (node->type == NodeType::Parenthesis && parent->Category() == NodeCategory::Stacked);
         if (standsAlone && keepTop) {
             TidyParentheses(first, keepTop);
             return node;

@@ -5,7 +5,8 @@ class Node_Object;
 class Tree_Object;
 
 // Owned by its ring; the saved tree is owned by the state while it is there.
-struct UndoState {
+struct UndoState
+{
     UndoState() = default;
     UndoState(const UndoState &) = delete;
     UndoState &operator=(const UndoState &) = delete;

@@ -74,8 +74,7 @@ void ReadSolvedZeros(Node_Object *solved, std::vector<double> &list)
             }
 }
 
-namespace
-{
+namespace {
 
 double RoundedZero(double x)
 {

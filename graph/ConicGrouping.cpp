@@ -1,4 +1,5 @@
-// The conic states up to the folded squares: term order, groups, leading coefficients, completed and folded squares.
+// The conic states up to the folded squares: term order, groups, leading coefficients, completed
+// and folded squares.
 #include "graph/ConicGrouping.h"
 
 #include "explain/Explanation.h"
@@ -248,7 +249,8 @@ void FreeSquareTermsStep(VariableScope &scope, Node_Object *&relation, bool &cha
     const bool y = FreeGroup(second);
     changed = x || y;
     if (changed)
-        step.Record(relation, [&](Explanation &text) { ExplanationGraph::FreeSquareTerms(text, x, y); });
+        step.Record(relation,
+                    [&](Explanation &text) { ExplanationGraph::FreeSquareTerms(text, x, y); });
 }
 
 void SimplifyGroupsStep(VariableScope &scope, Node_Object *&relation, bool &changed)
@@ -321,7 +323,6 @@ void FoldSquaresStep(VariableScope &scope, Node_Object *&relation, bool &changed
     }
     context->ResumeExplain(explain);
     ++relation->stage;
-    step.Record(relation->firstChild, [&](Explanation &text) {
-        ExplanationGraph::PerfectSquareRule(text, x, y);
-    });
+    step.Record(relation->firstChild,
+                [&](Explanation &text) { ExplanationGraph::PerfectSquareRule(text, x, y); });
 }

@@ -1,4 +1,5 @@
-// The conic states up to the folded squares: term order, groups, leading coefficients, completed and folded squares.
+// The conic states up to the folded squares: term order, groups, leading coefficients, completed
+// and folded squares.
 #pragma once
 
 #include <QString>
@@ -21,8 +22,7 @@ void GroupSizes(const QString &order, QString &sizes, bool &wanted);
 
 // State 20: the terms ordered x^2, x, y^2, y, number; a left side that is
 // no conic form fails (state 36), a single term goes to the classification.
-void RearrangeTermsStep(VariableScope &scope, Node_Object *&relation, bool &changed,
-                        bool &failed);
+void RearrangeTermsStep(VariableScope &scope, Node_Object *&relation, bool &changed, bool &failed);
 // State 21: the terms of each variable bracketed together; advances by itself.
 void GroupTermsStep(VariableScope &scope, Node_Object *&relation, bool &changed);
 // State 22: the leading coefficient of the first two groups factored out.

@@ -1,4 +1,5 @@
-// The conic states that move terms across: numbers to the right, the right side simplified, a parabola's linear term isolated.
+// The conic states that move terms across: numbers to the right, the right side simplified, a
+// parabola's linear term isolated.
 #include "graph/ConicMoves.h"
 
 #include "explain/Explanation.h"
@@ -116,10 +117,9 @@ void IsolateLinearTermStep(VariableScope &scope, Node_Object *&relation, bool &c
     ExplanationTargetGuard guard(context);
     RewriteStep step(*context, relation, "IsolateLinearTerm", kGraphingStepLevel);
     const bool explain = context->SuspendExplain();
-    MoveNumbersRight(*context, relation, changed,
-                     [&scope](const Node_Object *term) {
-                         return IsSquareTermOfEither(scope, const_cast<Node_Object *>(term));
-                     });
+    MoveNumbersRight(*context, relation, changed, [&scope](const Node_Object *term) {
+        return IsSquareTermOfEither(scope, const_cast<Node_Object *>(term));
+    });
     if (changed) {
         Node_Object *right = relation->lastChild;
         if (IsPlus(right)) {
@@ -133,8 +133,8 @@ void IsolateLinearTermStep(VariableScope &scope, Node_Object *&relation, bool &c
     context->ResumeExplain(explain);
     // Nothing moved: the line stays as it is, and a linear left side still
     // goes on to its division.
-    const int next = IsLinearTermOfEither(scope, relation->firstChild) ? kLinearTermAlone
-                                                                        : relation->stage + 1;
+    const int next =
+        IsLinearTermOfEither(scope, relation->firstChild) ? kLinearTermAlone : relation->stage + 1;
     if (!changed) {
         relation->stage = next - 1;
         return;

@@ -1,4 +1,5 @@
-// The conic states that move terms across: numbers to the right, the right side simplified, a parabola's linear term isolated.
+// The conic states that move terms across: numbers to the right, the right side simplified, a
+// parabola's linear term isolated.
 #pragma once
 
 class Node_Object;

@@ -4,8 +4,8 @@
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationGraph.h"
 #include "expr/NodeBuilder.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
@@ -136,7 +136,8 @@ void MultiplyByReciprocalStep(VariableScope &scope, Node_Object *&relation, bool
         RewriteStep step(*context, relation, "PositiveSquareTerms", kGraphingStepLevel);
         NegateBothSides(relation, changed);
         relation->stage = state;
-        step.Record(relation, [](Explanation &text) { ExplanationGraph::PositiveSquareTerms(text); });
+        step.Record(relation,
+                    [](Explanation &text) { ExplanationGraph::PositiveSquareTerms(text); });
         return;
     }
     Node_Object *right = relation->lastChild;
@@ -153,8 +154,7 @@ void MultiplyByReciprocalStep(VariableScope &scope, Node_Object *&relation, bool
         failed = true;
         return;
     }
-    if (multiply && !identical &&
-        ((IsOne(right) && right->sign == '+') || IsZero(right)))
+    if (multiply && !identical && ((IsOne(right) && right->sign == '+') || IsZero(right)))
         multiply = false;
     if (!multiply)
         return;
@@ -229,7 +229,8 @@ void GroupCoefficientsStep(VariableScope &scope, Node_Object *&relation, bool &c
     for (int index = 0; index < 2 && IsPlus(left); ++index) {
         Node_Object *term = index == 0 ? left->firstChild : left->firstChild->next;
         // All factors go into the two brackets: two numbers and the square.
-        if (!IsMultiply(term) || term->childCount != 3 || !IsNumber(ThroughBracket(term->firstChild)) ||
+        if (!IsMultiply(term) || term->childCount != 3 ||
+            !IsNumber(ThroughBracket(term->firstChild)) ||
             !IsNumber(ThroughBracket(term->firstChild->next)))
             continue;
         GroupFactors(term, QStringLiteral("21"));

@@ -8,8 +8,7 @@
 #include <iterator>
 #include <vector>
 
-namespace
-{
+namespace {
 
 double Dot(const QPointF &u, const QPointF &v)
 {

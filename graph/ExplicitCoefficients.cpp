@@ -6,8 +6,8 @@
 #include "expr/Data.h"
 #include "expr/Gcd.h"
 #include "expr/NodeBuilder.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Value_Object.h"
@@ -149,8 +149,8 @@ Split SplitFraction(Node_Object *fraction)
     if (IsPlus(numerator) && numerator->childCount == 2) {
         Node_Object *t = numerator->firstChild;
         Node_Object *b = numerator->lastChild;
-        split.constant = Fraction(line, PlainCopy(b), PlainCopy(denominator),
-                                  b->sign == '-' ? Toggled(d) : d);
+        split.constant =
+            Fraction(line, PlainCopy(b), PlainCopy(denominator), b->sign == '-' ? Toggled(d) : d);
         if (IsMultiply(t) && t->childCount >= 2) {
             // -(m·x) counts as (-m)·x.
             const char m = t->sign == '-' ? Toggled(t->firstChild->sign) : t->firstChild->sign;
@@ -172,9 +172,8 @@ Split SplitFraction(Node_Object *fraction)
         const char sign = (m == '-') != (d == '-') ? '-' : '+';
         Node_Object *restTerm = FactorsAfterFirst(numerator);
         split.parabola = IsPower(restTerm);
-        split.coefficient =
-            Fraction(line, PlainCopy(numerator->firstChild), PlainCopy(denominator),
-                     numerator->sign == '-' ? Toggled(sign) : sign);
+        split.coefficient = Fraction(line, PlainCopy(numerator->firstChild), PlainCopy(denominator),
+                                     numerator->sign == '-' ? Toggled(sign) : sign);
         split.right = Term(line, split.coefficient, restTerm);
         return split;
     }
@@ -237,10 +236,9 @@ void ExplicitCoefficientsStep(VariableScope &scope, Node_Object *&relation, bool
     ExplanationTargetGuard guard(context);
     changed = false;
     Node_Object *right = relation->lastChild;
-    const bool leftFreed = IsDive(relation->firstChild) &&
-                           IsMultiply(relation->firstChild->firstChild) &&
-                           EqualTrees(relation->firstChild->firstChild->firstChild,
-                                      relation->firstChild->lastChild);
+    const bool leftFreed =
+        IsDive(relation->firstChild) && IsMultiply(relation->firstChild->firstChild) &&
+        EqualTrees(relation->firstChild->firstChild->firstChild, relation->firstChild->lastChild);
     const bool fractionRight = IsDive(right) && right->childCount == 2;
     if (!leftFreed && !fractionRight)
         return;
@@ -293,7 +291,8 @@ void SimplifyCoefficientsStep(VariableScope &scope, Node_Object *&relation, bool
             SimplifyCoefficient(scope, b, constantChanged, false);
             if (!constantChanged &&
                 (!IsParenthesis(b) || !IsReducedNumber(scope, ThroughOneBracket(b))))
-                constantChanged = ChangedBy(context, [&]() { b = simplifier.SimplifyNode(b, false); });
+                constantChanged =
+                    ChangedBy(context, [&]() { b = simplifier.SimplifyNode(b, false); });
         }
         first = right->firstChild;
         if (!coefficientChanged && IsMultiply(first))
@@ -331,8 +330,7 @@ void SimplifyCoefficientsStep(VariableScope &scope, Node_Object *&relation, bool
     }
 }
 
-void SimplifyCoefficient(VariableScope &scope, Node_Object *&slot, bool &changed,
-                         bool coefficient)
+void SimplifyCoefficient(VariableScope &scope, Node_Object *&slot, bool &changed, bool coefficient)
 {
     StepContext *context = scope.context;
     NodeSimplifier &simplifier = *scope.simplifier;

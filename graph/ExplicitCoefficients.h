@@ -12,8 +12,7 @@ void ExplicitCoefficientsStep(VariableScope &scope, Node_Object *&relation, bool
 void SimplifyCoefficientsStep(VariableScope &scope, Node_Object *&relation, bool &changed);
 // One reduction or evaluation of the node in the slot (seen through one
 // bracket); coefficient says it multiplies a variable term.
-void SimplifyCoefficient(VariableScope &scope, Node_Object *&slot, bool &changed,
-                         bool coefficient);
+void SimplifyCoefficient(VariableScope &scope, Node_Object *&slot, bool &changed, bool coefficient);
 // The numbers of a fraction's parts (or of any other node) evaluated one
 // level, a denominator 1 dropped; with removeUnitFactor a coefficient 1
 // that nothing changed leaves its product. slot follows the node in its place.

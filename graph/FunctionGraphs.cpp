@@ -1,9 +1,10 @@
-// Function graphs of trigonometric and logarithmic functions, strips of double inequalities, and the solver passes that bring relations into those shapes.
+// Function graphs of trigonometric and logarithmic functions, strips of double inequalities, and
+// the solver passes that bring relations into those shapes.
 #include "graph/FunctionGraphs.h"
 
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "graph/GraphKind.h"
 #include "graph/GraphTerms.h"
@@ -19,8 +20,7 @@
 
 namespace {
 
-bool FindFunctionOfHorizontal(VariableScope &scope, const Node_Object *node, int type,
-                              bool &failed)
+bool FindFunctionOfHorizontal(VariableScope &scope, const Node_Object *node, int type, bool &failed)
 {
     if (!node)
         return false;

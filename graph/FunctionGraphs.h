@@ -1,4 +1,5 @@
-// Function graphs of trigonometric and logarithmic functions, strips of double inequalities, and the solver passes that bring relations into those shapes.
+// Function graphs of trigonometric and logarithmic functions, strips of double inequalities, and
+// the solver passes that bring relations into those shapes.
 #pragma once
 
 class Node_Object;

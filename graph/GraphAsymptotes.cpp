@@ -55,8 +55,7 @@ void GraphData::AddRationalFunction(Node_Object *relation, bool measureOnly, con
     }
 }
 
-namespace
-{
+namespace {
 
 // Solving steps one asymptote search may take. A denominator the solver
 // can bring to its zeros needs a handful; one it cannot factor would

@@ -27,12 +27,12 @@
 #include <cmath>
 #include <limits>
 
-namespace
-{
+namespace {
 
 // y = a(x - shift)^2 + constant, or x = a(y - shift)^2 + constant: the
 // numbers read off the right side of the relation.
-struct ParabolaNumbers {
+struct ParabolaNumbers
+{
     double a = 0, shift = 0, constant = 0;
 };
 
@@ -280,11 +280,11 @@ void GraphData::AddHorizontalParabola(Node_Object *relation, bool measureOnly, c
     plot->AddMarkPoint(h, k);
 }
 
-namespace
-{
+namespace {
 
 // (x - h)^2/A^2 + (y - k)^2/B^2 = r^2, read off its two terms and right side.
-struct ConicNumbers {
+struct ConicNumbers
+{
     double a = 1, b = 1, h = 0, k = 0, r = 1;
 };
 

@@ -53,8 +53,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 QString GraphText(const char *text, const char *comment = nullptr)
 {

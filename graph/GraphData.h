@@ -210,7 +210,8 @@ private:
     std::unique_ptr<Tree_Object> graphTree;
     std::unique_ptr<Tree_Object> openedOn; // the tree as handed in, before any line was dropped
     // Each denominator searched for its zeros, with what was found.
-    struct SearchedDenominator {
+    struct SearchedDenominator
+    {
         std::unique_ptr<Tree_Object> denominator;
         std::vector<double> zeros;
     };

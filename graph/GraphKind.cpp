@@ -2,8 +2,8 @@
 #include "graph/GraphKind.h"
 
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/predicates/NodeKinds.h"
@@ -50,8 +50,7 @@ bool IsVerticalLineForm(VariableScope &scope, Node_Object *relation)
 }
 
 // A = (B + h)^2 + c and its shorter forms, with A alone on the left.
-bool IsParabolaForm(VariableScope &scope, Node_Object *relation, const QString &a,
-                    const QString &b)
+bool IsParabolaForm(VariableScope &scope, Node_Object *relation, const QString &a, const QString &b)
 {
     if (!IsVariableLiteral(a, relation->firstChild))
         return false;
@@ -93,8 +92,7 @@ bool IsEllipseOrHyperbolaForm(VariableScope &scope, Node_Object *relation, int &
     Node_Object *right = relation->lastChild;
     Node_Object *first = left->firstChild;
     Node_Object *second = left->lastChild;
-    if (!IsConicPart(scope, scope.horizontal, first) ||
-        !IsConicPart(scope, scope.vertical, second))
+    if (!IsConicPart(scope, scope.horizontal, first) || !IsConicPart(scope, scope.vertical, second))
         return false;
     if (first->sign == '-' && second->sign == '-')
         return false;

@@ -7,8 +7,7 @@
 #include "graph/Plot.h"
 #include "simplify/NodeValues.h"
 
-namespace
-{
+namespace {
 
 QString LeftLetter(const Node_Object *result)
 {

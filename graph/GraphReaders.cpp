@@ -9,8 +9,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 Node_Object *ThroughParenthesis(Node_Object *node, bool &negated)
 {
@@ -64,8 +63,7 @@ double ConstantTerm(Node_Object *node)
     return std::isnan(v) ? 0 : v;
 }
 
-namespace
-{
+namespace {
 
 // What ConstantValue reads: a number, or a fraction of two numbers.
 bool IsConstant(Node_Object *node)

@@ -1,11 +1,12 @@
-// The single entry of the graphing process: one rewriting step towards the graphable form of a line.
+// The single entry of the graphing process: one rewriting step towards the graphable form of a
+// line.
 #include "graph/GraphStep.h"
 
 #include "app/MessageCodes.h"
 #include "expr/Data.h"
 #include "expr/LineHost.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Equation.h"

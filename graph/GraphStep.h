@@ -1,4 +1,5 @@
-// The single entry of the graphing process: one rewriting step towards the graphable form of a line.
+// The single entry of the graphing process: one rewriting step towards the graphable form of a
+// line.
 #pragma once
 
 class Node_Object;

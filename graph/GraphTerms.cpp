@@ -1,8 +1,9 @@
-// Term shapes of graphable forms: variables, simplified numbers, squares, shifted squares, polynomials in x.
+// Term shapes of graphable forms: variables, simplified numbers, squares, shifted squares,
+// polynomials in x.
 #include "graph/GraphTerms.h"
 
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
@@ -59,9 +60,8 @@ bool IsPolynomialPower(const QString &x, const Node_Object *node)
 // becomes: a coefficient.
 bool IsConstantFactor(const Node_Object *node)
 {
-    return IsValue(node) ||
-           (IsDive(node) && node->childCount == 2 && IsValue(node->firstChild) &&
-            IsValue(node->lastChild));
+    return IsValue(node) || (IsDive(node) && node->childCount == 2 && IsValue(node->firstChild) &&
+                             IsValue(node->lastChild));
 }
 
 bool IsPolynomialProduct(const QString &x, const Node_Object *node)
@@ -118,7 +118,8 @@ bool IsSquareTerm(VariableScope &scope, const QString &name, Node_Object *term,
                   bool &hasCoefficient)
 {
     hasCoefficient = false;
-    if (IsTwoFactorProduct(term) && IsSimplifiedNumber(scope, ThroughOneBracket(term->firstChild)) &&
+    if (IsTwoFactorProduct(term) &&
+        IsSimplifiedNumber(scope, ThroughOneBracket(term->firstChild)) &&
         IsSquareOfName(name, term->lastChild)) {
         hasCoefficient = true;
         return true;
@@ -128,7 +129,8 @@ bool IsSquareTerm(VariableScope &scope, const QString &name, Node_Object *term,
 
 bool IsShiftedSquareTerm(VariableScope &scope, const QString &name, Node_Object *term)
 {
-    if (IsTwoFactorProduct(term) && IsSimplifiedNumber(scope, ThroughOneBracket(term->firstChild)) &&
+    if (IsTwoFactorProduct(term) &&
+        IsSimplifiedNumber(scope, ThroughOneBracket(term->firstChild)) &&
         IsShiftedSquare(scope, name, term->lastChild))
         return true;
     return IsShiftedSquare(scope, name, term);

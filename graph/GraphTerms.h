@@ -1,4 +1,5 @@
-// Term shapes of graphable forms: variables, simplified numbers, squares, shifted squares, polynomials in x.
+// Term shapes of graphable forms: variables, simplified numbers, squares, shifted squares,
+// polynomials in x.
 #pragma once
 
 #include "simplify/VariableTerms.h"

@@ -2,8 +2,8 @@
 #include "graph/GraphVariables.h"
 
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "graph/VariableScope.h"
 #include "simplify/ExplanationTargetGuard.h"
@@ -111,4 +111,3 @@ int AssignGraphVariables(VariableScope &scope, Node_Object *node)
     }
     return count;
 }
-

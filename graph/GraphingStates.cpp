@@ -1,4 +1,5 @@
-// The graphing state machine of one relation: its state lives in the relation node, so each call resumes where the last one stopped.
+// The graphing state machine of one relation: its state lives in the relation node, so each call
+// resumes where the last one stopped.
 #include "graph/GraphingStates.h"
 
 #include "app/MessageCodes.h"
@@ -50,8 +51,7 @@ void ClassifyOrFail(VariableScope &scope, Node_Object *relation, bool &done, boo
 }
 
 // The step of the relation's state; a state without a step only advances.
-void RunState(VariableScope &scope, Node_Object *&relation, bool &changed, bool &failed,
-              bool &done)
+void RunState(VariableScope &scope, Node_Object *&relation, bool &changed, bool &failed, bool &done)
 {
     switch (relation->stage) {
     case 0: // decimals written as fractions

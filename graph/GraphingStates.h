@@ -1,4 +1,5 @@
-// The graphing state machine of one relation: its state lives in the relation node, so each call resumes where the last one stopped.
+// The graphing state machine of one relation: its state lives in the relation node, so each call
+// resumes where the last one stopped.
 #pragma once
 
 class Node_Object;

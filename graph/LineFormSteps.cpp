@@ -1,4 +1,5 @@
-// The first graphing states: all terms to the left, the solver's simplifying, collecting and dividing steps.
+// The first graphing states: all terms to the left, the solver's simplifying, collecting and
+// dividing steps.
 #include "graph/LineFormSteps.h"
 
 #include "expr/Node_Object.h"
@@ -23,8 +24,8 @@ constexpr int kAfterCollectState = 4;
 // Hands the relation to a solver step with the graph flag off; the graph
 // state stays the relation's whatever node the step leaves in its place.
 template <typename Step>
-void RunSolverStep(VariableScope &scope, Node_Object *&relation, const QString &name,
-                   bool &changed, Step step)
+void RunSolverStep(VariableScope &scope, Node_Object *&relation, const QString &name, bool &changed,
+                   Step step)
 {
     StepContext *context = scope.context;
     const int state = relation->stage;

@@ -1,4 +1,5 @@
-// The first graphing states: all terms to the left, the solver's simplifying, collecting and dividing steps.
+// The first graphing states: all terms to the left, the solver's simplifying, collecting and
+// dividing steps.
 #pragma once
 
 class Node_Object;

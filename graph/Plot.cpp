@@ -119,8 +119,7 @@ void Plot::AddGenericFunction(const Node_Object *relation, const QColor &colour)
     AddFunction(f, colour);
 }
 
-namespace
-{
+namespace {
 
 bool LowerBoundIncluded(const Node_Object *relation)
 {
@@ -327,8 +326,7 @@ void Plot::RebuildShapes()
     boundsEstablished = true;
 }
 
-namespace
-{
+namespace {
 
 // The affine map from the pixels of one scale map to those of another over
 // the same scale interval.

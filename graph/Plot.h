@@ -116,7 +116,10 @@ public:
     PlotZoomer *Zoomer() const { return zoomer; }
     // The functions held, in the order added, with their colours.
     int FunctionCount() const { return int(functions.size()); }
-    GraphableFunction *FunctionAt(int i) const { return functions.at(std::size_t(i)).function.get(); }
+    GraphableFunction *FunctionAt(int i) const
+    {
+        return functions.at(std::size_t(i)).function.get();
+    }
     QColor FunctionColour(int i) const { return functions.at(std::size_t(i)).colour; }
     const std::vector<QPointF> &MarkedPoints() const { return markedPoints; }
     // The boxes (with their shadows) of the tick values the axes show now,
@@ -167,17 +170,20 @@ protected:
                    const QwtScaleMap maps[axisCnt]) const override;
 
 private:
-    struct FunctionEntry {
+    struct FunctionEntry
+    {
         std::unique_ptr<GraphableFunction> function;
         QColor colour;
     };
-    struct ShadingEntry {
+    struct ShadingEntry
+    {
         QRegion area;
         std::unique_ptr<ShadePattern> pattern;
     };
     // A tick of an axis and its boxed value: horizontal labels hang below
     // their anchor, vertical ones stand right of it.
-    struct TickLabel {
+    struct TickLabel
+    {
         bool horizontal;
         double value;
         bool withMark; // the origin's "0" has no tick mark
@@ -186,12 +192,14 @@ private:
     };
     // The asymptotes of one rational function: its vertical ones and its
     // horizontal one (kNoAsymptote when it has none).
-    struct AsymptoteEntry {
+    struct AsymptoteEntry
+    {
         std::vector<double> verticals;
         double horizontal = kNoAsymptote;
         QColor colour;
     };
-    struct NumberLineMark {
+    struct NumberLineMark
+    {
         double value;
         int type; // the relation's type code
         QColor colour;

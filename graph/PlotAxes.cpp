@@ -11,8 +11,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 const QColor kLabelBox(220, 220, 220);
 const QColor kLabelShadow(128, 128, 128);
@@ -107,8 +106,7 @@ void Plot::DrawYAxis(QPainter *painter) const
     painter->restore();
 }
 
-namespace
-{
+namespace {
 
 // The shadow of a tick value's box; the box lies on it moved by (-2, -2).
 // Horizontal labels are centred below their anchor, vertical ones sit to

@@ -18,8 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 // The interval I widened to n pixels of s each and shifted so that ref lies
 // a whole number of pixels from its start; invalid when it no longer holds I.
@@ -186,8 +185,7 @@ void Plot::IncludeAsymptoteRange(const double *xs, int count, double y)
     ApplyBounds();
 }
 
-namespace
-{
+namespace {
 
 // A fifth of the extreme value beyond each side, the origin kept inside.
 void FitPair(double v1, double v2, double &lo, double &hi)

@@ -11,8 +11,7 @@
 #include <cmath>
 #include <iterator>
 
-namespace
-{
+namespace {
 
 // The usable ends of the line, in pixels from the left.
 constexpr int kLineLeft = 13;
@@ -218,8 +217,7 @@ void Plot::DrawAllRealsLine(QPainter *painter) const
     painter->restore();
 }
 
-namespace
-{
+namespace {
 
 // How many box sizes away from its point a label may move to stay clear.
 constexpr int kLabelRings = 4;
@@ -277,8 +275,9 @@ std::vector<QRectF> Plot::MarkedPointLabelRects() const
                                      QRectF(px - w / 2, py - 5 - h - ring * h, w, h),
                                      QRectF(px - 7 - w - ring * w, py - h / 2, w, h),
                                      QRectF(px + 7 + ring * w, py - h / 2, w, h)};
-            const auto clear = std::find_if(std::begin(places), std::end(places),
-                                            [&](const QRectF &place) { return !HitsAny(place, taken); });
+            const auto clear =
+                std::find_if(std::begin(places), std::end(places),
+                             [&](const QRectF &place) { return !HitsAny(place, taken); });
             if (clear != std::end(places)) {
                 chosen = *clear;
                 break;

@@ -1,8 +1,9 @@
-// Bringing the fraction of a function graph y = P/Q towards polynomials in standard form, one manipulation at a time.
+// Bringing the fraction of a function graph y = P/Q towards polynomials in standard form, one
+// manipulation at a time.
 #include "graph/RationalFunctionTidy.h"
 
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/TransformationCodes.h"
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/ShapeTests.h"

@@ -1,4 +1,5 @@
-// Bringing the fraction of a function graph y = P/Q towards polynomials in standard form, one manipulation at a time.
+// Bringing the fraction of a function graph y = P/Q towards polynomials in standard form, one
+// manipulation at a time.
 #pragma once
 
 class Node_Object;

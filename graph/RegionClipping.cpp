@@ -5,8 +5,7 @@
 #include <cmath>
 #include <iterator>
 
-namespace
-{
+namespace {
 
 double SquaredDistance(const QPointF &a, const QPointF &b)
 {

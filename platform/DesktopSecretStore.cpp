@@ -31,9 +31,9 @@ DesktopSecretStore::DesktopSecretStore(const QString &program) : program_(progra
 QString DesktopSecretStore::Lookup(const Attributes &attributes)
 {
     QByteArray output;
-    if (attributes.isEmpty()
-        || !Run(QStringList{QStringLiteral("lookup")} + AttributeArguments(attributes), QByteArray(),
-                &output))
+    if (attributes.isEmpty() ||
+        !Run(QStringList{QStringLiteral("lookup")} + AttributeArguments(attributes), QByteArray(),
+             &output))
         return QString();
     return QString::fromUtf8(output);
 }
@@ -43,8 +43,9 @@ bool DesktopSecretStore::Store(const Attributes &attributes, const QString &labe
 {
     if (attributes.isEmpty())
         return false;
-    const QStringList arguments = QStringList{QStringLiteral("store"), QStringLiteral("--label"), label}
-                                  + AttributeArguments(attributes);
+    const QStringList arguments =
+        QStringList{QStringLiteral("store"), QStringLiteral("--label"), label} +
+        AttributeArguments(attributes);
     return Run(arguments, secret.toUtf8(), nullptr);
 }
 

@@ -9,10 +9,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-ExamLockFile::ExamLockFile(const QString &path)
-    : path_(path)
-{
-}
+ExamLockFile::ExamLockFile(const QString &path) : path_(path) {}
 
 ExamLockFile::~ExamLockFile()
 {

@@ -9,10 +9,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-InstanceMutex::InstanceMutex(const QByteArray &name)
-    : name_(name)
-{
-}
+InstanceMutex::InstanceMutex(const QByteArray &name) : name_(name) {}
 
 InstanceMutex::~InstanceMutex()
 {

@@ -28,7 +28,8 @@ bool OpenUrl(const QUrl &url)
 {
     if (UrlOpener())
         return UrlOpener()(url);
-    if (url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0 && !MailProgramAvailable())
+    if (url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0 &&
+        !MailProgramAvailable())
         return false;
     return QDesktopServices::openUrl(url);
 }
@@ -56,8 +57,8 @@ bool MailProgramAvailable()
         process.waitForFinished();
         return true;
     }
-    return process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0
-        || !process.readAllStandardOutput().trimmed().isEmpty();
+    return process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 ||
+           !process.readAllStandardOutput().trimmed().isEmpty();
 }
 
 QString LocalDataFolder()
@@ -112,7 +113,8 @@ QString ProgramInFolder(const QString &folder, const QString &relative)
     return resolved;
 }
 
-bool StartProgram(const QString &program, const QStringList &arguments, const QString &folder, qint64 *pid)
+bool StartProgram(const QString &program, const QStringList &arguments, const QString &folder,
+                  qint64 *pid)
 {
     if (program.isEmpty())
         return false;
@@ -137,7 +139,8 @@ bool StartProgram(const QString &program, const QStringList &arguments, const QS
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     const QByteArray where = QFile::encodeName(folder);
@@ -172,7 +175,8 @@ bool ShellOpen(const QString &file, const QStringList &arguments, const QString 
             return false;
     }
     const QString path = scheme == "file" ? url.toLocalFile() : file;
-    const QFileInfo info(folder.isEmpty() || QDir::isAbsolutePath(path) ? path : QDir(folder).filePath(path));
+    const QFileInfo info(
+        folder.isEmpty() || QDir::isAbsolutePath(path) ? path : QDir(folder).filePath(path));
     if (!info.exists())
         return false;
     if (info.isFile() && info.isExecutable())

@@ -41,8 +41,8 @@ QString ProgramInFolder(const QString &folder, const QString &relative);
 // shell command line); an empty folder keeps the current working folder.
 // The program goes on when this one ends; one that ends first is collected,
 // so it never lingers as a zombie. pid, when given, receives its process id.
-bool StartProgram(const QString &program, const QStringList &arguments, const QString &folder = QString(),
-                  qint64 *pid = nullptr);
+bool StartProgram(const QString &program, const QStringList &arguments,
+                  const QString &folder = QString(), qint64 *pid = nullptr);
 
 // Opens a file, program or web page: an http/https/mailto address goes to
 // the desktop, an executable file is started with the arguments, any other

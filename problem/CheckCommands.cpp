@@ -1,5 +1,5 @@
-// The problem's check commands: the check of a finished solution by substitution, and the comparison of a step
-// the user typed with the program's own result.
+// The problem's check commands: the check of a finished solution by substitution, and the
+// comparison of a step the user typed with the program's own result.
 #include "problem/ProblemCommands.h"
 
 #include "app/MessageCodes.h"
@@ -8,8 +8,8 @@
 #include "expr/BusyGuard.h"
 #include "expr/Data.h"
 #include "expr/LineHost.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "simplify/MatrixInverseRules.h"
@@ -19,8 +19,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // The solve-for text of a problem graphed through its solving commands.
 const char kGraphSolveFor[] = "yg";

@@ -9,8 +9,8 @@
 #include "expr/BusyGuard.h"
 #include "expr/Data.h"
 #include "expr/LineHost.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/predicates/SetAnswers.h"
@@ -26,8 +26,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // Solver refusals of systems: the graphing process goes on without them.
 bool GraphingIgnores(int code)
@@ -104,7 +103,8 @@ void ToInequalityIfInterval(StepContext &context, Node_Object *&tree)
 void ProblemCommands::MakeGraphStep()
 {
     const int savedAnchor = problem.explanationAnchor;
-    struct AnchorKeeper {
+    struct AnchorKeeper
+    {
         Data &problem;
         int anchor;
         ~AnchorKeeper() { problem.explanationAnchor = anchor; }

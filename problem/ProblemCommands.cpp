@@ -2,21 +2,21 @@
 #include "problem/ProblemCommands.h"
 
 #include "app/MessageCodes.h"
+#include "explain/Explanation.h"
+#include "explain/texts/ExplanationCheckSolution.h"
+#include "explain/texts/ExplanationInequality.h"
 #include "expr/BusyGuard.h"
 #include "expr/Data.h"
 #include "expr/LineHost.h"
-#include "expr/TransformationCodes.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/StepStateKeeper.h"
+#include "expr/TransformationCodes.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SolvedForm.h"
-#include "explain/Explanation.h"
-#include "explain/texts/ExplanationCheckSolution.h"
-#include "explain/texts/ExplanationInequality.h"
 #include "simplify/CycleGuard.h"
 #include "simplify/IntervalNotation.h"
 #include "simplify/LikeFactorRules.h"
@@ -34,8 +34,7 @@
 #include <optional>
 #include <utility>
 
-namespace
-{
+namespace {
 
 constexpr int kAlwaysShownLevel = 5;
 // The solver's code for an answer it could not check; such a line is no result.
@@ -112,9 +111,8 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
         // change.
         std::optional<StepStateKeeper> keeper;
         if (wizardPage)
-            keeper.emplace(problem, problem.intervalSolution
-                                        ? StepStateKeeper::ResultForRun::Copy
-                                        : StepStateKeeper::ResultForRun::None);
+            keeper.emplace(problem, problem.intervalSolution ? StepStateKeeper::ResultForRun::Copy
+                                                             : StepStateKeeper::ResultForRun::None);
         BusyGuard busy(problem, true);
         if (!wizardPage || !problem.host->WizardTrialStep(trial, &context))
             scratch.root = RunStepPass(context, scratch.root);
@@ -157,7 +155,8 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
 // What the automatic phases of one Simplify share. They run quietly: the
 // page is busy, so the rules' messages stay unseen, and a message they record
 // does not outlive them; Finish gives both back.
-struct ProblemCommands::PhaseRun {
+struct ProblemCommands::PhaseRun
+{
     PhaseRun(Data &problem, int entryIndex, int entryCount)
         : problem(problem), busy(problem, true), savedPending(problem.pendingMessage),
           entryIndex(entryIndex), entryCount(entryCount)
@@ -318,7 +317,8 @@ bool ProblemCommands::RearrangesFirstLine(int index) const
     // The simplifier only put the terms of the problem as typed in their
     // order, (1 - y)^2 as (-y + 1)^2: the problem is still the one typed.
     std::unique_ptr<Node_Object, void (*)(Node_Object *)> line(
-        problem.lines[static_cast<size_t>(index)]->root->CloneSubtree(), &Node_Object::DeleteSubtree);
+        problem.lines[static_cast<size_t>(index)]->root->CloneSubtree(),
+        &Node_Object::DeleteSubtree);
     bool equal = false;
     bool rewrite = false;
     MatchFactors(problem.FirstLine()->root, line.get(), 0, equal, rewrite);
@@ -569,8 +569,7 @@ bool ProblemCommands::MayWaitForNextPass() const
     // The trial would graph or solve as the pass does, with the same first
     // and last lines in view: past the second line, outside a logarithm's
     // expansion (which compares with the last line), without a wizard.
-    const bool trialGraphs =
-        (problem.host && !problem.host->SolveMode()) || problem.graphMode;
+    const bool trialGraphs = (problem.host && !problem.host->SolveMode()) || problem.graphMode;
     if (trialGraphs != problem.graphMode || (problem.host && problem.host->HasWizard()))
         return false;
     return problem.lines.size() >= 2 && !(problem.expansionStarted && !problem.expansionDone);
@@ -610,7 +609,8 @@ void ProblemCommands::MarkPreliminary(Tree_Object *line)
 {
     // A solution that must still be checked, before its check has begun,
     // is shown as preliminary.
-    if (problem.resultTree && !problem.checkDone && !problem.checkMode && problem.checkCounter == 0) {
+    if (problem.resultTree && !problem.checkDone && !problem.checkMode &&
+        problem.checkCounter == 0) {
         auto step = std::make_unique<Explanation>(line->root);
         step->rule = "PreliminarySolution";
         ExplainPreliminarySolution(*step, problem.FirstLine()->root);
@@ -685,7 +685,7 @@ void ProblemCommands::ReportNoFurtherStep()
         // met it first.
         const Tree_Object *last = problem.LastLine();
         problem.PostMessage(last && HoldsNonRealRadical(last->root) ? kComplexNumbersOff
-                                                                     : kNoFurtherSimplification);
+                                                                    : kNoFurtherSimplification);
     }
 }
 

@@ -1,4 +1,5 @@
-// The commands a user gives a problem: Simplify, Check solution, Graph, the transformations and conversions.
+// The commands a user gives a problem: Simplify, Check solution, Graph, the transformations and
+// conversions.
 #pragma once
 
 #include "expr/StepStateKeeper.h"

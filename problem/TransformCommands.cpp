@@ -1,11 +1,12 @@
-// The problem's transformation commands: a manipulation or conversion of the selected part of the last line, and the list computations.
+// The problem's transformation commands: a manipulation or conversion of the selected part of the
+// last line, and the list computations.
 #include "problem/ProblemCommands.h"
 
 #include "app/MessageCodes.h"
 #include "expr/Data.h"
 #include "expr/LineHost.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/TransformationCodes.h"
 #include "expr/Tree_Object.h"
 #include "simplify/StepContext.h"
@@ -16,8 +17,7 @@
 #include <functional>
 #include <memory>
 
-namespace
-{
+namespace {
 
 constexpr int kAlwaysShownLevel = 5;
 constexpr int kListDoneLevel = 4;
@@ -48,8 +48,7 @@ int ProblemCommands::AskEquationFactor(Node_Object *target)
     return problem.host ? problem.host->AskScaleFactor() : 0;
 }
 
-namespace
-{
+namespace {
 
 // The shared road of both commands: a transformed copy of the last line
 // with the selection mapped, the transformation on its target, and the

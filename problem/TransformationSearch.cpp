@@ -1,5 +1,5 @@
-// The transformation that made a line again: the manipulation or conversion, and the part of the line
-// before it, that turn that line into a given tree.
+// The transformation that made a line again: the manipulation or conversion, and the part of the
+// line before it, that turn that line into a given tree.
 #include "problem/TransformationSearch.h"
 
 #include "expr/Data.h"
@@ -13,8 +13,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // The factors tried for MultiplyEquationBy and DivideEquationBy: the whole
 // numbers a user types there, both signs.
@@ -167,8 +166,9 @@ QList<QList<int>> TransformationSearch::TargetPaths(Node_Object *before, Node_Ob
     return paths;
 }
 
-TransformationSearch::Found TransformationSearch::Find(
-    const Data &problem, Node_Object *wanted, const std::function<bool(Node_Object *)> &matches)
+TransformationSearch::Found
+TransformationSearch::Find(const Data &problem, Node_Object *wanted,
+                           const std::function<bool(Node_Object *)> &matches)
 {
     Found found;
     const Node_Object *lastRoot = problem.LastRoot();
@@ -181,8 +181,7 @@ TransformationSearch::Found TransformationSearch::Find(
     for (int code = 1; code <= kLastManipulation; ++code)
         if (code != kLcm && code != kGcf)
             manipulations << code;
-    for (const QList<int> &path :
-         TargetPaths(const_cast<Node_Object *>(lastRoot), wanted)) {
+    for (const QList<int> &path : TargetPaths(const_cast<Node_Object *>(lastRoot), wanted)) {
         Node_Object *part = NodeAt(const_cast<Node_Object *>(lastRoot), path);
         for (const int code : manipulations) {
             const bool scaling = code == kMultiplyEquationBy || code == kDivideEquationBy;

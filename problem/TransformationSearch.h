@@ -1,5 +1,5 @@
-// The transformation that made a line again: the manipulation or conversion, and the part of the line
-// before it, that turn that line into a given tree.
+// The transformation that made a line again: the manipulation or conversion, and the part of the
+// line before it, that turn that line into a given tree.
 #pragma once
 
 #include <QList>
@@ -21,7 +21,8 @@ class TransformationSearch
 public:
     enum class Kind { None, Manipulation, Conversion };
 
-    struct Found {
+    struct Found
+    {
         Kind kind = Kind::None;
         int code = 0;
         // Child positions, counted from 0, from the last line's root down to

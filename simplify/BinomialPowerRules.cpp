@@ -1,4 +1,5 @@
-// Squares and cubes of binomials, the square of a trinomial, and the completing terms that make a square appear.
+// Squares and cubes of binomials, the square of a trinomial, and the completing terms that make a
+// square appear.
 #include "simplify/BinomialPowerRules.h"
 
 #include "explain/Explanation.h"
@@ -46,7 +47,8 @@ constexpr int kCompletingTermLevel = 2;
 constexpr int kCombineLevel = 3;
 
 // The roots found in a sum's terms; deleted with the list.
-struct PowerRoots {
+struct PowerRoots
+{
     PowerRoots() = default;
     PowerRoots(const PowerRoots &) = delete;
     PowerRoots &operator=(const PowerRoots &) = delete;
@@ -105,7 +107,8 @@ bool FindPowerTerms(FactoringRules &rules, const Node_Object *sum, int want, Pow
     bool sameSigns = true;
     for (const Node_Object *term = sum->firstChild; term; term = term->next)
         sameSigns = sameSigns && term->sign == sum->firstChild->sign;
-    struct Entry {
+    struct Entry
+    {
         const Node_Object *term;
         PerfectPowerTest test;
     };
@@ -429,8 +432,8 @@ void ArrangeForSquareOrCube(FactoringRules &rules, Node_Object *&sum, bool trino
         return;
     }
     // Written in expansion order: x^2 + y^2 + 2·x·y → x^2 + 2·x·y + y^2.
-    RewriteStep step(*rules.context, sum, trinomialMode ? "ArrangeTrinomialSquare"
-                                                        : "ArrangeBinomialPower",
+    RewriteStep step(*rules.context, sum,
+                     trinomialMode ? "ArrangeTrinomialSquare" : "ArrangeBinomialPower",
                      kArrangeLevel);
     const char sign = arranged->sign == sum->sign ? '+' : '-';
     ClearDoneFlags(arranged);
@@ -477,9 +480,8 @@ void WriteSquareTermsExplicitly(FactoringRules &rules, Node_Object *&sum, bool &
     // 9·x^2 + 12·x·y + 4·y^2 → (3·x)^2 + 2·(3·x)·(2·y) + (2·y)^2
     RewriteStep step(*rules.context, sum, "MakeBinomialTermsExplicit", kExplicitLevel);
     explicitSquare->mark = kFactorPowerState;
-    step.Replace(sum, explicitSquare, [](Explanation &text) {
-        ExplanationFactorize::MakeBinomialTermsExplicit(text);
-    });
+    step.Replace(sum, explicitSquare,
+                 [](Explanation &text) { ExplanationFactorize::MakeBinomialTermsExplicit(text); });
     sum = explicitSquare;
     changed = true;
 }
@@ -621,8 +623,7 @@ void MovePositiveLikeTerm(FactoringRules &rules, Node_Object *&sum, bool &change
     RewriteStep step(*rules.context, sum, "GroupPositiveLikeTerms", kCompletingTermLevel);
     MoveAfter(sum->lastChild->previous, sum->firstChild->next);
     sum->mark = kCombineLikeTermsState;
-    step.Record(sum,
-                [](Explanation &text) { ExplanationFactorize::GroupPositiveLikeTerms(text); });
+    step.Record(sum, [](Explanation &text) { ExplanationFactorize::GroupPositiveLikeTerms(text); });
     changed = true;
 }
 

@@ -1,4 +1,5 @@
-// Squares and cubes of binomials, the square of a trinomial, and the completing terms that make a square appear.
+// Squares and cubes of binomials, the square of a trinomial, and the completing terms that make a
+// square appear.
 #pragma once
 
 class FactoringRules;

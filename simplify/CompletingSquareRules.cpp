@@ -1,4 +1,5 @@
-// Factoring by completing the square: a grouped trinomial (a·R^2 + b·R) + c of an equation solved by completing the square.
+// Factoring by completing the square: a grouped trinomial (a·R^2 + b·R) + c of an equation solved
+// by completing the square.
 #include "simplify/CompletingSquareRules.h"
 
 #include "explain/Explanation.h"
@@ -76,9 +77,8 @@ void FoldCompletedSquare(FactoringRules &rules, Node_Object *&sum, bool &changed
         RemoveSumParentheses(simplifier, sum, removed);
         context.ResumeExplain(explain);
         changed = true;
-        step.Record(sum, [](Explanation &text) {
-            ExplanationGraph::PerfectSquareRule(text, true, false);
-        });
+        step.Record(
+            sum, [](Explanation &text) { ExplanationGraph::PerfectSquareRule(text, true, false); });
         if (sum->firstChild)
             sum->firstChild->done = true;
     }

@@ -1,4 +1,5 @@
-// Factoring by completing the square: a grouped trinomial (a·R^2 + b·R) + c of an equation solved by completing the square.
+// Factoring by completing the square: a grouped trinomial (a·R^2 + b·R) + c of an equation solved
+// by completing the square.
 #pragma once
 
 class FactoringRules;

@@ -1,4 +1,5 @@
-// Conversions of the notation of a number: a fraction of two numbers as a decimal, a decimal as a fraction.
+// Conversions of the notation of a number: a fraction of two numbers as a decimal, a decimal as a
+// fraction.
 #pragma once
 
 class Node_Object;

@@ -11,8 +11,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace
-{
+namespace {
 
 // The records a guard makes room for when it is first fed.
 constexpr std::size_t kFirstRoom = 8;

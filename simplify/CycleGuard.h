@@ -55,7 +55,8 @@ public:
     void StartFrom(const TreeShape *record) { first = record; }
     // The loop of StepContext::RepeatPasses with this guard, which has been
     // fed the tree before the first pass (or started from its record).
-    bool Repeat(const std::function<bool()> &pass, const std::function<const Node_Object *()> &witness);
+    bool Repeat(const std::function<bool()> &pass,
+                const std::function<const Node_Object *()> &witness);
     // StepContext::RepeatPasses for a caller that has just recorded the
     // witness's tree itself: that record stands for the tree before the
     // first pass.

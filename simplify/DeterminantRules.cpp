@@ -3,8 +3,8 @@
 
 #include "app/MessageCodes.h"
 #include "explain/texts/ExplanationMatrix.h"
-#include "expr/NodeBuilder.h"
 #include "expr/Data.h"
+#include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/predicates/NodeKinds.h"

@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
-namespace
-{
+namespace {
 
 using Whole = std::uint64_t;
 using Wide = unsigned __int128;

@@ -78,18 +78,18 @@ bool PowerKeptForSolving(const StepContext *context, const Node_Object *power)
     const Node_Object *parent = place->parent;
     if (IsRelation(parent) && parent->childCount == 2) {
         // (x + 1)^2 = 9
-        const Node_Object *other = place == parent->firstChild ? parent->lastChild
-                                                               : parent->firstChild;
+        const Node_Object *other =
+            place == parent->firstChild ? parent->lastChild : parent->firstChild;
         return !SideHoldsVariable(context, power, other);
     }
     if (IsPlus(parent) && parent->childCount == 2 && IsRelation(parent->parent) &&
         parent->parent->childCount == 2) {
         // (x + 1)^2 − 4 = 0
         const Node_Object *relation = parent->parent;
-        const Node_Object *other = parent == relation->firstChild ? relation->lastChild
-                                                                  : relation->firstChild;
-        const Node_Object *term = place == parent->firstChild ? parent->lastChild
-                                                              : parent->firstChild;
+        const Node_Object *other =
+            parent == relation->firstChild ? relation->lastChild : relation->firstChild;
+        const Node_Object *term =
+            place == parent->firstChild ? parent->lastChild : parent->firstChild;
         return IsZero(other) && IsNumericTree(term, false);
     }
     return false;
@@ -101,8 +101,7 @@ bool PowerKeptForSolving(const StepContext *context, const Node_Object *power)
 // back.
 bool ProductKeptForSolving(const StepContext *context, const Node_Object *product)
 {
-    const QString name =
-        context ? context->SolveFor().section(QLatin1Char(','), 0, 0) : QString();
+    const QString name = context ? context->SolveFor().section(QLatin1Char(','), 0, 0) : QString();
     if (name.isEmpty() || !IsMultiply(product))
         return false;
     const Node_Object *place = product;
@@ -111,8 +110,8 @@ bool ProductKeptForSolving(const StepContext *context, const Node_Object *produc
     const Node_Object *relation = place->parent;
     if (!IsType(relation, NodeType::Equal) || relation->childCount != 2)
         return false;
-    const Node_Object *other = place == relation->firstChild ? relation->lastChild
-                                                             : relation->firstChild;
+    const Node_Object *other =
+        place == relation->firstChild ? relation->lastChild : relation->firstChild;
     if (ContainsVariableNamed(other, name))
         return false;
     int variables = 0;
@@ -248,8 +247,7 @@ Node_Object *RepeatBasePower(StepContext &context, Node_Object *power, int n)
         replacement = Bracketed(product, line);
     step.Replace(
         power, replacement,
-        [n](Explanation &explanation) { ExplanationExpand::RepeatBase(explanation, n); },
-        product);
+        [n](Explanation &explanation) { ExplanationExpand::RepeatBase(explanation, n); }, product);
     product->done = true;
     return replacement;
 }
@@ -445,8 +443,7 @@ Node_Object *MultiplyOut(ExpansionRules &rules, Node_Object *product, bool &chan
         result = only;
     }
     step.Record(result, [firstCopy, secondCopy, firstWasSum, moreFactors](Explanation &e) {
-        ExplanationExpand::MultiplyExpressions(e, firstCopy, secondCopy, firstWasSum,
-                                               moreFactors);
+        ExplanationExpand::MultiplyExpressions(e, firstCopy, secondCopy, firstWasSum, moreFactors);
     });
     Node_Object::DeleteSubtree(firstCopy);
     Node_Object::DeleteSubtree(secondCopy);
@@ -511,7 +508,7 @@ ExpandableKind KindOfFactor(const StepContext *context, const Node_Object *facto
     if (PowerKeptForSolving(context, f))
         return ExpandableKind::Fixed;
     return base->firstChild->childCount == 2 ? ExpandableKind::BinomialPower
-                                              : ExpandableKind::RepeatedBase;
+                                             : ExpandableKind::RepeatedBase;
 }
 
 bool HasExpandableFactor(const Node_Object *node, StepContext *context)

@@ -4,8 +4,8 @@
 class Node_Object;
 class StepContext;
 
-// Holds the pass's context for the rules of expansion: products and powers of sums multiplied out; the
-// rules keep no other state between calls.
+// Holds the pass's context for the rules of expansion: products and powers of sums multiplied out;
+// the rules keep no other state between calls.
 class ExpansionRules
 {
 public:
@@ -16,8 +16,8 @@ public:
 
 // What expansion would do with a factor (a bracket around it looked through).
 enum class ExpandableKind {
-    Distribute = 1,   // a sum: multiplied out
-    Fixed = 2,        // nothing to expand
+    Distribute = 1,    // a sum: multiplied out
+    Fixed = 2,         // nothing to expand
     BinomialPower = 3, // (A + B)^n, n whole, 2 ≤ n < 20: the binomial formula
     RepeatedBase = 4,  // (A + B + C ...)^n, n whole, 2 ≤ n < 20: the base written n times
 };

@@ -1,4 +1,5 @@
-// Products multiplied out where that finishes them: a product standing as an exponent, and products of sums that hold radicals or the imaginary unit.
+// Products multiplied out where that finishes them: a product standing as an exponent, and products
+// of sums that hold radicals or the imaginary unit.
 #include "simplify/ExponentProductRules.h"
 
 #include "expr/NodeTypes.h"

@@ -1,4 +1,5 @@
-// The rule object of polynomial factoring: the method dispatcher, prime factors and the greatest common factor.
+// The rule object of polynomial factoring: the method dispatcher, prime factors and the greatest
+// common factor.
 #include "simplify/FactoringRules.h"
 
 #include "app/MessageCodes.h"
@@ -10,10 +11,10 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Pow_Object.h"
-#include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
@@ -22,13 +23,13 @@
 #include "simplify/BinomialPowerRules.h"
 #include "simplify/CompletingSquareRules.h"
 #include "simplify/ExactPrimes.h"
-#include "simplify/PowerDifferenceRules.h"
-#include "simplify/QuadraticTrinomialRules.h"
 #include "simplify/FactoringTests.h"
 #include "simplify/GroupingRules.h"
 #include "simplify/LikeFactorRules.h"
-#include "simplify/NodeValues.h"
 #include "simplify/NodePosition.h"
+#include "simplify/NodeValues.h"
+#include "simplify/PowerDifferenceRules.h"
+#include "simplify/QuadraticTrinomialRules.h"
 #include "simplify/QuietWork.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
@@ -484,8 +485,8 @@ bool WholeCoefficient(const Node_Object *term, double &coefficient)
         const bool power = IsWholeNumberPower(f);
         if (!IsType(f, NodeType::Value) && !power)
             continue;
-        const double value = power ? std::pow(ValueOf(f->firstChild), ValueOf(f->lastChild))
-                                   : ValueOf(f);
+        const double value =
+            power ? std::pow(ValueOf(f->firstChild), ValueOf(f->lastChild)) : ValueOf(f);
         if (!IsIntegral(value) || value * coefficient > kExactWhole)
             return false;
         coefficient *= value;
@@ -636,7 +637,6 @@ bool CommonFactorIsOne(FactoringRules &rules, const Node_Object *node)
     }
     return true;
 }
-
 
 namespace {
 
@@ -1616,7 +1616,8 @@ void FactorIntegerUnderRoot(FactoringRules &rules, Node_Object *&node, bool &cha
     changed = false;
     Node_Object *radical = node ? node->parent : nullptr;
     if (!IsValue(node) || !IsType(radical, NodeType::Root) || radical->firstChild != node ||
-        !IsValue(radical->lastChild) || ValueOf(radical->lastChild) < 2.0 || node->mark == kKeepMark)
+        !IsValue(radical->lastChild) || ValueOf(radical->lastChild) < 2.0 ||
+        node->mark == kKeepMark)
         return;
     const double index = ValueOf(radical->lastChild);
     const std::vector<double> primes = PrimeFactors(ValueOf(node));

@@ -1,4 +1,5 @@
-// The rule object of polynomial factoring: the method dispatcher, prime factors and the greatest common factor.
+// The rule object of polynomial factoring: the method dispatcher, prime factors and the greatest
+// common factor.
 #pragma once
 
 #include <cstdint>

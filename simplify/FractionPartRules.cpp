@@ -1,4 +1,5 @@
-// The parts of a fraction factored so that common factors show, and their numbers evaluated again where the fraction needs a finished value.
+// The parts of a fraction factored so that common factors show, and their numbers evaluated again
+// where the fraction needs a finished value.
 #include "simplify/FractionPartRules.h"
 
 #include "expr/Gcd.h"
@@ -326,10 +327,10 @@ bool ShouldEvaluateParts(FractionRules &rules, Node_Object *node)
     const Node_Object *parent = node->parent;
     const Node_Object *outer = OuterParent(node);
     const Node_Object *sibling = node->next ? node->next : node->previous;
-    const bool evaluate =
-        !parent || IsType(parent, NodeType::MatrixRow) || IsExponentOrIndex(node) ||
-        IsComplexFraction(node) || (IsRelation(parent) && IsLeaf(sibling)) || IsLog(outer) ||
-        IsType(outer, NodeType::Trig) || IsType(outer, NodeType::Abs);
+    const bool evaluate = !parent || IsType(parent, NodeType::MatrixRow) ||
+                          IsExponentOrIndex(node) || IsComplexFraction(node) ||
+                          (IsRelation(parent) && IsLeaf(sibling)) || IsLog(outer) ||
+                          IsType(outer, NodeType::Trig) || IsType(outer, NodeType::Abs);
     if (!evaluate) {
         node->firstChild->done = true;
         node->lastChild->done = true;

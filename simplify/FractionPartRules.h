@@ -1,4 +1,5 @@
-// The parts of a fraction factored so that common factors show, and their numbers evaluated again where the fraction needs a finished value.
+// The parts of a fraction factored so that common factors show, and their numbers evaluated again
+// where the fraction needs a finished value.
 #pragma once
 
 class FractionRules;

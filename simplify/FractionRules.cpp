@@ -118,67 +118,67 @@ Node_Object *SimplifyFraction(FractionRules &rules, Node_Object *node)
         node->done = true;
         return node;
     }
-    return RunStagedMachine(*rules.context, node, NodeType::Dive, kLastFractionStage,
-                            [&rules](int stage, Node_Object *&fraction) {
-                                bool changed = false;
-                                switch (stage) {
-                                case 0: // A/0 → message; A/1 → A; 0/A → 0
-                                    SimplifyTrivialFraction(rules, fraction, changed);
-                                    break;
-                                case 1: // (−A)/B → −(A/B); (−A)/(−B) → A/B
-                                    FractionSigns(rules, fraction, changed);
-                                    break;
-                                case 2: // (A/B)/C → (A/B) ÷ C
-                                    ComplexFractionToDivision(rules, fraction, changed);
-                                    break;
-                                case 3: // the parts' numbers in their primes
-                                    FactorPartNumbers(rules, fraction, changed);
-                                    break;
-                                case 4: // a·X/b → (a/b)·X with a decimal; else
-                                        // (g·a)/(g·b) → a/b, g the common factor
-                                    DivideDecimalCoefficient(rules, fraction, changed);
-                                    if (!changed)
-                                        ReduceFraction(rules, fraction, changed);
-                                    break;
-                                case 6:
-                                    ReduceFraction(rules, fraction, changed);
-                                    break;
-                                case 5: // the parts factored, one step
-                                    FactorFractionParts(rules, fraction, changed);
-                                    break;
-                                case 7: // numbers of the parts evaluated where a value is due
-                                    EvaluateFractionParts(rules, fraction, changed);
-                                    break;
-                                case 8: { // numbers under a radical part evaluated one level
-                                    NodeSimplifier simplifier(rules.context);
-                                    EvaluateNumbersStage(simplifier, fraction, changed);
-                                    break;
-                                }
-                                case 9: // radicals and i out of the denominator
-                                    RationalizeDenominator(rules, fraction, changed);
-                                    break;
-                                case 10: // (a + b)·(a - b) below → a^2 - b^2
-                                    ConjugateProductToPowers(rules, fraction, changed);
-                                    break;
-                                case 11: // (A + B·i)/C → A/C + (B/C)·i
-                                    SplitComplexFraction(rules, fraction, changed);
-                                    break;
-                                default:
-                                    break;
-                                }
-                                // Parts that were evaluated are evaluated again
-                                // in the next pass, until they are final.
-                                if (stage == kEvaluatePartsStage && changed && fraction)
-                                    fraction->stage = kEvaluatePartsStage - 1;
-                            },
-                            [](int, Node_Object *&fraction) {
-                                // A new run factors sum parts from their first method.
-                                for (Node_Object *part = fraction->firstChild; part;
-                                     part = part->next) {
-                                    if (IsPlus(part) && part->mark != kKeepMark)
-                                        part->mark = kFirstFactoringState;
-                                }
-                            });
+    return RunStagedMachine(
+        *rules.context, node, NodeType::Dive, kLastFractionStage,
+        [&rules](int stage, Node_Object *&fraction) {
+            bool changed = false;
+            switch (stage) {
+            case 0: // A/0 → message; A/1 → A; 0/A → 0
+                SimplifyTrivialFraction(rules, fraction, changed);
+                break;
+            case 1: // (−A)/B → −(A/B); (−A)/(−B) → A/B
+                FractionSigns(rules, fraction, changed);
+                break;
+            case 2: // (A/B)/C → (A/B) ÷ C
+                ComplexFractionToDivision(rules, fraction, changed);
+                break;
+            case 3: // the parts' numbers in their primes
+                FactorPartNumbers(rules, fraction, changed);
+                break;
+            case 4: // a·X/b → (a/b)·X with a decimal; else
+                    // (g·a)/(g·b) → a/b, g the common factor
+                DivideDecimalCoefficient(rules, fraction, changed);
+                if (!changed)
+                    ReduceFraction(rules, fraction, changed);
+                break;
+            case 6:
+                ReduceFraction(rules, fraction, changed);
+                break;
+            case 5: // the parts factored, one step
+                FactorFractionParts(rules, fraction, changed);
+                break;
+            case 7: // numbers of the parts evaluated where a value is due
+                EvaluateFractionParts(rules, fraction, changed);
+                break;
+            case 8: { // numbers under a radical part evaluated one level
+                NodeSimplifier simplifier(rules.context);
+                EvaluateNumbersStage(simplifier, fraction, changed);
+                break;
+            }
+            case 9: // radicals and i out of the denominator
+                RationalizeDenominator(rules, fraction, changed);
+                break;
+            case 10: // (a + b)·(a - b) below → a^2 - b^2
+                ConjugateProductToPowers(rules, fraction, changed);
+                break;
+            case 11: // (A + B·i)/C → A/C + (B/C)·i
+                SplitComplexFraction(rules, fraction, changed);
+                break;
+            default:
+                break;
+            }
+            // Parts that were evaluated are evaluated again
+            // in the next pass, until they are final.
+            if (stage == kEvaluatePartsStage && changed && fraction)
+                fraction->stage = kEvaluatePartsStage - 1;
+        },
+        [](int, Node_Object *&fraction) {
+            // A new run factors sum parts from their first method.
+            for (Node_Object *part = fraction->firstChild; part; part = part->next) {
+                if (IsPlus(part) && part->mark != kKeepMark)
+                    part->mark = kFirstFactoringState;
+            }
+        });
 }
 
 Node_Object *SimplifyDivide(FractionRules &rules, Node_Object *node)
@@ -264,7 +264,8 @@ void FractionSigns(FractionRules &rules, Node_Object *&fraction, bool &changed)
     if (!IsDive(fraction) || fraction->childCount != 2)
         return;
     const bool fractionNegative = fraction->sign == '-';
-    const bool numeratorNegative = IsNegativePart(fraction->firstChild) && !IsZero(fraction->firstChild);
+    const bool numeratorNegative =
+        IsNegativePart(fraction->firstChild) && !IsZero(fraction->firstChild);
     const bool denominatorNegative = IsNegativePart(fraction->lastChild);
     if (!numeratorNegative && !denominatorNegative)
         return;
@@ -302,7 +303,8 @@ void ComplexFractionToDivision(FractionRules &rules, Node_Object *&fraction, boo
     division->restart = true;
     fraction = division;
     changed = true;
-    step.Record(division, [](Explanation &e) { ExplanationFraction::ComplexFractionToDivision(e); });
+    step.Record(division,
+                [](Explanation &e) { ExplanationFraction::ComplexFractionToDivision(e); });
 
     // Coarser views see the product in the same line, explained as the complex fraction.
     const int visibility = context.problem->visibilityLevel;
@@ -496,8 +498,7 @@ void ReduceFraction(FractionRules &rules, Node_Object *&fraction, bool &changed)
         reduced = DropDenominatorOne(reduced);
     fraction = reduced;
     changed = true;
-    step.Record(reduced, [common](Explanation &e) {
-        ExplanationFraction::ReduceToLowestTerms(e, common);
-    });
+    step.Record(reduced,
+                [common](Explanation &e) { ExplanationFraction::ReduceToLowestTerms(e, common); });
     Node_Object::DeleteSubtree(common);
 }

@@ -1,4 +1,5 @@
-// Quiet factoring of one group of terms for factoring by grouping, through the dispatcher's own methods.
+// Quiet factoring of one group of terms for factoring by grouping, through the dispatcher's own
+// methods.
 #pragma once
 
 class FactoringRules;

@@ -1,4 +1,5 @@
-// Factoring by grouping: sums of four, five and six terms rearranged and split into groups that factor, and constant terms bracketed.
+// Factoring by grouping: sums of four, five and six terms rearranged and split into groups that
+// factor, and constant terms bracketed.
 #include "simplify/GroupingRules.h"
 
 #include "explain/Explanation.h"
@@ -131,7 +132,8 @@ void FactorGroupByDispatcher(FactoringRules &rules, Node_Object *bracket, int li
 // of a product term; null for any other term.
 Node_Object *GroupQuotient(Node_Object *term)
 {
-    if (!IsMultiply(term) || !IsParenthesis(term->lastChild) || !IsPlus(term->lastChild->firstChild))
+    if (!IsMultiply(term) || !IsParenthesis(term->lastChild) ||
+        !IsPlus(term->lastChild->firstChild))
         return nullptr;
     return term->lastChild->firstChild;
 }
@@ -170,8 +172,7 @@ void MatchGroupSigns(FactoringRules &rules, Node_Object *grouped)
             quotient = term->firstChild;
             Node_Object *added = DetachedCopy(quotient);
             SimplifyQuietly(rules, added, StepPurpose::NoSumFactoring);
-            if (!AreNegatedSums(shared, quotient) && IsPlus(added) &&
-                AreNegatedSums(shared, added))
+            if (!AreNegatedSums(shared, quotient) && IsPlus(added) && AreNegatedSums(shared, added))
                 quotient = ReplaceSubtree(quotient, added);
             else
                 Node_Object::DeleteSubtree(added);
@@ -226,8 +227,7 @@ bool IsQuadraticTrinomial(FactoringRules &rules, const Node_Object *sum, const Q
     return MatchesTrinomial(rules, sum, orders, false);
 }
 
-bool IsFactorableTrinomial(FactoringRules &rules, const Node_Object *sum,
-                           const QStringList &orders)
+bool IsFactorableTrinomial(FactoringRules &rules, const Node_Object *sum, const QStringList &orders)
 {
     return MatchesTrinomial(rules, sum, orders, true);
 }
@@ -425,30 +425,29 @@ void RearrangeTwoTwo(FactoringRules &rules, Node_Object *&sum, bool &changed)
         return;
     }
     int next = kConstantGroup;
-    const QString order = FirstPassingOrder(
-        rules, sum, OrdersOf(4),
-        [&next](FactoringRules &r, const Node_Object *s, const QString &o) {
-            if (TestTwoTwoOrder(r, s, o)) {
-                next = kTwoTwo;
-                return true;
-            }
-            if (TestSquarePlusOneOrder(r, s, o)) {
-                next = kSquarePlusOne;
-                return true;
-            }
-            return false;
-        });
+    const QString order =
+        FirstPassingOrder(rules, sum, OrdersOf(4),
+                          [&next](FactoringRules &r, const Node_Object *s, const QString &o) {
+                              if (TestTwoTwoOrder(r, s, o)) {
+                                  next = kTwoTwo;
+                                  return true;
+                              }
+                              if (TestSquarePlusOneOrder(r, s, o)) {
+                                  next = kSquarePlusOne;
+                                  return true;
+                              }
+                              return false;
+                          });
     if (!order.isEmpty()) {
         if (next == kTwoTwo)
-            ApplyFoundOrder(rules, sum, order, "RearrangeTwoTwo",
-                            [](Explanation &e) { ExplanationFactorize::GroupingRearrangeTwoTwo(e); },
-                            changed);
+            ApplyFoundOrder(
+                rules, sum, order, "RearrangeTwoTwo",
+                [](Explanation &e) { ExplanationFactorize::GroupingRearrangeTwoTwo(e); }, changed);
         else
-            ApplyFoundOrder(rules, sum, order, "RearrangeTwoTwo",
-                            [](Explanation &e) {
-                                ExplanationFactorize::GroupingRearrangePerfectSquare(e);
-                            },
-                            changed);
+            ApplyFoundOrder(
+                rules, sum, order, "RearrangeTwoTwo",
+                [](Explanation &e) { ExplanationFactorize::GroupingRearrangePerfectSquare(e); },
+                changed);
     }
     sum->mark = next;
 }
@@ -459,9 +458,8 @@ void FactorGroupsOfFour(FactoringRules &rules, Node_Object *&sum, bool &changed)
     const bool twoTwo = sum->mark == kTwoTwo;
     StepContext &context = *rules.context;
     RewriteStep step(context, sum, "FactorGroupsOfFour", kGroupingLevel);
-    Node_Object *grouped =
-        MakeGroupedCopy(rules, sum, Identity(sum->childCount),
-                        twoTwo ? QStringLiteral("22") : QStringLiteral("31"));
+    Node_Object *grouped = MakeGroupedCopy(rules, sum, Identity(sum->childCount),
+                                           twoTwo ? QStringLiteral("22") : QStringLiteral("31"));
     {
         QuietGrouping quiet(context);
         const bool saved = context.SuspendExplain();
@@ -502,9 +500,9 @@ void RearrangeThreeTwo(FactoringRules &rules, Node_Object *&sum, bool &changed)
         sum->mark = kConstantGroup;
         return;
     }
-    ApplyFoundOrder(rules, sum, order, "RearrangeThreeTwo",
-                    [](Explanation &e) { ExplanationFactorize::GroupingRearrangeThreeTwo(e); },
-                    changed);
+    ApplyFoundOrder(
+        rules, sum, order, "RearrangeThreeTwo",
+        [](Explanation &e) { ExplanationFactorize::GroupingRearrangeThreeTwo(e); }, changed);
     sum->mark = kThreeTwo;
 }
 
@@ -551,9 +549,9 @@ void RearrangeThreeThree(FactoringRules &rules, Node_Object *&sum, bool &changed
         sum->mark = kThreeTwoOneSearch;
         return;
     }
-    ApplyFoundOrder(rules, sum, order, "RearrangeThreeThree",
-                    [](Explanation &e) { ExplanationFactorize::GroupingRearrangeThreeThree(e); },
-                    changed);
+    ApplyFoundOrder(
+        rules, sum, order, "RearrangeThreeThree",
+        [](Explanation &e) { ExplanationFactorize::GroupingRearrangeThreeThree(e); }, changed);
     sum->mark = kThreeThree;
 }
 
@@ -718,8 +716,8 @@ const Node_Object *VariablePowerFactor(const Node_Object *term, const QString &n
     const auto isPower = [&name](const Node_Object *node) {
         if (IsLiteralNamed(name, node))
             return true;
-        return IsPower(node) && node->childCount == 2 && IsVariableLiteral(name, node->firstChild) &&
-               IsValue(node->lastChild);
+        return IsPower(node) && node->childCount == 2 &&
+               IsVariableLiteral(name, node->firstChild) && IsValue(node->lastChild);
     };
     if (!IsMultiply(term))
         return isPower(term) ? term : nullptr;

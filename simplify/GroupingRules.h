@@ -1,4 +1,5 @@
-// Factoring by grouping: sums of four, five and six terms rearranged and split into groups that factor, and constant terms bracketed.
+// Factoring by grouping: sums of four, five and six terms rearranged and split into groups that
+// factor, and constant terms bracketed.
 #pragma once
 
 #include <QString>

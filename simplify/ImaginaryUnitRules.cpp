@@ -94,7 +94,8 @@ ImaginaryPowerKind ClassifyImaginaryPower(const Node_Object *node)
     double p = 0.0;
     double q = 0.0;
     if (MinusOneBase(node)) {
-        const bool root = radical ? EvenIndex(node->lastChild, q) : RootExponent(node->lastChild, p, q);
+        const bool root =
+            radical ? EvenIndex(node->lastChild, q) : RootExponent(node->lastChild, p, q);
         if (root)
             return q == 2.0 ? ImaginaryPowerKind::SquareRootOfMinusOne
                             : ImaginaryPowerKind::EvenRootOfMinusOne;

@@ -1,4 +1,5 @@
-// Sets of numbers written with relations: one-sided and double inequalities, their infinite bounds, the intersection of two interval sets and the removal of single points.
+// Sets of numbers written with relations: one-sided and double inequalities, their infinite bounds,
+// the intersection of two interval sets and the removal of single points.
 #include "simplify/IntervalForms.h"
 
 #include "expr/NodeBuilder.h"
@@ -106,8 +107,8 @@ Node_Object *MakeIntervalSymbol(const Node_Object *lower, const QString &name, b
 {
     Tree_Object *owner = lower->owner;
     Node_Object *inner =
-        RelationOf(RelationTypeFromFlags(false, upperIncluded), new Literal_Object(name, owner, true),
-                   OwnedCopy(upper, owner), owner);
+        RelationOf(RelationTypeFromFlags(false, upperIncluded),
+                   new Literal_Object(name, owner, true), OwnedCopy(upper, owner), owner);
     return RelationOf(RelationTypeFromFlags(false, lowerIncluded), OwnedCopy(lower, owner), inner,
                       owner);
 }
@@ -138,8 +139,8 @@ void AddInfiniteBound(Node_Object *&relation)
     relation = interval;
 }
 
-bool IntervalEnds(const Node_Object *interval, const Node_Object *&lower,
-                  const Node_Object *&upper, bool &lowerIncluded, bool &upperIncluded)
+bool IntervalEnds(const Node_Object *interval, const Node_Object *&lower, const Node_Object *&upper,
+                  bool &lowerIncluded, bool &upperIncluded)
 {
     if (!IsDoubleInequality(interval) || !IsLessType(interval->type) ||
         !IsLessType(interval->lastChild->type))
@@ -184,10 +185,9 @@ bool IntersectIntervalSets(const Node_Object *first, const Node_Object *second,
                 continue;
             const bool lowFromJ = IsLessValue(iLow, jLow);
             const bool highFromI = IsLessValue(iHigh, jHigh);
-            AppendChild(list, MakeIntervalSymbol(lowFromJ ? jLow : iLow, name,
-                                                 lowFromJ ? jLowIn : iLowIn,
-                                                 highFromI ? iHighIn : jHighIn,
-                                                 highFromI ? iHigh : jHigh));
+            AppendChild(
+                list, MakeIntervalSymbol(lowFromJ ? jLow : iLow, name, lowFromJ ? jLowIn : iLowIn,
+                                         highFromI ? iHighIn : jHighIn, highFromI ? iHigh : jHigh));
             overlap = true;
         }
     }
@@ -206,9 +206,8 @@ namespace {
 // children; relation follows the new node.
 void MakeStrict(Node_Object *&relation)
 {
-    Node_Object *strict =
-        NodeBuilder::Relation(RelationTypeFromFlags(IsGreaterType(relation->type), false),
-                              relation->owner);
+    Node_Object *strict = NodeBuilder::Relation(
+        RelationTypeFromFlags(IsGreaterType(relation->type), false), relation->owner);
     strict->sign = relation->sign;
     while (relation->firstChild)
         AppendChild(strict, Unlinked(relation->firstChild));
@@ -309,8 +308,8 @@ void IntervalListFromSet(const Node_Object *statement, Node_Object *&set)
     if (!IsType(statement, NodeType::Multiply) || !statement->lastChild)
         return;
     auto *braces = statement->lastChild;
-    if (!IsType(braces, NodeType::Parenthesis) ||
-        const_cast<Node_Object *>(braces)->Style() != 2 || !braces->firstChild)
+    if (!IsType(braces, NodeType::Parenthesis) || const_cast<Node_Object *>(braces)->Style() != 2 ||
+        !braces->firstChild)
         return;
     const Node_Object *content = braces->firstChild;
     if (!IsType(content, NodeType::Multiply)) {

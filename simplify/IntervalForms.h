@@ -1,4 +1,5 @@
-// Sets of numbers written with relations: one-sided and double inequalities, their infinite bounds, the intersection of two interval sets and the removal of single points.
+// Sets of numbers written with relations: one-sided and double inequalities, their infinite bounds,
+// the intersection of two interval sets and the removal of single points.
 #pragma once
 
 #include <QString>
@@ -39,8 +40,8 @@ void AddInfiniteBound(Node_Object *&relation);
 // The lower and upper bound nodes of an interval (not copies) and whether
 // each end is included; false for a relation that is no interval of the
 // "less" direction.
-bool IntervalEnds(const Node_Object *interval, const Node_Object *&lower,
-                  const Node_Object *&upper, bool &lowerIncluded, bool &upperIncluded);
+bool IntervalEnds(const Node_Object *interval, const Node_Object *&lower, const Node_Object *&upper,
+                  bool &lowerIncluded, bool &upperIncluded);
 // The intersection of two interval sets as a new system of intervals
 // (tidied to one interval or none); result is the caller's. True when
 // either set is a list, or when two single intervals overlap.

@@ -1,4 +1,5 @@
-// Interval and inequality notation of solution sets: x ∈ (a, b) ∪ [c, ∞) and the inequalities it stands for.
+// Interval and inequality notation of solution sets: x ∈ (a, b) ∪ [c, ∞) and the inequalities it
+// stands for.
 #include "simplify/IntervalNotation.h"
 
 #include "app/MessageCodes.h"
@@ -26,8 +27,7 @@ namespace {
 
 bool IsSymbolLiteral(const Node_Object *node, const char *name)
 {
-    return IsLiteral(node) &&
-           const_cast<Node_Object *>(node)->String() == QLatin1String(name);
+    return IsLiteral(node) && const_cast<Node_Object *>(node)->String() == QLatin1String(name);
 }
 
 void Post(StepContext &context, int code)
@@ -175,8 +175,8 @@ bool IsInequalityProblem(const StepContext &, const Node_Object *node)
     return ContainsInequality(node);
 }
 
-void DoubleInequalityBounds(const Node_Object *interval, Node_Object *&lower,
-                            Node_Object *&upper, bool &firstNonStrict, bool &secondNonStrict)
+void DoubleInequalityBounds(const Node_Object *interval, Node_Object *&lower, Node_Object *&upper,
+                            bool &firstNonStrict, bool &secondNonStrict)
 {
     lower = upper = nullptr;
     firstNonStrict = secondNonStrict = false;
@@ -242,8 +242,7 @@ void DropInfiniteBound(Node_Object *&relation)
     relation = oneSided;
 }
 
-void ToIntervalNotation(StepContext &context, Node_Object *&target, bool &changed,
-                        bool *noVariable)
+void ToIntervalNotation(StepContext &context, Node_Object *&target, bool &changed, bool *noVariable)
 {
     changed = false;
     if (!ContainsInequality(target)) {
@@ -298,7 +297,8 @@ void ToIntervalNotation(StepContext &context, Node_Object *&target, bool &change
         } else {
             for (size_t i = 0; i < joined.size(); ++i) {
                 if (i > 0)
-                    AppendChild(statement, new Literal_Object(QStringLiteral("union"), owner, true));
+                    AppendChild(statement,
+                                new Literal_Object(QStringLiteral("union"), owner, true));
                 AppendChild(statement, IntervalBracket(joined[i], owner));
             }
         }
@@ -306,9 +306,8 @@ void ToIntervalNotation(StepContext &context, Node_Object *&target, bool &change
     statement->done = true;
     Node_Object::SetOwnerRecursive(owner, statement);
     RewriteStep step(context, target, "ToIntervalNotation", 0);
-    target = step.Replace(target, statement, [](Explanation &text) {
-        ExplanationInequality::IntervalNotation(text);
-    });
+    target = step.Replace(target, statement,
+                          [](Explanation &text) { ExplanationInequality::IntervalNotation(text); });
     changed = true;
 }
 

@@ -1,4 +1,5 @@
-// Interval and inequality notation of solution sets: x ∈ (a, b) ∪ [c, ∞) and the inequalities it stands for.
+// Interval and inequality notation of solution sets: x ∈ (a, b) ∪ [c, ∞) and the inequalities it
+// stands for.
 #pragma once
 
 class Node_Object;
@@ -33,8 +34,8 @@ void ToInequalityNotation(StepContext &context, bool &changed, Node_Object *&tar
 // owns them): lower and upper are a and c for the "less" direction, c and a
 // for the "greater" one, and null when the relations point different ways.
 // The flags tell whether R1 and R2 are non-strict.
-void DoubleInequalityBounds(const Node_Object *interval, Node_Object *&lower,
-                            Node_Object *&upper, bool &firstNonStrict, bool &secondNonStrict);
+void DoubleInequalityBounds(const Node_Object *interval, Node_Object *&lower, Node_Object *&upper,
+                            bool &firstNonStrict, bool &secondNonStrict);
 // The interval bracket of a double inequality (lower bound first in either
 // direction), or the empty-set literal when it holds no number; new, the
 // caller's.

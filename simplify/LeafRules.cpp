@@ -355,9 +355,8 @@ Node_Object *SimplifyMixed(NodeSimplifier &simplifier, Node_Object *node)
     ClearDoneFlags(fraction);
     if (line)
         line->stepLevel = std::max(line->stepLevel, kMixedLevel);
-    step.Record(fraction, [](Explanation &explanation) {
-        ExplanationConvert::MixedNumber(explanation);
-    });
+    step.Record(fraction,
+                [](Explanation &explanation) { ExplanationConvert::MixedNumber(explanation); });
     return fraction;
 }
 

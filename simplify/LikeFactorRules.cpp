@@ -1,4 +1,5 @@
-// The rule object of like factors: it makes negative bases under powers like and matches like terms and bases.
+// The rule object of like factors: it makes negative bases under powers like and matches like terms
+// and bases.
 #include "simplify/LikeFactorRules.h"
 
 #include "explain/Explanation.h"
@@ -415,8 +416,7 @@ bool LikeBasesDue(const Node_Object *first, Node_Object *second, bool &equal, bo
     }
     const Node_Object *x = IsBaseAndExponent(a) ? Content(a->firstChild) : a;
     Node_Object *y = IsBaseAndExponent(b) ? Content(b->firstChild) : b;
-    if (x->childCount != y->childCount ||
-        IsType(a, NodeType::Root) != IsType(b, NodeType::Root))
+    if (x->childCount != y->childCount || IsType(a, NodeType::Root) != IsType(b, NodeType::Root))
         return false;
     MatchFactors(x, y, 0, equal, rewrite);
     if (!equal)

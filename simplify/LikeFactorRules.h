@@ -1,12 +1,13 @@
-// The rule object of like factors: it makes negative bases under powers like and matches like terms and bases.
+// The rule object of like factors: it makes negative bases under powers like and matches like terms
+// and bases.
 #pragma once
 
 class NodeSimplifier;
 class Node_Object;
 class StepContext;
 
-// Holds the pass's context for the rules of like factors: negative bases made like, like terms and like bases matched; the
-// rules keep no other state between calls.
+// Holds the pass's context for the rules of like factors: negative bases made like, like terms and
+// like bases matched; the rules keep no other state between calls.
 class LikeFactorRules
 {
 public:

@@ -190,7 +190,8 @@ void EvaluateLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
         log->done = true;
         return;
     }
-    const double value = IsConstantE(base) ? std::log(x) : std::log(x) / std::log(SignedValue(base));
+    const double value =
+        IsConstantE(base) ? std::log(x) : std::log(x) / std::log(SignedValue(base));
     // A whole value is the answer itself; any other waits for the sum rules
     // to join the logarithms beside it, unless the problem is expanding
     // them, when they stay apart for good.
@@ -384,9 +385,8 @@ Node_Object *EvaluateTrigFunction(NodeSimplifier &simplifier, Node_Object *node)
         result = new Par_Object(0, line, false);
         AppendChild(result, number);
     }
-    step.Replace(node, result, [](Explanation &explanation) {
-        ExplanationTrigonometry::Evaluated(explanation);
-    });
+    step.Replace(node, result,
+                 [](Explanation &explanation) { ExplanationTrigonometry::Evaluated(explanation); });
     return result;
 }
 
@@ -457,9 +457,8 @@ void LogProductRule(NodeSimplifier &simplifier, Node_Object *&log, bool &changed
     // A minus on the product goes to its first factor's logarithm argument.
     if (product->sign == '-' && sum->firstChild)
         FlipSign(sum->firstChild->firstChild->firstChild);
-    step.Replace(log, sum, [](Explanation &explanation) {
-        ExplanationLog::ProductRule(explanation);
-    });
+    step.Replace(log, sum,
+                 [](Explanation &explanation) { ExplanationLog::ProductRule(explanation); });
     log = sum;
     changed = true;
 }
@@ -478,9 +477,8 @@ void LogQuotientRule(NodeSimplifier &simplifier, Node_Object *&log, bool &change
     Node_Object *second = NewLogOf(log, DetachedCopy(fraction->lastChild));
     second->sign = '-';
     AppendChild(sum, second);
-    step.Replace(log, sum, [](Explanation &explanation) {
-        ExplanationLog::QuotientRule(explanation);
-    });
+    step.Replace(log, sum,
+                 [](Explanation &explanation) { ExplanationLog::QuotientRule(explanation); });
     log = sum;
     changed = true;
 }
@@ -502,9 +500,8 @@ void LogPowerRule(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
     AppendChild(product, NewLogOf(log, DetachedCopy(ThroughBracket(power->firstChild))));
     if (power->sign == '-')
         FlipSign(product->lastChild->firstChild->firstChild);
-    step.Replace(log, product, [](Explanation &explanation) {
-        ExplanationLog::PowerRule(explanation);
-    });
+    step.Replace(log, product,
+                 [](Explanation &explanation) { ExplanationLog::PowerRule(explanation); });
     log = product;
     changed = true;
 }
@@ -522,9 +519,8 @@ void LogOfRoot(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
     AppendChild(share, DetachedCopy(radical->lastChild));
     AppendChild(product, share);
     AppendChild(product, NewLogOf(log, DetachedCopy(radical->firstChild)));
-    step.Replace(log, product, [](Explanation &explanation) {
-        ExplanationLog::PowerRule(explanation);
-    });
+    step.Replace(log, product,
+                 [](Explanation &explanation) { ExplanationLog::PowerRule(explanation); });
     log = product;
     changed = true;
 }

@@ -68,7 +68,8 @@ void SubtractPivotRow(Node_Object *matrix, int p, int r)
         Node_Object::InsertChildAfter(difference, row, old);
         Node_Object::Unlink(old, false);
         AppendNode(difference, old);
-        Node_Object *product = AppendNode(difference, NodeBuilder::Operator(NodeType::Multiply, line));
+        Node_Object *product =
+            AppendNode(difference, NodeBuilder::Operator(NodeType::Multiply, line));
         AppendNode(product, DetachedCopyOf(factor, line));
         AppendNode(product, DetachedCopyOf(pivotRow->ChildAt(j), line));
         product->sign = '-';
@@ -79,7 +80,8 @@ void SubtractPivotRow(Node_Object *matrix, int p, int r)
 
 // Rows r in rows: each loses its multiple of the pivot row p in one step,
 // one explanation per row.
-void SubtractFromRows(StepContext &context, Node_Object *matrix, int p, const std::vector<int> &rows)
+void SubtractFromRows(StepContext &context, Node_Object *matrix, int p,
+                      const std::vector<int> &rows)
 {
     RewriteStep step(context, matrix, "InverseSubtract", kMatrixStepLevel);
     std::vector<Node_Object *> factors;
@@ -138,10 +140,11 @@ void EliminationStep(NodeSimplifier &simplifier, Node_Object *&matrix)
             one->sign = '+';
             for (int j = p + 1; j < width; ++j) {
                 Node_Object *entry = row->ChildAt(j);
-                const bool fractions = IsType(entry, NodeType::Dive) || IsType(divisor, NodeType::Dive);
-                Node_Object *quotient = fractions
-                                            ? new Symbol_Object(QStringLiteral("/:"), NodeType::Divide, line)
-                                            : static_cast<Node_Object *>(new Dive_Object(line));
+                const bool fractions =
+                    IsType(entry, NodeType::Dive) || IsType(divisor, NodeType::Dive);
+                Node_Object *quotient =
+                    fractions ? new Symbol_Object(QStringLiteral("/:"), NodeType::Divide, line)
+                              : static_cast<Node_Object *>(new Dive_Object(line));
                 Node_Object::InsertChildAfter(quotient, row, entry);
                 Node_Object::Unlink(entry, false);
                 AppendNode(quotient, entry);
@@ -188,9 +191,8 @@ void EliminationStep(NodeSimplifier &simplifier, Node_Object *&matrix)
         for (int j = n; j < width; ++j)
             AppendNode(row, DetachedCopyOf(EntryAt(matrix, i, j), line));
     }
-    matrix = step.Replace(matrix, inverse, [](Explanation &text) {
-        ExplanationMatrix::InverseEnd(text);
-    });
+    matrix = step.Replace(matrix, inverse,
+                          [](Explanation &text) { ExplanationMatrix::InverseEnd(text); });
 }
 
 } // namespace
@@ -298,11 +300,14 @@ Node_Object *BuildInverseStart(Node_Object *matrix)
         return result;
     }
     if (n == 2) {
-        auto copy = [matrix, line](int i, int j) { return DetachedCopyOf(EntryAt(matrix, i, j), line); };
+        auto copy = [matrix, line](int i, int j) {
+            return DetachedCopyOf(EntryAt(matrix, i, j), line);
+        };
         Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
         auto *fraction = new Dive_Object(line);
         AppendNode(fraction, NewNumber("1", line));
-        Node_Object *denominator = AppendNode(fraction, NodeBuilder::Operator(NodeType::Plus, line));
+        Node_Object *denominator =
+            AppendNode(fraction, NodeBuilder::Operator(NodeType::Plus, line));
         Node_Object *ad = AppendNode(denominator, NodeBuilder::Operator(NodeType::Multiply, line));
         AppendNode(ad, copy(0, 0));
         AppendNode(ad, copy(1, 1));

@@ -1,10 +1,11 @@
-// Matrix arithmetic: the rules of matrices and their rows, and the matrix stages of sums, products and powers.
+// Matrix arithmetic: the rules of matrices and their rows, and the matrix stages of sums, products
+// and powers.
 #include "simplify/MatrixRules.h"
 
 #include "app/MessageCodes.h"
 #include "explain/texts/ExplanationMatrix.h"
-#include "expr/NodeBuilder.h"
 #include "expr/Data.h"
+#include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/nodes/Dive_Object.h"
@@ -66,10 +67,9 @@ void OppositeMatrix(NodeSimplifier &simplifier, Node_Object *&matrix)
             entry->sign = entry->sign == '-' ? '+' : '-';
     }
     matrix->sign = '+';
-    RecordEachStep(context, step, "MatrixOpposite", entries,
-                   [&entries](Explanation &text, size_t k) {
-                       ExplanationMatrix::Opposite(text, entries[k]);
-                   });
+    RecordEachStep(
+        context, step, "MatrixOpposite", entries,
+        [&entries](Explanation &text, size_t k) { ExplanationMatrix::Opposite(text, entries[k]); });
 }
 
 // An exact fraction of whole numbers; valid is cleared by anything that is
@@ -482,8 +482,7 @@ void MatrixPowerRule(NodeSimplifier &simplifier, Node_Object *&power, bool &chan
     Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
     for (int i = 0; i < k; ++i)
         AppendNode(product, DetachedCopyOf(base, line));
-    power = step.Replace(power, product, [k](Explanation &text) {
-        ExplanationMatrix::Power(text, k);
-    });
+    power =
+        step.Replace(power, product, [k](Explanation &text) { ExplanationMatrix::Power(text, k); });
     changed = true;
 }

@@ -1,4 +1,5 @@
-// Matrix arithmetic: the rules of matrices and their rows, and the matrix stages of sums, products and powers.
+// Matrix arithmetic: the rules of matrices and their rows, and the matrix stages of sums, products
+// and powers.
 #pragma once
 
 #include <functional>

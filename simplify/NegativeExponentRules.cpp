@@ -1,4 +1,5 @@
-// Negative exponents made positive: a power with a negative exponent, or an exponent with negative terms, written as a fraction.
+// Negative exponents made positive: a power with a negative exponent, or an exponent with negative
+// terms, written as a fraction.
 #include "simplify/NegativeExponentRules.h"
 
 #include "explain/Explanation.h"

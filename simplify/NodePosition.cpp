@@ -88,7 +88,8 @@ bool IsFreeFactor(const StepContext *context, const Node_Object *node)
 {
     if (!node || (context && context->purpose == StepPurpose::NumbersApart))
         return false;
-    if (ParentIsType(node, NodeType::Dive) || ParentChainIs(node, NodeType::Multiply, NodeType::Dive))
+    if (ParentIsType(node, NodeType::Dive) ||
+        ParentChainIs(node, NodeType::Multiply, NodeType::Dive))
         return false;
     return !IsBaseOfPowerOrRoot(node);
 }

@@ -1,4 +1,5 @@
-// The per-type rule set of one pass: walks a tree children first and runs each node type's staged rules.
+// The per-type rule set of one pass: walks a tree children first and runs each node type's staged
+// rules.
 #pragma once
 
 #include "simplify/ExpansionRules.h"

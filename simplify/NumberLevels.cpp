@@ -1,10 +1,11 @@
-// Numbers evaluated one level deep: the stage that the sum, product, fraction and radical machines share.
+// Numbers evaluated one level deep: the stage that the sum, product, fraction and radical machines
+// share.
 #include "simplify/NumberLevels.h"
 
 #include "expr/Node_Object.h"
 #include "expr/predicates/NodeKinds.h"
-#include "simplify/NodeSimplifier.h"
 #include "simplify/FractionRules.h"
+#include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
 #include "simplify/ProductRules.h"
 #include "simplify/StepContext.h"
@@ -50,7 +51,8 @@ bool CompareMagnitude(const Node_Object *first, const Node_Object *second)
 {
     if (!IsNumber(first))
         return false;
-    const double other = IsNumber(second) ? Magnitude(second) : std::fabs(TermSignedCoefficient(second));
+    const double other =
+        IsNumber(second) ? Magnitude(second) : std::fabs(TermSignedCoefficient(second));
     return other > Magnitude(first);
 }
 

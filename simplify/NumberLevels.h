@@ -1,4 +1,5 @@
-// Numbers evaluated one level deep: the stage that the sum, product, fraction and radical machines share.
+// Numbers evaluated one level deep: the stage that the sum, product, fraction and radical machines
+// share.
 #pragma once
 
 class NodeSimplifier;

@@ -186,7 +186,8 @@ Node_Object *EvaluateQuotient(NodeSimplifier &simplifier, Node_Object *fraction)
         context.problem->pendingMessage = kDivisionByZero;
         return Done(context, fraction);
     }
-    const double r = Settle(MultiplyNumbers(SignedValue(numerator), 1.0 / SignedValue(denominator)));
+    const double r =
+        Settle(MultiplyNumbers(SignedValue(numerator), 1.0 / SignedValue(denominator)));
     const QString top = SignedText(numerator);
     const QString bottom = SignedText(denominator);
     return PutResult(simplifier, fraction, r, "EvaluateQuotient", kQuotientLevel,

@@ -1,4 +1,5 @@
-// Perfect powers and roots of terms: whether a term is a perfect e-th power, and the term rewritten as (R)^e, for the factoring methods of squares, cubes and sums and differences of powers.
+// Perfect powers and roots of terms: whether a term is a perfect e-th power, and the term rewritten
+// as (R)^e, for the factoring methods of squares, cubes and sums and differences of powers.
 #include "simplify/PerfectPowers.h"
 
 #include "expr/NodeBuilder.h"
@@ -144,7 +145,8 @@ PerfectPowerTest IsPerfectPowerTerm(FactoringRules &rules, const Node_Object *te
         test.powerForm = true;
     } else if (IsMultiply(term)) {
         test.ok = true;
-        for (const Node_Object *factor = term->firstChild; factor && test.ok; factor = factor->next) {
+        for (const Node_Object *factor = term->firstChild; factor && test.ok;
+             factor = factor->next) {
             if (IsValue(factor))
                 test.ok = IsPerfectPowerNumber(rules, factor, e).ok;
             else if (IsLiteral(factor))

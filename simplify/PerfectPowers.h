@@ -1,11 +1,13 @@
-// Perfect powers and roots of terms: whether a term is a perfect e-th power, and the term rewritten as (R)^e, for the factoring methods of squares, cubes and sums and differences of powers.
+// Perfect powers and roots of terms: whether a term is a perfect e-th power, and the term rewritten
+// as (R)^e, for the factoring methods of squares, cubes and sums and differences of powers.
 #pragma once
 
 class FactoringRules;
 class Node_Object;
 
 // What a perfect-power test found out about a term.
-struct PerfectPowerTest {
+struct PerfectPowerTest
+{
     bool ok = false;        // the term is a perfect e-th power
     bool rewrite = false;   // showing it as a power of e needs a rewrite
     bool powerForm = false; // the term is a power or a number, not a product

@@ -1,11 +1,12 @@
-// Differences of two n-th powers, and sums of two odd powers, factored into a binomial and the sum of the mixed powers.
+// Differences of two n-th powers, and sums of two odd powers, factored into a binomial and the sum
+// of the mixed powers.
 #include "simplify/PowerDifferenceRules.h"
 
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationFactorize.h"
 #include "expr/NodeBuilder.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
@@ -37,7 +38,8 @@ Node_Object *Raised(const Node_Object *part, int exponent)
         return copy;
     if (!IsLiteral(copy) && !IsValue(copy))
         copy = InBracket(copy);
-    Node_Object *power = NewPower(copy, new Value_Object(static_cast<double>(exponent), copy->owner), copy->owner);
+    Node_Object *power =
+        NewPower(copy, new Value_Object(static_cast<double>(exponent), copy->owner), copy->owner);
     return power;
 }
 
@@ -173,8 +175,7 @@ void FactorPowerDifference(FactoringRules &rules, Node_Object *&sum, bool &chang
     RewriteStep step(*rules.context, sum, "FactorPowerDifference", kFactorLevel);
     BuildPowerDifferenceProduct(sum, n - 1, difference);
     changed = true;
-    step.Record(sum, [copy](Explanation &text) {
-        ExplanationFactorize::DifferenceOfPowers(text, copy);
-    });
+    step.Record(
+        sum, [copy](Explanation &text) { ExplanationFactorize::DifferenceOfPowers(text, copy); });
     Node_Object::DeleteSubtree(copy);
 }

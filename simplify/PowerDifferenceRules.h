@@ -1,4 +1,5 @@
-// Differences of two n-th powers, and sums of two odd powers, factored into a binomial and the sum of the mixed powers.
+// Differences of two n-th powers, and sums of two odd powers, factored into a binomial and the sum
+// of the mixed powers.
 #pragma once
 
 class FactoringRules;

@@ -1,4 +1,5 @@
-// The power rules that rewrite the form of a power: negative bases, powers of products and quotients, nested powers, negative exponents and even powers of complex binomials.
+// The power rules that rewrite the form of a power: negative bases, powers of products and
+// quotients, nested powers, negative exponents and even powers of complex binomials.
 #include "simplify/PowerForms.h"
 
 #include "app/MessageCodes.h"
@@ -197,7 +198,8 @@ void NegativeBaseRules(NodeSimplifier &simplifier, Node_Object *&node, bool &cha
         }
         // (-A)^N → A^N·(-1)^N; root(-A) → root(A)·root(-1)
         Node_Object *copy = DetachedCopy(node);
-        RewriteStep step(context, node, radical ? "SeparateComplexRadical" : "SeparateComplexFactor",
+        RewriteStep step(context, node,
+                         radical ? "SeparateComplexRadical" : "SeparateComplexFactor",
                          kNegativeBaseLevel);
         Node_Object *product = SeparatedProduct(node);
         node = step.Replace(node, product, [copy, radical](Explanation &explanation) {
@@ -292,7 +294,8 @@ void PowerOfProductOrQuotient(NodeSimplifier &simplifier, Node_Object *&node, bo
     } else {
         // (A/B)^C → A^C/B^C
         RewriteStep step(context, node, "DistributePowerOverFraction", 0);
-        Node_Object *fraction = NewFraction(raised(base->firstChild), raised(base->lastChild), line);
+        Node_Object *fraction =
+            NewFraction(raised(base->firstChild), raised(base->lastChild), line);
         node = step.Replace(node, fraction, [baseCopy, exponentCopy](Explanation &explanation) {
             ExplanationPower::DistributeOverFraction(explanation, baseCopy, exponentCopy);
         });
@@ -389,8 +392,8 @@ bool IsNumericComplexBinomial(const Node_Object *binomial)
     const Node_Object *imaginary = binomial->lastChild;
     if (IsImaginaryUnit(imaginary))
         return true;
-    return IsMultiply(imaginary) && imaginary->childCount == 2 &&
-           IsValue(imaginary->firstChild) && IsImaginaryUnit(imaginary->lastChild);
+    return IsMultiply(imaginary) && imaginary->childCount == 2 && IsValue(imaginary->firstChild) &&
+           IsImaginaryUnit(imaginary->lastChild);
 }
 
 // The power is an even power of a numeric complex binomial.

@@ -1,4 +1,5 @@
-// The power rules that rewrite the form of a power: negative bases, powers of products and quotients, nested powers, negative exponents and even powers of complex binomials.
+// The power rules that rewrite the form of a power: negative bases, powers of products and
+// quotients, nested powers, negative exponents and even powers of complex binomials.
 #pragma once
 
 class NodeSimplifier;

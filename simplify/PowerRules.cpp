@@ -1,4 +1,5 @@
-// The power rules: the staged machine of a power (type Power), its special cases and numeric powers.
+// The power rules: the staged machine of a power (type Power), its special cases and numeric
+// powers.
 #include "simplify/PowerRules.h"
 
 #include "app/MessageCodes.h"
@@ -6,11 +7,11 @@
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationPower.h"
 #include "expr/Data.h"
-#include "expr/NodeTypes.h"
 #include "expr/NodeBuilder.h"
+#include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
-#include "expr/nodes/Pow_Object.h"
 #include "expr/edit/EqualTrees.h"
+#include "expr/nodes/Pow_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/FactoringRules.h"
 #include "simplify/ImaginaryUnitRules.h"
@@ -150,9 +151,8 @@ void PowerSpecialCases(NodeSimplifier &simplifier, Node_Object *&node, bool &cha
             return;
         }
         Node_Object *copy = DetachedCopy(exponent);
-        ReplaceByNumberStep(context, node, 0.0, "PowerZeroBase", [copy](Explanation &step) {
-            ExplanationPower::ZeroBase(step, copy);
-        });
+        ReplaceByNumberStep(context, node, 0.0, "PowerZeroBase",
+                            [copy](Explanation &step) { ExplanationPower::ZeroBase(step, copy); });
         Node_Object::DeleteSubtree(copy);
         changed = true;
         return;
@@ -169,11 +169,10 @@ void PowerSpecialCases(NodeSimplifier &simplifier, Node_Object *&node, bool &cha
             return;
         }
         Node_Object *copy = DetachedCopy(oneBase ? exponent : base);
-        ReplaceByNumberStep(context, node, 1.0, "PowerOneBaseOrZeroExponent",
-                            [=](Explanation &step) {
-                                ExplanationPower::ZeroExponentOrOneBase(step, oneBase, zeroExponent,
-                                                                        copy, radical);
-                            });
+        ReplaceByNumberStep(
+            context, node, 1.0, "PowerOneBaseOrZeroExponent", [=](Explanation &step) {
+                ExplanationPower::ZeroExponentOrOneBase(step, oneBase, zeroExponent, copy, radical);
+            });
         Node_Object::DeleteSubtree(copy);
         changed = true;
         return;
@@ -221,9 +220,8 @@ void PowerSpecialCases(NodeSimplifier &simplifier, Node_Object *&node, bool &cha
         RewriteStep step(context, node, "PowerExponentOne", kSpecialCaseLevel);
         Node_Object *result = ReplaceByFirstChild(node, &context);
         ClearDoneFlags(result);
-        step.Record(result, [](Explanation &explanation) {
-            ExplanationPower::ExponentOne(explanation);
-        });
+        step.Record(result,
+                    [](Explanation &explanation) { ExplanationPower::ExponentOne(explanation); });
         node = result;
         changed = true;
         return;

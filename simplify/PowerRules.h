@@ -1,4 +1,5 @@
-// The power rules: the staged machine of a power (type Power), its special cases and numeric powers.
+// The power rules: the staged machine of a power (type Power), its special cases and numeric
+// powers.
 #pragma once
 
 #include "simplify/PowerForms.h"
@@ -33,5 +34,4 @@ bool IsTermOfRadicalFraction(const Node_Object *power);
 // in the power's place (the power itself when nothing was done).
 Node_Object *EvaluatePower(Node_Object *node, bool &changed, NodeSimplifier &simplifier);
 // EvaluatePower on every child in turn; changed reports the last child only.
-Node_Object *EvaluatePowersOfChildren(Node_Object *node, bool &changed,
-                                      NodeSimplifier &simplifier);
+Node_Object *EvaluatePowersOfChildren(Node_Object *node, bool &changed, NodeSimplifier &simplifier);

@@ -1,4 +1,5 @@
-// The product rules: the staged machine of a product (type Multiply) and the rules that other families call on products.
+// The product rules: the staged machine of a product (type Multiply) and the rules that other
+// families call on products.
 #include "simplify/ProductRules.h"
 
 #include "app/MessageCodes.h"
@@ -17,13 +18,13 @@
 #include "expr/nodes/Root_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
-#include "simplify/LikeFactorRules.h"
-#include "simplify/NodePosition.h"
-#include "simplify/MatrixRules.h"
 #include "simplify/ExpansionRules.h"
-#include "simplify/FactoringRules.h"
 #include "simplify/ExponentProductRules.h"
+#include "simplify/FactoringRules.h"
+#include "simplify/LikeFactorRules.h"
+#include "simplify/MatrixRules.h"
 #include "simplify/NegativeExponentRules.h"
+#include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
 #include "simplify/NumberLevels.h"
@@ -137,12 +138,13 @@ Node_Object *AsBase(Node_Object *node)
 // Factors of a new numerator or denominator, each an unlinked copy.
 void CollectFactors(const Node_Object *node, std::vector<Node_Object *> &factors, bool flipSign)
 {
-    const Node_Object *inside = IsParenthesis(node) && IsMultiply(node->firstChild) ? node->firstChild
-                                                                                    : node;
+    const Node_Object *inside =
+        IsParenthesis(node) && IsMultiply(node->firstChild) ? node->firstChild : node;
     if (IsMultiply(inside)) {
         const size_t first = factors.size();
         for (const Node_Object *factor = inside->firstChild; factor; factor = factor->next)
-            factors.push_back(IsPlus(factor) ? Bracketed(DetachedCopy(factor)) : DetachedCopy(factor));
+            factors.push_back(IsPlus(factor) ? Bracketed(DetachedCopy(factor))
+                                             : DetachedCopy(factor));
         // The product's own sign goes with its first factor.
         if (inside->sign == '-' && factors.size() > first)
             FlipSign(factors[first]);
@@ -449,8 +451,8 @@ void RemoveProductParentheses(NodeSimplifier &simplifier, Node_Object *&product,
             if (AllFactorsParenthesized(inner))
                 unwrap = !AllNeighboursEqual(inner);
             else if (factor->next)
-                unwrap = !IsExpandedNext(simplifier.context, factor->next) ||
-                         AllLeavesConstant(inner);
+                unwrap =
+                    !IsExpandedNext(simplifier.context, factor->next) || AllLeavesConstant(inner);
             else
                 unwrap = factor->previous && !IsBracketedSum(factor->previous);
             if (unwrap) {
@@ -555,8 +557,7 @@ void CombineRadicalFactors(NodeSimplifier &simplifier, Node_Object *&product, bo
             // multiplied out before its root could be taken, and a
             // denominator rationalised so would grow without end.
             radicand = NewPower(AsBase(DetachedCopy(radicals.front()->firstChild)),
-                                new Value_Object(static_cast<double>(radicals.size()), line),
-                                line);
+                                new Value_Object(static_cast<double>(radicals.size()), line), line);
         } else {
             radicand = NodeBuilder::Operator(NodeType::Multiply, line);
             for (Node_Object *radical : radicals)
@@ -586,7 +587,8 @@ void MultiplyFractions(NodeSimplifier &simplifier, Node_Object *&product, bool &
         return;
     // 3·i stays a complex term unless it sits in a sum that is not yet a + b·i.
     if (product->childCount == 2 && HasSingleImaginaryUnit(product)) {
-        Node_Object *sum = IsParenthesis(product->parent) ? product->parent->parent : product->parent;
+        Node_Object *sum =
+            IsParenthesis(product->parent) ? product->parent->parent : product->parent;
         if (!IsPlus(sum) || IsComplexSum(sum))
             return;
     }
@@ -677,8 +679,8 @@ void MultiplyFractions(NodeSimplifier &simplifier, Node_Object *&product, bool &
     changed = true;
     step.Record(IsDive(product) ? product : fraction,
                 [plainSeen, twoFractions](Explanation &explanation) {
-                    ExplanationMultiply::MultiplyFractions(explanation, /*showRule=*/true, plainSeen,
-                                                           twoFractions);
+                    ExplanationMultiply::MultiplyFractions(explanation, /*showRule=*/true,
+                                                           plainSeen, twoFractions);
                 });
 }
 
@@ -690,7 +692,10 @@ void LogCoefficientToExponent(NodeSimplifier &simplifier, Node_Object *&product,
     Node_Object *factor = FindChildWithLog(product);
     // Only a logarithm itself (or in brackets) takes the coefficient: its
     // argument is what the coefficient raises.
-    Node_Object *log = IsLog(factor) ? factor : (IsParenthesis(factor) && IsLog(factor->firstChild) ? factor->firstChild : nullptr);
+    Node_Object *log =
+        IsLog(factor)
+            ? factor
+            : (IsParenthesis(factor) && IsLog(factor->firstChild) ? factor->firstChild : nullptr);
     if (!log || !log->firstChild)
         return;
 

@@ -1,4 +1,5 @@
-// The product rules: the staged machine of a product (type Multiply) and the rules that other families call on products.
+// The product rules: the staged machine of a product (type Multiply) and the rules that other
+// families call on products.
 #pragma once
 
 class NodeSimplifier;

@@ -1,4 +1,5 @@
-// Quadratic trinomials A·R^2 + B·R + C: arranged, the square made explicit, and factored by splitting the middle term or solved by the quadratic formula.
+// Quadratic trinomials A·R^2 + B·R + C: arranged, the square made explicit, and factored by
+// splitting the middle term or solved by the quadratic formula.
 #include "simplify/QuadraticTrinomialRules.h"
 
 #include "app/MessageCodes.h"
@@ -709,8 +710,8 @@ void ArrangeQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &c
     // The tests normalize the terms they try in place; a trinomial that
     // stays as it was gets its terms back.
     Node_Object *original = DetachedCopy(sum);
-    auto step = std::make_unique<RewriteStep>(context, sum, "ArrangeQuadraticTrinomial",
-                                              kArrangeLevel);
+    auto step =
+        std::make_unique<RewriteStep>(context, sum, "ArrangeQuadraticTrinomial", kArrangeLevel);
     {
         const bool explain = context.SuspendExplain();
         for (int i = 0; i < orders.size() && position < 0; ++i) {

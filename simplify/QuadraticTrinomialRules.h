@@ -1,4 +1,5 @@
-// Quadratic trinomials A·R^2 + B·R + C: arranged, the square made explicit, and factored by splitting the middle term or solved by the quadratic formula.
+// Quadratic trinomials A·R^2 + B·R + C: arranged, the square made explicit, and factored by
+// splitting the middle term or solved by the quadratic formula.
 #pragma once
 
 #include <QString>
@@ -28,7 +29,8 @@ void FactorQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &ch
 // The parts a match read off a trinomial A·R^2 + B·R + C, as copies the
 // parts own: the coefficients A and B (B with the sign that makes B·R the
 // middle term) and R with the sign '+'.
-struct TrinomialParts {
+struct TrinomialParts
+{
     TrinomialParts() = default;
     TrinomialParts(const TrinomialParts &) = delete;
     TrinomialParts &operator=(const TrinomialParts &) = delete;

@@ -1,4 +1,5 @@
-// A guard for private work on copies: explanations off and the pass's change report kept while it lives.
+// A guard for private work on copies: explanations off and the pass's change report kept while it
+// lives.
 #include "simplify/QuietWork.h"
 
 #include "simplify/StepContext.h"

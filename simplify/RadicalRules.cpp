@@ -1,4 +1,6 @@
-// The radical rules: the staged machine of a radical (type Root), which takes factors out of a radical, reduces index and exponents, joins nested radicals and writes radicals of powers as powers.
+// The radical rules: the staged machine of a radical (type Root), which takes factors out of a
+// radical, reduces index and exponents, joins nested radicals and writes radicals of powers as
+// powers.
 #include "simplify/RadicalRules.h"
 
 #include "app/MessageCodes.h"
@@ -179,7 +181,8 @@ bool IsInDenominator(const Node_Object *node)
     while (part->parent &&
            (IsPlus(part->parent) || IsMultiply(part->parent) || IsParenthesis(part->parent)))
         part = part->parent;
-    return IsDive(part->parent) && part->parent->lastChild == part && part != part->parent->firstChild;
+    return IsDive(part->parent) && part->parent->lastChild == part &&
+           part != part->parent->firstChild;
 }
 
 // The numbers of the radical's index and of its radicand's exponents
@@ -481,9 +484,10 @@ void DistributeRadical(NodeSimplifier &simplifier, Node_Object *&radical, bool &
         Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
         for (Node_Object *factor = radicand->firstChild; factor; factor = factor->next)
             AppendChild(product, NewRadical(DetachedCopy(ThroughBracket(factor)), index, radical));
-        radical = step.Replace(radical, product, [radicandCopy, indexCopy](Explanation &explanation) {
-            ExplanationRoot::DistributeOverProduct(explanation, radicandCopy, indexCopy);
-        });
+        radical =
+            step.Replace(radical, product, [radicandCopy, indexCopy](Explanation &explanation) {
+                ExplanationRoot::DistributeOverProduct(explanation, radicandCopy, indexCopy);
+            });
         if (IsMultiply(radical->parent))
             WrapInParentheses(radical);
     } else {
@@ -492,9 +496,10 @@ void DistributeRadical(NodeSimplifier &simplifier, Node_Object *&radical, bool &
         Node_Object *fraction =
             NewFraction(NewRadical(DetachedCopy(radicand->firstChild), index, radical),
                         NewRadical(DetachedCopy(radicand->lastChild), index, radical), line);
-        radical = step.Replace(radical, fraction, [radicandCopy, indexCopy](Explanation &explanation) {
-            ExplanationRoot::DistributeOverFraction(explanation, radicandCopy, indexCopy);
-        });
+        radical =
+            step.Replace(radical, fraction, [radicandCopy, indexCopy](Explanation &explanation) {
+                ExplanationRoot::DistributeOverFraction(explanation, radicandCopy, indexCopy);
+            });
     }
     Node_Object::DeleteSubtree(radicandCopy);
     Node_Object::DeleteSubtree(indexCopy);
@@ -622,13 +627,12 @@ void RootOfPowerToExponent(NodeSimplifier &simplifier, Node_Object *&radical, bo
     const bool shown = radical->ShowLastChild();
     auto *power = new Pow_Object(line);
     AppendChild(power, InBracket(DetachedCopy(radicand)));
-    AppendChild(power, NewFraction(new Value_Object(1.0, line), DetachedCopy(radical->lastChild),
-                                   line));
-    radical = step.Replace(radical, power,
-                           [indexCopy, radicandCopy, shown](Explanation &explanation) {
-                               ExplanationRoot::RootsToExponents(explanation, indexCopy,
-                                                                 radicandCopy, shown);
-                           });
+    AppendChild(power,
+                NewFraction(new Value_Object(1.0, line), DetachedCopy(radical->lastChild), line));
+    radical =
+        step.Replace(radical, power, [indexCopy, radicandCopy, shown](Explanation &explanation) {
+            ExplanationRoot::RootsToExponents(explanation, indexCopy, radicandCopy, shown);
+        });
     Node_Object::DeleteSubtree(indexCopy);
     Node_Object::DeleteSubtree(radicandCopy);
     changed = true;
@@ -693,7 +697,8 @@ void HideIndexTwo(NodeSimplifier &simplifier, Node_Object *&radical, bool &chang
     // The index 2 of a square root is not written.
     RewriteStep step(*simplifier.context, radical, "HideIndexTwo", kHideIndexLevel);
     root->indexVisible = false;
-    step.Record(radical, [](Explanation &explanation) { ExplanationRoot::DropIndexTwo(explanation); });
+    step.Record(radical,
+                [](Explanation &explanation) { ExplanationRoot::DropIndexTwo(explanation); });
     changed = true;
 }
 
@@ -713,59 +718,58 @@ bool HoldsNonRealRadical(Node_Object *tree)
 Node_Object *SimplifyRadical(NodeSimplifier &simplifier, Node_Object *node)
 {
     node->restart = false;
-    return RunStagedMachine(*simplifier.context, node, NodeType::Root, kLastRadicalStage,
-                            [&simplifier](int stage, Node_Object *&radical) {
-                                bool changed = false;
-                                switch (stage) {
-                                case 0: // root of 1 → 1, root of 0 → 0; index 0 refused; root(-1) → i
-                                    PowerSpecialCases(simplifier, radical, changed);
-                                    break;
-                                case 1: // a root of numbers evaluated (numeric mode)
-                                    EvaluateRadicalStage(simplifier, radical, changed);
-                                    break;
-                                case 2: // odd index: the radicand's minus out; even: root(-1) apart
-                                    NegativeBaseRules(simplifier, radical, changed);
-                                    // Without complex numbers such a radical is no real
-                                    // number: it stays as typed (no later stage writes a
-                                    // line for it) and the problem says why.
-                                    if (!changed && IsType(radical, NodeType::Root) &&
-                                        HoldsNonRealRadical(radical)) {
-                                        simplifier.context->problem->pendingMessage =
-                                            kComplexNumbersOff;
-                                        radical->stage = kLastRadicalStage;
-                                    }
-                                    break;
-                                case 3: // A^(B+C) → A^B·A^C under the radical
-                                    SplitRadicandExponents(simplifier, radical, changed);
-                                    break;
-                                case 4: // A^e → A^(e-r)·A^r, r the remainder by the index
-                                    SplitRemovableFactors(simplifier, radical, changed);
-                                    break;
-                                case 5: // removable factors grouped first
-                                    GroupRemovableFactors(simplifier, radical, changed);
-                                    break;
-                                case 6: // root(A·B) → root(A)·root(B); root(A/B) likewise
-                                    DistributeRadical(simplifier, radical, changed);
-                                    break;
-                                case 7: // index and exponents over their GCF
-                                    ReduceIndexByGCF(simplifier, radical, changed);
-                                    break;
-                                case 8: // root(root(A)) → one radical
-                                    CombineIndexes(simplifier, radical, changed);
-                                    break;
-                                case 9: // root[N](A^B) → (A^B)^(1/N)
-                                    RootOfPowerToExponent(simplifier, radical, changed);
-                                    break;
-                                case 10: // a radical of numbers evaluated; else numbers one level
-                                    EvaluateRadicalOfNumbers(simplifier, radical, changed);
-                                    if (!changed && IsType(radical, NodeType::Root))
-                                        EvaluateNumbersStage(simplifier, radical, changed);
-                                    break;
-                                case 11: // index 2 hidden
-                                    HideIndexTwo(simplifier, radical, changed);
-                                    break;
-                                default:
-                                    break;
-                                }
-                            });
+    return RunStagedMachine(
+        *simplifier.context, node, NodeType::Root, kLastRadicalStage,
+        [&simplifier](int stage, Node_Object *&radical) {
+            bool changed = false;
+            switch (stage) {
+            case 0: // root of 1 → 1, root of 0 → 0; index 0 refused; root(-1) → i
+                PowerSpecialCases(simplifier, radical, changed);
+                break;
+            case 1: // a root of numbers evaluated (numeric mode)
+                EvaluateRadicalStage(simplifier, radical, changed);
+                break;
+            case 2: // odd index: the radicand's minus out; even: root(-1) apart
+                NegativeBaseRules(simplifier, radical, changed);
+                // Without complex numbers such a radical is no real
+                // number: it stays as typed (no later stage writes a
+                // line for it) and the problem says why.
+                if (!changed && IsType(radical, NodeType::Root) && HoldsNonRealRadical(radical)) {
+                    simplifier.context->problem->pendingMessage = kComplexNumbersOff;
+                    radical->stage = kLastRadicalStage;
+                }
+                break;
+            case 3: // A^(B+C) → A^B·A^C under the radical
+                SplitRadicandExponents(simplifier, radical, changed);
+                break;
+            case 4: // A^e → A^(e-r)·A^r, r the remainder by the index
+                SplitRemovableFactors(simplifier, radical, changed);
+                break;
+            case 5: // removable factors grouped first
+                GroupRemovableFactors(simplifier, radical, changed);
+                break;
+            case 6: // root(A·B) → root(A)·root(B); root(A/B) likewise
+                DistributeRadical(simplifier, radical, changed);
+                break;
+            case 7: // index and exponents over their GCF
+                ReduceIndexByGCF(simplifier, radical, changed);
+                break;
+            case 8: // root(root(A)) → one radical
+                CombineIndexes(simplifier, radical, changed);
+                break;
+            case 9: // root[N](A^B) → (A^B)^(1/N)
+                RootOfPowerToExponent(simplifier, radical, changed);
+                break;
+            case 10: // a radical of numbers evaluated; else numbers one level
+                EvaluateRadicalOfNumbers(simplifier, radical, changed);
+                if (!changed && IsType(radical, NodeType::Root))
+                    EvaluateNumbersStage(simplifier, radical, changed);
+                break;
+            case 11: // index 2 hidden
+                HideIndexTwo(simplifier, radical, changed);
+                break;
+            default:
+                break;
+            }
+        });
 }

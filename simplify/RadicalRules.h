@@ -1,4 +1,6 @@
-// The radical rules: the staged machine of a radical (type Root), which takes factors out of a radical, reduces index and exponents, joins nested radicals and writes radicals of powers as powers.
+// The radical rules: the staged machine of a radical (type Root), which takes factors out of a
+// radical, reduces index and exponents, joins nested radicals and writes radicals of powers as
+// powers.
 #pragma once
 
 class NodeSimplifier;

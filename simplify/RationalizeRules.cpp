@@ -7,8 +7,8 @@
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
-#include "expr/edit/EqualTrees.h"
 #include "expr/Node_Object.h"
+#include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Value_Object.h"
@@ -256,7 +256,8 @@ DenominatorKind ClassifyDenominator(const Node_Object *denominator)
                                                  : DenominatorKind::ImaginaryUnit;
     }
     if (IsLiteral(denominator))
-        return IsImaginaryUnit(denominator) ? DenominatorKind::ImaginaryUnit : DenominatorKind::Other;
+        return IsImaginaryUnit(denominator) ? DenominatorKind::ImaginaryUnit
+                                            : DenominatorKind::Other;
     if (IsPlus(denominator)) {
         const double index = CommonRootIndex(denominator);
         if (index > 0.0) {

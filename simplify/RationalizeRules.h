@@ -6,14 +6,14 @@ class Node_Object;
 
 // What a denominator needs to be made rational or real.
 enum class DenominatorKind {
-    RadicalFactor = 0,   // a radical, or a product with one: the completing radical
-    SquareRootSum = 1,   // a + b with square roots: the conjugate
-    CubeRootSum = 2,     // a + b with cube roots: a^2 - a·b + b^2
-    ThreeTermSum = 3,    // a + b + c with square roots: (a + b) - c
-    ImaginaryUnit = 5,   // i, or a product with an imaginary factor: i
-    ComplexSum = 6,      // a + b·i: the conjugate
-    ComplexFactor = 7,   // a product with a complex factor: that factor's conjugate
-    Other = 8,           // nothing to do
+    RadicalFactor = 0, // a radical, or a product with one: the completing radical
+    SquareRootSum = 1, // a + b with square roots: the conjugate
+    CubeRootSum = 2,   // a + b with cube roots: a^2 - a·b + b^2
+    ThreeTermSum = 3,  // a + b + c with square roots: (a + b) - c
+    ImaginaryUnit = 5, // i, or a product with an imaginary factor: i
+    ComplexSum = 6,    // a + b·i: the conjugate
+    ComplexFactor = 7, // a product with a complex factor: that factor's conjugate
+    Other = 8,         // nothing to do
 };
 
 DenominatorKind ClassifyDenominator(const Node_Object *denominator);

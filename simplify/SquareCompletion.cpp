@@ -2,8 +2,8 @@
 #include "simplify/SquareCompletion.h"
 
 #include "expr/NodeBuilder.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Dive_Object.h"
@@ -79,8 +79,9 @@ bool IsNumberTimes(const Node_Object *term, const Node_Object *base)
 {
     const Node_Object *inner = ThroughBracket(const_cast<Node_Object *>(base));
     auto same = [inner](const Node_Object *node) {
-        return EqualTrees(const_cast<Node_Object *>(ThroughBracket(const_cast<Node_Object *>(node))),
-                          const_cast<Node_Object *>(inner));
+        return EqualTrees(
+            const_cast<Node_Object *>(ThroughBracket(const_cast<Node_Object *>(node))),
+            const_cast<Node_Object *>(inner));
     };
     if (IsMultiply(term))
         return term->childCount == 2 && IsNumber(ThroughBracket(term->firstChild)) &&
@@ -235,8 +236,9 @@ void FoldPerfectSquare(NodeSimplifier &simplifier, Node_Object *&term)
     Tree_Object *line = term->owner;
     const Node_Object *base = ThroughBracket(first->firstChild);
     const Node_Object *product = ThroughBracket(term);
-    Node_Object *coefficient =
-        IsMultiply(product) && product->childCount == 2 ? DetachedCopy(product->firstChild) : nullptr;
+    Node_Object *coefficient = IsMultiply(product) && product->childCount == 2
+                                   ? DetachedCopy(product->firstChild)
+                                   : nullptr;
 
     Node_Object *half = nullptr;
     if (IsMultiply(middle) && middle->childCount == 3)
@@ -296,17 +298,16 @@ void FactorLeadingCoefficient(Node_Object *&slot, bool &changed)
                          first->lastChild->childCount == 2 && IsTwo(first->lastChild->lastChild) &&
                          IsNumber(ThroughBracket(first->firstChild));
     const Node_Object *base = leading ? first->lastChild->firstChild : nullptr;
-    const bool linear =
-        leading && sum->childCount == 2 &&
-        ((IsMultiply(second) && second->childCount == 2 &&
-          EqualTrees(second->lastChild, const_cast<Node_Object *>(base))) ||
-         (!IsMultiply(second) && SameUpToSign(second, base)));
+    const bool linear = leading && sum->childCount == 2 &&
+                        ((IsMultiply(second) && second->childCount == 2 &&
+                          EqualTrees(second->lastChild, const_cast<Node_Object *>(base))) ||
+                         (!IsMultiply(second) && SameUpToSign(second, base)));
     if (linear) {
         // a and b carry every sign of their terms: a·A^2 + b·A = a·(A^2 + (b/a)·A).
         Node_Object *a = Copy(first->firstChild, Combined(first->sign, first->firstChild->sign));
-        Node_Object *b = IsMultiply(second)
-                             ? Copy(second->firstChild, Combined(second->sign, second->firstChild->sign))
-                             : new Value_Object(SignFactor(second), line);
+        Node_Object *b = IsMultiply(second) ? Copy(second->firstChild,
+                                                   Combined(second->sign, second->firstChild->sign))
+                                            : new Value_Object(SignFactor(second), line);
         auto *ratio = new Dive_Object(line);
         AppendChild(ratio, b);
         AppendChild(ratio, DetachedCopy(a));

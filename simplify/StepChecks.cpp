@@ -1,4 +1,5 @@
-// Faults of the step engine that must not pass unnoticed: silent rewrites, endless loops, steps that are no equalities.
+// Faults of the step engine that must not pass unnoticed: silent rewrites, endless loops, steps
+// that are no equalities.
 #include "simplify/StepChecks.h"
 
 #include "expr/NodeTypes.h"

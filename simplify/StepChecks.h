@@ -1,4 +1,5 @@
-// Faults of the step engine that must not pass unnoticed: silent rewrites, endless loops, steps that are no equalities.
+// Faults of the step engine that must not pass unnoticed: silent rewrites, endless loops, steps
+// that are no equalities.
 #pragma once
 
 #include "expr/edit/TreeShape.h"
@@ -18,7 +19,8 @@ public:
     virtual void BeforeRewrite(const Node_Object *top) = 0;
     // step is null when nothing was recorded (explanations suspended) or
     // the rewrite ended without a change (then top is null).
-    virtual void AfterRewrite(const Node_Object *top, const char *rule, const Explanation *step) = 0;
+    virtual void AfterRewrite(const Node_Object *top, const char *rule,
+                              const Explanation *step) = 0;
 };
 
 namespace StepChecks {

@@ -55,8 +55,7 @@ Node_Object *StepContext::RunOnSubtree(Node_Object *node)
 
 int StepContext::passBound = StepContext::kMaxPasses;
 
-bool StepContext::RepeatPassesOnSameTree(const std::function<bool()> &pass,
-                                         const Witness &witness)
+bool StepContext::RepeatPassesOnSameTree(const std::function<bool()> &pass, const Witness &witness)
 {
     for (int count = 0; count < passBound; ++count) {
         if (!pass())
@@ -108,7 +107,8 @@ void StepContext::RunUntilStableQuiet(Node_Object *&node, StepPurpose purpose)
 
 void StepContext::FinishStep(Node_Object *&root)
 {
-    if (!root || (root->Category() == NodeCategory::Relation && root->stage == kEquateExponentsStage))
+    if (!root ||
+        (root->Category() == NodeCategory::Relation && root->stage == kEquateExponentsStage))
         return;
     const bool saved = SuspendExplain();
     NodeSimplifier simplifier(this);

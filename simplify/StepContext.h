@@ -76,15 +76,14 @@ public:
     // witness showed it before the first: such a loop can neither go round
     // nor grow, so no tree is recorded; the bound holds and is reported as
     // RepeatPasses reports it.
-    static bool RepeatPassesOnSameTree(const std::function<bool()> &pass,
-                                       const Witness &witness);
+    static bool RepeatPassesOnSameTree(const std::function<bool()> &pass, const Witness &witness);
     static constexpr int kMaxPasses = 1000;
     // The bound RepeatPasses keeps: kMaxPasses, lowered by the tests that
     // reach it in each of its loops.
     static int passBound;
 
     // --- Fields, in declaration order ------------------------------------
-    Data *problem;                // never null in a pass
+    Data *problem;                        // never null in a pass
     Node_Object *referenceTree = nullptr; // a relation a wizard step checks against
     bool graph;                           // the pass makes a graphing step
     bool changed = false;                 // a rule or solver step rewrote the tree

@@ -200,7 +200,8 @@ void RemoveZeroTerms(NodeSimplifier &simplifier, Node_Object *&sum, bool &change
         term = following;
     }
     if (changed)
-        step.Record(sum, [](Explanation &explanation) { ExplanationPlus::ZerosAdded(explanation); });
+        step.Record(sum,
+                    [](Explanation &explanation) { ExplanationPlus::ZerosAdded(explanation); });
 }
 
 bool HasNumbersToAdd(Node_Object *sum)
@@ -311,8 +312,7 @@ void GroupComplexTerms(NodeSimplifier &simplifier, Node_Object *&sum, bool &chan
     });
 }
 
-namespace
-{
+namespace {
 
 // A new bracket holding a new empty sum.
 Node_Object *NewBracketedSum(Tree_Object *line, Node_Object *&inner)

@@ -67,12 +67,12 @@ void GeneratePermutations(const QString &prefix, QString rest, QStringList &list
 
 void ThreeTwoOneOrders(QStringList &list)
 {
-    AppendCut(list,
-              QStringLiteral("123456321564231456421563214365124356521463215364125346621453"), 6);
-    AppendCut(list,
-              QStringLiteral("216354126345413562314265134256513462315264135246613452316254"), 6);
-    AppendCut(list,
-              QStringLiteral("136245514632415263145236614352416253146235615342516243156234"), 6);
+    AppendCut(list, QStringLiteral("123456321564231456421563214365124356521463215364125346621453"),
+              6);
+    AppendCut(list, QStringLiteral("216354126345413562314265134256513462315264135246613452316254"),
+              6);
+    AppendCut(list, QStringLiteral("136245514632415263145236614352416253146235615342516243156234"),
+              6);
 }
 
 void TermOrders(QStringList &list, const QString &base)

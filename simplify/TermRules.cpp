@@ -147,8 +147,7 @@ bool AllContainImaginaryUnit(const Node_Object *from)
 }
 
 // Function terms first, then the other real terms, numbers, complex terms.
-void ArrangeSumTerms(Node_Object *sum, bool &numbersMoved, bool &complexMoved,
-                     bool &functionsMoved)
+void ArrangeSumTerms(Node_Object *sum, bool &numbersMoved, bool &complexMoved, bool &functionsMoved)
 {
     numbersMoved = complexMoved = functionsMoved = false;
     bool found = false;
@@ -545,8 +544,7 @@ void CombineLikeFactors(TermRules &rules, Node_Object *&product, bool &changed)
     Tree_Object *line = product->owner;
     for (Node_Object *head : heads) {
         const std::vector<Node_Object *> members = GroupOf(head);
-        Node_Object *base = IsPower(head) ? head->firstChild->CloneSubtree()
-                                          : head->CloneSubtree();
+        Node_Object *base = IsPower(head) ? head->firstChild->CloneSubtree() : head->CloneSubtree();
         DetachClone(base, false);
         if (!IsPower(head))
             base->sign = '+';

@@ -1,4 +1,5 @@
-// Questions about what a subtree holds: relations, variables, decimals, imaginary units, functions, logarithms, radicals.
+// Questions about what a subtree holds: relations, variables, decimals, imaginary units, functions,
+// logarithms, radicals.
 #include "simplify/TreeContent.h"
 
 #include "app/MessageCodes.h"
@@ -43,8 +44,7 @@ bool IsSpecialConstant(const Literal_Object *literal)
 
 bool IsMatrixKind(int type)
 {
-    return type == NodeType::MatrixRow || type == NodeType::Matrix ||
-           type == NodeType::MatrixDet;
+    return type == NodeType::MatrixRow || type == NodeType::Matrix || type == NodeType::MatrixDet;
 }
 
 const Node_Object *ThroughBracket(const Node_Object *node)
@@ -89,7 +89,8 @@ bool IsNumericTree(const Node_Object *node, bool allowRadicand)
     if (!node->firstChild) {
         if (!IsValue(node))
             return false;
-        return allowRadicand || !(IsType(node->parent, NodeType::Root) && node == node->parent->firstChild);
+        return allowRadicand ||
+               !(IsType(node->parent, NodeType::Root) && node == node->parent->firstChild);
     }
     for (const Node_Object *child = node->firstChild; child; child = child->next) {
         if (!IsNumericTree(child, allowRadicand))

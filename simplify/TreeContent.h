@@ -1,4 +1,5 @@
-// Questions about what a subtree holds: relations, variables, decimals, imaginary units, functions, logarithms, radicals.
+// Questions about what a subtree holds: relations, variables, decimals, imaginary units, functions,
+// logarithms, radicals.
 #pragma once
 
 #include <QString>

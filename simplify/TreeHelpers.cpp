@@ -1,4 +1,5 @@
-// Restructuring around a rewrite: tidying and bracketing, wrapping and unwrapping, copies, done flags, private passes, numbers.
+// Restructuring around a rewrite: tidying and bracketing, wrapping and unwrapping, copies, done
+// flags, private passes, numbers.
 #include "simplify/TreeHelpers.h"
 
 #include "explain/texts/ExplanationConvert.h"
@@ -6,10 +7,10 @@
 #include "expr/NodeBuilder.h"
 #include "expr/NodeMarks.h"
 #include "expr/Node_Object.h"
-#include "expr/nodes/Pow_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Par_Object.h"
+#include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/NodePosition.h"
@@ -53,10 +54,9 @@ bool NeedsBrackets(const Node_Object *node, const Node_Object *parent)
     case NodeType::Literal:
     case NodeType::Value:
     case NodeType::Parenthesis:
-        return negative &&
-               (IsMultiply(parent) ||
-                ((IsPower(parent) || IsLog(parent) || IsType(parent, NodeType::Trig)) &&
-                 parent->firstChild == node));
+        return negative && (IsMultiply(parent) ||
+                            ((IsPower(parent) || IsLog(parent) || IsType(parent, NodeType::Trig)) &&
+                             parent->firstChild == node));
     case NodeType::Divide:
         return !IsParenthesis(parent);
     default:
@@ -75,8 +75,8 @@ void NormalizeNode(Node_Object *&node)
     if (!parent || IsType(parent, NodeType::MatrixRow))
         return;
     // Function arguments are always written in brackets.
-    if (!IsParenthesis(node) && ((IsLog(parent) && parent->firstChild == node) ||
-                                 IsType(parent, NodeType::Trig))) {
+    if (!IsParenthesis(node) &&
+        ((IsLog(parent) && parent->firstChild == node) || IsType(parent, NodeType::Trig))) {
         WrapInParentheses(node);
         return;
     }

@@ -1,4 +1,5 @@
-// Restructuring around a rewrite: tidying and bracketing, wrapping and unwrapping, copies, done flags, private passes, numbers.
+// Restructuring around a rewrite: tidying and bracketing, wrapping and unwrapping, copies, done
+// flags, private passes, numbers.
 #pragma once
 
 #include <QString>

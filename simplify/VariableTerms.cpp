@@ -1,8 +1,9 @@
-// Questions about variables in a tree: plain variables, other variables, a variable's square and linear terms.
+// Questions about variables in a tree: plain variables, other variables, a variable's square and
+// linear terms.
 #include "simplify/VariableTerms.h"
 
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"

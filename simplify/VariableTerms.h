@@ -1,4 +1,5 @@
-// Questions about variables in a tree: plain variables, other variables, a variable's square and linear terms.
+// Questions about variables in a tree: plain variables, other variables, a variable's square and
+// linear terms.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,5 @@
-// Logarithmic equations: logarithms gathered and written in exponential form, numbers moved right, and the variable-name test of exam answers.
+// Logarithmic equations: logarithms gathered and written in exponential form, numbers moved right,
+// and the variable-name test of exam answers.
 #include "solve/AbsLogStages.h"
 
 #include "explain/Explanation.h"
@@ -55,8 +56,8 @@ double LogBase(Node_Object *logarithm)
 void MarkLogTerms(Node_Object *side, TermMarks &marks)
 {
     marks = TermMarks();
-    const std::vector<Node_Object *> terms = IsPlus(side) ? SideTerms(side)
-                                                          : std::vector<Node_Object *>{side};
+    const std::vector<Node_Object *> terms =
+        IsPlus(side) ? SideTerms(side) : std::vector<Node_Object *>{side};
     for (Node_Object *term : terms) {
         const bool log = term && (IsLog(term) || HasLogFactor(term));
         marks.flags.push_back(log);
@@ -67,8 +68,7 @@ void MarkLogTerms(Node_Object *side, TermMarks &marks)
     }
 }
 
-void GatherLogTerms(SolveScope &scope, Node_Object *&relation, const QString &,
-                    bool &changed)
+void GatherLogTerms(SolveScope &scope, Node_Object *&relation, const QString &, bool &changed)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
@@ -138,9 +138,8 @@ void LogToExponentialForm(SolveScope &scope, Node_Object *&relation, const QStri
     Node_Object *rewritten = NewRelation(type, power, argument, line);
     Node_Object::SetOwnerRecursive(line, rewritten);
     RewriteStep step(*context, relation, "LogToExponentialForm", kStepLevel);
-    relation = step.Replace(relation, rewritten, [](Explanation &text) {
-        ExplanationLog::LogarithmicEquation(text);
-    });
+    relation = step.Replace(relation, rewritten,
+                            [](Explanation &text) { ExplanationLog::LogarithmicEquation(text); });
     changed = true;
 }
 

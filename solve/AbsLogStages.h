@@ -1,4 +1,5 @@
-// Logarithmic equations: logarithms gathered and written in exponential form, and numbers moved right.
+// Logarithmic equations: logarithms gathered and written in exponential form, and numbers moved
+// right.
 #pragma once
 
 class Node_Object;

@@ -1,4 +1,5 @@
-// Absolute values while solving: the absolute value isolated and put on the left, equations split into their two cases, inequalities answered or split.
+// Absolute values while solving: the absolute value isolated and put on the left, equations split
+// into their two cases, inequalities answered or split.
 #include "solve/InequalitySteps.h"
 
 #include "app/MessageCodes.h"
@@ -61,7 +62,7 @@ bool HasAbsFactor(const Node_Object *node)
 // What differs between the equation's and the inequality's isolation.
 struct IsolationRules
 {
-    int refusal;            // message for an arrangement that cannot be solved
+    int refusal;             // message for an arrangement that cannot be solved
     bool denominatorRefused; // the placeholder in a denominator refuses too
     bool equation;
 };
@@ -194,8 +195,7 @@ bool IsOppositeOf(const Node_Object *b, const Node_Object *a)
 
 } // namespace
 
-void SwitchSidesStep(SolveScope &scope, Node_Object *&relation, const QString &names,
-                     bool &changed)
+void SwitchSidesStep(SolveScope &scope, Node_Object *&relation, const QString &names, bool &changed)
 {
     StepContext *context = scope.context;
     changed = false;
@@ -297,9 +297,8 @@ void SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString
     if (IsZero(b)) {
         // |A| = 0 → A = 0
         Node_Object *zero = RelationOf(relation->type, a, b, line);
-        relation = step.Replace(relation, zero, [](Explanation &text) {
-            ExplanationAbsoluteValue::TwoCases(text);
-        });
+        relation = step.Replace(
+            relation, zero, [](Explanation &text) { ExplanationAbsoluteValue::TwoCases(text); });
         return;
     }
     // |A| = B → A = B, -(A) = B
@@ -341,7 +340,7 @@ bool IsSingleAbsEquation(SolveScope &scope)
         return false;
     const QString names = context->problem->SolveFor();
     std::unique_ptr<Node_Object, void (*)(Node_Object *)> copy(DetachedCopy(first->root),
-                                                              &Node_Object::DeleteSubtree);
+                                                               &Node_Object::DeleteSubtree);
     Node_Object::ClearOwnerRecursive(copy.get());
     // Every outermost absolute value that holds the names: |1| - |x| = 2x
     // has its cases as |x| = 1 - 2x has, whatever bars hold numbers only.
@@ -388,7 +387,8 @@ void AbsoluteValueInequality(SolveScope &scope, Node_Object *&relation, const QS
             RewriteStep step(*context, relation, "SwitchSides", kSwitchLevel);
             SwapSides(relation);
             ReverseRelation(relation);
-            step.Record(relation, [](Explanation &text) { ExplanationEquation::SwitchSides(text); });
+            step.Record(relation,
+                        [](Explanation &text) { ExplanationEquation::SwitchSides(text); });
             changed = true;
             return;
         }
@@ -398,7 +398,8 @@ void AbsoluteValueInequality(SolveScope &scope, Node_Object *&relation, const QS
             Node_Object *bars = relation->lastChild;
             Node_Object *content = Unlinked(bars->firstChild);
             ReplaceSubtree(bars, content);
-            step.Record(relation, [](Explanation &text) { ExplanationAbsoluteValue::TwoCases(text); });
+            step.Record(relation,
+                        [](Explanation &text) { ExplanationAbsoluteValue::TwoCases(text); });
             changed = true;
             return;
         }
@@ -421,14 +422,15 @@ void AbsoluteValueInequality(SolveScope &scope, Node_Object *&relation, const QS
         } else if (less) {
             // |A| <= 0 holds where A = 0.
             RewriteStep step(*context, relation, "AbsoluteValueZero", kCasesLevel);
-            Node_Object *equation = RelationOf(NodeType::Equal, DetachedCopy(left),
-                                               DetachedCopy(b), line);
+            Node_Object *equation =
+                RelationOf(NodeType::Equal, DetachedCopy(left), DetachedCopy(b), line);
             relation = ReplaceSubtree(relation, equation);
             bool solved = false;
             const bool saved = context->SuspendExplain();
             SolveAbsoluteValue(scope, relation, name, solved);
             context->ResumeExplain(saved);
-            step.Record(relation, [](Explanation &text) { ExplanationAbsoluteValue::TwoCases(text); });
+            step.Record(relation,
+                        [](Explanation &text) { ExplanationAbsoluteValue::TwoCases(text); });
             changed = true;
             return;
         } else if (!zero || !strict) {
@@ -438,8 +440,8 @@ void AbsoluteValueInequality(SolveScope &scope, Node_Object *&relation, const QS
     if (!set.isEmpty()) {
         Node_Object *statement = NewSetStatement(name, set, line);
         const bool none = set == QLatin1String("null");
-        RewriteStep step(*context, relation, none ? "AbsoluteValueNoSolution" : "AbsoluteValueAllReals",
-                         0);
+        RewriteStep step(*context, relation,
+                         none ? "AbsoluteValueNoSolution" : "AbsoluteValueAllReals", 0);
         relation = step.Replace(relation, statement, [none](Explanation &text) {
             if (none)
                 ExplanationInequality::AbsoluteValueNoSolution(text);

@@ -1,4 +1,5 @@
-// Rewrites that tidy trees the program made itself: generated problems and multiple-choice answer candidates.
+// Rewrites that tidy trees the program made itself: generated problems and multiple-choice answer
+// candidates.
 #include "solve/AnswerRewrites.h"
 
 #include "expr/Data.h"
@@ -113,8 +114,8 @@ void ToLowestTerms(Node_Object *node)
     if (std::floor(top->value) != top->value || std::floor(bottom->value) != bottom->value ||
         top->value > limit || bottom->value > limit || bottom->value == 0.0)
         return;
-    const auto divisor = std::gcd(static_cast<long long>(top->value),
-                                  static_cast<long long>(bottom->value));
+    const auto divisor =
+        std::gcd(static_cast<long long>(top->value), static_cast<long long>(bottom->value));
     if (divisor <= 1)
         return;
     top->value /= static_cast<double>(divisor);
@@ -278,9 +279,8 @@ void FractionsToDecimals(Node_Object *&node, StepContext *context, bool &changed
 {
     if (!node)
         return;
-    if ((node->type == NodeType::Dive || node->type == NodeType::Divide) &&
-        node->childCount == 2 && IsType(node->firstChild, NodeType::Value) &&
-        IsType(node->lastChild, NodeType::Value)) {
+    if ((node->type == NodeType::Dive || node->type == NodeType::Divide) && node->childCount == 2 &&
+        IsType(node->firstChild, NodeType::Value) && IsType(node->lastChild, NodeType::Value)) {
         ConvertFractionToDecimal(node, context, changed);
         return;
     }

@@ -1,4 +1,5 @@
-// Rewrites that tidy trees the program made itself: generated problems and multiple-choice answer candidates.
+// Rewrites that tidy trees the program made itself: generated problems and multiple-choice answer
+// candidates.
 #pragma once
 
 class Data;

@@ -1,4 +1,5 @@
-// Collecting a relation's terms: variable terms on one side and constants on the other, and the solving path that follows.
+// Collecting a relation's terms: variable terms on one side and constants on the other, and the
+// solving path that follows.
 #include "solve/CollectTerms.h"
 
 #include "expr/Data.h"
@@ -90,7 +91,6 @@ Node_Object *FirstAbsoluteValue(Node_Object *node)
     return Node_Object::FindType(node, NodeType::Abs);
 }
 
-
 // The exponent or index of the outermost power or radical above the
 // variable in each term whose variable stands under a radical.
 void CollectRadicalExponents(StepContext *context, Node_Object *side, const QString &names,
@@ -119,8 +119,7 @@ int RadicalComplexity(StepContext *context, Node_Object *term, const QString &na
 }
 
 // The first term of the side with the largest complexity.
-int MostComplexRadicalTerm(StepContext *context, Node_Object *side, const QString &names,
-                           int &best)
+int MostComplexRadicalTerm(StepContext *context, Node_Object *side, const QString &names, int &best)
 {
     best = 0;
     int index = 0;
@@ -215,8 +214,7 @@ void CollectTermsOnLeft(SolveScope &scope, Node_Object *&relation, const QString
         HasCommonVariableForm(scope, relation, names) && underPower && !context->graph;
     const bool radicalsDiffer = RadicalsDiffer(scope, relation, names);
     const bool radical = underRadical && !radicalsDiffer;
-    const bool collect =
-        (underPower && (!nonLinear || exponent)) || underRadical || radicalsDiffer;
+    const bool collect = (underPower && (!nonLinear || exponent)) || underRadical || radicalsDiffer;
 
     if (collect) {
         if (exponent)
@@ -295,8 +293,8 @@ void SettleSide(SolveScope &scope, Node_Object *&side)
 Node_Object *OutermostPowerOrRadical(Node_Object *variable)
 {
     Node_Object *outer = nullptr;
-    for (Node_Object *above = variable ? variable->parent : nullptr;
-         above && !IsRelation(above); above = above->parent) {
+    for (Node_Object *above = variable ? variable->parent : nullptr; above && !IsRelation(above);
+         above = above->parent) {
         if (IsPower(above) || IsRadicalNode(above))
             outer = above;
     }

@@ -1,4 +1,5 @@
-// Collecting a relation's terms: variable terms on one side and constants on the other, and the solving path that follows.
+// Collecting a relation's terms: variable terms on one side and constants on the other, and the
+// solving path that follows.
 #pragma once
 
 #include <QString>

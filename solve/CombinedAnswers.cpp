@@ -1,4 +1,5 @@
-// Combining the solved lines of a system of inequalities into one answer line with its explanation step.
+// Combining the solved lines of a system of inequalities into one answer line with its explanation
+// step.
 #include "solve/CombinedAnswers.h"
 
 #include "explain/Explanation.h"
@@ -140,8 +141,8 @@ void InstallAnswer(Node_Object *&root, Node_Object *answer, std::unique_ptr<Expl
 
 Node_Object *ChooseBound(const QList<Node_Object *> &relations, bool &inclusive, bool smallest)
 {
-    double best = smallest ? std::numeric_limits<double>::max()
-                           : std::numeric_limits<double>::lowest();
+    double best =
+        smallest ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
     Node_Object *chosen = nullptr;
     for (Node_Object *relation : relations) {
         Node_Object *bound = relation->lastChild;
@@ -202,7 +203,8 @@ void BuildIntervalAnswer(const QString &variable, Node_Object *&root, bool &chan
     Node_Object *upper = SmallestBound(lists.upper, upperInclusive);
     Node_Object *lower = LargestBound(lists.lower, lowerInclusive);
     const double vE = equal ? Value(equal) : 0.0;
-    const bool fits = equal && (!lower || (lowerInclusive ? Value(lower) <= vE : Value(lower) < vE)) &&
+    const bool fits = equal &&
+                      (!lower || (lowerInclusive ? Value(lower) <= vE : Value(lower) < vE)) &&
                       (!upper || (upperInclusive ? Value(upper) >= vE : Value(upper) > vE));
 
     Node_Object *answer = nullptr;
@@ -316,7 +318,8 @@ void BuildSetAnswer(const QString &variable, const StepContext *context, Node_Ob
         Node_Object::InsertChildAfter(lowerLine(), answer, first);
         step = std::make_unique<Explanation>(answer);
     } else {
-        const bool interval = context && context->problem && context->problem->UsesIntervalNotation();
+        const bool interval =
+            context && context->problem && context->problem->UsesIntervalNotation();
         if (lines != 2 || !interval)
             return;
         const double vA = Value(a);
@@ -343,10 +346,10 @@ void ReverseDoubleInequality(Node_Object *&root)
     Node_Object *b = inner->lastChild->CloneSubtree();
     const bool firstInclusive = root->type == NodeType::GreaterThanOrEqual;
     const bool secondInclusive = inner->type == NodeType::GreaterThanOrEqual;
-    Node_Object *newInner = Relation(firstInclusive ? NodeType::LessThanOrEqual : NodeType::LessThan,
-                                     x, a, owner);
-    Node_Object *newRoot = Relation(secondInclusive ? NodeType::LessThanOrEqual : NodeType::LessThan,
-                                    b, newInner, owner);
+    Node_Object *newInner =
+        Relation(firstInclusive ? NodeType::LessThanOrEqual : NodeType::LessThan, x, a, owner);
+    Node_Object *newRoot = Relation(
+        secondInclusive ? NodeType::LessThanOrEqual : NodeType::LessThan, b, newInner, owner);
     auto step = std::make_unique<Explanation>(newRoot);
     ExplanationInequality::OrderDoubleSided(*step, newRoot);
     bool changed = false;

@@ -1,4 +1,5 @@
-// Combining the solved lines of a system of inequalities into one answer line with its explanation step.
+// Combining the solved lines of a system of inequalities into one answer line with its explanation
+// step.
 #pragma once
 
 #include <QList>

@@ -1,4 +1,5 @@
-// Cramer's rule for three equations, and the one-call forms for two and three equations that the CramersRule manipulation uses.
+// Cramer's rule for three equations, and the one-call forms for two and three equations that the
+// CramersRule manipulation uses.
 #include "solve/CramersRule.h"
 
 #include "app/MessageCodes.h"
@@ -6,8 +7,8 @@
 #include "explain/texts/ExplanationSystemEquations.h"
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Forest_Object.h"
 #include "expr/nodes/Literal_Object.h"
@@ -101,9 +102,7 @@ void CramerThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
     auto *solved = new Forest_Object(line, false);
     for (int column = 0; column < 3; ++column) {
         Node_Object *numerator = SarrusTree(
-            [&](int r, int c) {
-                return c == column ? DetachedCopy(rights[r]) : number(r, c);
-            },
+            [&](int r, int c) { return c == column ? DetachedCopy(rights[r]) : number(r, c); },
             line);
         NormalizeTree(context, numerator);
         Node_Object *equation = NodeBuilder::Relation(NodeType::Equal, line);
@@ -134,8 +133,7 @@ void CramerThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
         Node_Object::DeleteSubtree(right);
 }
 
-void CramersRule2(SolverRecord &record, Node_Object *&system, bool &changed,
-                  const QString &names)
+void CramersRule2(SolverRecord &record, Node_Object *&system, bool &changed, const QString &names)
 {
     record.cramerMode = true;
     bool step = false;
@@ -153,8 +151,7 @@ void CramersRule2(SolverRecord &record, Node_Object *&system, bool &changed,
     changed = changed || step;
 }
 
-void CramersRule3(SolverRecord &record, Node_Object *&system, bool &changed,
-                  const QString &names)
+void CramersRule3(SolverRecord &record, Node_Object *&system, bool &changed, const QString &names)
 {
     record.threeEquations = true;
     record.cramerMode = true;

@@ -1,4 +1,5 @@
-// Cramer's rule for three equations, and the one-call forms for two and three equations that the CramersRule manipulation uses.
+// Cramer's rule for three equations, and the one-call forms for two and three equations that the
+// CramersRule manipulation uses.
 #pragma once
 
 #include <QString>
@@ -12,7 +13,5 @@ struct SolverRecord;
 void CramerThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
                      const QString &names);
 // Every preparation and the rule in one call: one new line.
-void CramersRule2(SolverRecord &record, Node_Object *&system, bool &changed,
-                  const QString &names);
-void CramersRule3(SolverRecord &record, Node_Object *&system, bool &changed,
-                  const QString &names);
+void CramersRule2(SolverRecord &record, Node_Object *&system, bool &changed, const QString &names);
+void CramersRule3(SolverRecord &record, Node_Object *&system, bool &changed, const QString &names);

@@ -1,4 +1,5 @@
-// Terms that stand on both sides removed, and a relation's fractions cleared by multiplying both sides by their least common denominator.
+// Terms that stand on both sides removed, and a relation's fractions cleared by multiplying both
+// sides by their least common denominator.
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationEquation.h"
 #include "expr/Data.h"
@@ -44,7 +45,8 @@ void RemoveTerm(Node_Object *term)
 {
     Node_Object *parent = term->parent;
     if (IsRelation(parent) || (IsPlus(parent) && parent->childCount == 1)) {
-        Node_Object *zero = ReplaceSubtree(term, new Value_Object(QStringLiteral("0"), term->owner));
+        Node_Object *zero =
+            ReplaceSubtree(term, new Value_Object(QStringLiteral("0"), term->owner));
         zero->sign = '+';
         return;
     }
@@ -85,10 +87,10 @@ std::vector<std::pair<Node_Object *, Node_Object *>> MatchingTerms(Node_Object *
                                                                    Node_Object *right)
 {
     std::vector<std::pair<Node_Object *, Node_Object *>> pairs;
-    const std::vector<Node_Object *> leftTerms = IsPlus(left) ? SideTerms(left)
-                                                              : std::vector<Node_Object *>{left};
-    std::vector<Node_Object *> rightTerms = IsPlus(right) ? SideTerms(right)
-                                                          : std::vector<Node_Object *>{right};
+    const std::vector<Node_Object *> leftTerms =
+        IsPlus(left) ? SideTerms(left) : std::vector<Node_Object *>{left};
+    std::vector<Node_Object *> rightTerms =
+        IsPlus(right) ? SideTerms(right) : std::vector<Node_Object *>{right};
     for (Node_Object *term : leftTerms) {
         if (IsZero(term))
             continue;
@@ -283,8 +285,8 @@ void ClearDenominators(SolveScope &scope, Node_Object *&relation, const QString 
     changed = false;
     if (!VariableOccursPlainly(context, names, relation)) {
         for (Node_Object *side : {relation->firstChild, relation->lastChild}) {
-            Node_Object *other = side == relation->firstChild ? relation->lastChild
-                                                              : relation->firstChild;
+            Node_Object *other =
+                side == relation->firstChild ? relation->lastChild : relation->firstChild;
             if (IsPower(side) && ContainsVariable(context, names, side->firstChild) &&
                 !ContainsVariable(context, names, side->lastChild) &&
                 !ContainsVariable(context, names, other)) {

@@ -1,4 +1,5 @@
-// The solving steps that the equation stage machine runs, one declaration per step, grouped by family.
+// The solving steps that the equation stage machine runs, one declaration per step, grouped by
+// family.
 #pragma once
 
 #include <QString>
@@ -53,8 +54,7 @@ void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &n
                      bool &changed);
 void DivideByCommonFactor(SolveScope &scope, Node_Object *&relation, const QString &names,
                           bool &changed);
-void MakeBasesEqual(SolveScope &scope, Node_Object *&relation, const QString &names,
-                    bool &changed);
+void MakeBasesEqual(SolveScope &scope, Node_Object *&relation, const QString &names, bool &changed);
 void EquateExponents(SolveScope &scope, Node_Object *&relation, const QString &names,
                      bool &changed);
 void SubtractRightSide(SolveScope &scope, Node_Object *&relation, const QString &names,
@@ -69,8 +69,7 @@ void SwitchSidesStep(SolveScope &scope, Node_Object *&relation, const QString &n
                      bool &changed);
 void SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,
                         bool &changed);
-void GatherLogTerms(SolveScope &scope, Node_Object *&relation, const QString &names,
-                    bool &changed);
+void GatherLogTerms(SolveScope &scope, Node_Object *&relation, const QString &names, bool &changed);
 void LogToExponentialForm(SolveScope &scope, Node_Object *&relation, const QString &names,
                           bool &changed);
 // The problem's first line is an equation with an absolute value that
@@ -82,5 +81,5 @@ bool IsSingleAbsEquation(SolveScope &scope);
 // --- Inequalities and systems ------------------------------------------------------
 void SolveInequality(SolveScope &scope, Node_Object *&root, const QString &name, bool &changed);
 // threeEquations starts false and is the system machine's own.
-void SolveSystem(SolveScope &scope, bool &threeEquations, const QString &names,
-                 Node_Object *&root, bool &changed);
+void SolveSystem(SolveScope &scope, bool &threeEquations, const QString &names, Node_Object *&root,
+                 bool &changed);

@@ -1,4 +1,5 @@
-// A power of the variable compared with zero, answered directly: an odd power keeps its base's sign, an even one is never negative.
+// A power of the variable compared with zero, answered directly: an odd power keeps its base's
+// sign, an even one is never negative.
 #include "solve/InequalitySteps.h"
 
 #include "app/MessageCodes.h"
@@ -87,8 +88,9 @@ void SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Object *&rel
     const bool even = IsEvenWholeNumber(relation->firstChild->lastChild);
     // (x - 1)^3 < 0 holds where x - 1 < 0, which is solved further; only a
     // bare variable gives the answer itself.
-    const bool final = IsPlusLiteralNamed(base, name) || (even && (type == NodeType::GreaterThanOrEqual ||
-                                                                   type == NodeType::LessThan));
+    const bool final =
+        IsPlusLiteralNamed(base, name) ||
+        (even && (type == NodeType::GreaterThanOrEqual || type == NodeType::LessThan));
     Node_Object *result = nullptr;
     StepText text;
     if (!even) {

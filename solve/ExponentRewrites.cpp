@@ -150,8 +150,8 @@ bool ReduceExponents(StepContext &quiet, Node_Object *node, const Node_Object *c
 // The base of a new power: brackets where the layout needs them.
 Node_Object *AsBase(Node_Object *node)
 {
-    const bool bracket = IsPlus(node) || IsMultiply(node) || IsDive(node) || IsPower(node) ||
-                         node->sign == '-';
+    const bool bracket =
+        IsPlus(node) || IsMultiply(node) || IsDive(node) || IsPower(node) || node->sign == '-';
     return bracket ? InBracket(node) : node;
 }
 
@@ -221,8 +221,13 @@ void InvertByExponent(Node_Object *&part)
     FlipSign(exponent);
 }
 
-enum class QuotientCase { ProductsCrossed = 1, ProductsStraight, FractionsCrossedAgree,
-                          FractionsCrossedDisagree, FractionsStraight };
+enum class QuotientCase {
+    ProductsCrossed = 1,
+    ProductsStraight,
+    FractionsCrossedAgree,
+    FractionsCrossedDisagree,
+    FractionsStraight
+};
 
 // The new equation of two fractions from the parts A, B, C, D (taken over).
 Node_Object *BuildQuotientEquation(QuotientCase kind, std::array<Node_Object *, 4> parts,
@@ -380,8 +385,8 @@ void MergeEqualExponentPowers(Node_Object *&product)
     Node_Object *reference = nullptr;
     for (Node_Object *factor = product->firstChild; factor;) {
         Node_Object *following = factor->next;
-        const bool numericPower = IsPower(factor) && IsValue(factor->firstChild) &&
-                                  IsValue(factor->lastChild);
+        const bool numericPower =
+            IsPower(factor) && IsValue(factor->firstChild) && IsValue(factor->lastChild);
         if (numericPower && !reference) {
             reference = factor;
         } else if (numericPower && factor->lastChild->sign == reference->lastChild->sign &&

@@ -1,4 +1,5 @@
-// Radical and exponential equations: both sides raised to remove a root or power, both sides as powers of one base, the exponents equated, and a relation without the variable brought to zero.
+// Radical and exponential equations: both sides raised to remove a root or power, both sides as
+// powers of one base, the exponents equated, and a relation without the variable brought to zero.
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "explain/Explanation.h"
@@ -106,8 +107,8 @@ enum class FactoringRound { Progress, UndoneBySolving, UndoesFactoring };
 // What the stage's two rewrites make of the new relation, tried on a copy:
 // solving takes it back to the old relation (the factoring is undone on
 // the next pass), or factoring does (the solving undid a factoring).
-FactoringRound ReplayFactoring(SolveScope &scope, const Node_Object *relation,
-                               Node_Object *old, const QString &names)
+FactoringRound ReplayFactoring(SolveScope &scope, const Node_Object *relation, Node_Object *old,
+                               const QString &names)
 {
     Node_Object *copy = DetachedCopy(relation);
     bool solved = false;
@@ -164,8 +165,8 @@ void JoinPowersOfOneBase(Node_Object *&side)
     Tree_Object *line = side->owner;
     Node_Object *exponent = NodeBuilder::Operator(NodeType::Plus, line);
     for (const Node_Object *factor = side->firstChild; factor; factor = factor->next) {
-        Node_Object *term = IsPower(factor) ? DetachedCopy(factor->lastChild)
-                                            : new Value_Object(1, line);
+        Node_Object *term =
+            IsPower(factor) ? DetachedCopy(factor->lastChild) : new Value_Object(1, line);
         AppendChild(exponent, term);
     }
     Node_Object *joined = NewPower(DetachedCopy(base), exponent, line);
@@ -323,8 +324,8 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
         // on the other side as well (-900x^2·√x = ... − 9900x·√x ...):
         // raising them again leaves it there, in a relation of twice the
         // degree, for ever.
-        Node_Object *other = side == relation->firstChild ? relation->lastChild
-                                                            : relation->firstChild;
+        Node_Object *other =
+            side == relation->firstChild ? relation->lastChild : relation->firstChild;
         const OwnedNode pattern = Owned(DetachedCopy(outer));
         if (FindSubtree(other, pattern.get())) {
             relation->stage = 1;
@@ -339,9 +340,8 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
         // x^(-2) = 3 → x = ±3^(-1/2): an even root by a negative index has
         // two values all the same.
         const Node_Object *index = IsDive(multiplier) ? multiplier->lastChild : nullptr;
-        const bool evenInverseRoot = index && relation->type == NodeType::Equal &&
-                                     IsValue(index) && index->sign == '-' &&
-                                     std::fmod(ValueOf(index), 2.0) == 0.0;
+        const bool evenInverseRoot = index && relation->type == NodeType::Equal && IsValue(index) &&
+                                     index->sign == '-' && std::fmod(ValueOf(index), 2.0) == 0.0;
         const bool evenEquationRoot = evenRoot || evenInverseRoot;
         if (evenEquationRoot && IsNegativeConstant(relation->lastChild)) {
             // x^2 = -4: the roots are ±2i.
@@ -447,8 +447,7 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
     relation->restart = true;
 }
 
-void RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &names,
-                     bool &changed)
+void RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &names, bool &changed)
 {
     changed = false;
     StepContext *context = scope.context;
@@ -491,7 +490,8 @@ void RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &n
     const auto rootCase = [&](bool opposite) {
         Node_Object *part = DetachedCopy(base);
         part->sign = base->sign;
-        Node_Object *root = NewPower(InBracket(DetachedCopy(other)), DetachedCopy(multiplier), line);
+        Node_Object *root =
+            NewPower(InBracket(DetachedCopy(other)), DetachedCopy(multiplier), line);
         if (opposite)
             FlipSign(root);
         Node_Object *equation = NodeBuilder::Relation(NodeType::Equal, line);
@@ -523,8 +523,7 @@ void RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &n
     changed = true;
 }
 
-void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &names,
-                     bool &changed)
+void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &names, bool &changed)
 {
     changed = false;
     StepContext *context = scope.context;
@@ -564,13 +563,13 @@ void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &n
         }
     }
     if (!changed && IsZero(relation->lastChild)) {
-        const bool productOrPower = IsMultiply(relation->firstChild) || IsPower(relation->firstChild);
+        const bool productOrPower =
+            IsMultiply(relation->firstChild) || IsPower(relation->firstChild);
         relation->stage = productOrPower ? kZeroProductStage : kExponentsStage;
     }
 }
 
-void DivideByCommonFactor(SolveScope &scope, Node_Object *&relation, const QString &,
-                          bool &changed)
+void DivideByCommonFactor(SolveScope &scope, Node_Object *&relation, const QString &, bool &changed)
 {
     StepContext *context = scope.context;
     changed = false;
@@ -617,8 +616,7 @@ void DivideByCommonFactor(SolveScope &scope, Node_Object *&relation, const QStri
     }
 }
 
-void MakeBasesEqual(SolveScope &scope, Node_Object *&relation, const QString &names,
-                    bool &changed)
+void MakeBasesEqual(SolveScope &scope, Node_Object *&relation, const QString &names, bool &changed)
 {
     changed = false;
     Node_Object *left = relation->firstChild;
@@ -668,8 +666,7 @@ void MakeBasesEqual(SolveScope &scope, Node_Object *&relation, const QString &na
         ++relation->stage;
 }
 
-void EquateExponents(SolveScope &scope, Node_Object *&relation, const QString &names,
-                     bool &changed)
+void EquateExponents(SolveScope &scope, Node_Object *&relation, const QString &names, bool &changed)
 {
     changed = false;
     Node_Object *left = relation->firstChild;
@@ -707,8 +704,7 @@ void EquateExponents(SolveScope &scope, Node_Object *&relation, const QString &n
     });
 }
 
-void SubtractRightSide(SolveScope &scope, Node_Object *&relation, const QString &,
-                       bool &changed)
+void SubtractRightSide(SolveScope &scope, Node_Object *&relation, const QString &, bool &changed)
 {
     changed = false;
     Node_Object *left = relation->firstChild;

@@ -1,4 +1,5 @@
-// The manipulations of an expression the user selected: combining, fractions, factoring, expanding, brackets, signs and evaluation.
+// The manipulations of an expression the user selected: combining, fractions, factoring, expanding,
+// brackets, signs and evaluation.
 #include "solve/ExpressionManipulations.h"
 
 #include "app/MessageCodes.h"
@@ -7,8 +8,8 @@
 #include "explain/texts/ExplanationEvaluate.h"
 #include "explain/texts/ExplanationFactorize.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Dive_Object.h"
@@ -21,13 +22,13 @@
 #include "simplify/LcdRules.h"
 #include "simplify/LeafRules.h"
 #include "simplify/LikeFactorRules.h"
+#include "simplify/NegativeExponentRules.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
-#include "simplify/NegativeExponentRules.h"
 #include "simplify/PowerForms.h"
 #include "simplify/PowerRules.h"
-#include "simplify/RationalizeRules.h"
 #include "simplify/ProductRules.h"
+#include "simplify/RationalizeRules.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
 #include "simplify/SumRules.h"
@@ -38,8 +39,7 @@
 #include "solve/SolveScope.h"
 #include "solve/TreeSearch.h"
 
-namespace
-{
+namespace {
 
 // The mark the factoring rules leave on a sum they are done with.
 constexpr int kFactoredMark = 32;
@@ -269,8 +269,8 @@ bool ManipulateFactor(StepContext &context, Node_Object *&target)
         FactorPolynomial(rules, work, changed);
         // A sum split into groups still owes its common factor: left to a
         // pass, the groups would be multiplied out again.
-        const bool more = (IsPlus(work) && work->mark != kFactoredMark) ||
-                          IsBracketedUnfactoredSum(work);
+        const bool more =
+            (IsPlus(work) && work->mark != kFactoredMark) || IsBracketedUnfactoredSum(work);
         problem->factoringPending = more;
         target = bracket ? bracket : work;
         return ReportUnchanged(context, changed);
@@ -538,7 +538,8 @@ bool ManipulateCommonForm(StepContext &context, Node_Object *&target)
             GroupComplexTerms(simplifier, target, changed);
     }
     if (IsDive(target))
-        Detached(target, [&]() { SplitComplexFraction(simplifier.fractionRules, target, changed); });
+        Detached(target,
+                 [&]() { SplitComplexFraction(simplifier.fractionRules, target, changed); });
     return ReportUnchanged(context, changed);
 }
 

@@ -1,4 +1,5 @@
-// The manipulations of an expression the user selected: combining, fractions, factoring, expanding, brackets, signs and evaluation.
+// The manipulations of an expression the user selected: combining, fractions, factoring, expanding,
+// brackets, signs and evaluation.
 #pragma once
 
 class Node_Object;

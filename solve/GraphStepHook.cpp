@@ -1,4 +1,5 @@
-// The graphing step of a pass in graph mode: the graphing work lives above the solver and installs itself here.
+// The graphing step of a pass in graph mode: the graphing work lives above the solver and installs
+// itself here.
 #include "solve/GraphStepHook.h"
 
 namespace {

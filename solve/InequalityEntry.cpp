@@ -1,4 +1,5 @@
-// The inequality solver's entry and its stage machine: refusals, double inequalities, systems of inequalities, and the collection of terms.
+// The inequality solver's entry and its stage machine: refusals, double inequalities, systems of
+// inequalities, and the collection of terms.
 #include "solve/InequalitySteps.h"
 
 #include "app/MessageCodes.h"
@@ -7,8 +8,8 @@
 #include "explain/texts/ExplanationInequality.h"
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Equation.h"
 #include "expr/nodes/Forest_Object.h"
@@ -87,7 +88,8 @@ bool AbsoluteValueTimesVariable(const StepContext *context, const QString &name,
                                 const Node_Object *node)
 {
     for (const Node_Object *child = node->firstChild; child; child = child->next) {
-        if (IsType(child, NodeType::Abs) && IsMultiply(node) && ContainsVariable(context, name, child)) {
+        if (IsType(child, NodeType::Abs) && IsMultiply(node) &&
+            ContainsVariable(context, name, child)) {
             for (const Node_Object *other = node->firstChild; other; other = other->next) {
                 if (other != child && ContainsVariable(context, name, other) &&
                     !HasStrictSign(SignOfExpression(context, name, other)))
@@ -484,10 +486,12 @@ bool IsNumericDoubleInequality(const Node_Object *relation)
     const Node_Object *inner = relation->lastChild;
     const Node_Object *middle = inner->firstChild;
     // Constant bounds around the bare variable: a solved double inequality.
-    return IsLiteral(middle) && middle->sign == '+' &&
-           !ContainsNonConstant(relation->firstChild) && !ContainsNonConstant(inner->lastChild) &&
-           std::isfinite(const_cast<Node_Object *>(relation->firstChild)->EvaluateSigned(QString(), 0.0)) &&
-           std::isfinite(const_cast<Node_Object *>(inner->lastChild)->EvaluateSigned(QString(), 0.0));
+    return IsLiteral(middle) && middle->sign == '+' && !ContainsNonConstant(relation->firstChild) &&
+           !ContainsNonConstant(inner->lastChild) &&
+           std::isfinite(
+               const_cast<Node_Object *>(relation->firstChild)->EvaluateSigned(QString(), 0.0)) &&
+           std::isfinite(
+               const_cast<Node_Object *>(inner->lastChild)->EvaluateSigned(QString(), 0.0));
 }
 
 bool IsEvenPowerOfName(const Node_Object *node, const QString &name)

@@ -1,4 +1,5 @@
-// The inequality solver: its stage machine and steps, absolute-value and double inequalities, and the test intervals of non-linear inequalities.
+// The inequality solver: its stage machine and steps, absolute-value and double inequalities, and
+// the test intervals of non-linear inequalities.
 #pragma once
 
 #include <QString>
@@ -44,8 +45,7 @@ bool IsNumericDoubleInequality(const Node_Object *relation);
 // A line of a system whose variable is not plain and that adds nothing to
 // the other lines: a power or radical on the left, or a sum of positive
 // terms that starts with an even power of the name.
-bool IsRedundantCondition(const Node_Object *line, const Node_Object *system,
-                          const QString &name);
+bool IsRedundantCondition(const Node_Object *line, const Node_Object *system, const QString &name);
 bool StartsWithEvenPower(const Node_Object *side, const QString &name);
 // name^n with n a number whose whole part is even.
 bool IsEvenPowerOfName(const Node_Object *node, const QString &name);
@@ -70,8 +70,7 @@ void SortSolutionsByValue(Node_Object *system, bool &changed);
 void TestIntervalVerdict(SolveScope &scope, Node_Object *&relation, bool &changed);
 // The candidate intervals of the result tree, every other one, starting
 // with the first when verdict is set, else with the second.
-void KeepAlternateIntervals(SolveScope &scope, Node_Object *&relation, bool verdict,
-                            bool &changed);
+void KeepAlternateIntervals(SolveScope &scope, Node_Object *&relation, bool verdict, bool &changed);
 // The answer in interval notation, as a step.
 void WriteAnswerInIntervals(SolveScope &scope, Node_Object *&tree, bool &changed);
 // The lines of a solved double inequality's system intersected into one

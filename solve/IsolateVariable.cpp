@@ -1,13 +1,14 @@
-// Simplifying the two sides of a relation while solving, and the forms that change the solving path.
+// Simplifying the two sides of a relation while solving, and the forms that change the solving
+// path.
 #include "solve/IsolateVariable.h"
 
 #include "explain/texts/ExplanationEquation.h"
 #include "explain/texts/ExplanationLog.h"
 #include "expr/Data.h"
+#include "expr/LineStep.h"
 #include "expr/NodeBuilder.h"
 #include "expr/NodeMarks.h"
 #include "expr/Node_Object.h"
-#include "expr/LineStep.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/TreeShape.h"
 #include "expr/nodes/Literal_Object.h"
@@ -172,8 +173,9 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
         // A side keeps its own stage only where its rules wait for the
         // next pass: after a move, or a product or quotient at its last stage.
         for (Node_Object *side : {relation->firstChild, relation->lastChild}) {
-            const bool waiting = side->stage == kSimplifyAfterMoveStage ||
-                                 ((IsMultiply(side) || IsDive(side)) && side->stage == kQuotientStage);
+            const bool waiting =
+                side->stage == kSimplifyAfterMoveStage ||
+                ((IsMultiply(side) || IsDive(side)) && side->stage == kQuotientStage);
             if (!waiting)
                 side->stage = 0;
         }
@@ -415,8 +417,7 @@ bool IsNotIntegerPowerOf(const Node_Object *base, const Node_Object *value)
     return true;
 }
 
-bool IsEqualBasesExponential(SolveScope &scope, const Node_Object *relation,
-                             const QString &names)
+bool IsEqualBasesExponential(SolveScope &scope, const Node_Object *relation, const QString &names)
 {
     if (!relation || relation->stage == kEqualBasesStage)
         return false;
@@ -470,8 +471,8 @@ bool IsProductOrPowerOverZero(const Node_Object *a, const Node_Object *b)
 bool HasSeveralVariableFactors(const Node_Object *relation, const StepContext *context,
                                const QString &names)
 {
-    const Node_Object *side = IsNumberZero(relation->firstChild) ? relation->lastChild
-                                                                   : relation->firstChild;
+    const Node_Object *side =
+        IsNumberZero(relation->firstChild) ? relation->lastChild : relation->firstChild;
     if (!IsMultiply(side))
         return true;
     int holding = 0;

@@ -1,4 +1,5 @@
-// Simplifying the two sides of a relation while solving, and the forms that change the solving path.
+// Simplifying the two sides of a relation while solving, and the forms that change the solving
+// path.
 #pragma once
 
 #include <QString>
@@ -34,8 +35,7 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
 bool IsNotIntegerPowerOf(const Node_Object *base, const Node_Object *value);
 // b^f = b^g or b^f = b: both sides powers of one base, the exponent holding
 // a name (false at the equal-bases stage itself).
-bool IsEqualBasesExponential(SolveScope &scope, const Node_Object *relation,
-                             const QString &names);
+bool IsEqualBasesExponential(SolveScope &scope, const Node_Object *relation, const QString &names);
 // A fraction side over a zero other side loses its denominator; changed is
 // set when it did.
 void DropDenominatorOverZero(Node_Object *&side, SolveScope &scope, const QString &names,

@@ -1,4 +1,5 @@
-// The last steps of the linear path: the variable's side to the left, the variable factored out, a minus sign dropped, the coefficient divided out.
+// The last steps of the linear path: the variable's side to the left, the variable factored out, a
+// minus sign dropped, the coefficient divided out.
 #include "explain/texts/ExplanationEquation.h"
 #include "explain/texts/ExplanationEvaluate.h"
 #include "explain/texts/ExplanationInequality.h"
@@ -139,9 +140,9 @@ void VariableToLeftSide(SolveScope &scope, Node_Object *&relation, const QString
     const bool equation = relation->type == NodeType::Equal;
     double left = 0.0;
     double right = 0.0;
-    const bool twoNumbers = BothValues(relation->firstChild, relation->lastChild) &&
-                            (!equation || SignedValue(relation->firstChild) !=
-                                              SignedValue(relation->lastChild));
+    const bool twoNumbers =
+        BothValues(relation->firstChild, relation->lastChild) &&
+        (!equation || SignedValue(relation->firstChild) != SignedValue(relation->lastChild));
     if (twoNumbers) {
         left = SignedValue(relation->firstChild);
         right = SignedValue(relation->lastChild);
@@ -248,7 +249,8 @@ void FactorLinearLeftSide(SolveScope &scope, Node_Object *&relation, const QStri
     RewriteStep step(*context, relation, "FactorLeftSide", kStepLevel);
     BuildGCFProduct(left, factor);
     changed = true;
-    step.Record(left, [&](Explanation &text) { ExplanationEquation::FactorLeftSide(text, relation); });
+    step.Record(left,
+                [&](Explanation &text) { ExplanationEquation::FactorLeftSide(text, relation); });
     if (context->problem->visibilityLevel != kVisibilityAll && IsMultiply(left)) {
         Node_Object *quotient = left->lastChild;
         Resimplify(context, quotient, StepPurpose::Simplify, true);
@@ -284,9 +286,8 @@ void DropNegativeSignLeft(SolveScope &scope, Node_Object *&relation, const QStri
         RewriteStep step(*context, relation, "DropNegativeSign", kStepLevel);
         DropLeftMinusOverZero(relation, changed);
         if (changed)
-            step.Record(relation, [](Explanation &text) {
-                ExplanationEquation::DropNegativeSign(text);
-            });
+            step.Record(relation,
+                        [](Explanation &text) { ExplanationEquation::DropNegativeSign(text); });
         if (changed && problem->visibilityLevel == kVisibilityAll) {
             changed = PowerInInequality(scope, relation) || changed;
             return;
@@ -325,9 +326,8 @@ void DropNegativeSignLeft(SolveScope &scope, Node_Object *&relation, const QStri
         RewriteStep step(*context, relation, "DropNegativeSign", kStepLevel);
         DropLeftMinusOverZero(relation, dropped);
         if (dropped)
-            step.Record(relation, [](Explanation &text) {
-                ExplanationEquation::DropNegativeSign(text);
-            });
+            step.Record(relation,
+                        [](Explanation &text) { ExplanationEquation::DropNegativeSign(text); });
         changed = changed || dropped;
     }
     if (!changed)
@@ -436,9 +436,8 @@ void DivideByCoefficient(SolveScope &scope, Node_Object *&relation, const QStrin
         // -x = b → x = -b
         RewriteStep step(*context, relation, "MakeVariablePositive", kStepLevel);
         NegateBothSides(relation, changed);
-        step.Record(relation, [](Explanation &text) {
-            ExplanationEquation::MakeVariablePositive(text);
-        });
+        step.Record(relation,
+                    [](Explanation &text) { ExplanationEquation::MakeVariablePositive(text); });
     } else {
         relation->stage = stage;
     }

@@ -1,4 +1,5 @@
-// The transformations the user picks for the selected part of the last line: the dispatch of the 44 manipulations and its clean-up.
+// The transformations the user picks for the selected part of the last line: the dispatch of the 44
+// manipulations and its clean-up.
 #include "solve/Manipulations.h"
 
 #include "app/MessageCodes.h"
@@ -6,9 +7,9 @@
 #include "explain/texts/ExplanationEquation.h"
 #include "explain/texts/ExplanationLCMGCF.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/TransformationCodes.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Dive_Object.h"
@@ -32,8 +33,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 // Numbers stay apart while the factors of list items are multiplied.
 constexpr int kLcmGcfLevel = 4;
@@ -360,8 +360,8 @@ bool ScaleEquation(Node_Object *&target, StepContext &context, int code, double 
     SolveScope scope(&context);
     Node_Object *equation = relation;
     const bool wasTarget = equation == target;
-    RewriteStep step(context, equation, code == kMultiplyEquationBy ? "MultiplyEquation"
-                                                                     : "DivideEquation",
+    RewriteStep step(context, equation,
+                     code == kMultiplyEquationBy ? "MultiplyEquation" : "DivideEquation",
                      kScaleLevel);
     Node_Object *shown = DetachedCopy(number);
     MoveTermAcross(scope, operation, equation, number);

@@ -1,4 +1,5 @@
-// The transformations the user picks for the selected part of the last line: the dispatch of the 44 manipulations and its clean-up.
+// The transformations the user picks for the selected part of the last line: the dispatch of the 44
+// manipulations and its clean-up.
 #pragma once
 
 #include "app/MessageCodes.h"

@@ -1,4 +1,5 @@
-// Moving the movable terms of a relation's left side to its right side, for the solver and the graphing process.
+// Moving the movable terms of a relation's left side to its right side, for the solver and the
+// graphing process.
 #include "solve/MoveNumbersRight.h"
 
 #include "expr/NodeBuilder.h"

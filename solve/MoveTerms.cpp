@@ -1,4 +1,5 @@
-// Moving terms across a relation by doing the same to both sides, and turning the direction of an inequality.
+// Moving terms across a relation by doing the same to both sides, and turning the direction of an
+// inequality.
 #include "solve/MoveTerms.h"
 
 #include "explain/Explanation.h"
@@ -153,8 +154,8 @@ void MoveTermsStep(SolveScope &scope, Node_Object *&relation, const QString &, b
     ClearInnerDoneFlags(relation);
     step.Record(relation, [&](Explanation &text) {
         ExplanationEquation::MoveTerms(text, shown, total, fromLeft,
-                                       options.nonLinear || options.nonLinearText,
-                                       options.radical, options.elimination, options.graphable);
+                                       options.nonLinear || options.nonLinearText, options.radical,
+                                       options.elimination, options.graphable);
     });
     Node_Object::DeleteSubtree(shown);
 }

@@ -1,4 +1,5 @@
-// Moving terms across a relation by doing the same to both sides, and turning the direction of an inequality.
+// Moving terms across a relation by doing the same to both sides, and turning the direction of an
+// inequality.
 #pragma once
 
 #include <QString>
@@ -33,9 +34,8 @@ struct MoveOptions
 // one step. changed is set by the caller before the call and stays set only
 // when a term moved. Unless for elimination, the new relation's stage
 // becomes savedStage + 1, so that the caller's machine resumes after it.
-void MoveTermsStep(SolveScope &scope, Node_Object *&relation, const QString &names,
-                   bool &changed, TermMarks &left, TermMarks &right, int savedStage,
-                   const MoveOptions &options);
+void MoveTermsStep(SolveScope &scope, Node_Object *&relation, const QString &names, bool &changed,
+                   TermMarks &left, TermMarks &right, int savedStage, const MoveOptions &options);
 
 // The relation type of the other direction with the same strictness; any
 // other type itself.

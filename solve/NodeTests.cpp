@@ -1,4 +1,5 @@
-// Where the variables to solve for occur in a tree, whether a line is an inequality, and whether it is solved for them.
+// Where the variables to solve for occur in a tree, whether a line is an inequality, and whether it
+// is solved for them.
 #include "solve/NodeTests.h"
 
 #include "expr/Node_Object.h"
@@ -96,7 +97,8 @@ bool ContainsVariable(const StepContext *context, const QString &names, const No
     if (!node)
         return false;
     if (node->type == NodeType::Literal)
-        return NameInCommaList(names, VariableName(static_cast<const Literal_Object *>(node), names));
+        return NameInCommaList(names,
+                               VariableName(static_cast<const Literal_Object *>(node), names));
     for (const Node_Object *child = node->firstChild; child; child = child->next) {
         if (ContainsVariable(context, names, child))
             return true;
@@ -183,8 +185,8 @@ bool LinesPassVariableTest(const StepContext *context, Node_Object *node, const 
     return true;
 }
 
-bool ContainsVariableName(const StepContext *context, const QString &names,
-                          const Node_Object *node, QString &found)
+bool ContainsVariableName(const StepContext *context, const QString &names, const Node_Object *node,
+                          QString &found)
 {
     if (!node)
         return false;
@@ -202,8 +204,7 @@ bool ContainsVariableName(const StepContext *context, const QString &names,
     return false;
 }
 
-Node_Object *LocateVariableNode(const StepContext *context, Node_Object *node,
-                                const QString &names)
+Node_Object *LocateVariableNode(const StepContext *context, Node_Object *node, const QString &names)
 {
     VariableLocation location;
     LocateVariable(context, names, node, location);
@@ -218,9 +219,8 @@ bool IsPlusLiteralNamed(const Node_Object *node, const QString &name)
 
 bool IsVariableNamed(const Node_Object *relation, const QString &name)
 {
-    return relation &&
-           (IsPlusLiteralNamed(relation->firstChild, name) ||
-            IsPlusLiteralNamed(relation->lastChild, name));
+    return relation && (IsPlusLiteralNamed(relation->firstChild, name) ||
+                        IsPlusLiteralNamed(relation->lastChild, name));
 }
 
 bool IsIsolatedForm(const Node_Object *relation, const StepContext *context, const QString &name)
@@ -327,7 +327,8 @@ KnownSign UnsignedSign(const StepContext *context, const QString &names, const N
     case NodeType::Abs:
         return KnownSign::NonNegative;
     case NodeType::Parenthesis:
-        return node->firstChild ? SignOfExpression(context, names, node->firstChild) : KnownSign::Unknown;
+        return node->firstChild ? SignOfExpression(context, names, node->firstChild)
+                                : KnownSign::Unknown;
     case NodeType::Power: {
         const Node_Object *exponent = node->lastChild;
         if (!IsValue(exponent) || exponent->sign != '+' || !IsWholeNumber(ValueOf(exponent)))
@@ -347,7 +348,8 @@ KnownSign UnsignedSign(const StepContext *context, const QString &names, const N
 
 } // namespace
 
-KnownSign SignOfExpression(const StepContext *context, const QString &names, const Node_Object *node)
+KnownSign SignOfExpression(const StepContext *context, const QString &names,
+                           const Node_Object *node)
 {
     if (!node)
         return KnownSign::Unknown;

@@ -1,4 +1,5 @@
-// Where the variables to solve for occur in a tree, whether a line is an inequality, and whether it is solved for them.
+// Where the variables to solve for occur in a tree, whether a line is an inequality, and whether it
+// is solved for them.
 #pragma once
 
 #include "expr/predicates/SolvedForm.h"
@@ -44,13 +45,12 @@ bool IsSolvedForVariable(const QString &variables, const Node_Object *node,
                          const StepContext *context);
 // The variable occurs in the node (in every line of a system) only outside
 // powers, radicals, exponents and denominators, or not at all.
-bool LinesPassVariableTest(const StepContext *context, Node_Object *node,
-                           const QString &variable);
+bool LinesPassVariableTest(const StepContext *context, Node_Object *node, const QString &variable);
 
 // A literal of the subtree has the text of one of the names; found receives
 // that text.
-bool ContainsVariableName(const StepContext *context, const QString &names,
-                          const Node_Object *node, QString &found);
+bool ContainsVariableName(const StepContext *context, const QString &names, const Node_Object *node,
+                          QString &found);
 // The literal that LocateVariable finds, or null.
 Node_Object *LocateVariableNode(const StepContext *context, Node_Object *node,
                                 const QString &names);
@@ -72,7 +72,8 @@ bool IsReciprocalEquation(const Node_Object *relation);
 // sums and products of those. An inequality may be multiplied or divided
 // only by an expression whose sign is known and never zero.
 enum class KnownSign { Unknown, Positive, NonNegative, Negative, NonPositive };
-KnownSign SignOfExpression(const StepContext *context, const QString &names, const Node_Object *node);
+KnownSign SignOfExpression(const StepContext *context, const QString &names,
+                           const Node_Object *node);
 // Positive or negative, never zero.
 bool HasStrictSign(KnownSign sign);
 

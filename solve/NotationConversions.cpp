@@ -1,4 +1,5 @@
-// The conversions of notation the user picks for the selected part of the last line: numbers, fractions, radicals, logarithms, intervals.
+// The conversions of notation the user picks for the selected part of the last line: numbers,
+// fractions, radicals, logarithms, intervals.
 #include "solve/NotationConversions.h"
 
 #include "app/MessageCodes.h"
@@ -7,9 +8,9 @@
 #include "explain/texts/ExplanationLog.h"
 #include "explain/texts/ExplanationRoot.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/TransformationCodes.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Dive_Object.h"
@@ -36,8 +37,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 constexpr int kConversionLevel = 5;
 constexpr int kAllVisible = 4;
@@ -108,9 +108,8 @@ void ConvertImproperToMixed(StepContext &context, Node_Object *&target, bool &ch
     double numerator = 0;
     double denominator = 0;
     if (!IsDive(target) || target->firstChild == target->lastChild ||
-        !WholeValue(target->firstChild, numerator) ||
-        !WholeValue(target->lastChild, denominator) || denominator <= 0 ||
-        !(denominator < numerator))
+        !WholeValue(target->firstChild, numerator) || !WholeValue(target->lastChild, denominator) ||
+        denominator <= 0 || !(denominator < numerator))
         return (void)RefuseManipulation(context, kNotAnImproperFraction);
     Tree_Object *line = target->owner;
     const double whole = std::floor(numerator / denominator);
@@ -155,8 +154,8 @@ void ConvertToScientific(StepContext &context, Node_Object *&target, bool &chang
     const int point = s.indexOf(QLatin1Char('.'));
     // One digit before the point is scientific already; a number written
     // with an exponent, or 0, has no other form here.
-    if ((point == 1 && s.at(0) != QLatin1Char('0')) || s.contains(QLatin1Char('e'), Qt::CaseInsensitive) ||
-        number->value == 0.0)
+    if ((point == 1 && s.at(0) != QLatin1Char('0')) ||
+        s.contains(QLatin1Char('e'), Qt::CaseInsensitive) || number->value == 0.0)
         return (void)ReportUnchanged(context, false);
     int exponent = 0;
     if (point >= 0) {

@@ -1,4 +1,5 @@
-// The conversions of notation the user picks for the selected part of the last line: numbers, fractions, radicals, logarithms, intervals.
+// The conversions of notation the user picks for the selected part of the last line: numbers,
+// fractions, radicals, logarithms, intervals.
 #pragma once
 
 class Node_Object;

@@ -1,4 +1,5 @@
-// The manipulations of a relation or a system the user selected: the solver's steps taken one at a time by hand.
+// The manipulations of a relation or a system the user selected: the solver's steps taken one at a
+// time by hand.
 #include "solve/RelationManipulations.h"
 
 #include "app/MessageCodes.h"
@@ -6,9 +7,9 @@
 #include "explain/texts/ExplanationEquation.h"
 #include "explain/texts/ExplanationSystemEquations.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Dive_Object.h"
@@ -39,8 +40,7 @@
 
 #include <QStringList>
 
-namespace
-{
+namespace {
 
 // Raised steps of the user's own choosing are always worth a line.
 constexpr int kManipulationLevel = 5;
@@ -454,8 +454,8 @@ bool ManipulateZeroProductTheorem(StepContext &context, Node_Object *&target)
         } else {
             SolveScope scope(&context);
             Node_Object *before = relation;
-            SolveNonlinearInequality(scope, relation, context.SolveFor().section(QLatin1Char(','), 0, 0),
-                                     changed);
+            SolveNonlinearInequality(scope, relation,
+                                     context.SolveFor().section(QLatin1Char(','), 0, 0), changed);
             Follow(target, before, relation);
             // The factors' equations of a list's first line take its place
             // as lines of the list, as the solver lays out its split lines.

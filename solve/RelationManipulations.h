@@ -1,4 +1,5 @@
-// The manipulations of a relation or a system the user selected: the solver's steps taken one at a time by hand.
+// The manipulations of a relation or a system the user selected: the solver's steps taken one at a
+// time by hand.
 #pragma once
 
 class Node_Object;

@@ -31,7 +31,8 @@ constexpr int kDomainLevel = 4;
 
 // The bounds that the roots found so far put on the variable: x >= lower
 // and x <= upper, each as the whole numbers p/q.
-struct DomainBounds {
+struct DomainBounds
+{
     std::optional<double> lower;
     std::optional<double> upper;
     double lowerNumerator = 0, lowerDenominator = 1;
@@ -40,7 +41,8 @@ struct DomainBounds {
 
 bool IsNamedLiteral(const Node_Object *node, const QString &name)
 {
-    return IsType(node, NodeType::Literal) && static_cast<const Literal_Object *>(node)->Text() == name;
+    return IsType(node, NodeType::Literal) &&
+           static_cast<const Literal_Object *>(node)->Text() == name;
 }
 
 double SignOf(const Node_Object *node)
@@ -116,8 +118,8 @@ void CollectBounds(const Node_Object *node, const QString &name, DomainBounds &b
     if (!radicand || !LinearRadicand(radicand, name, a, b))
         return;
     // a·x + b >= 0: x >= -b/a for a positive a, x <= -b/a for a negative one.
-    const double divisor = std::gcd(static_cast<long long>(std::fabs(b)),
-                                    static_cast<long long>(std::fabs(a)));
+    const double divisor =
+        std::gcd(static_cast<long long>(std::fabs(b)), static_cast<long long>(std::fabs(a)));
     const double numerator = -b * (a < 0 ? -1.0 : 1.0) / (divisor > 0 ? divisor : 1.0);
     const double denominator = std::fabs(a) / (divisor > 0 ? divisor : 1.0);
     const double bound = numerator / denominator;
@@ -159,7 +161,8 @@ Node_Object *WithoutInfiniteEnd(Node_Object *interval, const QString &name)
     if (openAbove == openBelow)
         return interval;
     Tree_Object *line = interval->owner;
-    Node_Object *relation = MakeInequality(openAbove, openAbove ? lowerIncluded : upperIncluded, line);
+    Node_Object *relation =
+        MakeInequality(openAbove, openAbove ? lowerIncluded : upperIncluded, line);
     AppendChild(relation, new Literal_Object(name, line, true));
     AppendChild(relation, DetachedCopy(openAbove ? lower : upper));
     Node_Object::SetOwnerRecursive(line, relation);
@@ -188,8 +191,9 @@ Node_Object *EvenRootDomain(const Node_Object *tree, const QString &name, Tree_O
     const bool greater = bool(bounds.lower);
     Node_Object *relation = MakeInequality(greater, true, line);
     AppendChild(relation, new Literal_Object(name, line, true));
-    AppendChild(relation, greater ? BoundNode(bounds.lowerNumerator, bounds.lowerDenominator, line)
-                                  : BoundNode(bounds.upperNumerator, bounds.upperDenominator, line));
+    AppendChild(relation, greater
+                              ? BoundNode(bounds.lowerNumerator, bounds.lowerDenominator, line)
+                              : BoundNode(bounds.upperNumerator, bounds.upperDenominator, line));
     return relation;
 }
 

@@ -279,9 +279,8 @@ bool CheckInequalitySolution(SolveScope &scope, Node_Object *&root)
 void WriteAnswer(StepContext *context, Node_Object *&root, Node_Object *statement)
 {
     InstallRoot(root, statement);
-    RecordStatement(context, root, "CheckedSolutionSet", [](Explanation &text) {
-        ExplanationInequality::EquationSolutionSet(text);
-    });
+    RecordStatement(context, root, "CheckedSolutionSet",
+                    [](Explanation &text) { ExplanationInequality::EquationSolutionSet(text); });
     if (context->explain)
         context->problem->SetResultTree(root->CloneSubtree(), true);
 }
@@ -335,7 +334,13 @@ void RemoveInvalidSolution(SolveScope &scope, Node_Object *&root, bool &changed,
     problem->PostMessage(kSolutionSetUpdated);
 }
 
-enum class DomainFault { None, ZeroDenominator, LogArgument, NotRealForAbsoluteValue, EvenRootOfNegative };
+enum class DomainFault {
+    None,
+    ZeroDenominator,
+    LogArgument,
+    NotRealForAbsoluteValue,
+    EvenRootOfNegative
+};
 
 // The first place, inner parts first, where node has no real value
 // although each of its parts has one.
@@ -551,8 +556,8 @@ void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool 
     Data *problem = context->problem;
     Node_Object *result = problem->resultTree;
     const bool shown = problem->visibilityLevel != kVisibilityNone;
-    const bool isSet = result && HoldsLiteral(result, "belongsto") && HoldsLiteral(result, "comma") &&
-                       !IsIntervalNotation(result);
+    const bool isSet = result && HoldsLiteral(result, "belongsto") &&
+                       HoldsLiteral(result, "comma") && !IsIntervalNotation(result);
 
     if (shown)
         problem->PostMessage(holds ? kCheckedSolutionValid : kCheckedSolutionNotValid);
@@ -580,8 +585,7 @@ void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool 
     if (!holds)
         return;
     changed = true;
-    Node_Object *statement = problem->resultTree
-                                 ? problem->resultTree->CloneSubtree()
-                                 : new Value_Object(0.0, root->owner);
+    Node_Object *statement = problem->resultTree ? problem->resultTree->CloneSubtree()
+                                                 : new Value_Object(0.0, root->owner);
     WriteAnswer(context, root, statement);
 }

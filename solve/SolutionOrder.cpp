@@ -1,4 +1,5 @@
-// The order of solved lines: names compared, lines sorted, repeated names numbered, and the checked system that reads 0 = 0; a variable inside a trigonometric function stops the solver.
+// The order of solved lines: names compared, lines sorted, repeated names numbered, and the checked
+// system that reads 0 = 0; a variable inside a trigonometric function stops the solver.
 #include "solve/SolutionOrder.h"
 
 #include "expr/Data.h"
@@ -131,8 +132,7 @@ bool StopOnTrigVariable(Node_Object *relation, const QString &names)
     return found;
 }
 
-bool SidesAgreeOnVariable(const StepContext *context, const Node_Object *node,
-                          const QString &names)
+bool SidesAgreeOnVariable(const StepContext *context, const Node_Object *node, const QString &names)
 {
     if (!node)
         return true;

@@ -1,4 +1,5 @@
-// The order of solved lines: names compared, lines sorted, repeated names numbered, and the checked system that reads 0 = 0; a variable inside a trigonometric function stops the solver.
+// The order of solved lines: names compared, lines sorted, repeated names numbered, and the checked
+// system that reads 0 = 0; a variable inside a trigonometric function stops the solver.
 #pragma once
 
 #include <QString>

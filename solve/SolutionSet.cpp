@@ -121,13 +121,14 @@ bool IsRootOfName(const Node_Object *node, const QString &name)
 bool IsEveryRealAnswer(const Node_Object *node)
 {
     const Node_Object *set = node ? node->lastChild : nullptr;
-    return IsType(node, NodeType::Multiply) && node->childCount == 3 && IsElementOf(set->previous) &&
-           IsType(set, NodeType::Literal) &&
+    return IsType(node, NodeType::Multiply) && node->childCount == 3 &&
+           IsElementOf(set->previous) && IsType(set, NodeType::Literal) &&
            static_cast<const Literal_Object *>(set)->Text() == QLatin1String("real");
 }
 
 // One of names stands in the argument of a logarithm of node.
-bool VariableInLogArgument(const StepContext *context, const QString &names, const Node_Object *node)
+bool VariableInLogArgument(const StepContext *context, const QString &names,
+                           const Node_Object *node)
 {
     if (!node)
         return false;
@@ -145,12 +146,13 @@ bool VariableInLogArgument(const StepContext *context, const QString &names, con
 // true statement the rules cannot denest. Only real numbers are judged.
 bool HoldsByValue(Node_Object *relation)
 {
-    if (!relation || relation->Category() != NodeCategory::Relation ||
-        relation->childCount != 2 || ContainsNonConstant(relation))
+    if (!relation || relation->Category() != NodeCategory::Relation || relation->childCount != 2 ||
+        ContainsNonConstant(relation))
         return false;
     const double left = relation->firstChild->EvaluateSigned(QString(), 0.0);
     const double right = relation->lastChild->EvaluateSigned(QString(), 0.0);
-    return std::isfinite(left) && std::isfinite(right) && RelationHolds(relation->type, left, right);
+    return std::isfinite(left) && std::isfinite(right) &&
+           RelationHolds(relation->type, left, right);
 }
 
 // One of names stands in the base of a power of node with a negative
@@ -193,8 +195,7 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
         // solves), unless a switched-off feature has said so already.
         for (const Node_Object *root = relation->firstChild; root; root = root->next) {
             if (root->Category() == NodeCategory::Relation && !root->scratchMark &&
-                !IsRootOfName(root->firstChild, names) &&
-                ContainsVariable(context, names, root)) {
+                !IsRootOfName(root->firstChild, names) && ContainsVariable(context, names, root)) {
                 if (!context->markerSeen && problem->pendingMessage <= 0)
                     problem->pendingMessage = kCannotSolveEquationType;
                 return;
@@ -225,8 +226,8 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
         if (!inSystem && context->markerSeen) {
             // The relation that the check produced.
             scope.result = kStatementBuilt;
-            problem->pendingMessage = IsEmptySetAnswer(relation) ? kOriginalSolutionNotValid
-                                                                 : kOriginalSolutionValid;
+            problem->pendingMessage =
+                IsEmptySetAnswer(relation) ? kOriginalSolutionNotValid : kOriginalSolutionValid;
         }
     } else if (IsTrigOfName(relation->firstChild, names) &&
                !ContainsVariable(context, names, relation->lastChild)) {

@@ -49,8 +49,7 @@ constexpr int kCompletingTheSquare = 1;
 // Square form first divided by its constant before the square is completed
 // (the completing-the-square method only); a whole power of a sum has its
 // root taken; then the sides simplified.
-void QuadraticEntry(SolveScope &scope, Node_Object *&relation, const QString &names,
-                    bool &changed)
+void QuadraticEntry(SolveScope &scope, Node_Object *&relation, const QString &names, bool &changed)
 {
     const StepContext *context = scope.context;
     if (IsSquareForm(relation, context->numeric) &&
@@ -325,7 +324,8 @@ bool IsTrivialNumericRelation(const Node_Object *relation)
     const Node_Object *right = relation->lastChild;
     if (IsZero(left) && IsZero(right))
         return true;
-    return BothValues(left, right) && (ValueOf(left) != ValueOf(right) || left->sign != right->sign);
+    return BothValues(left, right) &&
+           (ValueOf(left) != ValueOf(right) || left->sign != right->sign);
 }
 
 bool IsConstantEqualsZero(SolveScope &scope, Node_Object *relation, const QString &names)
@@ -333,8 +333,8 @@ bool IsConstantEqualsZero(SolveScope &scope, Node_Object *relation, const QStrin
     if (!relation)
         return false;
     for (Node_Object *side : {relation->firstChild, relation->lastChild}) {
-        Node_Object *other = side == relation->firstChild ? relation->lastChild
-                                                          : relation->firstChild;
+        Node_Object *other =
+            side == relation->firstChild ? relation->lastChild : relation->firstChild;
         if (!IsZero(side))
             continue;
         TermMarks marks;

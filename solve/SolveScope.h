@@ -1,4 +1,5 @@
-// The record that a check or solving step receives: its context, the system solver's chosen variable and a result code.
+// The record that a check or solving step receives: its context, the system solver's chosen
+// variable and a result code.
 #pragma once
 
 class StepContext;

@@ -1,4 +1,5 @@
-// One solving step on a relation, a system or the problem's result tree, and its dispatch to the solvers.
+// One solving step on a relation, a system or the problem's result tree, and its dispatch to the
+// solvers.
 #include "solve/SolveStep.h"
 
 #include "app/MessageCodes.h"
@@ -9,8 +10,8 @@
 #include "expr/Tree_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SolvedForm.h"
-#include "simplify/RewriteStep.h"
 #include "simplify/NodeValues.h"
+#include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/EquationStages.h"
@@ -52,14 +53,12 @@ void SortAsStep(SolveScope &scope, Node_Object *system, const QString &names, bo
         system->owner->explanations.clear();
     RewriteStep step(*scope.context, system, "AlphabeticalSolutions", 0);
     SortSolutionsByName(system, names);
-    step.Record(system, [](Explanation &text) {
-        ExplanationSystemEquations::AlphabeticalSolutions(text);
-    });
+    step.Record(system,
+                [](Explanation &text) { ExplanationSystemEquations::AlphabeticalSolutions(text); });
 }
 
 // Several names: the system solvers.
-void SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QString &names,
-                         bool &changed)
+void SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QString &names, bool &changed)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
@@ -250,8 +249,7 @@ void SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const QString 
     }
     const bool isRelation = root->Category() == NodeCategory::Relation;
     if (isRelation || (problem->resultTree && context->explain)) {
-        if (problem->resultTree && context->explain && !problem->checkMode &&
-            !problem->checkDone) {
+        if (problem->resultTree && context->explain && !problem->checkMode && !problem->checkDone) {
             // The solver checks its own answer before it goes on.
             problem->checkMode = true;
             CheckSolutionSet(scope, root, changed);

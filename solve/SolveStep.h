@@ -1,4 +1,5 @@
-// One solving step on a relation, a system or the problem's result tree, and its dispatch to the solvers.
+// One solving step on a relation, a system or the problem's result tree, and its dispatch to the
+// solvers.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,5 @@
-// The step pass: one check, graphing, solving or simplifying step on a line, and the clean-up after it.
+// The step pass: one check, graphing, solving or simplifying step on a line, and the clean-up after
+// it.
 #include "solve/StepPass.h"
 
 #include "expr/Data.h"
@@ -61,8 +62,8 @@ Node_Object *SimplifyUntilShown(StepContext &context, NodeSimplifier &simplifier
     StepContext::RepeatPassesOnSameTree(
         [&]() {
             root = simplifier.SimplifyNode(root, false);
-            return context.changed && root && before.Equals(root) &&
-                   !context.problem->checkMode && context.problem->pendingMessage == pending;
+            return context.changed && root && before.Equals(root) && !context.problem->checkMode &&
+                   context.problem->pendingMessage == pending;
         },
         [&]() -> const Node_Object * { return root; });
     return root;
@@ -194,7 +195,8 @@ namespace {
 
 // The rules' private passes run this pass; it is installed as the library
 // loads, before any pass can run.
-struct StepPassInstaller {
+struct StepPassInstaller
+{
     StepPassInstaller() { InstallStepPass(&RunStepPass); }
 } const installer;
 

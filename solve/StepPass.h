@@ -1,4 +1,5 @@
-// The step pass: one check, graphing, solving or simplifying step on a line, and the clean-up after it.
+// The step pass: one check, graphing, solving or simplifying step on a line, and the clean-up after
+// it.
 #pragma once
 
 class Node_Object;

@@ -1,4 +1,5 @@
-// The steps that the system machines, Cramer's rule and the system manipulations share: tidying, grouping, ordering, eliminating, adding and solving equations of a system.
+// The steps that the system machines, Cramer's rule and the system manipulations share: tidying,
+// grouping, ordering, eliminating, adding and solving equations of a system.
 #include "solve/SystemSteps.h"
 
 #include "app/MessageCodes.h"
@@ -6,8 +7,8 @@
 #include "explain/texts/ExplanationSystemEquations.h"
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Forest_Object.h"
@@ -60,8 +61,7 @@ QString TakingPart(const SolverRecord &record, const QString &names)
     return list;
 }
 
-void TidyEquation(SolverRecord &record, Node_Object *&equation, const QString &names,
-                  bool &changed)
+void TidyEquation(SolverRecord &record, Node_Object *&equation, const QString &names, bool &changed)
 {
     changed = false;
     SolveScope &scope = *record.scope;
@@ -180,7 +180,7 @@ void SimplifyCoefficientProducts(SolverRecord &record, Node_Object *&system, boo
     changed = false;
     StepContext *context = record.context;
     for (Node_Object *equation = system->firstChild; equation; equation = equation->next) {
-        Node_Object *side = IsPlus(equation->firstChild) ? equation->firstChild
+        Node_Object *side = IsPlus(equation->firstChild)  ? equation->firstChild
                             : IsPlus(equation->lastChild) ? equation->lastChild
                                                           : nullptr;
         if (!side)
@@ -238,8 +238,7 @@ void TidyEquationsStep(SolverRecord &record, Node_Object *&system, bool &changed
     changed = changed || c1 || c2 || c3;
 }
 
-void GroupTermsStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                    const QString &names)
+void GroupTermsStep(SolverRecord &record, Node_Object *&system, bool &changed, const QString &names)
 {
     bool any = false;
     for (Node_Object *equation : WorkedEquations(record, system)) {
@@ -318,8 +317,8 @@ void EliminationFactors(const Node_Object *t, const Node_Object *m, double &fM, 
             fM = s;
         else
             fT = s;
-        const bool decimals = ContainsDecimal(m->firstChild, false) ||
-                              ContainsDecimal(t->firstChild, false);
+        const bool decimals =
+            ContainsDecimal(m->firstChild, false) || ContainsDecimal(t->firstChild, false);
         const double l = decimals ? cT * cM : LcmOfCoefficients(cM, cT);
         fM = fM * l / cM;
         fT = fT * l / cT;
@@ -364,8 +363,7 @@ void MultiplyEquationBy(SolverRecord &record, Node_Object *&equation, double k)
     MoveTermAcross(*record.scope, operation, equation, NewSignedValue(line, k));
 }
 
-void EliminationStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                     const QString &)
+void EliminationStep(SolverRecord &record, Node_Object *&system, bool &changed, const QString &)
 {
     changed = false;
     StepContext *context = record.context;
@@ -438,8 +436,7 @@ Node_Object *AddEquationInto(Node_Object *target, const Node_Object *added)
     return ReplaceSubtree(target, sum);
 }
 
-void AddEquationsStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                      const QString &)
+void AddEquationsStep(SolverRecord &record, Node_Object *&system, bool &changed, const QString &)
 {
     Node_Object *first = system->firstChild;
     Node_Object *last = system->lastChild;
@@ -499,8 +496,8 @@ void CompleteLeftSidesStep(SolverRecord &record, Node_Object *&system, bool &cha
     QString i;
     QString j;
     if (!IsPlus(first->firstChild)) {
-        const Node_Object *lead = IsPlus(second->firstChild) ? second->firstChild->firstChild
-                                                             : second->firstChild;
+        const Node_Object *lead =
+            IsPlus(second->firstChild) ? second->firstChild->firstChild : second->firstChild;
         order(lead, i, j);
         CompleteLeftSide(first, i, j, context);
     }
@@ -510,8 +507,7 @@ void CompleteLeftSidesStep(SolverRecord &record, Node_Object *&system, bool &cha
     }
 }
 
-void CramerTwoStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                   const QString &names)
+void CramerTwoStep(SolverRecord &record, Node_Object *&system, bool &changed, const QString &names)
 {
     StepContext *context = record.context;
     Data *problem = context->problem;
@@ -559,8 +555,8 @@ void CramerTwoStep(SolverRecord &record, Node_Object *&system, bool &changed,
 
     RewriteStep step(*context, system, "CramersRuleTwo", kSystemLevel);
     system = step.Replace(system, solved, [&](Explanation &text) {
-        ExplanationSystemEquations::CramersRuleTwo(text, NameAt(names, 0), NameAt(names, 1), c1,
-                                                   c2, a1, b1, a2, b2);
+        ExplanationSystemEquations::CramersRuleTwo(text, NameAt(names, 0), NameAt(names, 1), c1, c2,
+                                                   a1, b1, a2, b2);
     });
     changed = true;
     Node_Object::DeleteSubtree(c1);

@@ -1,4 +1,5 @@
-// The steps that the system machines, Cramer's rule and the system manipulations share: tidying, grouping, ordering, eliminating, adding and solving equations of a system.
+// The steps that the system machines, Cramer's rule and the system manipulations share: tidying,
+// grouping, ordering, eliminating, adding and solving equations of a system.
 #pragma once
 
 #include <QString>
@@ -54,8 +55,7 @@ void CompleteLeftSidesStep(SolverRecord &record, Node_Object *&system, bool &cha
                            const QString &names);
 // Cramer's rule for two equations: the system becomes the two quotients of
 // determinants; a zero determinant leaves message 32 and result 63.
-void CramerTwoStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                   const QString &names);
+void CramerTwoStep(SolverRecord &record, Node_Object *&system, bool &changed, const QString &names);
 // Every equation solved for its own variable, one step each.
 void SolveEachEquationStep(SolverRecord &record, Node_Object *&system, bool &changed,
                            const QString &names);

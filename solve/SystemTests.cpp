@@ -1,10 +1,11 @@
-// The small questions the system solvers decide on (explicit, coupled and constant equations, coefficients) and the variable replacement they share.
+// The small questions the system solvers decide on (explicit, coupled and constant equations,
+// coefficients) and the variable replacement they share.
 #include "solve/SystemTests.h"
 
 #include "app/MessageCodes.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/NodeValues.h"
@@ -164,8 +165,8 @@ void ResetStageCounters(Node_Object *node)
 int ConstantEquationCode(const StepContext *context, const Node_Object *equation,
                          const QString &names)
 {
-    if (!equation || ContainsVariable(context, names, equation) ||
-        !IsLeaf(equation->firstChild) || !IsLeaf(equation->lastChild))
+    if (!equation || ContainsVariable(context, names, equation) || !IsLeaf(equation->firstChild) ||
+        !IsLeaf(equation->lastChild))
         return 0;
     return SidesEqual(equation->firstChild, equation->lastChild) ? kDependent : kInconsistent;
 }

@@ -1,4 +1,5 @@
-// The small questions the system solvers decide on (explicit, coupled and constant equations, coefficients) and the variable replacement they share.
+// The small questions the system solvers decide on (explicit, coupled and constant equations,
+// coefficients) and the variable replacement they share.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,5 @@
-// Finishing inequalities: the candidate intervals between the zeros of the factors, the verdict of a test value, simultaneous inequalities intersected, answers in interval notation.
+// Finishing inequalities: the candidate intervals between the zeros of the factors, the verdict of
+// a test value, simultaneous inequalities intersected, answers in interval notation.
 #include "solve/InequalitySteps.h"
 
 #include "app/MessageCodes.h"
@@ -82,9 +83,10 @@ bool IsAnswer(const StepContext *context, const Node_Object *tree, const QString
 // joined like any other, not as a union.
 bool IsBoundedByNumber(const Node_Object *line)
 {
-    return IsRelation(line) && !IsDoubleInequality(line) && Node_Object::IsBareLiteral(line->firstChild) &&
-           IsNumericTree(line->lastChild, true) &&
-           std::isfinite(const_cast<Node_Object *>(line->lastChild)->EvaluateSigned(QString(), 0.0));
+    return IsRelation(line) && !IsDoubleInequality(line) &&
+           Node_Object::IsBareLiteral(line->firstChild) && IsNumericTree(line->lastChild, true) &&
+           std::isfinite(
+               const_cast<Node_Object *>(line->lastChild)->EvaluateSigned(QString(), 0.0));
 }
 
 // Every line of the system is the bare variable against a constant: the
@@ -305,7 +307,6 @@ float SolutionValue(const Node_Object *line)
     return float(const_cast<Node_Object *>(value)->EvaluateSigned(QString(), 0.0));
 }
 
-
 // The further passes that finish an absolute-value problem's candidates
 // without showing them: the test value and its verdict.
 void FinishHidden(StepContext *context, Node_Object *&tree)
@@ -388,8 +389,7 @@ bool IsEmptyOpenInterval(const Node_Object *row)
 
 } // namespace
 
-void KeepAlternateIntervals(SolveScope &scope, Node_Object *&relation, bool verdict,
-                            bool &changed)
+void KeepAlternateIntervals(SolveScope &scope, Node_Object *&relation, bool verdict, bool &changed)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
@@ -613,9 +613,8 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
         // The zeros of the factors cut the number line into candidates.
         Tree_Object *line = tree->owner;
         Node_Object *list = CandidateIntervals(tree, name, line);
-        const Node_Object *reference = context->referenceTree
-                                           ? context->referenceTree
-                                           : (first ? first->root : nullptr);
+        const Node_Object *reference =
+            context->referenceTree ? context->referenceTree : (first ? first->root : nullptr);
         Node_Object *shownReference = reference ? DetachedCopy(reference) : nullptr;
         RewriteStep step(*context, tree, "TestPoints", kIntervalsLevel);
         tree = step.Replace(tree, list, [shownReference](Explanation &text) {
@@ -632,7 +631,8 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
 
     if (tail && problem->resultTree && !changed) {
         RaiseLevel(tree, kResultLevel);
-        if (intervals && !answerWritten && ContainsInequality(tree) && IsAnswer(context, tree, name)) {
+        if (intervals && !answerWritten && ContainsInequality(tree) &&
+            IsAnswer(context, tree, name)) {
             bool written = false;
             WriteAnswerInIntervals(scope, tree, written);
             problem->checkMode = true;

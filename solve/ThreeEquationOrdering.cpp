@@ -1,12 +1,14 @@
-// Ordering and pair-elimination steps for systems of three equations: variable and term order, the equations with fewest variables first, the order chosen from the variable counts, and scaling and adding pairs.
+// Ordering and pair-elimination steps for systems of three equations: variable and term order, the
+// equations with fewest variables first, the order chosen from the variable counts, and scaling and
+// adding pairs.
 #include "solve/ThreeEquationOrdering.h"
 
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationSystemEquations.h"
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Literal_Object.h"
@@ -179,8 +181,7 @@ void OrderLeftSideTerms(SolverRecord &record, const QString &names, Node_Object 
     }
 }
 
-void VariableOrderStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                       QString &names)
+void VariableOrderStep(SolverRecord &record, Node_Object *&system, bool &changed, QString &names)
 {
     changed = false;
     StepContext *context = record.context;

@@ -1,4 +1,6 @@
-// Ordering and pair-elimination steps for systems of three equations: variable and term order, the equations with fewest variables first, the order chosen from the variable counts, and scaling and adding pairs.
+// Ordering and pair-elimination steps for systems of three equations: variable and term order, the
+// equations with fewest variables first, the order chosen from the variable counts, and scaling and
+// adding pairs.
 #pragma once
 
 #include <QString>
@@ -10,8 +12,7 @@ struct SolverRecord;
 // solve-for list (and names); the terms of each sum side follow that
 // order. In Cramer mode every left side is completed to A*x + B*y + C*z and
 // the machine continues with Cramer's rule in the same pass.
-void VariableOrderStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                       QString &names);
+void VariableOrderStep(SolverRecord &record, Node_Object *&system, bool &changed, QString &names);
 // The equations sorted by how many names they hold, fewest first; equal
 // counts keep their order.
 void FewestVariablesFirstStep(SolverRecord &record, Node_Object *&system, bool &changed,

@@ -1,12 +1,13 @@
-// The three-equation machine: ordering, substitution and elimination steps on a system of three linear equations.
+// The three-equation machine: ordering, substitution and elimination steps on a system of three
+// linear equations.
 #include "solve/ThreeEquationSystem.h"
 
 #include "app/MessageCodes.h"
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationSystemEquations.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/predicates/NodeKinds.h"
@@ -235,7 +236,8 @@ void ReduceSecondOfThreeStep(SolverRecord &record, Node_Object *&system, bool &c
         if (k == 2 || SecondEquationSolvesFor(record, system, names))
             return;
     }
-    if (scope.chosenVariable != saved && !ContainsVariable(context, ChosenName(scope, names), Second(system)))
+    if (scope.chosenVariable != saved &&
+        !ContainsVariable(context, ChosenName(scope, names), Second(system)))
         scope.chosenVariable = saved;
     // With an identity third no name is shared; the second equation is then
     // solved for a name it holds, never for one it lacks.
@@ -288,8 +290,7 @@ void ReduceThirdOfThreeStep(SolverRecord &record, Node_Object *&system, bool &ch
             if (elimination)
                 ExplanationSystemEquations::SubstituteEquation(text, substituted, 3, 2);
             else
-                ExplanationSystemEquations::SubstituteToReduce(text, count, substituted, 3,
-                                                               source);
+                ExplanationSystemEquations::SubstituteToReduce(text, count, substituted, 3, source);
         });
     }
     ClearInnerDoneFlags(Third(system));

@@ -1,4 +1,5 @@
-// The three-equation machine: ordering, substitution and elimination steps on a system of three linear equations.
+// The three-equation machine: ordering, substitution and elimination steps on a system of three
+// linear equations.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,5 @@
-// Searching a tree for a pattern, counting nodes, reading a value of a set answer and substituting a value for a variable.
+// Searching a tree for a pattern, counting nodes, reading a value of a set answer and substituting
+// a value for a variable.
 #include "solve/TreeSearch.h"
 
 #include "expr/Node_Object.h"

@@ -1,12 +1,13 @@
-// Systems of linear equations: the entry from the solve step, the two-equation machine and the inconsistent and dependent ends.
+// Systems of linear equations: the entry from the solve step, the two-equation machine and the
+// inconsistent and dependent ends.
 #include "solve/TwoEquationSystem.h"
 
 #include "app/MessageCodes.h"
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationSystemEquations.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Forest_Object.h"
@@ -115,9 +116,8 @@ void SolveFirstEquationStep(SolverRecord &record, Node_Object *&system, bool &ch
         RewriteStep step(*context, system, "ExplicitFirst", 0);
         SwapSides(system);
         changed = true;
-        step.Record(system, [](Explanation &text) {
-            ExplanationSystemEquations::ExplicitFirst(text);
-        });
+        step.Record(system,
+                    [](Explanation &text) { ExplanationSystemEquations::ExplicitFirst(text); });
         first = system->firstChild;
     }
     if (!name.isEmpty()) {
@@ -466,8 +466,8 @@ void FinishTwoEquationSystem(SolverRecord &record, int code, const QString &name
     }
 }
 
-void SolveSystem(SolveScope &scope, bool &threeEquations, const QString &names,
-                 Node_Object *&root, bool &changed)
+void SolveSystem(SolveScope &scope, bool &threeEquations, const QString &names, Node_Object *&root,
+                 bool &changed)
 {
     changed = false;
     SolverRecord record{&scope, scope.context, threeEquations};

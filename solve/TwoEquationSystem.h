@@ -1,4 +1,5 @@
-// Systems of linear equations: the entry from the solve step, the two-equation machine and the inconsistent and dependent ends.
+// Systems of linear equations: the entry from the solve step, the two-equation machine and the
+// inconsistent and dependent ends.
 #pragma once
 
 #include <QString>

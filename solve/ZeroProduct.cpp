@@ -1,4 +1,5 @@
-// The zero product theorem: a product against zero split into one equation per variable factor, with the factor flags of inequalities.
+// The zero product theorem: a product against zero split into one equation per variable factor,
+// with the factor flags of inequalities.
 #include "solve/InequalitySteps.h"
 
 #include "app/MessageCodes.h"
@@ -258,10 +259,10 @@ void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const Q
     // cannot tell where such a product is at most 0: only a product of even
     // powers and numbers is answered, anything else refused unchanged.
     if (relation->type == NodeType::LessThanOrEqual) {
-        const bool passes =
-            IsDive(left) ? HasNoEvenVariablePower(scope, left->firstChild, names) &&
-                               HasNoEvenVariablePower(scope, left->lastChild, names)
-                         : (!IsMultiply(left) || HasNoEvenVariablePower(scope, left, names));
+        const bool passes = IsDive(left)
+                                ? HasNoEvenVariablePower(scope, left->firstChild, names) &&
+                                      HasNoEvenVariablePower(scope, left->lastChild, names)
+                                : (!IsMultiply(left) || HasNoEvenVariablePower(scope, left, names));
         if (!passes) {
             if (!AnswerEvenPowersAtMostZero(scope, relation, names))
                 problem->pendingMessage = kCannotSolveEquationType;
@@ -326,7 +327,7 @@ void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const Q
     // Dividing both sides by a negative number turns the relation around:
     // -2(x − 4) > 0 → x − 4 < 0.
     const int type = inequality && ConstantProduct(constants) < 0 ? OppositeType(relation->type)
-                                                                 : relation->type;
+                                                                  : relation->type;
     FactorFlags flags;
     if (inequality)
         MarkFactorRelations(kept, type, flags, numerators);

@@ -1,4 +1,5 @@
-// Draws the program's embedded pictures (splash, About box, window icons, tool buttons and their captions, action and list icons) and their resource list.
+// Draws the program's embedded pictures (splash, About box, window icons, tool buttons and their
+// captions, action and list icons) and their resource list.
 //
 // Usage: qvimages <output folder>
 // The pictures are plain vector drawing and text, so changing one means
@@ -171,7 +172,8 @@ void Magnifier(QPainter &p, bool plus)
         p.drawLine(QPointF(20, 13), QPointF(20, 27));
 }
 
-void Text(QPainter &p, const QRectF &box, const QString &text, const QFont &font, const QColor &color, int flags = Qt::AlignCenter)
+void Text(QPainter &p, const QRectF &box, const QString &text, const QFont &font,
+          const QColor &color, int flags = Qt::AlignCenter)
 {
     p.setFont(font);
     p.setPen(color);
@@ -262,7 +264,11 @@ std::map<QString, Drawing> Pictures()
         bubble.addRoundedRect(QRectF(4, 4, 40, 30), 10, 10);
         QPolygonF tail;
         tail << QPointF(12, 32) << QPointF(10, 44) << QPointF(22, 33);
-        bubble = bubble.united([&] { QPainterPath t; t.addPolygon(tail); return t; }());
+        bubble = bubble.united([&] {
+            QPainterPath t;
+            t.addPolygon(tail);
+            return t;
+        }());
         p.setPen(Outline(kDarkBlue, 1.5));
         p.setBrush(QColor(219, 255, 193));
         p.drawPath(bubble);
@@ -448,8 +454,10 @@ void MatrixIcon(QPainter &p, bool determinant)
         p.drawLine(QPointF(2.5, 2), QPointF(2.5, 20));
         p.drawLine(QPointF(19.5, 2), QPointF(19.5, 20));
     } else {
-        p.drawPolyline(QPolygonF({QPointF(5, 2), QPointF(2.5, 2), QPointF(2.5, 20), QPointF(5, 20)}));
-        p.drawPolyline(QPolygonF({QPointF(17, 2), QPointF(19.5, 2), QPointF(19.5, 20), QPointF(17, 20)}));
+        p.drawPolyline(
+            QPolygonF({QPointF(5, 2), QPointF(2.5, 2), QPointF(2.5, 20), QPointF(5, 20)}));
+        p.drawPolyline(
+            QPolygonF({QPointF(17, 2), QPointF(19.5, 2), QPointF(19.5, 20), QPointF(17, 20)}));
     }
     for (qreal x : {5.5, 11.5})
         for (qreal y : {4.5, 11.5})
@@ -547,21 +555,30 @@ std::map<QString, Drawing> ActionIcons()
         Glyph(p, QRectF(1, 0, 13, 18), "x", 18, kInk, "Liberation Serif", true);
         Slot(p, QRectF(13, 12, 6.5, 7.5), false);
     };
-    const std::pair<const char *, const char *> symbols[] = {
-        {"divide", "\u00f7"}, {"lThanE", "\u2264"}, {"gThanE", "\u2265"}, {"lThan", "<"}, {"gThan", ">"}};
+    const std::pair<const char *, const char *> symbols[] = {{"divide", "\u00f7"},
+                                                             {"lThanE", "\u2264"},
+                                                             {"gThanE", "\u2265"},
+                                                             {"lThan", "<"},
+                                                             {"gThan", ">"}};
     for (const auto &symbol : symbols) {
         const QString text = QString::fromUtf8(symbol.second);
-        icons[symbol.first] = [text](QPainter &p) { Glyph(p, QRectF(0, -1, 22, 22), text, 20, kDarkBlue, "DejaVu Sans"); };
+        icons[symbol.first] = [text](QPainter &p) {
+            Glyph(p, QRectF(0, -1, 22, 22), text, 20, kDarkBlue, "DejaVu Sans");
+        };
     }
-    const std::pair<const char *, const char *> letters[] = {{"e", "e"}, {"i", "i"}, {"pi", "\u03c0"}};
+    const std::pair<const char *, const char *> letters[] = {
+        {"e", "e"}, {"i", "i"}, {"pi", "\u03c0"}};
     for (const auto &letter : letters) {
         const QString text = QString::fromUtf8(letter.second);
-        icons[letter.first] = [text](QPainter &p) { Glyph(p, QRectF(0, -1, 22, 22), text, 20, kInk, "Liberation Serif", true); };
+        icons[letter.first] = [text](QPainter &p) {
+            Glyph(p, QRectF(0, -1, 22, 22), text, 20, kInk, "Liberation Serif", true);
+        };
     }
     for (const char *name : {"log", "ln", "sin", "sen", "cos", "tan"}) {
         const QString text = QString::fromLatin1(name);
         icons[name] = [text](QPainter &p) {
-            Glyph(p, QRectF(0, 0, 22, 22), text, text.size() > 2 ? 10 : 12, kInk, "Liberation Sans Narrow");
+            Glyph(p, QRectF(0, 0, 22, 22), text, text.size() > 2 ? 10 : 12, kInk,
+                  "Liberation Sans Narrow");
         };
     }
     return icons;
@@ -742,7 +759,8 @@ QImage CaptionImage(const Caption &caption)
 
 void Logo(QPainter &p, const QRectF &box)
 {
-    QRadialGradient disc(box.topLeft() + QPointF(box.width() * 0.35, box.height() * 0.3), box.width() * 0.8);
+    QRadialGradient disc(box.topLeft() + QPointF(box.width() * 0.35, box.height() * 0.3),
+                         box.width() * 0.8);
     disc.setColorAt(0, kBlue.lighter(150));
     disc.setColorAt(1, kDarkBlue);
     p.setPen(Qt::NoPen);
@@ -755,7 +773,8 @@ void Logo(QPainter &p, const QRectF &box)
     Text(p, box.adjusted(0, -box.height() * 0.06, 0, 0), "x", font, kPaper);
     const qreal w = box.width();
     p.setPen(QPen(kRed, qMax<qreal>(1.5, w / 12), Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(box.center() + QPointF(w * 0.18, w * 0.18), box.bottomRight() - QPointF(w * 0.04, w * 0.04));
+    p.drawLine(box.center() + QPointF(w * 0.18, w * 0.18),
+               box.bottomRight() - QPointF(w * 0.04, w * 0.04));
 }
 
 QImage AppIcon(bool graph)
@@ -972,7 +991,6 @@ QImage StartPage()
     return image;
 }
 
-
 // The undecoded form of a picture (the 8-byte tag, width and height as 32-bit
 // little-endian numbers, then the ARGB rows); the resource list
 // keeps them uncompressed.
@@ -991,7 +1009,8 @@ bool SaveRaw(const QImage &image, const QDir &folder, const QString &name, QStri
                 bytes.append(char((row[x] >> shift) & 0xff));
     }
     QFile file(folder.filePath(name));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size()) {
         std::fprintf(stderr, "qvimages: cannot write %s\n", qPrintable(folder.filePath(name)));
         return false;
     }
@@ -1012,12 +1031,12 @@ bool Save(const QImage &image, const QDir &folder, const QString &name, QStringL
 }
 
 // The normal, disabled and active forms: base + "N", "D" or "A" + suffix.
-bool SaveTriple(const QImage &normal, const QDir &folder, const QString &base, const QString &suffix,
-                QStringList &names)
+bool SaveTriple(const QImage &normal, const QDir &folder, const QString &base,
+                const QString &suffix, QStringList &names)
 {
-    return Save(normal, folder, base + "N" + suffix, names)
-        && Save(DisabledForm(normal), folder, base + "D" + suffix, names)
-        && Save(ActiveForm(normal), folder, base + "A" + suffix, names);
+    return Save(normal, folder, base + "N" + suffix, names) &&
+           Save(DisabledForm(normal), folder, base + "D" + suffix, names) &&
+           Save(ActiveForm(normal), folder, base + "A" + suffix, names);
 }
 
 } // namespace
@@ -1038,11 +1057,11 @@ int main(int argc, char *argv[])
         return 1;
     }
     QStringList names;
-    bool ok = Save(SplashScreen(), folder, "SplashScreen.png", names)
-        && Save(AboutBox(), folder, "AboutBox.png", names)
-        && Save(StartPage(), folder, "StartPage.png", names)
-        && Save(AppIcon(false), folder, "appIcon.png", names)
-        && Save(AppIcon(true), folder, "appIconGraph.png", names);
+    bool ok = Save(SplashScreen(), folder, "SplashScreen.png", names) &&
+              Save(AboutBox(), folder, "AboutBox.png", names) &&
+              Save(StartPage(), folder, "StartPage.png", names) &&
+              Save(AppIcon(false), folder, "appIcon.png", names) &&
+              Save(AppIcon(true), folder, "appIconGraph.png", names);
     const auto pictures = Pictures();
     for (const auto &entry : pictures)
         ok = ok && Save(Drawn(48, 64, entry.second), folder, entry.first + "-icon.png", names);
@@ -1057,7 +1076,8 @@ int main(int argc, char *argv[])
     for (const auto &entry : PreferenceIcons())
         ok = ok && SaveTriple(Drawn(48, 64, entry.second), folder, entry.first, ".png", names);
     for (const Caption &caption : Captions())
-        ok = ok && Save(CaptionImage(caption), folder, caption.name + "-text." + caption.language + ".png", names);
+        ok = ok && Save(CaptionImage(caption), folder,
+                        caption.name + "-text." + caption.language + ".png", names);
     if (!ok)
         return 1;
 

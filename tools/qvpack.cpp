@@ -10,8 +10,7 @@
 
 #include <cstdio>
 
-namespace
-{
+namespace {
 
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;

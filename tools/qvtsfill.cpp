@@ -24,7 +24,8 @@ void SetText(QDomDocument &document, QDomElement &element, const QString &text)
 }
 
 // One word of a text outside its markup: where it starts and how long it is.
-struct Word {
+struct Word
+{
     int at;
     int length;
 };

@@ -13,10 +13,7 @@
 #include <QVBoxLayout>
 
 AlphabeticalView::AlphabeticalView(Wizard *chooser, QWidget *parent)
-    : QWidget(parent)
-    , list(new QListWidget(this))
-    , filter(new QLineEdit(this))
-    , chooser(chooser)
+    : QWidget(parent), list(new QListWidget(this)), filter(new QLineEdit(this)), chooser(chooser)
 {
     FillList();
     auto *layout = new QVBoxLayout(this);

@@ -18,8 +18,8 @@ class AlphabeticalView : public QWidget
 public:
     AlphabeticalView(Wizard *chooser, QWidget *parent);
 
-    QListWidget *list;  // child of the view
-    QLineEdit *filter;  // child of the view
+    QListWidget *list; // child of the view
+    QLineEdit *filter; // child of the view
 
 public slots:
     // Selects the first title whose beginning is text in any case and turns

@@ -29,16 +29,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMenu>
-#include <QMenuBar>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUrl>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
+#include <QUrl>
 
 #include <algorithm>
 #include <utility>
@@ -71,7 +71,8 @@ ApplicationWindow::~ApplicationWindow()
     delete tabWidget;
     tabWidget = nullptr;
     // Tabs of a closed workspace may still wait for their deferred deletion.
-    const QList<TabWidget *> closed = findChildren<TabWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<TabWidget *> closed =
+        findChildren<TabWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (TabWidget *tabs : closed) {
         tabs->blockSignals(true);
         delete tabs;
@@ -124,7 +125,8 @@ void ApplicationWindow::ConnectActions()
         {actions.greaterEqual, &ApplicationWindow::GreaterEqual},
         {actions.lessThan, &ApplicationWindow::LessThan},
         {actions.greaterThan, &ApplicationWindow::GreaterThan},
-        {actions.solveStep, actions.solveStepRunsAll ? &ApplicationWindow::SimplifyAll : &ApplicationWindow::Simplify},
+        {actions.solveStep,
+         actions.solveStepRunsAll ? &ApplicationWindow::SimplifyAll : &ApplicationWindow::Simplify},
         {actions.solveAll, &ApplicationWindow::SimplifyAll},
         {actions.graph, &ApplicationWindow::Graph},
         {actions.graphAll, &ApplicationWindow::GraphAll},
@@ -268,10 +270,22 @@ void ApplicationWindow::ToggleToolBar(int index, QWidget *toolBar)
     MarkToolBarEntry(index, !toolBar->isHidden());
 }
 
-void ApplicationWindow::ToggleStdTB() { ToggleToolBar(1, actions.standardToolBar); }
-void ApplicationWindow::ToggleEditorTB() { ToggleToolBar(2, actions.editorToolBar); }
-void ApplicationWindow::ToggleMathTB() { ToggleToolBar(3, actions.mathToolBar); }
-void ApplicationWindow::ToggleAdvTB() { ToggleToolBar(4, actions.advancedToolBar); }
+void ApplicationWindow::ToggleStdTB()
+{
+    ToggleToolBar(1, actions.standardToolBar);
+}
+void ApplicationWindow::ToggleEditorTB()
+{
+    ToggleToolBar(2, actions.editorToolBar);
+}
+void ApplicationWindow::ToggleMathTB()
+{
+    ToggleToolBar(3, actions.mathToolBar);
+}
+void ApplicationWindow::ToggleAdvTB()
+{
+    ToggleToolBar(4, actions.advancedToolBar);
+}
 
 void ApplicationWindow::About()
 {
@@ -391,46 +405,145 @@ void ApplicationWindow::Paste()
 }
 
 // The editor command codes the page knows.
-void ApplicationWindow::BraceA() { PageEditCommand(1); }
-void ApplicationWindow::BraceB() { PageEditCommand(2); }
-void ApplicationWindow::BraceC() { PageEditCommand(3); }
-void ApplicationWindow::BraceAA() { PageEditCommand(4); }
-void ApplicationWindow::BraceBB() { PageEditCommand(5); }
-void ApplicationWindow::BraceCC() { PageEditCommand(6); }
-void ApplicationWindow::ADivide() { PageEditCommand(7); }
-void ApplicationWindow::BDivide() { PageEditCommand(8); }
-void ApplicationWindow::CDivide() { PageEditCommand(9); }
-void ApplicationWindow::APower() { PageEditCommand(10); }
-void ApplicationWindow::BPower() { PageEditCommand(11); }
-void ApplicationWindow::CPower() { PageEditCommand(12); }
-void ApplicationWindow::Log() { PageEditCommand(21); }
-void ApplicationWindow::Expo() { PageEditCommand(22); }
-void ApplicationWindow::Imaginary() { PageEditCommand(24); }
-void ApplicationWindow::Pi() { PageEditCommand(26); }
-void ApplicationWindow::Sin() { PageEditCommand(35); }
-void ApplicationWindow::Cos() { PageEditCommand(36); }
-void ApplicationWindow::Tan() { PageEditCommand(37); }
-void ApplicationWindow::Ln() { PageEditCommand(38); }
-void ApplicationWindow::ARoot() { PageEditCommand(13); }
-void ApplicationWindow::BRoot() { PageEditCommand(14); }
-void ApplicationWindow::Absolute() { PageEditCommand(15); }
-void ApplicationWindow::MAbsolute() { PageEditCommand(16); }
-void ApplicationWindow::LessEqual() { PageEditCommand(17); }
-void ApplicationWindow::GreaterEqual() { PageEditCommand(18); }
-void ApplicationWindow::LessThan() { PageEditCommand(19); }
-void ApplicationWindow::GreaterThan() { PageEditCommand(20); }
-void ApplicationWindow::Subscript() { PageEditCommand(23); }
-void ApplicationWindow::Mixed() { PageEditCommand(25); }
-void ApplicationWindow::Divide() { PageEditCommand(34); }
-void ApplicationWindow::Matrix() { PageEditCommand(39); }
-void ApplicationWindow::Det() { PageEditCommand(40); }
+void ApplicationWindow::BraceA()
+{
+    PageEditCommand(1);
+}
+void ApplicationWindow::BraceB()
+{
+    PageEditCommand(2);
+}
+void ApplicationWindow::BraceC()
+{
+    PageEditCommand(3);
+}
+void ApplicationWindow::BraceAA()
+{
+    PageEditCommand(4);
+}
+void ApplicationWindow::BraceBB()
+{
+    PageEditCommand(5);
+}
+void ApplicationWindow::BraceCC()
+{
+    PageEditCommand(6);
+}
+void ApplicationWindow::ADivide()
+{
+    PageEditCommand(7);
+}
+void ApplicationWindow::BDivide()
+{
+    PageEditCommand(8);
+}
+void ApplicationWindow::CDivide()
+{
+    PageEditCommand(9);
+}
+void ApplicationWindow::APower()
+{
+    PageEditCommand(10);
+}
+void ApplicationWindow::BPower()
+{
+    PageEditCommand(11);
+}
+void ApplicationWindow::CPower()
+{
+    PageEditCommand(12);
+}
+void ApplicationWindow::Log()
+{
+    PageEditCommand(21);
+}
+void ApplicationWindow::Expo()
+{
+    PageEditCommand(22);
+}
+void ApplicationWindow::Imaginary()
+{
+    PageEditCommand(24);
+}
+void ApplicationWindow::Pi()
+{
+    PageEditCommand(26);
+}
+void ApplicationWindow::Sin()
+{
+    PageEditCommand(35);
+}
+void ApplicationWindow::Cos()
+{
+    PageEditCommand(36);
+}
+void ApplicationWindow::Tan()
+{
+    PageEditCommand(37);
+}
+void ApplicationWindow::Ln()
+{
+    PageEditCommand(38);
+}
+void ApplicationWindow::ARoot()
+{
+    PageEditCommand(13);
+}
+void ApplicationWindow::BRoot()
+{
+    PageEditCommand(14);
+}
+void ApplicationWindow::Absolute()
+{
+    PageEditCommand(15);
+}
+void ApplicationWindow::MAbsolute()
+{
+    PageEditCommand(16);
+}
+void ApplicationWindow::LessEqual()
+{
+    PageEditCommand(17);
+}
+void ApplicationWindow::GreaterEqual()
+{
+    PageEditCommand(18);
+}
+void ApplicationWindow::LessThan()
+{
+    PageEditCommand(19);
+}
+void ApplicationWindow::GreaterThan()
+{
+    PageEditCommand(20);
+}
+void ApplicationWindow::Subscript()
+{
+    PageEditCommand(23);
+}
+void ApplicationWindow::Mixed()
+{
+    PageEditCommand(25);
+}
+void ApplicationWindow::Divide()
+{
+    PageEditCommand(34);
+}
+void ApplicationWindow::Matrix()
+{
+    PageEditCommand(39);
+}
+void ApplicationWindow::Det()
+{
+    PageEditCommand(40);
+}
 
 void ApplicationWindow::SetNoWorkspaceState()
 {
     EnableAllActions(false);
-    for (QAction *action : {actions.newWorkspace, actions.newExam, actions.newTemplate, actions.newWorksheet,
-                            actions.wizard, actions.open, actions.exit, actions.manual, actions.support,
-                            actions.liveHelp})
+    for (QAction *action : {actions.newWorkspace, actions.newExam, actions.newTemplate,
+                            actions.newWorksheet, actions.wizard, actions.open, actions.exit,
+                            actions.manual, actions.support, actions.liveHelp})
         if (action)
             action->setEnabled(true);
     SetMenusEnabled(true);
@@ -470,8 +583,8 @@ void ApplicationWindow::SetProblemSetActions()
     for (QAction *action : {actions.undo, actions.redo})
         action->setEnabled(false);
     WindowActions::EnableMenuActions(actions.transformationMenu, false);
-    for (QAction *action : {actions.instantiateTemplate, actions.importProblems, actions.previewExam,
-                            actions.generateExam, actions.publishExam})
+    for (QAction *action : {actions.instantiateTemplate, actions.importProblems,
+                            actions.previewExam, actions.generateExam, actions.publishExam})
         if (action)
             action->setEnabled(workspaceKind == kProblemSetWorkspace);
     if (actions.sendScore)
@@ -562,7 +675,8 @@ void ApplicationWindow::SetMenusEnabled(bool on)
     if (actions.standardToolBar)
         actions.standardToolBar->setEnabled(on);
     if (tabWidget) {
-        for (QWidget *toolBar : {actions.editorToolBar, actions.mathToolBar, actions.advancedToolBar})
+        for (QWidget *toolBar :
+             {actions.editorToolBar, actions.mathToolBar, actions.advancedToolBar})
             if (toolBar)
                 toolBar->setEnabled(on);
     }
@@ -628,11 +742,12 @@ QString ApplicationWindow::VisibilityText(int level)
 
 void ApplicationWindow::BuildVisibilityControl()
 {
-    static const char *const icons[] = {"visibilityNone", "visibilityLow", "visibilityMedium", "visibilityHigh",
-                                        "visibilityAll"};
+    static const char *const icons[] = {"visibilityNone", "visibilityLow", "visibilityMedium",
+                                        "visibilityHigh", "visibilityAll"};
     visibilityMenu = new QMenu(this);
     for (int level = 0; level < 5; ++level) {
-        QAction *item = visibilityMenu->addAction(actions.Icon(QLatin1String(icons[level])), VisibilityText(level));
+        QAction *item = visibilityMenu->addAction(actions.Icon(QLatin1String(icons[level])),
+                                                  VisibilityText(level));
         item->setCheckable(true);
     }
     connect(visibilityMenu, &QMenu::triggered, this,
@@ -756,8 +871,7 @@ void ApplicationWindow::SetFont(const QFont &font)
 }
 
 ApplicationWindow::ApplicationWindow(const WindowStart &start)
-    : QMainWindow(nullptr)
-    , instanceMutex(start.instanceMutex)
+    : QMainWindow(nullptr), instanceMutex(start.instanceMutex)
 {
     examLock = start.examLock;
     instanceOptions = start.instanceOptions;
@@ -812,7 +926,8 @@ ApplicationWindow::ApplicationWindow(const WindowStart &start)
     if (showStartPage)
         ShowWelcomePage();
     if (autoUpdate) {
-        start.progress(QCoreApplication::translate("ApplicationInitialization", "Looking for updates..."));
+        start.progress(
+            QCoreApplication::translate("ApplicationInitialization", "Looking for updates..."));
         // Only news is worth a word at start-up: failures and "no updates"
         // stay silent. The request waits until the window is up: making
         // Qt's network access alone costs more than the rest of the start.
@@ -1143,18 +1258,22 @@ void ApplicationWindow::ShowUpdateMessage(int code, const QString &titleWord)
 void ApplicationWindow::UpdateError(const QString &text)
 {
     qCDebug(lcUpdate, "Update check failed: %s", qPrintable(text));
-    MessageBox box(UpdateDialogTitle(QCoreApplication::translate("ApplicationDialogTitle", "Error")), 224, this);
+    MessageBox box(
+        UpdateDialogTitle(QCoreApplication::translate("ApplicationDialogTitle", "Error")), 224,
+        this);
     box.setIcon(QMessageBox::Warning);
     box.Run();
 }
 
 void ApplicationWindow::NoUpdates()
 {
-    ShowUpdateMessage(228, QCoreApplication::translate("UpdateNotifier", "Update",
-                                                       "NOTE: Title for the update download window."));
+    ShowUpdateMessage(228,
+                      QCoreApplication::translate("UpdateNotifier", "Update",
+                                                  "NOTE: Title for the update download window."));
 }
 
-void ApplicationWindow::OfferDownload(const QString &question, void (ApplicationWindow::*download)())
+void ApplicationWindow::OfferDownload(const QString &question,
+                                      void (ApplicationWindow::*download)())
 {
     auto *notifier = new UpdateNotifier(question, autoUpdate, this);
     connect(notifier, &UpdateNotifier::SetAutoUpdate, this, &ApplicationWindow::SetAutoUpdate);
@@ -1164,10 +1283,12 @@ void ApplicationWindow::OfferDownload(const QString &question, void (Application
 
 void ApplicationWindow::NewVersion(const QString &version, const QString &text)
 {
-    QString question = QCoreApplication::translate(
-                           "UpdateNotifier", "A new version of %1 (%2) is available.\nWould you like to download it now?",
-                           "NOTE: %1 represents the program name and %2 represents the new version's number.")
-                           .arg(ProgramName, version);
+    QString question =
+        QCoreApplication::translate(
+            "UpdateNotifier",
+            "A new version of %1 (%2) is available.\nWould you like to download it now?",
+            "NOTE: %1 represents the program name and %2 represents the new version's number.")
+            .arg(ProgramName, version);
     if (!text.isEmpty())
         question += QLatin1Char('\n') + text;
     OfferDownload(question, &ApplicationWindow::DownloadNewVersion);
@@ -1175,9 +1296,10 @@ void ApplicationWindow::NewVersion(const QString &version, const QString &text)
 
 void ApplicationWindow::MoreDemos()
 {
-    OfferDownload(QCoreApplication::translate("UpdateNotifier",
-                                              "More tutors are available. Would you like to download them now?"),
-                  &ApplicationWindow::DownloadDemos);
+    OfferDownload(
+        QCoreApplication::translate(
+            "UpdateNotifier", "More tutors are available. Would you like to download them now?"),
+        &ApplicationWindow::DownloadDemos);
 }
 
 void ApplicationWindow::SetAutoUpdate(bool on)
@@ -1198,19 +1320,23 @@ void ApplicationWindow::DownloadDemos()
 void ApplicationWindow::DownloadInstaller(bool demos)
 {
     Downloader downloader(this);
-    downloader.setWindowTitle(UpdateDialogTitle(
-        QCoreApplication::translate("UpdateNotifier", "Update", "NOTE: Title for the update download window.")));
-    downloader.setLabelText(demos ? QCoreApplication::translate("UpdateNotifier", "Downloading the latest tutors.\nPlease wait...")
-                                  : QCoreApplication::translate("UpdateNotifier", "Downloading the latest version.\nPlease wait..."));
+    downloader.setWindowTitle(UpdateDialogTitle(QCoreApplication::translate(
+        "UpdateNotifier", "Update", "NOTE: Title for the update download window.")));
+    downloader.setLabelText(
+        demos ? QCoreApplication::translate("UpdateNotifier",
+                                            "Downloading the latest tutors.\nPlease wait...")
+              : QCoreApplication::translate("UpdateNotifier",
+                                            "Downloading the latest version.\nPlease wait..."));
     downloader.setCancelButtonText(QCoreApplication::translate("UpdateNotifier", "&Cancel"));
     downloader.setFixedWidth(450);
     downloader.setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
     const QString folder = ProgramDataFolder();
     const QString address = updateAddress.isEmpty() ? UpdateBaseUrl() : updateAddress;
-    const QString remote = (demos ? QStringLiteral("DemoUpdate-") : QStringLiteral("Update-"))
-                           + languageCode + QStringLiteral(".exe");
-    const int result = downloader.Download(demos ? TutorsInstallerPath(folder) : UpdateInstallerPath(folder),
-                                           QUrl(address + remote, QUrl::StrictMode));
+    const QString remote = (demos ? QStringLiteral("DemoUpdate-") : QStringLiteral("Update-")) +
+                           languageCode + QStringLiteral(".exe");
+    const int result =
+        downloader.Download(demos ? TutorsInstallerPath(folder) : UpdateInstallerPath(folder),
+                            QUrl(address + remote, QUrl::StrictMode));
     if (result == Downloader::Done) {
         if (demos)
             InstallDemos();
@@ -1229,22 +1355,25 @@ void ApplicationWindow::DownloadError(const QString &text)
     ShowUpdateMessage(225, QCoreApplication::translate("UpdateNotifier", "Error"));
 }
 
-QStringList ApplicationWindow::InstallerArguments(const QString &folder, const QString &languageCode)
+QStringList ApplicationWindow::InstallerArguments(const QString &folder,
+                                                  const QString &languageCode)
 {
-    return {QStringLiteral("/SILENT"), QStringLiteral("/DIR=%1").arg(folder), QStringLiteral("/LANG=%1").arg(languageCode)};
+    return {QStringLiteral("/SILENT"), QStringLiteral("/DIR=%1").arg(folder),
+            QStringLiteral("/LANG=%1").arg(languageCode)};
 }
 
 bool ApplicationWindow::StartInstaller(const QString &path)
 {
     if (!Platform::RunsWindowsPrograms()) {
         // The installer is a Windows program: say where it is instead.
-        MessageBox box(UpdateDialogTitle(QCoreApplication::translate("UpdateNotifier", "Update",
-                                                                     "NOTE: Title for the update download window.")),
-                       QCoreApplication::translate("UpdateNotifier",
-                                                   "The installer was saved as:\n%1\nIt is a Windows program, "
-                                                   "which this system can not start.")
-                           .arg(QDir::toNativeSeparators(path)),
-                       QMessageBox::Information, QMessageBox::Ok | QMessageBox::Default, 0, 0, this);
+        MessageBox box(
+            UpdateDialogTitle(QCoreApplication::translate(
+                "UpdateNotifier", "Update", "NOTE: Title for the update download window.")),
+            QCoreApplication::translate("UpdateNotifier",
+                                        "The installer was saved as:\n%1\nIt is a Windows program, "
+                                        "which this system can not start.")
+                .arg(QDir::toNativeSeparators(path)),
+            QMessageBox::Information, QMessageBox::Ok | QMessageBox::Default, 0, 0, this);
         box.setTextFormat(Qt::PlainText);
         box.Run();
         return true;
@@ -1266,12 +1395,13 @@ void ApplicationWindow::InstallLatestVersion()
         return;
     }
     if (tabWidget) {
-        MessageBox question(ProgramCaption,
-                            QCoreApplication::translate("UpdateNotifier",
-                                                        "You will need to close the application before installing "
-                                                        "the updates.\nDo you wish to continue?"),
-                            QMessageBox::Question, QMessageBox::Yes | QMessageBox::Default,
-                            QMessageBox::No | QMessageBox::Escape, 0, this);
+        MessageBox question(
+            ProgramCaption,
+            QCoreApplication::translate("UpdateNotifier",
+                                        "You will need to close the application before installing "
+                                        "the updates.\nDo you wish to continue?"),
+            QMessageBox::Question, QMessageBox::Yes | QMessageBox::Default,
+            QMessageBox::No | QMessageBox::Escape, 0, this);
         if (question.Run() != QMessageBox::Yes)
             return;
     }

@@ -13,8 +13,8 @@
 #include "window/WindowActions.h"
 #include "wizard/WizardCatalogue.h"
 
-#include <QMainWindow>
 #include <QDomDocument>
+#include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 
@@ -135,7 +135,10 @@ public:
     void CloseStartPage();
     QMenu *FormulasMenu() const { return formulasMenu; }
     // The View menu's entry of toolbar 1 to 4; null when it has none.
-    QAction *ToolBarEntry(int index) const { return toolBarEntries[static_cast<size_t>(index - 1)]; }
+    QAction *ToolBarEntry(int index) const
+    {
+        return toolBarEntries[static_cast<size_t>(index - 1)];
+    }
     QAction *StatusBarEntry() const { return statusBarEntry; }
     // The start page opens at start-up.
     bool showStartPage = true;
@@ -293,11 +296,13 @@ public:
     QDomDocument PageMathMLDocument();
     // Puts the name first in the recent files (without any log-in it holds).
     void AddRecentWorkspace(const QString &name);
-    QString TranslateFileCaption(const QString &caption, const QString &comment, bool keepNumber) const override;
+    QString TranslateFileCaption(const QString &caption, const QString &comment,
+                                 bool keepNumber) const override;
     void SetDefaultAnswers(int count) override;
 
     // Tests answer the file dialogs and see the started instances here.
-    std::function<QString(bool save, const QString &title, const QString &filter, const QString &start)>
+    std::function<QString(bool save, const QString &title, const QString &filter,
+                          const QString &start)>
         fileDialog;
     std::function<bool(const QString &program, const QStringList &arguments)> processStarter;
     // The catalogue in which saved wizard pages and the topic chooser find
@@ -306,7 +311,8 @@ public:
     const WizardChapters &WizardCatalogue() const;
     // Tests choose the text encoding of an old worksheet here (an empty
     // choice cancels).
-    std::function<QByteArray(const QString &file, const QList<QByteArray> &choices)> encodingChooser;
+    std::function<QByteArray(const QString &file, const QList<QByteArray> &choices)>
+        encodingChooser;
     ExamLockFile *examLock = nullptr; // not owned; none: exams need no lock
     QStringList instanceOptions;
     SupportLinks supportLinks;
@@ -504,7 +510,8 @@ public slots:
     void ReadOldWorksheet(const QString &file);
     void OpenImportOldProblemsDialog(int count, const QStringList &lines);
     void ImportOldProblems(int block, const QStringList &lines);
-    void OpenFile(const QString &file, const QString &caption, const QString &context, bool readOnly);
+    void OpenFile(const QString &file, const QString &caption, const QString &context,
+                  bool readOnly);
     void RemoveWorksheet() override;
 
     void UpdateCheck();
@@ -532,7 +539,8 @@ protected:
 private:
     // Shared by both constructors: actions, menus and toolbars, each
     // stage announced to progress.
-    void BuildActions(const QString &languageCode, const std::function<void(const QString &)> &progress);
+    void BuildActions(const QString &languageCode,
+                      const std::function<void(const QString &)> &progress);
     void BuildMenuBar();
     void BuildFileMenu();
     void BuildEditMenu();
@@ -561,7 +569,8 @@ private:
     // A page command that may take a while: the wait cursor shows meanwhile.
     void RunWaiting(void (Paper::*command)());
     // The bytes of a read turned into the workspace; false when nothing opened.
-    bool OpenDocumentBytes(const QString &name, bool readOk, const QByteArray &bytes, const QString &detail);
+    bool OpenDocumentBytes(const QString &name, bool readOk, const QByteArray &bytes,
+                           const QString &detail);
     // Asks whether an FTP log-in may go to that host without encryption.
     bool AllowPlainFtp(const QString &host);
     // The actions of a workspace just read, by its kind.

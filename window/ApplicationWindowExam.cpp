@@ -134,8 +134,9 @@ void ApplicationWindow::sendScore()
 {
     const QString title = DialogTitle("Send score");
     if (scoresSent) {
-        MessageBox ask(title, DialogMessage("Already sent scores\nDo you want to resend?"), QMessageBox::Question,
-                       QMessageBox::Yes | QMessageBox::Default, QMessageBox::No | QMessageBox::Escape, 0, this);
+        MessageBox ask(title, DialogMessage("Already sent scores\nDo you want to resend?"),
+                       QMessageBox::Question, QMessageBox::Yes | QMessageBox::Default,
+                       QMessageBox::No | QMessageBox::Escape, 0, this);
         if (ask.Run() != QMessageBox::Yes)
             return;
     }
@@ -164,7 +165,8 @@ void ApplicationWindow::sendScore()
         break;
     case QHttp_Proxy::TransferFailed:
     case QHttp_Proxy::OtherStatus:
-        MessageBox::Warning(this, title, DialogMessage("Connection error: please check your internet connection"));
+        MessageBox::Warning(
+            this, title, DialogMessage("Connection error: please check your internet connection"));
         break;
     default: // cancelled before any reply
         break;
@@ -190,17 +192,20 @@ void ApplicationWindow::createEnabledFeatures()
     EnabledFeaturesDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString filter =
-        QCoreApplication::translate("ApplicationWindow", "%1 Features", "NOTE: %1 represents the program's name.")
-            .arg(ProgramName) +
-        QStringLiteral(" (*.qvf)");
-    const QString name = AskSaveFileName(filter, DialogTitle("Save student features"), QStringLiteral("student.qvf"));
+    const QString filter = QCoreApplication::translate("ApplicationWindow", "%1 Features",
+                                                       "NOTE: %1 represents the program's name.")
+                               .arg(ProgramName) +
+                           QStringLiteral(" (*.qvf)");
+    const QString name = AskSaveFileName(filter, DialogTitle("Save student features"),
+                                         QStringLiteral("student.qvf"));
     if (name.isEmpty())
         return;
     if (!WriteStudentFeatureFile(name, dialog.Choice())) {
         MessageBox box(ProgramCaption,
-                       DialogMessage("%1 was unable open file %2\nfor writing.").arg(ProgramName, FileNameFromPath(name)),
-                       QMessageBox::Critical, QMessageBox::Ok | QMessageBox::Default, 0, 0, nullptr);
+                       DialogMessage("%1 was unable open file %2\nfor writing.")
+                           .arg(ProgramName, FileNameFromPath(name)),
+                       QMessageBox::Critical, QMessageBox::Ok | QMessageBox::Default, 0, 0,
+                       nullptr);
         box.Run();
     }
 }

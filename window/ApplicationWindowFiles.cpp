@@ -13,7 +13,6 @@
 #include "document/exam/ProblemPaper.h"
 #include "document/exam/ProblemPaperZero.h"
 #include "document/exam/StudentIdDialog.h"
-#include "document/template/ProblemTemplatePaper.h"
 #include "document/files/AskOverwrite.h"
 #include "document/files/DocumentLimits.h"
 #include "document/files/DocumentTransfer.h"
@@ -22,6 +21,7 @@
 #include "document/files/FileNames.h"
 #include "document/files/WorkspaceDocument.h"
 #include "document/files/XhtmlExport.h"
+#include "document/template/ProblemTemplatePaper.h"
 #include "expr/Data.h"
 #include "platform/ExamLockFile.h"
 #include "platform/Shell.h"
@@ -41,8 +41,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 QString DialogMessage(const char *text)
 {
@@ -196,11 +195,11 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
                 const QString name = TranslateFileCaption(
                     element.elementsByTagName(QStringLiteral("name")).item(0).toElement().text(),
                     QString(), true);
-                MessageBox::Critical(
-                    ProgramCaption,
-                    DialogMessage("Error loading worksheet '%1'.").arg(name) +
-                        QStringLiteral("\n\n") +
-                        DialogMessage("Unknown wizard: '%1'.").arg(wizardNameForMessage(wizardType)));
+                MessageBox::Critical(ProgramCaption,
+                                     DialogMessage("Error loading worksheet '%1'.").arg(name) +
+                                         QStringLiteral("\n\n") +
+                                         DialogMessage("Unknown wizard: '%1'.")
+                                             .arg(wizardNameForMessage(wizardType)));
                 pageFailed = true;
                 continue;
             }
@@ -854,7 +853,8 @@ QString ApplicationWindow::AskPdfFileName(const QString &name)
     if (base.trimmed().isEmpty())
         base = ProgramName;
     const QString folder = lastFolder.isEmpty() ? QDir::homePath() : lastFolder;
-    return AskSaveFileName(tr("PDF Document") + QStringLiteral(" (*.pdf)"), DialogTitle("Print to PDF"),
+    return AskSaveFileName(tr("PDF Document") + QStringLiteral(" (*.pdf)"),
+                           DialogTitle("Print to PDF"),
                            QDir(folder).filePath(base + QStringLiteral(".pdf")));
 }
 

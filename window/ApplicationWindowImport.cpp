@@ -13,8 +13,7 @@
 #include <QFile>
 #include <QInputDialog>
 
-namespace
-{
+namespace {
 
 QString DialogMessage(const char *text)
 {
@@ -31,10 +30,9 @@ void ApplicationWindow::ImportWorksheet()
             DialogMessage("Please close the current workspace before importing problems."));
         return;
     }
-    const QString name =
-        AskOpenFileName(QStringLiteral("%1 2.1").arg(ProgramName) + QStringLiteral(" (*.exp)"),
-                        QCoreApplication::translate("ApplicationDialogTitle", "Import Workspace"),
-                        QString());
+    const QString name = AskOpenFileName(
+        QStringLiteral("%1 2.1").arg(ProgramName) + QStringLiteral(" (*.exp)"),
+        QCoreApplication::translate("ApplicationDialogTitle", "Import Workspace"), QString());
     if (!name.isNull())
         ReadOldWorksheet(name);
 }
@@ -52,8 +50,8 @@ QByteArray ApplicationWindow::ChooseTextEncoding(const QString &file, const QByt
         items << QString::fromLatin1(choice);
     bool ok = false;
     const QString chosen = QInputDialog::getItem(
-        this, ProgramCaption,
-        DialogMessage("Text encoding of %1:").arg(FileNameFromPath(file)), items, 0, false, &ok);
+        this, ProgramCaption, DialogMessage("Text encoding of %1:").arg(FileNameFromPath(file)),
+        items, 0, false, &ok);
     return ok ? chosen.toLatin1() : QByteArray();
 }
 
@@ -71,9 +69,9 @@ void ApplicationWindow::ReadOldWorksheet(const QString &file)
     const OldWorksheet::Contents contents =
         OldWorksheet::Read(OldWorksheet::Decode(bytes, encoding));
     if (contents.lines.isEmpty()) {
-        MessageBox::Information(this, ProgramCaption,
-                                DialogMessage("%1 holds no problems to import.")
-                                    .arg(FileNameFromPath(file)));
+        MessageBox::Information(
+            this, ProgramCaption,
+            DialogMessage("%1 holds no problems to import.").arg(FileNameFromPath(file)));
         return;
     }
     if (contents.Problems() < OldWorksheet::kProblemsPerBlock)

@@ -1,4 +1,5 @@
-// The main window's menu bar: its seven menus, the recent files, the solve-for choice and the status bar entry.
+// The main window's menu bar: its seven menus, the recent files, the solve-for choice and the
+// status bar entry.
 #include "window/ApplicationWindow.h"
 
 #include "app/MessageCodes.h"
@@ -31,8 +32,8 @@ struct NotedText
 // A top-level title stands apart from its neighbours by two blanks each side.
 QString MenuTitle(const NotedText &title)
 {
-    return QStringLiteral("  ") + QCoreApplication::translate("Menu", title.source, title.comment)
-           + QStringLiteral("  ");
+    return QStringLiteral("  ") + QCoreApplication::translate("Menu", title.source, title.comment) +
+           QStringLiteral("  ");
 }
 
 // Adds the actions that exist; true when any did.
@@ -65,7 +66,8 @@ void ApplicationWindow::BuildMenuBar()
 
 void ApplicationWindow::BuildFileMenu()
 {
-    QMenu *menu = menuBar()->addMenu(MenuTitle(QT_TRANSLATE_NOOP3("Menu", "&File", "NOTE: This text is part of the main menu.")));
+    QMenu *menu = menuBar()->addMenu(MenuTitle(
+        QT_TRANSLATE_NOOP3("Menu", "&File", "NOTE: This text is part of the main menu.")));
     menu->setObjectName(QStringLiteral("FileMenu"));
     actions.fileMenu = menu;
     if (teacher && PackageFlag("exam")) {
@@ -91,26 +93,30 @@ void ApplicationWindow::BuildFileMenu()
 
 void ApplicationWindow::BuildEditMenu()
 {
-    QMenu *menu = menuBar()->addMenu(MenuTitle(QT_TRANSLATE_NOOP3("Menu", "&Edit", "NOTE: This text is part of the main menu.")));
+    QMenu *menu = menuBar()->addMenu(MenuTitle(
+        QT_TRANSLATE_NOOP3("Menu", "&Edit", "NOTE: This text is part of the main menu.")));
     menu->setObjectName(QStringLiteral("EditMenu"));
     actions.editMenu = menu;
     AddExisting(menu, {actions.undo, actions.redo});
     menu->addSeparator();
     AddExisting(menu, {actions.cut, actions.copy, actions.paste});
     menu->addSeparator();
-    menu->addAction(QCoreApplication::translate("MenuEdit", "Pre&ferences"), this, &ApplicationWindow::EditPreferences);
+    menu->addAction(QCoreApplication::translate("MenuEdit", "Pre&ferences"), this,
+                    &ApplicationWindow::EditPreferences);
 }
 
 void ApplicationWindow::BuildViewMenu()
 {
-    QMenu *menu = menuBar()->addMenu(MenuTitle(QT_TRANSLATE_NOOP3("Menu", "&View", "NOTE: This text is part of the main menu.")));
+    QMenu *menu = menuBar()->addMenu(MenuTitle(
+        QT_TRANSLATE_NOOP3("Menu", "&View", "NOTE: This text is part of the main menu.")));
     menu->setObjectName(QStringLiteral("ViewMenu"));
     actions.viewMenu = menu;
     toolBarsMenu = new QMenu(QCoreApplication::translate("MenuView", "&Toolbars"), this);
-    static const char *const switches[] = {"toolbar/standard", "toolbar/editor", "toolbar/math", "toolbar/advanced"};
+    static const char *const switches[] = {"toolbar/standard", "toolbar/editor", "toolbar/math",
+                                           "toolbar/advanced"};
     const std::array<void (ApplicationWindow::*)(), 4> toggles = {
-        &ApplicationWindow::ToggleStdTB, &ApplicationWindow::ToggleEditorTB, &ApplicationWindow::ToggleMathTB,
-        &ApplicationWindow::ToggleAdvTB};
+        &ApplicationWindow::ToggleStdTB, &ApplicationWindow::ToggleEditorTB,
+        &ApplicationWindow::ToggleMathTB, &ApplicationWindow::ToggleAdvTB};
     for (int i = 0; i < 4; ++i) {
         toolBarEntries[i] = nullptr;
         if (!PackageFlag(switches[i]))
@@ -134,7 +140,8 @@ void ApplicationWindow::BuildViewMenu()
 
 void ApplicationWindow::BuildSolutionMenu()
 {
-    QMenu *menu = menuBar()->addMenu(MenuTitle(QT_TRANSLATE_NOOP3("Menu", "&Solution", "NOTE: This text is part of the main menu.")));
+    QMenu *menu = menuBar()->addMenu(MenuTitle(
+        QT_TRANSLATE_NOOP3("Menu", "&Solution", "NOTE: This text is part of the main menu.")));
     menu->setObjectName(QStringLiteral("SolutionMenu"));
     actions.solutionMenu = menu;
     AddExisting(menu, {actions.solveStep, actions.solveAll, actions.graph, actions.graphAll});
@@ -151,32 +158,36 @@ void ApplicationWindow::BuildSolutionMenu()
 
 void ApplicationWindow::BuildTransformationMenu()
 {
-    QMenu *menu = menuBar()->addMenu(
-        MenuTitle(QT_TRANSLATE_NOOP3("Menu", "&Transformation", "NOTE: This text is part of the main menu.")));
+    QMenu *menu = menuBar()->addMenu(MenuTitle(QT_TRANSLATE_NOOP3(
+        "Menu", "&Transformation", "NOTE: This text is part of the main menu.")));
     menu->setObjectName(QStringLiteral("TransformationMenu"));
     actions.transformationMenu = menu;
-    TransformationMenu::Fill(menu, [this](TransformationMenu::Kind kind, int code) { Transform(kind, code); });
+    TransformationMenu::Fill(
+        menu, [this](TransformationMenu::Kind kind, int code) { Transform(kind, code); });
 }
 
 void ApplicationWindow::BuildExamMenu()
 {
-    QMenu *menu = menuBar()->addMenu(MenuTitle(QT_TRANSLATE_NOOP3("Menu", "E&xam", "NOTE: This text is part of the main menu.")));
+    QMenu *menu = menuBar()->addMenu(MenuTitle(
+        QT_TRANSLATE_NOOP3("Menu", "E&xam", "NOTE: This text is part of the main menu.")));
     menu->setObjectName(QStringLiteral("ExamMenu"));
     actions.examMenu = menu;
     if (AddExisting(menu, {actions.instantiateTemplate, actions.importProblems}))
         menu->addSeparator();
-    AddExisting(menu, {actions.previewExam, actions.generateExam, actions.publishExam, actions.sendScore,
-                       actions.takeExam});
+    AddExisting(menu, {actions.previewExam, actions.generateExam, actions.publishExam,
+                       actions.sendScore, actions.takeExam});
 }
 
 void ApplicationWindow::BuildHelpMenu()
 {
     BuildExampleMenus();
-    QMenu *menu = menuBar()->addMenu(MenuTitle(QT_TRANSLATE_NOOP3("Menu", "&Help", "NOTE: This text is part of the main menu.")));
+    QMenu *menu = menuBar()->addMenu(MenuTitle(
+        QT_TRANSLATE_NOOP3("Menu", "&Help", "NOTE: This text is part of the main menu.")));
     menu->setObjectName(QStringLiteral("HelpMenu"));
     actions.helpMenu = menu;
     AddExisting(menu, {actions.manual, actions.liveHelp});
-    menu->addAction(QCoreApplication::translate("MenuHelp", "Welcome page"), this, &ApplicationWindow::ShowWelcomePage);
+    menu->addAction(QCoreApplication::translate("MenuHelp", "Welcome page"), this,
+                    &ApplicationWindow::ShowWelcomePage);
     menu->addSeparator();
     menu->addMenu(DemosMenu());
     // Tutors downloaded since the last look show up the next time the menu opens.
@@ -184,9 +195,11 @@ void ApplicationWindow::BuildHelpMenu()
     menu->addMenu(problemsMenu);
     menu->addMenu(formulasMenu);
     menu->addSeparator();
-    menu->addAction(QCoreApplication::translate("MenuHelp", "Check for updates"), this, &ApplicationWindow::UpdateCheck);
+    menu->addAction(QCoreApplication::translate("MenuHelp", "Check for updates"), this,
+                    &ApplicationWindow::UpdateCheck);
     menu->addSeparator();
-    menu->addAction(QCoreApplication::translate("MenuHelp", "About..."), this, &ApplicationWindow::About);
+    menu->addAction(QCoreApplication::translate("MenuHelp", "About..."), this,
+                    &ApplicationWindow::About);
 }
 
 void ApplicationWindow::Transform(TransformationMenu::Kind kind, int code)
@@ -251,12 +264,12 @@ void ApplicationWindow::ToggleStatusBar()
 
 void ApplicationWindow::BuildExampleMenus()
 {
-    auto *problems = new PopupFileMenu(QDir(programFolder + QStringLiteral("/Problems/")), QStringLiteral("qvw"),
-                                       QStringLiteral("Problems"), this);
+    auto *problems = new PopupFileMenu(QDir(programFolder + QStringLiteral("/Problems/")),
+                                       QStringLiteral("qvw"), QStringLiteral("Problems"), this);
     problems->setTitle(QCoreApplication::translate("MenuHelp", "Problems"));
     connect(problems, &PopupFileMenu::activated, this, &ApplicationWindow::ShowProblem);
-    auto *formulas = new PopupFileMenu(QDir(programFolder + QStringLiteral("/Formulas/")), QStringLiteral("qvw"),
-                                       QStringLiteral("Formulas"), this);
+    auto *formulas = new PopupFileMenu(QDir(programFolder + QStringLiteral("/Formulas/")),
+                                       QStringLiteral("qvw"), QStringLiteral("Formulas"), this);
     formulas->setTitle(QCoreApplication::translate("MenuHelp", "Formulas"));
     connect(formulas, &PopupFileMenu::activated, this, &ApplicationWindow::ShowFormula);
     problemsMenu = problems;

@@ -12,8 +12,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 // The store's keys as the window writes them: a leading slash, and groups
 // begun and ended around them.
@@ -36,10 +35,10 @@ struct ButtonKey
     int ButtonChoices::*choice;
 };
 const ButtonKey kButtonKeys[] = {
-    {"Brace", &ButtonChoices::brace},         {"BraceSel", &ButtonChoices::braceSelection},
-    {"Graph", &ButtonChoices::graph},         {"Fraction", &ButtonChoices::fraction},
-    {"Power", &ButtonChoices::power},         {"Advanced1", &ButtonChoices::advanced1},
-    {"Advanced2", &ButtonChoices::advanced2}, {"Advanced3L", &ButtonChoices::advanced3L},
+    {"Brace", &ButtonChoices::brace},           {"BraceSel", &ButtonChoices::braceSelection},
+    {"Graph", &ButtonChoices::graph},           {"Fraction", &ButtonChoices::fraction},
+    {"Power", &ButtonChoices::power},           {"Advanced1", &ButtonChoices::advanced1},
+    {"Advanced2", &ButtonChoices::advanced2},   {"Advanced3L", &ButtonChoices::advanced3L},
     {"Advanced3G", &ButtonChoices::advanced3G},
 };
 
@@ -65,8 +64,10 @@ void ApplicationWindow::LoadSettings(int &width, int &height)
     QuelvarSettings settings;
 
     settings.beginGroup(Key("ToolBars"));
-    for (const ToolBarKey &item : {ToolBarKey{"Standard", actions.standardToolBar}, {"Editor", actions.editorToolBar},
-                                   {"Math", actions.mathToolBar}, {"Advanced", actions.advancedToolBar}})
+    for (const ToolBarKey &item : {ToolBarKey{"Standard", actions.standardToolBar},
+                                   {"Editor", actions.editorToolBar},
+                                   {"Math", actions.mathToolBar},
+                                   {"Advanced", actions.advancedToolBar}})
         if (item.toolBar)
             item.toolBar->setHidden(settings.value(Key(item.key), false).toBool());
     // The status bar starts hidden; one toggle shows it.
@@ -101,7 +102,8 @@ void ApplicationWindow::LoadSettings(int &width, int &height)
     SetVisibilityLevel(level);
     const SolutionParameters solution;
     for (const SolutionKey &item : kSolutionKeys)
-        solutionParameters.*item.value = settings.value(Key(item.key), solution.*item.value).toInt();
+        solutionParameters.*item.value =
+            settings.value(Key(item.key), solution.*item.value).toInt();
     solutionParameters.showGraph = settings.value(Key("Graph"), solution.showGraph).toBool();
     settings.endGroup();
 
@@ -145,8 +147,10 @@ void ApplicationWindow::SaveSettings()
     QuelvarSettings settings;
 
     settings.beginGroup(Key("ToolBars"));
-    for (const ToolBarKey &item : {ToolBarKey{"Standard", actions.standardToolBar}, {"Editor", actions.editorToolBar},
-                                   {"Math", actions.mathToolBar}, {"Advanced", actions.advancedToolBar}})
+    for (const ToolBarKey &item : {ToolBarKey{"Standard", actions.standardToolBar},
+                                   {"Editor", actions.editorToolBar},
+                                   {"Math", actions.mathToolBar},
+                                   {"Advanced", actions.advancedToolBar}})
         if (item.toolBar)
             settings.setValue(Key(item.key), item.toolBar->isHidden());
     settings.setValue(Key("Status"), !statusBar()->isHidden());
@@ -189,7 +193,8 @@ void ApplicationWindow::SaveSettings()
     if (PackageFlag("editor/advanced")) {
         settings.beginGroup(Key("Editor"));
         settings.setValue(Key("Advanced_Power"), PackageFlag("editor/advanced/power"));
-        settings.setValue(Key("Exam_Answers"), PackageValues()[QStringLiteral("editor/advanced/answers")].toInt());
+        settings.setValue(Key("Exam_Answers"),
+                          PackageValues()[QStringLiteral("editor/advanced/answers")].toInt());
         settings.endGroup();
     }
 

@@ -22,8 +22,7 @@
 #include <QDomDocument>
 #include <QFile>
 
-namespace
-{
+namespace {
 
 QString DialogMessage(const char *text, const char *comment = nullptr)
 {
@@ -60,8 +59,8 @@ QDomDocument ReadXmlFile(const QString &name, QString &why)
 
 void ApplicationWindow::InstantiateProblemTemplate()
 {
-    const QString name = AskOpenFileName(TemplateFileFilter(), SelectTitle("Select Problem Template"),
-                                         QString());
+    const QString name =
+        AskOpenFileName(TemplateFileFilter(), SelectTitle("Select Problem Template"), QString());
     if (!name.isNull())
         InstantiateTemplateFile(name);
 }
@@ -89,8 +88,9 @@ void ApplicationWindow::InstantiateTemplateFile(const QString &file)
             ProblemTemplate record;
             QString error;
             if (!ProblemTemplateXml::ReadProblemTemplate(record, element, error, this)) {
-                MessageBox::Critical(ProgramCaption, DialogMessage("Error loading problem template.") +
-                                                         QStringLiteral("\n\n") + error);
+                MessageBox::Critical(ProgramCaption,
+                                     DialogMessage("Error loading problem template.") +
+                                         QStringLiteral("\n\n") + error);
                 continue;
             }
             // A template whose exclusions cannot be met is left out without a word.
@@ -130,11 +130,10 @@ void ApplicationWindow::ImportProblemFile(const QString &file)
                 saved = false;
                 continue;
             }
-            MessageBox::Critical(ProgramCaption,
-                                 DialogMessage("Error loading problem '%1'",
-                                               "NOTE: %1 is the worksheet's name.")
-                                         .arg(PageTitle(page)) +
-                                     QStringLiteral("\n\n") + error);
+            MessageBox::Critical(ProgramCaption, DialogMessage("Error loading problem '%1'",
+                                                               "NOTE: %1 is the worksheet's name.")
+                                                         .arg(PageTitle(page)) +
+                                                     QStringLiteral("\n\n") + error);
             tabWidget->removeTab(tabWidget->indexOf(page));
             page->deleteLater();
         }

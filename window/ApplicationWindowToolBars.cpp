@@ -1,4 +1,5 @@
-// The main window's four toolbars and their split buttons, whose menus pick the command the button runs.
+// The main window's four toolbars and their split buttons, whose menus pick the command the button
+// runs.
 #include "window/ApplicationWindow.h"
 
 #include "app/EmbeddedImages.h"
@@ -32,64 +33,112 @@ struct SplitChoice
 };
 
 const SplitChoice kBracketChoices[] = {
-    {"brace1", {QT_TRANSLATE_NOOP("ToolbarMath", "Insert new ( )"), nullptr}, &ApplicationWindow::BraceA, nullptr},
-    {"brace2", {QT_TRANSLATE_NOOP("ToolbarMath", "Insert new { }"), nullptr}, &ApplicationWindow::BraceB, nullptr},
-    {"brace3", {QT_TRANSLATE_NOOP("ToolbarMath", "Insert new [ ]"), nullptr}, &ApplicationWindow::BraceC, nullptr},
+    {"brace1",
+     {QT_TRANSLATE_NOOP("ToolbarMath", "Insert new ( )"), nullptr},
+     &ApplicationWindow::BraceA,
+     nullptr},
+    {"brace2",
+     {QT_TRANSLATE_NOOP("ToolbarMath", "Insert new { }"), nullptr},
+     &ApplicationWindow::BraceB,
+     nullptr},
+    {"brace3",
+     {QT_TRANSLATE_NOOP("ToolbarMath", "Insert new [ ]"), nullptr},
+     &ApplicationWindow::BraceC,
+     nullptr},
 };
 const SplitChoice kSelectionBracketChoices[] = {
-    {"makeBrace1", {QT_TRANSLATE_NOOP("ToolbarMath", "Insert selection in ( )"), nullptr}, &ApplicationWindow::BraceAA,
+    {"makeBrace1",
+     {QT_TRANSLATE_NOOP("ToolbarMath", "Insert selection in ( )"), nullptr},
+     &ApplicationWindow::BraceAA,
      nullptr},
-    {"makeBrace2", {QT_TRANSLATE_NOOP("ToolbarMath", "Insert selection in { }"), nullptr}, &ApplicationWindow::BraceBB,
+    {"makeBrace2",
+     {QT_TRANSLATE_NOOP("ToolbarMath", "Insert selection in { }"), nullptr},
+     &ApplicationWindow::BraceBB,
      nullptr},
-    {"makeBrace3", {QT_TRANSLATE_NOOP("ToolbarMath", "Insert selection in [ ]"), nullptr}, &ApplicationWindow::BraceCC,
+    {"makeBrace3",
+     {QT_TRANSLATE_NOOP("ToolbarMath", "Insert selection in [ ]"), nullptr},
+     &ApplicationWindow::BraceCC,
      nullptr},
 };
 const SplitChoice kFractionChoices[] = {
     {"makeNum",
-     QT_TRANSLATE_NOOP3("ToolbarMath", "Make selection the numerator of a fraction",
-                        "NOTE: action: insert a new fraction and put the selected expression as numerator."),
+     QT_TRANSLATE_NOOP3(
+         "ToolbarMath", "Make selection the numerator of a fraction",
+         "NOTE: action: insert a new fraction and put the selected expression as numerator."),
      &ApplicationWindow::BDivide, nullptr},
     {"makeDeno",
-     QT_TRANSLATE_NOOP3("ToolbarMath", "Make selection the denominator of a fraction",
-                        "NOTE: action: insert a new fraction and put the selected expression as denominator."),
+     QT_TRANSLATE_NOOP3(
+         "ToolbarMath", "Make selection the denominator of a fraction",
+         "NOTE: action: insert a new fraction and put the selected expression as denominator."),
      &ApplicationWindow::CDivide, nullptr},
 };
 const SplitChoice kPowerChoices[] = {
     {"makeBase",
-     QT_TRANSLATE_NOOP3("ToolbarMath", "Make selection the base of an exponent",
-                        "NOTE: action: insert a power object and put the selected expression as base."),
+     QT_TRANSLATE_NOOP3(
+         "ToolbarMath", "Make selection the base of an exponent",
+         "NOTE: action: insert a power object and put the selected expression as base."),
      &ApplicationWindow::BPower, nullptr},
     {"makePower",
-     QT_TRANSLATE_NOOP3("ToolbarMath", "Exponentiate selection",
-                        "NOTE: action: insert a power object and put the selected expression as exponent."),
+     QT_TRANSLATE_NOOP3(
+         "ToolbarMath", "Exponentiate selection",
+         "NOTE: action: insert a power object and put the selected expression as exponent."),
      &ApplicationWindow::CPower, nullptr},
 };
 const SplitChoice kConstantChoices[] = {
-    {"i", {QT_TRANSLATE_NOOP("ToolbarAdvanced", "Insert the imaginary unit 'i'"), nullptr},
-     &ApplicationWindow::Imaginary, "button/adv1/i"},
-    {"e", {QT_TRANSLATE_NOOP("ToolbarAdvanced", "Insert the real number 'e'"), nullptr}, &ApplicationWindow::Expo,
+    {"i",
+     {QT_TRANSLATE_NOOP("ToolbarAdvanced", "Insert the imaginary unit 'i'"), nullptr},
+     &ApplicationWindow::Imaginary,
+     "button/adv1/i"},
+    {"e",
+     {QT_TRANSLATE_NOOP("ToolbarAdvanced", "Insert the real number 'e'"), nullptr},
+     &ApplicationWindow::Expo,
      "button/adv1/e"},
-    {"pi", {QT_TRANSLATE_NOOP("ToolbarAdvanced", "Insert the real number 'pi'"), nullptr}, &ApplicationWindow::Pi,
+    {"pi",
+     {QT_TRANSLATE_NOOP("ToolbarAdvanced", "Insert the real number 'pi'"), nullptr},
+     &ApplicationWindow::Pi,
      "button/adv1/pi"},
 };
 const SplitChoice kFunctionChoices[] = {
-    {"log", {QT_TRANSLATE_NOOP("ToolbarAdvanced", "Insert log"), nullptr}, &ApplicationWindow::Log, "button/adv2/log"},
-    {"ln", {QT_TRANSLATE_NOOP("ToolbarAdvanced", "Insert ln"), nullptr}, &ApplicationWindow::Ln, "button/adv2/ln"},
-    {"sin", {QT_TRANSLATE_NOOP("ToolbarAdvanced", "Insert sin"), nullptr}, &ApplicationWindow::Sin, "button/adv2/sin"},
-    {"cos", {QT_TRANSLATE_NOOP("ToolbarAdvanced", "Insert cos"), nullptr}, &ApplicationWindow::Cos, "button/adv2/cos"},
-    {"tan", {QT_TRANSLATE_NOOP("ToolbarAdvanced", "Insert tan"), nullptr}, &ApplicationWindow::Tan, "button/adv2/tan"},
+    {"log",
+     {QT_TRANSLATE_NOOP("ToolbarAdvanced", "Insert log"), nullptr},
+     &ApplicationWindow::Log,
+     "button/adv2/log"},
+    {"ln",
+     {QT_TRANSLATE_NOOP("ToolbarAdvanced", "Insert ln"), nullptr},
+     &ApplicationWindow::Ln,
+     "button/adv2/ln"},
+    {"sin",
+     {QT_TRANSLATE_NOOP("ToolbarAdvanced", "Insert sin"), nullptr},
+     &ApplicationWindow::Sin,
+     "button/adv2/sin"},
+    {"cos",
+     {QT_TRANSLATE_NOOP("ToolbarAdvanced", "Insert cos"), nullptr},
+     &ApplicationWindow::Cos,
+     "button/adv2/cos"},
+    {"tan",
+     {QT_TRANSLATE_NOOP("ToolbarAdvanced", "Insert tan"), nullptr},
+     &ApplicationWindow::Tan,
+     "button/adv2/tan"},
 };
 const SplitChoice kLessChoices[] = {
-    {"lThanE", {QT_TRANSLATE_NOOP("ToolbarAdvanced", "Insert 'less than or equal to' symbol"), nullptr},
-     &ApplicationWindow::LessEqual, nullptr},
-    {"lThan", {QT_TRANSLATE_NOOP("ToolbarAdvanced", "Insert 'less than' symbol"), nullptr},
-     &ApplicationWindow::LessThan, nullptr},
+    {"lThanE",
+     {QT_TRANSLATE_NOOP("ToolbarAdvanced", "Insert 'less than or equal to' symbol"), nullptr},
+     &ApplicationWindow::LessEqual,
+     nullptr},
+    {"lThan",
+     {QT_TRANSLATE_NOOP("ToolbarAdvanced", "Insert 'less than' symbol"), nullptr},
+     &ApplicationWindow::LessThan,
+     nullptr},
 };
 const SplitChoice kGreaterChoices[] = {
-    {"gThanE", {QT_TRANSLATE_NOOP("ToolbarAdvanced", "Insert 'greater than or equal to' symbol"), nullptr},
-     &ApplicationWindow::GreaterEqual, nullptr},
-    {"gThan", {QT_TRANSLATE_NOOP("ToolbarAdvanced", "Insert 'greater than' symbol"), nullptr},
-     &ApplicationWindow::GreaterThan, nullptr},
+    {"gThanE",
+     {QT_TRANSLATE_NOOP("ToolbarAdvanced", "Insert 'greater than or equal to' symbol"), nullptr},
+     &ApplicationWindow::GreaterEqual,
+     nullptr},
+    {"gThan",
+     {QT_TRANSLATE_NOOP("ToolbarAdvanced", "Insert 'greater than' symbol"), nullptr},
+     &ApplicationWindow::GreaterThan,
+     nullptr},
 };
 
 struct ChoiceList
@@ -134,12 +183,14 @@ bool Offered(const SplitChoice &choice)
 QIcon MenuPicture(const char *icon)
 {
     QString file = QLatin1String(icon);
-    if (file == QLatin1String("sin") && QCoreApplication::translate("Functions", "sin") == QLatin1String("sen"))
+    if (file == QLatin1String("sin") &&
+        QCoreApplication::translate("Functions", "sin") == QLatin1String("sen"))
         file = QStringLiteral("sen");
     return QIcon(qPixmapFromMimeSource(file + QStringLiteral("A.png")));
 }
 
-void AddExisting(QToolBar *bar, std::initializer_list<QAction *> actions, bool separatorAfterAny = false)
+void AddExisting(QToolBar *bar, std::initializer_list<QAction *> actions,
+                 bool separatorAfterAny = false)
 {
     bool any = false;
     for (QAction *action : actions) {
@@ -220,7 +271,8 @@ void ApplicationWindow::ChangeChoice(SplitButton button, int choice)
     const SplitChoice &chosen = list.choices[choice - 1];
     disconnect(tool, &QToolButton::released, nullptr, nullptr);
     tool->setIcon(actions.Icon(QLatin1String(chosen.icon)));
-    tool->setToolTip(QCoreApplication::translate(list.context, chosen.tip.source, chosen.tip.comment));
+    tool->setToolTip(
+        QCoreApplication::translate(list.context, chosen.tip.source, chosen.tip.comment));
     connect(tool, &QToolButton::released, this, chosen.slot);
 }
 
@@ -233,9 +285,10 @@ void ApplicationWindow::ApplyChoice(SplitButton button)
 
 void ApplicationWindow::ApplyButtonChoices()
 {
-    for (SplitButton button : {SplitButton::Graph, SplitButton::Bracket, SplitButton::SelectionBracket,
-                               SplitButton::Fraction, SplitButton::Power, SplitButton::Constants,
-                               SplitButton::Functions, SplitButton::Less, SplitButton::Greater})
+    for (SplitButton button :
+         {SplitButton::Graph, SplitButton::Bracket, SplitButton::SelectionBracket,
+          SplitButton::Fraction, SplitButton::Power, SplitButton::Constants, SplitButton::Functions,
+          SplitButton::Less, SplitButton::Greater})
         ApplyChoice(button);
 }
 
@@ -270,7 +323,8 @@ QToolBar *ApplicationWindow::NewToolBar(int index, const char *name, int iconWid
     bar->setObjectName(QLatin1String(name));
     bar->setIconSize(QSize(iconWidth, iconHeight));
     // The View menu's mark follows the toolbar however it is shown or hidden.
-    connect(bar->toggleViewAction(), &QAction::toggled, this, [this, index](bool on) { MarkToolBarEntry(index, on); });
+    connect(bar->toggleViewAction(), &QAction::toggled, this,
+            [this, index](bool on) { MarkToolBarEntry(index, on); });
     return bar;
 }
 
@@ -282,11 +336,12 @@ void ApplicationWindow::MarkToolBarEntry(int index, bool on)
 
 void ApplicationWindow::BuildToolBars()
 {
-    for (QWidget **member : {&actions.standardToolBar, &actions.editorToolBar, &actions.mathToolBar,
-                             &actions.advancedToolBar, &actions.graphButton, &actions.bracketButton,
-                             &actions.selectionBracketButton, &actions.fractionButton, &actions.powerButton,
-                             &actions.constantsButton, &actions.functionsButton, &actions.relationButton,
-                             &actions.relationButton2})
+    for (QWidget **member :
+         {&actions.standardToolBar, &actions.editorToolBar, &actions.mathToolBar,
+          &actions.advancedToolBar, &actions.graphButton, &actions.bracketButton,
+          &actions.selectionBracketButton, &actions.fractionButton, &actions.powerButton,
+          &actions.constantsButton, &actions.functionsButton, &actions.relationButton,
+          &actions.relationButton2})
         *member = nullptr;
     actions.constantsMenu = nullptr;
     actions.functionsMenu = nullptr;
@@ -305,7 +360,8 @@ void ApplicationWindow::BuildToolBars()
         BuildAdvancedToolBar();
     // A relation the split buttons stand for (or no toolbar shows) keeps its
     // key: an action's shortcut works only on a widget that holds it.
-    for (QAction *relation : {actions.lessEqual, actions.greaterEqual, actions.lessThan, actions.greaterThan})
+    for (QAction *relation :
+         {actions.lessEqual, actions.greaterEqual, actions.lessThan, actions.greaterThan})
         if (relation && relation->associatedWidgets().isEmpty())
             addAction(relation);
 }
@@ -360,7 +416,8 @@ void ApplicationWindow::BuildMathToolBar()
     bar->setEnabled(false);
     actions.mathToolBar = bar;
     QToolButton *bracket = NewSplitButton(SplitButton::Bracket, "BracketButton");
-    QToolButton *selection = NewSplitButton(SplitButton::SelectionBracket, "SelectionBracketButton");
+    QToolButton *selection =
+        NewSplitButton(SplitButton::SelectionBracket, "SelectionBracketButton");
     QToolButton *fraction = NewSplitButton(SplitButton::Fraction, "FractionButton");
     QToolButton *power = NewSplitButton(SplitButton::Power, "PowerButton");
     actions.bracketButton = bracket;
@@ -395,22 +452,26 @@ void ApplicationWindow::BuildAdvancedToolBar()
         actions.relationButton = less;
         actions.relationButton2 = greater;
     } else {
-        AddExisting(bar, {actions.lessThan, actions.greaterThan, actions.lessEqual, actions.greaterEqual});
+        AddExisting(
+            bar, {actions.lessThan, actions.greaterThan, actions.lessEqual, actions.greaterEqual});
     }
     // The separator closes the relation group whichever way it is shown.
-    if (actions.divide || actions.lessThan || actions.greaterThan || actions.lessEqual || actions.greaterEqual)
+    if (actions.divide || actions.lessThan || actions.greaterThan || actions.lessEqual ||
+        actions.greaterEqual)
         bar->addSeparator();
-    if (PackageFlag("button/adv1")
-        && (PackageFlag("button/adv1/i") || PackageFlag("button/adv1/e") || PackageFlag("button/adv1/pi"))) {
+    if (PackageFlag("button/adv1") &&
+        (PackageFlag("button/adv1/i") || PackageFlag("button/adv1/e") ||
+         PackageFlag("button/adv1/pi"))) {
         QToolButton *constants = NewSplitButton(SplitButton::Constants, "ConstantsButton");
         bar->addWidget(constants);
         actions.constantsButton = constants;
         actions.constantsMenu = constants->menu();
     }
     AddExisting(bar, {actions.subscript});
-    if (PackageFlag("button/adv2")
-        && (PackageFlag("button/adv2/log") || PackageFlag("button/adv2/ln") || PackageFlag("button/adv2/sin")
-            || PackageFlag("button/adv2/cos") || PackageFlag("button/adv2/tan"))) {
+    if (PackageFlag("button/adv2") &&
+        (PackageFlag("button/adv2/log") || PackageFlag("button/adv2/ln") ||
+         PackageFlag("button/adv2/sin") || PackageFlag("button/adv2/cos") ||
+         PackageFlag("button/adv2/tan"))) {
         QToolButton *functions = NewSplitButton(SplitButton::Functions, "FunctionsButton");
         bar->addWidget(functions);
         actions.functionsButton = functions;
@@ -437,8 +498,9 @@ void ApplicationWindow::ResetToolbars()
             MarkToolBarEntry(i + 1, true);
         }
     }
-    for (SplitButton button : {SplitButton::Bracket, SplitButton::SelectionBracket, SplitButton::Fraction,
-                               SplitButton::Power, SplitButton::Constants, SplitButton::Functions})
+    for (SplitButton button :
+         {SplitButton::Bracket, SplitButton::SelectionBracket, SplitButton::Fraction,
+          SplitButton::Power, SplitButton::Constants, SplitButton::Functions})
         ChangeChoice(button, 1);
 }
 

@@ -2,7 +2,17 @@
 #pragma once
 
 // The window's tool buttons that run one of several choices.
-enum class SplitButton { Graph, Bracket, SelectionBracket, Fraction, Power, Constants, Functions, Less, Greater };
+enum class SplitButton {
+    Graph,
+    Bracket,
+    SelectionBracket,
+    Fraction,
+    Power,
+    Constants,
+    Functions,
+    Less,
+    Greater
+};
 
 // Each value is the choice number of its button's menu.
 struct ButtonChoices

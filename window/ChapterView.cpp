@@ -11,8 +11,7 @@
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
-namespace
-{
+namespace {
 
 // Rows keep a margin of this many pixels around their icon and text.
 const int kItemMargin = 5;
@@ -23,17 +22,17 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        return QStyledItemDelegate::sizeHint(option, index) + QSize(2 * kItemMargin, 2 * kItemMargin);
+        return QStyledItemDelegate::sizeHint(option, index) +
+               QSize(2 * kItemMargin, 2 * kItemMargin);
     }
 };
 
 } // namespace
 
 ChapterView::ChapterView(Wizard *chooser, QWidget *parent)
-    : QTreeWidget(parent)
-    , chooser(chooser)
-    , closedBook(qPixmapFromMimeSource(QStringLiteral("book-close.png")))
-    , openBook(qPixmapFromMimeSource(QStringLiteral("book-open.png")))
+    : QTreeWidget(parent), chooser(chooser),
+      closedBook(qPixmapFromMimeSource(QStringLiteral("book-close.png"))),
+      openBook(qPixmapFromMimeSource(QStringLiteral("book-open.png")))
 {
     // Chapters and topics keep the catalogue's order.
     setSortingEnabled(false);
@@ -54,7 +53,8 @@ void ChapterView::FillTree()
         auto *chapterItem = new QTreeWidgetItem(this, QStringList{chapter.title});
         chapterItem->setIcon(0, closedBook);
         for (const auto &factory : chapter.factories) {
-            auto *topicItem = new QTreeWidgetItem(chapterItem, QStringList{factory->getTranslatedTopic()});
+            auto *topicItem =
+                new QTreeWidgetItem(chapterItem, QStringList{factory->getTranslatedTopic()});
             topicItem->setIcon(0, openBook);
         }
     }

@@ -1,4 +1,5 @@
-// One colour swatch of the preferences: a small raised frame that opens the colour dialog when pressed.
+// One colour swatch of the preferences: a small raised frame that opens the colour dialog when
+// pressed.
 #include "window/ColorLabel.h"
 
 #include <QColorDialog>
@@ -12,9 +13,7 @@ ColorLabel::ColorLabel(const QColor &value, QWidget *parent) : QFrame(parent)
     SetColor(value);
 }
 
-ColorLabel::ColorLabel(QWidget *parent) : ColorLabel(Qt::black, parent)
-{
-}
+ColorLabel::ColorLabel(QWidget *parent) : ColorLabel(Qt::black, parent) {}
 
 void ColorLabel::SetColor(const QColor &value)
 {

@@ -1,4 +1,5 @@
-// One colour swatch of the preferences: a small raised frame that opens the colour dialog when pressed.
+// One colour swatch of the preferences: a small raised frame that opens the colour dialog when
+// pressed.
 #pragma once
 
 #include <QColor>

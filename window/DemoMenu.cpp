@@ -25,11 +25,11 @@ QString TranslatedTitle(const QString &title)
 } // namespace
 
 DemoMenu::DemoMenu(const QString &folder, QWidget *parent)
-    : QObject(parent)
-    , programFolder(folder)
-    , menu(new QMenu(QCoreApplication::translate("MenuHelp", "Tutors",
-                                                 "NOTE: This menu entry refers to mathematic Tutorials that the user "
-                                                 "can download from a web-site. It doesn't refers to \"Teachers\"."),
+    : QObject(parent), programFolder(folder),
+      menu(new QMenu(QCoreApplication::translate(
+                         "MenuHelp", "Tutors",
+                         "NOTE: This menu entry refers to mathematic Tutorials that the user "
+                         "can download from a web-site. It doesn't refers to \"Teachers\"."),
                      parent))
 {
     connect(menu, &QMenu::triggered, this, &DemoMenu::Show);
@@ -55,8 +55,8 @@ QString DemoMenu::MoviePath(const QString &folder, const QString &line)
 {
     const QString name = FileName(line);
     // The menu file is data: its names stay inside the demos folder.
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
-        || name.contains(QLatin1String("..")))
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+        name.contains(QLatin1String("..")))
         return QString();
     return folder + QStringLiteral("/demos/") + name + QStringLiteral(".swf");
 }
@@ -95,7 +95,8 @@ DemoWindow *DemoMenu::Show(QAction *action)
     if (path.isEmpty())
         return nullptr;
     const QString title = TitleOf(line);
-    qCDebug(lcDemo, "ShowDemo title='%s' filename='%s'", qPrintable(title), qPrintable(FileName(line)));
+    qCDebug(lcDemo, "ShowDemo title='%s' filename='%s'", qPrintable(title),
+            qPrintable(FileName(line)));
     QCoreApplication::processEvents();
     auto *window = new DemoWindow();
     window->setWindowTitle(TranslatedTitle(title));

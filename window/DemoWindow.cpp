@@ -3,7 +3,8 @@
 
 #include "window/FlashControl.h"
 
-DemoWindow::DemoWindow(Qt::WindowFlags flags) : QMainWindow(nullptr, flags), player(new FlashControl(this))
+DemoWindow::DemoWindow(Qt::WindowFlags flags)
+    : QMainWindow(nullptr, flags), player(new FlashControl(this))
 {
     // Each choice opens a window of its own and nothing else keeps it.
     setAttribute(Qt::WA_DeleteOnClose);

@@ -46,7 +46,8 @@ int Downloader::Download(const QString &path, const QUrl &url)
 
     QNetworkAccessManager network;
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
     // Unpacked bytes on the wire, so Content-Length counts what is written.
     request.setRawHeader("Accept-Encoding", "identity");
     QNetworkReply *reply = network.get(request);
@@ -100,7 +101,7 @@ int Downloader::Download(const QString &path, const QUrl &url)
     }
     if (announced.isValid() && announced.toLongLong() != written) {
         qCDebug(lcUpdate, "Downloader: %lld of %lld bytes arrived", static_cast<long long>(written),
-                          static_cast<long long>(announced.toLongLong()));
+                static_cast<long long>(announced.toLongLong()));
         return Fail(file, ReplyError);
     }
     if (!file.commit()) {

@@ -1,4 +1,5 @@
-// A menu mirroring a folder of example worksheets: sub-folders as submenus, worksheet files as entries.
+// A menu mirroring a folder of example worksheets: sub-folders as submenus, worksheet files as
+// entries.
 #include "window/PopupFileMenu.h"
 
 #include <QAction>
@@ -24,18 +25,20 @@ QString Translated(const QString &context, const QString &text)
 
 } // namespace
 
-PopupFileMenu::PopupFileMenu(const QDir &directory, const QString &extension, const QString &context, QWidget *parent)
+PopupFileMenu::PopupFileMenu(const QDir &directory, const QString &extension,
+                             const QString &context, QWidget *parent)
     : QMenu(parent)
 {
-    const QFileInfoList entries = directory.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot,
-                                                          QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList entries = directory.entryInfoList(
+        QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo &entry : entries) {
         const QString name = entry.fileName();
         if (name.startsWith(QLatin1Char('.')))
             continue;
         const QString entryContext = EntryContext(context, entry);
         if (entry.isDir()) {
-            auto *submenu = new PopupFileMenu(QDir(entry.filePath()), extension, entryContext, this);
+            auto *submenu =
+                new PopupFileMenu(QDir(entry.filePath()), extension, entryContext, this);
             if (submenu->actions().isEmpty()) {
                 delete submenu;
                 continue;

@@ -1,4 +1,5 @@
-// A menu mirroring a folder of example worksheets: sub-folders as submenus, worksheet files as entries.
+// A menu mirroring a folder of example worksheets: sub-folders as submenus, worksheet files as
+// entries.
 #pragma once
 
 #include <QDir>
@@ -13,7 +14,8 @@ public:
     // extension (everything after the first '.') is exactly extension;
     // names beginning with '.' and folders without any such file are left
     // out. context is the translation context of this menu's entries.
-    PopupFileMenu(const QDir &directory, const QString &extension, const QString &context, QWidget *parent);
+    PopupFileMenu(const QDir &directory, const QString &extension, const QString &context,
+                  QWidget *parent);
 
 signals:
     // The chosen worksheet's path and the context its caption translates in.

@@ -5,7 +5,8 @@
 
 #include <QStackedWidget>
 
-PreferenceSheet::PreferenceSheet(PreferencesWindow *window, QWidget *parent) : QWidget(parent), preferences(window)
+PreferenceSheet::PreferenceSheet(PreferencesWindow *window, QWidget *parent)
+    : QWidget(parent), preferences(window)
 {
     connect(window, &PreferencesWindow::ok, this, &PreferenceSheet::OkPressed);
 }

@@ -22,7 +22,8 @@ PreferencesColorPanel::PreferencesColorPanel(QWidget *parent, PreferencesWindow 
                 ui->swatch5, ui->swatch6, ui->swatch7, ui->swatch8, ui->swatch9};
     for (int i = 0; i < ColorTable::Count; ++i)
         swatches[static_cast<size_t>(i)]->SetColor(window->ColorEntry(i));
-    themeButtons = {ui->defaultButton, ui->classicButton, ui->blackWhiteButton, ui->blueButton, ui->neonButton};
+    themeButtons = {ui->defaultButton, ui->classicButton, ui->blackWhiteButton, ui->blueButton,
+                    ui->neonButton};
 }
 
 PreferencesColorPanel::~PreferencesColorPanel()
@@ -37,8 +38,23 @@ void PreferencesColorPanel::SetTheme(ColorThemes::Theme theme)
         swatches[i]->SetColor(colors[i]);
 }
 
-void PreferencesColorPanel::SetPastel() { SetTheme(ColorThemes::Default); }
-void PreferencesColorPanel::SetDefault() { SetTheme(ColorThemes::Classic); }
-void PreferencesColorPanel::SetBlackWhite() { SetTheme(ColorThemes::BlackWhite); }
-void PreferencesColorPanel::SetBlue() { SetTheme(ColorThemes::Blue); }
-void PreferencesColorPanel::SetNeon() { SetTheme(ColorThemes::Neon); }
+void PreferencesColorPanel::SetPastel()
+{
+    SetTheme(ColorThemes::Default);
+}
+void PreferencesColorPanel::SetDefault()
+{
+    SetTheme(ColorThemes::Classic);
+}
+void PreferencesColorPanel::SetBlackWhite()
+{
+    SetTheme(ColorThemes::BlackWhite);
+}
+void PreferencesColorPanel::SetBlue()
+{
+    SetTheme(ColorThemes::Blue);
+}
+void PreferencesColorPanel::SetNeon()
+{
+    SetTheme(ColorThemes::Neon);
+}

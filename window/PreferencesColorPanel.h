@@ -22,7 +22,8 @@ class PreferencesColorPanel : public QWidget
     Q_OBJECT
 public:
     // The swatches start with the window's colours, which stay untouched until OK.
-    PreferencesColorPanel(QWidget *parent, PreferencesWindow *preferences, ApplicationWindow *window);
+    PreferencesColorPanel(QWidget *parent, PreferencesWindow *preferences,
+                          ApplicationWindow *window);
     ~PreferencesColorPanel() override;
 
     ColorLabel *Swatch(int index) const { return swatches[static_cast<size_t>(index)]; }

@@ -13,7 +13,8 @@
 #include <QToolBar>
 
 PreferencesEditorPanel::PreferencesEditorPanel(PreferencesWindow *window)
-    : PreferenceSheet(window, window->Pages()), ui(new Ui::PreferencesEditorPanel), choice(new QButtonGroup(this))
+    : PreferenceSheet(window, window->Pages()), ui(new Ui::PreferencesEditorPanel),
+      choice(new QButtonGroup(this))
 {
     ui->setupUi(this);
     QPalette white = palette();

@@ -1,4 +1,5 @@
-// The preferences window: a toolbar of pages, the page stack and OK / Cancel; nothing changes until OK.
+// The preferences window: a toolbar of pages, the page stack and OK / Cancel; nothing changes until
+// OK.
 #include "window/PreferencesWindow.h"
 
 #include "app/EmbeddedImages.h"
@@ -27,7 +28,8 @@ PreferencesWindow::PreferencesWindow(ApplicationWindow *window)
     if (editorPage) {
         QAction *colors = ui->toolBar->addAction(IconTriple(QStringLiteral("color")), QString());
         colors->setObjectName(QStringLiteral("ColorPreferences"));
-        colors->setStatusTip(QCoreApplication::translate("PreferencesColorPanel", "Color Preferences"));
+        colors->setStatusTip(
+            QCoreApplication::translate("PreferencesColorPanel", "Color Preferences"));
         connect(colors, &QAction::triggered, this, &PreferencesWindow::ShowColorPref);
     } else {
         // One page needs no choosing: the picture only says where the user is.

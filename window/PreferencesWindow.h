@@ -1,4 +1,5 @@
-// The preferences window: a toolbar of pages, the page stack and OK / Cancel; nothing changes until OK.
+// The preferences window: a toolbar of pages, the page stack and OK / Cancel; nothing changes until
+// OK.
 #pragma once
 
 #include <QMainWindow>

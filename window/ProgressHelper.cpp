@@ -6,11 +6,15 @@
 
 #include <climits>
 
-ProgressHelper::ProgressHelper(Downloader *dialog, QObject *parent) : QObject(parent), dialog(dialog) {}
+ProgressHelper::ProgressHelper(Downloader *dialog, QObject *parent)
+    : QObject(parent), dialog(dialog)
+{
+}
 
 void ProgressHelper::read(qint64 done, qint64 total)
 {
-    qCDebug(lcUpdate, "Downloader: download progress: %lld / %lld", static_cast<long long>(done), static_cast<long long>(total));
+    qCDebug(lcUpdate, "Downloader: download progress: %lld / %lld", static_cast<long long>(done),
+            static_cast<long long>(total));
     // Without a known size the bar only shows that something happens.
     if (total <= 0 || total > INT_MAX) {
         dialog->setRange(0, 0);

@@ -16,8 +16,7 @@
 #include <QVBoxLayout>
 
 SolnSettingsWidget::SolnSettingsWidget(ApplicationWindow *mainWindow)
-    : QWidget(mainWindow, Qt::Dialog)
-    , window(mainWindow)
+    : QWidget(mainWindow, Qt::Dialog), window(mainWindow)
 {
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -41,8 +40,8 @@ SolnSettingsWidget::SolnSettingsWidget(ApplicationWindow *mainWindow)
               {QT_TR_NOOP("Integer (use fractions instead of decimal numbers)"), 0}},
              current.arithmetic, "settings/arithmetics");
     AddGroup(Notation, QT_TR_NOOP("&Inequality solution notation:"),
-             {{QT_TR_NOOP("Interval"), 1}, {QT_TR_NOOP("Inequality"), 0}}, current.inequalityNotation,
-             "settings/inequality");
+             {{QT_TR_NOOP("Interval"), 1}, {QT_TR_NOOP("Inequality"), 0}},
+             current.inequalityNotation, "settings/inequality");
     AddGroup(Angle, QT_TR_NOOP("A&ngle units:"),
              {{QT_TR_NOOP("Degrees"), kAngleDegrees}, {QT_TR_NOOP("Radians"), kAngleRadians}},
              current.angleUnit, "settings/angle");
@@ -53,7 +52,8 @@ SolnSettingsWidget::SolnSettingsWidget(ApplicationWindow *mainWindow)
 
     ok = new QPushButton(tr("OK", "NOTE: Button to accept the settings changes."), this);
     cancel = new QPushButton(tr("Cancel", "NOTE: Button to cancel the settings changes."), this);
-    reset = new QPushButton(tr("Reset", "NOTE: Button to restore settings to the default values."), this);
+    reset = new QPushButton(tr("Reset", "NOTE: Button to restore settings to the default values."),
+                            this);
     connect(ok, &QPushButton::clicked, this, &SolnSettingsWidget::okPressed);
     connect(cancel, &QPushButton::clicked, this, &SolnSettingsWidget::cancelPressed);
     connect(reset, &QPushButton::clicked, this, &SolnSettingsWidget::resetPressed);
@@ -62,7 +62,8 @@ SolnSettingsWidget::SolnSettingsWidget(ApplicationWindow *mainWindow)
     auto *columns = new QHBoxLayout;
     layout->addLayout(columns);
     // A column whose groups are all hidden takes no room at all.
-    for (const auto &column : {std::initializer_list<Group>{Quadratic, System}, {Arithmetic, Notation, Angle}}) {
+    for (const auto &column :
+         {std::initializer_list<Group>{Quadratic, System}, {Arithmetic, Notation, Angle}}) {
         bool shown = false;
         for (Group group : column)
             shown = shown || !boxes[group]->isHidden();
@@ -89,7 +90,8 @@ SolnSettingsWidget::SolnSettingsWidget(ApplicationWindow *mainWindow)
 
 SolnSettingsWidget::~SolnSettingsWidget() = default;
 
-void SolnSettingsWidget::AddGroup(Group group, const char *title, std::initializer_list<Choice> choices, int value,
+void SolnSettingsWidget::AddGroup(Group group, const char *title,
+                                  std::initializer_list<Choice> choices, int value,
                                   const char *packageKey)
 {
     auto *box = new QGroupBox(tr(title), this);
@@ -123,8 +125,9 @@ void SolnSettingsWidget::okPressed()
     const int notation = Chosen(Notation, current.inequalityNotation);
     const int angle = Chosen(Angle, current.angleUnit);
     const bool showGraph = graph->isChecked();
-    const bool methodsSame = quadratic == current.quadraticMethod && system == current.systemMethod
-                             && arithmetic == current.arithmetic && angle == current.angleUnit;
+    const bool methodsSame = quadratic == current.quadraticMethod &&
+                             system == current.systemMethod && arithmetic == current.arithmetic &&
+                             angle == current.angleUnit;
     if (methodsSame && notation != current.inequalityNotation) {
         // The solution is only written anew; nothing is solved again.
         window->SetInequalityNotation(notation);
@@ -157,8 +160,9 @@ void SolnSettingsWidget::cancelPressed()
 void SolnSettingsWidget::resetPressed()
 {
     const SolutionParameters defaults;
-    const int values[GroupCount] = {defaults.quadraticMethod, defaults.systemMethod, defaults.arithmetic,
-                                    defaults.inequalityNotation, defaults.angleUnit};
+    const int values[GroupCount] = {defaults.quadraticMethod, defaults.systemMethod,
+                                    defaults.arithmetic, defaults.inequalityNotation,
+                                    defaults.angleUnit};
     for (int group = 0; group < GroupCount; ++group)
         groups[group]->button(values[group])->setChecked(true);
     graph->setChecked(defaults.showGraph);

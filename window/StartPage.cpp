@@ -13,7 +13,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-StartPage::StartPage(ApplicationWindow *window) : QWidget(window), ui(new Ui::StartPage), mainWindow(window)
+StartPage::StartPage(ApplicationWindow *window)
+    : QWidget(window), ui(new Ui::StartPage), mainWindow(window)
 {
     mainWindow->DisableAllActions();
     ui->setupUi(this);
@@ -26,7 +27,8 @@ StartPage::StartPage(ApplicationWindow *window) : QWidget(window), ui(new Ui::St
         painter.drawText(QRect(0, 0, 650, 28), Qt::AlignCenter, tr("Welcome Page"));
         painter.setPen(QColor(107, 107, 107));
         painter.setFont(QFont(QStringLiteral("Verdana"), 10));
-        painter.drawText(QRect(70, 437, 130, 45), Qt::AlignCenter, tr("Get Free\nTechnical Support"));
+        painter.drawText(QRect(70, 437, 130, 45), Qt::AlignCenter,
+                         tr("Get Free\nTechnical Support"));
     }
     setFixedSize(picture.size());
     QPalette background = palette();
@@ -42,7 +44,8 @@ StartPage::StartPage(ApplicationWindow *window) : QWidget(window), ui(new Ui::St
     const QColor grey(155, 155, 155);
     for (QLabel *title : {ui->gettingStartedLabel, ui->supportLabel})
         SetLabelStyle(title, title->geometry(), 18, red);
-    topics = {ui->newWorksheetLink, ui->openWorksheetLink, ui->manualLink, ui->questionLink, ui->supportArea};
+    topics = {ui->newWorksheetLink, ui->openWorksheetLink, ui->manualLink, ui->questionLink,
+              ui->supportArea};
     for (StartPageTopics *topic : topics)
         SetLabelStyle(topic, topic->geometry(), 12, topic == ui->supportArea ? QColor() : grey);
     SetLabelStyle(ui->tickBox, ui->tickBox->geometry(), 8, QColor(172, 172, 172));
@@ -72,7 +75,8 @@ QCheckBox *StartPage::TickBox() const
     return ui->tickBox;
 }
 
-void StartPage::SetLabelStyle(QWidget *widget, const QRect &geometry, int pointSize, const QColor &color)
+void StartPage::SetLabelStyle(QWidget *widget, const QRect &geometry, int pointSize,
+                              const QColor &color)
 {
     widget->setGeometry(geometry);
     if (color.isValid()) {

@@ -31,7 +31,8 @@ public:
 
     // Places the widget and gives it the page's font ("Verdana", normal
     // weight) at the size and, when valid, the text colour.
-    static void SetLabelStyle(QWidget *widget, const QRect &geometry, int pointSize, const QColor &color);
+    static void SetLabelStyle(QWidget *widget, const QRect &geometry, int pointSize,
+                              const QColor &color);
 
 private slots:
     void ClosePressed();

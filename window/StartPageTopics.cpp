@@ -4,13 +4,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-StartPageTopics::StartPageTopics(const QString &value, QWidget *parent) : QWidget(parent), text(value)
+StartPageTopics::StartPageTopics(const QString &value, QWidget *parent)
+    : QWidget(parent), text(value)
 {
 }
 
-StartPageTopics::StartPageTopics(QWidget *parent) : QWidget(parent)
-{
-}
+StartPageTopics::StartPageTopics(QWidget *parent) : QWidget(parent) {}
 
 void StartPageTopics::setText(const QString &value)
 {

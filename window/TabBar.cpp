@@ -19,10 +19,7 @@
 const char *const TabBar::DragType = "action";
 const char *const TabBar::DragText = "tab-reordering";
 
-TabBar::TabBar(TabWidget *tabs)
-    : QTabBar(tabs)
-    , tabs(tabs)
-    , menu(new QMenu(this))
+TabBar::TabBar(TabWidget *tabs) : QTabBar(tabs), tabs(tabs), menu(new QMenu(this))
 {
     setAcceptDrops(true);
     const int kind = Kind();
@@ -73,8 +70,8 @@ void TabBar::mousePressEvent(QMouseEvent *event)
 
 void TabBar::mouseMoveEvent(QMouseEvent *event)
 {
-    if ((event->buttons() & Qt::LeftButton)
-        && (event->pos() - pressPosition).manhattanLength() >= QApplication::startDragDistance()) {
+    if ((event->buttons() & Qt::LeftButton) &&
+        (event->pos() - pressPosition).manhattanLength() >= QApplication::startDragDistance()) {
         const int from = tabAt(pressPosition);
         if (from >= 0 && !(from == 0 && FirstTabIsFixed())) {
             auto *data = new QMimeData;
@@ -91,7 +88,8 @@ void TabBar::mouseMoveEvent(QMouseEvent *event)
 void TabBar::dragEnterEvent(QDragEnterEvent *event)
 {
     const QMimeData *data = event->mimeData();
-    if (data->hasFormat(QString::fromLatin1(DragType)) && data->data(QString::fromLatin1(DragType)) == DragText)
+    if (data->hasFormat(QString::fromLatin1(DragType)) &&
+        data->data(QString::fromLatin1(DragType)) == DragText)
         event->acceptProposedAction();
 }
 
@@ -133,8 +131,8 @@ void TabBar::RenameWorksheet()
     name.replace(QStringLiteral("&&"), QStringLiteral("&"));
     for (;;) {
         bool ok = false;
-        const QString text =
-            QInputDialog::getText(page, ProgramCaption, tr("Enter worksheet name"), QLineEdit::Normal, name, &ok);
+        const QString text = QInputDialog::getText(page, ProgramCaption, tr("Enter worksheet name"),
+                                                   QLineEdit::Normal, name, &ok);
         if (!ok)
             return;
         if (!text.isEmpty()) {

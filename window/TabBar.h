@@ -23,7 +23,8 @@ public:
     // Opens the menu 10 pixels below the position when the kind allows it.
     void ShowContextMenu(const QPoint &position);
     // Which tab a drop at position moves, and where; false when it moves nothing.
-    bool DropMove(const QPoint &pressPosition, const QPoint &dropPosition, int *from, int *to) const;
+    bool DropMove(const QPoint &pressPosition, const QPoint &dropPosition, int *from,
+                  int *to) const;
 
 signals:
     void tabMoveRequested(int fromIndex, int toIndex);

@@ -15,8 +15,7 @@
 #include "wizard/WizardObject.h"
 #include "wizard/WizardPage.h"
 
-namespace
-{
+namespace {
 
 // A new worksheet takes the level of the worksheet in front, its own, and
 // the window's control shows it. The control may show another: a synthetic
@@ -36,9 +35,7 @@ void TakeFrontPageLevel(const QTabWidget *tabs, Paper *page, ApplicationWindow *
 
 } // namespace
 
-TabWidget::TabWidget(ApplicationWindow *window)
-    : QTabWidget(window)
-    , window(window)
+TabWidget::TabWidget(ApplicationWindow *window) : QTabWidget(window), window(window)
 {
     window->setCentralWidget(this);
     tabBar_ = new TabBar(this);
@@ -73,8 +70,8 @@ Paper *TabWidget::AddInformationPage(bool editable)
     return page;
 }
 
-ProblemPaper *TabWidget::AddExamProblemPage(bool editable, bool enabled,
-                                            const ExamProblem *source, int answerCount)
+ProblemPaper *TabWidget::AddExamProblemPage(bool editable, bool enabled, const ExamProblem *source,
+                                            int answerCount)
 {
     auto *page = new ProblemPaper(this, window, editable, enabled, source, answerCount);
     window->GiveSolutionParameters(page);
@@ -190,7 +187,8 @@ void TabWidget::ConnectPage(Paper *page)
 
 void TabWidget::moveTab(int fromIndex, int toIndex)
 {
-    if (fromIndex < 0 || fromIndex >= count() || toIndex < 0 || toIndex >= count() || fromIndex == toIndex)
+    if (fromIndex < 0 || fromIndex >= count() || toIndex < 0 || toIndex >= count() ||
+        fromIndex == toIndex)
         return;
     QWidget *page = widget(fromIndex);
     const QIcon icon = tabIcon(fromIndex);

@@ -1,4 +1,5 @@
-// The Transformation menu: named manipulations and conversions that the user applies to the current problem.
+// The Transformation menu: named manipulations and conversions that the user applies to the current
+// problem.
 #pragma once
 
 #include <functional>

@@ -43,9 +43,7 @@ VersionParts ParseVersion(const QString &text)
 } // namespace
 
 UpdateChecker::UpdateChecker(const QString &version, const QString &folder, QObject *parent)
-    : QObject(parent)
-    , versionText(version)
-    , programFolder(folder)
+    : QObject(parent), versionText(version), programFolder(folder)
 {
 }
 
@@ -63,7 +61,8 @@ void UpdateChecker::SetBaseUrl(const QString &url)
 
 void UpdateChecker::Start()
 {
-    const QUrl url((baseUrl.isNull() ? UpdateBaseUrl() : baseUrl) + QStringLiteral("BuildNumber.txt"),
+    const QUrl url((baseUrl.isNull() ? UpdateBaseUrl() : baseUrl) +
+                       QStringLiteral("BuildNumber.txt"),
                    QUrl::StrictMode);
     // The reply stays in memory: nothing of the server's is written into the
     // program folder. An https address gets Qt's full certificate check.
@@ -72,7 +71,8 @@ void UpdateChecker::Start()
     // is made; a checker that never starts spares the program that.
     if (!network)
         network = new QNetworkAccessManager(this);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
     reply = network->get(request);
     connect(reply, &QNetworkReply::finished, this, &UpdateChecker::HttpDone);
 }

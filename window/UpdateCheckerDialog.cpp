@@ -5,12 +5,14 @@
 
 #include "window/UpdateNotifier.h"
 
-UpdateCheckerDialog::UpdateCheckerDialog(QWidget *parent) : QDialog(parent), ui(new Ui::UpdateCheckerDialog)
+UpdateCheckerDialog::UpdateCheckerDialog(QWidget *parent)
+    : QDialog(parent), ui(new Ui::UpdateCheckerDialog)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(UpdateDialogTitle(tr("Update", "NOTE: Title for the update download window.")));
-    ui->waitLabel->setText(tr("Looking for updates. Please wait...") + QString(20, QLatin1Char(' ')));
+    ui->waitLabel->setText(tr("Looking for updates. Please wait...") +
+                           QString(20, QLatin1Char(' ')));
     ui->cancelButton->setText(tr("&Cancel"));
     connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }

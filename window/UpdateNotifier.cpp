@@ -11,8 +11,7 @@ QString UpdateDialogTitle(const QString &word)
 }
 
 UpdateNotifier::UpdateNotifier(const QString &text, bool withCheckBox, QWidget *parent)
-    : QDialog(parent)
-    , ui(new Ui::UpdateNotifier)
+    : QDialog(parent), ui(new Ui::UpdateNotifier)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -60,10 +59,11 @@ void UpdateNotifier::onCheckPress()
 {
     const bool ticked = ui->autoCheckBox->isChecked();
     if (ticked)
-        ui->hintLabel->setText(QStringLiteral("<font color=red>")
-                               + tr("You can check for updates in the future using\n'Check for updates' button under the Help menu.",
-                                    "NOTE: \\n represents an end of line.")
-                               + QStringLiteral("</font>"));
+        ui->hintLabel->setText(QStringLiteral("<font color=red>") +
+                               tr("You can check for updates in the future using\n'Check for "
+                                  "updates' button under the Help menu.",
+                                  "NOTE: \\n represents an end of line.") +
+                               QStringLiteral("</font>"));
     else
         ui->hintLabel->clear();
     emit SetAutoUpdate(!ticked);

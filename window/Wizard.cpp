@@ -16,8 +16,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace
-{
+namespace {
 
 // value‰ of a length, in whole pixels.
 int PerMille(int value, int length)
@@ -28,10 +27,8 @@ int PerMille(int value, int length)
 } // namespace
 
 Wizard::Wizard(ApplicationWindow *mainWindow, ChooserState &state)
-    : QWidget(mainWindow, Qt::Dialog)
-    , mainWindow(mainWindow)
-    , form(std::make_unique<Ui::Wizard>())
-    , state(state)
+    : QWidget(mainWindow, Qt::Dialog), mainWindow(mainWindow), form(std::make_unique<Ui::Wizard>()),
+      state(state)
 {
     form->setupUi(this);
     setWindowModality(Qt::ApplicationModal);
@@ -47,7 +44,8 @@ Wizard::Wizard(ApplicationWindow *mainWindow, ChooserState &state)
     const int height = this->height();
     for (QSpacerItem *space : {form->topSpace, form->titleSpace, form->tabsSpace})
         space->changeSize(0, PerMille(50, height), QSizePolicy::Minimum, QSizePolicy::Fixed);
-    form->bottomSpace->changeSize(0, PerMille(20, height), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    form->bottomSpace->changeSize(0, PerMille(20, height), QSizePolicy::Minimum,
+                                  QSizePolicy::Fixed);
     form->titleIndent->changeSize(PerMille(20, width), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
     for (QSpacerItem *space : {form->nextSpace, form->cancelSpace})
         space->changeSize(PerMille(30, width), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
@@ -67,9 +65,11 @@ Wizard::Wizard(ApplicationWindow *mainWindow, ChooserState &state)
     connect(chapterView, &QTreeWidget::itemExpanded, this, &Wizard::ChapterItemChanged);
     connect(chapterView, &QTreeWidget::itemSelectionChanged, this,
             [this] { ChapterItemChanged(chapterView->selectedItems().value(0)); });
-    connect(tabs, &QTabWidget::currentChanged, this, [this](int index) { tabChanged(tabs->widget(index)); });
+    connect(tabs, &QTabWidget::currentChanged, this,
+            [this](int index) { tabChanged(tabs->widget(index)); });
 
-    const int remembered = qMin(chapterView->topLevelItemCount(), static_cast<int>(state.size()) - 1);
+    const int remembered =
+        qMin(chapterView->topLevelItemCount(), static_cast<int>(state.size()) - 1);
     for (int index = 0; index < remembered; ++index)
         chapterView->topLevelItem(index)->setExpanded(state[static_cast<size_t>(index) + 1]);
     tabs->setCurrentWidget(state[0] ? static_cast<QWidget *>(chapterView) : alphabeticalView);
@@ -93,9 +93,7 @@ void Wizard::StartWizard(WizardFactory *factory)
     close();
 }
 
-void Wizard::HelpClicked()
-{
-}
+void Wizard::HelpClicked() {}
 
 void Wizard::NextClicked()
 {
@@ -146,7 +144,8 @@ void Wizard::ChapterItemChanged(QTreeWidgetItem *item)
 void Wizard::closeEvent(QCloseEvent *event)
 {
     state[0] = tabs->currentWidget() == chapterView;
-    const int remembered = qMin(chapterView->topLevelItemCount(), static_cast<int>(state.size()) - 1);
+    const int remembered =
+        qMin(chapterView->topLevelItemCount(), static_cast<int>(state.size()) - 1);
     for (int index = 0; index < remembered; ++index)
         state[static_cast<size_t>(index) + 1] = chapterView->topLevelItem(index)->isExpanded();
     event->accept();

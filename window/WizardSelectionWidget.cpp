@@ -13,10 +13,8 @@
 
 WizardSelectionWidget::WizardSelectionWidget(TabWidget *parent, const QStringList &names,
                                              WizardFactory *factory)
-    : QDialog(parent)
-    , form(std::make_unique<Ui::WizardSelectionWidget>())
-    , tabWidget(parent)
-    , factory(factory)
+    : QDialog(parent), form(std::make_unique<Ui::WizardSelectionWidget>()), tabWidget(parent),
+      factory(factory)
 {
     form->setupUi(this);
     label = form->label;
@@ -25,9 +23,10 @@ WizardSelectionWidget::WizardSelectionWidget(TabWidget *parent, const QStringLis
     worksheetBox = form->worksheetBox;
 
     setWindowTitle(ProgramName + QLatin1Char(' ') + ProgramAudience);
-    label->setText(tr("There are %n related worksheets from which you can use data for new "
-                      "worksheet.\nPlease select empty worksheet if you do not want to use the data.",
-                      "NOTE: %n is the number of worksheets", static_cast<int>(names.size())));
+    label->setText(
+        tr("There are %n related worksheets from which you can use data for new "
+           "worksheet.\nPlease select empty worksheet if you do not want to use the data.",
+           "NOTE: %n is the number of worksheets", static_cast<int>(names.size())));
     label->setFixedSize(label->sizeHint());
     worksheetBox->addItem(tr("Empty Worksheet"));
     worksheetBox->addItems(names);
@@ -35,9 +34,9 @@ WizardSelectionWidget::WizardSelectionWidget(TabWidget *parent, const QStringLis
     worksheetBox->setMinimumWidth(label->sizeHint().width());
     connect(okButton, &QPushButton::released, this, &WizardSelectionWidget::OkPressed);
     connect(cancelButton, &QPushButton::released, this, &WizardSelectionWidget::CancelPressed);
-    setFixedSize(label->sizeHint().width() + 20,
-                 label->sizeHint().height() + worksheetBox->sizeHint().height() +
-                     okButton->sizeHint().height() + 50);
+    setFixedSize(label->sizeHint().width() + 20, label->sizeHint().height() +
+                                                     worksheetBox->sizeHint().height() +
+                                                     okButton->sizeHint().height() + 50);
     okButton->setFocus();
 }
 

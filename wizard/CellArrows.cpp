@@ -8,8 +8,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 const int kHeadLength = 15;
 const int kHalfHead = 15;
@@ -60,8 +59,8 @@ void DrawRightArrow(QPainter *painter, int x1, int x2, int y)
 {
     const int length = std::max(0, x2 - x1 - kHeadLength);
     FillBar(painter, QRect(x1, y - kBarAbove, length, kBarThickness));
-    DrawHead(painter, QPoint(x2 - kHeadLength, y + kHalfHead), QPoint(x2 - kHeadLength, y - kHalfHead),
-             QPoint(x2, y));
+    DrawHead(painter, QPoint(x2 - kHeadLength, y + kHalfHead),
+             QPoint(x2 - kHeadLength, y - kHalfHead), QPoint(x2, y));
 }
 
 void DrawCellArrowRight(QPainter *painter, int startX, int tipX, int y)
@@ -76,16 +75,18 @@ void DrawBar(QPainter *painter, int x1, int x2, int y)
 
 void DrawElbowArrow(QPainter *painter, int x, int yTop, int yCorner, int xEnd)
 {
-    FillBar(painter, QRect(x - kBarAbove, yTop - kBarAbove, kBarThickness, yCorner - yTop + kBarAbove));
-    FillBar(painter, QRect(x - kBarAbove, yCorner - kBarAbove, xEnd - x + kBarAbove, kBarThickness));
+    FillBar(painter,
+            QRect(x - kBarAbove, yTop - kBarAbove, kBarThickness, yCorner - yTop + kBarAbove));
+    FillBar(painter,
+            QRect(x - kBarAbove, yCorner - kBarAbove, xEnd - x + kBarAbove, kBarThickness));
 }
 
 void DrawElbowUpRightArrow(QPainter *painter, int x, int xTip, int y, int yBottom)
 {
     // The bars end where the head begins, and 14 below the lower end.
     DrawCornerBars(painter, x, y, yBottom + kBarThickness + 1, xTip - kBarAbove);
-    DrawHead(painter, QPoint(xTip - kHeadLength, y + kHalfHead), QPoint(xTip - kHeadLength, y - kHalfHead),
-             QPoint(xTip, y));
+    DrawHead(painter, QPoint(xTip - kHeadLength, y + kHalfHead),
+             QPoint(xTip - kHeadLength, y - kHalfHead), QPoint(xTip, y));
 }
 
 void DrawCornerBars(QPainter *painter, int x, int y, int yEnd, int xEnd)

@@ -18,8 +18,7 @@
 #include <QPalette>
 #include <QPointer>
 
-namespace
-{
+namespace {
 
 const int kBoxWidth = 80;
 const int kBoxHeight = 24;

@@ -36,7 +36,7 @@ public:
     // The box's context menu: the line edit's own without Paste.
     QMenu *CreateContextMenu();
 
-    WizardObject *owner; // not owned
+    WizardObject *owner;  // not owned
     bool pressed = false; // a press on the box waits for its release
 
 protected:

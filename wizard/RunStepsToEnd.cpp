@@ -13,8 +13,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // What one pass of the loop did.
 enum class Appended { Nothing, Unchanged, Hidden, Shown };

@@ -10,8 +10,7 @@
 
 #include <initializer_list>
 
-namespace
-{
+namespace {
 
 // One entry of a chapter: its topic and class, and the package switch
 // that must be on as well (null for none).
@@ -32,7 +31,7 @@ struct ChapterTitle
 struct ChapterPlan
 {
     ChapterTitle title;
-    const char *switchKey;  // null: always there
+    const char *switchKey; // null: always there
     std::vector<CatalogueEntry> entries;
 };
 
@@ -55,19 +54,37 @@ std::vector<ChapterPlan> ChapterPlans()
     std::vector<ChapterPlan> plans;
     plans.push_back({QT_TRANSLATE_NOOP3("WizardObject", "Line", "NOTE: Wizard chapter name."),
                      "wizard/line",
-                     {{1, C::Line}, {2, C::Line, kRoot}, {3, C::Line}, {4, C::Line}, {5, C::Line},
-                      {6, C::Line}, {7, C::Line}, {8, C::Line}, {9, C::Line}, {10, C::Line},
-                      {11, C::Line}, {12, C::Line}, {13, C::Line}, {14, C::Line}, {15, C::Line}}});
+                     {{1, C::Line},
+                      {2, C::Line, kRoot},
+                      {3, C::Line},
+                      {4, C::Line},
+                      {5, C::Line},
+                      {6, C::Line},
+                      {7, C::Line},
+                      {8, C::Line},
+                      {9, C::Line},
+                      {10, C::Line},
+                      {11, C::Line},
+                      {12, C::Line},
+                      {13, C::Line},
+                      {14, C::Line},
+                      {15, C::Line}}});
     plans.push_back({QT_TRANSLATE_NOOP3("WizardObject", "Parabola", "NOTE: Wizard chapter name."),
                      "wizard/parabola",
                      Entries(C::Parabola, {16, 17, 18, 26, 25, 19, 20, 22, 21, 23, 24, 27})});
     plans.push_back({QT_TRANSLATE_NOOP3("WizardObject", "Circle", "NOTE: Wizard chapter name."),
                      "wizard/circle",
-                     {{28, C::Circle}, {29, C::Circle}, {30, C::Circle}, {31, C::Circle},
-                      {34, C::Circle}, {32, C::Circle, kRoot}, {33, C::Circle}}});
-    plans.push_back({QT_TRANSLATE_NOOP3("WizardObject", "Ellipse", "NOTE: Wizard chapter name."),
-                     "wizard/ellipse",
-                     {{35, C::Ellipse, kRoot}, {36, C::Ellipse}, {37, C::Ellipse}, {38, C::Ellipse}}});
+                     {{28, C::Circle},
+                      {29, C::Circle},
+                      {30, C::Circle},
+                      {31, C::Circle},
+                      {34, C::Circle},
+                      {32, C::Circle, kRoot},
+                      {33, C::Circle}}});
+    plans.push_back(
+        {QT_TRANSLATE_NOOP3("WizardObject", "Ellipse", "NOTE: Wizard chapter name."),
+         "wizard/ellipse",
+         {{35, C::Ellipse, kRoot}, {36, C::Ellipse}, {37, C::Ellipse}, {38, C::Ellipse}}});
     plans.push_back({QT_TRANSLATE_NOOP3("WizardObject", "Graphing", "NOTE: Wizard chapter name."),
                      "wizard/graphing",
                      {{62, C::GraphingPointsCurves}}});
@@ -78,20 +95,22 @@ std::vector<ChapterPlan> ChapterPlans()
                       {0, C::BasicOpsSubtractNumbers},
                       {0, C::BasicOpsMultiplyNumbers},
                       {0, C::BasicOpsDivideNumbers}}});
-    plans.push_back({QT_TRANSLATE_NOOP3("WizardObject", "Pre Algebra", "NOTE: Wizard chapter name."),
-                     "wizard/prealgebra",
-                     {{49, C::PreAlgebra},
-                      {50, C::PreAlgebra},
-                      {51, C::PreAlgebra},
-                      {52, C::PreAlgebraConvertUnits}}});
-    plans.push_back({QT_TRANSLATE_NOOP3("WizardObject", "Polynomials", "NOTE: Wizard chapter name."),
-                     "wizard/polynomials",
-                     {{57, C::Polynomial},
-                      {58, C::Polynomial},
-                      {59, C::Polynomial},
-                      {60, C::Polynomial},
-                      {61, C::PolynomialSynDivision},
-                      {0, C::PolynomialLongDivision}}});
+    plans.push_back(
+        {QT_TRANSLATE_NOOP3("WizardObject", "Pre Algebra", "NOTE: Wizard chapter name."),
+         "wizard/prealgebra",
+         {{49, C::PreAlgebra},
+          {50, C::PreAlgebra},
+          {51, C::PreAlgebra},
+          {52, C::PreAlgebraConvertUnits}}});
+    plans.push_back(
+        {QT_TRANSLATE_NOOP3("WizardObject", "Polynomials", "NOTE: Wizard chapter name."),
+         "wizard/polynomials",
+         {{57, C::Polynomial},
+          {58, C::Polynomial},
+          {59, C::Polynomial},
+          {60, C::Polynomial},
+          {61, C::PolynomialSynDivision},
+          {0, C::PolynomialLongDivision}}});
     plans.push_back({QT_TRANSLATE_NOOP3("WizardObject", "Functions", "NOTE: Wizard chapter name."),
                      "wizard/functions",
                      Entries(C::Functions, {39, 40, 41, 42, 43, 44, 45, 46, 47, 48})});
@@ -103,10 +122,11 @@ std::vector<ChapterPlan> ChapterPlans()
                       {70, C::ProgressionGeometricNTerm},
                       {70, C::ProgressionGeometricInterpolation}}});
     const ChapterTitle geometry =
-        PackageFlag(kTrig) ? ChapterTitle QT_TRANSLATE_NOOP3("WizardObject", "Geometry and Trigonometry",
-                                                             "NOTE: Wizard chapter name.")
-                           : ChapterTitle QT_TRANSLATE_NOOP3("WizardObject", "Geometry",
-                                                             "NOTE: Wizard chapter name.");
+        PackageFlag(kTrig)
+            ? ChapterTitle QT_TRANSLATE_NOOP3("WizardObject", "Geometry and Trigonometry",
+                                              "NOTE: Wizard chapter name.")
+            : ChapterTitle QT_TRANSLATE_NOOP3("WizardObject", "Geometry",
+                                              "NOTE: Wizard chapter name.");
     plans.push_back({geometry,
                      "wizard/geometry",
                      {{53, C::GeometryTrigonometry},

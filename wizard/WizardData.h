@@ -19,7 +19,7 @@ public:
 
     static void AddValue(WizardData *data, const QString &text);
 
-    QStringList values;                // the source's input texts, in its own order
-    Node_Object *savedStep = nullptr;  // owned: a copy of the source's first line, where needed
-    WizardType topic;                  // the source wizard's topic
+    QStringList values;               // the source's input texts, in its own order
+    Node_Object *savedStep = nullptr; // owned: a copy of the source's first line, where needed
+    WizardType topic;                 // the source wizard's topic
 };

@@ -7,9 +7,9 @@
 #include "document/ExplanationWidget.h"
 #include "document/PageWindow.h"
 #include "document/Paper.h"
+#include "explain/ExplainBrowser.h"
 #include "expr/ColorTable.h"
 #include "expr/Data.h"
-#include "explain/ExplainBrowser.h"
 #include "expr/Tree_Object.h"
 #include "wizard/InputBox.h"
 #include "wizard/WizardFactory.h"
@@ -23,8 +23,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-namespace
-{
+namespace {
 
 // "All the steps will be deleted." (the catalogue adds its question).
 const int kDeleteAllSteps = 270;

@@ -240,9 +240,9 @@ public:
 
     // --- Fields, in declaration order ------------------------------------------
     bool inputsEditable = true;
-    int graphStepIndex = 0; // the line a topic graphs when it is not the last
-    Paper *page;            // also the QObject parent
-    Data *problem;          // the page's problem; its lines are the steps
+    int graphStepIndex = 0;           // the line a topic graphs when it is not the last
+    Paper *page;                      // also the QObject parent
+    Data *problem;                    // the page's problem; its lines are the steps
     WizardFactory *factory = nullptr; // set by the factory that made the wizard
     WizardType topic;
     QList<QPoint> stepPositions;

@@ -12,8 +12,7 @@
 #include <QRadioButton>
 #include <QStringList>
 
-namespace
-{
+namespace {
 
 // The choices of a topic, in the order of their numbers.
 QStringList OptionTexts(WizardType topic)

@@ -48,8 +48,8 @@ public:
     std::unique_ptr<Ui::WizardOptionDialog> form;
     int option = 0;
     WizardType topic;
-    QGroupBox *optionGroup;       // the form's, titled "Select an option"
-    QButtonGroup *buttons;        // the radio buttons, numbered from 0
+    QGroupBox *optionGroup;        // the form's, titled "Select an option"
+    QButtonGroup *buttons;         // the radio buttons, numbered from 0
     QPointer<WizardObject> wizard; // notified by OK; not owned
-    QPushButton *okButton;        // the form's
+    QPushButton *okButton;         // the form's
 };

@@ -1,15 +1,15 @@
 // What every wizard uses to read its input texts into numbers and nodes and to draw its form.
 #include "wizard/WizardObject.h"
 
-#include "expr/Node_Object.h"
+#include "document/PageWindow.h"
+#include "document/Paper.h"
+#include "expr/Data.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Value_Object.h"
-#include "document/PageWindow.h"
-#include "document/Paper.h"
-#include "expr/Data.h"
 #include "simplify/TreeHelpers.h"
 #include "wizard/WizardData.h"
 
@@ -22,8 +22,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 // Every form's title and wrapped text start here.
 const QPoint kTitlePosition(100, 50);
@@ -252,8 +251,7 @@ int WizardObject::DrawIndexedName(const QString &name, int index, QPainter *pain
                                   QPoint position) const
 {
     // The ratio and proportion forms write their one-letter terms large.
-    const bool large =
-        topic == WizardRatios || (topic == WizardProportions && name.length() < 2);
+    const bool large = topic == WizardRatios || (topic == WizardProportions && name.length() < 2);
     painter->setFont(large ? FormFont(22, true) : FormFont(14, false));
     painter->drawText(position, name);
     const int nameWidth = painter->fontMetrics().horizontalAdvance(name);

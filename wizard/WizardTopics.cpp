@@ -2,16 +2,15 @@
 #include "wizard/WizardObject.h"
 
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 
 #include <QCoreApplication>
 
 #include <iterator>
 
-namespace
-{
+namespace {
 
 struct TopicTitles
 {
@@ -31,11 +30,9 @@ const TopicTitles topicTitles[] = {
     {QT_TRANSLATE_NOOP("WizardObject", "Line equation - two points"),
      "Line equation - two points"}, // 4
     {QT_TRANSLATE_NOOP("WizardObject", "Point-slope line equation"),
-     "Point-slope line equation"}, // 5
-    {QT_TRANSLATE_NOOP("WizardObject", "x-intercept of a line"),
-     "x - intercept of a line"}, // 6
-    {QT_TRANSLATE_NOOP("WizardObject", "y-intercept of a line"),
-     "y - intercept of a line"}, // 7
+     "Point-slope line equation"},                                                           // 5
+    {QT_TRANSLATE_NOOP("WizardObject", "x-intercept of a line"), "x - intercept of a line"}, // 6
+    {QT_TRANSLATE_NOOP("WizardObject", "y-intercept of a line"), "y - intercept of a line"}, // 7
     {QT_TRANSLATE_NOOP("WizardObject", "Find the slope of a line"),
      "Find the slope of a line"}, // 8
     {QT_TRANSLATE_NOOP("WizardObject", "Determine if a line is horizontal"),
@@ -57,13 +54,10 @@ const TopicTitles topicTitles[] = {
     {QT_TRANSLATE_NOOP("WizardObject", "Equation of a parabola using its vertex and directrix"),
      "Equation of parabola using vertex and directrix"}, // 17
     {QT_TRANSLATE_NOOP("WizardObject", "Equation of a parabola using its focus and directrix"),
-     "Equation of parabola using focus and directrix"}, // 18
-    {QT_TRANSLATE_NOOP("WizardObject", "Vertex of a parabola"),
-     "Vertex of a parabola"}, // 19
-    {QT_TRANSLATE_NOOP("WizardObject", "Focus of a parabola"),
-     "Focus of a parabola"}, // 20
-    {QT_TRANSLATE_NOOP("WizardObject", "Directrix of a parabola"),
-     "Directrix of a parabola"}, // 21
+     "Equation of parabola using focus and directrix"},                                        // 18
+    {QT_TRANSLATE_NOOP("WizardObject", "Vertex of a parabola"), "Vertex of a parabola"},       // 19
+    {QT_TRANSLATE_NOOP("WizardObject", "Focus of a parabola"), "Focus of a parabola"},         // 20
+    {QT_TRANSLATE_NOOP("WizardObject", "Directrix of a parabola"), "Directrix of a parabola"}, // 21
     {QT_TRANSLATE_NOOP("WizardObject", "Axis of symmetry of a parabola"),
      "Axis of symmetry of a parabola"}, // 22
     {QT_TRANSLATE_NOOP("WizardObject", "x-intercept(s) of a parabola"),
@@ -80,72 +74,60 @@ const TopicTitles topicTitles[] = {
      "Equation of a circle using its center and radius"}, // 28
     {QT_TRANSLATE_NOOP("WizardObject", "Equation of a circle using its center and diameter"),
      "Equation of a circle using its center and diameter"}, // 29
-    {QT_TRANSLATE_NOOP("WizardObject", "Equation of a circle using its center and point on the circle"),
+    {QT_TRANSLATE_NOOP("WizardObject",
+                       "Equation of a circle using its center and point on the circle"),
      "Equation of circle using center and point on circle"}, // 30
     {QT_TRANSLATE_NOOP("WizardObject", "Equation of a circle using the endpoints of a diameter"),
-     "Equation of circle using end points of diameter"}, // 31
-    {QT_TRANSLATE_NOOP("WizardObject", "Radius of a circle"),
-     "Radius of a circle"}, // 32
-    {QT_TRANSLATE_NOOP("WizardObject", "Center of a circle"),
-     "Center of a circle"}, // 33
+     "Equation of circle using end points of diameter"},                             // 31
+    {QT_TRANSLATE_NOOP("WizardObject", "Radius of a circle"), "Radius of a circle"}, // 32
+    {QT_TRANSLATE_NOOP("WizardObject", "Center of a circle"), "Center of a circle"}, // 33
     {QT_TRANSLATE_NOOP("WizardObject", "Equation of a circle passing through 3 points"),
      "Equation of a circle passing through 3 points"}, // 34
     {QT_TRANSLATE_NOOP("WizardObject", "Equation of ellipse using foci and a point on the ellipse"),
      "Equation of ellipse using foci and a point on the ellipse"}, // 35
-    {QT_TRANSLATE_NOOP("WizardObject", "Equation of ellipse using end points of major axis and length of minor axis"),
+    {QT_TRANSLATE_NOOP(
+         "WizardObject",
+         "Equation of ellipse using end points of major axis and length of minor axis"),
      "Equation of ellipse using end points of major axis and length of minor axis"}, // 36
-    {QT_TRANSLATE_NOOP("WizardObject", "Equation of ellipse using end points of minor axis and length of major axis"),
+    {QT_TRANSLATE_NOOP(
+         "WizardObject",
+         "Equation of ellipse using end points of minor axis and length of major axis"),
      "Equation of ellipse using end points of minor axis and length of major axis"}, // 37
     {QT_TRANSLATE_NOOP("WizardObject", "Equation of ellipse using axes lengths and center"),
-     "Equation of ellipse using axes lengths and center"}, // 38
-    {QT_TRANSLATE_NOOP("WizardObject", "Evaluate a function"),
-     "Evaluate a function"}, // 39
+     "Equation of ellipse using axes lengths and center"},                             // 38
+    {QT_TRANSLATE_NOOP("WizardObject", "Evaluate a function"), "Evaluate a function"}, // 39
     {QT_TRANSLATE_NOOP("WizardObject", "Find the domain of a function"),
      "Domain of a function"}, // 40
     {QT_TRANSLATE_NOOP("WizardObject", "Find the range of a function"),
-     "Range of a function"}, // 41
-    {QT_TRANSLATE_NOOP("WizardObject", "Add functions"),
-     "Add functions"}, // 42
-    {QT_TRANSLATE_NOOP("WizardObject", "Subtract functions"),
-     "Subtract functions"}, // 43
-    {QT_TRANSLATE_NOOP("WizardObject", "Multiply functions"),
-     "Multiply functions"}, // 44
-    {QT_TRANSLATE_NOOP("WizardObject", "Divide functions"),
-     "Divide functions"}, // 45
-    {QT_TRANSLATE_NOOP("WizardObject", "Compose functions"),
-     "Composition of functions"}, // 46
+     "Range of a function"},                                                              // 41
+    {QT_TRANSLATE_NOOP("WizardObject", "Add functions"), "Add functions"},                // 42
+    {QT_TRANSLATE_NOOP("WizardObject", "Subtract functions"), "Subtract functions"},      // 43
+    {QT_TRANSLATE_NOOP("WizardObject", "Multiply functions"), "Multiply functions"},      // 44
+    {QT_TRANSLATE_NOOP("WizardObject", "Divide functions"), "Divide functions"},          // 45
+    {QT_TRANSLATE_NOOP("WizardObject", "Compose functions"), "Composition of functions"}, // 46
     {QT_TRANSLATE_NOOP("WizardObject", "Find the inverse of a function"),
      "Inverse of a function"}, // 47
     {QT_TRANSLATE_NOOP("WizardObject", "Determine if a relation is a function"),
-     "Determine if the relation is a function"}, // 48
-    {QT_TRANSLATE_NOOP("WizardObject", "Calculate ratios"),
-     "Calculate ratios"}, // 49
-    {QT_TRANSLATE_NOOP("WizardObject", "Calculate proportions"),
-     "Calculate proportions"}, // 50
-    {QT_TRANSLATE_NOOP("WizardObject", "Calculate percentages"),
-     "Calculate percentages"}, // 51
-    {QT_TRANSLATE_NOOP("WizardObject", "Conversion of units"),
-     "Conversion of units"}, // 52
+     "Determine if the relation is a function"},                                           // 48
+    {QT_TRANSLATE_NOOP("WizardObject", "Calculate ratios"), "Calculate ratios"},           // 49
+    {QT_TRANSLATE_NOOP("WizardObject", "Calculate proportions"), "Calculate proportions"}, // 50
+    {QT_TRANSLATE_NOOP("WizardObject", "Calculate percentages"), "Calculate percentages"}, // 51
+    {QT_TRANSLATE_NOOP("WizardObject", "Conversion of units"), "Conversion of units"},     // 52
     {QT_TRANSLATE_NOOP("WizardObject", "Find the supplement of an angle"),
      "Supplement of an angle"}, // 53
     {QT_TRANSLATE_NOOP("WizardObject", "Find the complement of an angle"),
      "Complement of an angle"}, // 54
     {QT_TRANSLATE_NOOP("WizardObject", "Check the similarity of triangles"),
-     "Checking the similarity of triangles"}, // 55
-    {QT_TRANSLATE_NOOP("WizardObject", "Solve right triangles"),
-     "Basic trigonometry"}, // 56
-    {QT_TRANSLATE_NOOP("WizardObject", "Degree of a polynomial"),
-     "Degree of a polynomial"}, // 57
+     "Checking the similarity of triangles"},                                                // 55
+    {QT_TRANSLATE_NOOP("WizardObject", "Solve right triangles"), "Basic trigonometry"},      // 56
+    {QT_TRANSLATE_NOOP("WizardObject", "Degree of a polynomial"), "Degree of a polynomial"}, // 57
     {QT_TRANSLATE_NOOP("WizardObject", "Leading coefficient of a polynomial"),
      "Leading coefficient of a polynomial"}, // 58
     {QT_TRANSLATE_NOOP("WizardObject", "Type of polynomial (monomial, binomial, trinomial, etc.)"),
-     "Type of polynomial (monomial, binomial, trinomial etc)"}, // 59
-    {QT_TRANSLATE_NOOP("WizardObject", "Completing the square"),
-     "Perfect square trinomial"}, // 60
-    {QT_TRANSLATE_NOOP("WizardObject", "Synthetic division"),
-     "Synthetic division"}, // 61
-    {QT_TRANSLATE_NOOP("WizardObject", "Graph points and curves"),
-     "Graph points and curves"}, // 62
+     "Type of polynomial (monomial, binomial, trinomial etc)"},                                // 59
+    {QT_TRANSLATE_NOOP("WizardObject", "Completing the square"), "Perfect square trinomial"},  // 60
+    {QT_TRANSLATE_NOOP("WizardObject", "Synthetic division"), "Synthetic division"},           // 61
+    {QT_TRANSLATE_NOOP("WizardObject", "Graph points and curves"), "Graph points and curves"}, // 62
 };
 
 static_assert(std::size(topicTitles) == 62, "topics 1 to 62 have titles here");
@@ -154,7 +136,8 @@ static_assert(std::size(topicTitles) == 62, "topics 1 to 62 have titles here");
 // knows by its number here.
 const char *const kMeanOfADataSet = "Mean of a data set";
 
-const char *const kNoTitle = "ERROR ERROR: Implement static QString getTopic(WizardType); in your wizard class.";
+const char *const kNoTitle =
+    "ERROR ERROR: Implement static QString getTopic(WizardType); in your wizard class.";
 
 QString Centered(const QString &text)
 {
@@ -224,9 +207,9 @@ QString WizardObject::StepIntroText()
         if (!CurrentLineIs(problem, 1))
             return QString();
         return Centered(QCoreApplication::translate(
-            "WizardPolynomialTypeExplanation",
-            "<p>In order to determine the type of the given <a href = \"#POLYNOMIAL\">polynomial</a>,"
-            "</p><p>we will first simplify it.</p>"));
+            "WizardPolynomialTypeExplanation", "<p>In order to determine the type of the given <a "
+                                               "href = \"#POLYNOMIAL\">polynomial</a>,"
+                                               "</p><p>we will first simplify it.</p>"));
     default:
         return QString();
     }

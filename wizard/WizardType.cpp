@@ -3,8 +3,7 @@
 
 #include <iterator>
 
-namespace
-{
+namespace {
 
 // Indexed by the old number. The old numbering had topics that were later
 // folded into others (0 for them) and lacked the topics added since.

@@ -36,9 +36,7 @@ struct Quelvar::Private
     bool translationMissing = false;
 };
 
-Quelvar::Quelvar(int &argc, char **argv)
-    : QApplication(argc, argv)
-    , d(std::make_unique<Private>())
+Quelvar::Quelvar(int &argc, char **argv) : QApplication(argc, argv), d(std::make_unique<Private>())
 {
     theApplication = this;
     setStyle(new ScrollBarStyle);
@@ -50,15 +48,18 @@ Quelvar::Quelvar(int &argc, char **argv)
     QuelvarPackages firstLook(applicationDirPath());
     firstLook.Load(QStringLiteral("main.qvp"));
     const QStringList allowed = PackageValues()[QStringLiteral("main-lang")].toStringList();
-    d->options.SetValue(QStringLiteral("lang"), allowed.isEmpty() ? QStringLiteral("en") : allowed.first());
+    d->options.SetValue(QStringLiteral("lang"),
+                        allowed.isEmpty() ? QStringLiteral("en") : allowed.first());
     d->options.SetValue(QStringLiteral("level"), QStringLiteral("full"));
 
     d->options.Parse(argc, argv);
 
     d->language = std::make_unique<LanguageInfo>(d->options.optionValue(QStringLiteral("lang")));
-    if (!d->language->InstallTranslations(applicationDirPath() + QStringLiteral("/Languages/"), this)) {
+    if (!d->language->InstallTranslations(applicationDirPath() + QStringLiteral("/Languages/"),
+                                          this)) {
         // The identity texts are not built yet: the fixed product name.
-        MessageBox::Critical(QStringLiteral("Quelvar"), MissingTranslationText(d->language->Locale()));
+        MessageBox::Critical(QStringLiteral("Quelvar"),
+                             MissingTranslationText(d->language->Locale()));
         d->translationMissing = true;
         return;
     }
@@ -187,15 +188,17 @@ QWidget *Quelvar::mainWidget() const
     return d->mainWidget;
 }
 
-QString TechSupportSubject(const QString &levelTitle, const QString &fullName, const QString &version,
-                           const QString &programName, const QString &lang)
+QString TechSupportSubject(const QString &levelTitle, const QString &fullName,
+                           const QString &version, const QString &programName, const QString &lang)
 {
-    QString subject = QCoreApplication::translate(
-                          "ToolbarStandard", "Attn: Tech support question (%1 %2 version %3)",
-                          "NOTE: %1 represents the program's level, %2 represents the program's name and %3 "
-                          "represents the version number.")
-                          .arg(levelTitle, fullName, version);
-    subject = QStringLiteral("[") + programName + QStringLiteral("-") + lang.toUpper() + QStringLiteral("] ") + subject;
+    QString subject =
+        QCoreApplication::translate(
+            "ToolbarStandard", "Attn: Tech support question (%1 %2 version %3)",
+            "NOTE: %1 represents the program's level, %2 represents the program's name and %3 "
+            "represents the version number.")
+            .arg(levelTitle, fullName, version);
+    subject = QStringLiteral("[") + programName + QStringLiteral("-") + lang.toUpper() +
+              QStringLiteral("] ") + subject;
     // An empty level title leaves a double blank and a blank after "(".
     subject.replace(QStringLiteral("  "), QStringLiteral(" "));
     subject.replace(QStringLiteral("( "), QStringLiteral("("));
@@ -205,31 +208,33 @@ QString TechSupportSubject(const QString &levelTitle, const QString &fullName, c
 
 QString TechSupportBody()
 {
-    return QCoreApplication::translate(
-        "ToolbarStandard",
-        "Please describe your problem in as many details as possible. If you have already entered the problem, "
-        "save it and attach the saved file to this email message - this will greatly improve the quality of our "
-        "response. Thank you!",
-        "NOTE: this the technical support e-mail default body.");
+    return QCoreApplication::translate("ToolbarStandard",
+                                       "Please describe your problem in as many details as "
+                                       "possible. If you have already entered the problem, "
+                                       "save it and attach the saved file to this email message - "
+                                       "this will greatly improve the quality of our "
+                                       "response. Thank you!",
+                                       "NOTE: this the technical support e-mail default body.");
 }
 
 bool ComposeSupportMail(const QString &address, const QString &subject)
 {
     if (Platform::ComposeMail(address, subject, TechSupportBody()))
         return true;
-    MessageBox::Information(nullptr, ProgramCaption,
-                            QCoreApplication::translate("ApplicationDialogMessage",
-                                                        "No e-mail program could be started for your question.\n"
-                                                        "Please write to %1.")
-                                .arg(address));
+    MessageBox::Information(
+        nullptr, ProgramCaption,
+        QCoreApplication::translate("ApplicationDialogMessage",
+                                    "No e-mail program could be started for your question.\n"
+                                    "Please write to %1.")
+            .arg(address));
     return false;
 }
 
 void Quelvar::emailTechSupport()
 {
     const QString address = PackageValues()[QStringLiteral("release/techsupport/email")].toString();
-    const QString subject =
-        TechSupportSubject(ProgramLevelTitle, ProgramFullName, ProgramVersion, ProgramName, optionValue(QStringLiteral("lang")));
+    const QString subject = TechSupportSubject(ProgramLevelTitle, ProgramFullName, ProgramVersion,
+                                               ProgramName, optionValue(QStringLiteral("lang")));
     ComposeSupportMail(address, subject);
 }
 
@@ -237,11 +242,12 @@ void Quelvar::openManual()
 {
     // The help program must be a file of the program folder: the package
     // value names it, but cannot point the program anywhere else.
-    const QString program =
-        Platform::ProgramInFolder(applicationDirPath(), PackageValues()[QStringLiteral("release/help/exe")].toString());
+    const QString program = Platform::ProgramInFolder(
+        applicationDirPath(), PackageValues()[QStringLiteral("release/help/exe")].toString());
     if (!program.isEmpty() && Platform::StartProgram(program, QStringList(), applicationDirPath()))
         return;
-    MessageBox box(ProgramCaption + QStringLiteral(" - ") + QCoreApplication::translate("ApplicationDialogTitle", "Error"),
+    MessageBox box(ProgramCaption + QStringLiteral(" - ") +
+                       QCoreApplication::translate("ApplicationDialogTitle", "Error"),
                    231, nullptr);
     box.Run();
 }
@@ -267,6 +273,7 @@ bool Quelvar::event(QEvent *event)
     }
     // Until the main window exists the event comes back later; a short
     // delay keeps the waiting from spinning the event loop.
-    QTimer::singleShot(100, this, [this, file] { QCoreApplication::postEvent(this, new QFileOpenEvent(file)); });
+    QTimer::singleShot(
+        100, this, [this, file] { QCoreApplication::postEvent(this, new QFileOpenEvent(file)); });
     return false;
 }

@@ -83,8 +83,8 @@ private:
 
 // The support mail's subject for the level title, full name, version,
 // program name and language option (blank runs and empty brackets closed up).
-QString TechSupportSubject(const QString &levelTitle, const QString &fullName, const QString &version,
-                           const QString &programName, const QString &lang);
+QString TechSupportSubject(const QString &levelTitle, const QString &fullName,
+                           const QString &version, const QString &programName, const QString &lang);
 QString TechSupportBody();
 // Hands the support mail to the desktop's mail program; when none takes it,
 // a box says so and gives the address to write to. False then.

@@ -7,8 +7,7 @@
 #include <QBitmap>
 #include <QLabel>
 
-QuelvarSplashScreen::QuelvarSplashScreen(int cx, int cy)
-    : QSplashScreen(QPixmap())
+QuelvarSplashScreen::QuelvarSplashScreen(int cx, int cy) : QSplashScreen(QPixmap())
 {
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     const QPixmap picture = qPixmapFromMimeSource(QStringLiteral("SplashScreen.png"));
@@ -29,13 +28,17 @@ QuelvarSplashScreen::QuelvarSplashScreen(int cx, int cy)
 
 QuelvarSplashScreen::~QuelvarSplashScreen() = default;
 
-QString QuelvarSplashScreen::CaptionText(const QString &levelCaption, const QString &name, const QString &version)
+QString QuelvarSplashScreen::CaptionText(const QString &levelCaption, const QString &name,
+                                         const QString &version)
 {
     QString title;
     if (!levelCaption.isEmpty())
-        title = levelCaption.arg(QStringLiteral("<font size=+2 color=#c71818>") + name + QStringLiteral("</font>"))
+        title = levelCaption
+                    .arg(QStringLiteral("<font size=+2 color=#c71818>") + name +
+                         QStringLiteral("</font>"))
                     .replace('\n', QStringLiteral("<br>"));
-    return QStringLiteral("<html><font color=#7b7b7b><p>%1</p><p><font size=-2>%2</font></p></font></html>")
+    return QStringLiteral(
+               "<html><font color=#7b7b7b><p>%1</p><p><font size=-2>%2</font></p></font></html>")
         .arg(title, version);
 }
 
@@ -50,6 +53,6 @@ void QuelvarSplashScreen::showMessage(const QString &message, int alignment, con
     Q_UNUSED(color);
     // The trailing blanks and line break keep the text off the right and
     // bottom edges of the rounded picture.
-    QSplashScreen::showMessage(message + QString(8, ' ') + QChar(0x00A0) + '\n', Qt::AlignRight | Qt::AlignBottom,
-                               QColor(160, 160, 160));
+    QSplashScreen::showMessage(message + QString(8, ' ') + QChar(0x00A0) + '\n',
+                               Qt::AlignRight | Qt::AlignBottom, QColor(160, 160, 160));
 }

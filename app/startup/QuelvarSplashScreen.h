@@ -17,7 +17,8 @@ public:
 
     // The caption label's rich text for a level caption (with %1 for the
     // name) and a version; empty caption when the level caption is empty.
-    static QString CaptionText(const QString &levelCaption, const QString &name, const QString &version);
+    static QString CaptionText(const QString &levelCaption, const QString &name,
+                               const QString &version);
     QString captionText() const;
     // The progress line as the base class gets it.
     QString messageText() const { return message(); }
@@ -26,7 +27,8 @@ public slots:
     // Every progress message goes through here with one fixed look; the
     // alignment and colour arguments exist for the base's callers and are
     // not used.
-    void showMessage(const QString &message, int alignment = Qt::AlignLeft, const QColor &color = Qt::black);
+    void showMessage(const QString &message, int alignment = Qt::AlignLeft,
+                     const QColor &color = Qt::black);
 
 private:
     QLabel *caption;

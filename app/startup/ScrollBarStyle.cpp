@@ -1,12 +1,11 @@
-// The program's style: the platform's own, with scroll-bar handles that stand out from their groove.
+// The program's style: the platform's own, with scroll-bar handles that stand out from their
+// groove.
 #include "app/startup/ScrollBarStyle.h"
 
 #include <QPainter>
 #include <QStyleOptionSlider>
 
-ScrollBarStyle::ScrollBarStyle(QStyle *base) : QProxyStyle(base)
-{
-}
+ScrollBarStyle::ScrollBarStyle(QStyle *base) : QProxyStyle(base) {}
 
 void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                                         QPainter *painter, const QWidget *widget) const
@@ -19,8 +18,8 @@ void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOpti
     const QRect handle = subControlRect(control, bar, SC_ScrollBarSlider, widget);
     if (handle.width() < 3 || handle.height() < 3)
         return;
-    const bool pressed = (bar->activeSubControls & SC_ScrollBarSlider) &&
-                         (bar->state & State_Sunken);
+    const bool pressed =
+        (bar->activeSubControls & SC_ScrollBarSlider) && (bar->state & State_Sunken);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(bar->palette.color(QPalette::Dark));

@@ -1,4 +1,5 @@
-// The program's style: the platform's own, with scroll-bar handles that stand out from their groove.
+// The program's style: the platform's own, with scroll-bar handles that stand out from their
+// groove.
 #pragma once
 
 #include <QProxyStyle>

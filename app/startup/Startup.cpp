@@ -37,7 +37,8 @@ QString Entry(const QString &entry, const QString &description, int width = 15)
 
 QString LongEntry(const QString &entry, const QString &description)
 {
-    return QString(7, ' ') + entry + '\n' + QString(22, ' ') + QStringLiteral(": ") + description + '\n';
+    return QString(7, ' ') + entry + '\n' + QString(22, ' ') + QStringLiteral(": ") + description +
+           '\n';
 }
 
 } // namespace
@@ -58,11 +59,16 @@ QString UsageText()
     text += Entry("-student", "run Quelvar in student mode");
     text += Entry("-teacher", "run Quelvar in teacher mode");
     text += Entry("-exam", "enable exam menu");
-    text += Entry("-level=sss", "run with level sss ('middle-school', high-school', 'college', 'full')");
-    text += QString(24, ' ') + QStringLiteral("also 'ms', 'hs', 'co', 'xx' or just '1', '2', '3', '9', respectively\n");
+    text += Entry("-level=sss",
+                  "run with level sss ('middle-school', high-school', 'college', 'full')");
+    text +=
+        QString(24, ' ') +
+        QStringLiteral("also 'ms', 'hs', 'co', 'xx' or just '1', '2', '3', '9', respectively\n");
     text += Entry("-test-settings", "run a test of QuelvarSettings");
-    text += Entry("-filecaption=C", "use C as caption instead of filename (for problems & formulas)");
-    text += Entry("-filecontext=C", "use C as context for translation of problems & formulas files");
+    text +=
+        Entry("-filecaption=C", "use C as caption instead of filename (for problems & formulas)");
+    text +=
+        Entry("-filecontext=C", "use C as context for translation of problems & formulas files");
     text += '\n';
     text += Entry("-confirmation-list", "show the list of defaulted confirmation messages", 20);
     text += Entry("-confirmation-reset", "reset the list of defaulted confirmation messages", 20);
@@ -74,7 +80,8 @@ QString UsageText()
     text += Entry("ipt {file}", "instantiate problem template into new problem set");
     text += Entry("ipr {file}", "import problems into new problem set");
     text += Entry("wzd {name}", "create a new wizard");
-    text += LongEntry("removeTemporaryFile {file}", "delete {file} when Quelvar closes (for exam preview)");
+    text += LongEntry("removeTemporaryFile {file}",
+                      "delete {file} when Quelvar closes (for exam preview)");
     text += LongEntry("-readonly {file}", "open {file} in read-only mode (force SaveAs)");
     text += Entry("{file}", "open {file}");
     text += QStringLiteral("\n\n Example:\n\n");
@@ -89,14 +96,15 @@ void ShowUsage()
         std::fputs(UsageText().toLocal8Bit().constData(), stderr);
         return;
     }
-    MessageBox box(QStringLiteral("Command line usage"), UsageText(), QMessageBox::Information, QMessageBox::Ok, 0, 0,
-                   nullptr);
+    MessageBox box(QStringLiteral("Command line usage"), UsageText(), QMessageBox::Information,
+                   QMessageBox::Ok, 0, 0, nullptr);
     box.Run();
 }
 
 void ShowCurrentDate()
 {
-    MessageBox::Information(nullptr, QStringLiteral("Current date"), Quelvar::FormatDateTime(QDateTime::currentDateTime()));
+    MessageBox::Information(nullptr, QStringLiteral("Current date"),
+                            Quelvar::FormatDateTime(QDateTime::currentDateTime()));
 }
 
 int HandleDevelopmentOptions()
@@ -134,7 +142,8 @@ int HandleDevelopmentOptions()
     }
     if (Quelvar::isOptionSet(QStringLiteral("confirmation-list"))) {
         QuelvarSettings settings(QStringLiteral("Confirmation"));
-        qWarning("Confirmation numbers that are set to default: [%s]", qPrintable(settings.allKeys().join(QStringLiteral(", "))));
+        qWarning("Confirmation numbers that are set to default: [%s]",
+                 qPrintable(settings.allKeys().join(QStringLiteral(", "))));
         return 0;
     }
     return -1;
@@ -177,6 +186,6 @@ void ReadWindowOptions(WindowStart &start)
             start.instanceOptions << QLatin1Char('-') + QLatin1String(flag);
     for (const char *option : {"lang", "level"})
         if (Quelvar::isOptionSet(QLatin1String(option)))
-            start.instanceOptions << QStringLiteral("-%1=%2").arg(QLatin1String(option),
-                                                                  Quelvar::optionValue(QLatin1String(option)));
+            start.instanceOptions << QStringLiteral("-%1=%2").arg(
+                QLatin1String(option), Quelvar::optionValue(QLatin1String(option)));
 }

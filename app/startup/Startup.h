@@ -25,8 +25,17 @@ int HandleDevelopmentOptions();
 // What the first remaining argument asks for, with the file it names.
 struct StartupCommand
 {
-    enum Kind { None, NewWorksheet, NewProblemSet, NewTemplate, InstantiateTemplate, ImportProblems, Wizard,
-                RemoveTemporaryFile, OpenFile };
+    enum Kind {
+        None,
+        NewWorksheet,
+        NewProblemSet,
+        NewTemplate,
+        InstantiateTemplate,
+        ImportProblems,
+        Wizard,
+        RemoveTemporaryFile,
+        OpenFile
+    };
     Kind kind = None;
     QString argument; // the file or the wizard name
 };

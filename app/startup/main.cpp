@@ -1,6 +1,6 @@
 // Program entry: the start-up sequence from options to the event loop.
-#include "app/MessageBox.h"
 #include "app/LogCategories.h"
+#include "app/MessageBox.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
 #include "app/QuelvarPackages.h"
@@ -26,7 +26,8 @@ namespace {
 
 int PackageError(const QuelvarPackages &packages)
 {
-    MessageBox::Critical(ProgramCaption, QCoreApplication::translate("ApplicationDialogMessage", "Error loading %1\n%2")
+    MessageBox::Critical(ProgramCaption, QCoreApplication::translate("ApplicationDialogMessage",
+                                                                     "Error loading %1\n%2")
                                              .arg(ProgramName, packages.lastError()));
     return 1;
 }
@@ -37,20 +38,24 @@ bool LanguageAllowed()
     const QStringList allowed = PackageValues()[QStringLiteral("main-lang")].toStringList();
     const LanguageInfo &language = Quelvar::Language();
     qCDebug(lcStartup, "allowed lang  : %s", qPrintable(allowed.join(QStringLiteral(", "))));
-    qCDebug(lcStartup, "selected lang : '%s (%s)'", qPrintable(language.Locale()), qPrintable(language.Code()));
+    qCDebug(lcStartup, "selected lang : '%s (%s)'", qPrintable(language.Locale()),
+            qPrintable(language.Code()));
     if (allowed.contains(language.Locale()) || allowed.contains(language.Code()))
         return true;
     MessageBox::Critical(ProgramCaption,
-                         QStringLiteral("[NA] ")
-                             + QCoreApplication::translate("ApplicationDialogMessage", "The English translation is not available",
-                                                           "NOTE: please translate 'English' by the current language"));
+                         QStringLiteral("[NA] ") +
+                             QCoreApplication::translate(
+                                 "ApplicationDialogMessage",
+                                 "The English translation is not available",
+                                 "NOTE: please translate 'English' by the current language"));
     if (!PackageValues()[QStringLiteral("level-devel")].toBool())
         return false;
-    MessageBox question(ProgramCaption,
-                        QStringLiteral("DEVELOPMENT: lang was set to '%1', but this is not in the list of allowed "
-                                       "languages. Continue anyway?")
-                            .arg(Quelvar::optionValue(QStringLiteral("lang"))),
-                        QMessageBox::Question, QMessageBox::Yes, QMessageBox::No, 0, nullptr);
+    MessageBox question(
+        ProgramCaption,
+        QStringLiteral("DEVELOPMENT: lang was set to '%1', but this is not in the list of allowed "
+                       "languages. Continue anyway?")
+            .arg(Quelvar::optionValue(QStringLiteral("lang"))),
+        QMessageBox::Question, QMessageBox::Yes, QMessageBox::No, 0, nullptr);
     return question.Run() == QMessageBox::Yes;
 }
 
@@ -60,14 +65,16 @@ bool TakeSharedExamLock(Quelvar &application)
     if (lock.ReopenShared())
         return true;
     if (lock.lastFailure() == ExamLockFile::Failure::HeldByOther) {
-        MessageBox::Critical(ProgramCaption, QCoreApplication::translate("ApplicationDialogMessage",
-                                                                         "Cannot open other instances of %1\nwhile a "
-                                                                         "test is being taken.")
+        MessageBox::Critical(ProgramCaption, QCoreApplication::translate(
+                                                 "ApplicationDialogMessage",
+                                                 "Cannot open other instances of %1\nwhile a "
+                                                 "test is being taken.")
                                                  .arg(ProgramName));
     } else {
         // Not a running exam: saying so would send the user looking for one.
         MessageBox::Critical(ProgramCaption,
-                             QCoreApplication::translate("ApplicationDialogMessage", "Cannot open the lock file %1:\n%2")
+                             QCoreApplication::translate("ApplicationDialogMessage",
+                                                         "Cannot open the lock file %1:\n%2")
                                  .arg(lock.path(), lock.errorText()));
     }
     return false;
@@ -150,7 +157,8 @@ int main(int argc, char *argv[])
         if (exitCode >= 0)
             return exitCode;
     }
-    PackageValues()[QStringLiteral("student")] = !PackageValues()[QStringLiteral("teacher")].toBool();
+    PackageValues()[QStringLiteral("student")] =
+        !PackageValues()[QStringLiteral("teacher")].toBool();
 
     ProductIdentityOptions identity;
     identity.level = Quelvar::optionValue(QStringLiteral("level"));
@@ -164,14 +172,17 @@ int main(int argc, char *argv[])
 
     QuelvarSplashScreen *splash = application.SplashScreen();
     splash->show();
-    splash->showMessage(QCoreApplication::translate("ApplicationInitialization", "Loading packages..."));
+    splash->showMessage(
+        QCoreApplication::translate("ApplicationInitialization", "Loading packages..."));
     QCoreApplication::processEvents();
 
     if (!packages.LoadStartupSet())
         return PackageError(packages);
-    qCDebug(lcStartup, "support email : %s", qPrintable(PackageValues()[QStringLiteral("release/techsupport/email")].toString()));
+    qCDebug(lcStartup, "support email : %s",
+            qPrintable(PackageValues()[QStringLiteral("release/techsupport/email")].toString()));
 
-    if (PackageValues()[QStringLiteral("level-devel")].toBool() && Quelvar::isOptionSet(QStringLiteral("about")))
+    if (PackageValues()[QStringLiteral("level-devel")].toBool() &&
+        Quelvar::isOptionSet(QStringLiteral("about")))
         return ShowAboutBeside(splash);
 
     // The window goes before the loader and the application object.

@@ -22,11 +22,9 @@
 
 #include <memory>
 
-namespace AnswerGenerator
-{
+namespace AnswerGenerator {
 
-namespace
-{
+namespace {
 
 // Attempts of a generation; each doubles the spread of the random numbers.
 constexpr int kAttempts = 10;
@@ -40,7 +38,8 @@ constexpr int kMaxVariantPasses = 1000;
 constexpr double kOperationChance = 0.4;
 
 // The three operation lists of one variation target.
-struct TargetOps {
+struct TargetOps
+{
     VariationList grow;
     VariationList remove;
     VariationList change;

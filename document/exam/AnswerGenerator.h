@@ -12,7 +12,8 @@ class LineHost;
 class Node_Object;
 
 // The problem's settings that the correct answer is solved or graphed with.
-struct AnswerSettings {
+struct AnswerSettings
+{
     bool realArithmetic = false;
     int quadraticMethod = kQuadraticFactoring;
     int systemMethod = kSystemElimination;
@@ -23,8 +24,7 @@ struct AnswerSettings {
 // The work problem is a problem without a page that the caller makes for
 // one command and deletes after it; the trees handed back are new and
 // belong to no line.
-namespace AnswerGenerator
-{
+namespace AnswerGenerator {
 
 // Solves tree (a copy of the question, taken over as the work problem's
 // first line) to its end; on success tree becomes the correct answer.

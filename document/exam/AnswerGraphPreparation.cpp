@@ -29,11 +29,9 @@
 #include <cmath>
 #include <limits>
 
-namespace AnswerGraphPreparation
-{
+namespace AnswerGraphPreparation {
 
-namespace
-{
+namespace {
 
 // More graphing steps than a line takes to its graphable form.
 constexpr int kMaxGraphSteps = 200;

@@ -8,8 +8,7 @@ class Data;
 class LineHost;
 class Node_Object;
 
-namespace AnswerGraphPreparation
-{
+namespace AnswerGraphPreparation {
 
 // Rewrites answer (a copy the caller owns; it may receive a new tree)
 // before its graph picture is drawn. twoVariableSystem tells whether the

@@ -3,8 +3,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 constexpr int kMinimumCell = 220;
 constexpr int kCellMargin = 20;

@@ -5,7 +5,8 @@
 #include <vector>
 
 // The sizes of one answer line as the grid needs them.
-struct AnswerCellSize {
+struct AnswerCellSize
+{
     int width = 0;
     int height = 0;
     int ascent = 0; // from the top of the line's frame to its baseline

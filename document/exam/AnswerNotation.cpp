@@ -7,8 +7,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-namespace AnswerNotation
-{
+namespace AnswerNotation {
 
 bool IsOffending(Node_Object *answer, bool hasPicture, bool intervalNotation)
 {

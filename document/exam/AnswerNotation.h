@@ -7,8 +7,7 @@
 
 class Node_Object;
 
-namespace AnswerNotation
-{
+namespace AnswerNotation {
 
 // With interval notation an inequality shown as an expression offends (a
 // pictured one shows its set anyway); with inequality notation an answer

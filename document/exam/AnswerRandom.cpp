@@ -4,11 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace AnswerRandom
-{
+namespace AnswerRandom {
 
-namespace
-{
+namespace {
 
 constexpr double kRandomTop = 32767.0;
 

@@ -7,8 +7,7 @@
 // Every draw starts from a number 0..32767. The program draws from the
 // standard generator, seeded once at start-up; a test installs a source of
 // its own (a seeded generator or a fixed sequence) to see exact results.
-namespace AnswerRandom
-{
+namespace AnswerRandom {
 
 using Source = std::function<int()>;
 

@@ -19,7 +19,8 @@ bool CheckCorrectAnswers(QWidget *parent, const QString &title, QTabWidget *tabs
         if (page->answerTable->CheckedAnswer() >= 0)
             continue;
         MessageBox::Warning(parent, title,
-                            QCoreApplication::translate("ProblemPaper", "Please choose the correct answer for '%1'.")
+                            QCoreApplication::translate(
+                                "ProblemPaper", "Please choose the correct answer for '%1'.")
                                 .arg(page->WorksheetName()));
         tabs->setCurrentIndex(i);
         return false;

@@ -21,16 +21,16 @@ CurlLibrary Load()
     static QLibrary library(QStringLiteral("curl"), 4);
     if (!library.load())
         return curl;
-    curl.loaded = Resolve(library, "curl_global_init", curl.global_init)
-        && Resolve(library, "curl_easy_init", curl.easy_init)
-        && Resolve(library, "curl_easy_cleanup", curl.easy_cleanup)
-        && Resolve(library, "curl_easy_reset", curl.easy_reset)
-        && Resolve(library, "curl_easy_setopt", curl.easy_setopt)
-        && Resolve(library, "curl_easy_getinfo", curl.easy_getinfo)
-        && Resolve(library, "curl_easy_perform", curl.easy_perform)
-        && Resolve(library, "curl_easy_strerror", curl.easy_strerror)
-        && Resolve(library, "curl_slist_append", curl.slist_append)
-        && Resolve(library, "curl_slist_free_all", curl.slist_free_all);
+    curl.loaded = Resolve(library, "curl_global_init", curl.global_init) &&
+                  Resolve(library, "curl_easy_init", curl.easy_init) &&
+                  Resolve(library, "curl_easy_cleanup", curl.easy_cleanup) &&
+                  Resolve(library, "curl_easy_reset", curl.easy_reset) &&
+                  Resolve(library, "curl_easy_setopt", curl.easy_setopt) &&
+                  Resolve(library, "curl_easy_getinfo", curl.easy_getinfo) &&
+                  Resolve(library, "curl_easy_perform", curl.easy_perform) &&
+                  Resolve(library, "curl_easy_strerror", curl.easy_strerror) &&
+                  Resolve(library, "curl_slist_append", curl.slist_append) &&
+                  Resolve(library, "curl_slist_free_all", curl.slist_free_all);
     if (curl.loaded)
         curl.loaded = curl.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     return curl;

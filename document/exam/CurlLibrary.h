@@ -1,4 +1,5 @@
-// The libcurl functions of the FTP transfers, loaded from the shared library when the first transfer needs them.
+// The libcurl functions of the FTP transfers, loaded from the shared library when the first
+// transfer needs them.
 #pragma once
 
 #include <curl/curl.h>

@@ -3,8 +3,7 @@
 
 #include "expr/Node_Object.h"
 
-namespace
-{
+namespace {
 
 Node_Object *Copy(const Node_Object *tree)
 {

@@ -11,11 +11,9 @@
 #include <QDomDocument>
 #include <QDomElement>
 
-namespace ExamProblemXml
-{
+namespace ExamProblemXml {
 
-namespace
-{
+namespace {
 
 const QString kOne = QStringLiteral("1");
 

@@ -8,8 +8,7 @@ class PageWindow;
 class QDomDocument;
 class QDomElement;
 
-namespace ExamProblemXml
-{
+namespace ExamProblemXml {
 
 // Fills a fresh record from an "EProblem" element. False when a "node"
 // child cannot be read: error says why (it may stay empty when the

@@ -1,4 +1,5 @@
-// The exam properties a teacher confirms before an exam goes out, and the online check of the teacher's account.
+// The exam properties a teacher confirms before an exam goes out, and the online check of the
+// teacher's account.
 #include "document/exam/ExamProperties.h"
 
 #include "app/MessageBox.h"
@@ -33,8 +34,7 @@ void ForgetSettingsToken()
 
 void Remember(QWidget *parent, const QString &title, const QString &token, SecretStore *secrets)
 {
-    if (secrets &&
-        secrets->Store(TeacherTokenAttributes(), Text("Quelvar teacher account"), token))
+    if (secrets && secrets->Store(TeacherTokenAttributes(), Text("Quelvar teacher account"), token))
         return;
     MessageBox::Warning(parent, title,
                         Text("No secure password store is available on this desktop, so the "

@@ -1,4 +1,5 @@
-// The exam properties a teacher confirms before an exam goes out, and the online check of the teacher's account.
+// The exam properties a teacher confirms before an exam goes out, and the online check of the
+// teacher's account.
 #pragma once
 
 #include "platform/SecretStore.h"

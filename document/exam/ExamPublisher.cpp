@@ -1,4 +1,5 @@
-// Publishing an exam for students: host dialog, login, remote file dialog and upload of the exam file.
+// Publishing an exam for students: host dialog, login, remote file dialog and upload of the exam
+// file.
 #include "document/exam/ExamPublisher.h"
 
 #include "app/MessageBox.h"
@@ -68,7 +69,8 @@ bool LogIn(QWidget *parent, FtpSession &session, FtpAccount account)
         progress.setWindowTitle(ExamPublisher::Title());
         progress.setWindowModality(Qt::ApplicationModal);
         progress.setMinimumDuration(0);
-        QObject::connect(&session, &FtpSession::StateChanged, &progress, &QProgressDialog::setValue);
+        QObject::connect(&session, &FtpSession::StateChanged, &progress,
+                         &QProgressDialog::setValue);
         QObject::connect(&session, &FtpSession::Done, &progress, &QProgressDialog::reset);
         QObject::connect(&progress, &QProgressDialog::canceled, &session, &FtpSession::Abort);
         session.LogIn(account);
@@ -160,8 +162,8 @@ ExamPublisher::Outcome ExamPublisher::Publish(const std::function<QString()> &wo
         return Outcome::Stopped;
 
     FtpFileDialog fileDialog(parent_);
-    const bool sameAccount = last.host == account.host && last.port == account.port
-                             && last.user == account.user;
+    const bool sameAccount =
+        last.host == account.host && last.port == account.port && last.user == account.user;
     fileDialog.SetCurrentFolder(sameAccount ? last.folder : QString());
 
     settings.setValue(QStringLiteral("host"), account.host);
@@ -175,10 +177,11 @@ ExamPublisher::Outcome ExamPublisher::Publish(const std::function<QString()> &wo
         if (account.password.isEmpty())
             secrets_->Clear(attributes);
         else
-            secrets_->Store(attributes,
-                            QCoreApplication::translate("ExamPublisher", "%1 FTP password for %2@%3")
-                                .arg(ProgramName, account.user, account.host),
-                            account.password);
+            secrets_->Store(
+                attributes,
+                QCoreApplication::translate("ExamPublisher", "%1 FTP password for %2@%3")
+                    .arg(ProgramName, account.user, account.host),
+                account.password);
     }
 
     fileDialog.setWindowTitle(Title() + QStringLiteral(" - ftp://") + account.host);

@@ -1,4 +1,5 @@
-// Publishing an exam for students: host dialog, login, remote file dialog and upload of the exam file.
+// Publishing an exam for students: host dialog, login, remote file dialog and upload of the exam
+// file.
 #pragma once
 
 #include "platform/SecretStore.h"

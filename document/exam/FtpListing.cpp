@@ -41,8 +41,8 @@ bool ParseMachineLine(const QString &line, FtpEntry *entry)
         const QString value = fact.mid(equals + 1);
         if (key == QLatin1String("type")) {
             const QString type = value.toLower();
-            entry->isFolder = type == QLatin1String("dir") || type == QLatin1String("cdir")
-                              || type == QLatin1String("pdir");
+            entry->isFolder = type == QLatin1String("dir") || type == QLatin1String("cdir") ||
+                              type == QLatin1String("pdir");
         } else if (key == QLatin1String("size")) {
             entry->size = value.toLongLong();
         } else if (key == QLatin1String("modify")) {
@@ -76,9 +76,9 @@ QDateTime UnixTime(const QString &month, const QString &day, const QString &time
 bool ParseUnixLine(const QString &line, const QDate &today, FtpEntry *entry)
 {
     // Permissions, links, owner, an optional group, size, date, name.
-    static const QRegularExpression unix(QStringLiteral(
-        "^([-dlbcps])[-rwxsStTl+.@]{9,10}\\s+\\d+\\s+\\S+\\s+(?:\\S+\\s+)?(\\d+)\\s+"
-        "([A-Za-z]{3})\\s+(\\d{1,2})\\s+(\\d{1,2}:\\d{2}|\\d{4})\\s(.+)$"));
+    static const QRegularExpression unix(
+        QStringLiteral("^([-dlbcps])[-rwxsStTl+.@]{9,10}\\s+\\d+\\s+\\S+\\s+(?:\\S+\\s+)?(\\d+)\\s+"
+                       "([A-Za-z]{3})\\s+(\\d{1,2})\\s+(\\d{1,2}:\\d{2}|\\d{4})\\s(.+)$"));
     const QRegularExpressionMatch match = unix.match(line);
     if (!match.hasMatch())
         return false;
@@ -112,7 +112,7 @@ bool ParseDosLine(const QString &line, FtpEntry *entry)
     entry->size = entry->isFolder ? 0 : match.captured(3).toLongLong();
     const QString dateText = match.captured(1);
     QDate date = QDate::fromString(dateText, dateText.size() == 8 ? QStringLiteral("MM-dd-yy")
-                                                                   : QStringLiteral("MM-dd-yyyy"));
+                                                                  : QStringLiteral("MM-dd-yyyy"));
     // Two-digit years count from 1970, as DOS servers mean them.
     if (date.isValid() && dateText.size() == 8 && date.year() < 1970)
         date = date.addYears(100);

@@ -1,4 +1,5 @@
-// An FTP connection for the publishing dialogs: queued commands, run off the GUI thread, reported by signals.
+// An FTP connection for the publishing dialogs: queued commands, run off the GUI thread, reported
+// by signals.
 #include "document/exam/FtpSession.h"
 
 #include "document/exam/FtpTransfer.h"
@@ -25,8 +26,8 @@ FtpSession::~FtpSession()
 
 bool FtpSession::IsSendable(const QString &text)
 {
-    return !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))
-           && !text.contains(QChar(0));
+    return !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')) &&
+           !text.contains(QChar(0));
 }
 
 void FtpSession::LogIn(const FtpAccount &account)
@@ -86,15 +87,16 @@ void FtpSession::StartNext()
 
     // Nothing at all is sent for a command that could smuggle in another.
     const QUrl hostCheck(QStringLiteral("ftp://") + account_.host + QLatin1Char('/'));
-    if (next.command == Command::LogIn
-        && (account_.host.isEmpty() || !hostCheck.isValid() || hostCheck.host().isEmpty()
-            || account_.host.contains(QLatin1Char('/')) || account_.host.contains(QLatin1Char('@')))) {
+    if (next.command == Command::LogIn &&
+        (account_.host.isEmpty() || !hostCheck.isValid() || hostCheck.host().isEmpty() ||
+         account_.host.contains(QLatin1Char('/')) || account_.host.contains(QLatin1Char('@')))) {
         Fail(next.command, tr("The host name %1 is not valid.").arg(account_.host));
         return;
     }
-    if (!IsSendable(account_.host) || !IsSendable(account_.user) || !IsSendable(account_.password)
-        || !IsSendable(next.target)) {
-        Fail(next.command, tr("Names and passwords with line breaks cannot be sent to the server."));
+    if (!IsSendable(account_.host) || !IsSendable(account_.user) ||
+        !IsSendable(account_.password) || !IsSendable(next.target)) {
+        Fail(next.command,
+             tr("Names and passwords with line breaks cannot be sent to the server."));
         return;
     }
     if (next.command != Command::LogIn && state_ != LoggedIn) {
@@ -127,16 +129,19 @@ void FtpSession::StartNext()
     abort_ = false;
     const Command command = next.command;
     FtpTransfer *transfer = transfer_.get();
-    QMetaObject::invokeMethod(worker_, [this, transfer, request, command] {
-        const auto progress = [this](qint64 sent, qint64 total) {
-            QMetaObject::invokeMethod(this, [this, sent, total] {
-                emit DataTransferProgress(sent, total);
-            }, Qt::QueuedConnection);
-        };
-        const FtpReply reply = transfer->Perform(request, progress);
-        QMetaObject::invokeMethod(this, [this, command, reply] { Finish(command, reply); },
-                                  Qt::QueuedConnection);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker_,
+        [this, transfer, request, command] {
+            const auto progress = [this](qint64 sent, qint64 total) {
+                QMetaObject::invokeMethod(
+                    this, [this, sent, total] { emit DataTransferProgress(sent, total); },
+                    Qt::QueuedConnection);
+            };
+            const FtpReply reply = transfer->Perform(request, progress);
+            QMetaObject::invokeMethod(
+                this, [this, command, reply] { Finish(command, reply); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
 }
 
 void FtpSession::Fail(Command command, const QString &text)

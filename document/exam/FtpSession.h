@@ -1,4 +1,5 @@
-// An FTP connection for the publishing dialogs: queued commands, run off the GUI thread, reported by signals.
+// An FTP connection for the publishing dialogs: queued commands, run off the GUI thread, reported
+// by signals.
 #pragma once
 
 #include "document/exam/FtpAccount.h"

@@ -289,8 +289,8 @@ bool FtpTransfer::Run(Call &call, const FtpRequest &request, FtpReply *reply)
     QByteArray path = QUrl::toPercentEncoding(call.path, "/");
     if (path.startsWith('/'))
         path.replace(0, 1, "%2F");
-    const QByteArray url = "ftp://" + QUrl::toAce(host) + ':' + QByteArray::number(account.port)
-                           + '/' + path;
+    const QByteArray url =
+        "ftp://" + QUrl::toAce(host) + ':' + QByteArray::number(account.port) + '/' + path;
     char errors[CURL_ERROR_SIZE] = {0};
     const auto setopt = Curl().easy_setopt;
 
@@ -340,8 +340,7 @@ bool FtpTransfer::Run(Call &call, const FtpRequest &request, FtpReply *reply)
         setopt(curl, CURLOPT_UPLOAD, 1L);
         setopt(curl, CURLOPT_READFUNCTION, Send);
         setopt(curl, CURLOPT_READDATA, &call);
-        setopt(curl, CURLOPT_INFILESIZE_LARGE,
-                         static_cast<curl_off_t>(call.upload->size()));
+        setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(call.upload->size()));
     }
 
     const CURLcode code = Curl().easy_perform(curl);
@@ -361,8 +360,9 @@ bool FtpTransfer::Run(Call &call, const FtpRequest &request, FtpReply *reply)
         return true;
     }
     reply->aborted = code == CURLE_ABORTED_BY_CALLBACK;
-    const bool tlsAccepted = std::any_of(call.replies.cbegin(), call.replies.cend(),
-                                         [](const QString &line) { return line.startsWith(QLatin1String("234")); });
+    const bool tlsAccepted =
+        std::any_of(call.replies.cbegin(), call.replies.cend(),
+                    [](const QString &line) { return line.startsWith(QLatin1String("234")); });
     if (code == CURLE_USE_SSL_FAILED && tlsAccepted && !plainData_ && call.offset == 0) {
         plainData_ = true;
         call.replies.clear();
@@ -371,14 +371,15 @@ bool FtpTransfer::Run(Call &call, const FtpRequest &request, FtpReply *reply)
     }
     if (code == CURLE_USE_SSL_FAILED && !account.allowPlain) {
         reply->tlsNotOffered = true;
-        reply->errorText = Translate("The server %1 does not offer an encrypted connection.")
-                               .arg(account.host);
+        reply->errorText =
+            Translate("The server %1 does not offer an encrypted connection.").arg(account.host);
         return false;
     }
     reply->errorText = QString::fromUtf8(errors[0] ? errors : Curl().easy_strerror(code));
     // The server's own words say most about a refused command.
     for (auto line = call.replies.crbegin(); line != call.replies.crend(); ++line) {
-        if (line->size() >= 3 && (line->at(0) == QLatin1Char('4') || line->at(0) == QLatin1Char('5'))) {
+        if (line->size() >= 3 &&
+            (line->at(0) == QLatin1Char('4') || line->at(0) == QLatin1Char('5'))) {
             reply->errorText += QLatin1Char('\n') + *line;
             break;
         }

@@ -1,4 +1,5 @@
-// The forms that the program posts to the score service: a mail to the teacher and a credential check.
+// The forms that the program posts to the score service: a mail to the teacher and a credential
+// check.
 #include "document/exam/PostMail.h"
 
 #include "app/Digest.h"
@@ -45,9 +46,12 @@ QString PostMail::MailDate(const QDateTime &when)
 
 QString PostMail::MailForm(const QString &subject, const QString &body, const QDateTime &when)
 {
-    auto encode = [](const QString &text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); };
-    QString form = QStringLiteral("action=sendmail&subject=") + encode(subject) + QStringLiteral("&body=") +
-                   encode(body) + QStringLiteral("&date=") + encode(MailDate(when));
+    auto encode = [](const QString &text) {
+        return QString::fromLatin1(QUrl::toPercentEncoding(text));
+    };
+    QString form = QStringLiteral("action=sendmail&subject=") + encode(subject) +
+                   QStringLiteral("&body=") + encode(body) + QStringLiteral("&date=") +
+                   encode(MailDate(when));
     form += QStringLiteral("&msgid=") + MakeMessageId(form).left(32);
     return form;
 }
@@ -69,8 +73,8 @@ void PostMail::abort()
 
 bool PostMail::WaitInBox(QWidget *parent, const QString &caption, const QString &text)
 {
-    MessageBox wait(caption, text, QMessageBox::Information, QMessageBox::Cancel | QMessageBox::Escape, 0, 0,
-                    parent);
+    MessageBox wait(caption, text, QMessageBox::Information,
+                    QMessageBox::Cancel | QMessageBox::Escape, 0, 0, parent);
     bool accepted = false;
     connect(this, &PostMail::ok, &wait, [&] {
         accepted = true;

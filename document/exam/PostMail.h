@@ -1,4 +1,5 @@
-// The forms that the program posts to the score service: a mail to the teacher and a credential check.
+// The forms that the program posts to the score service: a mail to the teacher and a credential
+// check.
 #pragma once
 
 #include <QDateTime>

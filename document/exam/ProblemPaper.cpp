@@ -24,8 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-namespace
-{
+namespace {
 
 constexpr int kQuestionX = 150;
 constexpr int kQuestionGap = 40;
@@ -155,9 +154,9 @@ void ProblemPaper::FillRecord(ExamProblem &target) const
             target.numberLineChanged[k] = answerTable->numberLineChanged[k];
             target.answerVisible[k] = line->visible;
         } else {
-            target.AppendAnswer(OwnerlessCopy(line->root), picture, graph, answerTable->keepValue[k],
-                                answerTable->numberLine[k], answerTable->numberLineChanged[k],
-                                line->visible);
+            target.AppendAnswer(OwnerlessCopy(line->root), picture, graph,
+                                answerTable->keepValue[k], answerTable->numberLine[k],
+                                answerTable->numberLineChanged[k], line->visible);
         }
         if (answerTable->IsAnswerChecked(i)) {
             if (editable)
@@ -203,7 +202,8 @@ bool ProblemPaper::LoadXml(const QDomElement &element, QString *error)
         SetWorksheetName(read->name);
     data->RemoveLinesFrom(0);
     data->currentIndex = -1;
-    data->AppendLine(new Tree_Object(kQuestionX, 0, style, this, OwnerlessCopy(read->question)), true);
+    data->AppendLine(new Tree_Object(kQuestionX, 0, style, this, OwnerlessCopy(read->question)),
+                     true);
     for (Node_Object *answer : read->answers)
         data->AppendLine(new Tree_Object(kQuestionX, 0, style, this, OwnerlessCopy(answer)), true);
     description->setPlainText(read->description);

@@ -14,8 +14,7 @@
 #include <QSpinBox>
 #include <QTextCursor>
 
-namespace
-{
+namespace {
 
 const char *const kAnswersKey = "editor/advanced/answers";
 

@@ -18,7 +18,7 @@ class QHttp_Proxy : public QObject
     Q_OBJECT
 public:
     enum State {
-        Accepted = 0,      // reply 200, or nothing has happened yet
+        Accepted = 0, // reply 200, or nothing has happened yet
         TransferFailed = 1,
         UnknownUser = 2,   // reply 404
         WrongPassword = 3, // reply 403

@@ -16,9 +16,9 @@ QString Text(const char *text, const char *comment)
     return QCoreApplication::translate("ExamGradeReportEmail", text, comment);
 }
 
-const char *const kBodyComment =
-    "NOTE: This is part of the body of the e-mail that the teacher will receive when the student clicks on "
-    "'Send score' after taking an exam.";
+const char *const kBodyComment = "NOTE: This is part of the body of the e-mail that the teacher "
+                                 "will receive when the student clicks on "
+                                 "'Send score' after taking an exam.";
 
 } // namespace
 
@@ -42,19 +42,20 @@ QString ScoreText(const ExamScore &score)
     const double percent =
         score.total > 0 ? std::floor(100.0 * score.correct / score.total + 0.5) : 0.0;
     return QStringLiteral("%1% ").arg(percent, 0, 'g', 6) +
-           Text("(%1 of %2)",
-                "NOTE: %1 represents the number of correct answers and%2 represents the total number of "
-                "questions. For example, '(3 of 6)'. This is used in the 'Grade Report' e-mail subject (see "
-                "'Grade Report' entry for more details).")
+           Text("(%1 of %2)", "NOTE: %1 represents the number of correct answers and%2 represents "
+                              "the total number of "
+                              "questions. For example, '(3 of 6)'. This is used in the 'Grade "
+                              "Report' e-mail subject (see "
+                              "'Grade Report' entry for more details).")
                .arg(double(score.correct), 0, 'g', 6)
                .arg(double(score.total), 0, 'g', 6);
 }
 
 QString ScoreSubject(const GradeReport &report)
 {
-    return Text("Grade Report",
-                "NOTE: Subject of the e-mail that the teacher receives when a student sends the score of an "
-                "exam; the exam name, the student and the score follow it.") +
+    return Text("Grade Report", "NOTE: Subject of the e-mail that the teacher receives when a "
+                                "student sends the score of an "
+                                "exam; the exam name, the student and the score follow it.") +
            QStringLiteral(" - %1 - %2 - %3").arg(report.examName, report.studentId, report.score);
 }
 

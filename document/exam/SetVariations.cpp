@@ -12,11 +12,9 @@
 
 #include <cmath>
 
-namespace SetVariations
-{
+namespace SetVariations {
 
-namespace
-{
+namespace {
 
 // Redraws before a draw that keeps failing gives way to a fixed choice.
 constexpr int kMaxDraws = 100;

@@ -8,8 +8,7 @@ class Tree_Object;
 // Interval bracket kinds: 0 "(" ")", 1 "[" "]", 2 "(" "]", 3 "[" ")". A
 // kind closes its lower side when it is 1 or 3 and its upper side when it
 // is 1 or 2; no variation closes a side whose bound is infinite.
-namespace SetVariations
-{
+namespace SetVariations {
 
 // A new empty bracket of the kind; null for another kind.
 Node_Object *MakeIntervalBracket(int kind, Tree_Object *owner);

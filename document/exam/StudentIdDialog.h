@@ -7,8 +7,7 @@
 
 class QLineEdit;
 
-namespace Ui
-{
+namespace Ui {
 class StudentIdDialog;
 }
 

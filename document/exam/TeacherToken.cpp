@@ -1,4 +1,5 @@
-// The teacher token: the enciphered user name and password that an exam carries for the score service.
+// The teacher token: the enciphered user name and password that an exam carries for the score
+// service.
 #include "document/exam/TeacherToken.h"
 
 #include "app/EncryptedBlob.h"

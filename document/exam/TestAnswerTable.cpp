@@ -40,8 +40,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 constexpr int kPictureSide = 150;
 constexpr int kHeaderBottom = 22;
@@ -85,7 +84,8 @@ void SetEraseColor(QWidget *widget, const QColor &colour)
 QIcon RemoveIcon()
 {
     QIcon icon;
-    const struct {
+    const struct
+    {
         const char *name;
         QIcon::Mode mode;
     } images[] = {{"button-XN.png", QIcon::Normal},

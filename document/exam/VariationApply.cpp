@@ -13,11 +13,9 @@
 
 #include <cmath>
 
-namespace VariationApply
-{
+namespace VariationApply {
 
-namespace
-{
+namespace {
 
 bool Enabled(const Node_Object *node, int type)
 {

@@ -5,8 +5,7 @@
 
 class Node_Object;
 
-namespace VariationApply
-{
+namespace VariationApply {
 
 // Changes variant, a copy of targetRoot, by op; variant receives a new root
 // when the operation replaces it. An operation whose node no longer exists

@@ -27,7 +27,8 @@ enum class VariationKind {
 // the node at the same place in a copy. index is the child that a remove
 // operation takes (-1 for the others); variable is the first character of
 // the variable that an added term or factor carries (' ' for a number).
-struct VariationOp {
+struct VariationOp
+{
     VariationKind kind;
     Node_Object *target;
     int index = -1;

@@ -11,11 +11,9 @@
 #include <cmath>
 #include <limits>
 
-namespace VariationRules
-{
+namespace VariationRules {
 
-namespace
-{
+namespace {
 
 void Add(VariationList &list, VariationKind kind, Node_Object *target, int index = -1,
          QChar variable = QLatin1Char(' '))
@@ -53,7 +51,8 @@ bool IsIntervalSetPart(const Node_Object *node)
 }
 
 // The elements of a list: its first, third, fifth ... factors.
-template <typename Visit> void ForEachElement(Node_Object *list, Visit visit)
+template <typename Visit>
+void ForEachElement(Node_Object *list, Visit visit)
 {
     for (Node_Object *element = list->firstChild; element;
          element = element->next ? element->next->next : nullptr)

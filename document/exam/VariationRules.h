@@ -8,8 +8,7 @@ class Node_Object;
 
 // Each rule appends the operations it finds for the subtree of node to the
 // list; the operations' targets are nodes of that subtree.
-namespace VariationRules
-{
+namespace VariationRules {
 
 // Terms, factors, listed elements and intervals that may be added.
 void CollectGrowOps(Node_Object *node, VariationList &list);

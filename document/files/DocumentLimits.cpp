@@ -4,8 +4,7 @@
 
 #include <QCoreApplication>
 
-namespace
-{
+namespace {
 
 // A number as the reader takes it; what is no number replays nothing.
 qint64 CountOf(const QDomElement &element)

@@ -11,8 +11,7 @@
 // ask for billions of them and freeze the program; the document is checked
 // against these bounds before any page is made, and refused past them. They
 // lie far beyond what any real worksheet, problem set or exam holds.
-namespace DocumentLimits
-{
+namespace DocumentLimits {
 constexpr int kMaxPages = 300;
 // Saved lines and replayed steps of one page together.
 constexpr int kMaxPageSteps = 1000;

@@ -17,8 +17,7 @@
 #include <atomic>
 #include <thread>
 
-namespace
-{
+namespace {
 
 // A network transfer that moves nothing for this long has failed.
 constexpr int kHttpTimeoutMs = 60000;
@@ -30,7 +29,8 @@ bool IsFtpName(const QString &name)
 
 // "ftp://user:password@host:port/path": the path is kept literally, the
 // user name and password are percent-decoded.
-struct FtpAddress {
+struct FtpAddress
+{
     FtpAccount account;
     QString path;
     bool valid = false;

@@ -15,7 +15,8 @@
 class DocumentTransfer
 {
 public:
-    struct Result {
+    struct Result
+    {
         bool ok = false;
         QByteArray bytes; // what a read brought
         QString detail;   // why it failed, in the transport's words

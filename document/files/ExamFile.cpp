@@ -12,7 +12,8 @@
 QDomDocument ExamFile::Document(const QString &workspaceText)
 {
     QDomImplementation implementation;
-    QDomDocument document(implementation.createDocumentType(DocumentTypeName(), QString(), QString()));
+    QDomDocument document(
+        implementation.createDocumentType(DocumentTypeName(), QString(), QString()));
     QDomElement exam = document.createElement(QStringLiteral("exam"));
     document.appendChild(exam);
     // The hexadecimal text holds no "]]>", so it is always a valid section.

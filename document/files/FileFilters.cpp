@@ -5,8 +5,7 @@
 
 #include <QCoreApplication>
 
-namespace
-{
+namespace {
 
 QString ProgramFilter(const char *text, const char *pattern)
 {

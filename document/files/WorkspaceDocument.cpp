@@ -7,8 +7,7 @@
 
 #include <QDomImplementation>
 
-namespace
-{
+namespace {
 
 QString BoolText(bool on)
 {

@@ -7,7 +7,8 @@
 #include <QString>
 
 // What the root of a problem set or exam carries besides its pages.
-struct ExamProperties {
+struct ExamProperties
+{
     QString title;
     QString introduction;
     int defaultAnswers = -1;

@@ -85,8 +85,8 @@ QDomDocument XhtmlExport::Page(const QString &title, const QString &language,
     int column = 0;
     if (!page.setContent(text, false, &message, &row, &column)) {
         qCWarning(lcMathml).noquote() << QStringLiteral("Set content error ") + message +
-                                           QStringLiteral(" Line: ") + QString::number(row) +
-                                           QStringLiteral(" Col: ") + QString::number(column);
+                                             QStringLiteral(" Line: ") + QString::number(row) +
+                                             QStringLiteral(" Col: ") + QString::number(column);
         return QDomDocument();
     }
     return page;

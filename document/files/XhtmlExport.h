@@ -4,8 +4,7 @@
 #include <QDomDocument>
 #include <QString>
 
-namespace XhtmlExport
-{
+namespace XhtmlExport {
 // '&', '<' and '>' as entities, in that order.
 QString EscapeXmlText(const QString &text);
 // A tab label as the tab shows it: the doubled '&' that keeps a tab from

@@ -1,4 +1,5 @@
-// The dialog in which the user picks the block of twenty problems to import from a long old worksheet.
+// The dialog in which the user picks the block of twenty problems to import from a long old
+// worksheet.
 #include "document/template/ImportOldProblemsDialog.h"
 
 #include "document/template/OldWorksheet.h"
@@ -8,8 +9,8 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 
-ImportOldProblemsDialog::ImportOldProblemsDialog(QWidget *parent, const QStringList &lines, int count,
-                                                 Import import)
+ImportOldProblemsDialog::ImportOldProblemsDialog(QWidget *parent, const QStringList &lines,
+                                                 int count, Import import)
     : QWidget(parent, Qt::Dialog), form(std::make_unique<Ui::ImportOldProblemsDialog>()),
       lines(lines), import(std::move(import)), blocks(new QButtonGroup(this))
 {
@@ -19,8 +20,7 @@ ImportOldProblemsDialog::ImportOldProblemsDialog(QWidget *parent, const QStringL
     form->label->setFixedSize(form->label->sizeHint());
     const QStringList labels = OldWorksheet::BlockLabels(count / 2);
     for (int id = 0; id < labels.size(); ++id) {
-        auto *button = new QRadioButton(
-            tr(labels.at(id).toUtf8().constData()), form->group);
+        auto *button = new QRadioButton(tr(labels.at(id).toUtf8().constData()), form->group);
         form->blockLayout->addWidget(button);
         blocks->addButton(button, id);
     }

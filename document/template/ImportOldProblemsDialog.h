@@ -1,4 +1,5 @@
-// The dialog in which the user picks the block of twenty problems to import from a long old worksheet.
+// The dialog in which the user picks the block of twenty problems to import from a long old
+// worksheet.
 #pragma once
 
 #include <QStringList>
@@ -10,8 +11,7 @@
 class QButtonGroup;
 class QRadioButton;
 
-namespace Ui
-{
+namespace Ui {
 class ImportOldProblemsDialog;
 }
 

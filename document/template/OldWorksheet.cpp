@@ -4,8 +4,7 @@
 #include <QTextCodec>
 #include <QTextStream>
 
-namespace OldWorksheet
-{
+namespace OldWorksheet {
 
 Contents Read(const QString &text)
 {

@@ -8,8 +8,7 @@
 // A worksheet lists problems as pairs of lines: a name line (a file name
 // ending in ".equ", ".exp", ".ine" or ".set"), then the problem's
 // expression. Problems are imported twenty at a time.
-namespace OldWorksheet
-{
+namespace OldWorksheet {
 
 constexpr int kProblemsPerBlock = 20;
 constexpr int kEntriesPerBlock = 2 * kProblemsPerBlock;

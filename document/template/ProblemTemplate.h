@@ -1,4 +1,5 @@
-// One problem template in memory: its texts, its expression and the ranges its variables are drawn from.
+// One problem template in memory: its texts, its expression and the ranges its variables are drawn
+// from.
 #pragma once
 
 #include <QString>
@@ -43,6 +44,6 @@ public:
 
     QString description;
     QString name;
-    Node_Object *expression = nullptr; // null in the empty record
+    Node_Object *expression = nullptr;    // null in the empty record
     std::vector<VariableRange> variables; // in the order of the page's rows
 };

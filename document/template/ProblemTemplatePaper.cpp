@@ -21,8 +21,7 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
-namespace
-{
+namespace {
 
 constexpr int kLeftMargin = 150;
 constexpr int kExpressionGap = 40;
@@ -73,8 +72,8 @@ void ProblemTemplatePaper::LayoutTable()
         return;
     if (style)
         line->Measure();
-    const int baseline = ChildPos(description).y() + description->QWidget::minimumHeight() + line->ascent +
-                         kExpressionGap;
+    const int baseline = ChildPos(description).y() + description->QWidget::minimumHeight() +
+                         line->ascent + kExpressionGap;
     line->MoveTo(line->originX, baseline);
     MoveChild(table, kTableX, line->rect.bottom() + kTableGap);
     ResizeContents(std::max(ContentsWidth(), kTableX + table->width()),
@@ -327,7 +326,8 @@ bool ProblemTemplatePaper::LoadXml(const QDomElement &element, QString *error)
         SetWorksheetName(record.name);
     data->RemoveLinesFrom(0);
     data->currentIndex = -1;
-    data->AppendLine(new Tree_Object(leftMargin, 0, style, this, OwnerlessCopy(record.expression)), true);
+    data->AppendLine(new Tree_Object(leftMargin, 0, style, this, OwnerlessCopy(record.expression)),
+                     true);
     {
         const QSignalBlocker blocker(description);
         description->setPlainText(record.description);

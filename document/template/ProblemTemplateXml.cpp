@@ -13,11 +13,9 @@
 #include <QDomDocument>
 #include <QDomElement>
 
-namespace ProblemTemplateXml
-{
+namespace ProblemTemplateXml {
 
-namespace
-{
+namespace {
 
 void AppendText(QDomDocument &document, QDomElement &parent, const QString &tag,
                 const QString &text)

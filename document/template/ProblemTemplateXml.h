@@ -8,8 +8,7 @@ class ProblemTemplate;
 class QDomDocument;
 class QDomElement;
 
-namespace ProblemTemplateXml
-{
+namespace ProblemTemplateXml {
 
 // Appends the record's element to parent: "name", "description", the
 // expression's "node" and "ranges" with one "range" per variable, empty

@@ -8,15 +8,16 @@
 #include <QLineEdit>
 #include <QPainter>
 
-namespace
-{
+namespace {
 
 constexpr int kUnderlineWidth = 2;
 constexpr int kUnderlineRise = 3;
 
 } // namespace
 
-RangeCellDelegate::RangeCellDelegate(RangeTable *table) : QStyledItemDelegate(table), table(table) {}
+RangeCellDelegate::RangeCellDelegate(RangeTable *table) : QStyledItemDelegate(table), table(table)
+{
+}
 
 void RangeCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const
@@ -61,7 +62,8 @@ bool RangeCellDelegate::eventFilter(QObject *object, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-            table->MoveFromCell(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            table->MoveFromCell(key->key() == Qt::Key_Tab &&
+                                !(key->modifiers() & Qt::ShiftModifier));
             return true;
         }
     }

@@ -11,8 +11,7 @@
 #include <QHeaderView>
 #include <QSignalBlocker>
 
-namespace
-{
+namespace {
 
 constexpr int kFocusedStepBackground = 4;
 constexpr int kSectionPadding = 40;
@@ -23,7 +22,8 @@ void FitHeaderSection(QHeaderView *header, int section)
 {
     const QString label =
         header->model()->headerData(section, header->orientation(), Qt::DisplayRole).toString();
-    header->resizeSection(section, header->fontMetrics().horizontalAdvance(label) + kSectionPadding);
+    header->resizeSection(section,
+                          header->fontMetrics().horizontalAdvance(label) + kSectionPadding);
 }
 
 RangeTable::RangeTable(ProblemTemplatePaper *page, QWidget *parent)
@@ -38,7 +38,8 @@ RangeTable::RangeTable(ProblemTemplatePaper *page, QWidget *parent)
     setSortingEnabled(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setHorizontalHeaderLabels({tr("Variable"), tr("Numeric range"), tr("Excluded variable values")});
+    setHorizontalHeaderLabels(
+        {tr("Variable"), tr("Numeric range"), tr("Excluded variable values")});
     for (int section = 0; section < columnCount(); ++section)
         FitHeaderSection(horizontalHeader(), section);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 // Four digits keep every bound within -9999..9999.
 constexpr int kMaxBoundDigits = 4;

@@ -13,8 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 
 constexpr double kRandomTop = 32767.0;
 

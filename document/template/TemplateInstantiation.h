@@ -1,5 +1,5 @@
-// Turning a problem template into a concrete problem: random values within the ranges, the exclusion
-// test, substitution and folding.
+// Turning a problem template into a concrete problem: random values within the ranges, the
+// exclusion test, substitution and folding.
 #pragma once
 
 #include "document/template/ProblemTemplate.h"
@@ -16,8 +16,7 @@ class Node_Object;
 // The values of one attempt by variable name; a name without an entry reads as 0.
 using DrawnValues = QMap<QString, int>;
 
-namespace TemplateInstantiation
-{
+namespace TemplateInstantiation {
 // A template whose exclusions no draw meets gives up after this many attempts.
 constexpr int kMaxAttempts = 100;
 } // namespace TemplateInstantiation

@@ -229,24 +229,24 @@ QString DefinitionTexts::Cube()
 
 QString DefinitionTexts::Degree()
 {
-    return Centred(Fill(tr("<p>The degree of a term is the sum of the exponents</p>"
-                           "<p>of its variables. The degree of a polynomial</p>"
-                           "<p>is the highest degree of its terms.</p>"
-                           "<p>The degree of %1 is %2.</p>",
-                           "NOTE: %1 is an expression and %2 is a number."),
-                        {ExampleImage(QStringLiteral("5*x^7*y^2")),
-                         ExampleImage(QStringLiteral("9"))}));
+    return Centred(
+        Fill(tr("<p>The degree of a term is the sum of the exponents</p>"
+                "<p>of its variables. The degree of a polynomial</p>"
+                "<p>is the highest degree of its terms.</p>"
+                "<p>The degree of %1 is %2.</p>",
+                "NOTE: %1 is an expression and %2 is a number."),
+             {ExampleImage(QStringLiteral("5*x^7*y^2")), ExampleImage(QStringLiteral("9"))}));
 }
 
 QString DefinitionTexts::Denominator()
 {
-    return Centred(Fill(tr("<p>Denominator is the part of a fraction</p>"
-                           "<p>below the fraction bar: the number or expression</p>"
-                           "<p>by which the numerator is divided.</p>"
-                           "<p>The denominator of %1 is %2.</p>",
-                           "NOTE: %1 and %2 are expressions."),
-                        {ExampleImage(QStringLiteral("(a + b)/(c + d)")),
-                         ExampleImage(QStringLiteral("c + d"))}));
+    return Centred(Fill(
+        tr("<p>Denominator is the part of a fraction</p>"
+           "<p>below the fraction bar: the number or expression</p>"
+           "<p>by which the numerator is divided.</p>"
+           "<p>The denominator of %1 is %2.</p>",
+           "NOTE: %1 and %2 are expressions."),
+        {ExampleImage(QStringLiteral("(a + b)/(c + d)")), ExampleImage(QStringLiteral("c + d"))}));
 }
 
 QString DefinitionTexts::Distribute()
@@ -262,22 +262,22 @@ QString DefinitionTexts::Distribute()
 
 QString DefinitionTexts::Dividend()
 {
-    return Centred(Fill(tr("<p>Dividend is the number or expression</p>"
-                           "<p>that is divided by another one.</p>"
-                           "<p>In %1 the dividend is %2 and the divisor is %3.</p>",
-                           "NOTE: %1 is an expression, %2 is 'a' and %3 is 'b'."),
-                        {ExampleImage(QStringLiteral("a/b")), QStringLiteral("a"),
-                         QStringLiteral("b")}));
+    return Centred(
+        Fill(tr("<p>Dividend is the number or expression</p>"
+                "<p>that is divided by another one.</p>"
+                "<p>In %1 the dividend is %2 and the divisor is %3.</p>",
+                "NOTE: %1 is an expression, %2 is 'a' and %3 is 'b'."),
+             {ExampleImage(QStringLiteral("a/b")), QStringLiteral("a"), QStringLiteral("b")}));
 }
 
 QString DefinitionTexts::Divisor()
 {
-    return Centred(Fill(tr("<p>Divisor is the number or expression</p>"
-                           "<p>by which another one is divided.</p>"
-                           "<p>In %1 the divisor is %2 and the dividend is %3.</p>",
-                           "NOTE: %1 is an expression, %2 is 'b' and %3 is 'a'."),
-                        {ExampleImage(QStringLiteral("a/b")), QStringLiteral("b"),
-                         QStringLiteral("a")}));
+    return Centred(
+        Fill(tr("<p>Divisor is the number or expression</p>"
+                "<p>by which another one is divided.</p>"
+                "<p>In %1 the divisor is %2 and the dividend is %3.</p>",
+                "NOTE: %1 is an expression, %2 is 'b' and %3 is 'a'."),
+             {ExampleImage(QStringLiteral("a/b")), QStringLiteral("b"), QStringLiteral("a")}));
 }
 
 QString DefinitionTexts::Ellipse()
@@ -338,12 +338,12 @@ QString DefinitionTexts::ExplicitCoefficient()
                    "<p>%2 - it is placed in front of all variable factors</p>",
                    "NOTE: %1 and %2 are only empty spaces, do not change them."),
                 {kIndent, kIndent}) +
-           Centred(Fill(tr("<p>In the following examples numerical coefficients are explicitly "
-                           "expressed:</p><p>%1, %2, %3</p>",
-                           "NOTE: %1, %2 and %3 are coefficient expressions."),
-                        {ExampleImage(QStringLiteral("3*a*b")),
-                         ExampleImage(QStringLiteral("1*x^2*y")),
-                         ExampleImage(QStringLiteral("5/2*a^2*b"))}));
+           Centred(
+               Fill(tr("<p>In the following examples numerical coefficients are explicitly "
+                       "expressed:</p><p>%1, %2, %3</p>",
+                       "NOTE: %1, %2 and %3 are coefficient expressions."),
+                    {ExampleImage(QStringLiteral("3*a*b")), ExampleImage(QStringLiteral("1*x^2*y")),
+                     ExampleImage(QStringLiteral("5/2*a^2*b"))}));
 }
 
 QString DefinitionTexts::ExplicitPower()
@@ -395,13 +395,13 @@ QString DefinitionTexts::Expression()
 
 QString DefinitionTexts::FactorNoun()
 {
-    return Centred(Fill(tr("<p>Factors are the numbers or expressions</p>"
-                           "<p>that are multiplied together to form a product.</p>"
-                           "<p>The factors of %1 are %2, %3 and %4.</p>",
-                           "NOTE: %1, %2, %3 and %4 are expressions."),
-                        {ExampleImage(QStringLiteral("y^2 * 3 * x")),
-                         ExampleImage(QStringLiteral("y^2")), ExampleImage(QStringLiteral("3")),
-                         ExampleImage(QStringLiteral("x"))}));
+    return Centred(
+        Fill(tr("<p>Factors are the numbers or expressions</p>"
+                "<p>that are multiplied together to form a product.</p>"
+                "<p>The factors of %1 are %2, %3 and %4.</p>",
+                "NOTE: %1, %2, %3 and %4 are expressions."),
+             {ExampleImage(QStringLiteral("y^2 * 3 * x")), ExampleImage(QStringLiteral("y^2")),
+              ExampleImage(QStringLiteral("3")), ExampleImage(QStringLiteral("x"))}));
 }
 
 QString DefinitionTexts::FactorVerb()
@@ -515,16 +515,16 @@ QString DefinitionTexts::Integer()
 QString DefinitionTexts::LeastCommonDenominator()
 {
     const QString lcm = LcmAcronym();
-    return Centred(Fill(
-        tr("<p>The Least Common Multiple (%1) of a sequence of terms</p>"
-           "<p>is the smallest term that can be divided</p><p>by each of them exactly.</p>"
-           "<p>For example, the %2 of:</p><p>%3 and %4</p><p>is %5.</p>"
-           "<p>The Least Common Denominator (%6) is the %7 of all the denominators.</p>",
-           "NOTE: %1 and %2 are the Least Common Multiple acronym. %3, %4 and %5 are "
-           "expressions. %6 and %7 are the Least Common Denominator acronym."),
-        {lcm, lcm, ExampleImage(QStringLiteral("10 * x * y^3")),
-         ExampleImage(QStringLiteral("6 * x^3 * y^2")),
-         ExampleImage(QStringLiteral("30 * x^3 * y^3")), LcdAcronym(), lcm}));
+    return Centred(
+        Fill(tr("<p>The Least Common Multiple (%1) of a sequence of terms</p>"
+                "<p>is the smallest term that can be divided</p><p>by each of them exactly.</p>"
+                "<p>For example, the %2 of:</p><p>%3 and %4</p><p>is %5.</p>"
+                "<p>The Least Common Denominator (%6) is the %7 of all the denominators.</p>",
+                "NOTE: %1 and %2 are the Least Common Multiple acronym. %3, %4 and %5 are "
+                "expressions. %6 and %7 are the Least Common Denominator acronym."),
+             {lcm, lcm, ExampleImage(QStringLiteral("10 * x * y^3")),
+              ExampleImage(QStringLiteral("6 * x^3 * y^2")),
+              ExampleImage(QStringLiteral("30 * x^3 * y^3")), LcdAcronym(), lcm}));
 }
 
 QString DefinitionTexts::LeadingCoefficient()
@@ -537,24 +537,25 @@ QString DefinitionTexts::LeadingCoefficient()
 
 QString DefinitionTexts::LikeFactors()
 {
-    return Centred(Fill(tr("<p>Like factors are factors with the same base.</p>"
-                           "<p>They can be combined into one power</p>"
-                           "<p>by adding their exponents.</p>"
-                           "<p>%1 and %2 are like factors.</p>",
-                           "NOTE: %1 and %2 are expressions."),
-                        {ExampleImage(QStringLiteral("a^2")), ExampleImage(QStringLiteral("a^7"))}));
+    return Centred(
+        Fill(tr("<p>Like factors are factors with the same base.</p>"
+                "<p>They can be combined into one power</p>"
+                "<p>by adding their exponents.</p>"
+                "<p>%1 and %2 are like factors.</p>",
+                "NOTE: %1 and %2 are expressions."),
+             {ExampleImage(QStringLiteral("a^2")), ExampleImage(QStringLiteral("a^7"))}));
 }
 
 QString DefinitionTexts::LikeTerms()
 {
-    return Centred(Fill(tr("<p>Like terms are terms that contain the same variables</p>"
-                           "<p>raised to the same powers; they differ</p>"
-                           "<p>at most in their numerical coefficients</p>"
-                           "<p>and can be combined by adding the coefficients.</p>"
-                           "<p>%1 and %2 are like terms.</p>",
-                           "NOTE: %1 and %2 are expressions."),
-                        {ExampleImage(QStringLiteral("x * y^2")),
-                         ExampleImage(QStringLiteral("2 * x * y^2"))}));
+    return Centred(Fill(
+        tr("<p>Like terms are terms that contain the same variables</p>"
+           "<p>raised to the same powers; they differ</p>"
+           "<p>at most in their numerical coefficients</p>"
+           "<p>and can be combined by adding the coefficients.</p>"
+           "<p>%1 and %2 are like terms.</p>",
+           "NOTE: %1 and %2 are expressions."),
+        {ExampleImage(QStringLiteral("x * y^2")), ExampleImage(QStringLiteral("2 * x * y^2"))}));
 }
 
 QString DefinitionTexts::Line()
@@ -597,35 +598,36 @@ QString DefinitionTexts::NonLinear()
 
 QString DefinitionTexts::Numerator()
 {
-    return Centred(Fill(tr("<p>Numerator is the part of a fraction</p>"
-                           "<p>above the fraction bar: the number or expression</p>"
-                           "<p>that is divided by the denominator.</p>"
-                           "<p>The numerator of %1 is %2.</p>",
-                           "NOTE: %1 and %2 are expressions."),
-                        {ExampleImage(QStringLiteral("(a + b)/(c + d)")),
-                         ExampleImage(QStringLiteral("a + b"))}));
+    return Centred(Fill(
+        tr("<p>Numerator is the part of a fraction</p>"
+           "<p>above the fraction bar: the number or expression</p>"
+           "<p>that is divided by the denominator.</p>"
+           "<p>The numerator of %1 is %2.</p>",
+           "NOTE: %1 and %2 are expressions."),
+        {ExampleImage(QStringLiteral("(a + b)/(c + d)")), ExampleImage(QStringLiteral("a + b"))}));
 }
 
 QString DefinitionTexts::Parabola()
 {
-    return Centred(Fill(tr("<p>Parabola is the set of all points in a plane</p>"
-                           "<p>at the same distance from a fixed point (the focus)</p>"
-                           "<p>and from a fixed line (the directrix);</p>"
-                           "<p>it is the graph of a quadratic function.</p>"
-                           "<p>The parabola</p><p>%1</p><p>has its vertex at the point (-a, b).</p>",
-                           "NOTE: %1 is an equation."),
-                        {ExampleImage(QStringLiteral("y = (x + a)^2 + b"))}));
+    return Centred(
+        Fill(tr("<p>Parabola is the set of all points in a plane</p>"
+                "<p>at the same distance from a fixed point (the focus)</p>"
+                "<p>and from a fixed line (the directrix);</p>"
+                "<p>it is the graph of a quadratic function.</p>"
+                "<p>The parabola</p><p>%1</p><p>has its vertex at the point (-a, b).</p>",
+                "NOTE: %1 is an equation."),
+             {ExampleImage(QStringLiteral("y = (x + a)^2 + b"))}));
 }
 
 QString DefinitionTexts::PerfectSquare()
 {
-    return Centred(Fill(tr("<p>Perfect square is a number or an expression</p>"
-                           "<p>that is the square of another number or expression.</p>"
-                           "<p>For example, %1 is the square of 5</p>"
-                           "<p>and %2 is a perfect square.</p>",
-                           "NOTE: %1 and %2 are expressions."),
-                        {ExampleImage(QStringLiteral("25")),
-                         ExampleImage(QStringLiteral("(x + y)^2"))}));
+    return Centred(
+        Fill(tr("<p>Perfect square is a number or an expression</p>"
+                "<p>that is the square of another number or expression.</p>"
+                "<p>For example, %1 is the square of 5</p>"
+                "<p>and %2 is a perfect square.</p>",
+                "NOTE: %1 and %2 are expressions."),
+             {ExampleImage(QStringLiteral("25")), ExampleImage(QStringLiteral("(x + y)^2"))}));
 }
 
 QString DefinitionTexts::Point()
@@ -661,12 +663,12 @@ QString DefinitionTexts::Power()
 
 QString DefinitionTexts::Prime()
 {
-    return Centred(Fill(tr("<p>Prime number is a whole number greater than %1</p>"
-                           "<p>that can be divided exactly only by %2 and by itself.</p>"
-                           "<p>The first prime numbers are %3, ...</p>",
-                           "NOTE: %1 and %2 are '1' and %3 is a list of prime numbers."),
-                        {QStringLiteral("1"), QStringLiteral("1"),
-                         QStringLiteral("2, 3, 5, 7, 11, 13")}));
+    return Centred(
+        Fill(tr("<p>Prime number is a whole number greater than %1</p>"
+                "<p>that can be divided exactly only by %2 and by itself.</p>"
+                "<p>The first prime numbers are %3, ...</p>",
+                "NOTE: %1 and %2 are '1' and %3 is a list of prime numbers."),
+             {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2, 3, 5, 7, 11, 13")}));
 }
 
 QString DefinitionTexts::Product()
@@ -765,12 +767,12 @@ QString DefinitionTexts::Real()
 
 QString DefinitionTexts::RealPart()
 {
-    return Centred(Fill(tr("<p>The real part of a complex number</p>"
-                           "<p>is its term without the imaginary unit.</p>"
-                           "<p>%1 is the real part of %2.</p>",
-                           "NOTE: %1 and %2 are expressions."),
-                        {ExampleImage(QStringLiteral("a")),
-                         ExampleImage(QStringLiteral("a + b*'img'"))}));
+    return Centred(
+        Fill(tr("<p>The real part of a complex number</p>"
+                "<p>is its term without the imaginary unit.</p>"
+                "<p>%1 is the real part of %2.</p>",
+                "NOTE: %1 and %2 are expressions."),
+             {ExampleImage(QStringLiteral("a")), ExampleImage(QStringLiteral("a + b*'img'"))}));
 }
 
 QString DefinitionTexts::Reciprocal()
@@ -828,13 +830,13 @@ QString DefinitionTexts::Square()
 
 QString DefinitionTexts::Term()
 {
-    return Centred(Fill(tr("<p>Term is a number, a variable, or a product or quotient</p>"
-                           "<p>of numbers and variables. In a sum the terms are</p>"
-                           "<p>the parts separated by plus and minus signs.</p>"
-                           "<p>The following are examples of terms:</p><p>%1, %2.</p>",
-                           "NOTE: %1 and %2 are expressions."),
-                        {ExampleImage(QStringLiteral("2*a*b")),
-                         ExampleImage(QStringLiteral("x^2*y"))}));
+    return Centred(
+        Fill(tr("<p>Term is a number, a variable, or a product or quotient</p>"
+                "<p>of numbers and variables. In a sum the terms are</p>"
+                "<p>the parts separated by plus and minus signs.</p>"
+                "<p>The following are examples of terms:</p><p>%1, %2.</p>",
+                "NOTE: %1 and %2 are expressions."),
+             {ExampleImage(QStringLiteral("2*a*b")), ExampleImage(QStringLiteral("x^2*y"))}));
 }
 
 QString DefinitionTexts::Trinomial()

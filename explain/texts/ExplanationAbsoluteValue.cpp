@@ -1,4 +1,5 @@
-// Step texts of absolute values: the modulus of a complex number, the definition, the cases of an equation.
+// Step texts of absolute values: the modulus of a complex number, the definition, the cases of an
+// equation.
 #include "explain/texts/ExplanationAbsoluteValue.h"
 
 #include "explain/Explanation.h"
@@ -30,8 +31,7 @@ QString ModulusFormula(Explanation &step)
     }
     auto *radical = new Root_Object(formula->owner, false);
     radical->indexVisible = false;
-    Node_Object::InsertChildAfter(step.ParseFormula(QStringLiteral("A^2 + B^2")), radical,
-                                  nullptr);
+    Node_Object::InsertChildAfter(step.ParseFormula(QStringLiteral("A^2 + B^2")), radical, nullptr);
     Node_Object::InsertChildAfter(step.ParseFormula(QStringLiteral("2")), radical,
                                   radical->firstChild);
     Node_Object::ReplaceBy(x, radical, true);
@@ -46,8 +46,7 @@ void CaseExample(Explanation &step)
     Node_Object *firstCase = step.target ? step.target->firstChild : nullptr;
     ExplanationGeneral::InOurExample(&step);
     ExplanationGeneral::IsEqualTo2(&step, QStringLiteral("a"),
-                                   firstCase ? firstCase->firstChild : nullptr,
-                                   QStringLiteral("b"),
+                                   firstCase ? firstCase->firstChild : nullptr, QStringLiteral("b"),
                                    firstCase ? firstCase->lastChild : nullptr);
 }
 
@@ -69,8 +68,9 @@ void ExplanationAbsoluteValue::ComplexModulus(Explanation &step)
     Node_Object *radicand = step.target ? Inside(step.target->firstChild) : nullptr;
     if (!radicand)
         return;
-    ExplanationGeneral::IsEqualTo2(&step, QStringLiteral("A"), PowerBase(Inside(radicand->firstChild)),
-                                   QStringLiteral("B"), PowerBase(Inside(radicand->lastChild)));
+    ExplanationGeneral::IsEqualTo2(&step, QStringLiteral("A"),
+                                   PowerBase(Inside(radicand->firstChild)), QStringLiteral("B"),
+                                   PowerBase(Inside(radicand->lastChild)));
 }
 
 void ExplanationAbsoluteValue::Definition(Explanation &step)

@@ -1,4 +1,5 @@
-// Step texts of absolute values: the modulus of a complex number, the definition, the cases of an equation.
+// Step texts of absolute values: the modulus of a complex number, the definition, the cases of an
+// equation.
 #pragma once
 
 #include <QCoreApplication>

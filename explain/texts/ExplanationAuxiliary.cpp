@@ -1,4 +1,5 @@
-// Step texts shared by several rule families: unlike terms or factors made alike, brackets around an expression removed.
+// Step texts shared by several rule families: unlike terms or factors made alike, brackets around
+// an expression removed.
 #include "explain/texts/ExplanationAuxiliary.h"
 
 #include "explain/Explanation.h"
@@ -47,11 +48,11 @@ void ExplanationAuxiliary::MakeLikeFactors(Explanation &step, Node_Object *first
                    .arg(f1, f2, f3) +
                tr("<p>The following are such terms:</p>");
     }
-    step.html = kCenter + text +
-                QStringLiteral("<p>%1, %2</p>")
-                    .arg(kIndent + StepNodes::Picture(step, first),
-                         StepNodes::Picture(step, rewritten)) +
-                kCenterEnd;
+    step.html =
+        kCenter + text +
+        QStringLiteral("<p>%1, %2</p>")
+            .arg(kIndent + StepNodes::Picture(step, first), StepNodes::Picture(step, rewritten)) +
+        kCenterEnd;
 }
 
 void ExplanationAuxiliary::AppendItem(Explanation &step, Node_Object *rewritten)

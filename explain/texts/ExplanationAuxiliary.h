@@ -1,4 +1,5 @@
-// Step texts shared by several rule families: unlike terms or factors made alike, brackets around an expression removed.
+// Step texts shared by several rule families: unlike terms or factors made alike, brackets around
+// an expression removed.
 #pragma once
 
 #include <QCoreApplication>

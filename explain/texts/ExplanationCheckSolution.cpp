@@ -1,4 +1,5 @@
-// Step texts of the solution check: the preliminary solution, the copy that starts the check, the substituted values.
+// Step texts of the solution check: the preliminary solution, the copy that starts the check, the
+// substituted values.
 #include "explain/texts/ExplanationCheckSolution.h"
 
 #include "explain/Explanation.h"
@@ -30,8 +31,7 @@ void ExplainPreliminarySolution(Explanation &step, Node_Object *problem)
 {
     const bool inequality = problem && problem->Category() == NodeCategory::Relation &&
                             problem->type != NodeType::Equal;
-    const int equations =
-        IsType(problem, NodeType::Forest) ? problem->childCount : 1;
+    const int equations = IsType(problem, NodeType::Forest) ? problem->childCount : 1;
     // The texts are spelt out in full at each call: the translation tools
     // read only literal texts, and the count makes the entry a plural one.
     const Node_Object *target = step.target;
@@ -93,9 +93,12 @@ void ExplanationCheckSolution::SubstituteValue(Explanation &step, Node_Object *v
                                                const QString &name)
 {
     const QString picture = step.AddNodeImage(value);
-    step.html = Framed(tr("<p>In order to <a href = \"#CHECK\">check</a> the solution,</p><p>we first need to substitute it into the original <a href = \"#EQUATION\">equation</a>.</p><p>In our example, %1 will be replaced by %2.</p>",
-                          "NOTE: %1 is the name of the variable and %2 the value of the variable.")
-                           .arg(name, picture));
+    step.html = Framed(
+        tr("<p>In order to <a href = \"#CHECK\">check</a> the solution,</p><p>we first need to "
+           "substitute it into the original <a href = \"#EQUATION\">equation</a>.</p><p>In our "
+           "example, %1 will be replaced by %2.</p>",
+           "NOTE: %1 is the name of the variable and %2 the value of the variable.")
+            .arg(name, picture));
 }
 
 QString ExplanationCheckSolution::SolutionVariableName(Node_Object *line)
@@ -113,21 +116,27 @@ void ExplanationCheckSolution::SubstituteIntoSystem(Explanation &step, Node_Obje
     Node_Object *first = solution ? solution->firstChild : nullptr;
     Node_Object *second = first ? first->next : nullptr;
     Node_Object *last = solution ? solution->lastChild : nullptr;
-    step.html += kCenter + tr("<p>In order to <a href = \"#CHECK\">check</a> the solution,</p><p>we first need to substitute it into the original system.</p>");
+    step.html +=
+        kCenter + tr("<p>In order to <a href = \"#CHECK\">check</a> the solution,</p><p>we first "
+                     "need to substitute it into the original system.</p>");
     const QString firstValue = step.AddNodeImage(ValueOf(first));
     const QString secondValue = step.AddNodeImage(ValueOf(second));
     if (solution && solution->childCount == 2) {
-        step.html += tr("<p>In our example, <a href = \"#VARIABLE\">variable</a> %1 will be replace by %2</p><p>and variable %3 will be replace by %4.</p>",
-                        "NOTE: %1 and %3 are the name of variables and %2 and %4 the value of those variables.")
-                         .arg(SolutionVariableName(first), firstValue,
-                              SolutionVariableName(second), secondValue);
+        step.html += tr("<p>In our example, <a href = \"#VARIABLE\">variable</a> %1 will be "
+                        "replace by %2</p><p>and variable %3 will be replace by %4.</p>",
+                        "NOTE: %1 and %3 are the name of variables and %2 and %4 the value of "
+                        "those variables.")
+                         .arg(SolutionVariableName(first), firstValue, SolutionVariableName(second),
+                              secondValue);
     } else {
         const QString lastValue = step.AddNodeImage(ValueOf(last));
-        step.html += tr("<p>In our example, <a href = \"#VARIABLE\">variable</a> %1 will be replace by %2,</p><p>variable %3 will be replaced by %4 and</p><p>variable %5 will be replaced by %6.</p>",
-                        "NOTE: %1, %3 and %5 are the name of variables and %2, %4 and %6 the value of those variables.")
-                         .arg(SolutionVariableName(first), firstValue,
-                              SolutionVariableName(second), secondValue,
-                              SolutionVariableName(last), lastValue);
+        step.html += tr("<p>In our example, <a href = \"#VARIABLE\">variable</a> %1 will be "
+                        "replace by %2,</p><p>variable %3 will be replaced by %4 "
+                        "and</p><p>variable %5 will be replaced by %6.</p>",
+                        "NOTE: %1, %3 and %5 are the name of variables and %2, %4 and %6 the value "
+                        "of those variables.")
+                         .arg(SolutionVariableName(first), firstValue, SolutionVariableName(second),
+                              secondValue, SolutionVariableName(last), lastValue);
     }
     step.html += kCenterEnd;
 }
@@ -136,49 +145,66 @@ void ExplanationCheckSolution::SubstituteNthSolution(Explanation &step, int inde
                                                      Node_Object *value, const QString &name)
 {
     const QString picture = step.AddNodeImage(value);
-    step.html = Framed(tr("<p>Multiple solutions need to be <a href = \"#CHECK\">checked</a>.</p><p>In order to check %1,</p><p>we first need to substitute it into the original <a href = \"#EQUATION\">equation</a>.</p><p>In our example, <a href = \"#VARIABLE\">variable</a> %2 will be replaced by %3.</p>",
-                          "NOTE: %1 is a phrase like 'the first solution', translated in context 'ExplanationGeneral'. %2 is the name of the variable and %3 is the value of the variable.")
-                           .arg(ExplanationGeneral::OrdinalSolution(index), name, picture));
+    step.html =
+        Framed(tr("<p>Multiple solutions need to be <a href = \"#CHECK\">checked</a>.</p><p>In "
+                  "order to check %1,</p><p>we first need to substitute it into the original <a "
+                  "href = \"#EQUATION\">equation</a>.</p><p>In our example, <a href = "
+                  "\"#VARIABLE\">variable</a> %2 will be replaced by %3.</p>",
+                  "NOTE: %1 is a phrase like 'the first solution', translated in context "
+                  "'ExplanationGeneral'. %2 is the name of the variable and %3 is the value of the "
+                  "variable.")
+                   .arg(ExplanationGeneral::OrdinalSolution(index), name, picture));
 }
 
 void ExplanationCheckSolution::TestIntervalValue(Explanation &step, Node_Object *value,
                                                  const QString &name)
 {
     const QString picture = step.AddNodeImage(value);
-    step.html = Framed(tr("<p>In order to <a href = \"#CHECK\">check</a> which solution intervals are valid,</p><p>we first need to choose a value from the leftmost interval</p><p>and substitute it in the original <a href = \"#INEQUALITY\">inequality</a>.</p><p>In our example, <a href = \"#VARIABLE\">variable</a> %1 will be replaced by %2.</p>",
-                          "NOTE: %1 is the name of the variable and %2 is the value of the variable.")
-                           .arg(name, picture));
+    step.html = Framed(
+        tr("<p>In order to <a href = \"#CHECK\">check</a> which solution intervals are "
+           "valid,</p><p>we first need to choose a value from the leftmost interval</p><p>and "
+           "substitute it in the original <a href = \"#INEQUALITY\">inequality</a>.</p><p>In our "
+           "example, <a href = \"#VARIABLE\">variable</a> %1 will be replaced by %2.</p>",
+           "NOTE: %1 is the name of the variable and %2 is the value of the variable.")
+            .arg(name, picture));
 }
 
 void ExplanationCheckSolution::OutsideDomain(Explanation &step, bool logarithm)
 {
     step.html += Framed(
-        logarithm ? tr("<p>After the substitution a logarithm has an argument</p><p>that is zero or negative: "
-                       "the logarithm has no value there.</p><p>The value is not a solution of the original "
+        logarithm ? tr("<p>After the substitution a logarithm has an argument</p><p>that is zero "
+                       "or negative: "
+                       "the logarithm has no value there.</p><p>The value is not a solution of the "
+                       "original "
                        "<a href = \"#EQUATION\">equation</a>.</p>")
-                  : tr("<p>After the substitution a <a href = \"#DENOMINATOR\">denominator</a> is zero:</p><p>we "
+                  : tr("<p>After the substitution a <a href = \"#DENOMINATOR\">denominator</a> is "
+                       "zero:</p><p>we "
                        "can not divide by zero.</p><p>The value is not a solution of the original "
                        "<a href = \"#EQUATION\">equation</a>.</p>"));
 }
 
 void ExplanationCheckSolution::EvenRootOfNegative(Explanation &step)
 {
-    step.html += Framed(tr("<p>After the substitution an even root has a negative radicand:</p><p>it "
-                           "has no real value.</p><p>The value is not a solution of the original "
-                           "<a href = \"#EQUATION\">equation</a>.</p>"));
+    step.html +=
+        Framed(tr("<p>After the substitution an even root has a negative radicand:</p><p>it "
+                  "has no real value.</p><p>The value is not a solution of the original "
+                  "<a href = \"#EQUATION\">equation</a>.</p>"));
 }
 
 void ExplanationCheckSolution::SidesNotEqual(Explanation &step, Node_Object *relation)
 {
     const QString picture = step.AddNodeImage(relation);
-    step.html += Framed(tr("<p>After the substitution the two sides have different values:</p><p>%1.</p><p>The value is not a solution of the original <a href = \"#EQUATION\">equation</a>.</p>",
-                           "NOTE: %1 is the relation of the two values, such as 1 = -1.")
-                            .arg(picture));
+    step.html += Framed(
+        tr("<p>After the substitution the two sides have different values:</p><p>%1.</p><p>The "
+           "value is not a solution of the original <a href = \"#EQUATION\">equation</a>.</p>",
+           "NOTE: %1 is the relation of the two values, such as 1 = -1.")
+            .arg(picture));
 }
 
 void ExplanationCheckSolution::NotRealForAbsoluteValue(Explanation &step)
 {
-    step.html += Framed(tr("<p>The value is not a real number:</p><p>the two cases of an <a href = "
-                           "\"#ABSOLUTE\">absolute</a> value</p><p>hold for real numbers only.</p><p>The "
-                           "value is not a solution of the original <a href = \"#EQUATION\">equation</a>.</p>"));
+    step.html += Framed(
+        tr("<p>The value is not a real number:</p><p>the two cases of an <a href = "
+           "\"#ABSOLUTE\">absolute</a> value</p><p>hold for real numbers only.</p><p>The "
+           "value is not a solution of the original <a href = \"#EQUATION\">equation</a>.</p>"));
 }

@@ -1,4 +1,5 @@
-// Step texts of the solution check: the preliminary solution, the copy that starts the check, the substituted values.
+// Step texts of the solution check: the preliminary solution, the copy that starts the check, the
+// substituted values.
 #pragma once
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
-// Step texts of the conversions: a decimal as a fraction, a mixed number evaluated, the constants e and pi as decimals, and the conversions of notation.
+// Step texts of the conversions: a decimal as a fraction, a mixed number evaluated, the constants e
+// and pi as decimals, and the conversions of notation.
 #include "explain/texts/ExplanationConvert.h"
 
 #include "explain/Explanation.h"
@@ -71,9 +72,8 @@ void ExplanationConvert::MixedNumber(Explanation &step)
         return;
     Node_Object *numerator = Inside(fraction->firstChild);
     Node_Object *product = numerator ? Inside(numerator->firstChild) : nullptr;
-    Node_Object *whole = product && product->type == NodeType::Multiply
-                             ? Inside(product->firstChild)
-                             : product;
+    Node_Object *whole =
+        product && product->type == NodeType::Multiply ? Inside(product->firstChild) : product;
     Node_Object *rest = numerator ? numerator->lastChild : nullptr;
     ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("A"), whole, QStringLiteral("B"), rest,
                                    QStringLiteral("C"), fraction->lastChild);

@@ -1,4 +1,5 @@
-// Step texts of the conversions: a decimal as a fraction, a mixed number evaluated, the constants e and pi as decimals, and the conversions of notation.
+// Step texts of the conversions: a decimal as a fraction, a mixed number evaluated, the constants e
+// and pi as decimals, and the conversions of notation.
 #pragma once
 
 #include <QCoreApplication>

@@ -60,8 +60,7 @@ void ExplanationEquation::DropDenominator(Explanation &step)
 }
 
 void ExplanationEquation::MoveTerms(Explanation &step, Node_Object *moved, int total, int fromLeft,
-                                    bool nonLinear, bool radical, bool elimination,
-                                    bool graphable)
+                                    bool nonLinear, bool radical, bool elimination, bool graphable)
 {
     step.highlightMinus = true;
     const bool equation = OnEquation(step);
@@ -157,8 +156,12 @@ void ExplanationEquation::RemoveEqualTerms(Explanation &step, int count)
 {
     step.highlightMinus = true;
     step.html += kCenter;
-    step.html += OnEquation(step) ? tr("<p>We need to remove equivalent <a href = \"#TERM\">terms</a></p><p>that are found on both sides of this <a href = \"#EQUATION\">equation</a>.</p>")
-                                  : tr("<p>We need to remove equivalent <a href = \"#TERM\">terms</a></p><p>that are found on both sides of this <a href = \"#INEQUALITY\">inequality</a>.</p>");
+    step.html +=
+        OnEquation(step)
+            ? tr("<p>We need to remove equivalent <a href = \"#TERM\">terms</a></p><p>that are "
+                 "found on both sides of this <a href = \"#EQUATION\">equation</a>.</p>")
+            : tr("<p>We need to remove equivalent <a href = \"#TERM\">terms</a></p><p>that are "
+                 "found on both sides of this <a href = \"#INEQUALITY\">inequality</a>.</p>");
     if (count >= 1)
         step.html += tr("<p>In our example, there are %n such terms:</p>",
                         "NOTE: %n is the number of terms.", count);
@@ -175,12 +178,20 @@ void ExplanationEquation::ClearDenominators(Explanation &step, Node_Object *lcd)
     step.highlightMinus = true;
     step.html += kCenter;
     step.html += OnEquation(step)
-                     ? tr("<p>We need to get rid of all the <a href = \"#DENOMINATOR\">denominators</a></p><p>in this <a href = \"#EQUATION\">equation</a>.</p>")
-                     : QCoreApplication::translate("ExplanationFraction",
-                                                   "<p>We need to get rid of all the <a href = \"#DENOMINATOR\">denominators</a></p><p>in this <a href = \"#INEQUALITY\">inequality</a>.</p>");
-    step.html += QCoreApplication::translate("ExplanationFraction",
-                                             "<p>This can be achieved</p><p>by multiplying both the left and the right side</p><p>by the <a href = \"#LEAST_COMMON_DENOMINATOR\">Least Common Denominator</a>.</p><p>In our example, the <a href = \"#LCD\">LCD</a> is equal to %1.</p>",
-                                             "NOTE: %1 is a number or a multiplication with numbers.")
+                     ? tr("<p>We need to get rid of all the <a href = "
+                          "\"#DENOMINATOR\">denominators</a></p><p>in this <a href = "
+                          "\"#EQUATION\">equation</a>.</p>")
+                     : QCoreApplication::translate(
+                           "ExplanationFraction", "<p>We need to get rid of all the <a href = "
+                                                  "\"#DENOMINATOR\">denominators</a></p><p>in this "
+                                                  "<a href = \"#INEQUALITY\">inequality</a>.</p>");
+    step.html += QCoreApplication::translate(
+                     "ExplanationFraction",
+                     "<p>This can be achieved</p><p>by multiplying both the left and the right "
+                     "side</p><p>by the <a href = \"#LEAST_COMMON_DENOMINATOR\">Least Common "
+                     "Denominator</a>.</p><p>In our example, the <a href = \"#LCD\">LCD</a> is "
+                     "equal to %1.</p>",
+                     "NOTE: %1 is a number or a multiplication with numbers.")
                      .arg(step.AddNodeImage(lcd));
     step.html += kCenterEnd;
 }
@@ -188,15 +199,30 @@ void ExplanationEquation::ClearDenominators(Explanation &step, Node_Object *lcd)
 void ExplanationEquation::SwitchSides(Explanation &step)
 {
     step.highlightMinus = true;
-    step.html += Framed(OnEquation(step) ? tr("<p>In an <a href = \"#EQUATION\">equation</a>, the <a href = \"#VARIABLE\">variable</a> <a href = \"#TERM\">term</a></p><p>is commonly written on the left side.</p><p>This can be done by switching the sides of the equation.</p>")
-                                         : tr("<p>In an <a href = \"#INEQUALITY\">inequality</a>, the <a href = \"#VARIABLE\">variable</a> <a href = \"#TERM\">term</a></p><p>is commonly written on the left side.</p><p>This can be done by switching the sides of the inequality.</p><p>Notice that the inequality sign has changed.</p>"));
+    step.html += Framed(
+        OnEquation(step)
+            ? tr("<p>In an <a href = \"#EQUATION\">equation</a>, the <a href = "
+                 "\"#VARIABLE\">variable</a> <a href = \"#TERM\">term</a></p><p>is commonly "
+                 "written on the left side.</p><p>This can be done by switching the sides of the "
+                 "equation.</p>")
+            : tr("<p>In an <a href = \"#INEQUALITY\">inequality</a>, the <a href = "
+                 "\"#VARIABLE\">variable</a> <a href = \"#TERM\">term</a></p><p>is commonly "
+                 "written on the left side.</p><p>This can be done by switching the sides of the "
+                 "inequality.</p><p>Notice that the inequality sign has changed.</p>"));
 }
 
 void ExplanationEquation::FactorLeftSide(Explanation &step, Node_Object *relation)
 {
-    step.html += Framed(IsType(relation, NodeType::Equal)
-                            ? tr("<p>In this <a href = \"#LINEAR\">linear equation</a>,</p><p>we need to isolate the <a href = \"#VARIABLE\">variable</a> on the left side.</p><p>The first step in this procedure</p><p>consists of <a href = \"#FACTOR_VERB\">factoring</a></p><p>the left side of the equation.</p>")
-                            : tr("<p>In this <a href = \"#LINEAR_INEQUALITY\">linear inequality</a>,</p><p>we need to isolate the <a href = \"#VARIABLE\">variable</a> on the left side.</p><p>The first step in this procedure</p><p>consists of <a href = \"#FACTOR_VERB\">factoring</a></p><p>the left side of the inequality.</p>"));
+    step.html += Framed(
+        IsType(relation, NodeType::Equal)
+            ? tr("<p>In this <a href = \"#LINEAR\">linear equation</a>,</p><p>we need to isolate "
+                 "the <a href = \"#VARIABLE\">variable</a> on the left side.</p><p>The first step "
+                 "in this procedure</p><p>consists of <a href = "
+                 "\"#FACTOR_VERB\">factoring</a></p><p>the left side of the equation.</p>")
+            : tr("<p>In this <a href = \"#LINEAR_INEQUALITY\">linear inequality</a>,</p><p>we need "
+                 "to isolate the <a href = \"#VARIABLE\">variable</a> on the left side.</p><p>The "
+                 "first step in this procedure</p><p>consists of <a href = "
+                 "\"#FACTOR_VERB\">factoring</a></p><p>the left side of the inequality.</p>"));
 }
 
 void ExplanationEquation::DivideByCoefficient(Explanation &step, Node_Object *coefficient)
@@ -204,8 +230,15 @@ void ExplanationEquation::DivideByCoefficient(Explanation &step, Node_Object *co
     step.highlightMinus = true;
     const bool equation = OnEquation(step);
     step.html += kCenter;
-    step.html += equation ? tr("<p>In order to isolate the <a href = \"#VARIABLE\">variable</a></p><p>in this <a href = \"#LINEAR\">linear</a> <a href = \"#EQUATION\">equation</a>,</p><p>we need to get rid of the <a href = \"#COEFFICIENT\">coefficient</a> that multiplies it.</p>")
-                          : tr("<p>In order to isolate the <a href = \"#VARIABLE\">variable</a></p><p>in this <a href = \"#LINEAR\">linear</a> <a href = \"#INEQUALITY\">inequality</a>,</p><p>we need to get rid of the <a href = \"#COEFFICIENT\">coefficient</a> that multiplies it.</p>");
+    step.html +=
+        equation ? tr("<p>In order to isolate the <a href = \"#VARIABLE\">variable</a></p><p>in "
+                      "this <a href = \"#LINEAR\">linear</a> <a href = "
+                      "\"#EQUATION\">equation</a>,</p><p>we need to get rid of the <a href = "
+                      "\"#COEFFICIENT\">coefficient</a> that multiplies it.</p>")
+                 : tr("<p>In order to isolate the <a href = \"#VARIABLE\">variable</a></p><p>in "
+                      "this <a href = \"#LINEAR\">linear</a> <a href = "
+                      "\"#INEQUALITY\">inequality</a>,</p><p>we need to get rid of the <a href = "
+                      "\"#COEFFICIENT\">coefficient</a> that multiplies it.</p>");
     step.html += tr("<p>This can be accomplished</p><p>if both sides are divided by %1.</p>",
                     "NOTE: %1 is an expression.")
                      .arg(step.AddNodeImage(coefficient));
@@ -217,8 +250,14 @@ void ExplanationEquation::DivideByCoefficient(Explanation &step, Node_Object *co
 void ExplanationEquation::MakeVariablePositive(Explanation &step)
 {
     step.highlightMinus = true;
-    step.html += Framed(OnEquation(step) ? tr("<p>In order to make the <a href = \"#VARIABLE\">variable</a> positive,</p><p>we need to change the signs</p><p>of both sides of the <a href = \"#EQUATION\">equation</a>.</p>")
-                                         : tr("<p>In order to make the <a href = \"#VARIABLE\">variable</a> positive,</p><p>we need to change the signs</p><p>of both sides of the <a href = \"#INEQUALITY\">inequality</a>.</p><p>Notice that the inequality sign has changed.</p>"));
+    step.html += Framed(OnEquation(step)
+                            ? tr("<p>In order to make the <a href = \"#VARIABLE\">variable</a> "
+                                 "positive,</p><p>we need to change the signs</p><p>of both sides "
+                                 "of the <a href = \"#EQUATION\">equation</a>.</p>")
+                            : tr("<p>In order to make the <a href = \"#VARIABLE\">variable</a> "
+                                 "positive,</p><p>we need to change the signs</p><p>of both sides "
+                                 "of the <a href = \"#INEQUALITY\">inequality</a>.</p><p>Notice "
+                                 "that the inequality sign has changed.</p>"));
 }
 
 void ExplanationEquation::ZeroProductTheorem(Explanation &step, bool inequality)
@@ -233,15 +272,29 @@ void ExplanationEquation::ZeroProductTheorem(Explanation &step, bool inequality)
     };
     const Node_Object *target = step.target;
     if (inequality) {
-        step.html = kCenter + tr("<p>In order to solve this <a href = \"#NONLINEAR_INEQUALITY\">non-linear inequality</a>,</p><p>we will apply the zero product theorem.</p><p>That means that each <a href = \"#VARIABLE\">variable</a> <a href = \"#FACTOR_NOUN\">factor</a></p><p>in the original inequality</p><p>needs to be set to zero.</p>");
+        step.html =
+            kCenter + tr("<p>In order to solve this <a href = \"#NONLINEAR_INEQUALITY\">non-linear "
+                         "inequality</a>,</p><p>we will apply the zero product theorem.</p><p>That "
+                         "means that each <a href = \"#VARIABLE\">variable</a> <a href = "
+                         "\"#FACTOR_NOUN\">factor</a></p><p>in the original inequality</p><p>needs "
+                         "to be set to zero.</p>");
         if (IsType(target, NodeType::Forest) && target->childCount >= 1) {
             step.html += points(target->childCount);
-            step.html += tr("<p>After these equations are solved,</p><p>we can determine the solution intervals</p><p>of the original inequality.</p>");
+            step.html += tr("<p>After these equations are solved,</p><p>we can determine the "
+                            "solution intervals</p><p>of the original inequality.</p>");
         } else {
-            step.html += tr("<p>In our example, that will produce</p><p>one new equation that can be solved.</p><p>After this equation is solved,</p><p>we can determine the solution intervals</p><p>of the original inequality.</p>");
+            step.html +=
+                tr("<p>In our example, that will produce</p><p>one new equation that can be "
+                   "solved.</p><p>After this equation is solved,</p><p>we can determine the "
+                   "solution intervals</p><p>of the original inequality.</p>");
         }
     } else {
-        step.html = kCenter + tr("<p>In order to solve this <a href = \"#NON_LINEAR\">non-linear</a> <a href = \"#EQUATION\">equation</a>,</p><p>we will apply the zero product theorem.</p><p>That means that each <a href = \"#VARIABLE\">variable</a> <a href = \"#FACTOR_NOUN\">factor</a></p><p>in the original equation</p><p>needs to be set to zero.</p>");
+        step.html =
+            kCenter + tr("<p>In order to solve this <a href = \"#NON_LINEAR\">non-linear</a> <a "
+                         "href = \"#EQUATION\">equation</a>,</p><p>we will apply the zero product "
+                         "theorem.</p><p>That means that each <a href = \"#VARIABLE\">variable</a> "
+                         "<a href = \"#FACTOR_NOUN\">factor</a></p><p>in the original "
+                         "equation</p><p>needs to be set to zero.</p>");
         if (target && target->childCount >= 1)
             step.html += points(target->childCount);
     }
@@ -252,17 +305,32 @@ void ExplanationEquation::ExponentiateByReciprocal(Explanation &step, Node_Objec
                                                    bool twoSolutions, bool zeroBase)
 {
     step.html += kCenter;
-    step.html += tr("<p>In this <a href = \"#NON_LINEAR\">non-linear</a> <a href = \"#EQUATION\">equation</a>,</p><p>the <a href = \"#VARIABLE\">variable</a> needs to be isolated.</p><p>This is accomplished</p><p>when both sides are <a href = \"#EXPONENTIATE\">exponentiated</a></p><p>by the <a href = \"#RECIPROCAL\">reciprocal</a> of the variable's <a href = \"#EXPONENT\">exponent</a>,</p><p>which in our example, is equal to %1.</p>",
+    step.html += tr("<p>In this <a href = \"#NON_LINEAR\">non-linear</a> <a href = "
+                    "\"#EQUATION\">equation</a>,</p><p>the <a href = \"#VARIABLE\">variable</a> "
+                    "needs to be isolated.</p><p>This is accomplished</p><p>when both sides are <a "
+                    "href = \"#EXPONENTIATE\">exponentiated</a></p><p>by the <a href = "
+                    "\"#RECIPROCAL\">reciprocal</a> of the variable's <a href = "
+                    "\"#EXPONENT\">exponent</a>,</p><p>which in our example, is equal to %1.</p>",
                     "NOTE: %1 is an expression.")
                      .arg(step.AddNodeImage(exponent));
     if (twoSolutions)
-        step.html += tr("<p>Notice that since we exponentiated a simplified <a href = \"#FRACTION\">fraction</a></p><p>with an even <a href = \"#DENOMINATOR\">denominator</a>,</p><p>two distinct solutions have been created.</p>");
+        step.html += tr("<p>Notice that since we exponentiated a simplified <a href = "
+                        "\"#FRACTION\">fraction</a></p><p>with an even <a href = "
+                        "\"#DENOMINATOR\">denominator</a>,</p><p>two distinct solutions have been "
+                        "created.</p>");
     else if (zeroBase)
-        step.html += tr("<p>Notice that since we exponentiated a simplified <a href = \"#FRACTION\">fraction</a></p><p>with an even <a href = \"#DENOMINATOR\">denominator</a>,</p><p>two solutions should have been created.</p><p>However, since we are exponentiating number %1,</p><p>only one solution is created.</p>",
+        step.html += tr("<p>Notice that since we exponentiated a simplified <a href = "
+                        "\"#FRACTION\">fraction</a></p><p>with an even <a href = "
+                        "\"#DENOMINATOR\">denominator</a>,</p><p>two solutions should have been "
+                        "created.</p><p>However, since we are exponentiating number %1,</p><p>only "
+                        "one solution is created.</p>",
                         "NOTE: %1 is '0'.")
                          .arg(QStringLiteral("0"));
     else
-        step.html += tr("<p>Notice that since we exponentiated a simplified <a href = \"#FRACTION\">fraction</a></p><p>with an odd <a href = \"#DENOMINATOR\">denominator</a>,</p><p>only one solution has been created.</p>");
+        step.html +=
+            tr("<p>Notice that since we exponentiated a simplified <a href = "
+               "\"#FRACTION\">fraction</a></p><p>with an odd <a href = "
+               "\"#DENOMINATOR\">denominator</a>,</p><p>only one solution has been created.</p>");
     step.html += kCenterEnd;
 }
 
@@ -283,15 +351,20 @@ void ExplanationEquation::EquateExponents(Explanation &step, bool basesDiffer)
     }
     const QString left = step.AddNodeImage(target ? target->firstChild : nullptr);
     const QString right = step.AddNodeImage(target ? target->lastChild : nullptr);
-    step.html = Framed(tr("<p>This <a href = \"#EXPONENTIAL_EQUATION\">exponential equation</a></p><p>can be rewritten as a non exponential one</p><p>because the <a href = \"#BASE\">bases</a> on both sides are equal.</p><p>That means <a href = \"#EXPONENT\">exponents</a></p><p>%1 and %2 can now be equated.</p>",
-                          "NOTE: %1 and %2 represent the exponents, variable names or numbers.")
-                           .arg(left, right));
+    step.html =
+        Framed(tr("<p>This <a href = \"#EXPONENTIAL_EQUATION\">exponential equation</a></p><p>can "
+                  "be rewritten as a non exponential one</p><p>because the <a href = "
+                  "\"#BASE\">bases</a> on both sides are equal.</p><p>That means <a href = "
+                  "\"#EXPONENT\">exponents</a></p><p>%1 and %2 can now be equated.</p>",
+                  "NOTE: %1 and %2 represent the exponents, variable names or numbers.")
+                   .arg(left, right));
 }
 
 void ExplanationEquation::DropNegativeSign(Explanation &step)
 {
     step.highlightMinus = true;
-    step.html = Framed(tr("<p>We can get rid of the negative sign on the left side,</p><p>since the right side is equal to zero.</p>"));
+    step.html = Framed(tr("<p>We can get rid of the negative sign on the left side,</p><p>since "
+                          "the right side is equal to zero.</p>"));
 }
 
 void ExplanationEquation::BasesMadeEqual(Explanation &step)

@@ -1,4 +1,5 @@
-// Step texts of expansion: a product arranged, two factors multiplied out, a binomial raised to a power, a base repeated as a factor, a difference of squares.
+// Step texts of expansion: a product arranged, two factors multiplied out, a binomial raised to a
+// power, a base repeated as a factor, a difference of squares.
 #include "explain/texts/ExplanationExpand.h"
 
 #include "explain/Explanation.h"
@@ -34,8 +35,7 @@ void ExplanationExpand::ArrangeForExpansion(Explanation &step)
 }
 
 void ExplanationExpand::MultiplyExpressions(Explanation &step, Node_Object *first,
-                                            Node_Object *second, bool firstWasSum,
-                                            bool moreFactors)
+                                            Node_Object *second, bool firstWasSum, bool moreFactors)
 {
     QString opening;
     if (firstWasSum && moreFactors)
@@ -56,9 +56,9 @@ void ExplanationExpand::MultiplyExpressions(Explanation &step, Node_Object *firs
         opening = tr("<p>We need to <a href = \"#EXPAND\">expand</a> this <a href = "
                      "\"#TERM\">term</a></p><p>by multiplying a term and an <a href = "
                      "\"#EXPRESSION\">expression</a>.</p>");
-    const QString rule = step.AddFormulaImage(
-        firstWasSum ? QStringLiteral("(A + B)*(C + D) = A*C + A*D + B*C + B*D")
-                    : QStringLiteral("A*(B + C) = A*B + A*C"));
+    const QString rule =
+        step.AddFormulaImage(firstWasSum ? QStringLiteral("(A + B)*(C + D) = A*C + A*D + B*C + B*D")
+                                         : QStringLiteral("A*(B + C) = A*B + A*C"));
     Node_Object *f = StepNodes::Inside(first);
     Node_Object *s = StepNodes::Inside(second);
     const int products = firstWasSum ? TermCount(f) * TermCount(s) : TermCount(s);
@@ -74,7 +74,8 @@ void ExplanationExpand::MultiplyExpressions(Explanation &step, Node_Object *firs
     int k = 0;
     if (firstWasSum && IsPlus(f)) {
         for (Node_Object *a = f->firstChild; a; a = a->next) {
-            for (Node_Object *b = IsPlus(s) ? s->firstChild : s; b; b = IsPlus(s) ? b->next : nullptr)
+            for (Node_Object *b = IsPlus(s) ? s->firstChild : s; b;
+                 b = IsPlus(s) ? b->next : nullptr)
                 ProductOfParts(step, ++k, a, b);
         }
     } else {
@@ -89,8 +90,8 @@ void ExplanationExpand::ProductOfParts(Explanation &step, int k, Node_Object *a,
                     "NOTE: %1 is a phrase like 'the first term', that is translated in context "
                     "'ExplanationGeneral'. %2 and %3 are expression containing the factors to be "
                     "multiplied.")
-                     .arg(kIndent + ExplanationGeneral::OrdinalTerm(k),
-                          StepNodes::Picture(step, a), StepNodes::Picture(step, b));
+                     .arg(kIndent + ExplanationGeneral::OrdinalTerm(k), StepNodes::Picture(step, a),
+                          StepNodes::Picture(step, b));
 }
 
 void ExplanationExpand::BinomialPower(Explanation &step, Node_Object *a, Node_Object *b, int n)
@@ -113,8 +114,8 @@ void ExplanationExpand::BinomialPower(Explanation &step, Node_Object *a, Node_Ob
             "N*(N-1)*(N-2)*'...'*'...'*'...'*(N-R+2)/((R-1)*'!') *A^(N-R+1)*B^(R-1) + "
             "'...'*'...'*'...' + B^N");
     }
-    step.html = kCenter + sentence + ExplanationGeneral::RuleApplied(step.AddFormulaImage(formula)) +
-                kCenterEnd;
+    step.html = kCenter + sentence +
+                ExplanationGeneral::RuleApplied(step.AddFormulaImage(formula)) + kCenterEnd;
     ExplanationGeneral::InOurExample(&step);
     Node_Object *number = step.ParseFormula(QString::number(n));
     ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("A"), a, QStringLiteral("B"), b,

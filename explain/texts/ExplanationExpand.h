@@ -1,4 +1,5 @@
-// Step texts of expansion: a product arranged, two factors multiplied out, a binomial raised to a power, a base repeated as a factor, a difference of squares.
+// Step texts of expansion: a product arranged, two factors multiplied out, a binomial raised to a
+// power, a base repeated as a factor, a difference of squares.
 #pragma once
 
 #include <QCoreApplication>

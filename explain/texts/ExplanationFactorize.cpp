@@ -1,14 +1,15 @@
-// Step texts of polynomial factoring: prime factors, the greatest common factor, factoring by grouping, quadratic trinomials, powers and completing the square.
+// Step texts of polynomial factoring: prime factors, the greatest common factor, factoring by
+// grouping, quadratic trinomials, powers and completing the square.
 #include "explain/texts/ExplanationFactorize.h"
 
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationGeneral.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
-#include "expr/predicates/NodeKinds.h"
 #include "expr/nodes/Root_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
 
 #include <QStringList>
 
@@ -28,40 +29,43 @@ QString TimesLine(int times, const QString &prime, const QString &value)
     QString text;
     switch (times) {
     case 1:
-        text = QCoreApplication::translate("ExplanationFactorize",
-                                           "<p>%1 Prime number %2 goes into %3 once.</p>", kComment);
+        text = QCoreApplication::translate(
+            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 once.</p>", kComment);
         break;
     case 2:
-        text = QCoreApplication::translate("ExplanationFactorize",
-                                           "<p>%1 Prime number %2 goes into %3 twice.</p>", kComment);
+        text = QCoreApplication::translate(
+            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 twice.</p>", kComment);
         break;
     case 3:
         text = QCoreApplication::translate("ExplanationFactorize",
-                                           "<p>%1 Prime number %2 goes into %3 three times.</p>", kComment);
+                                           "<p>%1 Prime number %2 goes into %3 three times.</p>",
+                                           kComment);
         break;
     case 4:
-        text = QCoreApplication::translate("ExplanationFactorize",
-                                           "<p>%1 Prime number %2 goes into %3 four times.</p>", kComment);
+        text = QCoreApplication::translate(
+            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 four times.</p>", kComment);
         break;
     case 5:
-        text = QCoreApplication::translate("ExplanationFactorize",
-                                           "<p>%1 Prime number %2 goes into %3 five times.</p>", kComment);
+        text = QCoreApplication::translate(
+            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 five times.</p>", kComment);
         break;
     case 6:
-        text = QCoreApplication::translate("ExplanationFactorize",
-                                           "<p>%1 Prime number %2 goes into %3 six times.</p>", kComment);
+        text = QCoreApplication::translate(
+            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 six times.</p>", kComment);
         break;
     case 7:
         text = QCoreApplication::translate("ExplanationFactorize",
-                                           "<p>%1 Prime number %2 goes into %3 seven times.</p>", kComment);
+                                           "<p>%1 Prime number %2 goes into %3 seven times.</p>",
+                                           kComment);
         break;
     case 8:
         text = QCoreApplication::translate("ExplanationFactorize",
-                                           "<p>%1 Prime number %2 goes into %3 eight times.</p>", kComment);
+                                           "<p>%1 Prime number %2 goes into %3 eight times.</p>",
+                                           kComment);
         break;
     case 9:
-        text = QCoreApplication::translate("ExplanationFactorize",
-                                           "<p>%1 Prime number %2 goes into %3 nine times.</p>", kComment);
+        text = QCoreApplication::translate(
+            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 nine times.</p>", kComment);
         break;
     default:
         return QCoreApplication::translate(
@@ -299,7 +303,8 @@ Node_Object *SquaredBinomial(Node_Object *sum)
     Node_Object *term = sum ? sum->firstChild : nullptr;
     if (term && term->type == NodeType::Multiply)
         term = term->lastChild;
-    Node_Object *base = term && term->type == NodeType::Power ? ContentOf(term->firstChild) : nullptr;
+    Node_Object *base =
+        term && term->type == NodeType::Power ? ContentOf(term->firstChild) : nullptr;
     return base && base->type == NodeType::Plus ? base : nullptr;
 }
 
@@ -401,11 +406,12 @@ void ExplanationFactorize::GroupConstantTerms(Explanation &step)
 
 void ExplanationFactorize::GroupLikeVariableTerms(Explanation &step)
 {
-    step.html = Centred(tr("<p>The <a href = \"#TERM\">terms</a> with the same power of the "
-                           "<a href = \"#VARIABLE\">variable</a> have been grouped together,</p>"
-                           "<p>so that the <a href = \"#EXPRESSION\">expression</a> reads</p><p>as a "
-                           "<a href = \"#QUADRATIC\">quadratic</a> <a href = "
-                           "\"#TRINOMIAL\">trinomial</a>.</p>"));
+    step.html =
+        Centred(tr("<p>The <a href = \"#TERM\">terms</a> with the same power of the "
+                   "<a href = \"#VARIABLE\">variable</a> have been grouped together,</p>"
+                   "<p>so that the <a href = \"#EXPRESSION\">expression</a> reads</p><p>as a "
+                   "<a href = \"#QUADRATIC\">quadratic</a> <a href = "
+                   "\"#TRINOMIAL\">trinomial</a>.</p>"));
 }
 
 void ExplanationFactorize::FactoredCompletely(Explanation &step)
@@ -436,7 +442,8 @@ void ExplanationFactorize::GroupingDifferenceOfSquaresGCF(Explanation &step)
 {
     Node_Object *sum = step.target;
     Node_Object *first = sum ? sum->firstChild : nullptr;
-    const QString gcf = first && first->firstChild ? step.AddNodeImage(first->firstChild) : QString();
+    const QString gcf =
+        first && first->firstChild ? step.AddNodeImage(first->firstChild) : QString();
     const QString formula = step.AddFormulaImage(QStringLiteral("A^2 + 2*A*B + B^2 = (A + B)^2"));
     step.html += Centred(DifferenceOfSquaresOpening() +
                          tr("<p>The first step in this procedure</p><p>consists of factoring a <a "
@@ -482,9 +489,8 @@ Node_Object *ShownValue(const Node_Object *node)
 {
     if (!node)
         return nullptr;
-    const Node_Object *shown = node->type == NodeType::Parenthesis && node->firstChild
-                                   ? node->firstChild
-                                   : node;
+    const Node_Object *shown =
+        node->type == NodeType::Parenthesis && node->firstChild ? node->firstChild : node;
     Node_Object *copy = shown->CloneSubtree();
     if (!copy)
         return nullptr;
@@ -523,8 +529,8 @@ void ExplanationFactorize::QuadraticFormula(Explanation &step, Node_Object *x, N
     const Node_Object *radical = numerator ? numerator->lastChild : nullptr;
     const Node_Object *radicand = radical ? ContentOf(radical->firstChild) : nullptr;
     const Node_Object *product = radicand ? radicand->lastChild : nullptr;
-    const Node_Object *c = product && product->type == NodeType::Multiply ? product->lastChild
-                                                                          : nullptr;
+    const Node_Object *c =
+        product && product->type == NodeType::Multiply ? product->lastChild : nullptr;
     Node_Object *aValue = ShownValue(a);
     Node_Object *bValue = ShownValue(minusB);
     Node_Object *cValue = ShownValue(c);
@@ -555,8 +561,8 @@ void TermBaseAndExponent(Node_Object *term, Node_Object *&base, Node_Object *&ex
     base = term;
     if (!term)
         return;
-    Node_Object *inner = term->type == NodeType::Power ? ContentOf(term->firstChild)
-                                                        : ContentOf(term);
+    Node_Object *inner =
+        term->type == NodeType::Power ? ContentOf(term->firstChild) : ContentOf(term);
     if (inner && inner->type == NodeType::Power && inner->childCount == 2) {
         base = inner->firstChild;
         exponent = inner->lastChild;
@@ -631,19 +637,21 @@ void ExplanationFactorize::PrepareDifferenceOfPowers(Explanation &step, Node_Obj
     const QString minus = difference ? QStringLiteral(" + -") : QStringLiteral(" + ");
     QString formula;
     if (explicit1 && explicit2) {
-        formula = QStringLiteral("A^(") + d1 + QStringLiteral("*N)") + minus + QStringLiteral("B^(") +
-                  d2 + QStringLiteral("*M) = (A^N)^") + d2 + minus + QStringLiteral("(B^M)^") + d2;
+        formula = QStringLiteral("A^(") + d1 + QStringLiteral("*N)") + minus +
+                  QStringLiteral("B^(") + d2 + QStringLiteral("*M) = (A^N)^") + d2 + minus +
+                  QStringLiteral("(B^M)^") + d2;
     } else if (explicit1) {
-        formula = QStringLiteral("A^(") + d1 + QStringLiteral("*N)") + minus + QStringLiteral("B^") +
-                  d1 + QStringLiteral(" = (A^N)^") + d1 + minus + QStringLiteral("B^") + d1;
+        formula = QStringLiteral("A^(") + d1 + QStringLiteral("*N)") + minus +
+                  QStringLiteral("B^") + d1 + QStringLiteral(" = (A^N)^") + d1 + minus +
+                  QStringLiteral("B^") + d1;
     } else {
         formula = QStringLiteral("A^") + d1 + minus + QStringLiteral("B^(") + d1 +
                   QStringLiteral("*M) = A^") + d1 + minus + QStringLiteral("(B^M)^") + d1;
     }
-    step.html += tr("<p>The following rule will be applied:</p><p>%1.</p>",
-                    "NOTE: %1 is an expression.")
-                     .arg(step.AddFormulaImage(formula)) +
-                 QStringLiteral("</center>");
+    step.html +=
+        tr("<p>The following rule will be applied:</p><p>%1.</p>", "NOTE: %1 is an expression.")
+            .arg(step.AddFormulaImage(formula)) +
+        QStringLiteral("</center>");
     Node_Object *a = nullptr;
     Node_Object *n = nullptr;
     Node_Object *b = nullptr;
@@ -777,7 +785,8 @@ void ExplanationFactorize::BinomialPower(Explanation &step)
         return;
     const double n = static_cast<const Value_Object *>(power->lastChild)->value;
     if (n == 2.0) {
-        const QString formula = step.AddFormulaImage(QStringLiteral("A^2 + 2*A*B + B^2 = (A + B)^2"));
+        const QString formula =
+            step.AddFormulaImage(QStringLiteral("A^2 + 2*A*B + B^2 = (A + B)^2"));
         step.html = Centred(tr("<p>We need to <a href = \"#FACTOR_VERB\">factor</a> this <a href = "
                                "\"#EXPRESSION\">expression</a></p><p>as a <a href = "
                                "\"#SQUARE\">square</a> of <a href = \"#BINOMIAL\">binomial</a>,"
@@ -812,14 +821,14 @@ void ExplanationFactorize::TrinomialSquare(Explanation &step)
                            "NOTE: %1 is an expression.")
                             .arg(formula));
     Node_Object *power = step.target;
-    Node_Object *base = power && power->type == NodeType::Power ? ContentOf(power->firstChild)
-                                                                : nullptr;
+    Node_Object *base =
+        power && power->type == NodeType::Power ? ContentOf(power->firstChild) : nullptr;
     if (!base || base->type != NodeType::Plus || base->childCount != 3)
         return;
     ExplanationGeneral::InOurExample(&step);
     ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("A"), base->firstChild,
-                                   QStringLiteral("B"), base->firstChild->next,
-                                   QStringLiteral("C"), base->lastChild);
+                                   QStringLiteral("B"), base->firstChild->next, QStringLiteral("C"),
+                                   base->lastChild);
 }
 
 void ExplanationFactorize::AddSubtractSquareCompletingTerm(Explanation &step)

@@ -1,4 +1,5 @@
-// Step texts of polynomial factoring: prime factors, the greatest common factor, factoring by grouping, quadratic trinomials, powers and completing the square.
+// Step texts of polynomial factoring: prime factors, the greatest common factor, factoring by
+// grouping, quadratic trinomials, powers and completing the square.
 #pragma once
 
 #include <QCoreApplication>

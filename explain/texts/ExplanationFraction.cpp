@@ -1,4 +1,5 @@
-// Step texts of the fraction rules: trivial fractions, signs, complex fractions, division and reduction.
+// Step texts of the fraction rules: trivial fractions, signs, complex fractions, division and
+// reduction.
 #include "explain/texts/ExplanationFraction.h"
 
 #include "explain/Explanation.h"
@@ -13,7 +14,7 @@ const QChar kDivisionSign(0x00F7);
 Node_Object *Inside(Node_Object *node)
 {
     return node && node->type == NodeType::Parenthesis && node->firstChild ? node->firstChild
-                                                                            : node;
+                                                                           : node;
 }
 
 } // namespace
@@ -177,22 +178,22 @@ void ExplanationFraction::RealDenominator(Explanation &step, Node_Object *multip
         tr("<p>We need to make the <a href = \"#DENOMINATOR\">denominator</a> of this <a href = "
            "\"#FRACTION\">fraction</a> <a href = \"#REAL\">real</a>.</p>");
     if (kind == 5) {
-        step.html = center + complexOpening +
-                    tr("<p>If both the <a href = \"#NUMERATOR\">numerator</a> and the "
-                       "denominator</p><p>are multiplied by the <a href = "
-                       "\"#IMAGINARY_UNIT\">imaginary unit</a> %1,</p><p>the resulting denominator "
-                       "will no longer be <a href = \"#COMPLEX_NUMBER\">complex</a>.</p>",
-                       "NOTE: %1 is 'i' (the imaginary symbol)")
-                        .arg(QStringLiteral("<i>i</i>")) +
-                    ExplanationGeneral::RuleApplied(
-                        step.AddFormulaImage(QStringLiteral("'img'^2 = -1"))) +
-                    centerEnd;
+        step.html =
+            center + complexOpening +
+            tr("<p>If both the <a href = \"#NUMERATOR\">numerator</a> and the "
+               "denominator</p><p>are multiplied by the <a href = "
+               "\"#IMAGINARY_UNIT\">imaginary unit</a> %1,</p><p>the resulting denominator "
+               "will no longer be <a href = \"#COMPLEX_NUMBER\">complex</a>.</p>",
+               "NOTE: %1 is 'i' (the imaginary symbol)")
+                .arg(QStringLiteral("<i>i</i>")) +
+            ExplanationGeneral::RuleApplied(step.AddFormulaImage(QStringLiteral("'img'^2 = -1"))) +
+            centerEnd;
         return;
     }
     Node_Object *denominator = step.target ? step.target->lastChild : nullptr;
     if (kind == 6 || kind == 7) {
-        const bool lastPlus = multiplier && multiplier->lastChild &&
-                              multiplier->lastChild->sign == '+';
+        const bool lastPlus =
+            multiplier && multiplier->lastChild && multiplier->lastChild->sign == '+';
         step.html = center + complexOpening +
                     tr("<p>If both the numerator and the denominator are multiplied</p><p>by the "
                        "<a href = \"#COMPLEX_CONJUGATE\">complex conjugate</a> of the "
@@ -231,12 +232,11 @@ void ExplanationFraction::RealDenominator(Explanation &step, Node_Object *multip
                    "\"#RADICAL_INDEX\">radical index</a>.</p><p>The numerator has been multiplied "
                    "by the same radical.</p><p>The following groups will create a <a href = "
                    "\"#POWER\">power</a></p><p>that can be removed from the radical:</p>");
-        Node_Object *radicand = multiplier && multiplier->type == NodeType::Root
-                                    ? multiplier->firstChild
-                                    : multiplier;
-        text += QStringLiteral("<p> %1 </p>")
-                    .arg(radicand ? step.AddNodeImage(radicand) : QString()) +
-                centerEnd;
+        Node_Object *radicand =
+            multiplier && multiplier->type == NodeType::Root ? multiplier->firstChild : multiplier;
+        text +=
+            QStringLiteral("<p> %1 </p>").arg(radicand ? step.AddNodeImage(radicand) : QString()) +
+            centerEnd;
         step.html = text;
         return;
     }
@@ -248,8 +248,8 @@ void ExplanationFraction::RealDenominator(Explanation &step, Node_Object *multip
     Node_Object *a = nullptr;
     Node_Object *b = nullptr;
     if (kind == 2) {
-        const bool difference = denominator && denominator->lastChild &&
-                                denominator->lastChild->sign == '-';
+        const bool difference =
+            denominator && denominator->lastChild && denominator->lastChild->sign == '-';
         text += tr("<p>It needs to be multiplied by an <a href = \"#EXPRESSION\">expression</a></p>"
                    "<p>that completes the <a href = \"#PRODUCT\">product</a> on the left "
                    "side</p><p>of the difference of two <a href = \"#CUBE\">cubes</a> "

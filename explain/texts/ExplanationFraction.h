@@ -1,4 +1,5 @@
-// Step texts of the fraction rules: trivial fractions, signs, complex fractions, division and reduction.
+// Step texts of the fraction rules: trivial fractions, signs, complex fractions, division and
+// reduction.
 #pragma once
 
 #include <QCoreApplication>

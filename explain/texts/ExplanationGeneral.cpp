@@ -137,96 +137,96 @@ const Table kDecimalPlaceColumns = {
 
 const Table kPlaceValueCounts = {
     QT_TRANSLATE_N_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> ones",
-                       "NOTE: This is used for explaining the process of subtracting numbers. "
-                       "Typically, the explanation will show: 'We need to subtract 9 ones "
-                       "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
+                         "NOTE: This is used for explaining the process of subtracting numbers. "
+                         "Typically, the explanation will show: 'We need to subtract 9 ones "
+                         "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
     QT_TRANSLATE_N_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> tens",
-                       "NOTE: This is used for explaining the process of subtracting numbers. "
-                       "Typically, the explanation will show: 'We need to subtract 9 ones "
-                       "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
+                         "NOTE: This is used for explaining the process of subtracting numbers. "
+                         "Typically, the explanation will show: 'We need to subtract 9 ones "
+                         "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
     QT_TRANSLATE_N_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> hundreds",
-                       "NOTE: This is used for explaining the process of subtracting numbers. "
-                       "Typically, the explanation will show: 'We need to subtract 9 ones "
-                       "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
+                         "NOTE: This is used for explaining the process of subtracting numbers. "
+                         "Typically, the explanation will show: 'We need to subtract 9 ones "
+                         "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
     QT_TRANSLATE_N_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> thousands",
-                       "NOTE: This is used for explaining the process of subtracting numbers. "
-                       "Typically, the explanation will show: 'We need to subtract 9 ones "
-                       "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
+                         "NOTE: This is used for explaining the process of subtracting numbers. "
+                         "Typically, the explanation will show: 'We need to subtract 9 ones "
+                         "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
     QT_TRANSLATE_N_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> ten-thousands",
-                       "NOTE: This is used for explaining the process of subtracting numbers. "
-                       "Typically, the explanation will show: 'We need to subtract 9 ones "
-                       "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
+                         "NOTE: This is used for explaining the process of subtracting numbers. "
+                         "Typically, the explanation will show: 'We need to subtract 9 ones "
+                         "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
     QT_TRANSLATE_N_NOOP3("ExplanationGeneral",
-                       "<font color=#d10000><b>%n</b></font> hundred-thousands",
-                       "NOTE: This is used for explaining the process of subtracting numbers. "
-                       "Typically, the explanation will show: 'We need to subtract 9 ones "
-                       "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
+                         "<font color=#d10000><b>%n</b></font> hundred-thousands",
+                         "NOTE: This is used for explaining the process of subtracting numbers. "
+                         "Typically, the explanation will show: 'We need to subtract 9 ones "
+                         "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
     QT_TRANSLATE_N_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> millions",
-                       "NOTE: This is used for explaining the process of subtracting numbers. "
-                       "Typically, the explanation will show: 'We need to subtract 9 ones "
-                       "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
+                         "NOTE: This is used for explaining the process of subtracting numbers. "
+                         "Typically, the explanation will show: 'We need to subtract 9 ones "
+                         "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
     QT_TRANSLATE_N_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> ten-millions",
-                       "NOTE: This is used for explaining the process of subtracting numbers. "
-                       "Typically, the explanation will show: 'We need to subtract 9 ones "
-                       "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
+                         "NOTE: This is used for explaining the process of subtracting numbers. "
+                         "Typically, the explanation will show: 'We need to subtract 9 ones "
+                         "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
     QT_TRANSLATE_N_NOOP3("ExplanationGeneral",
-                       "<font color=#d10000><b>%n</b></font> hundred-millions",
-                       "NOTE: This is used for explaining the process of subtracting numbers. "
-                       "Typically, the explanation will show: 'We need to subtract 9 ones "
-                       "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
+                         "<font color=#d10000><b>%n</b></font> hundred-millions",
+                         "NOTE: This is used for explaining the process of subtracting numbers. "
+                         "Typically, the explanation will show: 'We need to subtract 9 ones "
+                         "from 0 ones.' or 'We need to subtract 3 hundreds from 5 hundreds.'"),
 };
 
 const Table kDecimalPlaceCounts = {
     QT_TRANSLATE_N_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> tenths",
-                       "NOTE: This is used for explaining the process of subtracting numbers. "
-                       "Typically, the explanation will show: 'We need to subtract 9 tenths "
-                       "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
-                       "hundred-millionths.'"),
+                         "NOTE: This is used for explaining the process of subtracting numbers. "
+                         "Typically, the explanation will show: 'We need to subtract 9 tenths "
+                         "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
+                         "hundred-millionths.'"),
     QT_TRANSLATE_N_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> hundredths",
-                       "NOTE: This is used for explaining the process of subtracting numbers. "
-                       "Typically, the explanation will show: 'We need to subtract 9 tenths "
-                       "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
-                       "hundred-millionths.'"),
+                         "NOTE: This is used for explaining the process of subtracting numbers. "
+                         "Typically, the explanation will show: 'We need to subtract 9 tenths "
+                         "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
+                         "hundred-millionths.'"),
     QT_TRANSLATE_N_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> thousandths",
-                       "NOTE: This is used for explaining the process of subtracting numbers. "
-                       "Typically, the explanation will show: 'We need to subtract 9 tenths "
-                       "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
-                       "hundred-millionths.'"),
+                         "NOTE: This is used for explaining the process of subtracting numbers. "
+                         "Typically, the explanation will show: 'We need to subtract 9 tenths "
+                         "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
+                         "hundred-millionths.'"),
     QT_TRANSLATE_N_NOOP3("ExplanationGeneral",
-                       "<font color=#d10000><b>%n</b></font> ten-thousandths",
-                       "NOTE: This is used for explaining the process of subtracting numbers. "
-                       "Typically, the explanation will show: 'We need to subtract 9 tenths "
-                       "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
-                       "hundred-millionths.'"),
+                         "<font color=#d10000><b>%n</b></font> ten-thousandths",
+                         "NOTE: This is used for explaining the process of subtracting numbers. "
+                         "Typically, the explanation will show: 'We need to subtract 9 tenths "
+                         "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
+                         "hundred-millionths.'"),
     QT_TRANSLATE_N_NOOP3("ExplanationGeneral",
-                       "<font color=#d10000><b>%n</b></font> hundred-thousandths",
-                       "NOTE: This is used for explaining the process of subtracting numbers. "
-                       "Typically, the explanation will show: 'We need to subtract 9 tenths "
-                       "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
-                       "hundred-millionths.'"),
+                         "<font color=#d10000><b>%n</b></font> hundred-thousandths",
+                         "NOTE: This is used for explaining the process of subtracting numbers. "
+                         "Typically, the explanation will show: 'We need to subtract 9 tenths "
+                         "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
+                         "hundred-millionths.'"),
     QT_TRANSLATE_N_NOOP3("ExplanationGeneral", "<font color=#d10000><b>%n</b></font> millionths",
-                       "NOTE: This is used for explaining the process of subtracting numbers. "
-                       "Typically, the explanation will show: 'We need to subtract 9 tenths "
-                       "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
-                       "hundred-millionths.'"),
+                         "NOTE: This is used for explaining the process of subtracting numbers. "
+                         "Typically, the explanation will show: 'We need to subtract 9 tenths "
+                         "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
+                         "hundred-millionths.'"),
     QT_TRANSLATE_N_NOOP3("ExplanationGeneral",
-                       "<font color=#d10000><b>%n</b></font> ten-millionths",
-                       "NOTE: This is used for explaining the process of subtracting numbers. "
-                       "Typically, the explanation will show: 'We need to subtract 9 tenths "
-                       "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
-                       "hundred-millionths.'"),
+                         "<font color=#d10000><b>%n</b></font> ten-millionths",
+                         "NOTE: This is used for explaining the process of subtracting numbers. "
+                         "Typically, the explanation will show: 'We need to subtract 9 tenths "
+                         "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
+                         "hundred-millionths.'"),
     QT_TRANSLATE_N_NOOP3("ExplanationGeneral",
-                       "<font color=#d10000><b>%n</b></font> hundred-millionths",
-                       "NOTE: This is used for explaining the process of subtracting numbers. "
-                       "Typically, the explanation will show: 'We need to subtract 9 tenths "
-                       "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
-                       "hundred-millionths.'"),
+                         "<font color=#d10000><b>%n</b></font> hundred-millionths",
+                         "NOTE: This is used for explaining the process of subtracting numbers. "
+                         "Typically, the explanation will show: 'We need to subtract 9 tenths "
+                         "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
+                         "hundred-millionths.'"),
     QT_TRANSLATE_N_NOOP3("ExplanationGeneral",
-                       "<font color=#d10000><b>%n</b></font> thousand-millionths",
-                       "NOTE: This is used for explaining the process of subtracting numbers. "
-                       "Typically, the explanation will show: 'We need to subtract 9 tenths "
-                       "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
-                       "hundred-millionths.'"),
+                         "<font color=#d10000><b>%n</b></font> thousand-millionths",
+                         "NOTE: This is used for explaining the process of subtracting numbers. "
+                         "Typically, the explanation will show: 'We need to subtract 9 tenths "
+                         "from 0 tenths.' or 'We need to subtract 3 hundred-millionths from 5 "
+                         "hundred-millionths.'"),
 };
 
 bool InTable(int n)
@@ -276,20 +276,20 @@ void ExplanationGeneral::IsEqualTo2(Explanation *step, const QString &name1, Nod
 }
 
 void ExplanationGeneral::IsEqualTo3(Explanation *step, const QString &name1, Node_Object *value1,
-                                    const QString &name2, Node_Object *value2,
-                                    const QString &name3, Node_Object *value3)
+                                    const QString &name2, Node_Object *value2, const QString &name3,
+                                    Node_Object *value3)
 {
     if (!value1 || !value2 || !value3)
         return;
     const QString picture1 = step->AddNodeImage(ListedValue(value1));
     const QString picture2 = step->AddNodeImage(ListedValue(value2));
     const QString picture3 = step->AddNodeImage(ListedValue(value3));
-    step->html += tr("<p>%1 is equal to %2,</p><p>%3 is equal to %4 and</p><p>%5 is equal to "
-                     "%6.</p>",
-                     "NOTE: %1, %3 and %5 are variables names and %2, %4 and %6 are the value of "
-                     "the variables.")
-                      .arg(kIndent + name1, picture1, kIndent + name2, picture2, kIndent + name3,
-                           picture3);
+    step->html +=
+        tr("<p>%1 is equal to %2,</p><p>%3 is equal to %4 and</p><p>%5 is equal to "
+           "%6.</p>",
+           "NOTE: %1, %3 and %5 are variables names and %2, %4 and %6 are the value of "
+           "the variables.")
+            .arg(kIndent + name1, picture1, kIndent + name2, picture2, kIndent + name3, picture3);
 }
 
 QString ExplanationGeneral::OrdinalEquation(int n, bool link)

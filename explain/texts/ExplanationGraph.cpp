@@ -1,10 +1,11 @@
-// Step texts of the graphing process: graphable form, rearranging and grouping terms, completing squares, conic coefficients.
+// Step texts of the graphing process: graphable form, rearranging and grouping terms, completing
+// squares, conic coefficients.
 #include "explain/texts/ExplanationGraph.h"
 
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationGeneral.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/predicates/NodeKinds.h"
 
 namespace {
@@ -55,12 +56,13 @@ void ExplanationGraph::GraphableForm(Explanation &step, Node_Object *coefficient
                                      Node_Object *constant, bool parabola)
 {
     step.html += Framed(
-        parabola ? tr("<p>We need to rewrite the <a href = \"#EQUATION\">equation</a> of this <a "
-                      "href = \"#PARABOLA\">parabola</a></p><p>in a <a href = "
-                      "\"#GRAPHABLE_FORM\">graphable form</a>. ")
-                 : tr("<p>We need to rewrite the <a href = \"#EQUATION\">equation</a> of this <a "
-                      "href = \"#LINE\">line</a></p><p>in a <a href = \"#GRAPHABLE_FORM\">graphable "
-                      "form</a>. "));
+        parabola
+            ? tr("<p>We need to rewrite the <a href = \"#EQUATION\">equation</a> of this <a "
+                 "href = \"#PARABOLA\">parabola</a></p><p>in a <a href = "
+                 "\"#GRAPHABLE_FORM\">graphable form</a>. ")
+            : tr("<p>We need to rewrite the <a href = \"#EQUATION\">equation</a> of this <a "
+                 "href = \"#LINE\">line</a></p><p>in a <a href = \"#GRAPHABLE_FORM\">graphable "
+                 "form</a>. "));
     step.html += Framed(tr("<p>This can be accomplished by <a href = \"#SIMPLIFY\">simplifying</a> "
                            "the left side</p><p>and making the <a href = "
                            "\"#COEFFICIENT\">coefficients</a> on the right side <a href = "
@@ -195,36 +197,37 @@ void ExplanationGraph::FreeSquareTerms(Explanation &step, bool x, bool y)
                      .arg(kIndent, picture, x ? QStringLiteral("x") : QStringLiteral("y"));
     if (x && y) {
         Node_Object *secondTerm = firstTerm ? firstTerm->next : nullptr;
-        step.html += tr("<p>%1 coefficient %2 was factored from the <a href = "
-                        "\"#EXPRESSION\">expression</a> containing %3 terms</p>",
-                        "NOTE: %1 is only an empty space, do not change it. %2 is an expression "
-                        "and %3 is the name of the variable 'y'.")
-                         .arg(kIndent,
-                              step.AddNodeImage(secondTerm ? secondTerm->firstChild : nullptr),
-                              QStringLiteral("y"));
+        step.html +=
+            tr("<p>%1 coefficient %2 was factored from the <a href = "
+               "\"#EXPRESSION\">expression</a> containing %3 terms</p>",
+               "NOTE: %1 is only an empty space, do not change it. %2 is an expression "
+               "and %3 is the name of the variable 'y'.")
+                .arg(kIndent, step.AddNodeImage(secondTerm ? secondTerm->firstChild : nullptr),
+                     QStringLiteral("y"));
     }
 }
 
 void ExplanationGraph::CompleteTheSquare(Explanation &step, const QString &first,
                                          const QString &second, bool firstGroup, bool secondGroup)
 {
-    step.html = Framed(tr("<p>In order to complete the <a href = \"#SQUARE\">square</a></p><p>in "
-                          "an <a href = \"#EXPRESSION\">expression</a> of the "
-                          "form:</p><p>%1,</p><p>we need to rewrite the second <a href = "
-                          "\"#TERM\">term</a> and simultaneously</p><p>add and subtract the "
-                          "second square term, as shown below:</p><p>%2.</p><p>This will make "
-                          "the first three terms in the above expression</p><p>a <a href = "
-                          "\"#COMPLETE_SQUARE\">complete square</a>.</p>",
-                          "NOTE: %1 and %2 are expressions.")
-                           .arg(step.AddFormulaImage(QStringLiteral("A^2 + B*A")),
-                                step.AddFormulaImage(QStringLiteral(
-                                    "A^2 + 2*(B/2)*A + (B/2)^2 + -(B/2)^2"))));
+    step.html = Framed(
+        tr("<p>In order to complete the <a href = \"#SQUARE\">square</a></p><p>in "
+           "an <a href = \"#EXPRESSION\">expression</a> of the "
+           "form:</p><p>%1,</p><p>we need to rewrite the second <a href = "
+           "\"#TERM\">term</a> and simultaneously</p><p>add and subtract the "
+           "second square term, as shown below:</p><p>%2.</p><p>This will make "
+           "the first three terms in the above expression</p><p>a <a href = "
+           "\"#COMPLETE_SQUARE\">complete square</a>.</p>",
+           "NOTE: %1 and %2 are expressions.")
+            .arg(step.AddFormulaImage(QStringLiteral("A^2 + B*A")),
+                 step.AddFormulaImage(QStringLiteral("A^2 + 2*(B/2)*A + (B/2)^2 + -(B/2)^2"))));
     ExplanationGeneral::InOurExample(&step);
     const char *note = "NOTE: %1 is an expression and %2 is a variable's name that appears inside "
                        "the expression (like 'x', 'a', 'p', etc.).";
     const auto line = [&](Node_Object *group, const QString &name) {
         // The group is a bracket around the completed sum: a^2 + b·a + (b/2)^2 - (b/2)^2.
-        Node_Object *sum = IsParenthesis(group) && group->childCount == 1 ? group->firstChild : group;
+        Node_Object *sum =
+            IsParenthesis(group) && group->childCount == 1 ? group->firstChild : group;
         Node_Object *half = sum ? sum->ChildAt(2) : nullptr;
         step.html += tr("<p>%1 is added and subtracted in the expression containing %2 "
                         "terms.</p>",
@@ -244,13 +247,13 @@ void ExplanationGraph::CompleteTheSquare(Explanation &step, const QString &first
 
 void ExplanationGraph::PerfectSquareRule(Explanation &step, bool firstFolded, bool secondFolded)
 {
-    step.html = kCenter +
-                tr("<p>The first three <a href = \"#TERM\">terms</a> in the parenthesized <a "
-                   "href = \"#EXPRESSION\">expressions</a></p><p>can now be rewritten as the <a "
-                   "href = \"#COMPLETE_SQUARE\">complete square</a></p><p>by using the <a href = "
-                   "\"#SQUARE\">square</a> of <a href = \"#BINOMIAL\">binomial</a> "
-                   "formula:</p><p>%1.</p>")
-                    .arg(step.AddFormulaImage(QStringLiteral("A^2 + 2*A*B + B^2 = (A + B)^2")));
+    step.html =
+        kCenter + tr("<p>The first three <a href = \"#TERM\">terms</a> in the parenthesized <a "
+                     "href = \"#EXPRESSION\">expressions</a></p><p>can now be rewritten as the <a "
+                     "href = \"#COMPLETE_SQUARE\">complete square</a></p><p>by using the <a href = "
+                     "\"#SQUARE\">square</a> of <a href = \"#BINOMIAL\">binomial</a> "
+                     "formula:</p><p>%1.</p>")
+                      .arg(step.AddFormulaImage(QStringLiteral("A^2 + 2*A*B + B^2 = (A + B)^2")));
     if (firstFolded || secondFolded)
         step.html += tr("<p>Notice that the fourth term in the parenthesized expression remains "
                         "unchanged.</p>");
@@ -283,7 +286,7 @@ void ExplanationGraph::NumbersToRightSide(Explanation &step, bool graphable,
                                     "all the numerical <a href = \"#TERM\">terms</a></p><p>to its "
                                     "right side.</p>",
                                     "NOTE: %1 is the name of the variable."))
-                          .arg(variable);
+                         .arg(variable);
     }
     Node_Object *right = RightSide(step);
     if (!right)
@@ -437,16 +440,17 @@ void ExplanationGraph::GroupCoefficients(Explanation &step)
 
 void ExplanationGraph::DivideByCoefficients(Explanation &step)
 {
-    QString text = OnEquation(step)
-                       ? tr("<p>We need to rewrite this <a href = \"#EQUATION\">equation</a></p><p>so "
-                            "that the numerical <a href = \"#COEFFICIENT\">coefficients</a> <a href "
-                            "= \"#DIVIDE\">divide</a>,</p><p>rather than multiply the <a href = "
-                            "\"#SQUARE\">square</a> <a href = \"#TERM\">terms</a>.</p>")
-                       : tr("<p>We need to rewrite this <a href = "
-                            "\"#INEQUALITY\">inequality</a></p><p>so that the numerical <a href = "
-                            "\"#COEFFICIENT\">coefficients</a> <a href = "
-                            "\"#DIVIDE\">divide</a>,</p><p>rather than multiply the <a href = "
-                            "\"#SQUARE\">square</a> <a href = \"#TERM\">terms</a>.</p>");
+    QString text =
+        OnEquation(step)
+            ? tr("<p>We need to rewrite this <a href = \"#EQUATION\">equation</a></p><p>so "
+                 "that the numerical <a href = \"#COEFFICIENT\">coefficients</a> <a href "
+                 "= \"#DIVIDE\">divide</a>,</p><p>rather than multiply the <a href = "
+                 "\"#SQUARE\">square</a> <a href = \"#TERM\">terms</a>.</p>")
+            : tr("<p>We need to rewrite this <a href = "
+                 "\"#INEQUALITY\">inequality</a></p><p>so that the numerical <a href = "
+                 "\"#COEFFICIENT\">coefficients</a> <a href = "
+                 "\"#DIVIDE\">divide</a>,</p><p>rather than multiply the <a href = "
+                 "\"#SQUARE\">square</a> <a href = \"#TERM\">terms</a>.</p>");
     text += tr("<p>The following rule is applied:</p><p>%1,</p><p>where %2 is the <a href = "
                "\"#RECIPROCAL\">reciprocal</a> of %3.</p>",
                "NOTE: %1 is an expression, %2 is the reciprocal value ('B') of %3 ('A').")

@@ -1,4 +1,5 @@
-// Step texts of the graphing process: graphable form, rearranging and grouping terms, completing squares, conic coefficients.
+// Step texts of the graphing process: graphable form, rearranging and grouping terms, completing
+// squares, conic coefficients.
 #pragma once
 
 #include <QCoreApplication>

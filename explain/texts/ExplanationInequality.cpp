@@ -1,4 +1,5 @@
-// Step texts of the inequality solver: powers compared with zero, double-sided and absolute-value inequalities, systems.
+// Step texts of the inequality solver: powers compared with zero, double-sided and absolute-value
+// inequalities, systems.
 #include "explain/texts/ExplanationInequality.h"
 
 #include "explain/Explanation.h"
@@ -171,12 +172,12 @@ void ExplanationInequality::EvenPowerEmpty(Explanation &step)
 
 void ExplanationInequality::OddPower(Explanation &step)
 {
-    step.html = kCenter +
-                tr("<p>If we <a href = \"#EXPONENTIATE\">exponentiate</a> a positive number to "
-                   "an odd <a href = \"#EXPONENT\">exponent</a>,</p><p>we obtain a positive "
-                   "number;</p><p>if we exponentiate a negative number to an odd number,</p>"
-                   "<p>we obtain a negative number.</p><p>Zero exponentiated to any exponent is "
-                   "equal to zero.</p>");
+    step.html =
+        kCenter + tr("<p>If we <a href = \"#EXPONENTIATE\">exponentiate</a> a positive number to "
+                     "an odd <a href = \"#EXPONENT\">exponent</a>,</p><p>we obtain a positive "
+                     "number;</p><p>if we exponentiate a negative number to an odd number,</p>"
+                     "<p>we obtain a negative number.</p><p>Zero exponentiated to any exponent is "
+                     "equal to zero.</p>");
     switch (step.target ? step.target->type : NodeType::NoType) {
     case NodeType::GreaterThanOrEqual:
         step.html += tr("<p>That is why the solution to the given <a href = \"#INEQUALITY\">"
@@ -361,9 +362,9 @@ void ExplanationInequality::AbsoluteValueSplit(Explanation &step, Node_Object *s
     QString joining;
     switch (type) {
     case NodeType::GreaterThanOrEqual:
-        relations = {{NodeType::GreaterThanOrEqual, NodeType::GreaterThanOrEqual,
-                      NodeType::LessThanOrEqual},
-                     {">=", ">=", "<="}};
+        relations = {
+            {NodeType::GreaterThanOrEqual, NodeType::GreaterThanOrEqual, NodeType::LessThanOrEqual},
+            {">=", ">=", "<="}};
         interpretation =
             tr("%1 such that the value of %2 is either <br>greater than or equal to %3 or "
                "<br>smaller than or equal to %4",
@@ -373,13 +374,13 @@ void ExplanationInequality::AbsoluteValueSplit(Explanation &step, Node_Object *s
         joining = tr("OR");
         break;
     case NodeType::LessThanOrEqual:
-        relations = {{NodeType::LessThanOrEqual, NodeType::LessThanOrEqual,
-                      NodeType::GreaterThanOrEqual},
-                     {"<=", "<=", ">="}};
-        interpretation = tr("%1 such that the value of %2 is found in the closed interval %3",
-                            "NOTE: %1 and %2 are 'A', %3 is '[-B,B]'.")
-                             .arg(QStringLiteral("A"), QStringLiteral("A"),
-                                  QStringLiteral("[-B,B]"));
+        relations = {
+            {NodeType::LessThanOrEqual, NodeType::LessThanOrEqual, NodeType::GreaterThanOrEqual},
+            {"<=", "<=", ">="}};
+        interpretation =
+            tr("%1 such that the value of %2 is found in the closed interval %3",
+               "NOTE: %1 and %2 are 'A', %3 is '[-B,B]'.")
+                .arg(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("[-B,B]"));
         joining = tr("AND");
         break;
     case NodeType::GreaterThan:
@@ -395,10 +396,10 @@ void ExplanationInequality::AbsoluteValueSplit(Explanation &step, Node_Object *s
     case NodeType::LessThan:
         relations = {{NodeType::LessThan, NodeType::LessThan, NodeType::GreaterThan},
                      {"<", "<", ">"}};
-        interpretation = tr("%1 such that the value of %2 is found in the open interval %3",
-                            "NOTE: %1 and %2 are 'A', %3 is '(-B,B)'.")
-                             .arg(QStringLiteral("A"), QStringLiteral("A"),
-                                  QStringLiteral("(-B,B)"));
+        interpretation =
+            tr("%1 such that the value of %2 is found in the open interval %3",
+               "NOTE: %1 and %2 are 'A', %3 is '(-B,B)'.")
+                .arg(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("(-B,B)"));
         joining = tr("AND");
         break;
     default:
@@ -412,8 +413,8 @@ void ExplanationInequality::AbsoluteValueSplit(Explanation &step, Node_Object *s
     auto *bars = new Par_Object('|', '|', scratch);
     Node_Object *relation[3];
     for (int k = 0; k < 3; ++k)
-        relation[k] = new Equation(QString::fromLatin1(relations.texts[k]), relations.types[k],
-                                   scratch);
+        relation[k] =
+            new Equation(QString::fromLatin1(relations.texts[k]), relations.types[k], scratch);
 
     // One pair of letters travels from formula to formula; each picture is
     // taken as soon as its formula is complete.
@@ -598,17 +599,25 @@ void ExplanationInequality::EquationSolutionSet(Explanation &step)
 
 void ExplanationInequality::AbsoluteValueNoSolution(Explanation &step)
 {
-    step.html += kCenter + tr("<p>The <a href = \"#ABSOLUTE\">absolute value</a> of a number</p><p>is always greater than or equal to zero.</p><p>Thus, no value of the variable satisfies the equation.</p>") + kCenterEnd;
+    step.html += kCenter +
+                 tr("<p>The <a href = \"#ABSOLUTE\">absolute value</a> of a number</p><p>is always "
+                    "greater than or equal to zero.</p><p>Thus, no value of the variable satisfies "
+                    "the equation.</p>") +
+                 kCenterEnd;
 }
 
 void ExplanationInequality::AbsoluteValueAllReals(Explanation &step)
 {
     const QString reals = step.AddFormulaImage(QStringLiteral(" 'real' "));
-    step.html += kCenter +
-                 tr("<p>Since the <a href = \"#ABSOLUTE\">absolute value</a> of any number</p><p>is always greater than or equal to zero,</p><p>then the given <a href = \"#INEQUALITY\">inequality</a> holds for every real number.</p><p>In other words, the solution set is equal to</p><p>the set of real numbers, %1.</p>",
-                    "NOTE: %1 is the Reals symbol 'R'.")
-                     .arg(reals) +
-                 kCenterEnd;
+    step.html +=
+        kCenter +
+        tr("<p>Since the <a href = \"#ABSOLUTE\">absolute value</a> of any number</p><p>is always "
+           "greater than or equal to zero,</p><p>then the given <a href = "
+           "\"#INEQUALITY\">inequality</a> holds for every real number.</p><p>In other words, the "
+           "solution set is equal to</p><p>the set of real numbers, %1.</p>",
+           "NOTE: %1 is the Reals symbol 'R'.")
+            .arg(reals) +
+        kCenterEnd;
 }
 
 void ExplanationInequality::TestPoints(Explanation &step, Node_Object *relation)
@@ -620,7 +629,8 @@ void ExplanationInequality::TestPoints(Explanation &step, Node_Object *relation)
         Append(CopyInto(relation->firstChild, line), equation);
         Append(CopyInto(relation->lastChild, line), equation);
     }
-    step.html = kCenter + tr("<p>We have found both the solutions to %1</p><p>and the points where the <a href = \"#EQUATION\">equation</a> is not defined.</p>",
+    step.html = kCenter + tr("<p>We have found both the solutions to %1</p><p>and the points where "
+                             "the <a href = \"#EQUATION\">equation</a> is not defined.</p>",
                              "NOTE: %1 is an expression.")
                               .arg(step.AddNodeImage(equation));
     Node_Object::DeleteSubtree(equation);
@@ -628,7 +638,8 @@ void ExplanationInequality::TestPoints(Explanation &step, Node_Object *relation)
     // that cut the number line.
     const int points = step.target ? step.target->childCount - 1 : 0;
     if (points <= 1)
-        step.html += tr("<p>This point determines %1 intervals on the number <a href = \"#LINE\">line</a>.</p>",
+        step.html += tr("<p>This point determines %1 intervals on the number <a href = "
+                        "\"#LINE\">line</a>.</p>",
                         "NOTE: %1 is '2'.")
                          .arg(2);
     else
@@ -638,7 +649,9 @@ void ExplanationInequality::TestPoints(Explanation &step, Node_Object *relation)
                "NOTE: %n is the number of points and %2 is the number of intervals (points + 1).",
                points)
                 .arg(points + 1);
-    step.html += tr("<p>We need to determine which of these intervals</p><p>form the solution set of the given <a href = \"#INEQUALITY\">inequality</a>.</p>") + kCenterEnd;
+    step.html += tr("<p>We need to determine which of these intervals</p><p>form the solution set "
+                    "of the given <a href = \"#INEQUALITY\">inequality</a>.</p>") +
+                 kCenterEnd;
 }
 
 void ExplanationInequality::LineLeftOut(Explanation &step)
@@ -657,16 +670,28 @@ void ExplanationInequality::SingleLine(Explanation &step)
 
 void ExplanationInequality::InequalitySolutionSet(Explanation &step)
 {
-    step.html = kCenter + tr("<p>The following is the solution set</p><p>to the given <a href = \"#INEQUALITY\">inequality</a>.</p>") + kCenterEnd;
+    step.html = kCenter +
+                tr("<p>The following is the solution set</p><p>to the given <a href = "
+                   "\"#INEQUALITY\">inequality</a>.</p>") +
+                kCenterEnd;
 }
 
 void ExplanationInequality::SimultaneousSolution(Explanation &step, const QString &name)
 {
-    step.html = kCenter + tr("<p>In order to find the final solution</p><p>to the given system of simultaneous <a href = \"#INEQUALITY\">inequalities</a>,</p><p>we need to include all the values of %1 that satisfy both inequalities.</p>").arg(name) +
+    step.html = kCenter +
+                tr("<p>In order to find the final solution</p><p>to the given system of "
+                   "simultaneous <a href = \"#INEQUALITY\">inequalities</a>,</p><p>we need to "
+                   "include all the values of %1 that satisfy both inequalities.</p>")
+                    .arg(name) +
                 kCenterEnd;
 }
 
 void ExplanationInequality::RootDomain(Explanation &step, const QString &name)
 {
-    step.html = kCenter + tr("<p>An even root has a real value only where its radicand is not negative.</p><p>The solution keeps only the values of %1</p><p>for which every even root of the given <a href = \"#INEQUALITY\">inequality</a> is real.</p>").arg(name) + kCenterEnd;
+    step.html = kCenter +
+                tr("<p>An even root has a real value only where its radicand is not "
+                   "negative.</p><p>The solution keeps only the values of %1</p><p>for which every "
+                   "even root of the given <a href = \"#INEQUALITY\">inequality</a> is real.</p>")
+                    .arg(name) +
+                kCenterEnd;
 }

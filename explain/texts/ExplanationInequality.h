@@ -1,4 +1,5 @@
-// Step texts of the inequality solver: powers compared with zero, double-sided and absolute-value inequalities, systems.
+// Step texts of the inequality solver: powers compared with zero, double-sided and absolute-value
+// inequalities, systems.
 #pragma once
 
 #include <QCoreApplication>
@@ -72,8 +73,7 @@ public:
     static void SystemSingleNumber(Explanation &step, Node_Object *system, Node_Object *answer);
     static void SystemBetween(Explanation &step, Node_Object *system, Node_Object *answer,
                               Node_Object *upper, Node_Object *lower);
-    static void SystemSingleInequality(Explanation &step, Node_Object *system,
-                                       Node_Object *answer);
+    static void SystemSingleInequality(Explanation &step, Node_Object *system, Node_Object *answer);
     static void ConflictLessGreater(Explanation &step, Node_Object *system, Node_Object *upper,
                                     Node_Object *lower);
     // values are the right sides of the system's equations in order; the
@@ -84,7 +84,6 @@ public:
                                   Node_Object *equal);
     static void ConflictGreaterEqual(Explanation &step, Node_Object *system, Node_Object *lower,
                                      Node_Object *equal);
-    static void ConflictGreaterLessEqual(Explanation &step, Node_Object *system,
-                                         Node_Object *upper, Node_Object *lower,
-                                         Node_Object *equal);
+    static void ConflictGreaterLessEqual(Explanation &step, Node_Object *system, Node_Object *upper,
+                                         Node_Object *lower, Node_Object *equal);
 };

@@ -56,7 +56,6 @@ Node_Object *MakeLog(Explanation &step, const QString &argument, const QString &
     return logarithm;
 }
 
-
 using Letters = std::vector<std::pair<QString, Node_Object *>>;
 
 // The picture of an identity whose sides the formula syntax cannot write:
@@ -108,8 +107,7 @@ void ExplanationLog::ProductRule(Explanation &step)
     if (!sum)
         return;
     int k = 1;
-    for (Node_Object *term = sum->firstChild; term && k <= sum->childCount;
-         term = term->next, ++k)
+    for (Node_Object *term = sum->firstChild; term && k <= sum->childCount; term = term->next, ++k)
         step.html += QStringLiteral("<p>%1 T<sub>%2</sub> = %3</p>")
                          .arg(kIndent, QString::number(k), Picture(step, ArgumentOf(term)));
     AppendCommonBase(step, LogarithmBase(sum->firstChild));
@@ -249,8 +247,7 @@ void CombinedExample(Explanation &step, Node_Object *argument)
         int k = 1;
         for (Node_Object *part = argument->firstChild; part && k <= argument->childCount;
              part = part->next, ++k)
-            ExplanationGeneral::IsEqualTo(
-                &step, QStringLiteral("T<sub>%1</sub>").arg(k), part);
+            ExplanationGeneral::IsEqualTo(&step, QStringLiteral("T<sub>%1</sub>").arg(k), part);
     }
     AppendCommonBase(step, LogarithmBase(step.target));
 }

@@ -99,9 +99,10 @@ void AppendLetterValues(Explanation &step, const Node_Object *a, const Node_Obje
                         const Node_Object *c, const Node_Object *d)
 {
     ExplanationGeneral::InOurExample(&step);
-    step.html += QStringLiteral("<p>%1</p><p>%2</p>")
-                     .arg(kIndent + LetterEquals(step, "a", a) + kIndent + LetterEquals(step, "b", b),
-                          kIndent + LetterEquals(step, "c", c) + kIndent + LetterEquals(step, "d", d));
+    step.html +=
+        QStringLiteral("<p>%1</p><p>%2</p>")
+            .arg(kIndent + LetterEquals(step, "a", a) + kIndent + LetterEquals(step, "b", b),
+                 kIndent + LetterEquals(step, "c", c) + kIndent + LetterEquals(step, "d", d));
 }
 
 Node_Object *Factor(const Node_Object *product, bool last)
@@ -226,22 +227,22 @@ void ExplanationMatrix::Power(Explanation &step, int exponent)
                      kCenterEnd;
         return;
     }
-    step.html += kCenter +
-                 (exponent == 2
-                      ? Translate("ExplanationMatrixPower",
-                                  "<p>In order to compute the square of a matrix</p><p>we need "
-                                  "to multiply it by itself twice.</p>")
-                      : Translate("ExplanationMatrixPower",
-                                  "<p>In order to compute the cube of a matrix</p><p>we need to "
-                                  "multiply it by itself 3 times.</p>")) +
-                 kCenterEnd;
+    step.html +=
+        kCenter +
+        (exponent == 2 ? Translate("ExplanationMatrixPower",
+                                   "<p>In order to compute the square of a matrix</p><p>we need "
+                                   "to multiply it by itself twice.</p>")
+                       : Translate("ExplanationMatrixPower",
+                                   "<p>In order to compute the cube of a matrix</p><p>we need to "
+                                   "multiply it by itself 3 times.</p>")) +
+        kCenterEnd;
 }
 
 void ExplanationMatrix::EntryValue(Explanation &step, Node_Object *before, Node_Object *after)
 {
     const QString old = step.AddNodeImage(before);
-    step.html += kCenter + QStringLiteral("<p>%1 = %2</p>").arg(old, step.AddNodeImage(after)) +
-                 kCenterEnd;
+    step.html +=
+        kCenter + QStringLiteral("<p>%1 = %2</p>").arg(old, step.AddNodeImage(after)) + kCenterEnd;
 }
 
 void ExplanationMatrix::DeterminantOfOne(Explanation &step, Node_Object *result)
@@ -273,13 +274,14 @@ void ExplanationMatrix::DeterminantOfTwo(Explanation &step, Node_Object *result)
                        Factor(first, true));
 }
 
-void ExplanationMatrix::DeterminantByRow(Explanation &step, int column, bool zero, Node_Object *term)
+void ExplanationMatrix::DeterminantByRow(Explanation &step, int column, bool zero,
+                                         Node_Object *term)
 {
     step.finder = MatrixStepFinders::DeterminantByRow(
         step, column, term && term->parent ? term->parent->childCount : column, zero);
     const char *context = "ExplanationMatrixDetByRow";
-    step.html += kCenter + Translate(context,
-                                     "<p>When calculating a determinant, each element of the top "
+    step.html +=
+        kCenter + Translate(context, "<p>When calculating a determinant, each element of the top "
                                      "row</p><p>of the matrix is multiplied by the determinant of "
                                      "the sub-matrix</p><p>obtained by removing the row and column "
                                      "containing that element.</p>");
@@ -358,7 +360,8 @@ void ExplanationMatrix::InverseStart(Explanation &step, int size, Node_Object *s
         static const char *const kSwapped[4] = {"d", "b", "c", "a"};
         static const char kSwappedSigns[4] = {'+', '-', '-', '+'};
         const QString matrix = PictureOf(step, LetterMatrix(step, kNames, kPlain));
-        Node_Object *formula = new Symbol_Object(QStringLiteral("*"), NodeType::Multiply, LineOf(step));
+        Node_Object *formula =
+            new Symbol_Object(QStringLiteral("*"), NodeType::Multiply, LineOf(step));
         Node_Object *fraction = step.ParseFormula(QStringLiteral("1/(a*d-b*c)"));
         if (fraction) {
             Node_Object::InsertChildAfter(fraction, formula, nullptr);
@@ -383,26 +386,29 @@ void ExplanationMatrix::InverseStart(Explanation &step, int size, Node_Object *s
     for (const Node_Object *row = start->firstChild; row; row = row->next) {
         Node_Object *copy = Append(matrix, new Row_Object(size, LineOf(step), false));
         int j = 0;
-        for (const Node_Object *entry = row->firstChild; entry && j < size; entry = entry->next, ++j) {
+        for (const Node_Object *entry = row->firstChild; entry && j < size;
+             entry = entry->next, ++j) {
             Node_Object *entryCopy = entry->CloneSubtree();
             entryCopy->parent = entryCopy->previous = entryCopy->next = nullptr;
             Node_Object::SetOwnerRecursive(LineOf(step), entryCopy);
             Append(copy, entryCopy);
         }
     }
-    step.html += kCenter +
-                 Translate(context,
-                           "<p>In order to compute the inverse of the matrix</p><p>%1,</p><p>we "
-                           "start by placing the identity matrix beside the original "
-                           "one.</p><p>In the following steps we will use elimination by "
-                           "rows,</p><p>until we obtain the identity matrix on the left.</p><p>Then "
-                           "the matrix on the right will be the inverse.</p>",
-                           "NOTE: %1 is the matrix to be inverted.")
-                     .arg(PictureOf(step, matrix)) +
-                 kCenterEnd;
+    step.html +=
+        kCenter +
+        Translate(context,
+                  "<p>In order to compute the inverse of the matrix</p><p>%1,</p><p>we "
+                  "start by placing the identity matrix beside the original "
+                  "one.</p><p>In the following steps we will use elimination by "
+                  "rows,</p><p>until we obtain the identity matrix on the left.</p><p>Then "
+                  "the matrix on the right will be the inverse.</p>",
+                  "NOTE: %1 is the matrix to be inverted.")
+            .arg(PictureOf(step, matrix)) +
+        kCenterEnd;
 }
 
-void ExplanationMatrix::InverseMoveRow(Explanation &step, int pivot, int sourceRow, Node_Object *row)
+void ExplanationMatrix::InverseMoveRow(Explanation &step, int pivot, int sourceRow,
+                                       Node_Object *row)
 {
     step.finder = MatrixStepFinders::InverseMoveRow(sourceRow);
     step.html +=

@@ -1,4 +1,6 @@
-// Step texts of the product rules: factors organised into groups of like factors, like factors combined, numbers multiplied, unit factors dropped, brackets removed, radicals combined, fractions multiplied.
+// Step texts of the product rules: factors organised into groups of like factors, like factors
+// combined, numbers multiplied, unit factors dropped, brackets removed, radicals combined,
+// fractions multiplied.
 #include "explain/texts/ExplanationMultiply.h"
 
 #include "explain/Explanation.h"
@@ -137,15 +139,15 @@ void ExplanationMultiply::CombineRadicals(Explanation &step, bool differentIndex
         radical = radical->lastChild;
     if (!IsType(radical, NodeType::Root))
         return;
-    QString text = kCenter +
-                   tr("<p>We need to combine all <a href = \"#RADICAND\">radicands</a> in this <a "
-                      "href = \"#TERM\">term</a>,</p><p>under one <a href = "
-                      "\"#RADICAL\">radical</a> sign.</p><p>This is possible, because all the <a "
-                      "href = \"#RADICAL_INDEX\">indexes</a> are equal.</p><p>In our example, the "
-                      "common index is %1</p><p>and the following radicands will be "
-                      "combined:</p>",
-                      "NOTE: %1 represents the index of the radical.")
-                       .arg(Picture(step, radical->lastChild));
+    QString text =
+        kCenter + tr("<p>We need to combine all <a href = \"#RADICAND\">radicands</a> in this <a "
+                     "href = \"#TERM\">term</a>,</p><p>under one <a href = "
+                     "\"#RADICAL\">radical</a> sign.</p><p>This is possible, because all the <a "
+                     "href = \"#RADICAL_INDEX\">indexes</a> are equal.</p><p>In our example, the "
+                     "common index is %1</p><p>and the following radicands will be "
+                     "combined:</p>",
+                     "NOTE: %1 represents the index of the radical.")
+                      .arg(Picture(step, radical->lastChild));
     QStringList pictures;
     for (Node_Object *child = radical->firstChild ? radical->firstChild->firstChild : nullptr;
          child; child = child->next)

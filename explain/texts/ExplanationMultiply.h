@@ -1,4 +1,6 @@
-// Step texts of the product rules: factors organised into groups of like factors, like factors combined, numbers multiplied, unit factors dropped, brackets removed, radicals combined, fractions multiplied.
+// Step texts of the product rules: factors organised into groups of like factors, like factors
+// combined, numbers multiplied, unit factors dropped, brackets removed, radicals combined,
+// fractions multiplied.
 #pragma once
 
 #include <QCoreApplication>

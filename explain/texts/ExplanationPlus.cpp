@@ -1,4 +1,5 @@
-// Step texts of the sum rules: terms organised into groups of like terms, like terms combined, numbers and zeros added, complex terms grouped, fractions added over their LCD.
+// Step texts of the sum rules: terms organised into groups of like terms, like terms combined,
+// numbers and zeros added, complex terms grouped, fractions added over their LCD.
 #include "explain/texts/ExplanationPlus.h"
 
 #include "explain/Explanation.h"
@@ -129,10 +130,10 @@ void ExplanationPlus::OrganizeTerms(Explanation &step, bool numbersMoved, bool c
                     kCenterEnd;
         return;
     }
-    QString text = kCenter +
-                   tr("<p>We need to organize this <a href = \"#EXPRESSION\">expression</a></p>"
-                      "<p>into groups of <a href = \"#LIKE_TERMS\">like terms</a>,</p><p>so we "
-                      "can combine them easier.</p>");
+    QString text =
+        kCenter + tr("<p>We need to organize this <a href = \"#EXPRESSION\">expression</a></p>"
+                     "<p>into groups of <a href = \"#LIKE_TERMS\">like terms</a>,</p><p>so we "
+                     "can combine them easier.</p>");
     if (complexMoved)
         text += tr("<p>Complex <a href = \"#TERM\">terms</a> are commonly written last.</p>");
     else if (numbersMoved)
@@ -153,12 +154,12 @@ void ExplanationPlus::OrganizeTerms(Explanation &step, bool numbersMoved, bool c
 void ExplanationPlus::CombineLikeTerms(Explanation &step, Node_Object *before, bool numbersAdded)
 {
     step.highlightMinus = true;
-    QString text = kCenter +
-                   tr("<p>We need to combine <a href = \"#LIKE_TERMS\">like terms</a> in this <a "
-                      "href = \"#EXPRESSION\">expression</a></p><p>by adding up all numerical <a "
-                      "href = \"#COEFFICIENT\">coefficients</a></p><p>and copying the <a href = "
-                      "\"#LITERAL\">literal</a> part, if any.</p><p>No numerical coefficient "
-                      "implies value of 1.</p>");
+    QString text =
+        kCenter + tr("<p>We need to combine <a href = \"#LIKE_TERMS\">like terms</a> in this <a "
+                     "href = \"#EXPRESSION\">expression</a></p><p>by adding up all numerical <a "
+                     "href = \"#COEFFICIENT\">coefficients</a></p><p>and copying the <a href = "
+                     "\"#LITERAL\">literal</a> part, if any.</p><p>No numerical coefficient "
+                     "implies value of 1.</p>");
     if (numbersAdded)
         text += tr("<p>Numerical 'like' <a href = \"#TERM\">terms</a> will be added.</p>");
     const int groups = CountGroups(before, false);
@@ -188,14 +189,15 @@ void ExplanationPlus::GroupComplexTerms(Explanation &step, Node_Object *node)
 void ExplanationPlus::AddFractions(Explanation &step, Node_Object *lcd, int nonFractional)
 {
     const QString acronym = DefinitionTexts::LcdAcronym();
-    const QString formula = step.AddFormulaImage(
-        QStringLiteral("A/B + C/D = ('%1'/B * A + '%2'/D * C)/'%3'").arg(acronym, acronym, acronym));
+    const QString formula =
+        step.AddFormulaImage(QStringLiteral("A/B + C/D = ('%1'/B * A + '%2'/D * C)/'%3'")
+                                 .arg(acronym, acronym, acronym));
     const int terms = step.target ? step.target->childCount : 0;
-    QString html = QStringLiteral("<center>") +
-                   tr("<p>We need to add <a href = \"#FRACTION\">fractions</a>.</p>") +
-                   ExplanationGeneral::RuleApplied(formula) +
-                   tr("<p>This example involves %n terms.</p>", "NOTE: %1 is the number of terms.",
-                      terms);
+    QString html =
+        QStringLiteral("<center>") +
+        tr("<p>We need to add <a href = \"#FRACTION\">fractions</a>.</p>") +
+        ExplanationGeneral::RuleApplied(formula) +
+        tr("<p>This example involves %n terms.</p>", "NOTE: %1 is the number of terms.", terms);
     if (nonFractional > 0)
         html += tr("<p>Note that %n non-fractional <a href = \"#TERM\">terms</a> are "
                    "treated</p><p>as fractions with <a href = \"#DENOMINATOR\">denominator</a> "

@@ -1,4 +1,5 @@
-// Step texts of the sum rules: terms organised into groups of like terms, like terms combined, numbers and zeros added, complex terms grouped, fractions added over their LCD.
+// Step texts of the sum rules: terms organised into groups of like terms, like terms combined,
+// numbers and zeros added, complex terms grouped, fractions added over their LCD.
 #pragma once
 
 #include <QCoreApplication>

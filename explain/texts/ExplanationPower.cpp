@@ -16,8 +16,8 @@ namespace {
 const QString kCenter = QStringLiteral("<center>");
 const QString kCenterEnd = QStringLiteral("</center>");
 
-const char *const kSpecialCase = QT_TRANSLATE_NOOP("ExplanationPower",
-                                                   "<p>This is a special case of exponentiation.</p>");
+const char *const kSpecialCase =
+    QT_TRANSLATE_NOOP("ExplanationPower", "<p>This is a special case of exponentiation.</p>");
 
 // The picture of "root A of 1 = 1": the formula syntax writes no radical
 // with a letter index, so the left side is built by hand.
@@ -123,12 +123,12 @@ void ExplanationPower::NegativeBase(Explanation &step, bool even)
 void ExplanationPower::PowerOfPower(Explanation &step, Node_Object *a, Node_Object *b,
                                     Node_Object *c)
 {
-    step.html = kCenter +
-                tr("<p>We need to <a href = \"#EXPONENTIATE\">exponentiate</a> the <a href = "
-                   "\"#POWER\">power</a>.</p>") +
-                ExplanationGeneral::RuleApplied(
-                    step.AddFormulaImage(QStringLiteral("(A^B)^C = A^(B*C)"))) +
-                kCenterEnd;
+    step.html =
+        kCenter +
+        tr("<p>We need to <a href = \"#EXPONENTIATE\">exponentiate</a> the <a href = "
+           "\"#POWER\">power</a>.</p>") +
+        ExplanationGeneral::RuleApplied(step.AddFormulaImage(QStringLiteral("(A^B)^C = A^(B*C)"))) +
+        kCenterEnd;
     ExplanationGeneral::InOurExample(&step);
     ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("A"), a, QStringLiteral("B"), b,
                                    QStringLiteral("C"), c);
@@ -136,15 +136,17 @@ void ExplanationPower::PowerOfPower(Explanation &step, Node_Object *a, Node_Obje
 
 void ExplanationPower::EvaluatePower(Explanation &step, Node_Object *power)
 {
-    QString text = kCenter +
-                   tr("<p>We need to <a href = \"#EVALUATE\">evaluate</a> a <a href = "
-                      "\"#POWER\">power</a></p><p>by multiplying the <a href = \"#BASE\">base</a> by "
-                      "itself</p><p>as many times as the <a href = \"#EXPONENT\">exponent</a> "
-                      "indicates.</p>");
+    QString text =
+        kCenter +
+        tr("<p>We need to <a href = \"#EVALUATE\">evaluate</a> a <a href = "
+           "\"#POWER\">power</a></p><p>by multiplying the <a href = \"#BASE\">base</a> by "
+           "itself</p><p>as many times as the <a href = \"#EXPONENT\">exponent</a> "
+           "indicates.</p>");
     Node_Object *base = power ? power->firstChild : nullptr;
     Node_Object *exponent = power ? power->lastChild : nullptr;
     // Exponents beyond the int range are named by the general sentence too.
-    const double signedExponent = exponent ? std::trunc(exponent->EvaluateSigned(QString(), 0.0)) : 0.0;
+    const double signedExponent =
+        exponent ? std::trunc(exponent->EvaluateSigned(QString(), 0.0)) : 0.0;
     const int n = std::isfinite(signedExponent) && std::fabs(signedExponent) < 1e9
                       ? static_cast<int>(signedExponent)
                       : 0;
@@ -188,66 +190,69 @@ using StepNodes::Picture;
 
 void ExplanationPower::SeparateComplexFactor(Explanation &step, Node_Object *power)
 {
-    step.html = kCenter +
-                tr("<p>This <a href = \"#FACTOR_NOUN\">factor</a> is not <a href = "
-                   "\"#REAL\">real</a>.</p><p>We need to separate the <a href = \"#REAL_PART\">real "
-                   "part</a></p><p>from the <a href = \"#COMPLEX_NUMBER\">complex</a> one.</p>") +
-                ExplanationGeneral::RuleApplied(
-                    step.AddFormulaImage(QStringLiteral("(-A)^N = A^N * (-1)^N"))) +
-                kCenterEnd;
+    step.html =
+        kCenter +
+        tr("<p>This <a href = \"#FACTOR_NOUN\">factor</a> is not <a href = "
+           "\"#REAL\">real</a>.</p><p>We need to separate the <a href = \"#REAL_PART\">real "
+           "part</a></p><p>from the <a href = \"#COMPLEX_NUMBER\">complex</a> one.</p>") +
+        ExplanationGeneral::RuleApplied(
+            step.AddFormulaImage(QStringLiteral("(-A)^N = A^N * (-1)^N"))) +
+        kCenterEnd;
     ExplanationGeneral::InOurExample(&step);
     ExplanationGeneral::IsEqualTo2(&step, QStringLiteral("A"), Part(power, false),
                                    QStringLiteral("N"), Part(power, true));
-    step.html += kCenter +
-                 tr("<p>Now, only the second <a href = \"#FACTOR_NOUN\">factor</a> is complex.</p>") +
-                 kCenterEnd;
+    step.html +=
+        kCenter +
+        tr("<p>Now, only the second <a href = \"#FACTOR_NOUN\">factor</a> is complex.</p>") +
+        kCenterEnd;
 }
 
 void ExplanationPower::DistributeOverProduct(Explanation &step, Node_Object *base,
                                              Node_Object *exponent)
 {
-    step.html = kCenter +
-                tr("<p>We need to <a href = \"#DISTRIBUTE\">distribute</a> the <a href = "
-                   "\"#EXPONENT\">exponent</a></p><p>over each <a href = \"#FACTOR_NOUN\">factor</a> "
-                   "in the <a href = \"#TERM\">term</a>.</p>") +
-                ExplanationGeneral::RuleApplied(
-                    step.AddFormulaImage(QStringLiteral("(A*B)^C = A^C * B^C"))) +
-                kCenterEnd +
-                tr("<p>In our example,</p><p>%1 exponent %2 is distributed</p><p>%3 over each factor "
-                   "of %4.</p>",
-                   "NOTE: %1 represents a white space, %2 represents the pow, %3 represents a white "
-                   "space and %4 represents the base.")
-                    .arg(kIndent, Picture(step, exponent), kIndent, Picture(step, base));
+    step.html =
+        kCenter +
+        tr("<p>We need to <a href = \"#DISTRIBUTE\">distribute</a> the <a href = "
+           "\"#EXPONENT\">exponent</a></p><p>over each <a href = \"#FACTOR_NOUN\">factor</a> "
+           "in the <a href = \"#TERM\">term</a>.</p>") +
+        ExplanationGeneral::RuleApplied(
+            step.AddFormulaImage(QStringLiteral("(A*B)^C = A^C * B^C"))) +
+        kCenterEnd +
+        tr("<p>In our example,</p><p>%1 exponent %2 is distributed</p><p>%3 over each factor "
+           "of %4.</p>",
+           "NOTE: %1 represents a white space, %2 represents the pow, %3 represents a white "
+           "space and %4 represents the base.")
+            .arg(kIndent, Picture(step, exponent), kIndent, Picture(step, base));
 }
 
 void ExplanationPower::DistributeOverFraction(Explanation &step, Node_Object *base,
                                               Node_Object *exponent)
 {
-    step.html = kCenter +
-                tr("<p>We need to <a href = \"#DISTRIBUTE\">distribute</a> the <a href = "
-                   "\"#EXPONENT\">exponent</a></p><p>over the <a href = "
-                   "\"#NUMERATOR\">numerator</a></p><p>and the <a href = "
-                   "\"#DENOMINATOR\">denominator</a> of the <a href = "
-                   "\"#FRACTION\">fraction</a>.</p>") +
-                ExplanationGeneral::RuleApplied(
-                    step.AddFormulaImage(QStringLiteral("(A/B)^C = A^C/B^C"))) +
-                kCenterEnd +
-                tr("<p>In our example,</p><p>%1 the numerator is equal to %2,</p><p>%3 the "
-                   "denominator is equal to %4 and</p><p>%5 the exponent is equal to %6.</p>",
-                   "NOTE: %1, %3 and %5 represent white spaces, %2 represents the numerator of the "
-                   "base,%4 represents the denominator of the base and %6 represents the pow.")
-                    .arg(kIndent, Picture(step, Part(base, false)), kIndent,
-                         Picture(step, Part(base, true)), kIndent, Picture(step, exponent));
+    step.html =
+        kCenter +
+        tr("<p>We need to <a href = \"#DISTRIBUTE\">distribute</a> the <a href = "
+           "\"#EXPONENT\">exponent</a></p><p>over the <a href = "
+           "\"#NUMERATOR\">numerator</a></p><p>and the <a href = "
+           "\"#DENOMINATOR\">denominator</a> of the <a href = "
+           "\"#FRACTION\">fraction</a>.</p>") +
+        ExplanationGeneral::RuleApplied(step.AddFormulaImage(QStringLiteral("(A/B)^C = A^C/B^C"))) +
+        kCenterEnd +
+        tr("<p>In our example,</p><p>%1 the numerator is equal to %2,</p><p>%3 the "
+           "denominator is equal to %4 and</p><p>%5 the exponent is equal to %6.</p>",
+           "NOTE: %1, %3 and %5 represent white spaces, %2 represents the numerator of the "
+           "base,%4 represents the denominator of the base and %6 represents the pow.")
+            .arg(kIndent, Picture(step, Part(base, false)), kIndent,
+                 Picture(step, Part(base, true)), kIndent, Picture(step, exponent));
 }
 
 void ExplanationPower::NegativeExponent(Explanation &step)
 {
     Node_Object *denominator = Part(step.target, true);
-    step.html = kCenter +
-                tr("<p>We need to make negative <a href = \"#EXPONENT\">exponent</a> positive.</p>") +
-                ExplanationGeneral::RuleApplied(
-                    step.AddFormulaImage(QStringLiteral("A^(-B) = 1/A^B"))) +
-                kCenterEnd;
+    step.html =
+        kCenter +
+        tr("<p>We need to make negative <a href = \"#EXPONENT\">exponent</a> positive.</p>") +
+        ExplanationGeneral::RuleApplied(step.AddFormulaImage(QStringLiteral("A^(-B) = 1/A^B"))) +
+        kCenterEnd;
     ExplanationGeneral::InOurExample(&step);
     ExplanationGeneral::IsEqualTo2(&step, QStringLiteral("A"), Part(denominator, false),
                                    QStringLiteral("B"), Part(denominator, true));
@@ -257,12 +262,12 @@ void ExplanationPower::NegativeExponentPart(Explanation &step)
 {
     Node_Object *numerator = Part(step.target, false);
     Node_Object *denominator = Part(step.target, true);
-    step.html = kCenter +
-                tr("<p>We need to make the negative part of the <a href = "
-                   "\"#EXPONENT\">exponent</a> positive.</p>") +
-                ExplanationGeneral::RuleApplied(
-                    step.AddFormulaImage(QStringLiteral("A^(x-y) = A^x/A^y"))) +
-                kCenterEnd;
+    step.html =
+        kCenter +
+        tr("<p>We need to make the negative part of the <a href = "
+           "\"#EXPONENT\">exponent</a> positive.</p>") +
+        ExplanationGeneral::RuleApplied(step.AddFormulaImage(QStringLiteral("A^(x-y) = A^x/A^y"))) +
+        kCenterEnd;
     ExplanationGeneral::InOurExample(&step);
     ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("A"), Part(denominator, false),
                                    QStringLiteral("x"), Part(numerator, true), QStringLiteral("y"),
@@ -284,21 +289,22 @@ void ExplanationPower::EvenPowerOfBinomial(Explanation &step, Node_Object *power
     // ((b)^2)^N: the binomial is the base of the square inside the bracket.
     Node_Object *square = StepNodes::Inside(Part(power, false));
     Node_Object *binomial = Part(square, false);
-    step.html = kCenter +
-                tr("<p>When we have a complex <a href = \"#BINOMIAL\">binomial</a>,</p><p><a href = "
-                   "\"#EXPONENTIATE\">exponentiated</a> by an even <a href = "
-                   "\"#POWER\">power</a>,</p><p>we can <a href = \"#EXPAND\">expand</a> it in a "
-                   "stepwise manner</p> <p>by using the following formula:</p><p>%1.</p>",
-                   "NOTE: %1 represents the following equation '(A + B)^(2*N) = ((A + B)^2)^N'")
-                    .arg(step.AddFormulaImage(QStringLiteral("(A + B)^(2*N) = ((A + B)^2)^N"))) +
-                kCenterEnd;
+    step.html =
+        kCenter +
+        tr("<p>When we have a complex <a href = \"#BINOMIAL\">binomial</a>,</p><p><a href = "
+           "\"#EXPONENTIATE\">exponentiated</a> by an even <a href = "
+           "\"#POWER\">power</a>,</p><p>we can <a href = \"#EXPAND\">expand</a> it in a "
+           "stepwise manner</p> <p>by using the following formula:</p><p>%1.</p>",
+           "NOTE: %1 represents the following equation '(A + B)^(2*N) = ((A + B)^2)^N'")
+            .arg(step.AddFormulaImage(QStringLiteral("(A + B)^(2*N) = ((A + B)^2)^N"))) +
+        kCenterEnd;
     ExplanationGeneral::InOurExample(&step);
-    step.html += tr("<p>%1 the binomial is equal to %2 and</p><p>%3 is equal to %4.</p>",
-                    "NOTE: %1 represents an empty space, %2 represents the binomial expression, %3 "
-                    "represents the variable 'N' and %4 represents the value of 'N'.")
-                     .arg(kIndent, Picture(step, binomial),
-                          QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;N"),
-                          Picture(step, Part(power, true)));
+    step.html +=
+        tr("<p>%1 the binomial is equal to %2 and</p><p>%3 is equal to %4.</p>",
+           "NOTE: %1 represents an empty space, %2 represents the binomial expression, %3 "
+           "represents the variable 'N' and %4 represents the value of 'N'.")
+            .arg(kIndent, Picture(step, binomial), QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;N"),
+                 Picture(step, Part(power, true)));
 }
 
 void ExplanationPower::MinusOneRoot(Explanation &step, int kind, int n)
@@ -313,8 +319,7 @@ void ExplanationPower::MinusOneRoot(Explanation &step, int kind, int n)
                        "NOTE: %1 represents the following equation '(-1)^(1/2) = 'img'', %2 "
                        "represents the following equation (-1)^(1/(2*N)) = 'img'^(1/N).")
                         .arg(step.AddFormulaImage(QStringLiteral("(-1)^(1/2) = 'img'")),
-                             step.AddFormulaImage(
-                                 QStringLiteral("(-1)^(1/(2*N)) = 'img'^(1/N)"))) +
+                             step.AddFormulaImage(QStringLiteral("(-1)^(1/(2*N)) = 'img'^(1/N)"))) +
                     kCenterEnd;
         StepNodes::IsEqualToNumber(step, QStringLiteral("N"), n / 2.0);
         return;

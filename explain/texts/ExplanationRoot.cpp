@@ -1,12 +1,13 @@
-// Step texts of the radical rules and radical equations: a numeric root evaluated, both sides raised to the index.
+// Step texts of the radical rules and radical equations: a numeric root evaluated, both sides
+// raised to the index.
 #include "explain/texts/ExplanationRoot.h"
 
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationGeneral.h"
 #include "explain/texts/StepNodes.h"
 #include "expr/NodeTypes.h"
-#include "expr/edit/EqualTrees.h"
 #include "expr/Node_Object.h"
+#include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Root_Object.h"
 
@@ -71,7 +72,8 @@ Node_Object *RadicalOf(Explanation &step, Tree_Object *line, const QString &radi
 // letters are replaced by the radicals that the formula syntax cannot
 // write; each radical is given as (letter, radicand, index), an empty
 // index meaning a square root without its index.
-struct RadicalSlot {
+struct RadicalSlot
+{
     const char *letter;
     QString radicand;
     QString index;
@@ -110,59 +112,62 @@ QString RadicalRulePicture(Explanation &step, const QString &skeleton,
 void ExplanationRoot::NegativeRadicand(Explanation &step)
 {
     Node_Object *radical = step.target;
-    step.html = kCenter +
-                tr("<p>When the <a href = \"#RADICAND\">radicand</a> is negative</p><p>and the <a "
-                   "href = \"#RADICAL_INDEX\">radical index</a> is odd,</p><p>we can make the "
-                   "radicand positive</p><p>if we also change the sign of the radical.</p>") +
-                kCenterEnd +
-                tr("<p>In our example,</p><p>%1 the radicand is equal to %2 and</p><p>%3 the radical "
-                   "index is equal to %4.</p>",
-                   "NOTE: %1 and %3 represent white spaces and %2 represents the radicand and %4 "
-                   "represents the radical in this example.")
-                    .arg(kIndent, Picture(step, radical ? radical->firstChild : nullptr), kIndent,
-                         Picture(step, radical ? radical->lastChild : nullptr));
+    step.html =
+        kCenter +
+        tr("<p>When the <a href = \"#RADICAND\">radicand</a> is negative</p><p>and the <a "
+           "href = \"#RADICAL_INDEX\">radical index</a> is odd,</p><p>we can make the "
+           "radicand positive</p><p>if we also change the sign of the radical.</p>") +
+        kCenterEnd +
+        tr("<p>In our example,</p><p>%1 the radicand is equal to %2 and</p><p>%3 the radical "
+           "index is equal to %4.</p>",
+           "NOTE: %1 and %3 represent white spaces and %2 represents the radicand and %4 "
+           "represents the radical in this example.")
+            .arg(kIndent, Picture(step, radical ? radical->firstChild : nullptr), kIndent,
+                 Picture(step, radical ? radical->lastChild : nullptr));
 }
 
 void ExplanationRoot::SeparateComplexRadical(Explanation &step, Node_Object *radical)
 {
-    const QString rule = RadicalRulePicture(
-        step, QStringLiteral("x = y * z"),
-        {{"x", QStringLiteral("-A"), QStringLiteral("N")},
-         {"y", QStringLiteral("A"), QStringLiteral("N")},
-         {"z", QStringLiteral("-1"), QStringLiteral("N")}});
-    step.html = kCenter +
-                tr("<p>This <a href = \"#RADICAL\">radical</a> is not <a href = "
-                   "\"#REAL\">real</a>.</p><p>We need to separate the <a href = \"#REAL_PART\">real "
-                   "part</a> from the <a href = \"#COMPLEX_NUMBER\">complex</a> one.</p>") +
-                ExplanationGeneral::RuleApplied(rule) + kCenterEnd;
+    const QString rule = RadicalRulePicture(step, QStringLiteral("x = y * z"),
+                                            {{"x", QStringLiteral("-A"), QStringLiteral("N")},
+                                             {"y", QStringLiteral("A"), QStringLiteral("N")},
+                                             {"z", QStringLiteral("-1"), QStringLiteral("N")}});
+    step.html =
+        kCenter +
+        tr("<p>This <a href = \"#RADICAL\">radical</a> is not <a href = "
+           "\"#REAL\">real</a>.</p><p>We need to separate the <a href = \"#REAL_PART\">real "
+           "part</a> from the <a href = \"#COMPLEX_NUMBER\">complex</a> one.</p>") +
+        ExplanationGeneral::RuleApplied(rule) + kCenterEnd;
     ExplanationGeneral::InOurExample(&step);
     ExplanationGeneral::IsEqualTo2(&step, QStringLiteral("A"),
                                    radical ? radical->firstChild : nullptr, QStringLiteral("N"),
                                    radical ? radical->lastChild : nullptr);
-    step.html += tr("<p>Now, only the second <a href = \"#FACTOR_NOUN\">factor</a> is complex.</p>");
+    step.html +=
+        tr("<p>Now, only the second <a href = \"#FACTOR_NOUN\">factor</a> is complex.</p>");
 }
 
 void ExplanationRoot::ImaginaryUnit(Explanation &step, int kind, int n)
 {
     if (kind == 1) {
-        step.html = kCenter +
-                    tr("<p>We need to rewrite a <a href = \"#COMPLEX_NUMBER\">complex</a> <a href = "
-                       "\"#FACTOR_NOUN\">factor</a>,</p><p>by using the <a href = "
-                       "\"#IMAGINARY_UNIT\">imaginary unit</a> %1.</p><p>The following rule has "
-                       "been applied:</p><p>%2.</p>",
-                       "NOTE: %1 represents the following identity '(-1)^1/2 = 'img''.")
-                        .arg(QStringLiteral("<i>i</i>"),
-                             step.AddFormulaImage(QStringLiteral("(-1)^(1/2) = 'img'"))) +
-                    kCenterEnd;
+        step.html =
+            kCenter +
+            tr("<p>We need to rewrite a <a href = \"#COMPLEX_NUMBER\">complex</a> <a href = "
+               "\"#FACTOR_NOUN\">factor</a>,</p><p>by using the <a href = "
+               "\"#IMAGINARY_UNIT\">imaginary unit</a> %1.</p><p>The following rule has "
+               "been applied:</p><p>%2.</p>",
+               "NOTE: %1 represents the following identity '(-1)^1/2 = 'img''.")
+                .arg(QStringLiteral("<i>i</i>"),
+                     step.AddFormulaImage(QStringLiteral("(-1)^(1/2) = 'img'"))) +
+            kCenterEnd;
         return;
     }
     if (kind == 2) {
         const QString definition = RadicalRulePicture(
             step, QStringLiteral("x = 'img'"), {{"x", QStringLiteral("-1"), QStringLiteral("2")}});
-        const QString derived = RadicalRulePicture(
-            step, QStringLiteral("x = y"),
-            {{"x", QStringLiteral("-1"), QStringLiteral("2*N")},
-             {"y", QStringLiteral("'img'"), QStringLiteral("N")}});
+        const QString derived =
+            RadicalRulePicture(step, QStringLiteral("x = y"),
+                               {{"x", QStringLiteral("-1"), QStringLiteral("2*N")},
+                                {"y", QStringLiteral("'img'"), QStringLiteral("N")}});
         step.html = kCenter +
                     tr("<p>When the <a href = \"#RADICAND\">radicand</a> is equal to %1</p><p>and "
                        "the <a href = \"#RADICAL_INDEX\">radical index</a> is even,</p><p>the <a "
@@ -194,17 +199,17 @@ void ExplanationRoot::ImaginaryUnit(Explanation &step, int kind, int n)
     Node_Object::DeleteSubtree(rest);
 }
 
-void ExplanationRoot::ExponentUnderRoot(Explanation &step, Node_Object *radicand, Node_Object *index,
-                                        Node_Object *exponent)
+void ExplanationRoot::ExponentUnderRoot(Explanation &step, Node_Object *radicand,
+                                        Node_Object *index, Node_Object *exponent)
 {
-    const QString rule =
-        RadicalRulePicture(step, QStringLiteral("x^C = y"),
-                           {{"x", QStringLiteral("A"), QStringLiteral("B"), true},
-                            {"y", QStringLiteral("A^C"), QStringLiteral("B")}});
-    step.html = kCenter +
-                tr("<p>We need to place the <a href = \"#EXPONENT\">exponent</a></p><p>under the <a "
-                   "href = \"#RADICAL\">root</a>.</p>") +
-                ExplanationGeneral::RuleApplied(rule) + kCenterEnd;
+    const QString rule = RadicalRulePicture(step, QStringLiteral("x^C = y"),
+                                            {{"x", QStringLiteral("A"), QStringLiteral("B"), true},
+                                             {"y", QStringLiteral("A^C"), QStringLiteral("B")}});
+    step.html =
+        kCenter +
+        tr("<p>We need to place the <a href = \"#EXPONENT\">exponent</a></p><p>under the <a "
+           "href = \"#RADICAL\">root</a>.</p>") +
+        ExplanationGeneral::RuleApplied(rule) + kCenterEnd;
     ExplanationGeneral::InOurExample(&step);
     ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("A"), radicand, QStringLiteral("B"), index,
                                    QStringLiteral("C"), exponent);
@@ -248,15 +253,17 @@ void ExplanationRoot::CombineIndexes(Explanation &step)
                                             {{"x", QStringLiteral("w"), QStringLiteral("C")},
                                              {"w", QStringLiteral("A"), QStringLiteral("B")},
                                              {"z", QStringLiteral("A"), QStringLiteral("B*C")}});
-    step.html = kCenter +
-                tr("<p>We need to combine two <a href = \"#RADICAL_INDEX\">radical indexes</a>.</p>") +
-                ExplanationGeneral::RuleApplied(rule) + kCenterEnd;
+    step.html =
+        kCenter +
+        tr("<p>We need to combine two <a href = \"#RADICAL_INDEX\">radical indexes</a>.</p>") +
+        ExplanationGeneral::RuleApplied(rule) + kCenterEnd;
     Node_Object *radical = step.target;
     Node_Object *index = radical ? radical->lastChild : nullptr;
     ExplanationGeneral::InOurExample(&step);
-    ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("A"), radical ? radical->firstChild : nullptr,
-                                   QStringLiteral("B"), index ? index->lastChild : nullptr,
-                                   QStringLiteral("C"), index ? index->firstChild : nullptr);
+    ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("A"),
+                                   radical ? radical->firstChild : nullptr, QStringLiteral("B"),
+                                   index ? index->lastChild : nullptr, QStringLiteral("C"),
+                                   index ? index->firstChild : nullptr);
 }
 
 void ExplanationRoot::RootsToExponents(Explanation &step, Node_Object *index, Node_Object *radicand,
@@ -264,42 +271,46 @@ void ExplanationRoot::RootsToExponents(Explanation &step, Node_Object *index, No
 {
     const QString rule = RadicalRulePicture(step, QStringLiteral("x = A^(1/N)"),
                                             {{"x", QStringLiteral("A"), QStringLiteral("N")}});
-    step.html += kCenter +
-                 tr("<p>Since the given expression contains</p><p>both <a href = \"#ROOT\">roots</a> "
-                    "and <a href = \"#EXPONENT\">exponents</a>,</p><p>we will try to write it using "
-                    "only exponents.</p><p>We will apply the following property:</p><p>%1.</p>",
-                    "NOTE: %1 represents the following identity 'nth-root(A)=A^(1/n)'")
-                     .arg(rule) +
-                 kCenterEnd;
+    step.html +=
+        kCenter +
+        tr("<p>Since the given expression contains</p><p>both <a href = \"#ROOT\">roots</a> "
+           "and <a href = \"#EXPONENT\">exponents</a>,</p><p>we will try to write it using "
+           "only exponents.</p><p>We will apply the following property:</p><p>%1.</p>",
+           "NOTE: %1 represents the following identity 'nth-root(A)=A^(1/n)'")
+            .arg(rule) +
+        kCenterEnd;
     ExplanationGeneral::InOurExample(&step);
-    ExplanationGeneral::IsEqualTo2(&step, QStringLiteral("N"), index, QStringLiteral("A"), radicand);
-    const bool two = index && index->type == NodeType::Value &&
-                     index->EvaluateSigned(QString(), 0.0) == 2.0;
+    ExplanationGeneral::IsEqualTo2(&step, QStringLiteral("N"), index, QStringLiteral("A"),
+                                   radicand);
+    const bool two =
+        index && index->type == NodeType::Value && index->EvaluateSigned(QString(), 0.0) == 2.0;
     if (two && !indexShown) {
         const QString same = RadicalRulePicture(step, QStringLiteral("x = y"),
                                                 {{"x", QStringLiteral("A"), QString()},
                                                  {"y", QStringLiteral("A"), QStringLiteral("2")}});
-        step.html += QStringLiteral("<center><p><br></p>") +
-                     tr("<p>Notice that the absence of an <a href = \"#RADICAL_INDEX\">index</a> in "
-                        "the root</p><p>is equivalent to the existence of a 2.</p><p>In other "
-                        "words,</p><p>%1.</p>",
-                        "NOTE: %1 represents the following identity 'sqrt(A)=sqrt(A)'.")
-                         .arg(same) +
-                     kCenterEnd;
+        step.html +=
+            QStringLiteral("<center><p><br></p>") +
+            tr("<p>Notice that the absence of an <a href = \"#RADICAL_INDEX\">index</a> in "
+               "the root</p><p>is equivalent to the existence of a 2.</p><p>In other "
+               "words,</p><p>%1.</p>",
+               "NOTE: %1 represents the following identity 'sqrt(A)=sqrt(A)'.")
+                .arg(same) +
+            kCenterEnd;
     }
 }
 
 void ExplanationRoot::SplitExponentSum(Explanation &step, int n)
 {
-    QString text = kCenter +
-                   tr("<p>In order to remove <a href = \"#FACTOR_NOUN\">factors</a> from the <a href "
-                      "= \"#RADICAL\">radical</a></p><p>we need to rewrite them as <a href = "
-                      "\"#PRODUCT\">products</a></p><p>so that their <a href = "
-                      "\"#EXPONENT\">exponents</a> become <a href = \"#TERM\">terms</a></p><p>rather "
-                      "than <a href = \"#EXPRESSION\">expressions</a>.</p><p>This can be done by "
-                      "applying</p><p>the product law of exponents 'in reverse':</p><p>%1.</p>",
-                      "NOTE: %1 represents the following identity 'A^(B+C) = A^B * A^C'")
-                       .arg(step.AddFormulaImage(QStringLiteral("A^(B+C) = A^B * A^C")));
+    QString text =
+        kCenter +
+        tr("<p>In order to remove <a href = \"#FACTOR_NOUN\">factors</a> from the <a href "
+           "= \"#RADICAL\">radical</a></p><p>we need to rewrite them as <a href = "
+           "\"#PRODUCT\">products</a></p><p>so that their <a href = "
+           "\"#EXPONENT\">exponents</a> become <a href = \"#TERM\">terms</a></p><p>rather "
+           "than <a href = \"#EXPRESSION\">expressions</a>.</p><p>This can be done by "
+           "applying</p><p>the product law of exponents 'in reverse':</p><p>%1.</p>",
+           "NOTE: %1 represents the following identity 'A^(B+C) = A^B * A^C'")
+            .arg(step.AddFormulaImage(QStringLiteral("A^(B+C) = A^B * A^C")));
     Node_Object *radicand = step.target ? step.target->firstChild : nullptr;
     if (n == 0) {
         text += tr("<p>In our example, one factor is converted</p><p>into the following "
@@ -324,26 +335,27 @@ void ExplanationRoot::SplitRemovableFactor(Explanation &step, int n)
 {
     Node_Object *radicand = step.target ? step.target->firstChild : nullptr;
     if (n == 0) {
-        step.html = kCenter +
-                    tr("<p>In order to remove a <a href = \"#FACTOR_NOUN\">factor</a> from the <a "
-                       "href = \"#RADICAL\">radical</a>,</p><p>we need to rewrite it as the <a href "
-                       "= \"#PRODUCT\">product</a> of two factors.</p><p>The first new factor will "
-                       "have an <a href = \"#EXPONENT\">exponent</a></p><p>that is evenly divisible "
-                       "by the <a href = \"#RADICAL_INDEX\">radical index</a>.</p><p>In our example, "
-                       "that factor is:</p><p>%1.</p>",
-                       "NOTE: %1 is a factor of the radicand.")
-                        .arg(Picture(step, radicand)) +
-                    kCenterEnd;
+        step.html =
+            kCenter +
+            tr("<p>In order to remove a <a href = \"#FACTOR_NOUN\">factor</a> from the <a "
+               "href = \"#RADICAL\">radical</a>,</p><p>we need to rewrite it as the <a href "
+               "= \"#PRODUCT\">product</a> of two factors.</p><p>The first new factor will "
+               "have an <a href = \"#EXPONENT\">exponent</a></p><p>that is evenly divisible "
+               "by the <a href = \"#RADICAL_INDEX\">radical index</a>.</p><p>In our example, "
+               "that factor is:</p><p>%1.</p>",
+               "NOTE: %1 is a factor of the radicand.")
+                .arg(Picture(step, radicand)) +
+            kCenterEnd;
         return;
     }
-    QString text = kCenter +
-                   tr("<p>In order to remove certain <a href = \"#FACTOR_NOUN\">factors</a> from "
-                      "the<a href = \"#RADICAL\">radical</a>,</p><p>we need to rewrite them as the "
-                      "<a href = \"#PRODUCT\">product</a> of two factors.</p><p>The first factor in "
-                      "such a product will have an <a href = \"#EXPONENT\">exponent</a></p><p>that "
-                      "is evenly divisible by the <a href = \"#RADICAL_INDEX\">radical "
-                      "index</a>,</p><p>which means that we will be able to remove it from the "
-                      "radical.</p>");
+    QString text =
+        kCenter + tr("<p>In order to remove certain <a href = \"#FACTOR_NOUN\">factors</a> from "
+                     "the<a href = \"#RADICAL\">radical</a>,</p><p>we need to rewrite them as the "
+                     "<a href = \"#PRODUCT\">product</a> of two factors.</p><p>The first factor in "
+                     "such a product will have an <a href = \"#EXPONENT\">exponent</a></p><p>that "
+                     "is evenly divisible by the <a href = \"#RADICAL_INDEX\">radical "
+                     "index</a>,</p><p>which means that we will be able to remove it from the "
+                     "radical.</p>");
     if (n >= 1)
         text += tr("<p>In our example, %n such factors are present:</p>",
                    "NOTE: %n is the number of factors.", n);
@@ -356,10 +368,10 @@ void ExplanationRoot::SplitRemovableFactor(Explanation &step, int n)
 
 void ExplanationRoot::GroupRemovableFactors(Explanation &step, int n)
 {
-    QString text = kCenter +
-                   tr("<p>All the <a href = \"#FACTOR_NOUN\">factors</a> that can be removed from "
-                      "the <a href = \"#RADICAL\">radical</a></p><p>need to be grouped at the "
-                      "beginning of the <a href = \"#RADICAND\">radicand</a>.</p>");
+    QString text =
+        kCenter + tr("<p>All the <a href = \"#FACTOR_NOUN\">factors</a> that can be removed from "
+                     "the <a href = \"#RADICAL\">radical</a></p><p>need to be grouped at the "
+                     "beginning of the <a href = \"#RADICAND\">radicand</a>.</p>");
     Node_Object *radicand = step.target ? step.target->firstChild : nullptr;
     Node_Object *group = radicand ? radicand->firstChild : nullptr;
     if (n >= 1) {
@@ -406,19 +418,20 @@ void ExplanationRoot::DistributeOverFraction(Explanation &step, Node_Object *fra
                                             {{"x", QStringLiteral("A/B"), QStringLiteral("C")},
                                              {"y", QStringLiteral("A"), QStringLiteral("C")},
                                              {"z", QStringLiteral("B"), QStringLiteral("C")}});
-    step.html = kCenter +
-                tr("<p>We need to <a href = \"#DISTRIBUTE\">distribute</a> the <a href = "
-                   "\"#RADICAL\">radical</a> sign</p><p>over the <a href = "
-                   "\"#NUMERATOR\">numerator</a> and the <a href = \"#DENOMINATOR\">denominator</a> "
-                   "of the <a href = \"#FRACTION\">fraction</a>.</p>") +
-                ExplanationGeneral::RuleApplied(rule) + kCenterEnd +
-                tr("<p>In our example,</p><p>%1 the numerator is equal to %2,</p><p>%3 the "
-                   "denominator is equal to %4 and</p><p>%5 the <a href = \"RADICAL_INDEX\">radical "
-                   "index</a> is equal to %6.</p>",
-                   "NOTE: %1, %3 and %5 represent white spaces and %2, %4 and %6 represent numbers.")
-                    .arg(kIndent, Picture(step, fraction ? fraction->firstChild : nullptr), kIndent,
-                         Picture(step, fraction ? fraction->lastChild : nullptr), kIndent,
-                         Picture(step, index));
+    step.html =
+        kCenter +
+        tr("<p>We need to <a href = \"#DISTRIBUTE\">distribute</a> the <a href = "
+           "\"#RADICAL\">radical</a> sign</p><p>over the <a href = "
+           "\"#NUMERATOR\">numerator</a> and the <a href = \"#DENOMINATOR\">denominator</a> "
+           "of the <a href = \"#FRACTION\">fraction</a>.</p>") +
+        ExplanationGeneral::RuleApplied(rule) + kCenterEnd +
+        tr("<p>In our example,</p><p>%1 the numerator is equal to %2,</p><p>%3 the "
+           "denominator is equal to %4 and</p><p>%5 the <a href = \"RADICAL_INDEX\">radical "
+           "index</a> is equal to %6.</p>",
+           "NOTE: %1, %3 and %5 represent white spaces and %2, %4 and %6 represent numbers.")
+            .arg(kIndent, Picture(step, fraction ? fraction->firstChild : nullptr), kIndent,
+                 Picture(step, fraction ? fraction->lastChild : nullptr), kIndent,
+                 Picture(step, index));
 }
 
 void ExplanationRoot::ReduceIndexByGCF(Explanation &step, Node_Object *gcf, int count, bool bars)
@@ -428,17 +441,18 @@ void ExplanationRoot::ReduceIndexByGCF(Explanation &step, Node_Object *gcf, int 
     Node_Object *index = radical ? radical->lastChild : nullptr;
     QString text;
     if (count <= 2) {
-        text = kCenter +
-               tr("<p>We can <a href = \"#SIMPLIFY\">simplify</a> a <a href = "
-                  "\"#RADICAL\">radical</a></p><p>by removing the <a href = "
-                  "\"#GCF\">GCF</a></p><p>between the <a href = \"#EXPONENT\">exponent</a> in the <a "
-                  "href = \"#RADICAND\">radicand</a></p><p>and the <a href = "
-                  "\"#RADICAL_INDEX\">radical index</a>.</p>") +
-               kCenterEnd +
-               tr("<p>In our example,</p><p>%1 the exponent in the radicand is equal to %2,</p>",
-                  "NOTE: %1 is an empty space. %2 is the radicand. This string continues with other "
-                  "items, and that's why there's a comma at the end and not a period.")
-                   .arg(kIndent, Picture(step, radicand ? radicand->lastChild : nullptr));
+        text =
+            kCenter +
+            tr("<p>We can <a href = \"#SIMPLIFY\">simplify</a> a <a href = "
+               "\"#RADICAL\">radical</a></p><p>by removing the <a href = "
+               "\"#GCF\">GCF</a></p><p>between the <a href = \"#EXPONENT\">exponent</a> in the <a "
+               "href = \"#RADICAND\">radicand</a></p><p>and the <a href = "
+               "\"#RADICAL_INDEX\">radical index</a>.</p>") +
+            kCenterEnd +
+            tr("<p>In our example,</p><p>%1 the exponent in the radicand is equal to %2,</p>",
+               "NOTE: %1 is an empty space. %2 is the radicand. This string continues with other "
+               "items, and that's why there's a comma at the end and not a period.")
+                .arg(kIndent, Picture(step, radicand ? radicand->lastChild : nullptr));
     } else {
         text = kCenter +
                tr("<p>We can <a href = \"#SIMPLIFY\">simplify</a> a <a href = "
@@ -456,19 +470,21 @@ void ExplanationRoot::ReduceIndexByGCF(Explanation &step, Node_Object *gcf, int 
             text += QStringLiteral(" %1,").arg(Picture(step, factor->lastChild));
         text += QStringLiteral("</p>");
     }
-    text += tr("<p>%1 the radical index is equal to %2 and</p><p>%3 the greatest common factor is "
-               "equal to %4.</p>",
-               "NOTE: %1 and %3 are empty spaces. %2 and %4 are the values of the radical index and "
-               "the GCF respectively.")
-                .arg(kIndent, Picture(step, index), kIndent, Picture(step, gcf));
+    text +=
+        tr("<p>%1 the radical index is equal to %2 and</p><p>%3 the greatest common factor is "
+           "equal to %4.</p>",
+           "NOTE: %1 and %3 are empty spaces. %2 and %4 are the values of the radical index and "
+           "the GCF respectively.")
+            .arg(kIndent, Picture(step, index), kIndent, Picture(step, gcf));
     if (bars)
         text += tr("<p>Since the <a href = \"#GCF\">GCF</a> is even,</p><p>a base that may be "
                    "negative keeps its <a href = \"#ABSOLUTE\">absolute value</a>:</p><p>an even "
                    "root is never negative.</p>");
     if (index && gcf && EqualTrees(index, gcf))
-        text += tr("<p>Since the <a href = \"#GCF\">GCF</a> is equal to the radical index,</p><p>we "
-                   "can completely remove the radical sign.</p>") +
-                kCenterEnd;
+        text +=
+            tr("<p>Since the <a href = \"#GCF\">GCF</a> is equal to the radical index,</p><p>we "
+               "can completely remove the radical sign.</p>") +
+            kCenterEnd;
     else
         text += kCenterEnd;
     step.html += text;

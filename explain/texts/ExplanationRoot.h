@@ -1,4 +1,5 @@
-// Step texts of the radical rules and radical equations: a numeric root evaluated, both sides raised to the index.
+// Step texts of the radical rules and radical equations: a numeric root evaluated, both sides
+// raised to the index.
 #pragma once
 
 #include <QCoreApplication>
@@ -38,13 +39,13 @@ public:
     // root[C](A*B) = root[C](A)*root[C](B); copies of radicand and index.
     static void DistributeOverProduct(Explanation &step, Node_Object *radicand, Node_Object *index);
     // root[C](A/B) = root[C](A)/root[C](B); copies of the fraction and index.
-    static void DistributeOverFraction(Explanation &step, Node_Object *fraction, Node_Object *index);
+    static void DistributeOverFraction(Explanation &step, Node_Object *fraction,
+                                       Node_Object *index);
     // Index and exponents divided by their GCF; the target is the radical
     // before the rewrite, count the numbers whose GCF was taken; bars: a
     // base that may be negative went between absolute-value bars, the GCF
     // being even.
-    static void ReduceIndexByGCF(Explanation &step, Node_Object *gcf, int count,
-                                 bool bars = false);
+    static void ReduceIndexByGCF(Explanation &step, Node_Object *gcf, int count, bool bars = false);
     // The index 2 was hidden.
     static void DropIndexTwo(Explanation &step);
     // An odd index took the radicand's minus out; the target is the radical.

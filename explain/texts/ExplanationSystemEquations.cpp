@@ -28,8 +28,7 @@ bool IsSystem(const Node_Object *node)
 void ExplanationSystemEquations::FewestVariablesFirst(Explanation &step, Node_Object *reordered,
                                                       Node_Object *before)
 {
-    if (!IsSystem(reordered) || !IsSystem(before) ||
-        reordered->childCount != before->childCount)
+    if (!IsSystem(reordered) || !IsSystem(before) || reordered->childCount != before->childCount)
         return;
 
     // Only the equations that changed place are named, in their new order.
@@ -108,7 +107,10 @@ void ExplanationSystemEquations::Consistent(Explanation &step)
 
 void ExplanationSystemEquations::ExplicitFirst(Explanation &step)
 {
-    step.html = kCenter + tr("<p>Equations that have an <a href = \"#EXPLICIT_VARIABLE\">explicitly</a> expressed</p><p>variable are commonly written first.</p>") + kCenterEnd;
+    step.html = kCenter +
+                tr("<p>Equations that have an <a href = \"#EXPLICIT_VARIABLE\">explicitly</a> "
+                   "expressed</p><p>variable are commonly written first.</p>") +
+                kCenterEnd;
 }
 
 void ExplanationSystemEquations::SubstituteSecondIntoFirst(Explanation &step, const QString &name)
@@ -116,47 +118,72 @@ void ExplanationSystemEquations::SubstituteSecondIntoFirst(Explanation &step, co
     const auto phrase = [](const char *text) {
         return QCoreApplication::translate("ExplanationGeneral", text);
     };
-    step.html = kCenter + tr("<p>In order to eliminate %1 in %2,</p><p>we need to substitute the right side of %3</p><p>for %4 in %5.</p>",
-                             "NOTE: %1 is a variable (x, y, a, b, etc.). %2 is a phrase like 'the first equation', that is translated in context 'ExplanationGeneral'. %3 is a phrase like 'the second equation', that is translated in context 'ExplanationGeneral'. %4 is a variable (x, y, a, b, etc.). %5 is a phrase like 'the first equation', that is translated in context 'ExplanationGeneral'. ")
-                              .arg(name, phrase("the first <a href = \"#EQUATION\">equation</a>"),
-                                   phrase("the second equation"), name,
-                                   phrase("the first equation"));
+    step.html = kCenter +
+                tr("<p>In order to eliminate %1 in %2,</p><p>we need to substitute the right side "
+                   "of %3</p><p>for %4 in %5.</p>",
+                   "NOTE: %1 is a variable (x, y, a, b, etc.). %2 is a phrase like 'the first "
+                   "equation', that is translated in context 'ExplanationGeneral'. %3 is a phrase "
+                   "like 'the second equation', that is translated in context "
+                   "'ExplanationGeneral'. %4 is a variable (x, y, a, b, etc.). %5 is a phrase like "
+                   "'the first equation', that is translated in context 'ExplanationGeneral'. ")
+                    .arg(name, phrase("the first <a href = \"#EQUATION\">equation</a>"),
+                         phrase("the second equation"), name, phrase("the first equation"));
     Node_Object *system = step.target;
     Node_Object *second = system && system->firstChild ? system->firstChild->next : nullptr;
     const QString value = step.AddNodeImage(second ? second->lastChild : nullptr);
-    step.html += tr("<p>In our example, all instances of %1 in %2</p><p>will be replaced by:</p><p>%3.</p>",
-                    "NOTE: %1 is the name of a variable (like 'x', or 'y', etc.). %2 is a string like 'the second equation', translated in context 'ExplanationGeneral'. %3 is an expression that will substitute the variable.")
-                     .arg(name, phrase("the first equation"), value);
+    step.html +=
+        tr("<p>In our example, all instances of %1 in %2</p><p>will be replaced by:</p><p>%3.</p>",
+           "NOTE: %1 is the name of a variable (like 'x', or 'y', etc.). %2 is a string like 'the "
+           "second equation', translated in context 'ExplanationGeneral'. %3 is an expression that "
+           "will substitute the variable.")
+            .arg(name, phrase("the first equation"), value);
     step.html += kCenterEnd;
 }
 
 void ExplanationSystemEquations::MatchTermOrder(Explanation &step)
 {
-    step.html = kCenter + tr("<p>Notice that the <a href = \"#VARIABLE\">variable</a> <a href = \"#TERM\">terms</a> in the first <a href = \"#EQUATION\">equation</a></p><p>have been exchanged</p><p>in order to match the order of the variable terms</p><p>in the second equation.</p>") + kCenterEnd;
+    step.html =
+        kCenter +
+        tr("<p>Notice that the <a href = \"#VARIABLE\">variable</a> <a href = \"#TERM\">terms</a> "
+           "in the first <a href = \"#EQUATION\">equation</a></p><p>have been exchanged</p><p>in "
+           "order to match the order of the variable terms</p><p>in the second equation.</p>") +
+        kCenterEnd;
 }
 
 void ExplanationSystemEquations::EliminateVariable(Explanation &step, const QString &name)
 {
     const QString picture = step.AddFormulaImage(name);
-    step.html = kCenter +
-                tr("<p>In order to eliminate <a href = \"#VARIABLE\">variable</a> %1 from this system,</p><p>we first need to rewrite it so that</p><p>the sum of the variable's <a href = \"#COEFFICIENT\">coefficients</a></p><p>becomes equal to zero.</p>",
-                   "NOTE: %1 is the name of the variable.")
-                    .arg(picture) +
-                kCenterEnd;
+    step.html =
+        kCenter +
+        tr("<p>In order to eliminate <a href = \"#VARIABLE\">variable</a> %1 from this "
+           "system,</p><p>we first need to rewrite it so that</p><p>the sum of the variable's <a "
+           "href = \"#COEFFICIENT\">coefficients</a></p><p>becomes equal to zero.</p>",
+           "NOTE: %1 is the name of the variable.")
+            .arg(picture) +
+        kCenterEnd;
 }
 
 void ExplanationSystemEquations::AddEquations(Explanation &step)
 {
-    step.html += kCenter +
-                 tr("<p>We can <a href = \"#SOLVE\">solve</a> this system</p><p>by adding both <a href = \"#EQUATION\">equations</a>.</p><p>In other words, a system of the form:</p><p> LS1 = RS1 </p><p> LS2 = RS2 </p><p>will be rewritten as:</p><p> LS1 = RS1 </p><p> LS1 + LS2 = RS1 + RS2 </p><p>where LS and RS are respective left and right sides</p><p>of the original equations.</p><p>This procedure enables us to eliminate</p><p>one of the <a href = \"#VARIABLE\">variables</a> in the second equation.</p>",
-                    "NOTE: LS and RS stand for 'Left Side' and 'Right Side' (of the equation) respectively. Please translate L, S and R to the corresponding initial letter in your language.") +
-                 kCenterEnd;
+    step.html +=
+        kCenter +
+        tr("<p>We can <a href = \"#SOLVE\">solve</a> this system</p><p>by adding both <a href = "
+           "\"#EQUATION\">equations</a>.</p><p>In other words, a system of the form:</p><p> LS1 = "
+           "RS1 </p><p> LS2 = RS2 </p><p>will be rewritten as:</p><p> LS1 = RS1 </p><p> LS1 + LS2 "
+           "= RS1 + RS2 </p><p>where LS and RS are respective left and right sides</p><p>of the "
+           "original equations.</p><p>This procedure enables us to eliminate</p><p>one of the <a "
+           "href = \"#VARIABLE\">variables</a> in the second equation.</p>",
+           "NOTE: LS and RS stand for 'Left Side' and 'Right Side' (of the equation) respectively. "
+           "Please translate L, S and R to the corresponding initial letter in your language.") +
+        kCenterEnd;
 }
 
 QString ExplanationSystemEquations::ThreeEquationForm()
 {
-    return tr("<p>LS1 = RS1</p><p>LS2 = RS2</p><p>LS3 = RS3</p>",
-              "NOTE: LS and RS stand for 'Left Side' and 'Right Side' (of the equation) respectively. Please translate L, S and R to the corresponding initial letter in your language.");
+    return tr(
+        "<p>LS1 = RS1</p><p>LS2 = RS2</p><p>LS3 = RS3</p>",
+        "NOTE: LS and RS stand for 'Left Side' and 'Right Side' (of the equation) respectively. "
+        "Please translate L, S and R to the corresponding initial letter in your language.");
 }
 
 void ExplanationSystemEquations::Inconsistent(Explanation &step)
@@ -166,7 +193,10 @@ void ExplanationSystemEquations::Inconsistent(Explanation &step)
 
 void ExplanationSystemEquations::Dependent(Explanation &step)
 {
-    step.html += kCenter + tr("<p>Since there are more variables than equations, the system is dependent.</p>") + kCenterEnd;
+    step.html +=
+        kCenter +
+        tr("<p>Since there are more variables than equations, the system is dependent.</p>") +
+        kCenterEnd;
 }
 
 namespace {
@@ -229,15 +259,16 @@ void CoefficientRow(Explanation &step, const QString (&names)[3], double a, doub
 // (0 A, 1 B, 2 C, -1 none) is replaced by the D column.
 QString SarrusFormula(int column)
 {
-    static const int kProducts[6][3][2] = {
-        {{0, 1}, {1, 2}, {2, 3}}, {{1, 1}, {2, 2}, {0, 3}}, {{2, 1}, {0, 2}, {1, 3}},
-        {{2, 1}, {1, 2}, {0, 3}}, {{1, 1}, {0, 2}, {2, 3}}, {{0, 1}, {2, 2}, {1, 3}}};
+    static const int kProducts[6][3][2] = {{{0, 1}, {1, 2}, {2, 3}}, {{1, 1}, {2, 2}, {0, 3}},
+                                           {{2, 1}, {0, 2}, {1, 3}}, {{2, 1}, {1, 2}, {0, 3}},
+                                           {{1, 1}, {0, 2}, {2, 3}}, {{0, 1}, {2, 2}, {1, 3}}};
     QStringList products;
     for (int p = 0; p < 6; ++p) {
         QStringList factors;
         for (const auto &factor : kProducts[p]) {
-            const QChar letter = factor[0] == column ? QLatin1Char('D')
-                                                     : QChar(QLatin1Char('A').unicode() + factor[0]);
+            const QChar letter = factor[0] == column
+                                     ? QLatin1Char('D')
+                                     : QChar(QLatin1Char('A').unicode() + factor[0]);
             factors << QStringLiteral("%1_%2").arg(letter).arg(factor[1]);
         }
         products << (p < 3 ? QString() : QStringLiteral("-")) + factors.join(QLatin1Char('*'));
@@ -292,7 +323,8 @@ void ExplanationSystemEquations::EliminationMultipliers3(Explanation &step, cons
     step.html += MultipliedLine(system, equationB, step.AddFormulaImage(Coefficient(factorB)));
 }
 
-void ExplanationSystemEquations::AddEquationsOfThree(Explanation &step, Node_Object *changedEquation,
+void ExplanationSystemEquations::AddEquationsOfThree(Explanation &step,
+                                                     Node_Object *changedEquation,
                                                      Node_Object *addedEquation)
 {
     Node_Object *system = step.target;
@@ -308,22 +340,35 @@ void ExplanationSystemEquations::AddEquationsOfThree(Explanation &step, Node_Obj
                                  "corresponding initial letter in your language.";
     QString form;
     if (changed == 1)
-        form = added == 2 ? tr("<p>LS1 + LS2 = RS1 + RS2</p><p>LS2 = RS2</p><p>LS3 = RS3</p>", kComment)
-                          : tr("<p>LS1 + LS3 = RS1 + RS3</p><p>LS2 = RS2</p><p>LS3 = RS3</p>", kComment);
+        form = added == 2
+                   ? tr("<p>LS1 + LS2 = RS1 + RS2</p><p>LS2 = RS2</p><p>LS3 = RS3</p>", kComment)
+                   : tr("<p>LS1 + LS3 = RS1 + RS3</p><p>LS2 = RS2</p><p>LS3 = RS3</p>", kComment);
     else if (changed == 2)
-        form = added == 1 ? tr("<p>LS1 = RS1</p><p>LS2 + LS1 = RS2 + RS1</p><p>LS3 = RS3</p>", kComment)
-                          : tr("<p>LS1 = RS1</p><p>LS2 + LS3 = RS2 + RS3</p><p>LS3 = RS3</p>", kComment);
+        form = added == 1
+                   ? tr("<p>LS1 = RS1</p><p>LS2 + LS1 = RS2 + RS1</p><p>LS3 = RS3</p>", kComment)
+                   : tr("<p>LS1 = RS1</p><p>LS2 + LS3 = RS2 + RS3</p><p>LS3 = RS3</p>", kComment);
     else
-        form = added == 1 ? tr("<p>LS1 = RS1</p><p>LS2 = RS2</p><p>LS3 + LS1 = RS3 + RS1</p>", kComment)
-                          : tr("<p>LS1 = RS1</p><p>LS2 = RS2</p><p>LS3 + LS2 = RS3 + RS2</p>", kComment);
-    step.html = kCenter + tr("<p>We can <a href = \"#SOLVE\">solve</a> this system</p><p>by adding both <a href = \"#EQUATION\">equations</a>.</p>");
+        form = added == 1
+                   ? tr("<p>LS1 = RS1</p><p>LS2 = RS2</p><p>LS3 + LS1 = RS3 + RS1</p>", kComment)
+                   : tr("<p>LS1 = RS1</p><p>LS2 = RS2</p><p>LS3 + LS2 = RS3 + RS2</p>", kComment);
+    step.html = kCenter + tr("<p>We can <a href = \"#SOLVE\">solve</a> this system</p><p>by adding "
+                             "both <a href = \"#EQUATION\">equations</a>.</p>");
     QString closing;
     if (changed == 1)
-        closing = tr("<p>In other words, a system of the form:</p>%1<p>will be rewritten as:</p>%2<p>where LS and RS are the respective left and right sides</p><p>of the original equations.</p><p>The procedure enables us to eliminate</p><p>one of the variables in the first equation.</p>");
+        closing = tr("<p>In other words, a system of the form:</p>%1<p>will be rewritten "
+                     "as:</p>%2<p>where LS and RS are the respective left and right sides</p><p>of "
+                     "the original equations.</p><p>The procedure enables us to "
+                     "eliminate</p><p>one of the variables in the first equation.</p>");
     else if (changed == 2)
-        closing = tr("<p>In other words, a system of the form:</p>%1<p>will be rewritten as:</p>%2<p>where LS and RS are the respective left and right sides</p><p>of the original equations.</p><p>The procedure enables us to eliminate</p><p>one of the variables in the second equation.</p>");
+        closing = tr("<p>In other words, a system of the form:</p>%1<p>will be rewritten "
+                     "as:</p>%2<p>where LS and RS are the respective left and right sides</p><p>of "
+                     "the original equations.</p><p>The procedure enables us to "
+                     "eliminate</p><p>one of the variables in the second equation.</p>");
     else
-        closing = tr("<p>In other words, a system of the form:</p>%1<p>will be rewritten as:</p>%2<p>where LS and RS are the respective left and right sides</p><p>of the original equations.</p><p>The procedure enables us to eliminate</p><p>one of the variables in the third equation.</p>");
+        closing = tr("<p>In other words, a system of the form:</p>%1<p>will be rewritten "
+                     "as:</p>%2<p>where LS and RS are the respective left and right sides</p><p>of "
+                     "the original equations.</p><p>The procedure enables us to "
+                     "eliminate</p><p>one of the variables in the third equation.</p>");
     step.html += closing.arg(ThreeEquationForm(), form) + kCenterEnd;
 }
 
@@ -332,42 +377,60 @@ void ExplanationSystemEquations::SubstituteEquation(Explanation &step, const QSt
 {
     if (source < 1 || source > 3)
         return;
-    step.html = kCenter + tr("<p>In order to eliminate %1 in %2,</p><p>we need to substitute the right side of %3</p><p>for %4 in %5.</p>",
-                             "NOTE: %1 is a variable (x, y, a, b, etc.). %2 is a phrase like 'the first equation', that is translated in context 'ExplanationGeneral'. %3 is a phrase like 'the second equation', that is translated in context 'ExplanationGeneral'. %4 is a variable (x, y, a, b, etc.). %5 is a phrase like 'the first equation', that is translated in context 'ExplanationGeneral'. ")
-                              .arg(name, ExplanationGeneral::OrdinalEquation(target, true),
-                                   EquationPhrase(source), name, EquationPhrase(target));
+    step.html = kCenter +
+                tr("<p>In order to eliminate %1 in %2,</p><p>we need to substitute the right side "
+                   "of %3</p><p>for %4 in %5.</p>",
+                   "NOTE: %1 is a variable (x, y, a, b, etc.). %2 is a phrase like 'the first "
+                   "equation', that is translated in context 'ExplanationGeneral'. %3 is a phrase "
+                   "like 'the second equation', that is translated in context "
+                   "'ExplanationGeneral'. %4 is a variable (x, y, a, b, etc.). %5 is a phrase like "
+                   "'the first equation', that is translated in context 'ExplanationGeneral'. ")
+                    .arg(name, ExplanationGeneral::OrdinalEquation(target, true),
+                         EquationPhrase(source), name, EquationPhrase(target));
     Node_Object *from = SystemLine(step.target, source);
-    step.html += tr("<p>In our example, all instances of %1 in %2</p><p>will be replaced by:</p><p>%3.</p>",
-                    "NOTE: %1 is the name of a variable (like 'x', or 'y', etc.). %2 is a string like 'the second equation', translated in context 'ExplanationGeneral'. %3 is an expression that will substitute the variable.")
-                     .arg(name, EquationPhrase(target),
-                          step.AddNodeImage(from ? from->lastChild : nullptr));
+    step.html +=
+        tr("<p>In our example, all instances of %1 in %2</p><p>will be replaced by:</p><p>%3.</p>",
+           "NOTE: %1 is the name of a variable (like 'x', or 'y', etc.). %2 is a string like 'the "
+           "second equation', translated in context 'ExplanationGeneral'. %3 is an expression that "
+           "will substitute the variable.")
+            .arg(name, EquationPhrase(target), step.AddNodeImage(from ? from->lastChild : nullptr));
     step.html += kCenterEnd;
 }
 
 void ExplanationSystemEquations::SubstituteToReduce(Explanation &step, int count,
                                                     const QString &name, int target, int source)
 {
-    step.html += kCenter + tr("<p>In order to create an <a href = \"#EQUATION\">equation</a></p><p>containing only %n <a href = \"#VARIABLE\">variables</a>,</p><p>we need to substitute the right side of %2</p><p>for %3 in %4.</p>",
-                              "NOTE: %n is the number of variables. %2 is a phrase like 'the first equation', that is translated in context 'ExplanationGeneral'. %3 is a variable.%4 is a phrase like 'the second equation', that is translated in context 'ExplanationGeneral'. ",
-                              count)
-                               .arg(EquationPhrase(source), name, EquationPhrase(target));
+    step.html +=
+        kCenter +
+        tr("<p>In order to create an <a href = \"#EQUATION\">equation</a></p><p>containing only %n "
+           "<a href = \"#VARIABLE\">variables</a>,</p><p>we need to substitute the right side of "
+           "%2</p><p>for %3 in %4.</p>",
+           "NOTE: %n is the number of variables. %2 is a phrase like 'the first equation', that is "
+           "translated in context 'ExplanationGeneral'. %3 is a variable.%4 is a phrase like 'the "
+           "second equation', that is translated in context 'ExplanationGeneral'. ",
+           count)
+            .arg(EquationPhrase(source), name, EquationPhrase(target));
     Node_Object *from = SystemLine(step.target, source);
-    step.html += tr("<p>In our example, all instances of %1 in %2</p><p>will be replaced by:</p><p>%3.</p>",
-                    "NOTE: %1 is the name of a variable (like 'x', or 'y', etc.). %2 is a string like 'the second equation', translated in context 'ExplanationGeneral'. %3 is an expression that will substitute the variable.")
-                     .arg(name, EquationPhrase(target),
-                          step.AddNodeImage(from ? from->lastChild : nullptr));
+    step.html +=
+        tr("<p>In our example, all instances of %1 in %2</p><p>will be replaced by:</p><p>%3.</p>",
+           "NOTE: %1 is the name of a variable (like 'x', or 'y', etc.). %2 is a string like 'the "
+           "second equation', translated in context 'ExplanationGeneral'. %3 is an expression that "
+           "will substitute the variable.")
+            .arg(name, EquationPhrase(target), step.AddNodeImage(from ? from->lastChild : nullptr));
     step.html += kCenterEnd;
 }
 
 void ExplanationSystemEquations::InvalidEquation(Explanation &step, const QString &names,
                                                  Node_Object *equation)
 {
-    step.html = kCenter + tr("<p>Since we reached an invalid equation,</p><p>there are no values of (%1) that satisfy the equations.</p>",
+    step.html = kCenter + tr("<p>Since we reached an invalid equation,</p><p>there are no values "
+                             "of (%1) that satisfy the equations.</p>",
                              "NOTE: %1 is the list of variables in the system of equations.")
                               .arg(names);
     // The picture is referenced by the tag that adding it returns, so that
     // the text always shows the equation it names.
-    step.html += tr("In our example, the invalid equation is %1.</p>").arg(step.AddNodeImage(equation));
+    step.html +=
+        tr("In our example, the invalid equation is %1.</p>").arg(step.AddNodeImage(equation));
     step.html += kCenterEnd;
 }
 
@@ -377,11 +440,15 @@ void ExplanationSystemEquations::CramersRuleTwo(Explanation &step, const QString
                                                 double b2)
 {
     step.html = kCenter +
-                tr("<p>In order to <a href = \"#SOLVE\">solve</a> a system of two <a href = \"#LINEAR\">linear equations</a></p><p>%1,</p><p>%2,</p><p>we need to apply the following Cramer's rule:</p><p>%3,</p><p>%4.</p>")
+                tr("<p>In order to <a href = \"#SOLVE\">solve</a> a system of two <a href = "
+                   "\"#LINEAR\">linear equations</a></p><p>%1,</p><p>%2,</p><p>we need to apply "
+                   "the following Cramer's rule:</p><p>%3,</p><p>%4.</p>")
                     .arg(step.AddFormulaImage(QStringLiteral("A_1*x + B_1*y = C_1")),
                          step.AddFormulaImage(QStringLiteral("A_2*x + B_2*y = C_2")),
-                         step.AddFormulaImage(QStringLiteral("x = (C_1 * B_2 + -B_1*C_2)/(A_1 * B_2 + -B_1*A_2)")),
-                         step.AddFormulaImage(QStringLiteral("y = (A_1 * C_2 + -C_1*A_2)/(A_1 * B_2 + -B_1*A_2)"))) +
+                         step.AddFormulaImage(
+                             QStringLiteral("x = (C_1 * B_2 + -B_1*C_2)/(A_1 * B_2 + -B_1*A_2)")),
+                         step.AddFormulaImage(
+                             QStringLiteral("y = (A_1 * C_2 + -C_1*A_2)/(A_1 * B_2 + -B_1*A_2)"))) +
                 kCenterEnd;
     bool hasZero = false;
     bool hasOne = false;
@@ -395,15 +462,17 @@ void ExplanationSystemEquations::CramersRuleTwo(Explanation &step, const QString
     ExplanationGeneral::IsEqualTo(&step, QStringLiteral("x"), first);
     if (first)
         Node_Object::DeleteSubtree(first);
-    CoefficientRow(step, {QStringLiteral("A<sub>1</sub>"), QStringLiteral("B<sub>1</sub>"),
-                          QStringLiteral("C<sub>1</sub>")},
+    CoefficientRow(step,
+                   {QStringLiteral("A<sub>1</sub>"), QStringLiteral("B<sub>1</sub>"),
+                    QStringLiteral("C<sub>1</sub>")},
                    a1, b1, c1, false, 0.0);
     Node_Object *second = step.ParseFormula(name1);
     ExplanationGeneral::IsEqualTo(&step, QStringLiteral("y"), second);
     if (second)
         Node_Object::DeleteSubtree(second);
-    CoefficientRow(step, {QStringLiteral("A<sub>2</sub>"), QStringLiteral("B<sub>2</sub>"),
-                          QStringLiteral("C<sub>2</sub>")},
+    CoefficientRow(step,
+                   {QStringLiteral("A<sub>2</sub>"), QStringLiteral("B<sub>2</sub>"),
+                    QStringLiteral("C<sub>2</sub>")},
                    a2, b2, c2, false, 0.0);
 }
 
@@ -413,17 +482,21 @@ void ExplanationSystemEquations::CramersRuleThree(Explanation &step, Node_Object
 {
     const QString delta = SarrusFormula(-1);
     const auto solution = [&delta](const char *name, int column) {
-        return QStringLiteral("%1 = (%2)/(%3)").arg(QLatin1String(name), SarrusFormula(column), delta);
+        return QStringLiteral("%1 = (%2)/(%3)")
+            .arg(QLatin1String(name), SarrusFormula(column), delta);
     };
-    step.html = kCenter +
-                tr("<p>In order to <a href = \"#SOLVE\">solve</a> a system of three <a href = \"#LINEAR\">linear</a> <a href = \"#EQUATION\">equations</a></p><p>%1,</p><p>%2,</p><p>%3,</p><p>we may apply the following rule, known as Cramer's rule:</p><p>%4,</p><p>%5,</p><p>%6.</p>")
-                    .arg(step.AddFormulaImage(QStringLiteral("A_1*x + B_1*y + C_1*z = D_1")),
-                         step.AddFormulaImage(QStringLiteral("A_2*x + B_2*y + C_2*z = D_2")),
-                         step.AddFormulaImage(QStringLiteral("A_3*x + B_3*y + C_3*z = D_3")),
-                         step.AddFormulaImage(solution("x", 0)),
-                         step.AddFormulaImage(solution("y", 1)),
-                         step.AddFormulaImage(solution("z", 2))) +
-                kCenterEnd;
+    step.html =
+        kCenter +
+        tr("<p>In order to <a href = \"#SOLVE\">solve</a> a system of three <a href = "
+           "\"#LINEAR\">linear</a> <a href = "
+           "\"#EQUATION\">equations</a></p><p>%1,</p><p>%2,</p><p>%3,</p><p>we may apply the "
+           "following rule, known as Cramer's rule:</p><p>%4,</p><p>%5,</p><p>%6.</p>")
+            .arg(step.AddFormulaImage(QStringLiteral("A_1*x + B_1*y + C_1*z = D_1")),
+                 step.AddFormulaImage(QStringLiteral("A_2*x + B_2*y + C_2*z = D_2")),
+                 step.AddFormulaImage(QStringLiteral("A_3*x + B_3*y + C_3*z = D_3")),
+                 step.AddFormulaImage(solution("x", 0)), step.AddFormulaImage(solution("y", 1)),
+                 step.AddFormulaImage(solution("z", 2))) +
+        kCenterEnd;
     bool hasZero = false;
     bool hasOne = false;
     for (double value : coefficients) {

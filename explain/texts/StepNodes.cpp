@@ -28,8 +28,8 @@ void IsEqualToNumber(Explanation &step, const QString &name, double value)
     // has no brackets to leave out); as for a parsed formula, there is none
     // without a target.
     if (step.target)
-        ExplanationGeneral::IsEqualToPicture(
-            &step, name, step.AddFormulaImage(QString::number(value, 'g', 9)));
+        ExplanationGeneral::IsEqualToPicture(&step, name,
+                                             step.AddFormulaImage(QString::number(value, 'g', 9)));
 }
 
 // Skeleton formulas name their places with letters; the builders find a

@@ -1,4 +1,5 @@
-// Every move of the caret through the tree: left, right, up, down, into parts, line ends, out of brackets.
+// Every move of the caret through the tree: left, right, up, down, into parts, line ends, out of
+// brackets.
 #include "expr/Tree_Object.h"
 
 #include "expr/MultiplySign.h"
@@ -254,7 +255,8 @@ void Tree_Object::MoveCursorRight(bool select)
             if (joined && d->type == NodeType::Value) {
                 // The place after c is the place before d: go one digit on.
                 static_cast<Value_Object *>(d)->textRecord.caret = 1;
-            } else if (IsMultiply(p) && d->next && !ShowsMultiplySign(d, d->next) && !IsLeaf(d->next)) {
+            } else if (IsMultiply(p) && d->next && !ShowsMultiplySign(d, d->next) &&
+                       !IsLeaf(d->next)) {
                 MoveCursorRight(select);
                 return;
             } else {
@@ -338,7 +340,8 @@ static void MoveVertically(Tree_Object *line, bool up)
                 return;
             // The cell in the same column, or the row's last cell.
             Node_Object *cell = row->firstChild;
-            for (Node_Object *before = c->previous; before && cell && cell->next; before = before->previous)
+            for (Node_Object *before = c->previous; before && cell && cell->next;
+                 before = before->previous)
                 cell = cell->next;
             if (!cell)
                 return;
@@ -439,8 +442,8 @@ static void MoveToLineEdge(Tree_Object *line, KeyInput key, bool atEnd)
         mover.Place(start, atEnd);
         return;
     }
-    if (IsComposite(start) &&
-        (start == line->currentLine || start == line->root || (start->parent && IsComposite(start->parent)))) {
+    if (IsComposite(start) && (start == line->currentLine || start == line->root ||
+                               (start->parent && IsComposite(start->parent)))) {
         mover.PlaceOnSide(start, atEnd);
         return;
     }

@@ -1,4 +1,5 @@
-// Backspace and Delete on the expression tree: operands, signs, operators, empty parts, system lines.
+// Backspace and Delete on the expression tree: operands, signs, operators, empty parts, system
+// lines.
 #include "expr/edit/DeleteAtCaret.h"
 
 #include "expr/MultiplySign.h"
@@ -43,8 +44,8 @@ void Discard(Tree_Object *line, Node_Object *node, Node_Object *replacement)
         line->selectionStart = replacement;
     if (Contains(node, line->selectionEnd))
         line->selectionEnd = replacement;
-    for (Node_Object **reference : {&line->cursorNode, &line->currentNode, &line->currentLine,
-                                    &line->dragAnchor}) {
+    for (Node_Object **reference :
+         {&line->cursorNode, &line->currentNode, &line->currentLine, &line->dragAnchor}) {
         if (Contains(node, *reference))
             *reference = nullptr;
     }
@@ -83,8 +84,7 @@ void PlaceCaret(Tree_Object *line, Node_Object *node, bool atEnd)
 
 // Moves the children of from, except skip, in order into to after `after`
 // (null: as the first children). Returns the last child moved, or after.
-Node_Object *MoveChildren(Node_Object *from, Node_Object *skip, Node_Object *to,
-                          Node_Object *after)
+Node_Object *MoveChildren(Node_Object *from, Node_Object *skip, Node_Object *to, Node_Object *after)
 {
     Node_Object *child = from->firstChild;
     while (child) {
@@ -172,8 +172,7 @@ Join CombineOperands(Tree_Object *line, Node_Object *left, Node_Object *right, K
 
 // Puts J in the place of `at` (L or R); the other operand leaves the tree
 // or goes into J. For a pair, L and R become J's two children.
-void PlaceJoin(Join &join, Node_Object *left, Node_Object *right,
-               Node_Object *at)
+void PlaceJoin(Join &join, Node_Object *left, Node_Object *right, Node_Object *at)
 {
     Node_Object *const other = at == left ? right : left;
     Node_Object *const joined = join.node;

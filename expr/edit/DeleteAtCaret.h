@@ -1,4 +1,5 @@
-// Backspace and Delete on the expression tree: operands, signs, operators, empty parts, system lines.
+// Backspace and Delete on the expression tree: operands, signs, operators, empty parts, system
+// lines.
 #pragma once
 
 #include "expr/edit/KeyInput.h"

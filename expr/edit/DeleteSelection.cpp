@@ -86,9 +86,8 @@ void DeleteSelection(Tree_Object *line)
     int bound = 2 * CountNodes(line->root) + 8;
     const KeyInput backspace = EditingKey(Qt::Key_Backspace);
     const KeyInput del = EditingKey(Qt::Key_Delete);
-    const bool fromEnd =
-        line->cursorNode == line->selectionEnd &&
-        (line->selectionStart != line->selectionEnd || line->IsCursorAtEnd());
+    const bool fromEnd = line->cursorNode == line->selectionEnd &&
+                         (line->selectionStart != line->selectionEnd || line->IsCursorAtEnd());
     if (fromEnd) {
         while (line->selectionStart && line->cursorNode != line->selectionStart &&
                !SweepBlocked(line) && bound-- > 0)

@@ -260,7 +260,7 @@ bool Tree_Object::InsertInput(KeyInput key)
                 return true;
             }
             if (IsCursorAtLineEdge() && !InsertStructure(new Forest_Object(this)))
-            return false;
+                return false;
             break;
         case Qt::Key_AsciiCircum: {
             FindCurrentLine();
@@ -268,9 +268,8 @@ bool Tree_Object::InsertInput(KeyInput key)
                 IsType(cursorNode, NodeType::Undefined))
                 AppendOperand(new Terminal_Object(this), cursorNode);
             Node_Object *cursor = cursorNode;
-            if (!replacingSelection &&
-                (cursor->type == NodeType::Terminal ||
-                 (cursor->type == NodeType::Undefined && cursor == root))) {
+            if (!replacingSelection && (cursor->type == NodeType::Terminal ||
+                                        (cursor->type == NodeType::Undefined && cursor == root))) {
                 if (host)
                     host->ShowError(kOperatorNotAllowed);
                 return true;

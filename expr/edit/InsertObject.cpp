@@ -1,4 +1,5 @@
-// The editor commands of the toolbar and the Insert menu: templates, wrapped selections, signs, constants, matrices.
+// The editor commands of the toolbar and the Insert menu: templates, wrapped selections, signs,
+// constants, matrices.
 #include "expr/Tree_Object.h"
 
 #include "app/MessageCodes.h"
@@ -289,8 +290,7 @@ void Tree_Object::InsertObject(int code)
             currentNode = root;
             AppendOperand(new Terminal_Object(this), root);
             if (MakeRelationSymbol(RelationType(code)) && currentNode &&
-                currentNode->Category() == NodeCategory::Relation &&
-                currentNode->childCount < 2)
+                currentNode->Category() == NodeCategory::Relation && currentNode->childCount < 2)
                 AppendOperand(new Terminal_Object(this), currentNode);
         } else {
             MakeRelationSymbol(RelationType(code));

@@ -1,4 +1,5 @@
-// The primitives that place a new operator, relation, fraction, power or system line at the cursor by precedence.
+// The primitives that place a new operator, relation, fraction, power or system line at the cursor
+// by precedence.
 #include "expr/edit/InsertPrimitives.h"
 
 #include "app/MessageCodes.h"
@@ -90,7 +91,8 @@ int ClassifyForInsert(Tree_Object *line, Node_Object *node)
         return (currentType == Plus || currentIsRelation || currentIsList) ? 1 : 2;
     case Dive:
     case Divide:
-        return (currentType == Plus || currentType == Multiply || currentIsRelation || currentIsList)
+        return (currentType == Plus || currentType == Multiply || currentIsRelation ||
+                currentIsList)
                    ? 1
                    : 2;
     case Root:
@@ -122,8 +124,8 @@ void Tree_Object::AppendOperand(Node_Object *operand, Node_Object *container)
         return;
     }
     const bool atEnd = IsCursorAtEnd();
-    Node_Object *anchor = container->childCount == 1 ? container->firstChild
-                                                     : ChildOnPath(cursorNode, container);
+    Node_Object *anchor =
+        container->childCount == 1 ? container->firstChild : ChildOnPath(cursorNode, container);
     if (!anchor)
         anchor = container->lastChild;
     Node_Object::InsertChildAfter(operand, container, atEnd ? anchor : anchor->previous);
@@ -488,17 +490,16 @@ bool Tree_Object::InsertAtCursor(Node_Object *node)
             return true;
         }
     }
-    if (!systems && ((IsRelation(root) && IsLineList(node)) ||
-                     (IsLineList(root) && IsRelation(node)))) {
+    if (!systems &&
+        ((IsRelation(root) && IsLineList(node)) || (IsLineList(root) && IsRelation(node)))) {
         ShowError(this, kNoSystem);
         return true;
     }
     if (IsLineList(node)) {
         if (!IsLineList(root)) {
             while (node->childCount < 2) {
-                Node_Object::InsertChildAfter(
-                    NodeBuilder::EmptyHolder(this), node,
-                    node->lastChild);
+                Node_Object::InsertChildAfter(NodeBuilder::EmptyHolder(this), node,
+                                              node->lastChild);
             }
             Node_Object *expression = root;
             const char expressionSign = expression->sign;
@@ -542,7 +543,8 @@ bool Tree_Object::InsertAtCursor(Node_Object *node)
     }
 
     Node_Object *current = currentNode;
-    if (IsType(current, NodeType::Undefined) && (current->childCount < 2 || current == currentLine)) {
+    if (IsType(current, NodeType::Undefined) &&
+        (current->childCount < 2 || current == currentLine)) {
         FillUndefined(node);
         return false;
     }
@@ -587,8 +589,8 @@ bool Tree_Object::InsertAtCursor(Node_Object *node)
         }
         return WrapForInsert(top, node);
     }
-    if (IsRelation(current) && current->lastChild == cursor &&
-        cursor->type == NodeType::Terminal && nextTermNegative) {
+    if (IsRelation(current) && current->lastChild == cursor && cursor->type == NodeType::Terminal &&
+        nextTermNegative) {
         cursor->sign = '-';
         nextTermNegative = false;
         return WrapForInsert(cursor, node);
@@ -630,21 +632,20 @@ bool Tree_Object::InsertAtCursor(Node_Object *node)
     }
     case 2: {
         enum { Split, Wrap, AdoptRoot, AdoptInPlace } way;
-        const bool outerEdge =
-            cursor->parent && ((cursor == cursor->parent->lastChild && atEnd) ||
-                               (cursor == cursor->parent->firstChild && !atEnd));
+        const bool outerEdge = cursor->parent && ((cursor == cursor->parent->lastChild && atEnd) ||
+                                                  (cursor == cursor->parent->firstChild && !atEnd));
         Node_Object *holder = current->parent;
         if ((node->type == NodeType::Plus &&
              (current->type == NodeType::Multiply || current->type == NodeType::Divide)) ||
             (node->type == NodeType::Multiply && current->type == NodeType::Divide))
             way = Split;
         else if (cursor == current && current == currentLine)
-            way = current == root ? AdoptRoot
+            way = current == root                             ? AdoptRoot
                   : (IsStacked(holder) || IsLineList(holder)) ? Wrap
                                                               : AdoptInPlace;
         else if (cursor == current || outerEdge)
-            way = IsRelation(node) ? Split
-                  : current == root ? AdoptRoot
+            way = IsRelation(node)                                             ? Split
+                  : current == root                                            ? AdoptRoot
                   : (IsType(holder, NodeType::MatrixRow) || IsStacked(holder)) ? Wrap
                                                                                : AdoptInPlace;
         else

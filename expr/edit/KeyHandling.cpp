@@ -1,4 +1,5 @@
-// The line's side of a key press: exponent rule, equation jumps, Home and End, selection keys, typing over a selection.
+// The line's side of a key press: exponent rule, equation jumps, Home and End, selection keys,
+// typing over a selection.
 #include "expr/Tree_Object.h"
 
 #include "app/MessageCodes.h"
@@ -189,9 +190,9 @@ void Tree_Object::HandleKey(KeyInput key)
 
     Node_Object *holder = cursorNode->parent;
     const int code = key.key;
-    if (IsUndefinedPair(holder) && (code == Qt::Key_BraceLeft || code == Qt::Key_ParenLeft ||
-                                    code == Qt::Key_BracketLeft || code == Qt::Key_AsciiCircum ||
-                                    code == Qt::Key_Slash)) {
+    if (IsUndefinedPair(holder) &&
+        (code == Qt::Key_BraceLeft || code == Qt::Key_ParenLeft || code == Qt::Key_BracketLeft ||
+         code == Qt::Key_AsciiCircum || code == Qt::Key_Slash)) {
         JoinPairAsProduct(cursorNode);
     } else if (IsType(holder, NodeType::Root) && cursorNode == holder->lastChild &&
                !static_cast<Root_Object *>(holder)->indexVisible &&
@@ -210,8 +211,8 @@ void Tree_Object::HandleKey(KeyInput key)
     WrapLoneOperand();
 
     Node_Object *cursor = cursorNode;
-    if (IsType(cursor, NodeType::Terminal) && cursor->parent && cursor == cursor->parent->firstChild &&
-        cursor->next && cursor->next->sign == '-' &&
+    if (IsType(cursor, NodeType::Terminal) && cursor->parent &&
+        cursor == cursor->parent->firstChild && cursor->next && cursor->next->sign == '-' &&
         (IsHomeOrEnd(key) || (key.editingKey && code != Qt::Key_Delete))) {
         DropLeadingPlaceholder();
         Repaint(true);
@@ -364,8 +365,9 @@ void Tree_Object::CompleteKeySelection()
 void Tree_Object::TrimSelectionEnds()
 {
     Node_Object *start = selectionStart;
-    if (start && !start->signSelected && start->selected && IsType(start->parent, NodeType::Multiply) &&
-        start->previous && !ShowsMultiplySign(start->previous, start)) {
+    if (start && !start->signSelected && start->selected &&
+        IsType(start->parent, NodeType::Multiply) && start->previous &&
+        !ShowsMultiplySign(start->previous, start)) {
         start->signSelected = true;
         selectionStart = start->previous;
         cursorNode = selectionStart;

@@ -24,8 +24,8 @@ KeyInput KeyInput::FromKeyEvent(const QKeyEvent &event)
     KeyInput record;
     record.text = event.text();
     record.key = event.key();
-    record.state = int(event.modifiers() &
-                       (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    record.state =
+        int(event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
     // Only plain ASCII characters count; the text of a key with no
     // character (arrows, Delete) is a control code or empty.
     const ushort unit = record.text.length() == 1 ? record.text.at(0).unicode() : 0;
@@ -43,8 +43,8 @@ KeyInput KeyInput::FromKeyEvent(const QKeyEvent &event)
     record.pointKey = ascii == '.';
     record.letterKey = (ascii >= 'a' && ascii <= 'z') || (ascii >= 'A' && ascii <= 'Z');
     record.editingKey = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left ||
-                        key == Qt::Key_Right || key == Qt::Key_Delete ||
-                        key == Qt::Key_Backspace || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+                        key == Qt::Key_Right || key == Qt::Key_Delete || key == Qt::Key_Backspace ||
+                        key == Qt::Key_Tab || key == Qt::Key_Backtab;
     return record;
 }
 

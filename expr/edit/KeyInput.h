@@ -19,10 +19,10 @@ struct KeyInput
     // other than Control itself, and when at least one flag is set.
     static bool ReachesEditor(const KeyInput &key);
 
-    QString text;   // the text the key produced
-    int key;        // Qt key code; 0x5E whenever the character is '^'
-    int state = 0;  // modifier mask: Qt::ShiftModifier, ControlModifier, AltModifier
-    int ascii = 0;  // character code, 0 when the key has none
+    QString text;             // the text the key produced
+    int key;                  // Qt key code; 0x5E whenever the character is '^'
+    int state = 0;            // modifier mask: Qt::ShiftModifier, ControlModifier, AltModifier
+    int ascii = 0;            // character code, 0 when the key has none
     bool symbolKey = false;   // one of "+-*/=()[]{}^,;:<>|"
     bool digitKey = false;    // '0' to '9'
     bool commandKey = false;  // Insert, Home, PageUp, PageDown, End, Enter, Return

@@ -23,7 +23,8 @@ int Bottom(const Node_Object *node)
 QRect Gap(const Node_Object *from, const Node_Object *m, bool right)
 {
     if (right)
-        return QRect(QPoint(from->size.x + from->size.width, Top(m)), QPoint(m->size.x - 1, Bottom(m)));
+        return QRect(QPoint(from->size.x + from->size.width, Top(m)),
+                     QPoint(m->size.x - 1, Bottom(m)));
     return QRect(QPoint(m->size.x + m->size.width, Top(m)), QPoint(from->size.x - 1, Bottom(m)));
 }
 

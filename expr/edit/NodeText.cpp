@@ -96,8 +96,8 @@ int NodeText::CaretX(int x)
         return x + w;
     if (owner->type == NodeType::Literal) {
         auto *literal = static_cast<Literal_Object *>(owner);
-        if (this == &literal->headRecord && caret == length &&
-            !literal->subscript.isEmpty() && !literal->subscriptRecord.active)
+        if (this == &literal->headRecord && caret == length && !literal->subscript.isEmpty() &&
+            !literal->subscriptRecord.active)
             return x + w + literal->subscriptRecord.size.width + 4;
     }
     const bool small = fontPart == 2;

@@ -90,11 +90,10 @@ bool Tree_Object::SelectionValid(Node_Object *node)
     if (node->selected && node->type == NodeType::Literal) {
         auto *literal = static_cast<Literal_Object *>(node);
         const QString &text = literal->text;
-        const bool setSymbol = text == QString(QChar(kElementOfCode)) ||
-                               text == QString(QChar(kUnionCode)) ||
-                               text == QString(QChar(kEmptySetCode)) ||
-                               text == QString(QChar(kInfinityCode)) ||
-                               (literal->special && text == QLatin1String("R"));
+        const bool setSymbol =
+            text == QString(QChar(kElementOfCode)) || text == QString(QChar(kUnionCode)) ||
+            text == QString(QChar(kEmptySetCode)) || text == QString(QChar(kInfinityCode)) ||
+            (literal->special && text == QLatin1String("R"));
         return !setSymbol;
     }
     for (Node_Object *child = node->firstChild; child; child = child->next) {
@@ -133,8 +132,8 @@ void Tree_Object::PasteTree()
         refuse(kNoSystem);
         return;
     }
-    if (!PackageValues()[QStringLiteral("type/double-inequality")].toBool() &&
-        IsInequality(tree) && IsInequality(tree->lastChild)) {
+    if (!PackageValues()[QStringLiteral("type/double-inequality")].toBool() && IsInequality(tree) &&
+        IsInequality(tree->lastChild)) {
         refuse(kNoDoubleInequality);
         return;
     }
@@ -190,11 +189,11 @@ void Tree_Object::PasteTree()
         cursorNode = root;
     const bool lineList = tree->type == NodeType::Forest;
     // An empty line takes whatever is pasted, as a placeholder does.
-    const bool emptyLine = cursorNode == root && root->type == NodeType::Undefined &&
-                           root->childCount == 0;
-    const bool replacesRoot = emptyLine || (cursorNode == root &&
-                                            root->type == NodeType::Undefined &&
-                                            tree->Category() == NodeCategory::Relation);
+    const bool emptyLine =
+        cursorNode == root && root->type == NodeType::Undefined && root->childCount == 0;
+    const bool replacesRoot =
+        emptyLine || (cursorNode == root && root->type == NodeType::Undefined &&
+                      tree->Category() == NodeCategory::Relation);
     if (cursorNode->type != NodeType::Terminal && !lineList && !replacesRoot)
         MakeRelationSymbol(NodeType::Multiply);
     if (!cursorNode)

@@ -97,9 +97,8 @@ void Tree_Object::AdjustSelectionStart()
                 return node && (IsComposite(node) || node->Category() == NodeCategory::Relation ||
                                 node->type == NodeType::Forest);
             };
-            if (takesSign(holder) ||
-                (holder->type == NodeType::Plus && holder->firstChild == minus &&
-                 takesSign(holder->parent))) {
+            if (takesSign(holder) || (holder->type == NodeType::Plus &&
+                                      holder->firstChild == minus && takesSign(holder->parent))) {
                 selectionMarked = true;
                 start->signSelected = false;
                 return;

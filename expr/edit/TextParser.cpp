@@ -1,4 +1,5 @@
-// Turns one line of plain text (pasted text, explanation formulas, old problem files) into an expression tree.
+// Turns one line of plain text (pasted text, explanation formulas, old problem files) into an
+// expression tree.
 #include "expr/edit/TextParser.h"
 
 #include "app/PackageValues.h"
@@ -56,8 +57,8 @@ bool IsBracket(const Node_Object *node)
 // Characters that may start an operand, or stand right after an operator.
 bool IsOperandStart(QChar n)
 {
-    return IsLetter(n) || IsDigit(n) || n == '(' || n == '{' || n == '[' || n == '|' ||
-           n == '.' || n == '\'';
+    return IsLetter(n) || IsDigit(n) || n == '(' || n == '{' || n == '[' || n == '|' || n == '.' ||
+           n == '\'';
 }
 
 // A run of minus signs from position that ends where an operand starts:
@@ -81,8 +82,8 @@ bool TakesSignedOperand(QChar c)
 // What may follow a separator or a relation sign.
 bool MayFollowRelation(QChar n)
 {
-    return IsLetter(n) || IsDigit(n) || n == '(' || n == '{' || n == '[' || n == '|' ||
-           n == '-' || n == '=' || n == '.' || n == '\'';
+    return IsLetter(n) || IsDigit(n) || n == '(' || n == '{' || n == '[' || n == '|' || n == '-' ||
+           n == '=' || n == '.' || n == '\'';
 }
 
 } // namespace
@@ -119,10 +120,9 @@ bool TextParser::Normalize()
     // scan position is always the untouched rest of the source.
     const QString source = text;
     const int length = source.size();
-    const int lastClose[4] = {source.lastIndexOf(QLatin1Char(')')),
-                              source.lastIndexOf(QLatin1Char(']')),
-                              source.lastIndexOf(QLatin1Char('}')),
-                              source.lastIndexOf(QLatin1Char('|'))};
+    const int lastClose[4] = {
+        source.lastIndexOf(QLatin1Char(')')), source.lastIndexOf(QLatin1Char(']')),
+        source.lastIndexOf(QLatin1Char('}')), source.lastIndexOf(QLatin1Char('|'))};
     int parentheses = 0;
     int squares = 0;
     int curlies = 0;
@@ -154,8 +154,8 @@ bool TextParser::Normalize()
         const bool last = next >= length;
         const QChar n = last ? c : source[next];
         const ushort u = c.unicode();
-        const bool insertsProduct = !last && (IsLetter(n) || IsDigit(n) || n == '.' ||
-                                              n == '(' || n == '{' || n == '[');
+        const bool insertsProduct =
+            !last && (IsLetter(n) || IsDigit(n) || n == '.' || n == '(' || n == '{' || n == '[');
         // A bar with none after it can only close: |x+| loses the '+' as
         // (x+) does.
         const bool barOnlyCloses = !openBars.empty() && lastClose[3] <= next;
@@ -261,9 +261,9 @@ void TextParser::RemoveEmptyBars()
     for (int at = text.indexOf(QLatin1String("||")); at >= 0;
          at = text.indexOf(QLatin1String("||"), at)) {
         const QChar before = at > 0 ? text[at - 1] : QChar();
-        const bool opens = at == 0 || !(IsLetter(before) || IsDigit(before) || before == '.' ||
-                                        before == ')' || before == ']' || before == '}' ||
-                                        before == '\'' || before == '|');
+        const bool opens =
+            at == 0 || !(IsLetter(before) || IsDigit(before) || before == '.' || before == ')' ||
+                         before == ']' || before == '}' || before == '\'' || before == '|');
         const bool emptyInside = at + 2 >= text.size() || !IsOperandStart(text[at + 2]);
         if (opens && emptyInside)
             text.remove(at, 2);
@@ -313,8 +313,7 @@ void TextParser::Parse()
                 NewLine();
             before = Before::Start;
         } else if (u == '=' || u == '<' || u == '>') {
-            if (IsRelation(root) &&
-                (root->type == NodeType::Equal || IsRelation(root->lastChild)))
+            if (IsRelation(root) && (root->type == NodeType::Equal || IsRelation(root->lastChild)))
                 break;
             QString relation(c);
             // A "<=" or ">=" at the very end of the text is still one sign.
@@ -454,8 +453,7 @@ QString TextParser::ReadBracketed(int &position) const
 
 char TextParser::SignAt(int position) const
 {
-    return position > 0 && position <= text.size() && IsMinusOrDash(text[position - 1]) ? '-'
-                                                                                        : '+';
+    return position > 0 && position <= text.size() && IsMinusOrDash(text[position - 1]) ? '-' : '+';
 }
 
 void TextParser::AppendChild(Node_Object *parent, Node_Object *child)
@@ -508,8 +506,8 @@ void TextParser::Subscript(int &position)
         subscript = ReadBracketed(position);
     if (subscript.isEmpty())
         return;
-    auto *subscripted = new Literal_Object(
-        static_cast<Literal_Object *>(name)->Text() + subscript, owner, true);
+    auto *subscripted =
+        new Literal_Object(static_cast<Literal_Object *>(name)->Text() + subscript, owner, true);
     Forget(name);
     Node_Object::ReplaceBy(name, subscripted, true);
 }

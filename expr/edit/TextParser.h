@@ -1,4 +1,5 @@
-// Turns one line of plain text (pasted text, explanation formulas, old problem files) into an expression tree.
+// Turns one line of plain text (pasted text, explanation formulas, old problem files) into an
+// expression tree.
 #pragma once
 
 #include <QString>

@@ -91,9 +91,7 @@ bool TreeShape::Entry::operator==(const Entry &other) const
            textLength == other.textLength;
 }
 
-TreeShape::TreeShape(const Node_Object *tree) : TreeShape(tree, nullptr)
-{
-}
+TreeShape::TreeShape(const Node_Object *tree) : TreeShape(tree, nullptr) {}
 
 TreeShape::TreeShape(const Node_Object *tree, const TreeShape *like)
 {
@@ -166,9 +164,8 @@ void TreeShape::RecordUntidied(const Node_Object *node)
             }
         }
     }
-    if (copied == 1 &&
-        (node->type == NodeType::Parenthesis || node->type == NodeType::Plus ||
-         node->type == NodeType::Undefined)) {
+    if (copied == 1 && (node->type == NodeType::Parenthesis || node->type == NodeType::Plus ||
+                        node->type == NodeType::Undefined)) {
         const std::size_t at = entries.size();
         RecordUntidied(only);
         entries[at].sign = node->sign == entries[at].sign ? '+' : '-';
@@ -214,9 +211,8 @@ void TreeShape::CopyUntidied(const TreeShape &record, std::size_t &index)
 {
     const Entry &source = record.entries[index++];
     const int copied = source.chain;
-    if (copied == 1 &&
-        (source.type == NodeType::Parenthesis || source.type == NodeType::Plus ||
-         source.type == NodeType::Undefined)) {
+    if (copied == 1 && (source.type == NodeType::Parenthesis || source.type == NodeType::Plus ||
+                        source.type == NodeType::Undefined)) {
         const std::size_t at = entries.size();
         CopyUntidied(record, index);
         entries[at].sign = source.sign == entries[at].sign ? '+' : '-';
@@ -232,8 +228,8 @@ void TreeShape::CopyUntidied(const TreeShape &record, std::size_t &index)
     entry.textLength = source.textLength;
     const auto text = record.texts.begin() + source.textStart;
     texts.insert(texts.end(), text, text + source.textLength);
-    const bool takesSigns = source.type == NodeType::Multiply ||
-                            source.type == NodeType::Dive || source.type == NodeType::Divide;
+    const bool takesSigns = source.type == NodeType::Multiply || source.type == NodeType::Dive ||
+                            source.type == NodeType::Divide;
     for (int child = 0; child < copied; ++child) {
         const std::size_t part = entries.size();
         CopyUntidied(record, index);

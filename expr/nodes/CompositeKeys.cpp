@@ -1,4 +1,5 @@
-// The key handling that the fraction, power, radical, mixed number, bracket, function and matrix nodes share.
+// The key handling that the fraction, power, radical, mixed number, bracket, function and matrix
+// nodes share.
 #include "expr/nodes/CompositeKeys.h"
 
 #include "app/MessageCodes.h"

@@ -26,10 +26,8 @@ Forest_Object::Forest_Object(Tree_Object *owner, bool withRows) : Node_Object(ow
 {
     type = NodeType::Forest;
     if (withRows && owner && owner->root && owner->root->type != NodeType::Forest) {
-        InsertChildAfter(NodeBuilder::EmptyHolder(owner), this,
-                         nullptr);
-        InsertChildAfter(NodeBuilder::EmptyHolder(owner), this,
-                         firstChild);
+        InsertChildAfter(NodeBuilder::EmptyHolder(owner), this, nullptr);
+        InsertChildAfter(NodeBuilder::EmptyHolder(owner), this, firstChild);
     }
 }
 

@@ -94,9 +94,9 @@ Literal_Object::Literal_Object(QChar character, Tree_Object *owner)
 
 Literal_Object::Literal_Object(const Literal_Object &source, bool deep)
     : Node_Object(source, deep), kind(source.kind), special(source.special),
-      constant(source.constant), splitName(source.splitName), text(source.text),
-      head(source.head), subscript(source.subscript),
-      subscriptRecord(&subscript, source.subscriptRecord), headRecord(&head, source.headRecord)
+      constant(source.constant), splitName(source.splitName), text(source.text), head(source.head),
+      subscript(source.subscript), subscriptRecord(&subscript, source.subscriptRecord),
+      headRecord(&head, source.headRecord)
 {
     subscriptRecord.owner = this;
     subscriptRecord.fontPart = 2;

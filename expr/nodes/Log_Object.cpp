@@ -43,8 +43,8 @@ Log_Object::Log_Object(Tree_Object *owner) : Node_Object(owner)
 Log_Object::Log_Object(const Log_Object &source, bool deep)
     : Node_Object(source, deep), name(source.name), nameLabel(source.nameLabel),
       innerMargin(source.innerMargin), itemGap(source.itemGap), clickHit(source.clickHit),
-      natural(source.natural), argumentRecord(source.argumentRecord),
-      baseRecord(source.baseRecord), nameRecord(source.nameRecord)
+      natural(source.natural), argumentRecord(source.argumentRecord), baseRecord(source.baseRecord),
+      nameRecord(source.nameRecord)
 {
     sizeLevel = source.sizeLevel;
 }
@@ -150,8 +150,8 @@ void Log_Object::Paint(int &x, int &baseline, QPainter *painter)
     if (selected) {
         MarkHighlighted(firstChild);
         MarkHighlighted(lastChild);
-        painter->fillRect(BoxRect(size),
-                          QBrush(line ? line->NodeTextColor() : QColor(0, 0, 0, 255), Qt::SolidPattern));
+        painter->fillRect(BoxRect(size), QBrush(line ? line->NodeTextColor() : QColor(0, 0, 0, 255),
+                                                Qt::SolidPattern));
         painter->setPen(QColor(255, 255, 255, 255));
     } else {
         painter->setPen(line ? line->NodePenColor(1) : QColor(0, 0, 0, 255));

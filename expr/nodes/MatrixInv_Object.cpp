@@ -49,7 +49,8 @@ void MatrixInv_Object::Paint(int &x, int &baseline, QPainter *painter)
     const bool printing = owner && owner->printing;
     const QColor color = owner ? owner->NodePenColor(1) : QColor(0, 0, 0, 255);
     const QPen savedPen = painter->pen();
-    painter->setPen(QPen(QBrush(color), printing ? 1 : 2, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin));
+    painter->setPen(
+        QPen(QBrush(color), printing ? 1 : 2, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin));
     painter->drawLine(lineX, size.baseline - grid.ascent + innerMargin, lineX,
                       size.baseline + grid.descent - innerMargin);
     painter->setPen(savedPen);

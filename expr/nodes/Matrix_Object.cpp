@@ -40,8 +40,9 @@ void SetNodePen(Node_Object *node, QPainter *painter)
 {
     Tree_Object *line = node->owner;
     if (node->selected) {
-        painter->fillRect(BoxRect(node->size),
-                          QBrush(line ? line->NodeTextColor() : QColor(0, 0, 0, 255), Qt::SolidPattern));
+        painter->fillRect(
+            BoxRect(node->size),
+            QBrush(line ? line->NodeTextColor() : QColor(0, 0, 0, 255), Qt::SolidPattern));
         painter->setPen(QColor(255, 255, 255, 255));
     } else if (node->explain) {
         painter->setPen(QColor(200, 0, 0, 255));
@@ -237,8 +238,7 @@ void Matrix_Object::PlaceRows(QPainter *painter)
             if (selected) {
                 row->selected = true;
                 MarkHighlighted(row);
-            }
-            else if (explain)
+            } else if (explain)
                 row->explain = true;
             SetNodePen(row, painter);
             for (Node_Object *cell = row->firstChild; cell; cell = cell->next) {
@@ -346,7 +346,8 @@ void Matrix_Object::DrawCursor(QPainter *painter, int x, int baseline)
     } else if (cursorSide == 2) {
         const PartRecord &bracket = layout.part[2];
         const int right = x + size.width;
-        painter->drawLine(right, baseline - bracket.ascent - 2, right, baseline + bracket.descent + 2);
+        painter->drawLine(right, baseline - bracket.ascent - 2, right,
+                          baseline + bracket.descent + 2);
     }
 }
 

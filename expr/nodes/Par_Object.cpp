@@ -1,4 +1,5 @@
-// The bracket node: parentheses, square or curly brackets, or absolute-value bars around one content.
+// The bracket node: parentheses, square or curly brackets, or absolute-value bars around one
+// content.
 #include "expr/nodes/Par_Object.h"
 
 #include "expr/NodeMathML.h"
@@ -180,9 +181,8 @@ void Par_Object::HandleKey(KeyInput key)
 QString Par_Object::ToMathML()
 {
     const QString text =
-        QStringLiteral(
-            "<mrow><mo form=\"prefix\" fence=\"true\">%1</mo>%2<mo form=\"postfix\" "
-            "fence=\"true\">%3</mo></mrow>")
+        QStringLiteral("<mrow><mo form=\"prefix\" fence=\"true\">%1</mo>%2<mo form=\"postfix\" "
+                       "fence=\"true\">%3</mo></mrow>")
             .arg(QString(QLatin1Char(open)), firstChild ? firstChild->ToMathML() : QString(),
                  QString(QLatin1Char(close)));
     return MathMLMinus(this) + text;

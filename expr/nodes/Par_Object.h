@@ -1,4 +1,5 @@
-// The bracket node: parentheses, square or curly brackets, or absolute-value bars around one content.
+// The bracket node: parentheses, square or curly brackets, or absolute-value bars around one
+// content.
 #pragma once
 
 #include "expr/BracketLayout.h"

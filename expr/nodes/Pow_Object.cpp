@@ -125,8 +125,8 @@ void Pow_Object::Measure()
 
 void Pow_Object::SetPosition(int x, int baseline)
 {
-    ArrangeBoxParts(this, layout, x, baseline, Rules(sizeLevel), baseRecord,
-                    Rules(kExponentLevel), exponentRecord);
+    ArrangeBoxParts(this, layout, x, baseline, Rules(sizeLevel), baseRecord, Rules(kExponentLevel),
+                    exponentRecord);
 }
 
 void Pow_Object::ClickAt(int x, int y)

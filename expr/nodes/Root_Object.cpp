@@ -69,8 +69,8 @@ void Root_Object::Measure()
 
 void Root_Object::SetPosition(int x, int baseline)
 {
-    ArrangeBoxParts(this, layout, x, baseline, Rules(sizeLevel), radicandRecord,
-                    Rules(kIndexLevel), indexRecord);
+    ArrangeBoxParts(this, layout, x, baseline, Rules(sizeLevel), radicandRecord, Rules(kIndexLevel),
+                    indexRecord);
 }
 
 void Root_Object::ClickAt(int x, int y)

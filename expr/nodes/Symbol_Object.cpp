@@ -138,8 +138,7 @@ void Symbol_Object::Draw(QPainter *painter)
 {
     const QRect box = BoxRect(size);
     // An empty equation of a system that is not being edited shows as a grey box.
-    if (type == NodeType::Undefined && parent && parent->type == NodeType::Forest &&
-        !HasCursor()) {
+    if (type == NodeType::Undefined && parent && parent->type == NodeType::Forest && !HasCursor()) {
         Measure();
         painter->fillRect(BoxRect(size), QColor(220, 220, 220, 255));
         return;
@@ -224,8 +223,7 @@ QString Symbol_Object::ToMathML()
     QString result;
     if (firstChild)
         result = firstChild->ToMathML();
-    for (Node_Object *child = firstChild ? firstChild->next : nullptr; child;
-         child = child->next) {
+    for (Node_Object *child = firstChild ? firstChild->next : nullptr; child; child = child->next) {
         if (child->sign == '-') {
             if (type == NodeType::Plus)
                 result += child->ToMathML(); // it starts with its own minus
@@ -238,9 +236,10 @@ QString Symbol_Object::ToMathML()
                    (IsMathMLOperator(child->previous) || IsMathMLOperator(child))) {
             result += child->ToMathML();
         } else if (type == NodeType::Multiply) {
-            result += (ShowsMultiplySign(child->previous, child) ? QStringLiteral("<mo>&#x00B7;</mo>")
-                                                                 : op) +
-                      child->ToMathML();
+            result +=
+                (ShowsMultiplySign(child->previous, child) ? QStringLiteral("<mo>&#x00B7;</mo>")
+                                                           : op) +
+                child->ToMathML();
         } else {
             result += op + child->ToMathML();
         }
@@ -312,8 +311,7 @@ void Symbol_Object::PlaceSymbol(Node_Object *node, int level, int &x, int &basel
     ResolveClickAndSelection(symbol);
 }
 
-void Symbol_Object::PlaceCompactSymbol(Node_Object *node, int level, int &x, int &baseline,
-                                       int gap)
+void Symbol_Object::PlaceCompactSymbol(Node_Object *node, int level, int &x, int &baseline, int gap)
 {
     auto *symbol = static_cast<Symbol_Object *>(node);
     symbol->level = level;
@@ -323,9 +321,8 @@ void Symbol_Object::PlaceCompactSymbol(Node_Object *node, int level, int &x, int
     ResolveClickAndSelection(symbol);
 }
 
-void Symbol_Object::PlaceMarkedSymbol(Node_Object *node, int level, int &x, int &baseline,
-                                      int gap, Node_Object *marked, bool markAlways,
-                                      QPainter *painter)
+void Symbol_Object::PlaceMarkedSymbol(Node_Object *node, int level, int &x, int &baseline, int gap,
+                                      Node_Object *marked, bool markAlways, QPainter *painter)
 {
     auto *symbol = static_cast<Symbol_Object *>(node);
     symbol->level = level;
@@ -337,8 +334,8 @@ void Symbol_Object::PlaceMarkedSymbol(Node_Object *node, int level, int &x, int 
     symbol->selected = false;
 }
 
-void Symbol_Object::PlaceMarkedCompactSymbol(Node_Object *node, int, int &x, int &baseline,
-                                             int gap, Node_Object *marked, bool markAlways)
+void Symbol_Object::PlaceMarkedCompactSymbol(Node_Object *node, int, int &x, int &baseline, int gap,
+                                             Node_Object *marked, bool markAlways)
 {
     auto *symbol = static_cast<Symbol_Object *>(node);
     CalcSymbolSize(symbol);

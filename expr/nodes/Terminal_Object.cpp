@@ -110,8 +110,9 @@ void Terminal_Object::SelectRight()
     } else if (line->selecting) {
         line->MoveCursorRight(false);
         Node_Object *n = line->cursorNode;
-        bounds = bounds.united(
-            QRect(QPoint(size.x, top), QPoint(n->size.x - 1, top + n->size.ascent + n->size.descent - 1)));
+        bounds =
+            bounds.united(QRect(QPoint(size.x, top),
+                                QPoint(n->size.x - 1, top + n->size.ascent + n->size.descent - 1)));
     } else {
         line->selecting = true;
         line->MoveCursorRight(false);
@@ -169,8 +170,7 @@ void Terminal_Object::Draw(QPainter *painter)
 {
     // An empty logarithm base or radical index stays invisible until the
     // cursor reaches it.
-    const bool hidden =
-        parent && (parent->type == NodeType::Log || parent->type == NodeType::Root);
+    const bool hidden = parent && (parent->type == NodeType::Log || parent->type == NodeType::Root);
     if (!HasCursor() && !hidden)
         painter->fillRect(BoxRect(size), QColor(220, 220, 220, 255));
     textRecord.Paint(painter, false, false);

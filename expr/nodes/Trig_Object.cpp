@@ -145,8 +145,8 @@ void Trig_Object::DrawParts(QPainter *painter)
     auto entry = [line](int index) { return line ? line->NodeFont(index) : QFont(); };
     if (selected) {
         MarkHighlighted(firstChild);
-        painter->fillRect(BoxRect(size),
-                          QBrush(line ? line->NodeTextColor() : QColor(0, 0, 0, 255), Qt::SolidPattern));
+        painter->fillRect(BoxRect(size), QBrush(line ? line->NodeTextColor() : QColor(0, 0, 0, 255),
+                                                Qt::SolidPattern));
         painter->setPen(QColor(255, 255, 255, 255));
         painter->setFont(QFont(QStringLiteral("Arial"), sizeLevel == 2 ? 10 : 16, QFont::Normal));
         nameLabel.Draw(painter);
@@ -196,12 +196,13 @@ void Trig_Object::ClickAt(int x, int y)
 
 QString Trig_Object::ToMathML()
 {
-    QString text = MathMLMinus(this) + QStringLiteral("<mrow><mi>") + DisplayName() +
-                   QStringLiteral("</mi>");
+    QString text =
+        MathMLMinus(this) + QStringLiteral("<mrow><mi>") + DisplayName() + QStringLiteral("</mi>");
     if (firstChild)
         text += QStringLiteral("<mrow>") + firstChild->ToMathML() + QStringLiteral("</mrow>");
     if (lastChild && lastChild->type != NodeType::Terminal) {
-        for (Node_Object *child = firstChild ? firstChild->next : nullptr; child; child = child->next)
+        for (Node_Object *child = firstChild ? firstChild->next : nullptr; child;
+             child = child->next)
             text += QStringLiteral("<mrow>") + child->ToMathML() + QStringLiteral("</mrow>");
     }
     return text + QStringLiteral("</mrow>");
@@ -225,4 +226,3 @@ void Trig_Object::HandleKey(KeyInput key)
 {
     CompositeKeys::HandleKey(this, key, CompositeKeys::Function);
 }
-

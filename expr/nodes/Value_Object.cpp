@@ -423,8 +423,8 @@ void Value_Object::Draw(QPainter *painter)
     // Right after the digits, in their font and colour; the blank that
     // the caret keeps after a number follows the sign.
     if (degrees && !text.isEmpty())
-        painter->drawText(textRecord.size.x + painter->fontMetrics().horizontalAdvance(
-                                                  textRecord.DrawnText()),
+        painter->drawText(textRecord.size.x +
+                              painter->fontMetrics().horizontalAdvance(textRecord.DrawnText()),
                           textRecord.size.baseline, QString(kDegreeSign));
 }
 

@@ -1,4 +1,5 @@
-// The one-word questions about a node's type and category, and the walk down an operator chain, that the editing and solving code use everywhere.
+// The one-word questions about a node's type and category, and the walk down an operator chain,
+// that the editing and solving code use everywhere.
 #pragma once
 
 #include "expr/Node_Object.h"

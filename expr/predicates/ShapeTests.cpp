@@ -1,4 +1,5 @@
-// Structural tests of linear and polynomial shapes: they look at types, child counts and literals only.
+// Structural tests of linear and polynomial shapes: they look at types, child counts and literals
+// only.
 #include "expr/predicates/ShapeTests.h"
 
 #include "expr/Node_Object.h"

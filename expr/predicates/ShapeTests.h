@@ -1,4 +1,5 @@
-// Structural tests of linear and polynomial shapes: they look at types, child counts and literals only.
+// Structural tests of linear and polynomial shapes: they look at types, child counts and literals
+// only.
 #pragma once
 
 class Node_Object;

@@ -1,4 +1,5 @@
-// Whether a line, or every line of a system, is in a finished form; and the removal of finished lines before graphing.
+// Whether a line, or every line of a system, is in a finished form; and the removal of finished
+// lines before graphing.
 #include "expr/predicates/SolvedForm.h"
 
 #include "expr/NodeTypes.h"
@@ -145,9 +146,8 @@ bool IsConsistentDoubleInequality(Node_Object *node)
     Node_Object *inner = node->lastChild;
     if (Gated(first) == NodeType::Value && Gated(inner) == NodeType::Value)
         return false;
-    if (!inner || inner->Category() != NodeCategory::Relation ||
-        Gated(inner) == NodeType::Equal || Gated(first) != NodeType::Value ||
-        Gated(inner->lastChild) != NodeType::Value)
+    if (!inner || inner->Category() != NodeCategory::Relation || Gated(inner) == NodeType::Equal ||
+        Gated(first) != NodeType::Value || Gated(inner->lastChild) != NodeType::Value)
         return true;
     const double a = first->EvaluateSigned(QString(), 0.0);
     const double b = inner->lastChild->EvaluateSigned(QString(), 0.0);
@@ -191,8 +191,7 @@ bool ContainsInequality(const Node_Object *node)
     // An equation that stands for the zeros of an inequality's factor is a
     // part of that inequality.
     const auto inequality = [](const Node_Object *line) {
-        return IsInequalityType(line->type) ||
-               (line->type == NodeType::Equal && line->scratchMark);
+        return IsInequalityType(line->type) || (line->type == NodeType::Equal && line->scratchMark);
     };
     if (inequality(node))
         return true;

@@ -1,4 +1,5 @@
-// Whether a line, or every line of a system, is in a finished form; and the removal of finished lines before graphing.
+// Whether a line, or every line of a system, is in a finished form; and the removal of finished
+// lines before graphing.
 #pragma once
 
 #include <QString>

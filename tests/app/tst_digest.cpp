@@ -7,8 +7,7 @@
 
 #include <cstring>
 
-namespace
-{
+namespace {
 
 QByteArray Hex(const char *hex)
 {
@@ -69,6 +68,7 @@ private slots:
 
 void TestDigest::sha256_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("message");
     QTest::addColumn<QString>("digest");
     QTest::newRow("empty") << QByteArray()
@@ -93,6 +93,7 @@ void TestDigest::sha256_data()
     QTest::newRow("a million a")
         << Repeat('a', 1000000)
         << "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0";
+    // clang-format on
 }
 
 void TestDigest::sha256()
@@ -104,6 +105,7 @@ void TestDigest::sha256()
 
 void TestDigest::sha256InPieces_data()
 {
+    // clang-format off
     QTest::addColumn<int>("piece");
     QTest::newRow("1") << 1;
     QTest::newRow("7") << 7;
@@ -111,6 +113,7 @@ void TestDigest::sha256InPieces_data()
     QTest::newRow("64") << 64;
     QTest::newRow("65") << 65;
     QTest::newRow("whole") << 1000;
+    // clang-format on
 }
 
 void TestDigest::sha256InPieces()
@@ -130,6 +133,7 @@ void TestDigest::sha256OfStringIsOfUtf8()
 
 void TestDigest::hmac_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("key");
     QTest::addColumn<QByteArray>("message");
     QTest::addColumn<QString>("mac");
@@ -173,6 +177,7 @@ void TestDigest::hmac_data()
     QTest::newRow("both empty")
         << QByteArray() << QByteArray()
         << "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad";
+    // clang-format on
 }
 
 void TestDigest::hmac()
@@ -241,11 +246,13 @@ void TestDigest::hmacTruncatedOutput()
 
 void TestDigest::toHex_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("hex");
     QTest::newRow("empty") << QByteArray() << QString();
     QTest::newRow("0, 15, 255") << Hex("000fff") << "000fff";
     QTest::newRow("lower-case letters") << Hex("abcdef10") << "abcdef10";
+    // clang-format on
 }
 
 void TestDigest::toHex()
@@ -258,6 +265,7 @@ void TestDigest::toHex()
 
 void TestDigest::fromHex_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty") << QString() << QByteArray();
@@ -268,6 +276,7 @@ void TestDigest::fromHex_data()
     QTest::newRow("upper case") << "ABCDEF" << Hex("abcdef");
     QTest::newRow("mixed case") << "aBcD" << Hex("abcd");
     QTest::newRow("other decimal digits") << QStringLiteral("\u0661\u0669") << Hex("19");
+    // clang-format on
 }
 
 void TestDigest::fromHex()
@@ -279,6 +288,7 @@ void TestDigest::fromHex()
 
 void TestDigest::hexDigitValue_data()
 {
+    // clang-format off
     QTest::addColumn<QChar>("c");
     QTest::addColumn<int>("value");
     QTest::newRow("0") << QChar('0') << 0;
@@ -289,6 +299,7 @@ void TestDigest::hexDigitValue_data()
     QTest::newRow("space") << QChar(' ') << 0;
     QTest::newRow("fullwidth 7") << QChar(0xff17) << 7;
     QTest::newRow("superscript 2 is no decimal digit") << QChar(0x00b2) << 0;
+    // clang-format on
 }
 
 void TestDigest::hexDigitValue()

@@ -8,8 +8,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 const unsigned char *U(const QByteArray &bytes)
 {
@@ -146,6 +145,7 @@ void TestEncryptedBlob::aesBlockNeedsItsDirection()
 
 void TestEncryptedBlob::containerSizeAndRoundTrip_data()
 {
+    // clang-format off
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("size");
     QTest::newRow("0") << 0 << 21;
@@ -156,6 +156,7 @@ void TestEncryptedBlob::containerSizeAndRoundTrip_data()
     QTest::newRow("32") << 32 << 53;
     QTest::newRow("33") << 33 << 69;
     QTest::newRow("1000") << 1000 << 21 + 16 * 63;
+    // clang-format on
 }
 
 void TestEncryptedBlob::containerSizeAndRoundTrip()
@@ -197,6 +198,7 @@ void TestEncryptedBlob::emptyContainerChecksTheIv()
 
 void TestEncryptedBlob::damage_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("container");
     const QByteArray forty = EncryptBytes(Counting(40));  // 5 + 3 data blocks + check = 69 bytes
     const QByteArray twenty = EncryptBytes(Counting(20)); // 5 + 2 data blocks + check = 53 bytes
@@ -223,6 +225,7 @@ void TestEncryptedBlob::damage_data()
     QTest::newRow("shorter than the header") << twenty.left(4);
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("empty container cut short") << EncryptBytes(QByteArray()).left(20);
+    // clang-format on
 }
 
 void TestEncryptedBlob::damage()
@@ -255,11 +258,13 @@ void TestEncryptedBlob::lengthWithinBlockCount()
 
 void TestEncryptedBlob::trailingBytesIgnored_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("tail");
     QTest::newRow("1 byte") << QByteArray("x");
     QTest::newRow("15 bytes") << QByteArray(15, 'y');
     QTest::newRow("a whole block") << QByteArray(16, 'z');
     QTest::newRow("33 bytes") << QByteArray(33, '\0');
+    // clang-format on
 }
 
 void TestEncryptedBlob::trailingBytesIgnored()
@@ -273,11 +278,13 @@ void TestEncryptedBlob::trailingBytesIgnored()
 
 void TestEncryptedBlob::strings_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::newRow("ascii") << "secret password";
     QTest::newRow("non-ascii") << QStringLiteral("M\u00fcller \u221a\u03c0 \u6f22\u5b57");
     QTest::newRow("exactly one block") << "0123456789abcdef";
     QTest::newRow("empty") << QString();
+    // clang-format on
 }
 
 void TestEncryptedBlob::strings()
@@ -305,6 +312,7 @@ void TestEncryptedBlob::zeroByteEndsText()
 
 void TestEncryptedBlob::notAContainerGivesEmptyText_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("hex");
     QTest::newRow("empty") << QString();
     QTest::newRow("not hex") << "this is not a container at all, not even close to it";
@@ -315,6 +323,7 @@ void TestEncryptedBlob::notAContainerGivesEmptyText_data()
             hex.at(hex.size() - 1) == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
         return hex;
     }();
+    // clang-format on
 }
 
 void TestEncryptedBlob::notAContainerGivesEmptyText()
@@ -326,6 +335,7 @@ void TestEncryptedBlob::notAContainerGivesEmptyText()
 
 void TestEncryptedBlob::stringLists_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("items");
     QTest::newRow("plain") << QStringList{"alpha", "beta"};
     QTest::newRow("separator and percent") << QStringList{"a:b", "50%", "%3A", ":", "::"};
@@ -339,6 +349,7 @@ void TestEncryptedBlob::stringLists_data()
                                              "a/b\\c"};
     QTest::newRow("long") << QStringList{QString(200, QLatin1Char('q')),
                                          QString(31, QLatin1Char(':'))};
+    // clang-format on
 }
 
 void TestEncryptedBlob::stringLists()
@@ -379,12 +390,14 @@ void TestEncryptedBlob::encodingsAreFresh()
 
 void TestEncryptedBlob::decodeWithoutItems_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("plain");
     QTest::addColumn<QStringList>("items");
     QTest::newRow("no separator") << "0123abcd" << QStringList();
     QTest::newRow("prefix and padding only") << "0123abcd:ffff" << QStringList();
     QTest::newRow("one item") << "0123abcd:x%3Ay:ffff" << QStringList{"x:y"};
     QTest::newRow("empty first item") << "0123abcd::ffff" << QStringList{""};
+    // clang-format on
 }
 
 void TestEncryptedBlob::decodeWithoutItems()

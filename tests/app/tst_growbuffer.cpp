@@ -36,6 +36,7 @@ private slots:
 
     void resize_data()
     {
+        // clang-format off
         QTest::addColumn<int>("oldSize");
         QTest::addColumn<int>("newSize");
         QTest::addColumn<int>("keep");
@@ -48,6 +49,7 @@ private slots:
         QTest::newRow("to zero bytes") << 80 << 0 << 1 << 0;
         QTest::newRow("from zero-size block") << 0 << 24 << 1 << 0;
         QTest::newRow("same size keeping") << 32 << 32 << 1 << 32;
+        // clang-format on
     }
 
     void resize()

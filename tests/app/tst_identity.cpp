@@ -27,6 +27,7 @@ private slots:
 
     void build_data()
     {
+        // clang-format off
         QTest::addColumn<QStringList>("trueKeys");
         QTest::addColumn<QString>("levelOption");
         QTest::addColumn<QString>("langOption");
@@ -71,6 +72,7 @@ private slots:
         QTest::newRow("demo and release")
             << QStringList{"level-devel", "teacher", "level-college"} << "co" << "en" << true << true << "Algebra Demo"
             << "Algebra Demo " << "Algebra Demo " << "College" << "College\n%1\nfor Teachers";
+        // clang-format on
     }
 
     void build()
@@ -106,7 +108,8 @@ private slots:
         options.lang = "es";
         QCOMPARE(DevelopmentCaptionPrefix(options), QStringLiteral("[hs/student/es] "));
         PackageValues()["teacher"] = true;
-        QCOMPARE(DevelopmentCaptionPrefix(ProductIdentityOptions()), QStringLiteral("[full/teacher/en] "));
+        QCOMPARE(DevelopmentCaptionPrefix(ProductIdentityOptions()),
+                 QStringLiteral("[full/teacher/en] "));
     }
 
     void updateAddresses()
@@ -118,7 +121,8 @@ private slots:
         QCOMPARE(UpdateBaseUrl(), QStringLiteral("https://updates.example.org//win/beta/"));
 
         BuildProductIdentity(ProductIdentityOptions());
-        QCOMPARE(UpdateInstallerPath("/home/u/.local/share/Quelvar"), QStringLiteral("/home/u/.local/share/Quelvar/Quelvar Update.exe"));
+        QCOMPARE(UpdateInstallerPath("/home/u/.local/share/Quelvar"),
+                 QStringLiteral("/home/u/.local/share/Quelvar/Quelvar Update.exe"));
         QCOMPARE(TutorsInstallerPath("/data"), QStringLiteral("/data/Quelvar Tutors.exe"));
         ProductIdentityOptions demo;
         demo.demo = true;

@@ -31,6 +31,7 @@ private slots:
 
 void TestLanguage::languageName_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("defaultName");
     QTest::addColumn<QString>("name");
@@ -44,6 +45,7 @@ void TestLanguage::languageName_data()
     QTest::newRow("unknown without default") << "xx_YY" << QString() << "xx_YY";
     QTest::newRow("empty default is a default") << "xx" << "" << "";
     QTest::newRow("upper case is unknown") << "ES" << QString() << "ES";
+    // clang-format on
 }
 
 void TestLanguage::languageName()
@@ -56,6 +58,7 @@ void TestLanguage::languageName()
 
 void TestLanguage::missingTranslationText_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
     QTest::newRow("en") << "en" << "The English translation is not available";
@@ -64,6 +67,7 @@ void TestLanguage::missingTranslationText_data()
     QTest::newRow("ko") << "ko" << "Cannot find translation for korean language";
     QTest::newRow("de") << "de" << "Cannot find translation for language: german";
     QTest::newRow("xx_YY") << "xx_YY" << "Cannot find translation for language: xx_YY";
+    // clang-format on
 }
 
 void TestLanguage::missingTranslationText()
@@ -75,6 +79,7 @@ void TestLanguage::missingTranslationText()
 
 void TestLanguage::record_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("name");
@@ -82,6 +87,7 @@ void TestLanguage::record_data()
     QTest::newRow("es_MX") << "es_MX" << "es" << "spanish";
     QTest::newRow("zz") << "zz" << "zz" << "english";
     QTest::newRow("two underscores") << "pt_BR_x" << "pt" << "portuguese";
+    // clang-format on
 }
 
 void TestLanguage::record()
@@ -97,6 +103,7 @@ void TestLanguage::record()
 
 void TestLanguage::englishDate_data()
 {
+    // clang-format off
     QTest::addColumn<QDateTime>("when");
     QTest::addColumn<QString>("text");
     QTest::newRow("3rd afternoon") << QDateTime(QDate(2011, 3, 3), QTime(16, 5)) << "March 3rd 2011, 4:05pm";
@@ -110,6 +117,7 @@ void TestLanguage::englishDate_data()
     QTest::newRow("23rd") << QDateTime(QDate(2021, 7, 23), QTime(8, 0)) << "July 23rd 2021, 8:00am";
     QTest::newRow("30th") << QDateTime(QDate(2021, 9, 30), QTime(8, 0)) << "September 30th 2021, 8:00am";
     QTest::newRow("31st") << QDateTime(QDate(2021, 12, 31), QTime(8, 0)) << "December 31st 2021, 8:00am";
+    // clang-format on
 }
 
 void TestLanguage::englishDate()
@@ -124,12 +132,14 @@ void TestLanguage::otherLanguageDate()
 {
     const QDateTime when(QDate(2011, 3, 3), QTime(16, 5));
     const QString spanish = LanguageInfo("es").FormatDateTime(when);
-    QVERIFY2(spanish.contains("marzo") && spanish.contains("2011") && spanish.contains("16:05"), qPrintable(spanish));
+    QVERIFY2(spanish.contains("marzo") && spanish.contains("2011") && spanish.contains("16:05"),
+             qPrintable(spanish));
     QVERIFY(!spanish.contains("March"));
 }
 
 void TestLanguage::translationSearch_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<bool>("loads");
@@ -143,6 +153,7 @@ void TestLanguage::translationSearch_data()
     QTest::newRow("nothing for the language") << QStringList{"Quelvar.es.qm"} << "de" << false << QStringList();
     QTest::newRow("regional file alone is not enough") << QStringList{"Quelvar.es_MX.qm"} << "es_MX" << false
                                                        << QStringList();
+    // clang-format on
 }
 
 void TestLanguage::translationSearch()
@@ -175,7 +186,8 @@ void TestLanguage::englishShipsComplete()
     QVERIFY(text.contains("<message>") || text.contains("<message numerus"));
     QVERIFY(!text.contains("type=\"unfinished\""));
     QTranslator translator;
-    QVERIFY(translator.load(TestSupport::ProgramDir() + QStringLiteral("/Languages/Quelvar.en.qm")));
+    QVERIFY(
+        translator.load(TestSupport::ProgramDir() + QStringLiteral("/Languages/Quelvar.en.qm")));
     QVERIFY(!translator.isEmpty());
 }
 

@@ -56,12 +56,14 @@ private slots:
 
     void freeTextBoxes_data()
     {
+        // clang-format off
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("icon");
         QTest::addColumn<bool>("hasParent");
         QTest::newRow("information") << 0 << int(QMessageBox::Information) << true;
         QTest::newRow("warning") << 1 << int(QMessageBox::Warning) << true;
         QTest::newRow("critical has no parent") << 2 << int(QMessageBox::Critical) << false;
+        // clang-format on
     }
 
     void freeTextBoxes()
@@ -131,6 +133,7 @@ private slots:
 
     void confirmRemembersOnlyATickedYes_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("tick");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("remembered");
@@ -138,6 +141,7 @@ private slots:
         QTest::newRow("ticked no") << true << int(QMessageBox::No) << false;
         QTest::newRow("unticked yes") << false << int(QMessageBox::Yes) << false;
         QTest::newRow("unticked no") << false << int(QMessageBox::No) << false;
+        // clang-format on
     }
 
     void confirmRemembersOnlyATickedYes()
@@ -163,7 +167,8 @@ private slots:
         recorder.clear();
         recorder.tickCheckBox = false;
         recorder.QueueAnswer(QMessageBox::No);
-        QCOMPARE(MessageBox::Confirm(nullptr, 273), remembered ? int(QMessageBox::Yes) : int(QMessageBox::No));
+        QCOMPARE(MessageBox::Confirm(nullptr, 273),
+                 remembered ? int(QMessageBox::Yes) : int(QMessageBox::No));
         QCOMPARE(recorder.shown().size(), remembered ? 0 : 1);
     }
 
@@ -199,10 +204,12 @@ private slots:
 
     void realBoxEnterAndEscape_data()
     {
+        // clang-format off
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("result");
         QTest::newRow("enter gives yes") << int(Qt::Key_Return) << int(QMessageBox::Yes);
         QTest::newRow("escape gives no") << int(Qt::Key_Escape) << int(QMessageBox::No);
+        // clang-format on
     }
 
     void realBoxEnterAndEscape()
@@ -218,7 +225,9 @@ private slots:
         bool sawCheckBox = false;
         WhenBoxShows([&sawCheckBox](QMessageBox *box) {
             QCheckBox *check = box->checkBox();
-            sawCheckBox = check && check->text() == QLatin1String("Do not show this message again.") && check->parent() == box;
+            sawCheckBox = check &&
+                          check->text() == QLatin1String("Do not show this message again.") &&
+                          check->parent() == box;
             if (check)
                 check->setChecked(true);
             QTest::keyClick(box, Qt::Key_Return);

@@ -20,16 +20,19 @@ public:
     QList<Entry> entries;
 
     bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *source, const char *comment, int) const override
+    QString translate(const char *context, const char *source, const char *comment,
+                      int) const override
     {
         for (const Entry &entry : entries)
-            if (entry.context == context && entry.source == source && entry.comment == QByteArray(comment))
+            if (entry.context == context && entry.source == source &&
+                entry.comment == QByteArray(comment))
                 return entry.translation;
         return QString();
     }
 };
 
-const char kContinueNote[] = "NOTE: this message will be complemented with 'Do you wish to continue?'.";
+const char kContinueNote[] =
+    "NOTE: this message will be complemented with 'Do you wish to continue?'.";
 } // namespace
 
 class TestMessageCatalogue : public QObject
@@ -41,6 +44,7 @@ private slots:
 
     void quotedTexts_data()
     {
+        // clang-format off
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("text");
         QTest::newRow("1") << 1 << "Digit expected.";
@@ -80,6 +84,7 @@ private slots:
         QTest::newRow("281") << 281 << "";
         QTest::newRow("9999") << 9999 << "";
         QTest::newRow("10027") << 10027 << "";
+        // clang-format on
     }
 
     void quotedTexts()
@@ -101,11 +106,13 @@ private slots:
 
     void sharedTexts_data()
     {
+        // clang-format off
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("second");
         for (const auto &pair : {std::make_pair(19, 115), std::make_pair(20, 116), std::make_pair(24, 25),
                                  std::make_pair(88, 98), std::make_pair(95, 97), std::make_pair(125, 205)})
             QTest::newRow(qPrintable(QString("%1=%2").arg(pair.first).arg(pair.second))) << pair.first << pair.second;
+        // clang-format on
     }
 
     void sharedTexts()
@@ -118,15 +125,18 @@ private slots:
     void code250FollowsTheEditorSwitch()
     {
         PackageValues()["editor/advanced"] = true;
-        QCOMPARE(MessageCatalogueText(250),
-                 QString("Basic editor does not allow placement of complex expressions in exponent.\n"
-                         "Please change Preferences|Editor to 'Advanced'."));
+        QCOMPARE(
+            MessageCatalogueText(250),
+            QString("Basic editor does not allow placement of complex expressions in exponent.\n"
+                    "Please change Preferences|Editor to 'Advanced'."));
         PackageValues()["editor/advanced"] = false;
-        QCOMPARE(MessageCatalogueText(250), QString("Complex expressions can not be placed in the exponent.\n"));
+        QCOMPARE(MessageCatalogueText(250),
+                 QString("Complex expressions can not be placed in the exponent.\n"));
     }
 
     void developmentPrefix_data()
     {
+        // clang-format off
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("text");
         QTest::newRow("46") << 46 << "[46] Further simplification is not possible.";
@@ -134,6 +144,7 @@ private slots:
         QTest::newRow("10003 carries two prefixes") << 10003 << "[10003] [46] Further simplification is not possible.";
         QTest::newRow("10009 one prefix") << 10009 << "[10009] This version of Quelvar does not support radicals.";
         QTest::newRow("281 empty text") << 281 << "[281] ";
+        // clang-format on
     }
 
     void developmentPrefix()
@@ -147,18 +158,24 @@ private slots:
     void piecesAreTranslatedOneByOne()
     {
         FakeTranslator translator;
-        translator.entries.append({"MessageBox", "All the steps will be deleted.", kContinueNote, "Se borrarán todos los pasos."});
+        translator.entries.append({"MessageBox", "All the steps will be deleted.", kContinueNote,
+                                   "Se borrarán todos los pasos."});
         translator.entries.append({"MessageBox", "Digit expected.", "", "Se esperaba un dígito."});
         // Without its comment this key must not match the commented piece.
-        translator.entries.append({"MessageBox", "You will lose the old problem.", "", "wrong key"});
+        translator.entries.append(
+            {"MessageBox", "You will lose the old problem.", "", "wrong key"});
         QCoreApplication::installTranslator(&translator);
         QCOMPARE(MessageCatalogueText(1), QString("Se esperaba un dígito."));
-        QCOMPARE(MessageCatalogueText(270), QString("Se borrarán todos los pasos. Do you wish to continue?"));
-        QCOMPARE(MessageCatalogueText(268), QString("You will lose the old problem.\nDo you wish to continue?"));
+        QCOMPARE(MessageCatalogueText(270),
+                 QString("Se borrarán todos los pasos. Do you wish to continue?"));
+        QCOMPARE(MessageCatalogueText(268),
+                 QString("You will lose the old problem.\nDo you wish to continue?"));
 
-        translator.entries.append({"MessageBox", "Do you wish to continue?", "", "¿Desea continuar?"});
+        translator.entries.append(
+            {"MessageBox", "Do you wish to continue?", "", "¿Desea continuar?"});
         QCOMPARE(ContinueQuestionText(), QString("¿Desea continuar?"));
-        QCOMPARE(MessageCatalogueText(270), QString("Se borrarán todos los pasos. ¿Desea continuar?"));
+        QCOMPARE(MessageCatalogueText(270),
+                 QString("Se borrarán todos los pasos. ¿Desea continuar?"));
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(MessageCatalogueText(1), QString("Digit expected."));
     }

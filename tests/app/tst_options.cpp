@@ -30,8 +30,8 @@ private slots:
 namespace {
 
 // Runs the parser on a real argv and returns what is left after the program path.
-QStringList ParseArguments(CommandLineOptions &options, const QStringList &arguments, int *argcOut = nullptr,
-                           bool *terminated = nullptr)
+QStringList ParseArguments(CommandLineOptions &options, const QStringList &arguments,
+                           int *argcOut = nullptr, bool *terminated = nullptr)
 {
     std::vector<QByteArray> storage;
     storage.push_back("quelvar");
@@ -57,6 +57,7 @@ QStringList ParseArguments(CommandLineOptions &options, const QStringList &argum
 
 void TestOptions::parse_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("remaining");
     QTest::addColumn<QStringList>("flags");
@@ -84,6 +85,7 @@ void TestOptions::parse_data()
                                         << QStringList{"student"} << StringMap();
     QTest::newRow("flags and command") << QStringList{"-student", "wzd", "-demo", "Slope"} << QStringList{"wzd", "Slope"}
                                        << QStringList{"demo", "student"} << StringMap();
+    // clang-format on
 }
 
 void TestOptions::parse()
@@ -132,6 +134,7 @@ void TestOptions::langAndLevelCountAsSetOnceDefaulted()
 
 void TestOptions::levelName_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("level");
     QTest::newRow("ms") << "ms" << "middle-school";
@@ -145,6 +148,7 @@ void TestOptions::levelName_data()
     QTest::newRow("full name stays") << "high-school" << "high-school";
     QTest::newRow("case matters") << "HS" << "HS";
     QTest::newRow("unknown stays") << "4" << "4";
+    // clang-format on
 }
 
 void TestOptions::levelName()
@@ -156,6 +160,7 @@ void TestOptions::levelName()
 
 void TestOptions::command_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<StartupCommand::Kind>("kind");
     QTest::addColumn<QString>("argument");
@@ -174,6 +179,7 @@ void TestOptions::command_data()
                                          << StartupCommand::RemoveTemporaryFile << "tmp.qve";
     QTest::newRow("case matters") << QStringList{"NWS"} << StartupCommand::OpenFile << "NWS";
     QTest::newRow("a file") << QStringList{"a.qvw", "b.qvw"} << StartupCommand::OpenFile << "a.qvw";
+    // clang-format on
 }
 
 void TestOptions::command()
@@ -189,16 +195,20 @@ void TestOptions::command()
 void TestOptions::usageLayout()
 {
     const QString text = UsageText();
-    QVERIFY(text.startsWith("Usage: quelvar [options ...] [command]\n\n Available options (can be combined) :\n"));
+    QVERIFY(text.startsWith(
+        "Usage: quelvar [options ...] [command]\n\n Available options (can be combined) :\n"));
     QVERIFY(text.endsWith("\n\n\n"));
     const QStringList lines = text.split('\n');
     QVERIFY(lines.contains("       -help          : display this help message"));
-    QVERIFY(lines.contains("       -confirmation-list  : show the list of defaulted confirmation messages"));
+    QVERIFY(lines.contains(
+        "       -confirmation-list  : show the list of defaulted confirmation messages"));
     QVERIFY(lines.contains("       nws            : create a new worksheet"));
-    QVERIFY(lines.contains(QString(24, ' ') + "also 'ms', 'hs', 'co', 'xx' or just '1', '2', '3', '9', respectively"));
+    QVERIFY(lines.contains(QString(24, ' ') +
+                           "also 'ms', 'hs', 'co', 'xx' or just '1', '2', '3', '9', respectively"));
     const int temporary = lines.indexOf("       removeTemporaryFile {file}");
     QVERIFY(temporary > 0);
-    QCOMPARE(lines.at(temporary + 1), QString(22, ' ') + ": delete {file} when Quelvar closes (for exam preview)");
+    QCOMPARE(lines.at(temporary + 1),
+             QString(22, ' ') + ": delete {file} when Quelvar closes (for exam preview)");
     QVERIFY(lines.contains(" Available commands (only first one is used) :"));
     QVERIFY(lines.contains(" Example:"));
 }

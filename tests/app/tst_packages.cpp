@@ -26,7 +26,10 @@ QByteArray SealWithKey(const QByteArray &plain, const unsigned char *key)
     if (n % 16)
         padded.append(QByteArray(16 - n % 16, '\0'));
     QByteArray out(1, '\1');
-    out.append(char((n >> 24) & 0xff)).append(char((n >> 16) & 0xff)).append(char((n >> 8) & 0xff)).append(char(n & 0xff));
+    out.append(char((n >> 24) & 0xff))
+        .append(char((n >> 16) & 0xff))
+        .append(char((n >> 8) & 0xff))
+        .append(char(n & 0xff));
     EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
     QByteArray cipher(padded.size() + 16, '\0');
     int len = 0;
@@ -39,7 +42,8 @@ QByteArray SealWithKey(const QByteArray &plain, const unsigned char *key)
     EVP_EncryptFinal_ex(ctx, reinterpret_cast<unsigned char *>(cipher.data()) + total, &len);
     total += len;
     cipher.truncate(total);
-    const QByteArray last = n ? cipher.right(16) : QByteArray(reinterpret_cast<const char *>(iv), 16);
+    const QByteArray last =
+        n ? cipher.right(16) : QByteArray(reinterpret_cast<const char *>(iv), 16);
     QByteArray check(32, '\0');
     EVP_EncryptInit_ex(ctx, EVP_aes_256_ecb(), nullptr, key, nullptr);
     EVP_CIPHER_CTX_set_padding(ctx, 0);
@@ -95,6 +99,7 @@ private slots:
 
     void entries_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("entries");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("expected"); // invalid: the key stays absent
@@ -155,6 +160,7 @@ private slots:
                                                 << "k" << QVariant();
         QTest::newRow("other elements are skipped") << QByteArray("<group><ac name=\"k\" type=\"int\">1</ac></group>") << "k" << QVariant();
         QTest::newRow("element names are case-sensitive") << QByteArray("<AC name=\"k\" type=\"int\">1</AC>") << "k" << QVariant();
+        // clang-format on
     }
 
     void entries()
@@ -186,8 +192,10 @@ private slots:
 
     void conditionReadsValuesOfEarlierFiles()
     {
-        QVERIFY(WritePackage(Path("one.qvp"), PackageXml("<ac name=\"x\" type=\"bool\">true</ac>")));
-        QVERIFY(WritePackage(Path("two.qvp"), PackageXml("<if cond=\"x\"><ac name=\"k\" type=\"int\">2</ac></if>")));
+        QVERIFY(
+            WritePackage(Path("one.qvp"), PackageXml("<ac name=\"x\" type=\"bool\">true</ac>")));
+        QVERIFY(WritePackage(Path("two.qvp"),
+                             PackageXml("<if cond=\"x\"><ac name=\"k\" type=\"int\">2</ac></if>")));
         QuelvarPackages loader(dir.path());
         QVERIFY(loader.Load("one.qvp"));
         QVERIFY(loader.Load("two.qvp"));
@@ -196,7 +204,9 @@ private slots:
 
     void platformKeys()
     {
-        QVERIFY(WritePackage(Path("p.qvp"), PackageXml("<if cond=\"lang-es_MX\"><ac name=\"mx\" type=\"bool\">true</ac></if>")));
+        QVERIFY(WritePackage(
+            Path("p.qvp"),
+            PackageXml("<if cond=\"lang-es_MX\"><ac name=\"mx\" type=\"bool\">true</ac></if>")));
         QuelvarPackages loader(dir.path());
         QVERIFY(loader.Load("p.qvp"));
         QCOMPARE(PackageValues().value("os-win"), QVariant(true));
@@ -219,7 +229,8 @@ private slots:
 
     void subfolderNames()
     {
-        QVERIFY(WritePackage(Path("Packages/extra.qvp"), PackageXml("<ac name=\"k\" type=\"int\">1</ac>")));
+        QVERIFY(WritePackage(Path("Packages/extra.qvp"),
+                             PackageXml("<ac name=\"k\" type=\"int\">1</ac>")));
         QuelvarPackages loader(dir.path() + "/");
         QVERIFY(loader.Load("Packages/extra.qvp"));
         QCOMPARE(PackageValues().value("k"), QVariant(1));
@@ -227,6 +238,7 @@ private slots:
 
     void badPackages_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("bytes");    // null: no file at all
         QTest::addColumn<QString>("errorFormat"); // %1 = full path
 
@@ -257,6 +269,7 @@ private slots:
                                     << "Could not load package '%1'";
         QTest::newRow("root in other case") << QByteArray("QVP1") + EncryptBytes("<Package>" + kHarmfulEntries + "</Package>")
                                             << "Could not load package '%1'";
+        // clang-format on
     }
 
     void badPackages()
@@ -289,10 +302,12 @@ private slots:
 
     void deeplyNestedGroupsAreADamagedPackage_data()
     {
+        // clang-format off
         QTest::addColumn<int>("depth");
         QTest::addColumn<bool>("loads");
         QTest::newRow("100 groups") << 100 << true;
         QTest::newRow("20000 groups") << 20000 << false;
+        // clang-format on
     }
 
     void deeplyNestedGroupsAreADamagedPackage()
@@ -301,8 +316,8 @@ private slots:
         // exhaust the stack.
         QFETCH(int, depth);
         QFETCH(bool, loads);
-        const QByteArray entries = QByteArray("<if cond=\"teacher\">").repeated(depth) + kHarmfulEntries +
-                                   QByteArray("</if>").repeated(depth);
+        const QByteArray entries = QByteArray("<if cond=\"teacher\">").repeated(depth) +
+                                   kHarmfulEntries + QByteArray("</if>").repeated(depth);
         QVERIFY(WritePackage(Path("deep.qvp"), PackageXml(entries)));
         PackageValues()["teacher"] = true;
         const PackageValueMap before = PackageValues();
@@ -312,18 +327,23 @@ private slots:
         if (loads) {
             QCOMPARE(PackageValues().value("k"), QVariant(true));
         } else {
-            QCOMPARE(loader.lastError(), QString("Could not read package '%1'").arg(Path("deep.qvp")));
+            QCOMPARE(loader.lastError(),
+                     QString("Could not read package '%1'").arg(Path("deep.qvp")));
             QCOMPARE(PackageValues(), before);
         }
     }
 
     void folderInNameOrder()
     {
-        QVERIFY(WritePackage(Path("Packages/b.qvp"), PackageXml("<ac name=\"k\" type=\"bool\">false</ac>")));
-        QVERIFY(WritePackage(Path("Packages/a.qvp"), PackageXml("<ac name=\"k\" type=\"bool\">true</ac>")));
+        QVERIFY(WritePackage(Path("Packages/b.qvp"),
+                             PackageXml("<ac name=\"k\" type=\"bool\">false</ac>")));
+        QVERIFY(WritePackage(Path("Packages/a.qvp"),
+                             PackageXml("<ac name=\"k\" type=\"bool\">true</ac>")));
         // Character-code order: upper case before lower case.
-        QVERIFY(WritePackage(Path("Packages/Z.qvp"), PackageXml("<ac name=\"order\" type=\"string\">Z</ac>")));
-        QVERIFY(WritePackage(Path("Packages/a2.qvp"), PackageXml("<ac name=\"order\" type=\"string\">a2</ac>")));
+        QVERIFY(WritePackage(Path("Packages/Z.qvp"),
+                             PackageXml("<ac name=\"order\" type=\"string\">Z</ac>")));
+        QVERIFY(WritePackage(Path("Packages/a2.qvp"),
+                             PackageXml("<ac name=\"order\" type=\"string\">a2</ac>")));
         QVERIFY(WriteRaw(Path("Packages/notes.txt"), "not a package"));
         QVERIFY(WriteRaw(Path("Packages/broken.qvp.bak"), "QVP"));
         QVERIFY(QDir().mkpath(Path("Packages/dir.qvp")));
@@ -337,15 +357,20 @@ private slots:
 
     void folderStopsAtFirstDamagedPackage()
     {
-        QVERIFY(WritePackage(Path("Packages/1-first.qvp"), PackageXml("<ac name=\"first\" type=\"bool\">true</ac>")));
-        QByteArray damaged = QByteArray("QVP1") + EncryptBytes(PackageXml("<ac name=\"second\" type=\"bool\">true</ac>"));
+        QVERIFY(WritePackage(Path("Packages/1-first.qvp"),
+                             PackageXml("<ac name=\"first\" type=\"bool\">true</ac>")));
+        QByteArray damaged =
+            QByteArray("QVP1") +
+            EncryptBytes(PackageXml("<ac name=\"second\" type=\"bool\">true</ac>"));
         damaged[damaged.size() - 1] = char(damaged.at(damaged.size() - 1) ^ 0x01);
         QVERIFY(WriteRaw(Path("Packages/2-second.qvp"), damaged));
-        QVERIFY(WritePackage(Path("Packages/3-third.qvp"), PackageXml("<ac name=\"third\" type=\"bool\">true</ac>")));
+        QVERIFY(WritePackage(Path("Packages/3-third.qvp"),
+                             PackageXml("<ac name=\"third\" type=\"bool\">true</ac>")));
 
         QuelvarPackages loader(dir.path());
         QVERIFY(!loader.LoadFolder("Packages"));
-        QCOMPARE(loader.lastError(), QString("Could not read package '%1'").arg(Path("Packages/2-second.qvp")));
+        QCOMPARE(loader.lastError(),
+                 QString("Could not read package '%1'").arg(Path("Packages/2-second.qvp")));
         QCOMPARE(PackageValues().value("first"), QVariant(true));
         QVERIFY(!PackageValues().contains("second"));
         QVERIFY(!PackageValues().contains("third"));
@@ -362,6 +387,7 @@ private slots:
 
     void startupSet_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("quelvar");  // null: no file
         QTest::addColumn<QByteArray>("packages"); // null: no Packages folder
         QTest::addColumn<QByteArray>("student");  // null: no student.qvf
@@ -400,6 +426,7 @@ private slots:
         QTest::newRow("folder failure stops")
             << PackageXml(minimal) << QByteArray("QVP1x") << PackageXml(student) << false
             << QString("Could not read package '%1/Packages/p.qvp'") << QStringList{"package/minimal"} << QStringList{"studentfile"};
+        // clang-format on
     }
 
     void startupSet()
@@ -431,7 +458,9 @@ private slots:
         QuelvarPackages loader(dir.path());
         QCOMPARE(loader.LoadStartupSet(), ok);
         if (!ok)
-            QVERIFY2(loader.lastError().startsWith(error.contains("%1") ? error.arg(dir.path()) : error), qPrintable(loader.lastError()));
+            QVERIFY2(
+                loader.lastError().startsWith(error.contains("%1") ? error.arg(dir.path()) : error),
+                qPrintable(loader.lastError()));
         for (const QString &key : present)
             QVERIFY2(PackageValues().value(key).toBool(), qPrintable(key));
         for (const QString &key : absent)

@@ -19,35 +19,102 @@ const QStringList &Vocabulary()
 {
     static const QStringList keys = [] {
         QStringList list;
-        const QStringList types = {"NoType", "Undefined", "Literal", "Value", "Terminal", "Equal", "Plus",
-                                   "Multiply", "Dive", "Root", "Parenthesis", "Power", "Log", "Forest",
-                                   "LessThan", "GreaterThan", "Abs", "LessThanOrEqual", "GreaterThanOrEqual",
-                                   "Mixed", "Divide", "Trig", "MatrixRow", "Matrix", "MatrixDet", "MatrixInv"};
+        const QStringList types = {"NoType",
+                                   "Undefined",
+                                   "Literal",
+                                   "Value",
+                                   "Terminal",
+                                   "Equal",
+                                   "Plus",
+                                   "Multiply",
+                                   "Dive",
+                                   "Root",
+                                   "Parenthesis",
+                                   "Power",
+                                   "Log",
+                                   "Forest",
+                                   "LessThan",
+                                   "GreaterThan",
+                                   "Abs",
+                                   "LessThanOrEqual",
+                                   "GreaterThanOrEqual",
+                                   "Mixed",
+                                   "Divide",
+                                   "Trig",
+                                   "MatrixRow",
+                                   "Matrix",
+                                   "MatrixDet",
+                                   "MatrixInv"};
         for (const QString &type : types)
             list << "type/" + type;
-        list << "type/Literal/pi" << "type/Literal/Im" << "type/Literal/Ex" << "type/Root" << "type/Trig"
-             << "type/system" << "type/double-inequality" << "type/abs-literal";
-        for (const char *action : {"Abs", "Det", "Divide", "Explain", "Graph", "GreaterThan", "GreaterThanEq",
-                                   "LessThan", "LessThanEq", "MathML", "Matrix", "Mixed", "Print", "Root", "Save",
-                                   "SaveAs", "Solve", "SolveAll", "Subscript", "Visibility", "Wizard"})
+        list << "type/Literal/pi"
+             << "type/Literal/Im"
+             << "type/Literal/Ex"
+             << "type/Root"
+             << "type/Trig"
+             << "type/system"
+             << "type/double-inequality"
+             << "type/abs-literal";
+        for (const char *action :
+             {"Abs",           "Det",        "Divide",     "Explain", "Graph",  "GreaterThan",
+              "GreaterThanEq", "LessThan",   "LessThanEq", "MathML",  "Matrix", "Mixed",
+              "Print",         "Root",       "Save",       "SaveAs",  "Solve",  "SolveAll",
+              "Subscript",     "Visibility", "Wizard"})
             list << QStringLiteral("action/") + action;
-        list << "button/adv1" << "button/adv1/e" << "button/adv1/i" << "button/adv1/pi" << "button/adv2"
-             << "button/adv2/cos" << "button/adv2/ln" << "button/adv2/log" << "button/adv2/sin"
-             << "button/adv2/tan" << "button/adv3";
-        list << "toolbar/standard" << "toolbar/editor" << "toolbar/math" << "toolbar/advanced";
-        list << "editor/advanced" << "editor/advanced/power" << "editor/advanced/answers";
-        list << "transformation" << "transformation/interval" << "transformation/log" << "transformation/mixed"
-             << "transformation/quadratic" << "transformation/radical" << "transformation/system";
-        list << "solve/abs-inequality" << "solve/quadratic";
-        list << "settings/angle" << "settings/arithmetics" << "settings/graph" << "settings/inequality"
-             << "settings/quadratic" << "settings/system";
-        for (const char *wizard : {"basicops", "circle", "ellipse", "functions", "geometry", "graphing", "line",
-                                   "parabola", "polynomials", "prealgebra", "sequences", "statistics"})
+        list << "button/adv1"
+             << "button/adv1/e"
+             << "button/adv1/i"
+             << "button/adv1/pi"
+             << "button/adv2"
+             << "button/adv2/cos"
+             << "button/adv2/ln"
+             << "button/adv2/log"
+             << "button/adv2/sin"
+             << "button/adv2/tan"
+             << "button/adv3";
+        list << "toolbar/standard"
+             << "toolbar/editor"
+             << "toolbar/math"
+             << "toolbar/advanced";
+        list << "editor/advanced"
+             << "editor/advanced/power"
+             << "editor/advanced/answers";
+        list << "transformation"
+             << "transformation/interval"
+             << "transformation/log"
+             << "transformation/mixed"
+             << "transformation/quadratic"
+             << "transformation/radical"
+             << "transformation/system";
+        list << "solve/abs-inequality"
+             << "solve/quadratic";
+        list << "settings/angle"
+             << "settings/arithmetics"
+             << "settings/graph"
+             << "settings/inequality"
+             << "settings/quadratic"
+             << "settings/system";
+        for (const char *wizard :
+             {"basicops", "circle", "ellipse", "functions", "geometry", "graphing", "line",
+              "parabola", "polynomials", "prealgebra", "sequences", "statistics"})
             list << QStringLiteral("wizard/") + wizard;
-        list << "teacher" << "student" << "exam" << "level-middle-school" << "level-high-school" << "level-college"
-             << "level-full" << "level-devel" << "main-lang" << "package/minimal" << "savesettings";
-        list << "release/update/host" << "release/update/dir" << "release/help/exe" << "release/techsupport/email"
-             << "release/vantoch/url" << "release/kestrix/url";
+        list << "teacher"
+             << "student"
+             << "exam"
+             << "level-middle-school"
+             << "level-high-school"
+             << "level-college"
+             << "level-full"
+             << "level-devel"
+             << "main-lang"
+             << "package/minimal"
+             << "savesettings";
+        list << "release/update/host"
+             << "release/update/dir"
+             << "release/help/exe"
+             << "release/techsupport/email"
+             << "release/vantoch/url"
+             << "release/kestrix/url";
         return list;
     }();
     return keys;
@@ -58,8 +125,9 @@ const char kOverrideOnlyKey[] = "visibility/default";
 
 bool IsFeatureSwitch(const QString &key)
 {
-    static const QStringList prefixes = {"type/", "action/", "button/", "toolbar/", "transformation",
-                                         "solve/", "settings/", "wizard/", "editor/advanced"};
+    static const QStringList prefixes = {"type/",     "action/",        "button/",
+                                         "toolbar/",  "transformation", "solve/",
+                                         "settings/", "wizard/",        "editor/advanced"};
     if (key == "type/NoType" || key == "editor/advanced/answers")
         return false;
     for (const QString &prefix : prefixes)
@@ -70,7 +138,8 @@ bool IsFeatureSwitch(const QString &key)
 
 void CollectNames(const QDomElement &element, QStringList &names)
 {
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
         if (child.tagName() == "ac")
             names << child.attribute("name");
         else if (child.tagName() == "if")
@@ -99,10 +168,12 @@ private slots:
 
     void packerOpensEachPackageAsXml_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::newRow("main") << "main.qvp";
         QTest::newRow("level") << "level.qvp";
         QTest::newRow("quelvar") << "quelvar.qvp";
+        // clang-format on
     }
 
     void packerOpensEachPackageAsXml()
@@ -144,8 +215,9 @@ private slots:
         QCOMPARE(PackageValues().value("package/minimal"), QVariant(true));
         QVERIFY(PackageValues().value("main-lang").toStringList().contains("en"));
         QCOMPARE(PackageValues().value("editor/advanced/answers").type(), QVariant::Int);
-        for (const char *key : {"release/update/host", "release/update/dir", "release/help/exe",
-                                "release/techsupport/email", "release/vantoch/url", "release/kestrix/url"})
+        for (const char *key :
+             {"release/update/host", "release/update/dir", "release/help/exe",
+              "release/techsupport/email", "release/vantoch/url", "release/kestrix/url"})
             QVERIFY2(!PackageValues().value(key).toString().isEmpty(), key);
     }
 

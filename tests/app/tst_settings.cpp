@@ -25,7 +25,8 @@ private slots:
     void storeLivesBelowOrganisationAndApplication()
     {
         QuelvarSettings store;
-        QVERIFY2(store.fileName().startsWith(home.path() + "/Quelvar Software/Quelvar"), qPrintable(store.fileName()));
+        QVERIFY2(store.fileName().startsWith(home.path() + "/Quelvar Software/Quelvar"),
+                 qPrintable(store.fileName()));
         QCOMPARE(store.organizationName(), QStringLiteral("Quelvar Software"));
         QCOMPARE(store.applicationName(), QStringLiteral("Quelvar"));
         QCOMPARE(store.format(), QSettings::NativeFormat);
@@ -60,7 +61,9 @@ private slots:
         const int before = QuelvarSettings(QStringLiteral("Scratch")).allKeys().size();
         QTest::ignoreMessage(QtWarningMsg, "TEST 1: test writing then reading works ok");
         QTest::ignoreMessage(QtWarningMsg, "    Writing to the registry in the NEW way");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^        test_key = [0-9a-f]{16}  /  test_val = [0-9a-f]{16}$"));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression("^        test_key = [0-9a-f]{16}  /  test_val = [0-9a-f]{16}$"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^        filename = .*Quelvar"));
         QTest::ignoreMessage(QtWarningMsg, "    Reading from registry in the NEW way");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^        val = [0-9a-f]{16}$"));

@@ -37,7 +37,8 @@ private:
     // A private home for settings, data and runtime files.
     QProcessEnvironment Environment() const;
     QProcess *Start(const QStringList &arguments, const QString &program, bool quitAfterStart);
-    Result Run(const QStringList &arguments, bool quitAfterStart = false, const QString &program = QString());
+    Result Run(const QStringList &arguments, bool quitAfterStart = false,
+               const QString &program = QString());
     // A copy of the program folder that a test may damage.
     QString CopyProgramFolder(QTemporaryDir &into, const QStringList &leaveOut = QStringList());
     QString LockPath() const { return home->filePath("data/Quelvar/.exam.lock"); }
@@ -53,7 +54,8 @@ void TestStartup::init()
     QVERIFY(home->isValid());
     for (const char *folder : {"config", "data", "cache", "runtime"})
         QVERIFY(QDir(home->path()).mkpath(folder));
-    QFile::setPermissions(home->filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(home->filePath("runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QProcessEnvironment TestStartup::Environment() const
@@ -73,7 +75,8 @@ QProcessEnvironment TestStartup::Environment() const
     return environment;
 }
 
-QProcess *TestStartup::Start(const QStringList &arguments, const QString &program, bool quitAfterStart)
+QProcess *TestStartup::Start(const QStringList &arguments, const QString &program,
+                             bool quitAfterStart)
 {
     auto *process = new QProcess(this);
     QProcessEnvironment environment = Environment();
@@ -81,12 +84,14 @@ QProcess *TestStartup::Start(const QStringList &arguments, const QString &progra
         environment.insert("QUELVAR_QUIT_AFTER_START", "1");
     process->setProcessEnvironment(environment);
     process->setWorkingDirectory(home->path());
-    process->start(program.isEmpty() ? TestSupport::ProgramDir() + QStringLiteral("/quelvar") : program,
+    process->start(program.isEmpty() ? TestSupport::ProgramDir() + QStringLiteral("/quelvar")
+                                     : program,
                    QStringList{"-platform", "offscreen"} + arguments);
     return process;
 }
 
-TestStartup::Result TestStartup::Run(const QStringList &arguments, bool quitAfterStart, const QString &program)
+TestStartup::Result TestStartup::Run(const QStringList &arguments, bool quitAfterStart,
+                                     const QString &program)
 {
     std::unique_ptr<QProcess> process(Start(arguments, program, quitAfterStart));
     Result result;
@@ -124,17 +129,20 @@ void TestStartup::unlistedLanguageIsRefused()
     const Result result = Run({"-lang=zz"});
     QVERIFY(!result.crashed);
     QCOMPARE(result.exitCode, 1);
-    QVERIFY2(result.errors.contains("Quelvar: [NA] The English translation is not available"), qPrintable(result.errors));
+    QVERIFY2(result.errors.contains("Quelvar: [NA] The English translation is not available"),
+             qPrintable(result.errors));
     QVERIFY(!result.errors.contains("support email"));
 }
 
 void TestStartup::englishStartsAndEnds_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("no command") << QStringList{"-lang=en"};
     QTest::newRow("new worksheet") << QStringList{"-lang=en", "nws"};
     QTest::newRow("unknown wizard topic") << QStringList{"wzd", "No such topic"};
     QTest::newRow("locale of a listed language") << QStringList{"-lang=en_GB", "-student"};
+    // clang-format on
 }
 
 void TestStartup::englishStartsAndEnds()
@@ -157,7 +165,8 @@ void TestStartup::exclusiveExamLockRefusesStart()
     const Result result = Run({"-lang=en"}, true);
     QVERIFY(!result.crashed);
     QCOMPARE(result.exitCode, 1);
-    QVERIFY2(result.errors.contains("Quelvar: Cannot open other instances of Quelvar\nwhile a test is being taken."),
+    QVERIFY2(result.errors.contains(
+                 "Quelvar: Cannot open other instances of Quelvar\nwhile a test is being taken."),
              qPrintable(result.errors));
 
     // Once the exam is closed, instances start again.
@@ -171,9 +180,10 @@ void TestStartup::runningInstanceBlocksExclusiveLock()
     QVERIFY(instance->waitForStarted());
     // The shared hold is taken before the splash screen; the window follows.
     QByteArray errors;
-    QTRY_VERIFY_WITH_TIMEOUT((errors += instance->readAllStandardError()).contains("support email :")
-                                 || instance->state() != QProcess::Running,
-                             60000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (errors += instance->readAllStandardError()).contains("support email :") ||
+            instance->state() != QProcess::Running,
+        60000);
     QCOMPARE(instance->state(), QProcess::Running);
     ExamLockFile student(LockPath());
     QVERIFY(!student.TryLockExclusive());
@@ -191,18 +201,21 @@ void TestStartup::unopenableLockFileHasItsOwnMessage()
     QVERIFY(QDir().mkpath(LockPath()));
     const Result result = Run({"-lang=en"}, true);
     QCOMPARE(result.exitCode, 1);
-    QVERIFY2(result.errors.contains("Cannot open the lock file " + LockPath()), qPrintable(result.errors));
+    QVERIFY2(result.errors.contains("Cannot open the lock file " + LockPath()),
+             qPrintable(result.errors));
     QVERIFY(!result.errors.contains("while a test is being taken"));
 }
 
 void TestStartup::brokenStartupPackage_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("package");
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("quelvar.qvp missing") << "quelvar.qvp" << QByteArray();
     QTest::newRow("quelvar.qvp damaged") << "quelvar.qvp" << QByteArray("QVP1 this is not a sealed package");
     QTest::newRow("main.qvp damaged") << "main.qvp" << QByteArray("garbage");
     QTest::newRow("level.qvp missing") << "level.qvp" << QByteArray();
+    // clang-format on
 }
 
 void TestStartup::brokenStartupPackage()
@@ -210,7 +223,8 @@ void TestStartup::brokenStartupPackage()
     QFETCH(QString, package);
     QFETCH(QByteArray, content);
     QTemporaryDir folder;
-    const QString program = CopyProgramFolder(folder, content.isEmpty() ? QStringList{package} : QStringList());
+    const QString program =
+        CopyProgramFolder(folder, content.isEmpty() ? QStringList{package} : QStringList());
     QVERIFY(!program.isEmpty());
     if (!content.isEmpty()) {
         QFile file(folder.filePath(package));
@@ -235,7 +249,8 @@ void TestStartup::missingTranslation()
     QVERIFY(!program.isEmpty());
     const Result result = Run({"-lang=de"}, true, program);
     QCOMPARE(result.exitCode, 1);
-    QVERIFY2(result.errors.contains("Quelvar: Cannot find translation for language: german"), qPrintable(result.errors));
+    QVERIFY2(result.errors.contains("Quelvar: Cannot find translation for language: german"),
+             qPrintable(result.errors));
 
     const Result english = Run({"-lang=en"}, true, program);
     QCOMPARE(english.exitCode, 0);

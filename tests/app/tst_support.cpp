@@ -16,6 +16,7 @@ private slots:
 
 void TestSupport::subject_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("levelTitle");
     QTest::addColumn<QString>("fullName");
     QTest::addColumn<QString>("lang");
@@ -26,6 +27,7 @@ void TestSupport::subject_data()
                                  << "[Quelvar-EN] Attn: Tech support question (High School Quelvar for Teachers version 5.1 rc1)";
     QTest::newRow("demo name ends in a blank") << "" << "Algebra Demo " << "es_MX"
                                                << "[Quelvar-ES_MX] Attn: Tech support question (Algebra Demo version 5.1 rc1)";
+    // clang-format on
 }
 
 void TestSupport::subject()
@@ -44,7 +46,8 @@ void TestSupport::bodyReachesMailUnchanged()
         sent = url;
         return true;
     });
-    const QString subject = TechSupportSubject("", "Quelvar for Students", "5.1 rc1", "Quelvar", "en");
+    const QString subject =
+        TechSupportSubject("", "Quelvar for Students", "5.1 rc1", "Quelvar", "en");
     QVERIFY(Platform::ComposeMail("help@example.com", subject, TechSupportBody()));
     Platform::SetUrlOpener({});
     const QString query = sent.query(QUrl::FullyDecoded);

@@ -1,4 +1,5 @@
-// Tool-button icons: caption fallbacks, the blend and opacity arithmetic, the composed sizes and modes.
+// Tool-button icons: caption fallbacks, the blend and opacity arithmetic, the composed sizes and
+// modes.
 #include "app/EmbeddedImages.h"
 #include "app/IconImages.h"
 
@@ -35,8 +36,10 @@ namespace {
 QList<QImage> Drawn(const QIcon &icon)
 {
     QList<QImage> drawn;
-    for (const QSize size : {QSize(48, 64), QSize(24, 24), QSize(16, 16), QSize(32, 32), QSize(48, 48)})
-        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+    for (const QSize size :
+         {QSize(48, 64), QSize(24, 24), QSize(16, 16), QSize(32, 32), QSize(48, 48)})
+        for (const QIcon::Mode mode :
+             {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
             for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
                 drawn << icon.pixmap(size, mode, state).toImage();
                 QImage painted(size, QImage::Format_ARGB32_Premultiplied);
@@ -53,6 +56,7 @@ QList<QImage> Drawn(const QIcon &icon)
 
 void TestToolButtonIcon::captionFallback_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("caption");
@@ -62,6 +66,7 @@ void TestToolButtonIcon::captionFallback_data()
     QTest::newRow("manual has no es") << "manual" << "es" << "manual-text.en.png";
     QTest::newRow("unknown language") << "save" << "de_AT" << "save-text.en.png";
     QTest::newRow("no caption at all") << "nosuchbutton" << "en" << "";
+    // clang-format on
 }
 
 void TestToolButtonIcon::captionFallback()
@@ -74,9 +79,14 @@ void TestToolButtonIcon::captionFallback()
 
 void TestToolButtonIcon::everyButtonHasPictureAndCaptions()
 {
-    const QStringList threeLanguages{"chksolution", "chkwork", "explain", "graphAll", "graph", "new",
-                                     "open", "print", "save", "simplifyAll", "simplify", "support",
-                                     "visibilityAll", "visibilityHigh", "visibilityLow", "visibilityMedium",
+    const QStringList threeLanguages{"chksolution",    "chkwork",
+                                     "explain",        "graphAll",
+                                     "graph",          "new",
+                                     "open",           "print",
+                                     "save",           "simplifyAll",
+                                     "simplify",       "support",
+                                     "visibilityAll",  "visibilityHigh",
+                                     "visibilityLow",  "visibilityMedium",
                                      "visibilityNone", "wizard"};
     QMap<QString, QStringList> languages;
     for (const QString &name : threeLanguages)
@@ -90,7 +100,8 @@ void TestToolButtonIcon::everyButtonHasPictureAndCaptions()
         QVERIFY(picture.hasAlphaChannel());
         for (const QString &language : it.value()) {
             const QImage caption = EmbeddedImage(it.key() + "-text." + language + ".png");
-            QVERIFY2(caption.size() == QSize(48, 64) && caption.hasAlphaChannel(), qPrintable(it.key() + " " + language));
+            QVERIFY2(caption.size() == QSize(48, 64) && caption.hasAlphaChannel(),
+                     qPrintable(it.key() + " " + language));
         }
     }
     QCOMPARE(EmbeddedImage("SplashScreen.png").size(), QSize(540, 379));
@@ -99,6 +110,7 @@ void TestToolButtonIcon::everyButtonHasPictureAndCaptions()
 
 void TestToolButtonIcon::blendPixel_data()
 {
+    // clang-format off
     QTest::addColumn<QRgb>("destination");
     QTest::addColumn<QRgb>("source");
     QTest::addColumn<QRgb>("result");
@@ -111,6 +123,7 @@ void TestToolButtonIcon::blendPixel_data()
     QTest::newRow("over opaque picture") << qRgba(0, 0, 255, 255) << qRgba(255, 0, 0, 128) << qRgba(128, 0, 127, 255);
     // n = 255*128 + 128*127 = 48896; red 255*128*255/n = 170, blue 128*255*127/n = 84, alpha n/255 = 191.
     QTest::newRow("both half transparent") << qRgba(0, 0, 255, 128) << qRgba(255, 0, 0, 128) << qRgba(170, 0, 84, 191);
+    // clang-format on
 }
 
 void TestToolButtonIcon::blendPixel()
@@ -147,6 +160,7 @@ void TestToolButtonIcon::blendWithoutAlphaCopiesAtTopLeft()
 
 void TestToolButtonIcon::scaleOpacity_data()
 {
+    // clang-format off
     QTest::addColumn<int>("percent");
     QTest::addColumn<QRgb>("premultiplied");
     QTest::addColumn<QRgb>("result");
@@ -155,6 +169,7 @@ void TestToolButtonIcon::scaleOpacity_data()
     QTest::newRow("80 truncates") << 80 << qRgba(101, 51, 26, 201) << qRgba(80, 40, 20, 160);
     QTest::newRow("35") << 35 << qRgba(255, 255, 255, 255) << qRgba(89, 89, 89, 89);
     QTest::newRow("above 100 limited") << 150 << qRgba(200, 100, 0, 200) << qRgba(255, 150, 0, 255);
+    // clang-format on
 }
 
 void TestToolButtonIcon::scaleOpacity()
@@ -209,8 +224,12 @@ void TestToolButtonIcon::iconModes()
     QVERIFY(sizes.contains(QSize(24, 24)));
     QVERIFY(icon.availableSizes(QIcon::Disabled).contains(QSize(24, 24)));
     // Disabled is the same picture at 35 % opacity.
-    const QImage active = icon.pixmap(QSize(48, 64), QIcon::Active).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage disabled = icon.pixmap(QSize(48, 64), QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage active = icon.pixmap(QSize(48, 64), QIcon::Active)
+                              .toImage()
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage disabled = icon.pixmap(QSize(48, 64), QIcon::Disabled)
+                                .toImage()
+                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage expected = ScaleImageOpacity(active, 35);
     QCOMPARE(disabled, expected);
 }
@@ -228,6 +247,7 @@ void TestToolButtonIcon::unknownImage()
 
 void TestToolButtonIcon::deferredIconsDrawTheSamePixels_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("button"); // a large tool button, else a triple
     QTest::newRow("simplify in Spanish") << "simplify" << true;
@@ -236,6 +256,7 @@ void TestToolButtonIcon::deferredIconsDrawTheSamePixels_data()
     QTest::newRow("undo triple") << "undo" << false;
     QTest::newRow("newFraction triple") << "newFraction" << false;
     QTest::newRow("color triple") << "color" << false;
+    // clang-format on
 }
 
 void TestToolButtonIcon::deferredIconsDrawTheSamePixels()
@@ -243,7 +264,8 @@ void TestToolButtonIcon::deferredIconsDrawTheSamePixels()
     QFETCH(QString, name);
     QFETCH(bool, button);
     const QIcon deferred = button ? ToolButtonIconFor(name, "es_MX", "es") : IconTriple(name);
-    const QIcon made = button ? ToolButtonIconFor(ComposeToolButtonImages(name, "es_MX", "es")) : MadeIconTriple(name);
+    const QIcon made = button ? ToolButtonIconFor(ComposeToolButtonImages(name, "es_MX", "es"))
+                              : MadeIconTriple(name);
     QVERIFY(!deferred.isNull());
     QCOMPARE(deferred.isNull(), made.isNull());
     for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active})
@@ -262,16 +284,19 @@ void TestToolButtonIcon::deferredIconIsNullOnlyWithoutPictures()
     const QIcon original = IconTriple("undo");
     QIcon copy = original;
     copy.addPixmap(qPixmapFromMimeSource("redoN.png"), QIcon::Selected);
-    QCOMPARE(original.pixmap(QSize(24, 24)).toImage(), MadeIconTriple("undo").pixmap(QSize(24, 24)).toImage());
+    QCOMPARE(original.pixmap(QSize(24, 24)).toImage(),
+             MadeIconTriple("undo").pixmap(QSize(24, 24)).toImage());
     QVERIFY(!copy.pixmap(QSize(24, 24), QIcon::Selected).isNull());
 }
 
 void TestToolButtonIcon::pixmapsReadAsQtReadsThem_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     for (const char *name : {"SplashScreen.png", "StartPage.png", "AboutBox.png", "appIcon.png", "undoN.png",
                              "simplify-icon.png", "simplify-text.es.png"})
         QTest::newRow(name) << name;
+    // clang-format on
 }
 
 void TestToolButtonIcon::pixmapsReadAsQtReadsThem()

@@ -28,14 +28,14 @@
 #include <functional>
 #include <memory>
 
-namespace
-{
+namespace {
 
 using TestSupport::SeededDraws;
 
 // A tree of its own, deleted with the holder; written as the parser or
 // TreeText reads it.
-struct Tree {
+struct Tree
+{
     explicit Tree(const QString &text)
     {
         node = text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-'))
@@ -54,7 +54,8 @@ struct Tree {
 };
 
 // A list of answer slots that deletes its trees.
-struct AnswerSlots {
+struct AnswerSlots
+{
     ~AnswerSlots()
     {
         for (Node_Object *answer : answers)
@@ -189,6 +190,7 @@ void AnswerGenerationTest::cleanupTestCase()
 
 void AnswerGenerationTest::variationTargets_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QStringList>("targets");
 
@@ -206,6 +208,7 @@ void AnswerGenerationTest::variationTargets_data()
     QTest::newRow("grouped interval: the set part")
         << Member(QStringLiteral("+Multiply(%1)").arg(Interval("+Value 1", "+Value 4")))
         << QStringList{"(1, 4)"};
+    // clang-format on
 }
 
 void AnswerGenerationTest::variationTargets()
@@ -224,6 +227,7 @@ void AnswerGenerationTest::variationTargets()
 
 void AnswerGenerationTest::candidateSignsCombine_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("variant");
     QTest::addColumn<QString>("candidate");
 
@@ -233,6 +237,7 @@ void AnswerGenerationTest::candidateSignsCombine_data()
                                << "x = 9";
     QTest::newRow("0 is never negative") << "+Value 0"
                                          << "x = 0";
+    // clang-format on
 }
 
 void AnswerGenerationTest::candidateSignsCombine()
@@ -266,6 +271,7 @@ void AnswerGenerationTest::variantOfTheWholeIsUnusedBesideAPower()
 
 void AnswerGenerationTest::candidateRefusals_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("candidate");
     QTest::addColumn<bool>("accepted");
 
@@ -288,6 +294,7 @@ void AnswerGenerationTest::candidateRefusals_data()
     QTest::newRow("duplicate of an answer in the list") << "+Equal(+Literal x, +Value 5)" << false;
     QTest::newRow("new answer") << "+Equal(+Literal x, +Value 6)" << true;
     QTest::newRow("incomplete") << "+Equal(+Literal x, +Terminal)" << false;
+    // clang-format on
 }
 
 void AnswerGenerationTest::candidateRefusals()
@@ -432,10 +439,12 @@ void AnswerGenerationTest::correctAnswerIsTheSolution()
 
 void AnswerGenerationTest::inequalityAnswerTakesTheChosenNotation_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("interval");
     QTest::addColumn<QString>("answer");
     QTest::newRow("inequality notation") << false << "x < 3";
     QTest::newRow("interval notation") << true << "x ∈ (-∞, 3)";
+    // clang-format on
 }
 
 void AnswerGenerationTest::inequalityAnswerTakesTheChosenNotation()
@@ -641,6 +650,7 @@ void AnswerGenerationTest::twoVariableLinesStayUnchanged()
 // the problem's solution notation gives it.
 void AnswerGenerationTest::solutionNotationOfOtherAnswers_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("prepared");
     QTest::newRow("set of two numbers")
@@ -656,6 +666,7 @@ void AnswerGenerationTest::solutionNotationOfOtherAnswers_data()
     QTest::newRow("line stays") << "+Equal(+Literal y, +Plus(+Multiply(+Value 2, +Literal x), "
                                    "+Value 1))"
                                 << "y = 2x + 1";
+    // clang-format on
 }
 
 void AnswerGenerationTest::solutionNotationOfOtherAnswers()
@@ -681,6 +692,7 @@ void AnswerGenerationTest::solutionNotationOfOtherAnswers()
 
 void AnswerGenerationTest::slopeVariations_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("slope");
     QTest::addColumn<int>("op");
     QTest::addColumn<int>("n");
@@ -692,6 +704,7 @@ void AnswerGenerationTest::slopeVariations_data()
     QTest::newRow("reciprocal keeps the sign outside") << "-Value 2" << 2 << 3 << "-1/2";
     QTest::newRow("sign changes") << "+Value 2" << 3 << 3 << "-2";
     QTest::newRow("0 never takes the reciprocal") << "+Value 0" << 2 << 3 << "3";
+    // clang-format on
 }
 
 void AnswerGenerationTest::slopeVariations()

@@ -10,8 +10,7 @@
 
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 std::vector<AnswerCellSize> Cells(int count, int width, int height = 20, int ascent = 15,
                                   bool picture = false)
@@ -51,6 +50,7 @@ void AnswerGridTest::initTestCase()
 
 void AnswerGridTest::gridShape_data()
 {
+    // clang-format off
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("columns");
@@ -62,6 +62,7 @@ void AnswerGridTest::gridShape_data()
     QTest::newRow("a single answer spans the grid") << 1 << 100 << 3 << 760 << 1;
     QTest::newRow("a wide single answer overflows its cell") << 1 << 900 << 1 << 760 << 1;
     QTest::newRow("two wide answers: one per row") << 2 << 500 << 1 << 760 << 2;
+    // clang-format on
 }
 
 void AnswerGridTest::gridShape()
@@ -80,6 +81,7 @@ void AnswerGridTest::gridShape()
 
 void AnswerGridTest::rowHeights_data()
 {
+    // clang-format off
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<bool>("picture");
@@ -92,6 +94,7 @@ void AnswerGridTest::rowHeights_data()
     QTest::newRow("a picture: 175") << 200 << 20 << true << 175 << 15 + (175 - 5 - 15 - 38) / 2;
     QTest::newRow("a tall line with a picture")
         << 200 << 140 << true << 178 << 15 + (178 - 125 - 15 - 38) / 2;
+    // clang-format on
 }
 
 void AnswerGridTest::rowHeights()
@@ -118,12 +121,14 @@ void AnswerGridTest::emptyTableHasNoGrid()
 
 void AnswerGridTest::labelsStartAgainAfterZ_data()
 {
+    // clang-format off
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("letter");
 
     QTest::newRow("first") << 0 << "a";
     QTest::newRow("26th") << 25 << "z";
     QTest::newRow("27th") << 26 << "a";
+    // clang-format on
 }
 
 void AnswerGridTest::labelsStartAgainAfterZ()
@@ -135,6 +140,7 @@ void AnswerGridTest::labelsStartAgainAfterZ()
 
 void AnswerGridTest::notationMessage_data()
 {
+    // clang-format off
     QTest::addColumn<QList<int>>("answers");
     QTest::addColumn<bool>("interval");
     QTest::addColumn<QString>("message");
@@ -147,6 +153,7 @@ void AnswerGridTest::notationMessage_data()
                            << "Answers: b, c and e are not in interval notation.";
     QTest::newRow("four") << QList<int>{0, 1, 2, 3} << false
                           << "Answers: a, b, c and d are not in inequality notation.";
+    // clang-format on
 }
 
 void AnswerGridTest::notationMessage()
@@ -159,6 +166,7 @@ void AnswerGridTest::notationMessage()
 
 void AnswerGridTest::offendingAnswers_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("picture");
     QTest::addColumn<bool>("interval");
@@ -173,6 +181,7 @@ void AnswerGridTest::offendingAnswers_data()
     QTest::newRow("set, inequality notation") << member << false << false << true;
     QTest::newRow("pictured set, inequality notation") << member << true << false << true;
     QTest::newRow("inequality, inequality notation") << "x<5" << false << false << false;
+    // clang-format on
 }
 
 void AnswerGridTest::offendingAnswers()

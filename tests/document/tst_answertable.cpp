@@ -21,11 +21,11 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // A page whose question is the parsed text, with a table of count answers.
-struct TablePage {
+struct TablePage
+{
     TablePage(const QString &question, int count, bool editable, bool enabled = true)
         : page(nullptr, &window)
     {
@@ -99,6 +99,7 @@ void AnswerTableTest::cleanupTestCase()
 
 void AnswerTableTest::rowsHaveTheirControls_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("editable");
     QTest::addColumn<int>("removeButtons");
     QTest::addColumn<int>("graphBoxes");
@@ -106,6 +107,7 @@ void AnswerTableTest::rowsHaveTheirControls_data()
 
     QTest::newRow("editing") << true << 3 << 3 << true;
     QTest::newRow("taking") << false << 0 << 0 << false;
+    // clang-format on
 }
 
 void AnswerTableTest::rowsHaveTheirControls()
@@ -298,6 +300,7 @@ void AnswerTableTest::graphicalAnswersArePictures()
 
 void AnswerTableTest::graphBoxFollowsTheAnswer_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("graphed");
@@ -315,6 +318,7 @@ void AnswerTableTest::graphBoxFollowsTheAnswer_data()
                                        << "x=3,y=2" << true;
     QTest::newRow("expression") << "2x+3x"
                                 << "5x" << false;
+    // clang-format on
 }
 
 // The Graph box of an answer is offered only when the answer has a graph,

@@ -17,8 +17,7 @@
 #include <deque>
 #include <memory>
 
-namespace
-{
+namespace {
 
 using TestSupport::ScriptedDraws;
 using TestSupport::SeededDraws;
@@ -116,6 +115,7 @@ void AnswerVariationsTest::initTestCase()
 
 void AnswerVariationsTest::variationLists_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("target");
     QTest::addColumn<QStringList>("grow");
     QTest::addColumn<QStringList>("remove");
@@ -136,6 +136,7 @@ void AnswerVariationsTest::variationLists_data()
                                                    "AddTerm on 2",     "MultiplyBy on x",
                                                    "MultiplyBy on 2"}
                            << QStringList() << QStringList();
+    // clang-format on
 }
 
 void AnswerVariationsTest::variationLists()
@@ -161,6 +162,7 @@ void AnswerVariationsTest::variationLists()
 
 void AnswerVariationsTest::changedNumberRounding_data()
 {
+    // clang-format off
     QTest::addColumn<double>("scaled");
     QTest::addColumn<bool>("real");
     QTest::addColumn<double>("changed");
@@ -171,6 +173,7 @@ void AnswerVariationsTest::changedNumberRounding_data()
     QTest::newRow("-0.4 gives 0, then 1") << -0.4 << false << 1.0;
     QTest::newRow("real: two decimals") << 2.456 << true << 2.46;
     QTest::newRow("real: half away from zero") << -2.125 << true << -2.13;
+    // clang-format on
 }
 
 void AnswerVariationsTest::changedNumberRounding()
@@ -251,6 +254,7 @@ void AnswerVariationsTest::newSumBelowAPowerIsBracketed()
 
 void AnswerVariationsTest::bracketChangeKeepsInfiniteSidesOpen_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("interval");
     QTest::addColumn<QStringList>("allowed");
 
@@ -263,6 +267,7 @@ void AnswerVariationsTest::bracketChangeKeepsInfiniteSidesOpen_data()
     QTest::newRow("(1, 4) takes any other kind")
         << QStringLiteral("+Parenthesis(%1)").arg(List("+Value 1", "+Value 4"))
         << QStringList{"[1, 4]", "(1, 4]", "[1, 4)"};
+    // clang-format on
 }
 
 void AnswerVariationsTest::bracketChangeKeepsInfiniteSidesOpen()
@@ -329,7 +334,8 @@ void AnswerVariationsTest::removedIntervalLeavesOne()
 void AnswerVariationsTest::emptySetIsFilled()
 {
     // m = 2 draws two numbers; m = 0 one. U = 0 draws -3 and U = 6/7 draws 3.
-    struct Case {
+    struct Case
+    {
         std::deque<int> draws;
         const char *filled;
     };

@@ -55,6 +55,7 @@ private:
 
 void TestDefinitionWidget::registersPicturesBeforeText_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("link");
     QTest::addColumn<int>("pictures");
     QTest::addColumn<QString>("words");
@@ -68,6 +69,7 @@ void TestDefinitionWidget::registersPicturesBeforeText_data()
                                             << QStringLiteral("The Greatest Common Factor (GCF)");
     QTest::newRow("lcd without hash") << QStringLiteral("LCD") << 3
                                       << QStringLiteral("The Least Common Multiple (LCM)");
+    // clang-format on
 }
 
 void TestDefinitionWidget::registersPicturesBeforeText()
@@ -114,6 +116,7 @@ void TestDefinitionWidget::unknownKeyOpensEmptyPanel()
 
 void TestDefinitionWidget::pictureOrigins_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("link");
     QTest::addColumn<int>("picture");
     QTest::addColumn<int>("lift");
@@ -121,6 +124,7 @@ void TestDefinitionWidget::pictureOrigins_data()
     QTest::newRow("power of x") << QStringLiteral("#CUBE") << 1 << 6;
     QTest::newRow("sum") << QStringLiteral("#COMPLETE_SQUARE") << 1 << 4;
     QTest::newRow("power of a bracket") << QStringLiteral("#COMPLETE_SQUARE") << 3 << 6;
+    // clang-format on
 }
 
 void TestDefinitionWidget::pictureOrigins()

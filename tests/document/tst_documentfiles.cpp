@@ -13,8 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 // The child process of the interrupted-save test writes this file over and
 // over until it is killed.
@@ -76,6 +75,7 @@ void DocumentFilesTest::initTestCase()
 
 void DocumentFilesTest::fileNameFromPath_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
     QTest::newRow("folders") << "/home/t/work/a.qvw"
@@ -88,6 +88,7 @@ void DocumentFilesTest::fileNameFromPath_data()
                              << "b.qps";
     QTest::newRow("backslashes are no separators") << "C:\\docs\\c.qvw"
                                                    << "C:\\docs\\c.qvw";
+    // clang-format on
 }
 
 void DocumentFilesTest::fileNameFromPath()
@@ -99,6 +100,7 @@ void DocumentFilesTest::fileNameFromPath()
 
 void DocumentFilesTest::remoteNamesFromTheSaveDialog_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("name");
     QTest::newRow("dialog folder in front") << "C:/docs/ftp:/host/a.qvw"
@@ -111,6 +113,7 @@ void DocumentFilesTest::remoteNamesFromTheSaveDialog_data()
                                       << "ftp://host/a.qvw";
     QTest::newRow("local") << "/home/t/a.qvw"
                            << "/home/t/a.qvw";
+    // clang-format on
 }
 
 void DocumentFilesTest::remoteNamesFromTheSaveDialog()
@@ -122,6 +125,7 @@ void DocumentFilesTest::remoteNamesFromTheSaveDialog()
 
 void DocumentFilesTest::logInsNeverShow_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("shown");
     QTest::newRow("user and password") << "ftp://teacher:s3cret@host:2121/exams/a.qve"
@@ -134,6 +138,7 @@ void DocumentFilesTest::logInsNeverShow_data()
                                << "ftp://host/a@b.qvw";
     QTest::newRow("local name with @") << "/home/t/me:x@y.qvw"
                                        << "/home/t/me:x@y.qvw";
+    // clang-format on
 }
 
 void DocumentFilesTest::logInsNeverShow()
@@ -145,6 +150,7 @@ void DocumentFilesTest::logInsNeverShow()
 
 void DocumentFilesTest::filterExtensions_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("extension");
     QTest::newRow("workspace") << WorkspaceFileFilter() << ".qvw";
@@ -152,6 +158,7 @@ void DocumentFilesTest::filterExtensions_data()
     QTest::newRow("problem set") << ProblemSetFileFilter() << ".qps";
     QTest::newRow("template") << TemplateFileFilter() << ".qpt";
     QTest::newRow("MathML") << MathMLFileFilter() << ".xhtml";
+    // clang-format on
 }
 
 void DocumentFilesTest::filterExtensions()
@@ -163,12 +170,14 @@ void DocumentFilesTest::filterExtensions()
 
 void DocumentFilesTest::localNamesWithSpecialCharactersRoundTrip_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("fileName");
     QTest::newRow("percent") << "50% done.qvw";
     QTest::newRow("escaped-looking percent") << "a%2523b%25.qvw";
     QTest::newRow("hash") << "unit #3.qvw";
     QTest::newRow("question mark") << "why?.qvw";
     QTest::newRow("all three") << "%#?.qvw";
+    // clang-format on
 }
 
 void DocumentFilesTest::localNamesWithSpecialCharactersRoundTrip()

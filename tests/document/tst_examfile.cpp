@@ -48,13 +48,15 @@ void ExamFileTest::workspaceComesBackFromTheFileBytes()
     QVERIFY(read.setContent(bytes));
     const QDomDocument workspace = ExamFile::WorkspaceDocument(read.documentElement());
     QCOMPARE(workspace.documentElement().attribute(QStringLiteral("type")), QStringLiteral("exam"));
-    QCOMPARE(workspace.documentElement().attribute(QStringLiteral("title")), QStringLiteral("Fractions & more"));
+    QCOMPARE(workspace.documentElement().attribute(QStringLiteral("title")),
+             QStringLiteral("Fractions & more"));
     QCOMPARE(workspace.documentElement().firstChildElement().attribute(QStringLiteral("name")),
              QString::fromUtf8("\xc3\xa9tape 1"));
 }
 
 void ExamFileTest::unreadableExamsOpenNothing_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("xml");
     const QString hex = EncryptString(kWorkspace);
     QString altered = hex;
@@ -64,6 +66,7 @@ void ExamFileTest::unreadableExamsOpenNothing_data()
     QTest::newRow("element first") << "<exam><x/><![CDATA[" + hex + "]]></exam>";
     QTest::newRow("empty") << "<exam/>";
     QTest::newRow("deciphers to no XML") << "<exam><![CDATA[" + EncryptString("not <xml") + "]]></exam>";
+    // clang-format on
 }
 
 void ExamFileTest::unreadableExamsOpenNothing()

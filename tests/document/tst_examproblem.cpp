@@ -11,8 +11,7 @@
 #include <QDomDocument>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 // x+2=5 with the answers x = 3, x = 4, x = 7.
 ExamProblem Sample()
@@ -21,9 +20,12 @@ ExamProblem Sample()
     record.name = QStringLiteral("Linear");
     record.description = QStringLiteral("Solve for x.");
     record.question = AnswerLines::Parsed(QStringLiteral("x+2=5"));
-    record.AppendAnswer(AnswerLines::Parsed(QStringLiteral("x=3")), false, false, false, true, false, true);
-    record.AppendAnswer(AnswerLines::Parsed(QStringLiteral("x=4")), true, true, true, false, true, false);
-    record.AppendAnswer(AnswerLines::Parsed(QStringLiteral("x=7")), false, false, false, false, false, true);
+    record.AppendAnswer(AnswerLines::Parsed(QStringLiteral("x=3")), false, false, false, true,
+                        false, true);
+    record.AppendAnswer(AnswerLines::Parsed(QStringLiteral("x=4")), true, true, true, false, true,
+                        false);
+    record.AppendAnswer(AnswerLines::Parsed(QStringLiteral("x=7")), false, false, false, false,
+                        false, true);
     record.correct = 0;
     record.answered = 2;
     return record;
@@ -159,6 +161,7 @@ void ExamProblemTest::chosenCorrectAnswerCarriesBothMarks()
 
 void ExamProblemTest::attributesHoldOnlyWhenOne_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("attribute");
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("numberLine");
@@ -172,6 +175,7 @@ void ExamProblemTest::attributesHoldOnlyWhenOne_data()
                                              << "true" << false << 1;
     QTest::newRow("graph 1 is a graph answer") << "graph"
                                                << "1" << false << 0;
+    // clang-format on
 }
 
 void ExamProblemTest::attributesHoldOnlyWhenOne()
@@ -180,7 +184,8 @@ void ExamProblemTest::attributesHoldOnlyWhenOne()
     QFETCH(QString, value);
     ExamProblem record;
     record.question = AnswerLines::Parsed(QStringLiteral("x+2=5"));
-    record.AppendAnswer(AnswerLines::Parsed(QStringLiteral("x=3")), false, false, false, false, false, false);
+    record.AppendAnswer(AnswerLines::Parsed(QStringLiteral("x=3")), false, false, false, false,
+                        false, false);
     QDomDocument document;
     const QDomElement element = Written(record, document);
     QDomElement answer = element.firstChildElement(QStringLiteral("node"))
@@ -235,6 +240,7 @@ void ExamProblemTest::unreadableAnswerKeepsWhatCameBefore()
 
 void ExamProblemTest::emptiness_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("answer");
@@ -252,6 +258,7 @@ void ExamProblemTest::emptiness_data()
     QTest::newRow("an answer") << ""
                                << ""
                                << "x=3" << false;
+    // clang-format on
 }
 
 void ExamProblemTest::emptiness()
@@ -263,9 +270,10 @@ void ExamProblemTest::emptiness()
     record.name = name;
     // An empty line's root is an undefined node without children.
     Tree_Object blank(0, 0, nullptr, nullptr, nullptr);
-    record.question = question.isEmpty() ? blank.root->CloneSubtree() : AnswerLines::Parsed(question);
-    record.AppendAnswer(answer.isEmpty() ? blank.root->CloneSubtree() : AnswerLines::Parsed(answer), false,
-                        false, false, false, false, false);
+    record.question =
+        question.isEmpty() ? blank.root->CloneSubtree() : AnswerLines::Parsed(question);
+    record.AppendAnswer(answer.isEmpty() ? blank.root->CloneSubtree() : AnswerLines::Parsed(answer),
+                        false, false, false, false, false, false);
     record.AppendAnswer(nullptr, false, false, false, false, false, false);
     QFETCH(bool, empty);
     QCOMPARE(record.IsEmpty(), empty);

@@ -1,4 +1,5 @@
-// The score service's signed form posts, the exam properties dialog with its teacher check, and the correct-answer check.
+// The score service's signed form posts, the exam properties dialog with its teacher check, and the
+// correct-answer check.
 #include "app/Digest.h"
 #include "app/QuelvarSettings.h"
 #include "document/exam/CheckCorrectAnswers.h"
@@ -68,8 +69,9 @@ ModalDriver::Action Fill(const Entry &entry, Entry *seen = nullptr)
         auto *dialog = qobject_cast<TestPropertiesDialog *>(widget);
         Ui::TestPropertiesDialog &form = *dialog->form;
         if (seen)
-            *seen = {form.teacherTokenEditor->text(), form.teacherKeyEditor->text(), form.rememberInfo->isChecked(),
-                     form.showScores->isChecked(), form.allowSave->isChecked()};
+            *seen = {form.teacherTokenEditor->text(), form.teacherKeyEditor->text(),
+                     form.rememberInfo->isChecked(), form.showScores->isChecked(),
+                     form.allowSave->isChecked()};
         form.teacherTokenEditor->setText(entry.user);
         form.teacherKeyEditor->setText(entry.password);
         form.rememberInfo->setChecked(entry.remember);
@@ -174,12 +176,15 @@ void ExamPropertiesTest::postIsSignedWithThePasswordAndCarriesTheUser()
     QCOMPARE(server_->received().size(), 1);
     const QByteArray request = server_->received().first();
     QVERIFY(request.startsWith("POST /send_mail.php HTTP/1.1\r\n"));
-    QCOMPARE(LocalHttpServer::HeaderValue(request, "Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+    QCOMPARE(LocalHttpServer::HeaderValue(request, "Content-Type"),
+             QByteArray("application/x-www-form-urlencoded"));
     const QByteArray body = LocalHttpServer::Body(request);
     QCOMPARE(body, QByteArray("action=verify&token=ms%20smith%26co"));
     const QByteArray mac = LocalHttpServer::HeaderValue(request, "x-mac");
     QCOMPARE(mac, ToHex(HmacSha256(body, kPassword.toUtf8())).toLatin1());
-    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(QString::fromLatin1(mac)).hasMatch());
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$"))
+                .match(QString::fromLatin1(mac))
+                .hasMatch());
     // The password itself never travels.
     QVERIFY(!request.contains("s3cret"));
     QCOMPARE(poster.proxy()->state, int(QHttp_Proxy::Accepted));
@@ -199,7 +204,8 @@ void ExamPropertiesTest::postGoesToTheAddressGivenAndItsOwnPort()
     poster.verify();
     QVERIFY(ok.wait());
     QCOMPARE(other.requests(), QStringList{QStringLiteral("/scores")});
-    QCOMPARE(LocalHttpServer::Body(other.received().first()), QByteArray("action=verify&token=teacher"));
+    QCOMPARE(LocalHttpServer::Body(other.received().first()),
+             QByteArray("action=verify&token=teacher"));
     QVERIFY(server_->received().isEmpty());
 
     // An address without a query adds no token.
@@ -212,11 +218,13 @@ void ExamPropertiesTest::postGoesToTheAddressGivenAndItsOwnPort()
 
 void ExamPropertiesTest::replyStatusGivesTheState_data()
 {
+    // clang-format off
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("state");
     QTest::newRow("unknown user") << 404 << int(QHttp_Proxy::UnknownUser);
     QTest::newRow("wrong password") << 403 << int(QHttp_Proxy::WrongPassword);
     QTest::newRow("server failure") << 500 << int(QHttp_Proxy::OtherStatus);
+    // clang-format on
 }
 
 void ExamPropertiesTest::replyStatusGivesTheState()
@@ -255,16 +263,18 @@ void ExamPropertiesTest::refusedConnectionIsAFailedTransfer()
 void ExamPropertiesTest::mailFormKeepsItsFieldsWhateverTheSubject()
 {
     const QDateTime when(QDate(2026, 12, 14), QTime(9, 5, 7));
-    const QString form =
-        PostMail::MailForm(QStringLiteral("Grade Report - a & b = c"), QStringLiteral("line 1\nline 2 +%"), when);
+    const QString form = PostMail::MailForm(QStringLiteral("Grade Report - a & b = c"),
+                                            QStringLiteral("line 1\nline 2 +%"), when);
     const auto fields = Fields(form.toLatin1());
     QCOMPARE(fields.size(), 5);
     QCOMPARE(fields.at(0), qMakePair(QStringLiteral("action"), QStringLiteral("sendmail")));
-    QCOMPARE(fields.at(1), qMakePair(QStringLiteral("subject"), QStringLiteral("Grade Report - a & b = c")));
+    QCOMPARE(fields.at(1),
+             qMakePair(QStringLiteral("subject"), QStringLiteral("Grade Report - a & b = c")));
     QCOMPARE(fields.at(2), qMakePair(QStringLiteral("body"), QStringLiteral("line 1\nline 2 +%")));
     QCOMPARE(fields.at(3).second, PostMail::MailDate(when));
     QCOMPARE(fields.at(4).first, QStringLiteral("msgid"));
-    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(fields.at(4).second).hasMatch());
+    QVERIFY(
+        QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(fields.at(4).second).hasMatch());
 }
 
 void ExamPropertiesTest::mailDateCarriesTheZoneOffset()
@@ -328,7 +338,8 @@ void ExamPropertiesTest::verifiedAccountIsRememberedInTheKeyringOnly()
     QVERIFY(!seen.showScores);
     QVERIFY(seen.allowSave);
     QCOMPARE(server_->received().size(), 1);
-    QCOMPARE(Fields(LocalHttpServer::Body(server_->received().first())).first().second, QStringLiteral("verify"));
+    QCOMPARE(Fields(LocalHttpServer::Body(server_->received().first())).first().second,
+             QStringLiteral("verify"));
     QVERIFY(values.remember);
     QVERIFY(values.showScores);
     QVERIFY(!values.allowSave);
@@ -371,11 +382,13 @@ void ExamPropertiesTest::changedPasswordIsVerifiedAgain()
 
 void ExamPropertiesTest::refusedAccountIsNamedAndTheDialogReopens_data()
 {
+    // clang-format off
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
     QTest::newRow("404") << 404 << QStringLiteral("Invalid username: ms smith&co.");
     QTest::newRow("403") << 403 << QStringLiteral("Incorrect password for username ms smith&co.");
     QTest::newRow("500") << 500 << QStringLiteral("Connection error: please check your Internet connection.");
+    // clang-format on
 }
 
 void ExamPropertiesTest::refusedAccountIsNamedAndTheDialogReopens()
@@ -504,7 +517,8 @@ void ExamPropertiesTest::correctAnswerCheckStopsAtTheFirstProblemWithoutOne()
     addPage(true, -1, QStringLiteral("Third"));
     addPage(true, -1, QStringLiteral("Fourth"));
     QVERIFY(!CheckCorrectAnswers(nullptr, QStringLiteral("Generate Exam"), &tabs));
-    QCOMPARE(boxes_->texts(), QStringList{QStringLiteral("Please choose the correct answer for 'Third'.")});
+    QCOMPARE(boxes_->texts(),
+             QStringList{QStringLiteral("Please choose the correct answer for 'Third'.")});
     QCOMPARE(boxes_->shown().first().caption, QStringLiteral("Generate Exam"));
     QCOMPARE(tabs.currentIndex(), 3);
 

@@ -16,8 +16,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 const char *const kAnswersKey = "editor/advanced/answers";
 
@@ -53,6 +52,7 @@ private slots:
 
 void ExamTitlePageTest::rootAttributesByKind_data()
 {
+    // clang-format off
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("forExam");
     QTest::addColumn<int>("answers");
@@ -72,6 +72,7 @@ void ExamTitlePageTest::rootAttributesByKind_data()
         << QStringList{"allowSave",  "defaultAnswers", "introduction", "scoresSent", "showScores",
                        "student-id", "title",          "type",         "username"}
         << "exam";
+    // clang-format on
 }
 
 void ExamTitlePageTest::rootAttributesByKind()
@@ -98,6 +99,7 @@ void ExamTitlePageTest::rootAttributesByKind()
 
 void ExamTitlePageTest::kindFromTypeAndAudience_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("type");
     QTest::addColumn<bool>("teacher");
     QTest::addColumn<int>("kind");
@@ -110,6 +112,7 @@ void ExamTitlePageTest::kindFromTypeAndAudience_data()
     QTest::newRow("student template") << "template" << false << 0 << true;
     QTest::newRow("absent") << "" << false << 0 << false;
     QTest::newRow("unknown") << "other" << true << 0 << false;
+    // clang-format on
 }
 
 void ExamTitlePageTest::kindFromTypeAndAudience()

@@ -17,8 +17,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // Colour-table entries of the panel's frame and arrows.
 const int kFrameEntry = 5;
@@ -125,8 +124,8 @@ void ExplanationOnCanvasTest::frameAndArrowsSurroundThePanel()
     ExplainWidget *panel = page.Panel();
     QVERIFY(panel);
     const QPoint at = page.canvas.page.ChildPos(panel);
-    const QImage image = page.canvas.Painted(QRect(0, 0, page.canvas.page.ContentsWidth(),
-                                                   page.canvas.page.ContentsHeight()));
+    const QImage image = page.canvas.Painted(
+        QRect(0, 0, page.canvas.page.ContentsWidth(), page.canvas.page.ContentsHeight()));
     // The frame's rim left and above the panel.
     QCOMPARE(image.pixelColor(at.x() - 5, at.y() + panel->height() / 2), page.Entry(kFrameEntry));
     QCOMPARE(image.pixelColor(at.x() + panel->width() / 2, at.y() - 5), page.Entry(kFrameEntry));
@@ -197,6 +196,7 @@ void ExplanationOnCanvasTest::closingRemovesThePanelAndItsFrame()
 
 void ExplanationOnCanvasTest::lineWithoutStepsSaysWhy_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("transformed");
     QTest::addColumn<bool>("typed");
     QTest::addColumn<int>("code");
@@ -205,6 +205,7 @@ void ExplanationOnCanvasTest::lineWithoutStepsSaysWhy_data()
     QTest::newRow("an edited line") << false << true << int(kNoExplanationForManipulation);
     QTest::newRow("a step without its record") << false << false
                                                << int(kExplanationNotGenerated);
+    // clang-format on
 }
 
 void ExplanationOnCanvasTest::lineWithoutStepsSaysWhy()

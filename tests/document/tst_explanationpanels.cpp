@@ -35,8 +35,8 @@ struct Worksheet
         // Shown, so that the viewport takes its size at once.
         paper.show();
         previous = Append(QStringLiteral("+Plus(+Multiply(+Value 2, +Literal x), +Value 4)"), 160);
-        line = Append(QStringLiteral("+Multiply(+Value 2, +Parenthesis(+Plus(+Literal x, +Value 2)))"),
-                      300);
+        line = Append(
+            QStringLiteral("+Multiply(+Value 2, +Parenthesis(+Plus(+Literal x, +Value 2)))"), 300);
         for (int i = 1; i <= steps; ++i) {
             auto step = std::make_unique<Explanation>(line->root->lastChild);
             step->html = QStringLiteral("<center><p>Step %1: the <a href = \"#COEFFICIENT\">"
@@ -310,6 +310,7 @@ void TestExplanationPanels::placedBetweenTheLines()
 
 void TestExplanationPanels::stepBaseline_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("formula");
     QTest::addColumn<int>("lift");
     QTest::addColumn<int>("tall"); // 1 the picture must be over 30 high, 0 at most 30, -1 any
@@ -317,6 +318,7 @@ void TestExplanationPanels::stepBaseline_data()
     QTest::newRow("low bracket") << QStringLiteral("2*(x + 1)") << 7 << 0;
     QTest::newRow("descender") << QStringLiteral("y") << 2 << -1;
     QTest::newRow("plain number") << QStringLiteral("5") << 4 << -1;
+    // clang-format on
 }
 
 void TestExplanationPanels::stepBaseline()
@@ -338,7 +340,8 @@ void TestExplanationPanels::stepBaseline()
 
 void TestExplanationPanels::wizardBoxes()
 {
-    auto line = TreeText::Line(QStringLiteral("+Plus(+Value 1, -Root(+Value 2, +Value 2), +Literal x)"));
+    auto line =
+        TreeText::Line(QStringLiteral("+Plus(+Value 1, -Root(+Value 2, +Value 2), +Literal x)"));
     static_cast<Value_Object *>(line->root->firstChild)->value = 1.0 / 3.0;
     ExplainTree picture(0, 0);
     ExplainNode *box = ExplanationWidget::BuildBox(&picture, line->root);
@@ -378,12 +381,14 @@ void TestExplanationPanels::wizardContent()
 
 void TestExplanationPanels::wizardBaseline_data()
 {
+    // clang-format off
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("lift");
     QTest::newRow("29") << 29 << 2;
     QTest::newRow("30") << 30 << -5;
     QTest::newRow("44") << 44 << -5;
     QTest::newRow("45") << 45 << 2;
+    // clang-format on
 }
 
 void TestExplanationPanels::wizardBaseline()

@@ -132,6 +132,7 @@ void FtpFileDialogTest::Open(const QString &startFolder)
 
 void FtpFileDialogTest::parentEntryFirstAndFoldersBeforeFiles_data()
 {
+    // clang-format off
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("order");
     QTest::addColumn<QStringList>("shown");
@@ -143,6 +144,7 @@ void FtpFileDialogTest::parentEntryFirstAndFoldersBeforeFiles_data()
     QTest::newRow("size descending") << 1 << int(Qt::DescendingOrder) << QStringList();
     QTest::newRow("date ascending") << 2 << int(Qt::AscendingOrder) << QStringList();
     QTest::newRow("date descending") << 2 << int(Qt::DescendingOrder) << QStringList();
+    // clang-format on
 }
 
 void FtpFileDialogTest::parentEntryFirstAndFoldersBeforeFiles()
@@ -212,6 +214,7 @@ void FtpFileDialogTest::historyHoldsEachFolderOnce()
 
 void FtpFileDialogTest::fileTypeHidesOtherFiles_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("filters");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QStringList>("shown");
@@ -223,6 +226,7 @@ void FtpFileDialogTest::fileTypeHidesOtherFiles_data()
                                          << QStringList{"b folder", "mixed", "z folder"};
     QTest::newRow("all") << "All Files (*)" << "*"
                          << QStringList{"b folder", "mixed", "z folder", "C.QVE", "a.qve", "notes.txt", "y.qvw"};
+    // clang-format on
 }
 
 void FtpFileDialogTest::fileTypeHidesOtherFiles()
@@ -246,12 +250,14 @@ void FtpFileDialogTest::fileTypeHidesOtherFiles()
 
 void FtpFileDialogTest::filterListSplits_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("filters");
     QTest::addColumn<QStringList>("types");
     QTest::newRow("double semicolons") << "A (*.a);;B (*.b)" << QStringList{"A (*.a)", "B (*.b)"};
     QTest::newRow("line breaks") << "A (*.a)\nB (*.b)\n" << QStringList{"A (*.a)", "B (*.b)"};
     QTest::newRow("empty parts dropped") << ";;A (*.a);;" << QStringList{"A (*.a)"};
     QTest::newRow("nothing changes nothing") << "" << QStringList{"Old (*.old)"};
+    // clang-format on
 }
 
 void FtpFileDialogTest::filterListSplits()
@@ -319,6 +325,7 @@ void FtpFileDialogTest::missingFolderShowsFtpErrorAndStaysOpen()
 
 void FtpFileDialogTest::iconsFollowTheName_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("isFile");
     QTest::addColumn<QString>("icon");
@@ -327,6 +334,7 @@ void FtpFileDialogTest::iconsFollowTheName_data()
     QTest::newRow("worksheet") << "a.qvw" << true << "ftp_qvw.png";
     QTest::newRow("capital extension") << "A.QVE" << true << "ftp_file.png";
     QTest::newRow("other") << "notes.txt" << true << "ftp_file.png";
+    // clang-format on
 }
 
 void FtpFileDialogTest::iconsFollowTheName()

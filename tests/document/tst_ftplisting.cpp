@@ -22,6 +22,7 @@ private slots:
 
 void FtpListingTest::machineListing_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("isFolder");
@@ -36,6 +37,7 @@ void FtpListingTest::machineListing_data()
                                            << false << qint64(1) << QDateTime();
     QTest::newRow("UTF-8 name") << QByteArray("type=file;size=2; \xc3\xa9preuve.qve\n")
                                 << QString::fromUtf8("\xc3\xa9preuve.qve") << false << qint64(2) << QDateTime();
+    // clang-format on
 }
 
 void FtpListingTest::machineListing()
@@ -45,7 +47,8 @@ void FtpListingTest::machineListing()
     QFETCH(bool, isFolder);
     QFETCH(qint64, size);
     QFETCH(QDateTime, modified);
-    const QList<FtpEntry> entries = FtpListing::ParseMachineListing(line + "broken-line-without-name\r\n");
+    const QList<FtpEntry> entries =
+        FtpListing::ParseMachineListing(line + "broken-line-without-name\r\n");
     QCOMPARE(entries.size(), 1);
     QCOMPARE(entries.first().name, name);
     QCOMPARE(entries.first().isFolder, isFolder);
@@ -55,6 +58,7 @@ void FtpListingTest::machineListing()
 
 void FtpListingTest::listing_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("isFolder");
@@ -77,6 +81,7 @@ void FtpListingTest::listing_data()
                                 << true << qint64(0) << QDateTime(QDate(2026, 12, 14), QTime(12, 39));
     QTest::newRow("dos file") << QByteArray("01-02-99  08:05AM              1234 old.qve") << "old.qve" << false
                               << qint64(1234) << QDateTime(QDate(1999, 1, 2), QTime(8, 5));
+    // clang-format on
 }
 
 void FtpListingTest::listing()
@@ -104,6 +109,7 @@ void FtpListingTest::yearlessDatesNeverLieAhead()
 
 void FtpListingTest::quotedFolder_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QString>("folder");
     QTest::newRow("plain") << "257 \"/exams\" is the current directory." << "/exams";
@@ -111,6 +117,7 @@ void FtpListingTest::quotedFolder_data()
     QTest::newRow("doubled quote") << "257 \"/say \"\"hi\"\"\" created." << "/say \"hi\"";
     QTest::newRow("no quotes") << "257 /exams" << "";
     QTest::newRow("unterminated") << "257 \"/exams" << "";
+    // clang-format on
 }
 
 void FtpListingTest::quotedFolder()
@@ -122,6 +129,7 @@ void FtpListingTest::quotedFolder()
 
 void FtpListingTest::joinPath_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("path");
@@ -130,6 +138,7 @@ void FtpListingTest::joinPath_data()
     QTest::newRow("absolute name") << "/exams" << "/other/a.qve" << "/other/a.qve";
     QTest::newRow("folder itself") << "/exams" << "" << "/exams/";
     QTest::newRow("unknown folder") << "" << "a.qve" << "a.qve";
+    // clang-format on
 }
 
 void FtpListingTest::joinPath()

@@ -1,4 +1,5 @@
-// The FTP session against a real server: login, folders, listings, uploads, cancelling, TLS and refused names.
+// The FTP session against a real server: login, folders, listings, uploads, cancelling, TLS and
+// refused names.
 #include "document/exam/FtpSession.h"
 #include "support/FtpTestServer.h"
 
@@ -102,6 +103,7 @@ void FtpSessionTest::wrongPasswordFailsWithTheServersReason()
 
 void FtpSessionTest::changeFolderFollowsTheServer_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("changes");
     QTest::addColumn<QString>("folder");
     QTest::newRow("relative") << QStringList{"sub"} << "/sub";
@@ -111,6 +113,7 @@ void FtpSessionTest::changeFolderFollowsTheServer_data()
     QTest::newRow("up from the top") << QStringList{".."} << "/";
     QTest::newRow("absolute") << QStringList{"sub/deeper", "/with space"} << "/with space";
     QTest::newRow("empty stays") << QStringList{"sub", ""} << "/sub";
+    // clang-format on
 }
 
 void FtpSessionTest::changeFolderFollowsTheServer()
@@ -190,8 +193,9 @@ void FtpSessionTest::uploadStoresTheContentUnderItsName()
     QFile stored(server_->Path(QStringLiteral("/with space/exam one.qve")));
     QVERIFY(stored.open(QIODevice::ReadOnly));
     QCOMPARE(stored.readAll(), content);
-    QCOMPARE(QDir(server_->Path(QStringLiteral("/with space"))).entryList(QDir::Files | QDir::Hidden),
-             QStringList{"exam one.qve"});
+    QCOMPARE(
+        QDir(server_->Path(QStringLiteral("/with space"))).entryList(QDir::Files | QDir::Hidden),
+        QStringList{"exam one.qve"});
     QVERIFY(!progress.isEmpty());
     QCOMPARE(progress.last().at(0).toLongLong(), qint64(content.size()));
 }
@@ -229,11 +233,13 @@ void FtpSessionTest::cancelledUploadLeavesNoFile()
     QVERIFY(session.WasAborted());
     QVERIFY(!QFile::exists(server_->Path(QStringLiteral("/big.qve"))));
     // The partial data is removed as well.
-    QTRY_VERIFY_WITH_TIMEOUT(QDir(server_->root()).entryList(QDir::Files | QDir::Hidden).isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QDir(server_->root()).entryList(QDir::Files | QDir::Hidden).isEmpty(),
+                             10000);
 }
 
 void FtpSessionTest::lineBreaksAreRefusedBeforeAnythingIsSent_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("folder");
@@ -245,6 +251,7 @@ void FtpSessionTest::lineBreaksAreRefusedBeforeAnythingIsSent_data()
     QTest::newRow("file name") << user << password << "" << "a.qve\r\nDELE notes.txt";
     QTest::newRow("user name") << user + "\r\nDELE notes.txt" << password << "" << "";
     QTest::newRow("password") << user << password + "\nDELE notes.txt" << "" << "";
+    // clang-format on
 }
 
 void FtpSessionTest::lineBreaksAreRefusedBeforeAnythingIsSent()

@@ -16,8 +16,7 @@
 #include <QPointer>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 // The page's first line becomes the parsed text.
 void SetFirstLine(Paper &page, const QString &text)

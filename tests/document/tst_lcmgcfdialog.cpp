@@ -1,4 +1,5 @@
-// The LCM or GCF choice for a list: the dialog's form and answers, and the page asking with it when Simplify meets a list.
+// The LCM or GCF choice for a list: the dialog's form and answers, and the page asking with it when
+// Simplify meets a list.
 #include "app/ProductIdentity.h"
 #include "document/Paper.h"
 #include "document/SelectLCMGCFDialog.h"
@@ -20,8 +21,7 @@
 
 #include <functional>
 
-namespace
-{
+namespace {
 
 // Runs answer on the dialog as soon as it is shown modally.
 void AnswerNextDialog(const std::function<void(SelectLCMGCFDialog *)> &answer)
@@ -87,10 +87,12 @@ void LcmGcfDialogTest::choiceFollowsTheButtons()
 
 void LcmGcfDialogTest::acceptAndCancel_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("result");
     QTest::newRow("Accept") << "Accept" << int(QDialog::Accepted);
     QTest::newRow("Cancel") << "Cancel" << int(QDialog::Rejected);
+    // clang-format on
 }
 
 void LcmGcfDialogTest::acceptAndCancel()
@@ -98,20 +100,21 @@ void LcmGcfDialogTest::acceptAndCancel()
     QFETCH(QString, button);
     QFETCH(int, result);
     SelectLCMGCFDialog dialog(nullptr);
-    AnswerNextDialog([button](SelectLCMGCFDialog *shown) {
-        shown->findChild<QPushButton *>(button)->click();
-    });
+    AnswerNextDialog(
+        [button](SelectLCMGCFDialog *shown) { shown->findChild<QPushButton *>(button)->click(); });
     QCOMPARE(dialog.exec(), result);
 }
 
 void LcmGcfDialogTest::simplifyOnAListAsksOnThePage_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("answer"); // the radio button clicked, then Accept; empty: Cancel
     QTest::addColumn<bool>("lcm");
     QTest::addColumn<bool>("gcf");
     QTest::newRow("GCF accepted") << "GCF" << false << true;
     QTest::newRow("LCM accepted") << "LCM" << true << false;
     QTest::newRow("cancelled") << "" << false << false;
+    // clang-format on
 }
 
 void LcmGcfDialogTest::simplifyOnAListAsksOnThePage()
@@ -125,9 +128,9 @@ void LcmGcfDialogTest::simplifyOnAListAsksOnThePage()
     problem->RemoveLinesFrom(0);
     problem->currentIndex = -1;
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
-    problem->AppendLine(new Tree_Object(60, 100, nullptr, &page,
-                                        ParseLine(QStringLiteral("12, 18"), &scratch)),
-                        true);
+    problem->AppendLine(
+        new Tree_Object(60, 100, nullptr, &page, ParseLine(QStringLiteral("12, 18"), &scratch)),
+        true);
     bool asked = false;
     AnswerNextDialog([&](SelectLCMGCFDialog *shown) {
         asked = shown->parentWidget() == &page;

@@ -61,19 +61,22 @@ void MatrixDialogTest::formHasFixedSizeAndModality()
     QCOMPARE(dialog.form->spin_cols->value(), 2);
 
     // Keyboard order: rows, columns, OK, Cancel.
-    QCOMPARE(NextInTabOrder(dialog.form->spin_rows), static_cast<QWidget *>(dialog.form->spin_cols));
+    QCOMPARE(NextInTabOrder(dialog.form->spin_rows),
+             static_cast<QWidget *>(dialog.form->spin_cols));
     QCOMPARE(NextInTabOrder(dialog.form->spin_cols), static_cast<QWidget *>(dialog.form->bOK));
     QCOMPARE(NextInTabOrder(dialog.form->bOK), static_cast<QWidget *>(dialog.form->bCancel));
 }
 
 void MatrixDialogTest::spinBoxesOfferOneToNine_data()
 {
+    // clang-format off
     QTest::addColumn<int>("asked");
     QTest::addColumn<int>("kept");
     QTest::newRow("zero") << 0 << 1;
     QTest::newRow("one") << 1 << 1;
     QTest::newRow("nine") << 9 << 9;
     QTest::newRow("ten") << 10 << 9;
+    // clang-format on
 }
 
 void MatrixDialogTest::spinBoxesOfferOneToNine()
@@ -100,6 +103,7 @@ void MatrixDialogTest::setterSlotsFillTheSpinBoxes()
 
 void MatrixDialogTest::verify_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("square");
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("columns");
@@ -108,6 +112,7 @@ void MatrixDialogTest::verify_data()
     QTest::newRow("square mode accepts 3x3") << true << 3 << 3 << true;
     QTest::newRow("matrix mode accepts 1x9") << false << 1 << 9 << true;
     QTest::newRow("matrix mode accepts 2x3") << false << 2 << 3 << true;
+    // clang-format on
 }
 
 void MatrixDialogTest::verify()
@@ -135,7 +140,8 @@ void MatrixDialogTest::verify()
         QCOMPARE(recorder.shown().size(), 1);
         const MessageBoxRecord &box = recorder.shown().first();
         QCOMPARE(box.text, MessageText(244));
-        QVERIFY(box.text.contains(QStringLiteral("The determinant of non-square matrix is not defined.")));
+        QVERIFY(box.text.contains(
+            QStringLiteral("The determinant of non-square matrix is not defined.")));
         QVERIFY(box.hasParent);
     }
 }
@@ -156,6 +162,7 @@ void MatrixDialogTest::cancelRejectsWithoutTest()
 
 void MatrixDialogTest::altShortcuts_data()
 {
+    // clang-format off
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("result");
@@ -164,6 +171,7 @@ void MatrixDialogTest::altShortcuts_data()
     QTest::newRow("Alt+O accepts a square size") << int(Qt::Key_O) << 3 << int(QDialog::Accepted) << false << 0;
     QTest::newRow("Alt+O runs the square test") << int(Qt::Key_O) << 4 << int(QDialog::Rejected) << true << 1;
     QTest::newRow("Alt+C cancels") << int(Qt::Key_C) << 4 << int(QDialog::Rejected) << false << 0;
+    // clang-format on
 }
 
 void MatrixDialogTest::altShortcuts()

@@ -15,8 +15,7 @@
 
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 // The document of a tree read from a tree text.
 QString Written(const QString &text, Tree_Object *line)
@@ -84,6 +83,7 @@ Node_Object *NodeXmlTest::Read(const QString &xml, QString &error)
 
 void NodeXmlTest::treesComeBackAsWritten_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::newRow("sum and product") << "+Plus(+Multiply(+Value 2, -Literal x), +Value 3)";
     QTest::newRow("equation") << "+Equal(+Literal y, +Dive(+Value 1, +Literal x))";
@@ -97,6 +97,7 @@ void NodeXmlTest::treesComeBackAsWritten_data()
     QTest::newRow("inequality") << "+LessThan(+Literal x, +Value 5)";
     QTest::newRow("division sign of two brackets")
         << "+Divide(+Parenthesis(+Plus(+Literal x, -Value 1)), +Parenthesis(+Value 2))";
+    // clang-format on
 }
 
 void NodeXmlTest::treesComeBackAsWritten()
@@ -123,12 +124,14 @@ void NodeXmlTest::hiddenRadicalIndexStaysHidden()
 
 void NodeXmlTest::intervalKeepsBothBrackets_data()
 {
+    // clang-format off
     QTest::addColumn<char>("open");
     QTest::addColumn<char>("close");
     QTest::newRow("(a, b)") << '(' << ')';
     QTest::newRow("(a, b]") << '(' << ']';
     QTest::newRow("[a, b)") << '[' << ')';
     QTest::newRow("[a, b]") << '[' << ']';
+    // clang-format on
 }
 
 void NodeXmlTest::intervalKeepsBothBrackets()
@@ -207,6 +210,7 @@ void NodeXmlTest::imaginaryUnitOnlyWithItsSwitch()
 
 void NodeXmlTest::refusals_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("xml");
     QTest::addColumn<QString>("error");
     const QString value =
@@ -240,6 +244,7 @@ void NodeXmlTest::refusals_data()
         wide += value;
     QTest::newRow("too many nodes")
         << Element(QStringLiteral("Plus"), wide) << QStringLiteral("The expression is too large.");
+    // clang-format on
 }
 
 void NodeXmlTest::refusals()

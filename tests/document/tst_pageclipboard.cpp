@@ -8,8 +8,7 @@
 #include <QDomDocument>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 enum { kCut = 27, kCopy = 28, kPaste = 29, kDelete = 30 };
 

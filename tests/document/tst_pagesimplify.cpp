@@ -16,8 +16,7 @@
 #include <QImage>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 void Run(Paper &page, bool all)
 {
@@ -112,10 +111,12 @@ void PageSimplifyTest::simplifyAddsTheNextLineBelowAsCurrent()
 
 void PageSimplifyTest::finishedLineAddsNothingAndSaysSo_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("allFirst");
     QTest::newRow("a typed prime number") << "13" << false;
     QTest::newRow("after simplify all") << "2+3*4" << true;
+    // clang-format on
 }
 
 void PageSimplifyTest::finishedLineAddsNothingAndSaysSo()
@@ -141,12 +142,14 @@ void PageSimplifyTest::finishedLineAddsNothingAndSaysSo()
 
 void PageSimplifyTest::incompleteLineIsRefused_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("all");
     QTest::newRow("2+ simplify") << "2+" << false;
     QTest::newRow("2+ simplify all") << "2+" << true;
     QTest::newRow("x= simplify") << "x=" << false;
     QTest::newRow("3* simplify all") << "3*" << true;
+    // clang-format on
 }
 
 void PageSimplifyTest::incompleteLineIsRefused()
@@ -173,12 +176,14 @@ void PageSimplifyTest::incompleteLineIsRefused()
 
 void PageSimplifyTest::runClearsUndoAndRedo_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("all");
     QTest::newRow("simplify") << "2+3*4" << false;
     QTest::newRow("simplify all") << "2+3*4" << true;
     QTest::newRow("simplify refused") << "2+" << false;
     QTest::newRow("simplify all on a finished line") << "14" << true;
+    // clang-format on
 }
 
 void PageSimplifyTest::runClearsUndoAndRedo()
@@ -206,12 +211,14 @@ void PageSimplifyTest::runClearsUndoAndRedo()
 
 void PageSimplifyTest::graphingStepsGoOnlyWhenAgreed_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("all");
     QTest::addColumn<bool>("agree");
     QTest::newRow("simplify, no") << false << false;
     QTest::newRow("simplify, yes") << false << true;
     QTest::newRow("simplify all, no") << true << false;
     QTest::newRow("simplify all, yes") << true << true;
+    // clang-format on
 }
 
 void PageSimplifyTest::graphingStepsGoOnlyWhenAgreed()

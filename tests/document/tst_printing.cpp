@@ -24,8 +24,7 @@
 
 #include <vector>
 
-namespace
-{
+namespace {
 
 // The words of an explanation step as the reader sees them, pictures left out.
 QString FirstWords(const Tree_Object *line, int words)
@@ -78,6 +77,7 @@ void TestPrinting::initTestCase()
 
 void TestPrinting::defaultsFollowTheWorkspace_data()
 {
+    // clang-format off
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("range");
     QTest::addColumn<int>("fonts");
@@ -87,6 +87,7 @@ void TestPrinting::defaultsFollowTheWorkspace_data()
     QTest::newRow("problem set") << 2 << int(PrintSetup::AllWorksheets) << int(PrintSetup::SmallFonts) << false;
     QTest::newRow("exam taken") << 3 << int(PrintSetup::AllWorksheets) << int(PrintSetup::SmallFonts) << false;
     QTest::newRow("exam opened by a teacher") << 4 << int(PrintSetup::AllWorksheets) << int(PrintSetup::SmallFonts) << false;
+    // clang-format on
 }
 
 void TestPrinting::defaultsFollowTheWorkspace()
@@ -100,7 +101,8 @@ void TestPrinting::defaultsFollowTheWorkspace()
     PrintSetup setup(&sheet.window, &sheet.window);
     QCOMPARE(int(setup.ChosenRange()), range);
     QCOMPARE(int(setup.ChosenFontSize()), fonts);
-    QCOMPARE(setup.findChild<QCheckBox *>(QStringLiteral("explanationBox"))->isEnabled(), explanations);
+    QCOMPARE(setup.findChild<QCheckBox *>(QStringLiteral("explanationBox"))->isEnabled(),
+             explanations);
     QVERIFY(setup.windowTitle().endsWith(QStringLiteral(" - Print setup")));
 }
 
@@ -113,7 +115,10 @@ void TestPrinting::stepsWithExplanationsReachThePaper()
     int shown = 0;
     for (const auto &line : problem.lines)
         shown += line->visible ? 1 : 0;
-    QVERIFY2(shown >= 3, qPrintable(QStringLiteral("%1 of %2 lines shown; %3").arg(shown).arg(problem.lines.size()).arg(sheet.recorder.texts().join(QLatin1Char('|')))));
+    QVERIFY2(shown >= 3, qPrintable(QStringLiteral("%1 of %2 lines shown; %3")
+                                        .arg(shown)
+                                        .arg(problem.lines.size())
+                                        .arg(sheet.recorder.texts().join(QLatin1Char('|')))));
     Tree_Object *firstStep = nullptr;
     for (int i = 1; i < static_cast<int>(problem.lines.size()) && !firstStep; ++i)
         if (problem.lines[static_cast<size_t>(i)]->visible)
@@ -194,6 +199,7 @@ void TestPrinting::markedPartsAreFramedClearOfTheirCharacters()
 
 void TestPrinting::pageIsScaledForTheChosenFonts_data()
 {
+    // clang-format off
     QTest::addColumn<int>("fonts");
     QTest::addColumn<int>("contentsWidth");
     QTest::addColumn<double>("scale");
@@ -202,6 +208,7 @@ void TestPrinting::pageIsScaledForTheChosenFonts_data()
     QTest::newRow("normal") << int(PrintSetup::NormalFonts) << 500 << 0.8 << 1500;
     QTest::newRow("small") << int(PrintSetup::SmallFonts) << 500 << 0.6 << 2000;
     QTest::newRow("wider than the paper") << int(PrintSetup::NormalFonts) << 2000 << 0.5 << 2400;
+    // clang-format on
 }
 
 void TestPrinting::pageIsScaledForTheChosenFonts()
@@ -269,7 +276,8 @@ void TestPrinting::printerThatCannotStartKeepsTheColours()
     // The user hears of it, not only the debug output.
     QCOMPARE(sheet.recorder.texts(),
              QStringList{QStringLiteral("The printout could not be written to %1.")
-                             .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("no/such/folder/out.pdf"))))});
+                             .arg(QDir::toNativeSeparators(
+                                 dir.filePath(QStringLiteral("no/such/folder/out.pdf"))))});
 
     // Grey scale borrows the operator colour only for the printout.
     setup.printer.setOutputFileName(dir.filePath(QStringLiteral("grey.pdf")));
@@ -279,12 +287,14 @@ void TestPrinting::printerThatCannotStartKeepsTheColours()
 
 void TestPrinting::examPrintoutStartsWithTitleAndIntroduction_data()
 {
+    // clang-format off
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("explanations");
     QTest::newRow("problem set") << 2 << false;
     QTest::newRow("exam taken") << 3 << false;
     // The box is off in these workspaces; a page asked anyway prints the same.
     QTest::newRow("problem set, explanations asked") << 2 << true;
+    // clang-format on
 }
 
 void TestPrinting::examPrintoutStartsWithTitleAndIntroduction()

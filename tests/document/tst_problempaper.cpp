@@ -23,8 +23,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // x+2=5 with three answers.
 ExamProblem Sample()
@@ -49,7 +48,8 @@ QStringList Answers(const ProblemPaper &page)
 }
 
 // The shown page with its answers loaded from the sample element.
-struct ShownPage {
+struct ShownPage
+{
     ShownPage(bool editable, bool enabled, int answers)
         : page(nullptr, &window, editable, enabled, nullptr, answers)
     {
@@ -92,6 +92,7 @@ void ProblemPaperTest::initTestCase()
 
 void ProblemPaperTest::answerCountOfANewPage_data()
 {
+    // clang-format off
     QTest::addColumn<QVariant>("package");
     QTest::addColumn<int>("answerCount");
     QTest::addColumn<int>("answers");
@@ -99,6 +100,7 @@ void ProblemPaperTest::answerCountOfANewPage_data()
     QTest::newRow("the package's number") << QVariant(4) << -1 << 4;
     QTest::newRow("the caller's number") << QVariant(4) << 2 << 2;
     QTest::newRow("no number") << QVariant() << -1 << 0;
+    // clang-format on
 }
 
 void ProblemPaperTest::answerCountOfANewPage()

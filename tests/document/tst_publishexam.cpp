@@ -1,4 +1,5 @@
-// Publishing an exam over FTP from the host dialog to the uploaded exam file, against a real server.
+// Publishing an exam over FTP from the host dialog to the uploaded exam file, against a real
+// server.
 #include "app/QuelvarSettings.h"
 #include "document/exam/ExamPublisher.h"
 #include "document/exam/FtpFileDialog.h"
@@ -33,8 +34,9 @@ using TestSupport::ModalDriver;
 
 namespace {
 
-const QString kWorkspace = QStringLiteral(
-    "<!DOCTYPE Quelvar5.1>\n<workspace type=\"exam\" title=\"Fractions\">\n <EProblem name=\"1\"/>\n</workspace>\n");
+const QString kWorkspace =
+    QStringLiteral("<!DOCTYPE Quelvar5.1>\n<workspace type=\"exam\" title=\"Fractions\">\n "
+                   "<EProblem name=\"1\"/>\n</workspace>\n");
 
 struct HostEntry
 {
@@ -201,7 +203,8 @@ void PublishExamTest::publishesTheExamFileAndRemembersTheAccount()
     QCOMPARE(exam.doctype().name(), QStringLiteral("Quelvar5.1"));
     QCOMPARE(exam.documentElement().tagName(), QStringLiteral("exam"));
     const QDomDocument inner = ExamFile::WorkspaceDocument(exam.documentElement());
-    QCOMPARE(inner.documentElement().attribute(QStringLiteral("title")), QStringLiteral("Fractions"));
+    QCOMPARE(inner.documentElement().attribute(QStringLiteral("title")),
+             QStringLiteral("Fractions"));
 
     QuelvarSettings settings(QStringLiteral("Misc/ftp"));
     QCOMPARE(settings.value(QStringLiteral("host")).toString(), QStringLiteral("127.0.0.1"));
@@ -277,7 +280,8 @@ void PublishExamTest::anotherAccountStartsInItsOwnFolder()
 void PublishExamTest::wrongPasswordShowsFtpError()
 {
     QVERIFY2(server_->Start(LowPort()), qPrintable(server_->error()));
-    QuelvarSettings(QStringLiteral("Misc/ftp")).setValue(QStringLiteral("dir"), QStringLiteral("/kept"));
+    QuelvarSettings(QStringLiteral("Misc/ftp"))
+        .setValue(QStringLiteral("dir"), QStringLiteral("/kept"));
     HostEntry entry;
     entry.port = server_->port();
     entry.password = QStringLiteral("wrong");
@@ -305,7 +309,8 @@ void PublishExamTest::plainServerNeedsConsent()
     boxes_->QueueAnswer(QMessageBox::No);
     QCOMPARE(Publish(), ExamPublisher::Outcome::Stopped);
     QCOMPARE(boxes_->shown().size(), 1);
-    QVERIFY(boxes_->shown().first().text.contains(QStringLiteral("does not offer an encrypted connection")));
+    QVERIFY(boxes_->shown().first().text.contains(
+        QStringLiteral("does not offer an encrypted connection")));
     QCOMPARE(boxes_->shown().first().defaultButton, int(QMessageBox::No));
     for (const QString &command : server_->Commands())
         QVERIFY2(!command.startsWith(QStringLiteral("USER")), qPrintable(command));

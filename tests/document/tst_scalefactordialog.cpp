@@ -11,8 +11,7 @@
 using TestSupport::MessageBoxRecorder;
 using TestSupport::ModalDriver;
 
-namespace
-{
+namespace {
 
 // Types value into the factor dialog and presses OK.
 ModalDriver::Action Enter(int value, QString *label = nullptr)
@@ -60,7 +59,8 @@ void ScaleFactorDialogTest::zeroIsRefusedAndAskedAgain()
     QCOMPARE(page.AskScaleFactor(), -4);
     QVERIFY(driver.Finished());
     QCOMPARE(label,
-             QStringLiteral("Enter the number by which you wish to multiply or divide the FIRST equation."));
+             QStringLiteral(
+                 "Enter the number by which you wish to multiply or divide the FIRST equation."));
     QCOMPARE(boxes.texts(), QStringList{MessageText(kScaleByZero)});
 }
 

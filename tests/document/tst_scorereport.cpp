@@ -28,6 +28,7 @@ private slots:
 
 void ScoreReportTest::scoreText_data()
 {
+    // clang-format off
     QTest::addColumn<int>("correct");
     QTest::addColumn<int>("total");
     QTest::addColumn<QString>("text");
@@ -37,6 +38,7 @@ void ScoreReportTest::scoreText_data()
     QTest::newRow("three of six") << 3 << 6 << QStringLiteral("50% (3 of 6)");
     QTest::newRow("two of three") << 2 << 3 << QStringLiteral("67% (2 of 3)");
     QTest::newRow("all") << 4 << 4 << QStringLiteral("100% (4 of 4)");
+    // clang-format on
 }
 
 void ScoreReportTest::scoreText()
@@ -77,10 +79,12 @@ void ScoreReportTest::subjectAndBodyNameExamStudentAndScore()
     report.studentId = QStringLiteral("Ann Lee");
     report.score = QStringLiteral("13% (1 of 8)");
     report.submitted = QStringLiteral("December 14th 2026, 9:05am");
-    QCOMPARE(ScoreSubject(report), QStringLiteral("Grade Report - Fractions - Ann Lee - 13% (1 of 8)"));
-    QCOMPARE(ScoreBody(report), QStringLiteral("Teacher: msmith\nExam: Fractions\nFile name: fractions.qve\n"
-                                               "Student: Ann Lee\nStudent score: 13% (1 of 8)\n"
-                                               "Date of submission: December 14th 2026, 9:05am\n"));
+    QCOMPARE(ScoreSubject(report),
+             QStringLiteral("Grade Report - Fractions - Ann Lee - 13% (1 of 8)"));
+    QCOMPARE(ScoreBody(report),
+             QStringLiteral("Teacher: msmith\nExam: Fractions\nFile name: fractions.qve\n"
+                            "Student: Ann Lee\nStudent score: 13% (1 of 8)\n"
+                            "Date of submission: December 14th 2026, 9:05am\n"));
     // Outside a taken exam the score is empty and the subject ends with " - ".
     report.score.clear();
     QVERIFY(ScoreSubject(report).endsWith(QStringLiteral(" - ")));
@@ -95,13 +99,16 @@ void ScoreReportTest::reportReachesTheTeachersEndpointSigned()
         PostMail::ForTeacher(MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw")),
                              QUrl(server.BaseUrl()).authority());
     QSignalSpy ok(poster.get(), &PostMail::ok);
-    poster->sendmail(QStringLiteral("Grade Report - Fractions"), QStringLiteral("Teacher: msmith\n"));
+    poster->sendmail(QStringLiteral("Grade Report - Fractions"),
+                     QStringLiteral("Teacher: msmith\n"));
     QVERIFY(ok.wait());
     const QByteArray request = server.received().value(0);
     const QByteArray body = LocalHttpServer::Body(request);
-    QVERIFY(body.startsWith("action=sendmail&subject=Grade%20Report%20-%20Fractions&body=Teacher%3A%20msmith%0A&date="));
+    QVERIFY(body.startsWith("action=sendmail&subject=Grade%20Report%20-%20Fractions&body=Teacher%"
+                            "3A%20msmith%0A&date="));
     QVERIFY(body.endsWith("&token=msmith"));
-    QCOMPARE(LocalHttpServer::HeaderValue(request, "x-mac"), poster->proxy()->MessageCode(body).toLatin1());
+    QCOMPARE(LocalHttpServer::HeaderValue(request, "x-mac"),
+             poster->proxy()->MessageCode(body).toLatin1());
     QVERIFY(!request.contains("pw"));
 }
 

@@ -80,6 +80,7 @@ void TestStringVectorSelector::rechoosingTheShownStringChangesNothing()
 
 void TestStringVectorSelector::insertSortedKeepsOrder_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("expected");
@@ -89,6 +90,7 @@ void TestStringVectorSelector::insertSortedKeepsOrder_data()
     QTest::newRow("empty") << QStringList() << "a" << QStringList{"a"};
     QTest::newRow("after equals") << QStringList{"a", "b", "c"} << "b" << QStringList{"a", "b", "b", "c"};
     QTest::newRow("capitals first") << QStringList{"B", "a"} << "C" << QStringList{"B", "C", "a"};
+    // clang-format on
 }
 
 void TestStringVectorSelector::insertSortedKeepsOrder()

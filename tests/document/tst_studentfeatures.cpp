@@ -42,6 +42,7 @@ private slots:
 
 void StudentFeaturesTest::packageOfEachLevel_data()
 {
+    // clang-format off
     QTest::addColumn<int>("level");
     QTest::addColumn<QByteArray>("entries");
     QTest::newRow("all features") << int(StudentFeatures::AllFeatures) << QByteArray();
@@ -50,6 +51,7 @@ void StudentFeaturesTest::packageOfEachLevel_data()
                                        << QByteArray(kSteps) + kSolveAll;
     QTest::newRow("no transformations") << int(StudentFeatures::NoTransformations)
                                         << QByteArray(kSteps) + kSolveAll + kTransformation;
+    // clang-format on
 }
 
 void StudentFeaturesTest::packageOfEachLevel()

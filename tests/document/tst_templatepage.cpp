@@ -24,11 +24,11 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // A shown page with the focus on its expression.
-struct ShownPage {
+struct ShownPage
+{
     ShownPage() : page(nullptr, &window)
     {
         page.resize(900, 700);
@@ -68,7 +68,8 @@ QDomElement Saved(ProblemTemplatePaper &page, QDomDocument &document)
 QStringList SavedRanges(const QDomElement &element)
 {
     QStringList ranges;
-    for (QDomElement range = element.firstChildElement(QStringLiteral("ranges")).firstChildElement();
+    for (QDomElement range =
+             element.firstChildElement(QStringLiteral("ranges")).firstChildElement();
          !range.isNull(); range = range.nextSiblingElement())
         ranges << range.attribute(QStringLiteral("var")) + QLatin1Char('|') +
                       range.attribute(QStringLiteral("r")) + QLatin1Char('|') +
@@ -92,7 +93,8 @@ QDomElement TemplateElement(QDomDocument &document, const QString &expression,
 // The number of clearly red pixels of a table cell as the table paints it.
 int RedPixels(RangeTable &table, int row, int column)
 {
-    const QImage image = table.viewport()->grab(table.visualItemRect(table.item(row, column))).toImage();
+    const QImage image =
+        table.viewport()->grab(table.visualItemRect(table.item(row, column))).toImage();
     int red = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -156,7 +158,8 @@ void TemplatePageTest::typingGivesOneRowPerVariable()
     QCOMPARE(combo->itemText(2), QStringLiteral("y"));
     QVERIFY(!combo->isEditable());
     // The table sits below the expression.
-    QVERIFY(shown.page.ChildPos(shown.page.table).y() > shown.page.data->FirstLine()->rect.bottom());
+    QVERIFY(shown.page.ChildPos(shown.page.table).y() >
+            shown.page.data->FirstLine()->rect.bottom());
 }
 
 void TemplatePageTest::replacingAVariableReplacesItsRow()
@@ -183,6 +186,7 @@ void TemplatePageTest::noVariablesLeaveOnlyTheHeader()
 
 void TemplatePageTest::rowsAreSavedByTheirRules_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("range");
     QTest::addColumn<QString>("exclude");
     QTest::addColumn<QString>("saved"); // the "range" element of a, empty for none
@@ -195,6 +199,7 @@ void TemplatePageTest::rowsAreSavedByTheirRules_data()
     QTest::newRow("own variable excluded") << "1:5" << "a" << "" << true;
     QTest::newRow("digit in exclusion") << "1:5" << "b2" << "" << true;
     QTest::newRow("range ending in a colon") << "1:" << "" << "" << true;
+    // clang-format on
 }
 
 void TemplatePageTest::rowsAreSavedByTheirRules()
@@ -229,7 +234,8 @@ void TemplatePageTest::invalidRowsAreKeptAndTheUserIsTold()
     shown.page.table->SetText(0, RangeTable::RangeColumn, QStringLiteral("1:5:"));
     const QString text = shown.page.RefusedRowsText();
     QVERIFY2(text.contains(QLatin1String("cannot be saved")), qPrintable(text));
-    QVERIFY2(text.endsWith(QLatin1String("\n\na: ranges \"1:5:\", excluded \"\"")), qPrintable(text));
+    QVERIFY2(text.endsWith(QLatin1String("\n\na: ranges \"1:5:\", excluded \"\"")),
+             qPrintable(text));
     QDomDocument document;
     QCOMPARE(SavedRanges(Saved(shown.page, document)), QStringList());
     // The text stays for the user to mend, and the page itself says nothing.

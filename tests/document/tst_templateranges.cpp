@@ -18,8 +18,7 @@
 using TestSupport::ScriptedDraws;
 using TestSupport::SeededDraws;
 
-namespace
-{
+namespace {
 
 std::vector<ValueRange> Parsed(const QString &text)
 {
@@ -91,6 +90,7 @@ void TemplateRangesTest::initTestCase()
 
 void TemplateRangesTest::rangeTextsReadOrGiveTheErrorPosition_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("ranges"); // as read, before the normal form
@@ -113,6 +113,7 @@ void TemplateRangesTest::rangeTextsReadOrGiveTheErrorPosition_data()
     QTest::newRow("letter after range") << "1:5,x" << 4 << "1:5";
     QTest::newRow("negative upper bound") << "-5:-1" << -1 << "-5:-1";
     QTest::newRow("minus after colon only") << "2:-" << 3 << "";
+    // clang-format on
 }
 
 void TemplateRangesTest::rangeTextsReadOrGiveTheErrorPosition()
@@ -131,6 +132,7 @@ void TemplateRangesTest::rangeTextsReadOrGiveTheErrorPosition()
 
 void TemplateRangesTest::normalFormSortsAndMergesOverlaps_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("normal");
 
@@ -143,6 +145,7 @@ void TemplateRangesTest::normalFormSortsAndMergesOverlaps_data()
     QTest::newRow("contained") << "1:10,2:3" << "1:10";
     QTest::newRow("negative") << "-1,-5:-2" << "-5:-2,-1";
     QTest::newRow("empty") << "" << "";
+    // clang-format on
 }
 
 void TemplateRangesTest::normalFormSortsAndMergesOverlaps()
@@ -159,6 +162,7 @@ void TemplateRangesTest::normalFormSortsAndMergesOverlaps()
 
 void TemplateRangesTest::excludedVariablesAreOtherLetters_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("variable");
     QTest::addColumn<int>("error");
@@ -171,6 +175,7 @@ void TemplateRangesTest::excludedVariablesAreOtherLetters_data()
     QTest::newRow("digit") << "b1" << "a" << 1;
     QTest::newRow("space") << "b c" << "a" << 1;
     QTest::newRow("comma") << ",b" << "a" << 0;
+    // clang-format on
 }
 
 void TemplateRangesTest::excludedVariablesAreOtherLetters()
@@ -184,6 +189,7 @@ void TemplateRangesTest::excludedVariablesAreOtherLetters()
 
 void TemplateRangesTest::drawsSpreadOverAllRangesByTheirSize_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("ranges");
     QTest::addColumn<int>("draw");
     QTest::addColumn<int>("value");
@@ -200,6 +206,7 @@ void TemplateRangesTest::drawsSpreadOverAllRangesByTheirSize_data()
     QTest::newRow("no ranges") << "" << 12345 << 0;
     QTest::newRow("widest range, top draw") << "-9999:9999" << 32767 << 9999;
     QTest::newRow("widest range, low draw") << "-9999:9999" << 0 << -9999;
+    // clang-format on
 }
 
 void TemplateRangesTest::drawsSpreadOverAllRangesByTheirSize()
@@ -248,8 +255,10 @@ void TemplateRangesTest::exclusionsAreKeptInEveryProblem()
         CollectNumbers(problem->question, numbers);
         shapes.insert(TreeText::Write(problem->question));
         // a + b·x with a ≠ b: 1 + 2x or 2 + x (the factor 1 is written away).
-        QVERIFY2(TreeText::Write(problem->question) == QLatin1String("+Plus(+Value 1, +Multiply(+Value 2, +Literal x))") ||
-                     TreeText::Write(problem->question) == QLatin1String("+Plus(+Value 2, +Multiply(+Value 1, +Literal x))"),
+        QVERIFY2(TreeText::Write(problem->question) ==
+                         QLatin1String("+Plus(+Value 1, +Multiply(+Value 2, +Literal x))") ||
+                     TreeText::Write(problem->question) ==
+                         QLatin1String("+Plus(+Value 2, +Multiply(+Value 1, +Literal x))"),
                  qPrintable(TreeText::Write(problem->question)));
     }
     QCOMPARE(int(shapes.size()), 2);
@@ -267,6 +276,7 @@ void TemplateRangesTest::impossibleExclusionsGiveNothingAfterAHundredTries()
 
 void TemplateRangesTest::substitutionCarriesTheSignOfTheValue_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("result");
@@ -282,6 +292,7 @@ void TemplateRangesTest::substitutionCarriesTheSignOfTheValue_data()
     QTest::newRow("root literal") << "-Literal x" << -5 << "+Value 5";
     QTest::newRow("inside a power")
         << "+Power(+Literal x, +Literal x)" << 2 << "+Power(+Value 2, +Value 2)";
+    // clang-format on
 }
 
 void TemplateRangesTest::substitutionCarriesTheSignOfTheValue()

@@ -11,8 +11,7 @@
 #include <QDomDocument>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 // "Linear" a·x + b = 0 with a 1:9 excluding b, b -5:-1,1:5.
 void Sample(ProblemTemplate &record)
@@ -81,7 +80,8 @@ void TemplateXmlTest::writerPutsEveryChildInItsOrder()
     const QDomElement node = element.firstChildElement(QStringLiteral("node"));
     QVERIFY(node.firstChildElement(QStringLiteral("count")).isNull());
     QVERIFY(!node.hasAttribute(QStringLiteral("transformed")));
-    const QDomElement first = element.firstChildElement(QStringLiteral("ranges")).firstChildElement();
+    const QDomElement first =
+        element.firstChildElement(QStringLiteral("ranges")).firstChildElement();
     QCOMPARE(first.tagName(), QStringLiteral("range"));
     QCOMPARE(first.attribute(QStringLiteral("var")), QStringLiteral("a"));
     QCOMPARE(first.attribute(QStringLiteral("r")), QStringLiteral("1:9"));
@@ -118,13 +118,15 @@ void TemplateXmlTest::roundTripKeepsEverything()
     QCOMPARE(int(read.variables.size()), 2);
     for (size_t i = 0; i < read.variables.size(); ++i) {
         QCOMPARE(read.variables[i].variable, record.variables[i].variable);
-        QCOMPARE(RangeListText(read.variables[i].ranges), RangeListText(record.variables[i].ranges));
+        QCOMPARE(RangeListText(read.variables[i].ranges),
+                 RangeListText(record.variables[i].ranges));
         QCOMPARE(read.variables[i].exclude, record.variables[i].exclude);
     }
 }
 
 void TemplateXmlTest::rangeElementsReadWhatTheyCan_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("ranges");
     QTest::addColumn<QStringList>("variables"); // variable|ranges|exclude
 
@@ -136,6 +138,7 @@ void TemplateXmlTest::rangeElementsReadWhatTheyCan_data()
         << "<note/><range var='a' r='2'/><junk r='9'/>" << QStringList{"a|2|"};
     QTest::newRow("high bound first is kept as written")
         << "<range var='a' r='5:1'/>" << QStringList{"a|5:1|"};
+    // clang-format on
 }
 
 void TemplateXmlTest::rangeElementsReadWhatTheyCan()
@@ -145,7 +148,8 @@ void TemplateXmlTest::rangeElementsReadWhatTheyCan()
 
     QDomDocument document;
     const QDomElement element = FromText(
-        document, QStringLiteral("<ProblemTemplate><ranges>%1</ranges></ProblemTemplate>").arg(ranges));
+        document,
+        QStringLiteral("<ProblemTemplate><ranges>%1</ranges></ProblemTemplate>").arg(ranges));
     ProblemTemplate read;
     QString error;
     QVERIFY(ProblemTemplateXml::ReadProblemTemplate(read, element, error));

@@ -14,13 +14,12 @@
 #include "window/TabWidget.h"
 
 #include <QLineEdit>
-#include <QStatusBar>
 #include <QPainter>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 const QColor kRule(220, 220, 240);
 const QColor kMargin(200, 0, 0);
@@ -176,6 +175,7 @@ void WorksheetCanvasTest::keysOnAPageThatIsNotEditableScroll()
 
 void WorksheetCanvasTest::dragSpansTheRubberBand_data()
 {
+    // clang-format off
     QTest::addColumn<QPoint>("pointer");
     QTest::addColumn<QRect>("band");
     const auto corners = [](int x1, int y1, int x2, int y2) {
@@ -185,6 +185,7 @@ void WorksheetCanvasTest::dragSpansTheRubberBand_data()
     QTest::newRow("right and above") << QPoint(160, 40) << corners(100, 40, 159, 99);
     QTest::newRow("left and above") << QPoint(40, 40) << corners(40, 40, 99, 99);
     QTest::newRow("right and below") << QPoint(160, 160) << corners(100, 100, 160, 160);
+    // clang-format on
 }
 
 void WorksheetCanvasTest::dragSpansTheRubberBand()

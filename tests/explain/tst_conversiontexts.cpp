@@ -14,13 +14,13 @@
 
 using PictureText::Parsed;
 using PictureText::Picture;
-using StepTextParts::kIndent;
-using StepTextParts::kExample;
-using StepTextParts::Tag;
-using StepTextParts::Pictures;
 using StepTextParts::IsEqualTo;
 using StepTextParts::IsEqualTo2;
 using StepTextParts::IsEqualTo3;
+using StepTextParts::kExample;
+using StepTextParts::kIndent;
+using StepTextParts::Pictures;
+using StepTextParts::Tag;
 
 class TestConversionTexts : public QObject
 {
@@ -46,12 +46,14 @@ private slots:
 
 void TestConversionTexts::decimalToFraction_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("fraction");
     QTest::addColumn<QString>("denominator");
     QTest::addColumn<QString>("places");
     QTest::newRow("0.125") << "125/1000" << "1000" << "+Value 3";
     QTest::newRow("0.5") << "5/10" << "10" << "+Value 1";
     QTest::newRow("2.0625") << "20625/10000" << "10000" << "+Value 4";
+    // clang-format on
 }
 
 void TestConversionTexts::decimalToFraction()
@@ -99,10 +101,12 @@ void TestConversionTexts::mixedNumber()
 
 void TestConversionTexts::constants_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("constant");
     QTest::addColumn<QString>("decimals");
     QTest::newRow("e") << "e" << "2.71828183";
     QTest::newRow("pi") << "'pi'" << "3.14159265";
+    // clang-format on
 }
 
 void TestConversionTexts::constants()
@@ -142,6 +146,7 @@ void TestConversionTexts::piRadians()
 
 void TestConversionTexts::leastCommonMultiple_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("example");
     QTest::addColumn<QString>("pictures");
@@ -159,6 +164,7 @@ void TestConversionTexts::leastCommonMultiple_data()
                           "equal to %2.</p>")
                .arg(Tag(1), Tag(2))
         << "+Value 4 | +Value 4";
+    // clang-format on
 }
 
 void TestConversionTexts::leastCommonMultiple()
@@ -181,6 +187,7 @@ void TestConversionTexts::leastCommonMultiple()
 
 void TestConversionTexts::greatestCommonFactor_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("example");
     QTest::addColumn<QString>("pictures");
@@ -210,6 +217,7 @@ void TestConversionTexts::greatestCommonFactor_data()
                           "expressions.</p><p>Therefore, the GCF is equal to %2.</p>")
                .arg(Tag(1), Tag(2))
         << "-Value 1 | -Value 1";
+    // clang-format on
 }
 
 void TestConversionTexts::greatestCommonFactor()
@@ -283,6 +291,7 @@ void TestConversionTexts::absoluteValueDefinition()
 
 void TestConversionTexts::absoluteValueCases_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("four");
     QTest::addColumn<QString>("cases");
     QTest::addColumn<QString>("a");
@@ -293,6 +302,7 @@ void TestConversionTexts::absoluteValueCases_data()
     QTest::newRow("|x| = |2x+1|")
         << true << "x=2*x+1;-(x)=2*x+1" << "+Literal x"
         << "+Plus +(+Multiply *(+Value 2, +Literal x), +Value 1)";
+    // clang-format on
 }
 
 void TestConversionTexts::absoluteValueCases()

@@ -12,8 +12,8 @@
 
 using PictureText::Parsed;
 using StepTextParts::kIndent;
-using StepTextParts::Tag;
 using StepTextParts::Pictures;
+using StepTextParts::Tag;
 
 namespace {
 
@@ -56,6 +56,7 @@ private slots:
 
 void TestEquationTexts::fewestVariablesFirst_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("lines");
@@ -77,6 +78,7 @@ void TestEquationTexts::fewestVariablesFirst_data()
            "+Value 3) | +Literal y | +Literal z";
     QTest::newRow("nothing moved") << "z=1;y+z=3;x+y+z=6" << "z=1;y+z=3;x+y+z=6" << ""
                                    << "";
+    // clang-format on
 }
 
 void TestEquationTexts::fewestVariablesFirst()
@@ -99,10 +101,12 @@ void TestEquationTexts::fewestVariablesFirst()
 
 void TestEquationTexts::fewestVariablesFirstNeedsTwoSystemsOfOneSize_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
     QTest::newRow("sizes differ") << "x+y=1;y=2;x=3" << "y=2;x+y=1";
     QTest::newRow("not a system") << "x+y=1" << "y=2;x+y=1";
+    // clang-format on
 }
 
 void TestEquationTexts::fewestVariablesFirstNeedsTwoSystemsOfOneSize()

@@ -1,4 +1,6 @@
-// Every step the engine records carries a text: each rule family's examples run through Simplify all at visibility All, the Factor command, the manipulations and the conversions, and no line is left without a step or with a blank one.
+// Every step the engine records carries a text: each rule family's examples run through Simplify
+// all at visibility All, the Factor command, the manipulations and the conversions, and no line is
+// left without a step or with a blank one.
 #include "app/PackageValues.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
@@ -20,8 +22,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 constexpr int kAll = 4;
 const QString kRadicalSign(QChar(0x00DD));
@@ -90,6 +91,7 @@ void EveryStepTextTest::initTestCase()
 
 void EveryStepTextTest::everyStepHasItsText_data()
 {
+    // clang-format off
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("problem");   // typed, or a tree text
@@ -180,6 +182,7 @@ void EveryStepTextTest::everyStepHasItsText_data()
         "");
     manipulation("SwitchEquations", kSwitchEquations, "x+y=3, x-y=1", "", "x,y");
     manipulation("MakeBaseEqual", kMakeBaseEqual, "2^x=3^x", "", "x");
+    // clang-format on
 }
 
 void EveryStepTextTest::everyStepHasItsText()
@@ -198,7 +201,8 @@ void EveryStepTextTest::everyStepHasItsText()
         ProblemCommands(*page.data).SimplifyAll();
         break;
     case FactorSteps:
-        for (int steps = 0; steps < 12 && ProblemCommands(*page.data).Manipulate(kFactor, true); ++steps) {
+        for (int steps = 0; steps < 12 && ProblemCommands(*page.data).Manipulate(kFactor, true);
+             ++steps) {
         }
         break;
     case Manipulation:
@@ -219,6 +223,7 @@ void EveryStepTextTest::everyStepHasItsText()
 
 void EveryStepTextTest::conversionsExplainThemselves_data()
 {
+    // clang-format off
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("problem"); // typed, or a tree text
     QTest::addColumn<QString>("solveFor");
@@ -249,6 +254,7 @@ void EveryStepTextTest::conversionsExplainThemselves_data()
                            << "x";
     QTest::newRow("ToInterval") << int(kToInterval) << "x<1"
                                 << "x";
+    // clang-format on
 }
 
 // A conversion asked for with explanations on writes its step's text (the

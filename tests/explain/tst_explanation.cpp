@@ -51,6 +51,7 @@ private slots:
 
 void TestExplanation::pathIsRecordedAndFollowed_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("onRoot");
     QTest::addColumn<QList<int>>("path");
@@ -63,6 +64,7 @@ void TestExplanation::pathIsRecordedAndFollowed_data()
                                             << QList<int>{1, 2, 1} << true;
     QTest::newRow("only child of an absolute value")
         << TwoLevels(QStringLiteral("Abs")) << false << QList<int>{2, 1} << false;
+    // clang-format on
 }
 
 void TestExplanation::pathIsRecordedAndFollowed()
@@ -97,10 +99,12 @@ void TestExplanation::nullTargetHasEmptyPathAndFindsRoot()
 
 void TestExplanation::pathOfDetachedSubtree_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("middle");
     QTest::addColumn<QList<int>>("path");
     QTest::newRow("sum") << QStringLiteral("Plus") << QList<int>{2, 1};
     QTest::newRow("brackets") << QStringLiteral("Parenthesis") << QList<int>{1, 2, 1};
+    // clang-format on
 }
 
 void TestExplanation::pathOfDetachedSubtree()
@@ -140,12 +144,14 @@ void TestExplanation::pathOfDetachedSubtree()
 
 void TestExplanation::pathBeyondLineStops_data()
 {
+    // clang-format off
     QTest::addColumn<QList<int>>("path");
     QTest::addColumn<QString>("found");
     QTest::newRow("position beyond the siblings")
         << QList<int>{5, 1} << QStringLiteral("+Value 3");
     QTest::newRow("deeper than the line") << QList<int>{1, 1, 1, 1}
                                           << QStringLiteral("+Value 2");
+    // clang-format on
 }
 
 void TestExplanation::pathBeyondLineStops()
@@ -249,6 +255,7 @@ void TestExplanation::formulaIsParsedOnTargetLine()
 
 void TestExplanation::formulaPictureIsReadWhenShown_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("formula");
     QTest::addColumn<bool>("onLine");
 
@@ -259,6 +266,7 @@ void TestExplanation::formulaPictureIsReadWhenShown_data()
     QTest::newRow("named letters") << QStringLiteral("('LCD'/B * A)/'LCD'") << true;
     // A list has no box of its own: the picture stays empty, as it did.
     QTest::newRow("list of lines") << QStringLiteral("x + y = 2; x - y = 0") << true;
+    // clang-format on
 }
 
 // A formula picture is read only when first shown, long after its line has

@@ -1,6 +1,6 @@
 // The shared explanation phrases: openings, value lists, ordinals, columns, rule line, acronyms.
-#include "explain/ExplainTree.h"
 #include "explain/ExplainNode.h"
+#include "explain/ExplainTree.h"
 #include "explain/Explanation.h"
 #include "explain/glossary/DefinitionTexts.h"
 #include "explain/texts/ExplanationGeneral.h"
@@ -34,6 +34,7 @@ private slots:
 
 void TestExplanationGeneral::ordinals_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("text");
@@ -51,6 +52,7 @@ void TestExplanationGeneral::ordinals_data()
     QTest::newRow("place 5") << "place" << 5 << "the fifth place";
     QTest::newRow("coefficient 3") << "coefficient" << 3 << "its third coefficient";
     QTest::newRow("coefficient 11") << "coefficient" << 11 << "its 11th coefficient";
+    // clang-format on
 }
 
 void TestExplanationGeneral::ordinals()
@@ -78,6 +80,7 @@ void TestExplanationGeneral::ordinals()
 
 void TestExplanationGeneral::ordinalEquation_data()
 {
+    // clang-format off
     QTest::addColumn<int>("n");
     QTest::addColumn<bool>("link");
     QTest::addColumn<QString>("text");
@@ -85,6 +88,7 @@ void TestExplanationGeneral::ordinalEquation_data()
     QTest::newRow("3 linked") << 3 << true << "the third <a href = \"#EQUATION\">equation</a>";
     QTest::newRow("4 linked") << 4 << true << "the 4th <a href = \"#EQUATION\">equation</a>";
     QTest::newRow("4 plain") << 4 << false << "the 4th equation";
+    // clang-format on
 }
 
 void TestExplanationGeneral::ordinalEquation()
@@ -97,6 +101,7 @@ void TestExplanationGeneral::ordinalEquation()
 
 void TestExplanationGeneral::columns_data()
 {
+    // clang-format off
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("beforeNoPoint");
@@ -108,6 +113,7 @@ void TestExplanationGeneral::columns_data()
                        << "the thousands millionths column";
     QTest::newRow("12") << 12 << "the 12th column before decimal point" << "the 12th column"
                         << "the 12th column after decimal point";
+    // clang-format on
 }
 
 void TestExplanationGeneral::columns()
@@ -123,6 +129,7 @@ void TestExplanationGeneral::columns()
 
 void TestExplanationGeneral::counts_data()
 {
+    // clang-format off
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("digit");
     QTest::addColumn<QString>("before");
@@ -141,6 +148,7 @@ void TestExplanationGeneral::counts_data()
     QTest::newRow("11th, 4") << 11 << 4 << red.arg(4) + "in the 11th column before decimal point"
                              << red.arg(4) + "in the 11th column"
                              << red.arg(4) + "in the 11th column after decimal point";
+    // clang-format on
 }
 
 void TestExplanationGeneral::counts()
@@ -202,8 +210,8 @@ void TestExplanationGeneral::isEqualToListsAppendAllOrNothing()
                                        "<p>%1b is equal to <img source=\"IMAGE2\">.</p>")
                             .arg(indent));
     step.html.clear();
-    EG::IsEqualTo3(&step, QStringLiteral("a"), two, QStringLiteral("b"), three,
-                   QStringLiteral("c"), four);
+    EG::IsEqualTo3(&step, QStringLiteral("a"), two, QStringLiteral("b"), three, QStringLiteral("c"),
+                   four);
     QCOMPARE(step.html, QStringLiteral("<p>%1a is equal to <img source=\"IMAGE3\">,</p>"
                                        "<p>%1b is equal to <img source=\"IMAGE4\"> and</p>"
                                        "<p>%1c is equal to <img source=\"IMAGE5\">.</p>")

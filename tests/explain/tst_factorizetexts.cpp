@@ -1,4 +1,5 @@
-// Step texts of quadratic factoring, differences and sums of powers, and the coefficient of a completed square.
+// Step texts of quadratic factoring, differences and sums of powers, and the coefficient of a
+// completed square.
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationFactorize.h"
 #include "expr/Node_Object.h"
@@ -29,6 +30,7 @@ private slots:
 
 void TestFactorizeTexts::arrangeTrinomial_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("reordered");
     QTest::addColumn<bool>("inverted");
     QTest::addColumn<int>("blocks");
@@ -37,6 +39,7 @@ void TestFactorizeTexts::arrangeTrinomial_data()
     QTest::newRow("reordered") << true << false << 1 << false;
     QTest::newRow("inverted") << false << true << 1 << true;
     QTest::newRow("neither") << false << false << 0 << false;
+    // clang-format on
 }
 
 void TestFactorizeTexts::arrangeTrinomial()
@@ -62,11 +65,14 @@ void TestFactorizeTexts::makeSquareExplicitShowsTheTrinomialAndItsRoot()
     ExplanationFactorize::MakeSquareExplicit(step);
     QVERIFY(step.html.startsWith(QStringLiteral("<center><p>In order to <a href = "
                                                 "\"#FACTOR_VERB\">factor</a> a ")));
-    QVERIFY(step.html.contains(QStringLiteral("<p>of the following form:</p><p>%1,</p>").arg(Tag(1))));
+    QVERIFY(
+        step.html.contains(QStringLiteral("<p>of the following form:</p><p>%1,</p>").arg(Tag(1))));
     QVERIFY(step.html.contains(kExample));
     QCOMPARE(step.pictureCount, 2);
     // The rule's trinomial, then the root of the square through its bracket.
-    QCOMPARE(PictureText::Picture(step, 1), QStringLiteral("+Plus +(+Multiply *(+Literal A, +Power(+Literal X, +Value 2)), +Multiply *(+Literal B, +Literal X), +Literal C)"));
+    QCOMPARE(PictureText::Picture(step, 1),
+             QStringLiteral("+Plus +(+Multiply *(+Literal A, +Power(+Literal X, +Value 2)), "
+                            "+Multiply *(+Literal B, +Literal X), +Literal C)"));
     QCOMPARE(PictureText::Picture(step, 2), QStringLiteral("+Power(+Literal x, +Value 2)"));
 }
 
@@ -79,8 +85,9 @@ void TestFactorizeTexts::splitMiddleTermShowsTheThreeTerms()
     ExplanationFactorize::SplitMiddleTerm(step, middle, parts->root->firstChild,
                                           parts->root->lastChild);
     QVERIFY2(step.html.contains(
-        QStringLiteral("<p>In our example, %1 has been split into %2 and %3.</p>")
-            .arg(Tag(1), Tag(2), Tag(3))), qPrintable(step.html));
+                 QStringLiteral("<p>In our example, %1 has been split into %2 and %3.</p>")
+                     .arg(Tag(1), Tag(2), Tag(3))),
+             qPrintable(step.html));
     QCOMPARE(step.pictureCount, 3);
     QCOMPARE(PictureText::Picture(step, 1), QStringLiteral("+Multiply *(+Value 5, +Literal x)"));
     QCOMPARE(PictureText::Picture(step, 3), QStringLiteral("+Multiply *(+Value 3, +Literal x)"));
@@ -88,6 +95,7 @@ void TestFactorizeTexts::splitMiddleTermShowsTheThreeTerms()
 
 void TestFactorizeTexts::differenceOfPowers_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("binomial");
     QTest::addColumn<QString>("rule");
     QTest::addColumn<int>("pictures");
@@ -96,6 +104,7 @@ void TestFactorizeTexts::differenceOfPowers_data()
     QTest::newRow("sum of cubes") << "x^3+2^3" << "sum of two <a href = \"#CUBE\">cubes</a>" << 3;
     QTest::newRow("sum of fifth powers") << "x^5+2^5" << "sum of two <a href = \"#POWER\">powers</a>" << 4;
     QTest::newRow("difference of fifth powers") << "x^5-2^5" << "difference of two <a href = \"#POWER\">powers</a>" << 4;
+    // clang-format on
 }
 
 void TestFactorizeTexts::differenceOfPowers()
@@ -107,7 +116,8 @@ void TestFactorizeTexts::differenceOfPowers()
     Explanation step(line->root);
     ExplanationFactorize::DifferenceOfPowers(step, line->root);
     QVERIFY(step.highlightMinus);
-    QVERIFY2(step.html.contains(QStringLiteral("by applying the ") + rule + QStringLiteral(" rule:</p><p>%1.</p>").arg(Tag(1))),
+    QVERIFY2(step.html.contains(QStringLiteral("by applying the ") + rule +
+                                QStringLiteral(" rule:</p><p>%1.</p>").arg(Tag(1))),
              qPrintable(step.html));
     QVERIFY(step.html.contains(kExample));
     QCOMPARE(step.pictureCount, pictures);

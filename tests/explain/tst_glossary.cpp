@@ -88,12 +88,14 @@ void TestGlossary::everyKeyGivesItsText()
 
 void TestGlossary::noDefinition_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("key");
     QTest::newRow("absolute") << QStringLiteral("ABSOLUTE");
     QTest::newRow("lower case") << QStringLiteral("Term");
     QTest::newRow("with hash") << QStringLiteral("#TERM");
     QTest::newRow("not a key") << QStringLiteral("ACUTE");
     QTest::newRow("empty") << QString();
+    // clang-format on
 }
 
 void TestGlossary::noDefinition()
@@ -106,12 +108,14 @@ void TestGlossary::noDefinition()
 
 void TestGlossary::sharedDefinitions_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::newRow("greatest common factor")
         << QStringLiteral("GCF") << QStringLiteral("GREATEST_COMMON_FACTOR");
     QTest::newRow("least common denominator")
         << QStringLiteral("LCD") << QStringLiteral("LEAST_COMMON_DENOMINATOR");
+    // clang-format on
 }
 
 void TestGlossary::sharedDefinitions()
@@ -125,6 +129,7 @@ void TestGlossary::sharedDefinitions()
 
 void TestGlossary::pictureCounts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("pictures");
     QTest::newRow("angle") << QStringLiteral("ANGLE") << 0;
@@ -141,6 +146,7 @@ void TestGlossary::pictureCounts_data()
     QTest::newRow("radicand") << QStringLiteral("RADICAND") << 1;
     QTest::newRow("root") << QStringLiteral("ROOT") << 1;
     QTest::newRow("coefficient, plain inserts only") << QStringLiteral("COEFFICIENT") << 0;
+    // clang-format on
 }
 
 void TestGlossary::pictureCounts()
@@ -171,8 +177,8 @@ void TestGlossary::blocksOutsideTheCentring()
 {
     DefinitionTexts texts;
     const QString coefficient = texts.DefinitionText(QStringLiteral("COEFFICIENT"));
-    QVERIFY(coefficient.endsWith(QLatin1String(
-        "<p>&nbsp;&nbsp;&nbsp; the coefficient of abc is 1</p>")));
+    QVERIFY(coefficient.endsWith(
+        QLatin1String("<p>&nbsp;&nbsp;&nbsp; the coefficient of abc is 1</p>")));
     QCOMPARE(coefficient.count(QLatin1String("<center>")), 1);
 
     for (const char *key : {"EXPLICIT_VARIABLE", "EXPLICIT_COEFFICIENT"}) {
@@ -189,6 +195,7 @@ void TestGlossary::blocksOutsideTheCentring()
 
 void TestGlossary::statisticsDefinitions_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("words");
     QTest::newRow("variation") << QStringLiteral("VARIATION")
@@ -203,6 +210,7 @@ void TestGlossary::statisticsDefinitions_data()
                                   << QStringLiteral("is 2 plus three fifths");
     QTest::newRow("right triangle") << QStringLiteral("RIGHT_TRIANGLE")
                                     << QStringLiteral("one angle of 90<sup>o</sup>");
+    // clang-format on
 }
 
 void TestGlossary::statisticsDefinitions()

@@ -57,12 +57,14 @@ void TestGraphTexts::graphableFormWithOnlyAConstant()
     ExplanationGraph::GraphableForm(step, nullptr, line->root->lastChild, false);
     QVERIFY(step.html.contains(QLatin1String("<a href = \"#LINE\">line</a>")));
     QVERIFY(step.html.endsWith(
-        kExample + QStringLiteral("<p>%1 the constant term is equal to %2.</p>").arg(kIndent, Tag(1))));
+        kExample +
+        QStringLiteral("<p>%1 the constant term is equal to %2.</p>").arg(kIndent, Tag(1))));
     QCOMPARE(Pictures(step), QStringLiteral("+Dive(+Value 5, +Value 2)"));
 }
 
 void TestGraphTexts::rearrangeTerms_data()
 {
+    // clang-format off
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
     QTest::addColumn<int>("constants");
@@ -83,6 +85,7 @@ void TestGraphTexts::rearrangeTerms_data()
         << QStringLiteral("<p>%1 the first 2 terms contains variable y,</p><p>%1 the next 1 terms "
                           "contain variable x</p>")
                .arg(kIndent);
+    // clang-format on
 }
 
 void TestGraphTexts::rearrangeTerms()
@@ -150,8 +153,8 @@ void TestGraphTexts::completeTheSquareNamesBothGroupsInOrder()
     auto line = Parsed(QStringLiteral("(x^2+2*x+1-1)+(y^2+4*y+4-4)"));
     Explanation step(line->root);
     ExplanationGraph::CompleteTheSquare(step, QStringLiteral("x"), QStringLiteral("y"), true, true);
-    const QString detail = QStringLiteral(
-        "<p>%1 is added and subtracted in the expression containing %2 terms.</p>");
+    const QString detail =
+        QStringLiteral("<p>%1 is added and subtracted in the expression containing %2 terms.</p>");
     QVERIFY(step.html.endsWith(kExample + detail.arg(kIndent + Tag(3), QStringLiteral("x")) +
                                detail.arg(kIndent + Tag(4), QStringLiteral("y"))));
     QVERIFY(step.html.startsWith(QLatin1String("<center><p>In order to complete the <a href = "

@@ -1,4 +1,5 @@
-// Step texts of the inequality solver: powers against zero, double-sided and absolute-value inequalities, systems.
+// Step texts of the inequality solver: powers against zero, double-sided and absolute-value
+// inequalities, systems.
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationInequality.h"
 #include "expr/NodeTypes.h"
@@ -14,8 +15,8 @@ using EI = ExplanationInequality;
 using PictureText::Parsed;
 using PictureText::Picture;
 using StepTextParts::kIndent;
-using StepTextParts::Tag;
 using StepTextParts::Pictures;
+using StepTextParts::Tag;
 
 namespace {
 
@@ -65,6 +66,7 @@ private slots:
 
 void TestInequalityTexts::evenPowers_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("builder");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("html");
@@ -92,6 +94,7 @@ void TestInequalityTexts::evenPowers_data()
                "solution to the given <a href = \"#INEQUALITY\">inequality</a> is the empty set, "
                "&empty;.</p></center>"
         << "";
+    // clang-format on
 }
 
 void TestInequalityTexts::evenPowers()
@@ -114,10 +117,12 @@ void TestInequalityTexts::evenPowers()
 
 void TestInequalityTexts::evenPowerNonZeroUsesTheProblemsVariable_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("excluded");
     QTest::newRow("x^2 > 0") << "x<0;x>0" << "+Equal =(+Literal x, +Value 0)";
     QTest::newRow("y^2 > 0") << "y<0;y>0" << "+Equal =(+Literal y, +Value 0)";
+    // clang-format on
 }
 
 void TestInequalityTexts::evenPowerNonZeroUsesTheProblemsVariable()
@@ -145,6 +150,7 @@ void TestInequalityTexts::evenPowerNonZeroUsesTheProblemsVariable()
 
 void TestInequalityTexts::oddPower_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("conclusion");
     const QString start = QStringLiteral(
@@ -162,6 +168,7 @@ void TestInequalityTexts::oddPower_data()
                               << start + "<p>is the set of <a href = \"#REAL\">real numbers</a>"
                                          "</p><p>which are less or equal to zero.</p>";
     QTest::newRow("an equation: no conclusion") << "x=0" << "";
+    // clang-format on
 }
 
 void TestInequalityTexts::oddPower()
@@ -258,6 +265,7 @@ void TestInequalityTexts::doubleSidedNoSolutionNeedsTwoRelations()
 
 void TestInequalityTexts::orderDoubleSided_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("rewritten");
     QTest::addColumn<QString>("firstLine");
     QTest::addColumn<QString>("secondLine");
@@ -279,6 +287,7 @@ void TestInequalityTexts::orderDoubleSided_data()
     QTest::newRow("an equal sign has no symbols")
         << "1<x=5" << " symbol is replaced by " << Tag(2) + " symbol is replaced by " + Tag(1)
         << QStringList{less, greater}.join(" | ");
+    // clang-format on
 }
 
 void TestInequalityTexts::orderDoubleSided()
@@ -304,6 +313,7 @@ void TestInequalityTexts::orderDoubleSided()
 
 void TestInequalityTexts::absoluteValueSplit_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("split");
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("interpretation");
@@ -337,6 +347,7 @@ void TestInequalityTexts::absoluteValueSplit_data()
         << "AND"
         << "+LessThan <(+Parenthesis[||](+Literal A), +Literal B) | "
            "+LessThan <(+Literal A, +Literal B) | +GreaterThan >(+Literal A, -Literal B)";
+    // clang-format on
 }
 
 void TestInequalityTexts::absoluteValueSplit()
@@ -385,6 +396,7 @@ void TestInequalityTexts::absoluteValueSplitOtherType()
 
 void TestInequalityTexts::systems_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("builder");
     QTest::addColumn<QString>("system");
     QTest::addColumn<QString>("answer");
@@ -455,6 +467,7 @@ void TestInequalityTexts::systems_data()
                                         "is the empty set.</p>")
                              .arg(Tag(5), Tag(6), Tag(7), Tag(8)))
         << "+Literal x | +Value 1 | +Value 4 | +Value 6";
+    // clang-format on
 }
 
 void TestInequalityTexts::systems()

@@ -11,11 +11,11 @@
 
 using PictureText::Parsed;
 using PictureText::Picture;
-using StepTextParts::kIndent;
-using StepTextParts::kExample;
-using StepTextParts::Tag;
 using StepTextParts::IsEqualTo;
 using StepTextParts::IsEqualTo3;
+using StepTextParts::kExample;
+using StepTextParts::kIndent;
+using StepTextParts::Tag;
 
 namespace {
 
@@ -64,10 +64,10 @@ private slots:
 
 void TestLogTexts::productRuleListsEveryFactor()
 {
-    auto line = TreeText::Line(QStringLiteral("+Plus(%1, %2, %3)")
-                                   .arg(Log("+Literal x", "+Literal b"),
-                                        Log("+Literal y", "+Literal b"),
-                                        Log("+Literal z", "+Literal b")));
+    auto line =
+        TreeText::Line(QStringLiteral("+Plus(%1, %2, %3)")
+                           .arg(Log("+Literal x", "+Literal b"), Log("+Literal y", "+Literal b"),
+                                Log("+Literal z", "+Literal b")));
     Explanation step(line->root);
     ExplanationLog::ProductRule(step);
     QCOMPARE(step.html,
@@ -81,10 +81,9 @@ void TestLogTexts::productRuleListsEveryFactor()
                                 "<p>%1 T<sub>3</sub> = %4</p>")
                      .arg(kIndent, Tag(2), Tag(3), Tag(4)) +
                  CommonBase(5));
-    QCOMPARE(Picture(step, 1),
-             QStringLiteral("+Equal =(%1, +Plus +(%2, %3))")
-                 .arg(LogPicture("+Multiply *(" + kT1 + ", " + kT2 + ")", "b"),
-                      LogPicture(kT1, "b"), LogPicture(kT2, "b")));
+    QCOMPARE(Picture(step, 1), QStringLiteral("+Equal =(%1, +Plus +(%2, %3))")
+                                   .arg(LogPicture("+Multiply *(" + kT1 + ", " + kT2 + ")", "b"),
+                                        LogPicture(kT1, "b"), LogPicture(kT2, "b")));
     // The arguments keep their brackets; the base is the first logarithm's.
     QCOMPARE(Picture(step, 2), QStringLiteral("+Parenthesis(+Literal x)"));
     QCOMPARE(Picture(step, 4), QStringLiteral("+Parenthesis(+Literal z)"));
@@ -94,9 +93,9 @@ void TestLogTexts::productRuleListsEveryFactor()
 
 void TestLogTexts::quotientRule()
 {
-    auto line = TreeText::Line(QStringLiteral("+Plus(%1, %2)")
-                                   .arg(Log("+Literal x", "+Value 3"),
-                                        Log("+Literal y", "+Value 3", '-')));
+    auto line =
+        TreeText::Line(QStringLiteral("+Plus(%1, %2)")
+                           .arg(Log("+Literal x", "+Value 3"), Log("+Literal y", "+Value 3", '-')));
     Explanation step(line->root);
     ExplanationLog::QuotientRule(step);
     QCOMPARE(step.html,
@@ -105,10 +104,9 @@ void TestLogTexts::quotientRule()
                             "following property:</p><p>%1.</p></center>")
                      .arg(Tag(1)) +
                  kExample + IsEqualTo3("T<sub>1</sub>", "T<sub>2</sub>", "b", 2));
-    QCOMPARE(Picture(step, 1),
-             QStringLiteral("+Equal =(%1, +Plus +(%2, %3))")
-                 .arg(LogPicture("+Dive(" + kT1 + ", " + kT2 + ")", "b"), LogPicture(kT1, "b"),
-                      LogPicture(kT2, "b", '-')));
+    QCOMPARE(Picture(step, 1), QStringLiteral("+Equal =(%1, +Plus +(%2, %3))")
+                                   .arg(LogPicture("+Dive(" + kT1 + ", " + kT2 + ")", "b"),
+                                        LogPicture(kT1, "b"), LogPicture(kT2, "b", '-')));
     QCOMPARE(Picture(step, 2), QStringLiteral("+Literal x"));
     QCOMPARE(Picture(step, 3), QStringLiteral("+Literal y"));
     QCOMPARE(Picture(step, 4), QStringLiteral("+Value 3"));
@@ -117,8 +115,8 @@ void TestLogTexts::quotientRule()
 void TestLogTexts::powerRuleThenLogOfBase()
 {
     // log_2(2^5) becomes 5*log_2(2) ...
-    auto line = TreeText::Line(
-        QStringLiteral("+Multiply(+Value 5, %1)").arg(Log("+Value 2", "+Value 2")));
+    auto line =
+        TreeText::Line(QStringLiteral("+Multiply(+Value 5, %1)").arg(Log("+Value 2", "+Value 2")));
     Explanation step(line->root);
     ExplanationLog::PowerRule(step);
     QCOMPARE(step.html,
@@ -126,10 +124,9 @@ void TestLogTexts::powerRuleThenLogOfBase()
                             "the following property:</p><p>%1.</p></center>")
                      .arg(Tag(1)) +
                  kExample + IsEqualTo3("a", "n", "b", 2));
-    QCOMPARE(Picture(step, 1),
-             QStringLiteral("+Equal =(%1, +Multiply *(+Literal n, %2))")
-                 .arg(LogPicture("+Power(+Literal a, +Literal n)", "b"),
-                      LogPicture("+Literal a", "b")));
+    QCOMPARE(Picture(step, 1), QStringLiteral("+Equal =(%1, +Multiply *(+Literal n, %2))")
+                                   .arg(LogPicture("+Power(+Literal a, +Literal n)", "b"),
+                                        LogPicture("+Literal a", "b")));
     QCOMPARE(Picture(step, 2), QStringLiteral("+Value 2"));
     QCOMPARE(Picture(step, 3), QStringLiteral("+Value 5"));
     QCOMPARE(Picture(step, 4), QStringLiteral("+Value 2"));
@@ -161,10 +158,9 @@ void TestLogTexts::coefficientToExponent()
                             "the following property:</p><p>%1.</p></center>")
                      .arg(Tag(1)) +
                  kExample + IsEqualTo3("a", "n", "b", 2));
-    QCOMPARE(Picture(step, 1),
-             QStringLiteral("+Equal =(+Multiply *(+Literal n, %1), %2)")
-                 .arg(LogPicture("+Literal a", "b"),
-                      LogPicture("+Power(+Literal a, +Literal n)", "b")));
+    QCOMPARE(Picture(step, 1), QStringLiteral("+Equal =(+Multiply *(+Literal n, %1), %2)")
+                                   .arg(LogPicture("+Literal a", "b"),
+                                        LogPicture("+Power(+Literal a, +Literal n)", "b")));
     QCOMPARE(Picture(step, 2), QStringLiteral("+Literal x"));
     QCOMPARE(Picture(step, 3), QStringLiteral("+Value 3"));
     QCOMPARE(Picture(step, 4), QStringLiteral("+Literal b"));
@@ -172,9 +168,11 @@ void TestLogTexts::coefficientToExponent()
 
 void TestLogTexts::evaluate_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("logarithm");
     QTest::newRow("log_2(8)") << Log("+Value 8", "+Value 2");
     QTest::newRow("argument without brackets") << "+Log log(+Value 8, +Value 2)";
+    // clang-format on
 }
 
 void TestLogTexts::evaluate()
@@ -196,6 +194,7 @@ void TestLogTexts::evaluate()
 
 void TestLogTexts::combine_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("difference");
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QStringList>("parts");
@@ -205,6 +204,7 @@ void TestLogTexts::combine_data()
     QTest::newRow("log x - log y - log z")
         << true << "x/(y*z)"
         << QStringList{"+Literal x", "+Multiply *(+Literal y, +Literal z)"};
+    // clang-format on
 }
 
 void TestLogTexts::combine()
@@ -248,8 +248,8 @@ void TestLogTexts::combine()
 void TestLogTexts::exponentialEquation()
 {
     // 2^x = 5 becomes x = log_2(5); the text follows what the step holds.
-    auto line = TreeText::Line(
-        QStringLiteral("+Equal(+Literal x, %1)").arg(Log("+Value 5", "+Value 2")));
+    auto line =
+        TreeText::Line(QStringLiteral("+Equal(+Literal x, %1)").arg(Log("+Value 5", "+Value 2")));
     Explanation step(line->root);
     step.html = QStringLiteral("<p>before</p>");
     ExplanationLog::ExponentialEquation(step);
@@ -270,10 +270,12 @@ void TestLogTexts::exponentialEquation()
 
 void TestLogTexts::logarithmicEquation_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("result");
     QTest::newRow("log_2(x) = 3: 2^3 = x") << "+Equal(+Power(+Value 2, +Value 3), +Literal x)";
     QTest::newRow("argument kept in brackets")
         << "+Equal(+Power(+Value 2, +Value 3), +Parenthesis(+Literal x))";
+    // clang-format on
 }
 
 void TestLogTexts::logarithmicEquation()

@@ -1,4 +1,5 @@
-// Counted sentences in English read as English: one thing in the singular, two in the plural, through the English translation the program installs.
+// Counted sentences in English read as English: one thing in the singular, two in the plural,
+// through the English translation the program installs.
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationEquation.h"
 #include "expr/Node_Object.h"
@@ -12,11 +13,11 @@
 #include <QTranslator>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 // One counted entry of the English translation source.
-struct CountedText {
+struct CountedText
+{
     QString context;
     QString source;
     QString comment;
@@ -114,10 +115,12 @@ void PluralFormsTest::everyCountedTextHasTwoForms()
 
 void PluralFormsTest::countedTextsRender_data()
 {
+    // clang-format off
     QTest::addColumn<int>("index");
     const QList<CountedText> texts = CountedTexts();
     for (int i = 0; i < texts.size(); ++i)
         QTest::addRow("%s %d", qPrintable(texts.at(i).context), i) << i;
+    // clang-format on
 }
 
 // Each counted sentence with 1 takes the singular form, with 2 the plural.
@@ -133,6 +136,7 @@ void PluralFormsTest::countedTextsRender()
 
 void PluralFormsTest::singularForms_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("comment");
@@ -194,6 +198,7 @@ void PluralFormsTest::singularForms_data()
            "if all of its elements are actual solutions of the given equation."
         << "This is the preliminary solution set for the given 2 equations. We still need to "
            "verify if all of its elements are actual solutions of the given equations.";
+    // clang-format on
 }
 
 // The singular forms the English file was filled with read as English.
@@ -211,11 +216,13 @@ void PluralFormsTest::singularForms()
 
 void PluralFormsTest::movedTermsAreCounted_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("moved"); // the moved terms, signs turned, as a tree text
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("said");
     QTest::newRow("one term") << "-Value 3" << 1 << "- 1 term";
     QTest::newRow("two terms") << "+Plus(-Value 3, -Literal y)" << 2 << "- 2 terms";
+    // clang-format on
 }
 
 // The step that moves terms across an equation names how many, in English:

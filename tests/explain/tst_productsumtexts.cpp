@@ -1,4 +1,5 @@
-// Step texts of sums and products: unit factors, brackets, radicals, fractions multiplied, numbers evaluated.
+// Step texts of sums and products: unit factors, brackets, radicals, fractions multiplied, numbers
+// evaluated.
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationAuxiliary.h"
 #include "explain/texts/ExplanationEvaluate.h"
@@ -47,12 +48,14 @@ private slots:
 
 void TestProductSumTexts::unitFactors_data()
 {
+    // clang-format off
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("sentence");
     QTest::newRow("once") << 1 << "applied once.";
     QTest::newRow("twice") << 2 << "applied twice.";
     QTest::newRow("nine") << 9 << "applied nine times.";
     QTest::newRow("twelve") << 12 << "applied 12 times.";
+    // clang-format on
 }
 
 void TestProductSumTexts::unitFactors()
@@ -62,9 +65,10 @@ void TestProductSumTexts::unitFactors()
     auto line = Parsed(QStringLiteral("2*x"));
     Explanation step(line->root);
     ExplanationMultiply::RemoveUnitFactors(step, count, false);
-    QCOMPARE(step.html, kUnitOpening.arg(Tag(1)) +
-                            QStringLiteral("<p>In our example, the above transformation has been ") +
-                            sentence + QStringLiteral("</p></center>"));
+    QCOMPARE(step.html,
+             kUnitOpening.arg(Tag(1)) +
+                 QStringLiteral("<p>In our example, the above transformation has been ") +
+                 sentence + QStringLiteral("</p></center>"));
     QVERIFY(Picture(step, 1).startsWith(QStringLiteral("+Equal")));
     QVERIFY(step.highlightMinus);
 }
@@ -84,6 +88,7 @@ void TestProductSumTexts::zeroFactor()
 
 void TestProductSumTexts::removeParentheses_data()
 {
+    // clang-format off
     QTest::addColumn<int>("negatives");
     QTest::addColumn<QString>("rest");
     QTest::newRow("none") << 0
@@ -97,6 +102,7 @@ void TestProductSumTexts::removeParentheses_data()
                          << "<p>In our example, we have 2 negative factors.</p><p>The sign of the "
                             "term will not change,</p><p>since there is an even number of "
                             "negative factors.</p>";
+    // clang-format on
 }
 
 void TestProductSumTexts::removeParentheses()
@@ -116,15 +122,16 @@ void TestProductSumTexts::multiplyFractionsWithOneDenominatorFactor()
     auto line = Parsed(QStringLiteral("(2*a)/b"));
     Explanation step(line->root);
     ExplanationMultiply::MultiplyFractions(step, true, true, false);
-    QCOMPARE(step.html,
-             QStringLiteral("<center><p>We need to perform a multiplication.</p><p>The following "
-                            "rule is applied:</p><p>%1</p><p>In our example, the <a href = "
-                            "\"#FACTOR_NOUN\">factors</a></p><p>in the new <a href = "
-                            "\"#NUMERATOR\">numerator</a> are:</p><p>%2, %3</p><p>Notice that all "
-                            "non-fraction factors</p><p>are placed in the numerator.</p><p>The only "
-                            "factor in the new <a href = \"#DENOMINATOR\">denominator</a> "
-                            "is:</p><p>%4</p></center>")
-                 .arg(Tag(1), Tag(2), Tag(3), Tag(4)));
+    QCOMPARE(
+        step.html,
+        QStringLiteral("<center><p>We need to perform a multiplication.</p><p>The following "
+                       "rule is applied:</p><p>%1</p><p>In our example, the <a href = "
+                       "\"#FACTOR_NOUN\">factors</a></p><p>in the new <a href = "
+                       "\"#NUMERATOR\">numerator</a> are:</p><p>%2, %3</p><p>Notice that all "
+                       "non-fraction factors</p><p>are placed in the numerator.</p><p>The only "
+                       "factor in the new <a href = \"#DENOMINATOR\">denominator</a> "
+                       "is:</p><p>%4</p></center>")
+            .arg(Tag(1), Tag(2), Tag(3), Tag(4)));
     QCOMPARE(Picture(step, 4), QStringLiteral("+Literal b"));
 }
 

@@ -75,9 +75,11 @@ void TestRenderExplanationStep::missingStepRendersNothing()
 
 void TestRenderExplanationStep::picturesAppearWhereTheirTagsStand_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("pictureFirst");
     QTest::newRow("picture in the first paragraph") << true;
     QTest::newRow("picture in the last paragraph") << false;
+    // clang-format on
 }
 
 void TestRenderExplanationStep::picturesAppearWhereTheirTagsStand()

@@ -1,4 +1,5 @@
-// Step texts of the equation solver and the solution check: wording by relation type, plural counts, pictures.
+// Step texts of the equation solver and the solution check: wording by relation type, plural
+// counts, pictures.
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationCheckSolution.h"
 #include "explain/texts/ExplanationEquation.h"
@@ -58,16 +59,17 @@ void SolverTextsTest::moveTermsPluralList()
     auto moved = TreeText::Line("+Plus(-Value 1, -Multiply(+Value 2, +Literal x))");
     Explanation step(line->root);
     EE::MoveTerms(step, moved->root, 2, 2, false, false, false, false);
-    QCOMPARE(step.html,
-             QStringLiteral(
-                 "<center><p>In order to <a href = \"#SOLVE\">solve</a> this <a href = "
-                 "\"#LINEAR\">linear equation</a>,</p><p>we need to group all the <a href = "
-                 "\"#VARIABLE\">variable</a> <a href = \"#TERM\">terms</a> on one side,</p><p>and "
-                 "all the <a href = \"#CONSTANT\">constant</a> terms on the other side</p><p>of the "
-                 "equation.</p></center><p>In our example,</p><p> - 2 terms  %1, %2 will be moved "
-                 "to the right side.</p>")
-                     .arg(Tag(1), Tag(2)) +
-                 kNotice);
+    QCOMPARE(
+        step.html,
+        QStringLiteral(
+            "<center><p>In order to <a href = \"#SOLVE\">solve</a> this <a href = "
+            "\"#LINEAR\">linear equation</a>,</p><p>we need to group all the <a href = "
+            "\"#VARIABLE\">variable</a> <a href = \"#TERM\">terms</a> on one side,</p><p>and "
+            "all the <a href = \"#CONSTANT\">constant</a> terms on the other side</p><p>of the "
+            "equation.</p></center><p>In our example,</p><p> - 2 terms  %1, %2 will be moved "
+            "to the right side.</p>")
+                .arg(Tag(1), Tag(2)) +
+            kNotice);
     QCOMPARE(Pictures(step), QStringLiteral("+Value 1 | +Multiply *(+Value 2, +Literal x)"));
     QVERIFY(step.highlightMinus);
     QCOMPARE(TreeText::Write(moved->root),
@@ -76,6 +78,7 @@ void SolverTextsTest::moveTermsPluralList()
 
 void SolverTextsTest::moveTermsOpening_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("flag"); // 0 none, 1 non-linear, 2 radical, 3 elimination, 4 graphable
     QTest::addColumn<QString>("opening");
@@ -102,6 +105,7 @@ void SolverTextsTest::moveTermsOpening_data()
         << "<center><p>In order to bring this <a href = \"#INEQUALITY\">inequality</a> to <a href "
            "= \"#GRAPHABLE_FORM\">graphable form</a>,</p><p>we need to move all the <a href = "
            "\"#TERM\">terms</a> to the left side.</p></center>";
+    // clang-format on
 }
 
 // The opening chosen by the flags; one term from the right is singular in count.
@@ -123,6 +127,7 @@ void SolverTextsTest::moveTermsOpening()
 
 void SolverTextsTest::moveTermsPicturesShowSignsBeforeTheMove_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("moved");
     QTest::addColumn<int>("fromLeft");
     QTest::addColumn<QString>("pictures");
@@ -133,6 +138,7 @@ void SolverTextsTest::moveTermsPicturesShowSignsBeforeTheMove_data()
     QTest::newRow("brackets around a sum")
         << "+Parenthesis(+Plus(+Multiply(+Value 2, +Literal x), -Value 5))" << 0
         << "-Multiply *(+Value 2, +Literal x) | +Value 5";
+    // clang-format on
 }
 
 // The pictures show each moved term with the sign it had before the move;
@@ -153,6 +159,7 @@ void SolverTextsTest::moveTermsPicturesShowSignsBeforeTheMove()
 
 void SolverTextsTest::divideByCoefficientSignNotice_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("coefficient");
     QTest::addColumn<bool>("notice");
@@ -160,6 +167,7 @@ void SolverTextsTest::divideByCoefficientSignNotice_data()
     QTest::newRow("equation, negative") << kEquationX3 << "-Value 2" << false;
     QTest::newRow("inequality, negative") << kInequalityX3 << "-Value 2" << true;
     QTest::newRow("inequality, positive") << kInequalityX3 << "+Value 2" << false;
+    // clang-format on
 }
 
 void SolverTextsTest::divideByCoefficientSignNotice()
@@ -202,11 +210,13 @@ void SolverTextsTest::removeEqualTermsWithoutCount()
                             "\"#EQUATION\">equation</a>.</p></center>"));
     Explanation counted(line->root);
     EE::RemoveEqualTerms(counted, 2);
-    QVERIFY(counted.html.contains(QStringLiteral("<p>In our example, there are 2 such terms:</p>")));
+    QVERIFY(
+        counted.html.contains(QStringLiteral("<p>In our example, there are 2 such terms:</p>")));
 }
 
 void SolverTextsTest::preliminarySolutionCounts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("text");
@@ -231,6 +241,7 @@ void SolverTextsTest::preliminarySolutionCounts_data()
            "\"#INEQUALITY\">inequality</a>.</p><p>We still need to verify if it is the actual "
            "solution</p><p>of the given inequality.</p></center>";
     QTest::newRow("any other target keeps the text") << kEquationX3 << "+Literal x" << "";
+    // clang-format on
 }
 
 void SolverTextsTest::preliminarySolutionCounts()
@@ -247,6 +258,7 @@ void SolverTextsTest::preliminarySolutionCounts()
 
 void SolverTextsTest::startCheckByType_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("copied");
 
@@ -255,6 +267,7 @@ void SolverTextsTest::startCheckByType_data()
                             << "given set of <a href = \"#EQUATION\">equations</a>.</p>";
     QTest::newRow("inequality")
         << kInequalityX3 << "given <a href = \"#INEQUALITY\">inequality</a>.</p>";
+    // clang-format on
 }
 
 void SolverTextsTest::startCheckByType()

@@ -1,4 +1,5 @@
-// Every glossary link that a step text of conversions, logarithms, inequalities, systems and equations writes opens a definition.
+// Every glossary link that a step text of conversions, logarithms, inequalities, systems and
+// equations writes opens a definition.
 #include "explain/Explanation.h"
 #include "explain/glossary/DefinitionTexts.h"
 #include "explain/texts/ExplanationAbsoluteValue.h"
@@ -49,6 +50,7 @@ private slots:
 
 void TestStepTextLinks::linksAreGlossaryKeys_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("target");
     QTest::addColumn<Builder>("builder");
     QTest::addColumn<QStringList>("keys");
@@ -96,6 +98,7 @@ void TestStepTextLinks::linksAreGlossaryKeys_data()
     QTest::newRow("drop denominator")
         << "x=0" << Builder([](Explanation &s) { ExplanationEquation::DropDenominator(s); })
         << QStringList{"EQUATION", "DENOMINATOR"};
+    // clang-format on
 }
 
 void TestStepTextLinks::linksAreGlossaryKeys()

@@ -179,6 +179,7 @@ private slots:
 
 void TestTypesetter::needsDot_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<bool>("dot");
@@ -205,6 +206,7 @@ void TestTypesetter::needsDot_data()
     QTest::newRow("2*mixed") << "2" << "mix" << true;
     QTest::newRow("x*placeholder") << "x" << "term" << true;
     QTest::newRow("placeholder*(x)") << "term" << "(x)" << true;
+    // clang-format on
 }
 
 void TestTypesetter::needsDot()
@@ -226,9 +228,8 @@ void TestTypesetter::numberPicture()
     QCOMPARE(picture.tree.size.width, Advance(Arial12(), QStringLiteral("5")) + 5 + 2);
     QCOMPARE(picture.tree.size.ascent, metrics.ascent() + 1);
     QCOMPARE(picture.tree.size.descent, metrics.descent() - 1 + 1);
-    QCOMPARE(picture.tree.bounds,
-             QRect(0, -picture.tree.size.ascent, picture.tree.size.width,
-                   picture.tree.size.ascent + picture.tree.size.descent));
+    QCOMPARE(picture.tree.bounds, QRect(0, -picture.tree.size.ascent, picture.tree.size.width,
+                                        picture.tree.size.ascent + picture.tree.size.descent));
 }
 
 void TestTypesetter::negativeLetterPicture()
@@ -263,12 +264,14 @@ void TestTypesetter::differencePicture()
 
 void TestTypesetter::dotsInProducts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("dot");
     QTest::newRow("2*3") << "+Multiply(+Value 2, +Value 3)" << true;
     QTest::newRow("2x") << "+Multiply(+Value 2, +Literal x)" << false;
     QTest::newRow("pair of numbers") << "+Parenthesis(+Multiply(+Value 2, +Value 5))" << true;
     QTest::newRow("pair of letters") << "+Parenthesis(+Multiply(+Literal a, +Literal b))" << false;
+    // clang-format on
 }
 
 void TestTypesetter::dotsInProducts()
@@ -294,8 +297,8 @@ void TestTypesetter::splitLetterPicture()
     QCOMPARE(letter->text, QStringLiteral("x"));
     QCOMPARE(letter->subscript, QStringLiteral("1"));
     const QFontMetrics metrics(Arial12());
-    QCOMPARE(letter->width, Advance(Arial12(), QStringLiteral("x")) + 4 +
-                                Advance(Arial12(), QStringLiteral("1")));
+    QCOMPARE(letter->width,
+             Advance(Arial12(), QStringLiteral("x")) + 4 + Advance(Arial12(), QStringLiteral("1")));
     QCOMPARE(letter->ascent, metrics.ascent());
     QCOMPARE(letter->descent,
              metrics.descent() - 8 + QFontMetrics(Bold(QStringLiteral("Arial"), 10)).height());
@@ -319,9 +322,9 @@ void TestTypesetter::inverseSinePicture()
     const int markWidth = QFontMetrics(mark).horizontalAdvance(QStringLiteral("-1"));
     const int argument = Advance(Arial12(), QStringLiteral("x")) + 4 + 2;
     QCOMPARE(sine->width, labelWidth + markWidth + argument - 3);
-    QCOMPARE(sine->ascent, std::max(QFontMetrics(Arial12()).ascent() + 1,
-                                    QFontMetrics(label).ascent() +
-                                        QFontMetrics(mark).ascent() - 5));
+    QCOMPARE(sine->ascent,
+             std::max(QFontMetrics(Arial12()).ascent() + 1,
+                      QFontMetrics(label).ascent() + QFontMetrics(mark).ascent() - 5));
     QCOMPARE(tree.size.width, sine->width + 2);
     // The argument ends inside the box.
     QCOMPARE(sine->firstChild->x + sine->firstChild->width + 1, sine->x + sine->width);
@@ -392,6 +395,7 @@ void TestTypesetter::matrixIsDrawnThroughItsCopy()
 
 void TestTypesetter::symbolWidths_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("withoutDot");
@@ -403,6 +407,7 @@ void TestTypesetter::symbolWidths_data()
     QTest::newRow("equal") << "=" << Advance(Arial12(), "=") + 5 << Advance(Arial12(), "=") + 5;
     QTest::newRow("less") << "<" << Advance(Arial12(), "<") + 5 << Advance(Arial12(), "<") + 8;
     QTest::newRow("comma") << "," << Advance(Arial12(), ",") + 5 << Advance(Arial12(), ",");
+    // clang-format on
 }
 
 void TestTypesetter::symbolWidths()
@@ -426,8 +431,8 @@ void TestTypesetter::squareRootHidesIndex()
     QCOMPARE(square.tree.size.width, cube.tree.size.width);
     const ExplainNode *index = cube.tree.Root()->lastChild;
     QVERIFY(!index->normalSize);
-    const QRect indexRect(index->x, index->y - index->ascent - cube.tree.bounds.top(),
-                          index->width, index->ascent + index->descent);
+    const QRect indexRect(index->x, index->y - index->ascent - cube.tree.bounds.top(), index->width,
+                          index->ascent + index->descent);
     const QImage squareImage = Paint(square.tree);
     const QImage cubeImage = Paint(cube.tree);
     auto paintedIn = [](const QImage &image, const QRect &rect) {
@@ -455,11 +460,13 @@ void TestTypesetter::emptyOperatorPicture()
 
 void TestTypesetter::tallPictureMovesDown_data()
 {
+    // clang-format off
     QTest::addColumn<int>("ascent");
     QTest::addColumn<int>("baseline");
     // Origin (3, 50); the picture's ascent with its margin is ascent + 1.
     QTest::newRow("89 stays") << 88 << 50;
     QTest::newRow("90 moves down") << 89 << 50 + 90 - 3 + 10;
+    // clang-format on
 }
 
 void TestTypesetter::tallPictureMovesDown()
@@ -477,6 +484,7 @@ void TestTypesetter::tallPictureMovesDown()
 
 void TestTypesetter::letterGlyphs_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("family");
     QTest::addColumn<bool>("italic");
@@ -486,6 +494,7 @@ void TestTypesetter::letterGlyphs_data()
     QTest::newRow("pi") << "pi" << "Symbol" << false << false;
     QTest::newRow("comma") << "comma" << "Arial" << false << true;
     QTest::newRow("letter") << "y" << "Arial" << false << false;
+    // clang-format on
 }
 
 void TestTypesetter::letterGlyphs()

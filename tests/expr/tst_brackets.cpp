@@ -1,15 +1,16 @@
-// Brackets and absolute value: content row, bracket kinds, clicks, selection strips, keys, values and MathML.
+// Brackets and absolute value: content row, bracket kinds, clicks, selection strips, keys, values
+// and MathML.
 #include "app/PackageValues.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Terminal_Object.h"
-#include "support/FakePage.h"
 #include "support/EditorPage.h"
+#include "support/FakePage.h"
 #include "support/FakeWindow.h"
-#include "support/KeyScript.h"
 #include "support/FixedBox.h"
+#include "support/KeyScript.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TreeText.h"
 #include "support/WindowTestCase.h"
@@ -73,6 +74,7 @@ private slots:
 
 void BracketsTest::kinds_data()
 {
+    // clang-format off
     QTest::addColumn<int>("kind"); // -1: the characters below
     QTest::addColumn<QString>("characters");
     QTest::addColumn<int>("type");
@@ -85,6 +87,7 @@ void BracketsTest::kinds_data()
     QTest::newRow("kind 7 gives parentheses") << 7 << "()" << int(NodeType::Parenthesis) << 0;
     QTest::newRow("explicit < >") << -1 << "<>" << int(NodeType::Parenthesis) << 3;
     QTest::newRow("explicit [ )") << -1 << "[)" << int(NodeType::Parenthesis) << 1;
+    // clang-format on
 }
 
 void BracketsTest::kinds()
@@ -171,6 +174,7 @@ void BracketsTest::contentPlacedInsideBrackets()
 
 void BracketsTest::clickOnBracketOrContent_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("where");
     QTest::addColumn<int>("side");
 
@@ -179,6 +183,7 @@ void BracketsTest::clickOnBracketOrContent_data()
     QTest::newRow("the middle") << "middle" << 2;
     QTest::newRow("right edge") << "right" << 2;
     QTest::newRow("content item") << "item" << 0;
+    // clang-format on
 }
 
 void BracketsTest::clickOnBracketOrContent()
@@ -283,10 +288,9 @@ void BracketsTest::keyInsideArgumentShowsMessage()
 {
     TestSupport::MessageBoxRecorder boxes;
     FakePage page(Window());
-    auto *line = new Tree_Object(0, 0, Window(), &page,
-                                 TreeText::Read(QStringLiteral(
-                                                    "+Log(+Parenthesis(+Literal x), +Value 10)"),
-                                                nullptr));
+    auto *line = new Tree_Object(
+        0, 0, Window(), &page,
+        TreeText::Read(QStringLiteral("+Log(+Parenthesis(+Literal x), +Value 10)"), nullptr));
     page.data->AppendLine(line, true);
     auto *argument = static_cast<Par_Object *>(line->root->firstChild);
     line->cursorNode = line->currentNode = argument;
@@ -305,6 +309,7 @@ void BracketsTest::keyInsideArgumentShowsMessage()
 
 void BracketsTest::evaluate_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("signedValue");
@@ -315,6 +320,7 @@ void BracketsTest::evaluate_data()
     QTest::newRow("-(x - 5) at 2") << "-Parenthesis(+Plus(+Literal x, -Value 5))" << -3.0 << 3.0;
     QTest::newRow("|-x| at 2") << "+Abs(-Literal x)" << 2.0 << 2.0;
     QTest::newRow("[x] at 2") << "+Parenthesis/1(+Literal x)" << 2.0 << 2.0;
+    // clang-format on
 }
 
 void BracketsTest::evaluate()
@@ -333,6 +339,7 @@ void BracketsTest::evaluate()
 
 void BracketsTest::mathML_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<int>("child"); // -1 the root, else the root's child
     QTest::addColumn<QString>("open");
@@ -349,6 +356,7 @@ void BracketsTest::mathML_data()
                                     << ")" << first;
     QTest::newRow("negative after") << "+Plus(+Value 2, -Abs(+Value 2))" << 1 << "|" << "|"
                                     << after;
+    // clang-format on
 }
 
 void BracketsTest::mathML()
@@ -362,9 +370,8 @@ void BracketsTest::mathML()
     Node_Object *node = child < 0 ? line->root : line->root->ChildAt(child);
     const QString content = node->firstChild->ToMathML();
     QCOMPARE(node->ToMathML(), minus + "<mrow><mo form=\"prefix\" fence=\"true\">" + open +
-                                   "</mo>" + content +
-                                   "<mo form=\"postfix\" fence=\"true\">" + close +
-                                   "</mo></mrow>");
+                                   "</mo>" + content + "<mo form=\"postfix\" fence=\"true\">" +
+                                   close + "</mo></mrow>");
 }
 
 void BracketsTest::copyKeepsCharacters()
@@ -388,10 +395,12 @@ QTEST_MAIN(BracketsTest)
 
 void BracketsTest::deepNestingMeasuresWithoutOverflow_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("keys");
     QTest::newRow("84 parentheses") << QString(84, QLatin1Char('(')) + QStringLiteral("x");
     QTest::newRow("120 bars") << QString(120, QLatin1Char('|')) + QStringLiteral("x");
     QTest::newRow("powers of powers") << QStringLiteral("x") + QStringLiteral("^x{Right}").repeated(100);
+    // clang-format on
 }
 
 void BracketsTest::deepNestingMeasuresWithoutOverflow()

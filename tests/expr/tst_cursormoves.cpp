@@ -1,4 +1,5 @@
-// The caret's moves through the tree: left, right, up, down, into parts, line ends, out of brackets.
+// The caret's moves through the tree: left, right, up, down, into parts, line ends, out of
+// brackets.
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Literal_Object.h"
@@ -116,6 +117,7 @@ private slots:
 
 void CursorMovesTest::moves_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("startPath");
     QTest::addColumn<QString>("startPosition");
@@ -209,6 +211,7 @@ void CursorMovesTest::moves_data()
     QTest::newRow("')' at the end of a '[' bracket does not move") << "+Parenthesis/1(+Literal a)" << "0" << "c1" << "Close(" << "0" << "c1";
     QTest::newRow("']' at the end of a '[' bracket steps out") << "+Parenthesis/1(+Literal a)" << "0" << "c1" << "Close[" << "" << "s2";
     QTest::newRow("')' climbs through absolute-value bars") << "+Parenthesis(+Abs(+Literal x))" << "0.0" << "c1" << "Close(" << "" << "s2";
+    // clang-format on
 }
 
 void CursorMovesTest::moves()
@@ -293,7 +296,8 @@ void CursorMovesTest::closingBracketReportsWhetherItMoved()
 
 void CursorMovesTest::cursorAtEndFillsMissingCursor()
 {
-    std::unique_ptr<Tree_Object> line = TreeText::Line(QStringLiteral("+Dive(+Literal a, +Literal b)"));
+    std::unique_ptr<Tree_Object> line =
+        TreeText::Line(QStringLiteral("+Dive(+Literal a, +Literal b)"));
     line->cursorNode = nullptr;
     line->root->cursorSide = 2;
     QVERIFY(line->IsCursorAtEnd());
@@ -311,6 +315,7 @@ void CursorMovesTest::cursorToEndDeep()
 
 void CursorMovesTest::topOfPart_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("cursorPath");
     QTest::addColumn<QString>("nodePath");
@@ -322,6 +327,7 @@ void CursorMovesTest::topOfPart_data()
     QTest::newRow("a numerator's own root") << tree << "1.0.0" << "1.0" << "1.0";
     QTest::newRow("inside a bracket") << tree << "1.0.1.0" << "1.0.1.0" << "1.0.1.0";
     QTest::newRow("a composite that is not the cursor gives the cursor") << tree << "1.1" << "1" << "1.1";
+    // clang-format on
 }
 
 void CursorMovesTest::topOfPart()

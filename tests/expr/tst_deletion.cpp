@@ -24,7 +24,7 @@ void CheckConsistent(Tree_Object *line)
 {
     QCOMPARE(TreeText::LinkErrors(line->root), QString());
     std::function<bool(Node_Object *, Node_Object *)> holds = [&](Node_Object *tree,
-                                                                   Node_Object *node) {
+                                                                  Node_Object *node) {
         if (tree == node)
             return true;
         for (Node_Object *child = tree->firstChild; child; child = child->next) {
@@ -56,6 +56,7 @@ private slots:
 
 void DeletionTest::keys_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("cursor");
     QTest::addColumn<int>("caret");
@@ -227,6 +228,7 @@ void DeletionTest::keys_data()
         << "+Forest(+Equal(+Literal x, +Value 1), +Undefined(), +Equal(+Literal y, +Value 2))"
         << "0.1" << 1 << del
         << "+Forest(+Equal(+Literal x, +Value 1), +Equal(+Literal y, +Value 2))" << "0.1" << 1;
+    // clang-format on
 }
 
 void DeletionTest::keys()

@@ -1,4 +1,5 @@
-// Long random runs of keys, deletions, drags, cuts, pastes and editor commands keep every line consistent.
+// Long random runs of keys, deletions, drags, cuts, pastes and editor commands keep every line
+// consistent.
 #include "app/PackageValues.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -22,17 +23,16 @@ namespace {
 
 // Lines the runs start from, besides the empty line.
 const QStringList kStartTexts{
-    QStringLiteral("2x+3=y-1"),        QStringLiteral("(a+b)/(c-1)+x^2"),
-    QStringLiteral("x^2+3x-4"),        QStringLiteral("1<x<3"),
-    QStringLiteral("-x+2y-3z"),        QStringLiteral("12*34+5/6"),
-    QStringLiteral("x+y=3\ny-x=1"),    QStringLiteral("|x-2|+[a-(b+c)]"),
+    QStringLiteral("2x+3=y-1"),     QStringLiteral("(a+b)/(c-1)+x^2"), QStringLiteral("x^2+3x-4"),
+    QStringLiteral("1<x<3"),        QStringLiteral("-x+2y-3z"),        QStringLiteral("12*34+5/6"),
+    QStringLiteral("x+y=3\ny-x=1"), QStringLiteral("|x-2|+[a-(b+c)]"),
 };
 
 // Trees the page may put into the clipboard before a paste.
 const QStringList kPasteTexts{
-    QStringLiteral("a+b"),  QStringLiteral("-x"),     QStringLiteral("x=1"),
-    QStringLiteral("2y"),   QStringLiteral("(x+1)^2"), QStringLiteral("1/2"),
-    QStringLiteral("a<b"),  QStringLiteral("x;y"),    QStringLiteral("7"),
+    QStringLiteral("a+b"), QStringLiteral("-x"),      QStringLiteral("x=1"),
+    QStringLiteral("2y"),  QStringLiteral("(x+1)^2"), QStringLiteral("1/2"),
+    QStringLiteral("a<b"), QStringLiteral("x;y"),     QStringLiteral("7"),
 };
 
 Node_Object *Parse(const QString &text, Tree_Object *owner)
@@ -164,11 +164,13 @@ void EditingRandomTest::cleanupTestCase()
 
 void EditingRandomTest::randomEditingKeepsLinesConsistent_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("start");
     QTest::addColumn<quint32>("seed");
     QTest::newRow("empty line") << QString() << quint32(20261214);
     for (int i = 0; i < kStartTexts.size(); ++i)
         QTest::addRow("start %d", i) << kStartTexts.at(i) << quint32(7919 * (i + 1));
+    // clang-format on
 }
 
 void EditingRandomTest::randomEditingKeepsLinesConsistent()
@@ -187,7 +189,8 @@ void EditingRandomTest::randomEditingKeepsLinesConsistent()
                 action = KeyScript::RandomKey(random, keys);
                 KeyScript::Type(page.line, action);
             } else if (kind < 13) {
-                action = random.bounded(2) ? QStringLiteral("{Backspace}") : QStringLiteral("{Delete}");
+                action =
+                    random.bounded(2) ? QStringLiteral("{Backspace}") : QStringLiteral("{Delete}");
                 KeyScript::Type(page.line, action);
             } else if (kind < 15) {
                 action = QStringLiteral("drag");
@@ -199,8 +202,8 @@ void EditingRandomTest::randomEditingKeepsLinesConsistent()
                 action = QStringLiteral("copy");
                 page.Copy();
             } else if (kind == 17) {
-                const QString text = random.bounded(2) ? KeyScript::RandomKey(random, kPasteTexts)
-                                                       : QString();
+                const QString text =
+                    random.bounded(2) ? KeyScript::RandomKey(random, kPasteTexts) : QString();
                 action = QStringLiteral("paste ") + text;
                 page.Paste(text);
             } else {

@@ -54,6 +54,7 @@ std::vector<Node_Object *> EqualTreesTest::RandomTrees(int readings)
 
 void EqualTreesTest::equalTrees_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<bool>("equal");
@@ -81,6 +82,7 @@ void EqualTreesTest::equalTrees_data()
         << "+Equal(+Plus(+Literal x, +Multiply(+Value 2, -Literal y)), +Value 3)" << false;
     QTest::newRow("bracket kinds are not compared")
         << "+Parenthesis(+Literal x)" << "+Parenthesis/1(+Literal x)" << true;
+    // clang-format on
 }
 
 void EqualTreesTest::equalTrees()
@@ -240,6 +242,7 @@ Node_Object *UntidiedCopy(const Node_Object *tree)
 
 void EqualTreesTest::untidiedRecords_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<bool>("equal");
@@ -265,6 +268,7 @@ void EqualTreesTest::untidiedRecords_data()
     QTest::newRow("a radical's index is compared")
         << "+Root(+Parenthesis(+Value 3), +Value 2)" << "+Root/hidden(+Value 3, +Value 2)" << false;
     QTest::newRow("a changed number") << "+Parenthesis(+Value 2)" << "+Value 3" << false;
+    // clang-format on
 }
 
 void EqualTreesTest::untidiedRecords()

@@ -37,8 +37,8 @@ void ExpressionLineTest::frameStartsAsASmallSquare()
 
 void ExpressionLineTest::lineWithRootOwnsItAndHoldsTheCursor()
 {
-    Node_Object *root =
-        TreeText::Read("+Equal(+Plus(+Multiply(+Value 2, +Literal x), +Value 1), +Value 3)", nullptr);
+    Node_Object *root = TreeText::Read(
+        "+Equal(+Plus(+Multiply(+Value 2, +Literal x), +Value 1), +Value 3)", nullptr);
     Tree_Object line(0, 0, nullptr, nullptr, root);
     QCOMPARE(line.root, root);
     QVERIFY(TreeText::OwnedBy(root, &line));
@@ -52,6 +52,7 @@ void ExpressionLineTest::lineWithRootOwnsItAndHoldsTheCursor()
 
 void ExpressionLineTest::tallLinesMoveDown_data()
 {
+    // clang-format off
     QTest::addColumn<int>("ascent");
     QTest::addColumn<int>("top");
     const int originY = 300;
@@ -59,6 +60,7 @@ void ExpressionLineTest::tallLinesMoveDown_data()
     QTest::newRow("85") << 85 << originY + 20 - 85;
     QTest::newRow("100") << 100 << originY + 5 - 100;
     QTest::newRow("120") << 120 << originY + 25 - 120;
+    // clang-format on
 }
 
 void ExpressionLineTest::tallLinesMoveDown()

@@ -52,6 +52,7 @@ private slots:
 
 void FunctionsTest::trigNames_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("inverse");
@@ -61,6 +62,7 @@ void FunctionsTest::trigNames_data()
     QTest::newRow("Inv in front") << "Invsin" << "sin" << true << "sinInv";
     QTest::newRow("capitals") << "SININV" << "SIN" << true << "SINInv";
     QTest::newRow("another name") << "sec" << "sec" << false << "sec";
+    // clang-format on
 }
 
 void FunctionsTest::trigNames()
@@ -91,8 +93,8 @@ void FunctionsTest::trigEditorConstructorHoldsBracket()
 
 void FunctionsTest::copiesKeepNameAndFlag()
 {
-    std::unique_ptr<Tree_Object> line =
-        TreeText::Line(QStringLiteral("+Plus(-Trig tanInv(+Parenthesis(+Value 1)), +Log ln(+Value 3, +Value 2))"));
+    std::unique_ptr<Tree_Object> line = TreeText::Line(
+        QStringLiteral("+Plus(-Trig tanInv(+Parenthesis(+Value 1)), +Log ln(+Value 3, +Value 2))"));
     Node_Object *copy = line->root->CloneSubtree();
     QCOMPARE(TreeText::Write(copy), TreeText::Write(line->root));
     auto *trig = static_cast<Trig_Object *>(copy->firstChild);
@@ -104,6 +106,7 @@ void FunctionsTest::copiesKeepNameAndFlag()
 
 void FunctionsTest::evaluate_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("expected");
@@ -126,6 +129,7 @@ void FunctionsTest::evaluate_data()
     QTest::newRow("log base 1 is not finite") << "+Log(+Parenthesis(+Value 5), +Value 1)" << 0.0 << std::numeric_limits<double>::infinity();
     QTest::newRow("an empty base has no value") << "+Log(+Parenthesis(+Value 8), +Terminal)" << 0.0 << nan;
     QTest::newRow("a logarithm with one child") << "+Log(+Value 8)" << 0.0 << nan;
+    // clang-format on
 }
 
 void FunctionsTest::evaluate()
@@ -173,7 +177,8 @@ void FunctionsTest::naturalLogarithmBeforeAndAfterTidying()
 void FunctionsTest::logarithmConstructors()
 {
     auto *natural = new Log_Object(nullptr, true);
-    QCOMPARE(TreeText::Write(natural), QStringLiteral("+Log ln(+Parenthesis(+Terminal), +Terminal)"));
+    QCOMPARE(TreeText::Write(natural),
+             QStringLiteral("+Log ln(+Parenthesis(+Terminal), +Terminal)"));
     QCOMPARE(natural->String(), QStringLiteral("ln"));
     QCOMPARE(TreeText::LinkErrors(natural), QString());
     Node_Object::DeleteSubtree(natural);
@@ -188,8 +193,8 @@ void FunctionsTest::trigMathML()
     std::unique_ptr<Tree_Object> line =
         TreeText::Line(QStringLiteral("+Trig sinInv(+Parenthesis(+Terminal))"));
     const QString argument = line->root->firstChild->ToMathML();
-    QCOMPARE(line->root->ToMathML(),
-             QStringLiteral("<mrow><mi>sin</mi><mrow>") + argument + QStringLiteral("</mrow></mrow>"));
+    QCOMPARE(line->root->ToMathML(), QStringLiteral("<mrow><mi>sin</mi><mrow>") + argument +
+                                         QStringLiteral("</mrow></mrow>"));
 
     std::unique_ptr<Tree_Object> sum =
         TreeText::Line(QStringLiteral("+Plus(-Trig cos(+Value 1), -Trig tan(+Value 2))"));
@@ -211,17 +216,19 @@ void FunctionsTest::logMathML()
         TreeText::Line(QStringLiteral("-Log(+Parenthesis(+Literal x), +Value 2)"));
     const QString base = based->root->lastChild->ToMathML();
     QCOMPARE(based->root->ToMathML(),
-             QStringLiteral("<mo form=\"prefix\">&#x2212;</mo><mrow><msub><mi>log</mi><mrow>") + base +
-                 QStringLiteral("</mrow></msub><mrow>") + based->root->firstChild->ToMathML() +
-                 QStringLiteral("</mrow></mrow>"));
+             QStringLiteral("<mo form=\"prefix\">&#x2212;</mo><mrow><msub><mi>log</mi><mrow>") +
+                 base + QStringLiteral("</mrow></msub><mrow>") +
+                 based->root->firstChild->ToMathML() + QStringLiteral("</mrow></mrow>"));
 }
 
 void FunctionsTest::inverseArgumentEndsWithTheNode_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::newRow("sin") << "+Trig sin(+Parenthesis(+Literal x))";
     QTest::newRow("inverse sin") << "+Trig sinInv(+Parenthesis(+Literal x))";
     QTest::newRow("inverse tan of a sum") << "+Trig tanInv(+Parenthesis(+Plus(+Literal x, +Value 1)))";
+    // clang-format on
 }
 
 void FunctionsTest::inverseArgumentEndsWithTheNode()
@@ -310,7 +317,8 @@ void FunctionsTest::clickOnNamePutsCursorBefore()
     node->ClickAt(trig->clickPoint.x(), trig->clickPoint.y());
     QCOMPARE(node->cursorSide, 1);
 
-    std::unique_ptr<Tree_Object> log = LaidOut(QStringLiteral("+Log(+Parenthesis(+Literal x), +Value 2)"));
+    std::unique_ptr<Tree_Object> log =
+        LaidOut(QStringLiteral("+Log(+Parenthesis(+Literal x), +Value 2)"));
     log->clickPending = true;
     log->clickPoint = BoxRect(static_cast<Log_Object *>(log->root)->nameRecord).center();
     log->root->ClickAt(log->clickPoint.x(), log->clickPoint.y());
@@ -354,7 +362,8 @@ void FunctionsTest::shiftArrowsSelectTheWholeNode()
     QCOMPARE(line->selectionBounds.right(), b->size.x - 1);
 
     // The same pair serves the logarithm and the matrix.
-    std::unique_ptr<Tree_Object> log = LaidOut(QStringLiteral("+Log(+Parenthesis(+Literal x), +Value 2)"));
+    std::unique_ptr<Tree_Object> log =
+        LaidOut(QStringLiteral("+Log(+Parenthesis(+Literal x), +Value 2)"));
     log->cursorNode = log->root;
     log->root->cursorSide = 2;
     log->root->HandleKey(shiftLeft);
@@ -404,12 +413,14 @@ void FunctionsTest::arrowKeysMoveAroundAndInto()
 
 void FunctionsTest::paintStaysInsideTheBox_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("selected");
     QTest::newRow("inverse sin") << "+Trig sinInv(+Parenthesis(+Literal x))" << false;
     QTest::newRow("inverse sin selected") << "+Trig sinInv(+Parenthesis(+Literal x))" << true;
     QTest::newRow("log base 2") << "+Log(+Parenthesis(+Literal x), +Value 2)" << false;
     QTest::newRow("log with a fraction base selected") << "+Log(+Parenthesis(+Literal x), +Dive(+Value 1, +Value 2))" << true;
+    // clang-format on
 }
 
 void FunctionsTest::paintStaysInsideTheBox()
@@ -437,7 +448,11 @@ void FunctionsTest::paintStaysInsideTheBox()
     QVERIFY(!ink.isEmpty());
     // A pixel of slack for the selection fill and glyph antialiasing.
     QVERIFY2(BoxRect(node->size).adjusted(-1, -1, 1, 1).contains(ink),
-             qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+             qPrintable(QStringLiteral("ink %1,%2 %3x%4")
+                            .arg(ink.x())
+                            .arg(ink.y())
+                            .arg(ink.width())
+                            .arg(ink.height())));
     line->ClearMarks();
 }
 

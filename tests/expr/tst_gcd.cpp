@@ -16,6 +16,7 @@ private slots:
 
 void GcdTest::gcd_data()
 {
+    // clang-format off
     QTest::addColumn<int>("a");
     QTest::addColumn<int>("b");
     QTest::addColumn<int>("divisor");
@@ -32,6 +33,7 @@ void GcdTest::gcd_data()
     // The magnitude of INT_MIN does not fit an int: the result saturates.
     QTest::newRow("int minimum alone") << INT_MIN << 0 << INT_MAX;
     QTest::newRow("int minimum twice") << INT_MIN << INT_MIN << INT_MAX;
+    // clang-format on
 }
 
 void GcdTest::gcd()

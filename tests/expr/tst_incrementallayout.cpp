@@ -1,4 +1,5 @@
-// A line measured again after each key has the boxes of the same line measured afresh; painting the exposed part of a long line draws what painting all of it draws there.
+// A line measured again after each key has the boxes of the same line measured afresh; painting the
+// exposed part of a long line draws what painting all of it draws there.
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "support/EditorPage.h"
@@ -26,7 +27,8 @@ QStringList Boxes(const Node_Object *node)
                  .arg(size.ascent)
                  .arg(size.descent)
                  .arg(size.x)
-                 .arg(size.baseline).arg(const_cast<Node_Object *>(node)->String());
+                 .arg(size.baseline)
+                 .arg(const_cast<Node_Object *>(node)->String());
     for (const Node_Object *child = node->firstChild; child; child = child->next)
         boxes << Boxes(child);
     return boxes;
@@ -74,6 +76,7 @@ private slots:
 
 void IncrementalLayoutTest::keyByKeyEqualsFromScratch_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("keys");
     QTest::newRow("sum typed") << QStringLiteral("2x+3y-4z+5");
     QTest::newRow("digits typed and deleted")
@@ -83,6 +86,7 @@ void IncrementalLayoutTest::keyByKeyEqualsFromScratch_data()
     QTest::newRow("equation edited in the middle")
         << QStringLiteral("3x+4=10{Home}{Right}{Right}{Right}5{End}0");
     QTest::newRow("long line") << LongLine();
+    // clang-format on
 }
 
 void IncrementalLayoutTest::keyByKeyEqualsFromScratch()
@@ -119,12 +123,14 @@ void IncrementalLayoutTest::fontChangeIsMeasured()
 
 void IncrementalLayoutTest::exposedPaintDrawsTheSame_data()
 {
+    // clang-format off
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("width");
     QTest::newRow("start of the line") << 0 << 300;
     QTest::newRow("middle") << 700 << 250;
     QTest::newRow("a narrow strip") << 1203 << 17;
     QTest::newRow("end of the line") << 2600 << 2000;
+    // clang-format on
 }
 
 void IncrementalLayoutTest::exposedPaintDrawsTheSame()

@@ -1,4 +1,5 @@
-// Editor commands: templates, wrapping the selection, relations, constants, matrices and the edit actions.
+// Editor commands: templates, wrapping the selection, relations, constants, matrices and the edit
+// actions.
 #include "app/MessageCatalogue.h"
 #include "app/PackageValues.h"
 #include "expr/Node_Object.h"
@@ -46,6 +47,7 @@ void InsertObjectTest::cleanup()
 
 void InsertObjectTest::commands_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("cursor"); // path; "from..to" drags over two nodes instead
     QTest::addColumn<int>("caret");
@@ -120,6 +122,7 @@ void InsertObjectTest::commands_data()
     QTest::newRow("wrapping an equation is refused")
         << "+Equal(+Literal x, +Value 1)" << "0..1" << 0 << 4 << true
         << "+Equal(+Literal x, +Value 1)" << "" << "4";
+    // clang-format on
 }
 
 void InsertObjectTest::commands()
@@ -168,6 +171,7 @@ void InsertObjectTest::wrappingWithoutSelectionDoesNothing()
 
 void InsertObjectTest::determinantOfSelectedMatrix_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("message");
@@ -183,6 +187,7 @@ void InsertObjectTest::determinantOfSelectedMatrix_data()
         << "+Plus(+Value 1, +MatrixDet(+MatrixRow(+Value 1, +Value 2), +MatrixRow(+Value 3, "
            "+Value 4)))"
         << "";
+    // clang-format on
 }
 
 void InsertObjectTest::determinantOfSelectedMatrix()

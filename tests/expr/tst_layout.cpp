@@ -1,4 +1,5 @@
-// Layout and drawing primitives: box rectangles, stacked, script and radical boxes, brackets, labels.
+// Layout and drawing primitives: box rectangles, stacked, script and radical boxes, brackets,
+// labels.
 #include "expr/BoxLayout.h"
 #include "expr/BracketLayout.h"
 #include "expr/TextLabel.h"
@@ -121,6 +122,7 @@ void LayoutTest::partBoxAndOffset()
 
 void LayoutTest::stackedBox_data()
 {
+    // clang-format off
     QTest::addColumn<int>("upperWidth");
     QTest::addColumn<int>("lowerWidth");
     QTest::addColumn<int>("upperX");
@@ -129,6 +131,7 @@ void LayoutTest::stackedBox_data()
     QTest::newRow("equal widths") << 12 << 12 << 4 << 4 << 20;
     QTest::newRow("narrow numerator, odd difference") << 10 << 15 << 6 << 4 << 23;
     QTest::newRow("narrow denominator") << 20 << 8 << 4 << 10 << 28;
+    // clang-format on
 }
 
 void LayoutTest::stackedBox()
@@ -178,12 +181,14 @@ void LayoutTest::fractionBarRectangle()
 
 void LayoutTest::scriptBox_data()
 {
+    // clang-format off
     QTest::addColumn<int>("exponentDescent");
     QTest::addColumn<int>("raise");
     QTest::newRow("short exponent stays") << 2 << 0;
     QTest::newRow("just below half the base") << 6 << 0;
     QTest::newRow("half the base raises by the descent") << 7 << 7;
     QTest::newRow("deep exponent") << 9 << 9;
+    // clang-format on
 }
 
 void LayoutTest::scriptBox()
@@ -276,12 +281,14 @@ void LayoutTest::radicalWideIndexPushesRight()
 
 void LayoutTest::bracketSize_data()
 {
+    // clang-format off
     QTest::addColumn<int>("ascent");
     QTest::addColumn<int>("descent");
     QTest::addColumn<int>("boxAscent");
     QTest::addColumn<int>("boxDescent");
     QTest::newRow("10 and 5") << 10 << 5 << 14 << 8; // 10 × 1.2 + 2, 5 × 1.25 + 2 = 8.25
     QTest::newRow("tall drawn") << 30 << 12 << 38 << 17;
+    // clang-format on
 }
 
 void LayoutTest::bracketSize()
@@ -306,6 +313,7 @@ void LayoutTest::bracketSize()
 
 void LayoutTest::bracketKindByContentHeight_data()
 {
+    // clang-format off
     QTest::addColumn<int>("height");
     QTest::addColumn<char>("open");
     QTest::addColumn<char>("close");
@@ -316,6 +324,7 @@ void LayoutTest::bracketKindByContentHeight_data()
     QTest::newRow("40: drawn braces") << 40 << '{' << '}' << 20 << 20;
     QTest::newRow("40: drawn bars") << 40 << '|' << '|' << 10 << 10;
     QTest::newRow("40: brace opens a square close") << 40 << '{' << ']' << 20 << 10;
+    // clang-format on
 }
 
 void LayoutTest::bracketKindByContentHeight()

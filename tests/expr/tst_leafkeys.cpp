@@ -1,4 +1,5 @@
-// Keys on the leaves: typing into numbers and literals, splitting a number, refusals, keyboard selection.
+// Keys on the leaves: typing into numbers and literals, splitting a number, refusals, keyboard
+// selection.
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -91,6 +92,7 @@ private slots:
 
 void LeafKeysTest::splitNumberAtCaret_data()
 {
+    // clang-format off
     QTest::addColumn<QChar>("character");
     QTest::addColumn<QString>("tree");
     QTest::newRow("plus") << QChar('+') << "+Plus(+Value 12, +Value 34)";
@@ -99,6 +101,7 @@ void LeafKeysTest::splitNumberAtCaret_data()
     QTest::newRow("equal") << QChar('=') << "+Equal(+Value 12, +Value 34)";
     QTest::newRow("less") << QChar('<') << "+LessThan(+Value 12, +Value 34)";
     QTest::newRow("unknown symbol") << QChar(';') << "+Value 1234";
+    // clang-format on
 }
 
 void LeafKeysTest::splitNumberAtCaret()
@@ -143,8 +146,7 @@ void LeafKeysTest::relationInsideEquationSideRefused()
     Page product(QStringLiteral("+Equal(+Literal x, -Value 1234)"), 1);
     Number(product.line->cursorNode)->textRecord.caret = 1;
     product.line->cursorNode->HandleKey(Typed('*'));
-    QCOMPARE(product.Tree(),
-             QStringLiteral("+Equal(+Literal x, -Multiply(+Value 1, +Value 234))"));
+    QCOMPARE(product.Tree(), QStringLiteral("+Equal(+Literal x, -Multiply(+Value 1, +Value 234))"));
 }
 
 void LeafKeysTest::letterInsideNumberMakesProduct()
@@ -188,12 +190,14 @@ void LeafKeysTest::tenthDigitRefused()
 
 void LeafKeysTest::openDecimalPointHoldsTheCaret_data()
 {
+    // clang-format off
     QTest::addColumn<KeyInput>("key");
     QTest::newRow("left") << KeyScript::Plain(Qt::Key_Left);
     QTest::newRow("right") << KeyScript::Plain(Qt::Key_Right);
     QTest::newRow("delete") << KeyScript::Plain(Qt::Key_Delete);
     QTest::newRow("plus") << Typed('+');
     QTest::newRow("second point") << Typed('.');
+    // clang-format on
 }
 
 void LeafKeysTest::openDecimalPointHoldsTheCaret()
@@ -298,7 +302,8 @@ void LeafKeysTest::operatorOnPlaceholderInFunctionRefused()
 void LeafKeysTest::shiftWithAltIsNoSelectionOnPlaceholder()
 {
     Page page(QStringLiteral("+Plus(+Terminal, +Value 5)"), 0);
-    page.line->cursorNode->HandleKey(KeyScript::Plain(Qt::Key_Right, Qt::ShiftModifier | Qt::AltModifier));
+    page.line->cursorNode->HandleKey(
+        KeyScript::Plain(Qt::Key_Right, Qt::ShiftModifier | Qt::AltModifier));
     QVERIFY(!page.line->selecting);
     QCOMPARE(page.line->selectionBounds, QRect());
 }
@@ -378,6 +383,7 @@ void LeafKeysTest::shiftRightFromPlaceholderStartsAtItsEdge()
 
 void LeafKeysTest::multiLetterNameLetsTheCaretOut_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("atEnd");
     QTest::addColumn<QString>("keys");
     QTest::newRow("right at the end") << true << "{Right}";
@@ -387,6 +393,7 @@ void LeafKeysTest::multiLetterNameLetsTheCaretOut_data()
     QTest::newRow("right at the start") << false << "{Right}{Right}";
     QTest::newRow("typing at the end") << true << "7";
     QTest::newRow("select to the end") << false << "{S-Right}{S-Right}{Delete}";
+    // clang-format on
 }
 
 void LeafKeysTest::multiLetterNameLetsTheCaretOut()
@@ -412,9 +419,12 @@ void LeafKeysTest::multiLetterNameLetsTheCaretOut()
         page.line->UpdateCursorLeftNode();
         QCOMPARE(page.line->IsCursorAtEnd(), atEnd);
         KeyScript::Type(page.line, keys);
-        trees[run] = page.Tree().replace(QStringLiteral("Literal bcd"), QStringLiteral("Literal b"));
-        cursors[run] = TreeText::Write(page.line->cursorNode).replace(QStringLiteral("bcd"), QStringLiteral("b")) +
-                       (page.line->IsCursorAtEnd() ? QStringLiteral(" at end") : QStringLiteral(" at start"));
+        trees[run] =
+            page.Tree().replace(QStringLiteral("Literal bcd"), QStringLiteral("Literal b"));
+        cursors[run] =
+            TreeText::Write(page.line->cursorNode)
+                .replace(QStringLiteral("bcd"), QStringLiteral("b")) +
+            (page.line->IsCursorAtEnd() ? QStringLiteral(" at end") : QStringLiteral(" at start"));
     }
     QCOMPARE(trees[1], trees[0]);
     QCOMPARE(cursors[1], cursors[0]);

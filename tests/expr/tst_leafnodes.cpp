@@ -1,4 +1,5 @@
-// Placeholder, number and literal leaves: text and value, names, MathML, drawing, leaf text and caret.
+// Placeholder, number and literal leaves: text and value, names, MathML, drawing, leaf text and
+// caret.
 #include "app/PackageValues.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -133,6 +134,7 @@ void LeafNodesTest::init()
 
 void LeafNodesTest::numberFromText_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
@@ -144,6 +146,7 @@ void LeafNodesTest::numberFromText_data()
     QTest::newRow("unreadable") << "abc" << "abc" << 0.0 << '+';
     QTest::newRow("infinity") << Code(0x221E) << Code(0x221E)
                               << std::numeric_limits<double>::infinity() << '+';
+    // clang-format on
 }
 
 void LeafNodesTest::numberFromText()
@@ -161,6 +164,7 @@ void LeafNodesTest::numberFromText()
 
 void LeafNodesTest::numberFromValue_data()
 {
+    // clang-format off
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
     QTest::addColumn<char>("sign");
@@ -172,6 +176,7 @@ void LeafNodesTest::numberFromValue_data()
     QTest::newRow("nine digits") << 123456789.0 << "123456789" << '+';
     QTest::newRow("ten digits") << 1234567891.0 << "1.23456789e+09" << '+';
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << Code(0x221E) << '+';
+    // clang-format on
 }
 
 void LeafNodesTest::numberFromValue()
@@ -187,7 +192,8 @@ void LeafNodesTest::numberFromValue()
     // Reading the text back gives the same number.
     Value_Object reread(number.text, nullptr);
     if (!std::isinf(value))
-        QVERIFY(std::fabs(reread.value - std::fabs(value)) <= 1e-9 * std::max(1.0, std::fabs(value)));
+        QVERIFY(std::fabs(reread.value - std::fabs(value)) <=
+                1e-9 * std::max(1.0, std::fabs(value)));
     else
         QCOMPARE(reread.value, value);
 }
@@ -227,6 +233,7 @@ void LeafNodesTest::numberMathMLAndEvaluate()
 
 void LeafNodesTest::literalNames_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("piSwitch");
     QTest::addColumn<QString>("string");
@@ -266,6 +273,7 @@ void LeafNodesTest::literalNames_data()
     QTest::newRow("subscripted") << "x12" << true << "x12"
                                  << "<msub><mi>x</mi><mrow><mi>12</mi></mrow></msub>" << "x12" << 2.0
                                  << false;
+    // clang-format on
 }
 
 void LeafNodesTest::literalNames()
@@ -299,7 +307,8 @@ void LeafNodesTest::subscriptedVariableEvaluatesByWholeName()
     QCOMPARE(literal.Evaluate(QStringLiteral("x1"), 3.0), 3.0);
     literal.sign = '-';
     QCOMPARE(literal.EvaluateSigned(QStringLiteral("x1"), 3.0), -3.0);
-    QVERIFY(literal.ToMathML().startsWith(QStringLiteral("<mo form=\"prefix\">&#x2212;</mo><msub>")));
+    QVERIFY(
+        literal.ToMathML().startsWith(QStringLiteral("<mo form=\"prefix\">&#x2212;</mo><msub>")));
 
     Literal_Object whole(QStringLiteral("abc"), nullptr, false);
     QCOMPARE(whole.head, QStringLiteral("abc"));
@@ -337,6 +346,7 @@ void LeafNodesTest::literalCopyKeepsEverything()
 
 void LeafNodesTest::sharedShortTexts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::newRow("letter") << QStringLiteral("x");
     QTest::newRow("capital") << QStringLiteral("Z");
@@ -353,6 +363,7 @@ void LeafNodesTest::sharedShortTexts_data()
     QTest::newRow("symbol code") << Code(kElementOfCode);
     QTest::newRow("infinity") << Code(kInfinityCode);
     QTest::newRow("empty") << QString();
+    // clang-format on
 }
 
 // Whatever the text, the shared copy reads the same; the numbers 0 to 99
@@ -418,7 +429,8 @@ void LeafNodesTest::placeholderMathML()
     auto line = TreeText::Line(QStringLiteral("+Plus(-Terminal, -Terminal)"));
     QCOMPARE(line->root->firstChild->ToMathML(),
              QStringLiteral("<mo form=\"prefix\">&#x2212;</mo><mi>&#x25a1;</mi>"));
-    QCOMPARE(line->root->lastChild->ToMathML(), QStringLiteral("<mo>&#x2212;</mo><mi>&#x25a1;</mi>"));
+    QCOMPARE(line->root->lastChild->ToMathML(),
+             QStringLiteral("<mo>&#x2212;</mo><mi>&#x25a1;</mi>"));
     QCOMPARE(line->root->firstChild->String(), QString());
     QVERIFY(std::isnan(line->root->firstChild->Evaluate(QString(), 0.0)));
 }
@@ -460,6 +472,7 @@ void LeafNodesTest::placeholderHiddenUnderLogAndRadical()
 
 void LeafNodesTest::symbolCodesMapToUnicode_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("unicode");
     QTest::newRow("empty set") << Code(198) << Code(0x2205);
@@ -471,6 +484,7 @@ void LeafNodesTest::symbolCodesMapToUnicode_data()
     QTest::newRow("infinity already unicode") << Code(0x221E) << Code(0x221E);
     QTest::newRow("comma") << "," << ",";
     QTest::newRow("digits") << "12" << "12";
+    // clang-format on
 }
 
 void LeafNodesTest::symbolCodesMapToUnicode()
@@ -540,6 +554,7 @@ void LeafNodesTest::realsDrawUprightWithBar()
 
 void LeafNodesTest::textKeys_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("caret");
     QTest::addColumn<int>("key");
@@ -558,6 +573,7 @@ void LeafNodesTest::textKeys_data()
     QTest::newRow("right") << "123" << 2 << int(Qt::Key_Right) << "" << "123" << 3 << false;
     QTest::newRow("right at end") << "123" << 3 << int(Qt::Key_Right) << "" << "123" << 3 << true;
     QTest::newRow("tab") << "123" << 1 << int(Qt::Key_Tab) << "" << "123" << 1 << false;
+    // clang-format on
 }
 
 void LeafNodesTest::textKeys()

@@ -51,8 +51,7 @@ Node_Object *Leaf(Tree_Object *line, int index)
     return NodePath::Leaves(line->root).value(index);
 }
 
-const QString kTwoXPlusThree =
-    QStringLiteral("+Plus(+Multiply(+Value 2, +Literal x), +Value 3)");
+const QString kTwoXPlusThree = QStringLiteral("+Plus(+Multiply(+Value 2, +Literal x), +Value 3)");
 
 } // namespace
 
@@ -84,6 +83,7 @@ private slots:
 
 void LineDisplayTest::multiplySign_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("product");
     QTest::addColumn<bool>("sign");
     QTest::newRow("2x") << "+Multiply(+Value 2, +Literal x)" << false;
@@ -96,6 +96,7 @@ void LineDisplayTest::multiplySign_data()
     QTest::newRow("x times e") << "+Multiply(+Literal x, +Literal exp)" << false;
     QTest::newRow("e times placeholder") << "+Multiply(+Literal exp, +Terminal)" << false;
     QTest::newRow("3 times 2") << "+Multiply(+Value 3, +Value 2)" << true;
+    // clang-format on
 }
 
 void LineDisplayTest::multiplySign()
@@ -114,8 +115,9 @@ void LineDisplayTest::lineWidthIsItemsGapsAndMargins()
     Tree_Object *line = page.line;
     // Items: 2, the hidden product sign (1 pixel), x, the plus sign, 3.
     const int plus = page.TextWidth(QStringLiteral("+"));
-    const int items = page.TextWidth(QStringLiteral("2")) + 1 + page.TextWidth(QStringLiteral("x")) +
-                      plus + page.TextWidth(QStringLiteral("3"));
+    const int items = page.TextWidth(QStringLiteral("2")) + 1 +
+                      page.TextWidth(QStringLiteral("x")) + plus +
+                      page.TextWidth(QStringLiteral("3"));
     QCOMPARE(line->itemCount, 5);
     QCOMPARE(line->size.width, items + 4 * line->itemGap + 2 * line->margin);
     const QFontMetrics metrics = page.Metrics(0);
@@ -144,9 +146,14 @@ void LineDisplayTest::paintStaysInsideMeasuredBox()
     QVERIFY(!ink.isEmpty());
     QVERIFY2(page.line->rect.contains(ink),
              qPrintable(QStringLiteral("ink %1,%2 %3x%4 outside box %5,%6 %7x%8")
-                            .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
-                            .arg(page.line->rect.x()).arg(page.line->rect.y())
-                            .arg(page.line->rect.width()).arg(page.line->rect.height())));
+                            .arg(ink.x())
+                            .arg(ink.y())
+                            .arg(ink.width())
+                            .arg(ink.height())
+                            .arg(page.line->rect.x())
+                            .arg(page.line->rect.y())
+                            .arg(page.line->rect.width())
+                            .arg(page.line->rect.height())));
     // Each digit is drawn inside its own box.
     for (int i = 0; i < 3; ++i) {
         const QRect box = BoxRect(Leaf(page.line, i)->size);
@@ -185,6 +192,7 @@ void LineDisplayTest::undefinedOperatorKeepsMinusApart()
 
 void LineDisplayTest::clickInsideNumberSetsCaret_data()
 {
+    // clang-format off
     QTest::addColumn<int>("digit");     // the digit clicked, from 0
     QTest::addColumn<bool>("rightHalf");
     QTest::addColumn<int>("caret");
@@ -194,6 +202,7 @@ void LineDisplayTest::clickInsideNumberSetsCaret_data()
     QTest::newRow("right half of third") << 2 << true << 3;
     QTest::newRow("right half of last") << 3 << true << 4;
     QTest::newRow("just right of last") << 4 << false << 4;
+    // clang-format on
 }
 
 void LineDisplayTest::clickInsideNumberSetsCaret()
@@ -366,7 +375,8 @@ void LineDisplayTest::highlightMissingStepHighlightsWholeLine()
 
 void LineDisplayTest::systemPaintsItsRowsInsideItsBox()
 {
-    Page page(QStringLiteral("+Forest(+Equal(+Literal x, +Value 3), +Equal(+Literal y, +Value 12))"));
+    Page page(
+        QStringLiteral("+Forest(+Equal(+Literal x, +Value 3), +Equal(+Literal y, +Value 12))"));
     Tree_Object *line = page.line;
     Node_Object *system = line->root;
     QCOMPARE(line->itemCount, 1);

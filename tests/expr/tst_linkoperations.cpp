@@ -65,6 +65,7 @@ private slots:
 
 void LinkOperationsTest::insertChildAfter_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<int>("after"); // index of the sibling, -1 for none
     QTest::addColumn<QString>("result");
@@ -76,6 +77,7 @@ void LinkOperationsTest::insertChildAfter_data()
         << "+Plus(+Value 1, +Value 2)" << 0 << "+Plus(+Value 1, +Literal n, +Value 2)";
     QTest::newRow("after the last")
         << "+Plus(+Value 1, +Value 2)" << 1 << "+Plus(+Value 1, +Value 2, +Literal n)";
+    // clang-format on
 }
 
 void LinkOperationsTest::insertChildAfter()
@@ -106,6 +108,7 @@ void LinkOperationsTest::insertChildAfterIgnoresNull()
 
 void LinkOperationsTest::replaceBy_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("result");
@@ -117,6 +120,7 @@ void LinkOperationsTest::replaceBy_data()
         << "+Plus(+Value 1, +Value 2, +Value 3)" << "2" << "+Plus(+Value 1, +Value 2, +Literal n)";
     QTest::newRow("subtree")
         << "+Equal(+Plus(+Value 1, +Literal x), +Value 3)" << "0" << "+Equal(+Literal n, +Value 3)";
+    // clang-format on
 }
 
 void LinkOperationsTest::replaceBy()
@@ -171,12 +175,14 @@ void LinkOperationsTest::replacingTheRootWithNullEmptiesTheLine()
 
 void LinkOperationsTest::replaceNodeCursor_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("replacement");
     QTest::addColumn<bool>("cursorMoves");
     QTest::newRow("by a sum: the cursor stays") << "+Plus(+Value 7, +Value 8)" << false;
     QTest::newRow("by a relation: the cursor stays") << "+Equal(+Value 7, +Value 8)" << false;
     QTest::newRow("by a number: the cursor moves") << "+Value 7" << true;
     QTest::newRow("by a bracket: the cursor moves") << "+Parenthesis(+Value 7)" << true;
+    // clang-format on
 }
 
 void LinkOperationsTest::replaceNodeCursor()
@@ -196,11 +202,13 @@ void LinkOperationsTest::replaceNodeCursor()
 
 void LinkOperationsTest::replaceNodeDeletingOldMovesCursorIntoReplacement_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("replacement");
     QTest::addColumn<QString>("cursor");
     QTest::newRow("sum: its first leaf") << "+Plus(+Value 7, +Value 8)" << "+Value 7";
     QTest::newRow("relation: its first leaf") << "+Equal(+Literal y, +Value 8)" << "+Literal y";
     QTest::newRow("number: the number") << "+Value 7" << "+Value 7";
+    // clang-format on
 }
 
 // A cursor left on the deleted node would point at freed memory.
@@ -235,6 +243,7 @@ void LinkOperationsTest::replaceNodeDeletingOldKeepsItsChildren()
 
 void LinkOperationsTest::unlink_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("result");
@@ -245,6 +254,7 @@ void LinkOperationsTest::unlink_data()
                             << "+Plus(+Value 1, +Value 3)";
     QTest::newRow("last") << "+Plus(+Value 1, +Value 2, +Value 3)" << 2
                           << "+Plus(+Value 1, +Value 2)";
+    // clang-format on
 }
 
 void LinkOperationsTest::unlink()
@@ -406,6 +416,7 @@ void LinkOperationsTest::mapSelectionFromCopy()
 
 void LinkOperationsTest::placeCursorIn_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("cursor");
     QTest::newRow("empty line") << "+Undefined()" << "";
@@ -414,6 +425,7 @@ void LinkOperationsTest::placeCursorIn_data()
     QTest::newRow("system") << "+Forest(+Equal(+Literal y, +Value 1), +Undefined())" << "0/0";
     QTest::newRow("bracket is a stop") << "+Plus(+Parenthesis(+Value 1), +Value 3)" << "0";
     QTest::newRow("operator without operands") << "+Plus(+Multiply(), +Value 3)" << "";
+    // clang-format on
 }
 
 void LinkOperationsTest::placeCursorIn()
@@ -454,6 +466,7 @@ void LinkOperationsTest::cursorWithin()
 
 void LinkOperationsTest::cursorAtLineEdge_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("cursor");
     QTest::addColumn<int>("caret"); // caret of a number or literal, side of other nodes
@@ -470,6 +483,7 @@ void LinkOperationsTest::cursorAtLineEdge_data()
     QTest::newRow("end of a system line")
         << "+Forest(+Equal(+Literal y, +Value 1), +Equal(+Literal x, +Value 2))" << "0/1" << 1
         << true;
+    // clang-format on
 }
 
 void LinkOperationsTest::cursorAtLineEdge()

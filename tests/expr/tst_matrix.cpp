@@ -1,4 +1,5 @@
-// The matrix nodes: grid layout, right-aligned cells, cells by Tab, the inverse's separator, MathML, storage.
+// The matrix nodes: grid layout, right-aligned cells, cells by Tab, the inverse's separator,
+// MathML, storage.
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/MatrixDet_Object.h"
@@ -126,7 +127,8 @@ void MatrixTest::constructorsBuildTheGrid()
 
 void MatrixTest::twoByTwoLayout()
 {
-    std::unique_ptr<Tree_Object> line = LaidOut(MatrixText(QStringLiteral("Matrix"), QStringLiteral("1 2; 3 4")));
+    std::unique_ptr<Tree_Object> line =
+        LaidOut(MatrixText(QStringLiteral("Matrix"), QStringLiteral("1 2; 3 4")));
     auto *matrix = static_cast<Matrix_Object *>(line->root);
     const SizeRecord digit = NumberSize(QStringLiteral("1"));
 
@@ -156,13 +158,14 @@ void MatrixTest::twoByTwoLayout()
     // Both rows get the full width.
     QCOMPARE(matrix->firstChild->size.width, 2 * digit.width + 12);
     QCOMPARE(matrix->lastChild->size.width, 2 * digit.width + 12);
-    QCOMPARE(matrix->size.width, grid.width + matrix->layout.part[1].width +
-                                     matrix->layout.part[2].width + 2 * 2);
+    QCOMPARE(matrix->size.width,
+             grid.width + matrix->layout.part[1].width + matrix->layout.part[2].width + 2 * 2);
 }
 
 void MatrixTest::cellsAreRightAligned()
 {
-    std::unique_ptr<Tree_Object> line = LaidOut(MatrixText(QStringLiteral("Matrix"), QStringLiteral("7 1; 123 1")));
+    std::unique_ptr<Tree_Object> line =
+        LaidOut(MatrixText(QStringLiteral("Matrix"), QStringLiteral("7 1; 123 1")));
     auto *matrix = static_cast<Matrix_Object *>(line->root);
     Node_Object *seven = Cell(matrix, 0, 0);
     Node_Object *wide = Cell(matrix, 1, 0);
@@ -175,12 +178,14 @@ void MatrixTest::cellsAreRightAligned()
 
 void MatrixTest::baselineBetweenFirstAndLastRow_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("cells");
     QTest::addColumn<int>("rows");
     QTest::newRow("3x3") << "1 2 3; 4 5 6; 7 8 9" << 3;
     QTest::newRow("2x3") << "1 2 3; 4 5 6" << 2;
     QTest::newRow("1x1") << "5" << 1;
     QTest::newRow("rows of unequal height") << "1 _; 2 3; _ 4" << 3;
+    // clang-format on
 }
 
 void MatrixTest::baselineBetweenFirstAndLastRow()
@@ -209,7 +214,8 @@ void MatrixTest::storageFollowsLinkedRows()
     auto *matrix = new Matrix_Object(1, 1, line.get(), true);
     Node_Object *firstRow = matrix->firstChild;
     for (int i = 0; i < 3; ++i)
-        Node_Object::InsertChildAfter(new Value_Object(double(i), line.get()), firstRow, firstRow->lastChild);
+        Node_Object::InsertChildAfter(new Value_Object(double(i), line.get()), firstRow,
+                                      firstRow->lastChild);
     for (int r = 0; r < 2; ++r) {
         auto *row = new Row_Object(5, line.get(), true);
         Node_Object::InsertChildAfter(row, matrix, matrix->lastChild);
@@ -240,6 +246,7 @@ void MatrixTest::storageFollowsLinkedRows()
 
 void MatrixTest::tabAndBacktab_data()
 {
+    // clang-format off
     QTest::addColumn<int>("fromRow");
     QTest::addColumn<int>("fromColumn");
     QTest::addColumn<bool>("backward");
@@ -251,6 +258,7 @@ void MatrixTest::tabAndBacktab_data()
     QTest::newRow("Backtab to the cell before") << 1 << 2 << true << 1 << 1;
     QTest::newRow("Backtab to the row before") << 1 << 0 << true << 0 << 2;
     QTest::newRow("Backtab from the first cell wraps to the last") << 0 << 0 << true << 1 << 2;
+    // clang-format on
 }
 
 void MatrixTest::tabAndBacktab()
@@ -280,7 +288,8 @@ void MatrixTest::tabAndBacktab()
 
 void MatrixTest::tabThroughKeyHandler()
 {
-    std::unique_ptr<Tree_Object> line = TreeText::Line(MatrixText(QStringLiteral("Matrix"), QStringLiteral("_ _; _ _")));
+    std::unique_ptr<Tree_Object> line =
+        TreeText::Line(MatrixText(QStringLiteral("Matrix"), QStringLiteral("_ _; _ _")));
     auto *matrix = static_cast<Matrix_Object *>(line->root);
     PutCursor(line.get(), Cell(matrix, 1, 1), false);
     matrix->HandleKey(KeyScript::Plain(Qt::Key_Tab));
@@ -298,9 +307,9 @@ void MatrixTest::tabThroughKeyHandler()
 
 void MatrixTest::arrowsEnterTheRememberedRow()
 {
-    std::unique_ptr<Tree_Object> line = TreeText::Line(QStringLiteral("+Plus(+Literal a, ") +
-                                                       MatrixText(QStringLiteral("Matrix"), QStringLiteral("1 2; 3 4; 5 6")) +
-                                                       QLatin1Char(')'));
+    std::unique_ptr<Tree_Object> line = TreeText::Line(
+        QStringLiteral("+Plus(+Literal a, ") +
+        MatrixText(QStringLiteral("Matrix"), QStringLiteral("1 2; 3 4; 5 6")) + QLatin1Char(')'));
     auto *matrix = static_cast<Matrix_Object *>(line->root->lastChild);
 
     // Leaving the matrix to the left from the second row remembers it.
@@ -368,7 +377,8 @@ void MatrixTest::inverseSeparator()
     painter.end();
     int dark = 0;
     const PartRecord &grid = inverse->layout.part[0];
-    for (int y = inverse->size.baseline - grid.ascent + 4; y < inverse->size.baseline + grid.descent - 4; ++y) {
+    for (int y = inverse->size.baseline - grid.ascent + 4;
+         y < inverse->size.baseline + grid.descent - 4; ++y) {
         if (qGray(image.pixel(lineX, y)) < 128)
             ++dark;
     }
@@ -377,7 +387,8 @@ void MatrixTest::inverseSeparator()
 
 void MatrixTest::mathML()
 {
-    std::unique_ptr<Tree_Object> det = TreeText::Line(MatrixText(QStringLiteral("MatrixDet"), QStringLiteral("1 2; 3 4")));
+    std::unique_ptr<Tree_Object> det =
+        TreeText::Line(MatrixText(QStringLiteral("MatrixDet"), QStringLiteral("1 2; 3 4")));
     QString cells;
     for (Node_Object *row = det->root->firstChild; row; row = row->next) {
         cells += QStringLiteral("<mtr>");
@@ -385,20 +396,22 @@ void MatrixTest::mathML()
             cells += QStringLiteral("<mtd>") + cell->ToMathML() + QStringLiteral("</mtd>");
         cells += QStringLiteral("</mtr>");
     }
-    QCOMPARE(det->root->ToMathML(),
-             QStringLiteral("<mrow><mo>|</mo><mtable>") + cells + QStringLiteral("</mtable><mo>|</mo></mrow>"));
+    QCOMPARE(det->root->ToMathML(), QStringLiteral("<mrow><mo>|</mo><mtable>") + cells +
+                                        QStringLiteral("</mtable><mo>|</mo></mrow>"));
 
-    std::unique_ptr<Tree_Object> negative = TreeText::Line(QStringLiteral("+Plus(+Value 1, -") +
-                                                           MatrixText(QStringLiteral("Matrix"), QStringLiteral("5")).mid(1) +
-                                                           QLatin1Char(')'));
+    std::unique_ptr<Tree_Object> negative = TreeText::Line(
+        QStringLiteral("+Plus(+Value 1, -") +
+        MatrixText(QStringLiteral("Matrix"), QStringLiteral("5")).mid(1) + QLatin1Char(')'));
     const QString text = negative->root->lastChild->ToMathML();
-    QVERIFY2(text.startsWith(QStringLiteral("<mo>&#x2212;</mo><mrow><mo>[</mo><mtable><mtr><mtd>")), qPrintable(text));
+    QVERIFY2(text.startsWith(QStringLiteral("<mo>&#x2212;</mo><mrow><mo>[</mo><mtable><mtr><mtd>")),
+             qPrintable(text));
     QVERIFY(text.endsWith(QStringLiteral("</mtd></mtr></mtable><mo>]</mo></mrow>")));
 }
 
 void MatrixTest::copiesKeepClassAndFields()
 {
-    std::unique_ptr<Tree_Object> line = LaidOut(MatrixText(QStringLiteral("MatrixInv"), QStringLiteral("1 2 1 0; 3 4 0 1")));
+    std::unique_ptr<Tree_Object> line =
+        LaidOut(MatrixText(QStringLiteral("MatrixInv"), QStringLiteral("1 2 1 0; 3 4 0 1")));
     auto *inverse = static_cast<MatrixInv_Object *>(line->root);
     Node_Object *copy = inverse->CloneSubtree();
     QCOMPARE(TreeText::Write(copy), TreeText::Write(inverse));
@@ -409,7 +422,8 @@ void MatrixTest::copiesKeepClassAndFields()
     QCOMPARE(inverseCopy->RememberedRow(), static_cast<Row_Object *>(copy->firstChild));
     Node_Object::DeleteSubtree(copy);
 
-    std::unique_ptr<Tree_Object> det = TreeText::Line(MatrixText(QStringLiteral("MatrixDet"), QStringLiteral("1 2; 3 4")));
+    std::unique_ptr<Tree_Object> det =
+        TreeText::Line(MatrixText(QStringLiteral("MatrixDet"), QStringLiteral("1 2; 3 4")));
     Node_Object *detCopy = det->root->CloneSubtree();
     QCOMPARE(static_cast<Matrix_Object *>(detCopy)->open, '|');
     QCOMPARE(detCopy->type, int(NodeType::MatrixDet));
@@ -419,9 +433,12 @@ void MatrixTest::copiesKeepClassAndFields()
 void MatrixTest::productOfTwoMatrices()
 {
     std::unique_ptr<Tree_Object> line(new Tree_Object(0, 0, nullptr, nullptr, nullptr));
-    Node_Object *a = TreeText::Read(MatrixText(QStringLiteral("Matrix"), QStringLiteral("1 2 3; 4 5 6")), line.get());
-    Node_Object *b = TreeText::Read(MatrixText(QStringLiteral("Matrix"), QStringLiteral("7; 8; 9")), line.get());
-    auto *product = new MatrixMul_Object(static_cast<Matrix_Object *>(a), static_cast<Matrix_Object *>(b), line.get());
+    Node_Object *a = TreeText::Read(
+        MatrixText(QStringLiteral("Matrix"), QStringLiteral("1 2 3; 4 5 6")), line.get());
+    Node_Object *b =
+        TreeText::Read(MatrixText(QStringLiteral("Matrix"), QStringLiteral("7; 8; 9")), line.get());
+    auto *product = new MatrixMul_Object(static_cast<Matrix_Object *>(a),
+                                         static_cast<Matrix_Object *>(b), line.get());
     QCOMPARE(product->type, int(NodeType::Matrix));
     QCOMPARE(product->rows, 2);
     QCOMPARE(product->columns, 1);
@@ -442,11 +459,13 @@ void MatrixTest::productOfTwoMatrices()
 
 void MatrixTest::selectionInsideOneCell_data()
 {
+    // clang-format off
     QTest::addColumn<int>("endRow");
     QTest::addColumn<int>("endColumn");
     QTest::addColumn<bool>("whole");
     QTest::newRow("inside the cursor's cell") << 0 << 0 << false;
     QTest::newRow("into a second cell") << 1 << 1 << true;
+    // clang-format on
 }
 
 void MatrixTest::selectionInsideOneCell()
@@ -454,8 +473,9 @@ void MatrixTest::selectionInsideOneCell()
     QFETCH(int, endRow);
     QFETCH(int, endColumn);
     QFETCH(bool, whole);
-    std::unique_ptr<Tree_Object> line = LaidOut(
-        QStringLiteral("+Matrix(+MatrixRow(+Plus(+Literal a, +Literal b), +Value 2), +MatrixRow(+Value 3, +Value 4))"));
+    std::unique_ptr<Tree_Object> line =
+        LaidOut(QStringLiteral("+Matrix(+MatrixRow(+Plus(+Literal a, +Literal b), +Value 2), "
+                               "+MatrixRow(+Value 3, +Value 4))"));
     auto *matrix = static_cast<Matrix_Object *>(line->root);
     Node_Object *cell = Cell(matrix, 0, 0);
     PutCursor(line.get(), cell->lastChild, true);

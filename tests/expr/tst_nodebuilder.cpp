@@ -34,6 +34,7 @@ private slots:
 
 void NodeBuilderTest::operatorsCarryTheirSign_data()
 {
+    // clang-format off
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("relation");
@@ -47,6 +48,7 @@ void NodeBuilderTest::operatorsCarryTheirSign_data()
     QTest::newRow("greater") << int(NodeType::GreaterThan) << ">" << true;
     QTest::newRow("less or equal") << int(NodeType::LessThanOrEqual) << "<=" << true;
     QTest::newRow("greater or equal") << int(NodeType::GreaterThanOrEqual) << ">=" << true;
+    // clang-format on
 }
 
 void NodeBuilderTest::operatorsCarryTheirSign()
@@ -70,6 +72,7 @@ void NodeBuilderTest::otherKindsMakeNothing()
 
 void NodeBuilderTest::relationFallsBackToEquality_data()
 {
+    // clang-format off
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("made");
 
@@ -78,6 +81,7 @@ void NodeBuilderTest::relationFallsBackToEquality_data()
         << int(NodeType::GreaterThanOrEqual) << int(NodeType::GreaterThanOrEqual);
     QTest::newRow("equality stays") << int(NodeType::Equal) << int(NodeType::Equal);
     QTest::newRow("a sum gives equality") << int(NodeType::Plus) << int(NodeType::Equal);
+    // clang-format on
 }
 
 void NodeBuilderTest::relationFallsBackToEquality()

@@ -97,6 +97,7 @@ void NodeModelTest::childAccessIsNullOutOfRange()
 
 void NodeModelTest::categories_data()
 {
+    // clang-format off
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("category");
     QTest::newRow("NoType") << 0 << 4;
@@ -124,6 +125,7 @@ void NodeModelTest::categories_data()
     QTest::newRow("MatrixInv") << 25 << 4;
     QTest::newRow("outside the table") << 40 << 4;
     QTest::newRow("negative") << -3 << 4;
+    // clang-format on
 }
 
 void NodeModelTest::categories()
@@ -147,6 +149,7 @@ void NodeModelTest::evaluateSignedNegatesForMinus()
 
 void NodeModelTest::typeNames_data()
 {
+    // clang-format off
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("name");
     QTest::newRow("0") << 0 << "NoType";
@@ -156,6 +159,7 @@ void NodeModelTest::typeNames_data()
     QTest::newRow("25") << 25 << "MatrixInv";
     QTest::newRow("26 is its digits") << 26 << "26";
     QTest::newRow("-1 as unsigned") << -1 << "4294967295";
+    // clang-format on
 }
 
 void NodeModelTest::typeNames()
@@ -167,6 +171,7 @@ void NodeModelTest::typeNames()
 
 void NodeModelTest::normalizeTypeName_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("normalized");
     QTest::newRow("number of a type") << "23" << "Matrix";
@@ -174,6 +179,7 @@ void NodeModelTest::normalizeTypeName_data()
     QTest::newRow("name stays") << "Plus" << "Plus";
     QTest::newRow("26 stays") << "26" << "26";
     QTest::newRow("unknown text stays") << "Banana" << "Banana";
+    // clang-format on
 }
 
 void NodeModelTest::normalizeTypeName()
@@ -185,6 +191,7 @@ void NodeModelTest::normalizeTypeName()
 
 void NodeModelTest::typeFromName_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("code");
     QTest::newRow("name") << "Matrix" << 23;
@@ -196,6 +203,7 @@ void NodeModelTest::typeFromName_data()
     QTest::newRow("26") << "26" << 0;
     QTest::newRow("unknown") << "Banana" << 0;
     QTest::newRow("case matters") << "plus" << 0;
+    // clang-format on
 }
 
 void NodeModelTest::typeFromName()
@@ -210,7 +218,8 @@ void NodeModelTest::switchedOffTypeFailsTheTreeCheck()
     FakePage page(nullptr);
     Tree_Object *pageLine = page.data->CurrentLine();
     Node_Object *tree = TreeText::Read(
-        "+Plus(+Value 1, +Multiply(+Value 2, +Log(+Parenthesis(+Literal x), +Value 10)))", pageLine);
+        "+Plus(+Value 1, +Multiply(+Value 2, +Log(+Parenthesis(+Literal x), +Value 10)))",
+        pageLine);
     QVERIFY(tree);
     QVERIFY(!CheckNodeTypesEnabled(tree));
     QCOMPARE(page.data->pendingMessage, 10012);

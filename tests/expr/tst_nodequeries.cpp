@@ -1,4 +1,5 @@
-// Node queries and numeric tests: constants, bare variables, searches, names, completeness, degree, value.
+// Node queries and numeric tests: constants, bare variables, searches, names, completeness, degree,
+// value.
 #include "app/PackageValues.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -67,6 +68,7 @@ void NodeQueriesTest::initTestCase()
 
 void NodeQueriesTest::isIntegral_data()
 {
+    // clang-format off
     QTest::addColumn<double>("x");
     QTest::addColumn<bool>("integral");
     QTest::newRow("whole") << 2.0 << true;
@@ -80,6 +82,7 @@ void NodeQueriesTest::isIntegral_data()
     QTest::newRow("above int range") << double(INT_MAX) + 1.0 << false;
     QTest::newRow("below int range") << double(INT_MIN) - 1.0 << false;
     QTest::newRow("large whole") << 3e9 << false;
+    // clang-format on
 }
 
 void NodeQueriesTest::isIntegral()
@@ -91,6 +94,7 @@ void NodeQueriesTest::isIntegral()
 
 void NodeQueriesTest::isConstant_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("numbersOnly");
     QTest::addColumn<bool>("constant");
@@ -118,6 +122,7 @@ void NodeQueriesTest::isConstant_data()
     QTest::newRow("two-term sum") << "+Plus(+Value 7, +Value 1)" << false << false;
     QTest::newRow("number in brackets") << "+Parenthesis(+Value 7)" << false << false;
     QTest::newRow("empty sum") << "+Plus()" << false << false;
+    // clang-format on
 }
 
 void NodeQueriesTest::isConstant()
@@ -138,6 +143,7 @@ void NodeQueriesTest::isConstantOfNull()
 
 void NodeQueriesTest::isBareLiteral_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("bare");
     QTest::newRow("x") << "+Literal x" << true;
@@ -149,6 +155,7 @@ void NodeQueriesTest::isBareLiteral_data()
     QTest::newRow("number") << "+Value 2" << false;
     QTest::newRow("two factors") << "+Multiply(+Value 2, +Literal x)" << false;
     QTest::newRow("bracket") << "+Parenthesis(+Literal x)" << false;
+    // clang-format on
 }
 
 void NodeQueriesTest::isBareLiteral()
@@ -161,6 +168,7 @@ void NodeQueriesTest::isBareLiteral()
 
 void NodeQueriesTest::allLeavesConstant_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("constant");
     QTest::newRow("power of numbers") << "+Power(+Value 2, +Value 3)" << true;
@@ -169,6 +177,7 @@ void NodeQueriesTest::allLeavesConstant_data()
     QTest::newRow("x + 1") << "+Plus(+Literal x, +Value 1)" << false;
     QTest::newRow("empty placeholder") << "+Plus(+Value 1, +Terminal)" << false;
     QTest::newRow("empty operator") << "+Plus()" << false;
+    // clang-format on
 }
 
 void NodeQueriesTest::allLeavesConstant()
@@ -182,6 +191,7 @@ void NodeQueriesTest::allLeavesConstant()
 
 void NodeQueriesTest::collectLiteralNames_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QStringList>("after");
@@ -196,6 +206,7 @@ void NodeQueriesTest::collectLiteralNames_data()
     QTest::newRow("symbols are no variables")
         << "+Multiply(+Literal belongsto, +Literal real, +Literal img)" << QStringList()
         << QStringList();
+    // clang-format on
 }
 
 void NodeQueriesTest::collectLiteralNames()
@@ -211,11 +222,13 @@ void NodeQueriesTest::collectLiteralNames()
 
 void NodeQueriesTest::firstVariableName_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("name");
     QTest::newRow("no variable") << "+Plus(+Value 2, +Value 3)" << "x";
     QTest::newRow("only pi") << "+Literal pi" << "x";
     QTest::newRow("first in order") << "+Plus(+Literal t, +Literal a)" << "t";
+    // clang-format on
 }
 
 void NodeQueriesTest::firstVariableName()
@@ -228,6 +241,7 @@ void NodeQueriesTest::firstVariableName()
 
 void NodeQueriesTest::isComplete_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("complete");
     QTest::addColumn<bool>("hasPlaceholder");
@@ -240,6 +254,7 @@ void NodeQueriesTest::isComplete_data()
     QTest::newRow("lone placeholder") << "+Terminal" << false << true;
     QTest::newRow("complete sum") << "+Plus(+Literal x, +Value 1)" << true << false;
     QTest::newRow("juxtaposed operands") << "+Undefined(+Value 2, +Literal x)" << true << false;
+    // clang-format on
 }
 
 void NodeQueriesTest::isComplete()
@@ -255,6 +270,7 @@ void NodeQueriesTest::isComplete()
 
 void NodeQueriesTest::unwrapSingle_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("unwrapped");
     QTest::newRow("double brackets") << "+Parenthesis(+Parenthesis(+Literal x))" << "+Literal x";
@@ -264,6 +280,7 @@ void NodeQueriesTest::unwrapSingle_data()
     QTest::newRow("bracket holding a list")
         << "+Parenthesis(+Forest(+Literal x, +Literal y))" << "+Forest(+Literal x, +Literal y)";
     QTest::newRow("not a bracket") << "+Literal x" << "+Literal x";
+    // clang-format on
 }
 
 void NodeQueriesTest::unwrapSingle()
@@ -292,6 +309,7 @@ void NodeQueriesTest::typeSearches()
 
 void NodeQueriesTest::powerExponent_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<int>("degree");
     QTest::newRow("3x^2") << "+Multiply(+Value 3, +Power(+Literal x, +Value 2))" << 2;
@@ -304,6 +322,7 @@ void NodeQueriesTest::powerExponent_data()
         << "+Multiply(+Value 2, +Multiply(+Value 3, +Power(+Literal x, +Value 4)))" << 4;
     QTest::newRow("exponent beyond int range") << "+Power(+Literal x, +Value 1e300)" << 0;
     QTest::newRow("empty product") << "+Multiply()" << 0;
+    // clang-format on
 }
 
 void NodeQueriesTest::powerExponent()
@@ -316,6 +335,7 @@ void NodeQueriesTest::powerExponent()
 
 void NodeQueriesTest::numericValue_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<double>("value");
     QTest::newRow("number") << "+Value 2.5" << 2.5;
@@ -329,6 +349,7 @@ void NodeQueriesTest::numericValue_data()
     QTest::newRow("variable") << "+Literal x" << 0.0;
     QTest::newRow("division sign is no fraction") << "+Divide(+Value 3, +Value 4)" << 0.0;
     QTest::newRow("fraction with a letter") << "+Dive(+Literal x, +Value 4)" << 0.0;
+    // clang-format on
 }
 
 void NodeQueriesTest::numericValue()
@@ -341,12 +362,14 @@ void NodeQueriesTest::numericValue()
 
 void NodeQueriesTest::singleVariableName_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("single");
     QTest::newRow("x") << "x" << true;
     QTest::newRow("list") << "x,y" << false;
     QTest::newRow("empty") << "" << true;
     QTest::newRow("trailing comma") << "x," << false;
+    // clang-format on
 }
 
 void NodeQueriesTest::singleVariableName()

@@ -47,6 +47,7 @@ private slots:
 
 void OperatorsTest::evaluate_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<double>("value"); // NaN: no value
     QTest::newRow("2 + (-x), x = 5") << "+Plus(+Value 2, -Literal x)" << -3.0;
@@ -60,6 +61,7 @@ void OperatorsTest::evaluate_data()
     QTest::newRow("equation") << "+Equal(+Literal x, +Value 5)" << qQNaN();
     QTest::newRow("division sign") << "+Divide(+Value 6, +Value 3)" << qQNaN();
     QTest::newRow("undefined operator") << "+Undefined(+Value 6, +Value 3)" << qQNaN();
+    // clang-format on
 }
 
 void OperatorsTest::evaluate()
@@ -76,6 +78,7 @@ void OperatorsTest::evaluate()
 
 void OperatorsTest::mathML_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("mathML");
     const QString minus = "<mo>&#x2212;</mo>";
@@ -107,6 +110,7 @@ void OperatorsTest::mathML_data()
                                    << "<mn>6</mn><mo>&#x00F7;</mo><mn>3</mn>";
     QTest::newRow("negative right side") << "+Equal(+Literal x, -Value 3)"
                                          << "<mi>x</mi><mo>=</mo>" + minus + "<mn>3</mn>";
+    // clang-format on
 }
 
 void OperatorsTest::mathML()
@@ -142,6 +146,7 @@ void OperatorsTest::copyKeepsTextLevelAndGraphMark()
 
 void OperatorsTest::measuredWidths_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("measuredText");
     QTest::addColumn<int>("extra");
@@ -152,6 +157,7 @@ void OperatorsTest::measuredWidths_data()
     QTest::newRow("division sign") << "/:" << "-" << 12 << 0;
     QTest::newRow("minus: a long dash") << "-" << "--" << 3 << 2;
     QTest::newRow("equal") << "=" << "=" << 5 << 0;
+    // clang-format on
 }
 
 void OperatorsTest::measuredWidths()
@@ -176,6 +182,7 @@ void OperatorsTest::measuredWidths()
 
 void OperatorsTest::compactWidths_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("measuredText"); // empty: a fixed width
     QTest::addColumn<int>("extra");
@@ -186,6 +193,7 @@ void OperatorsTest::compactWidths_data()
     QTest::newRow("less than") << "<" << "<" << 8;
     QTest::newRow("blank") << " " << " " << 0;
     QTest::newRow("division sign") << "/:" << "-" << 12;
+    // clang-format on
 }
 
 void OperatorsTest::compactWidths()
@@ -220,6 +228,7 @@ void OperatorsTest::compactSizeLeavesPlusAndMinusAlone()
 
 void OperatorsTest::clickOnSignLandsBeside_data()
 {
+    // clang-format off
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("clickX");
     QTest::addColumn<int>("landX");
@@ -228,6 +237,7 @@ void OperatorsTest::clickOnSignLandsBeside_data()
     QTest::newRow("middle, normal size") << 0 << 110 << 126;
     QTest::newRow("left half, script size") << 2 << 101 << 96;
     QTest::newRow("right half, script size") << 2 << 118 << 124;
+    // clang-format on
 }
 
 void OperatorsTest::clickOnSignLandsBeside()
@@ -268,6 +278,7 @@ void OperatorsTest::placeSymbolMovesPendingClickOff()
 
 void OperatorsTest::multiplySign_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("right");
     QTest::addColumn<bool>("shown");
@@ -289,6 +300,7 @@ void OperatorsTest::multiplySign_data()
                           << false;
     QTest::newRow("x·2") << "+Literal x" << "+Value 2" << true;
     QTest::newRow("fraction then number") << "+Dive(+Value 1, +Value 2)" << "+Value 3" << true;
+    // clang-format on
 }
 
 void OperatorsTest::multiplySign()
@@ -328,7 +340,8 @@ void OperatorsTest::emptySystemLineIsGreyWithoutCursor()
 {
     FakePage page(nullptr);
     Tree_Object *line = page.data->CurrentLine();
-    Node_Object *system = TreeText::Read("+Forest(+Equal(+Literal x, +Value 1), +Undefined())", line);
+    Node_Object *system =
+        TreeText::Read("+Forest(+Equal(+Literal x, +Value 1), +Undefined())", line);
     Node_Object::DeleteSubtree(line->root);
     line->root = system;
     auto *row = static_cast<Symbol_Object *>(system->lastChild);

@@ -1,4 +1,5 @@
-// The problem model as the step engine uses it: messages, the step state and its reset, variable names, new lines.
+// The problem model as the step engine uses it: messages, the step state and its reset, variable
+// names, new lines.
 #include "app/MessageCatalogue.h"
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
@@ -102,9 +103,11 @@ void ProblemModelTest::problemWithoutPageShowsNothing()
 
 void ProblemModelTest::resetForgetsTheStepState_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("full");
     QTest::newRow("step state") << false;
     QTest::newRow("with modes and names") << true;
+    // clang-format on
 }
 
 void ProblemModelTest::resetForgetsTheStepState()
@@ -181,6 +184,7 @@ void ProblemModelTest::newLineCopiesTheTreeWithoutAppending()
 
 void ProblemModelTest::visibilityLevelAndStepLevelDecideWhatShows_data()
 {
+    // clang-format off
     QTest::addColumn<int>("visibility");
     QTest::addColumn<int>("stepLevel");
     QTest::addColumn<bool>("shown");
@@ -193,6 +197,7 @@ void ProblemModelTest::visibilityLevelAndStepLevelDecideWhatShows_data()
                 << visibility << level << (level >= lowestShown[visibility]);
         }
     }
+    // clang-format on
 }
 
 void ProblemModelTest::visibilityLevelAndStepLevelDecideWhatShows()
@@ -248,6 +253,7 @@ void ProblemModelTest::previousVisibleIndexOfTheFirstLineIsNone()
 
 void ProblemModelTest::leavingAnEmptyStep_data()
 {
+    // clang-format off
     QTest::addColumn<int>("current");
     QTest::addColumn<bool>("busy");
     QTest::addColumn<bool>("worksheet");
@@ -257,6 +263,7 @@ void ProblemModelTest::leavingAnEmptyStep_data()
     QTest::newRow("in a problem set") << 1 << false << false << 3;
     QTest::newRow("the first line") << 0 << false << true << 3;
     QTest::newRow("a step that is not empty") << 2 << false << true << 3;
+    // clang-format on
 }
 
 void ProblemModelTest::leavingAnEmptyStep()
@@ -265,7 +272,8 @@ void ProblemModelTest::leavingAnEmptyStep()
     QFETCH(bool, busy);
     QFETCH(bool, worksheet);
     QFETCH(int, linesLeft);
-    struct Page : FakePage {
+    struct Page : FakePage
+    {
         bool worksheet = true;
         bool IsWorksheet() const override { return worksheet; }
     } page;
@@ -342,10 +350,12 @@ void ProblemModelTest::undoThenRedoRestoresTreeAndCursor()
 
 void ProblemModelTest::removedLinesTakeTheirUndoStatesAlong_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("removal");
     QTest::newRow("leaving an empty step") << QStringLiteral("leave");
     QTest::newRow("restart") << QStringLiteral("restart");
     QTest::newRow("new problem") << QStringLiteral("new");
+    // clang-format on
 }
 
 void ProblemModelTest::removedLinesTakeTheirUndoStatesAlong()
@@ -390,9 +400,11 @@ void ProblemModelTest::copiedStepStateHasNoPendingMessage()
 
 void ProblemModelTest::scratchCopyStandsWhereTheProblemStands_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("withResult");
     QTest::newRow("without the result") << false;
     QTest::newRow("with the result") << true;
+    // clang-format on
 }
 
 // A trial on the copy must see the problem's whole state, and change none of it.
@@ -449,11 +461,13 @@ void ProblemModelTest::scratchCopyStandsWhereTheProblemStands()
 
 void ProblemModelTest::stepStateKeeperPutsTheWholeStateBack_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("copyForRun");
     QTest::addColumn<bool>("release");
     QTest::newRow("the run sees no result, state put back") << false << false;
     QTest::newRow("the run sees a copy of the result, state put back") << true << false;
     QTest::newRow("the run's state kept") << false << true;
+    // clang-format on
 }
 
 // A run on the problem itself leaves nothing of what it did to the step
@@ -513,12 +527,14 @@ void ProblemModelTest::stepStateKeeperPutsTheWholeStateBack()
 
 void ProblemModelTest::busyGuardGivesBackTheFlagItFound_data()
 {
+    // clang-format off
     QTest::addColumn<int>("busyBefore");
     QTest::addColumn<bool>("raise");
     QTest::newRow("idle page, raised") << 0 << true;
     QTest::newRow("busy page, raised") << 1 << true;
     QTest::newRow("idle page, lowered inside") << 0 << false;
     QTest::newRow("busy page, lowered inside") << 1 << false;
+    // clang-format on
 }
 
 void ProblemModelTest::busyGuardGivesBackTheFlagItFound()

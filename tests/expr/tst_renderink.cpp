@@ -11,8 +11,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // A line of the window at (20, 60) holding the tree of text, measured.
 std::unique_ptr<Tree_Object> Measured(const QString &text)
@@ -60,6 +59,7 @@ private slots:
 
 void RenderInkTest::exponentClosesUpOnItsBase_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::newRow("letter") << kXSquared;
     QTest::newRow("number") << QStringLiteral("+Power(+Value 3, +Value 2)");
@@ -69,6 +69,7 @@ void RenderInkTest::exponentClosesUpOnItsBase_data()
         << QStringLiteral("+Power(+Parenthesis(+Plus(+Literal x, +Value 1)), +Value 2)");
     QTest::newRow("two closing brackets") << QStringLiteral(
         "+Power(+Parenthesis(+Parenthesis(+Plus(+Literal x, +Value 1))), +Value 2)");
+    // clang-format on
 }
 
 // "x ²": the exponent used to stand 6 pixels right of a letter and 10 after
@@ -127,11 +128,13 @@ void RenderInkTest::squareInDenominatorStandsLikeItsBase()
 
 void RenderInkTest::fractionBarIsWhollyVisible_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::newRow("empty fraction") << QStringLiteral("+Dive(+Terminal, +Terminal)");
     QTest::newRow("numbers") << QStringLiteral("+Dive(+Value 1, +Value 2)");
     QTest::newRow("wider denominator") << QStringLiteral("+Dive(+Terminal, +Value 12345)");
     QTest::newRow("squares") << QStringLiteral("+Dive(") + kXSquared + ", " + kXSquared + ")";
+    // clang-format on
 }
 
 // The placeholder's grey covered the bar's top row, and the bar stood out

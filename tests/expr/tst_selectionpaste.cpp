@@ -82,6 +82,7 @@ void SelectionPasteTest::dragEndsAtOperandsNotOperators()
 
 void SelectionPasteTest::cutRemovesTheSelection_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
@@ -99,6 +100,7 @@ void SelectionPasteTest::cutRemovesTheSelection_data()
     QTest::newRow("a fraction taken whole")
         << "+Plus(+Literal x, +Dive(+Value 1, +Value 2))" << "1" << "1"
         << "+Dive(+Value 1, +Value 2)" << "+Plus(+Literal x, +Terminal)";
+    // clang-format on
 }
 
 void SelectionPasteTest::cutRemovesTheSelection()
@@ -119,6 +121,7 @@ void SelectionPasteTest::cutRemovesTheSelection()
 
 void SelectionPasteTest::cutWithMinus_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
@@ -130,6 +133,7 @@ void SelectionPasteTest::cutWithMinus_data()
     QTest::newRow("-x, the first term of an equation's side")
         << "+Equal(+Plus(-Literal x, +Value 1), +Value 0)" << "0.0" << "0.0" << "-Literal x"
         << "+Equal(+Plus(+Terminal, +Value 1), +Value 0)";
+    // clang-format on
 }
 
 // A drag that starts on the minus glyph in front of `from`.
@@ -214,6 +218,7 @@ void SelectionPasteTest::placeholderAtSelectionEndIsLeftOut()
 
 void SelectionPasteTest::paste_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("cursor");
     QTest::addColumn<int>("caret");
@@ -251,6 +256,7 @@ void SelectionPasteTest::paste_data()
         << "+Undefined()" << "" << 1
         << "+Forest(+Equal(+Literal x, +Value 1), +Equal(+Literal y, +Value 2))"
         << "+Forest(+Equal(+Literal x, +Value 1), +Equal(+Literal y, +Value 2))" << 0;
+    // clang-format on
 }
 
 void SelectionPasteTest::paste()
@@ -274,6 +280,7 @@ void SelectionPasteTest::paste()
 
 void SelectionPasteTest::refusedPasteKeepsTheSelectedContent_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
@@ -294,6 +301,7 @@ void SelectionPasteTest::refusedPasteKeepsTheSelectedContent_data()
     QTest::newRow("a matrix over a matrix cell")
         << "+Matrix(+MatrixRow(+Value 5, +Terminal), +MatrixRow(+Terminal, +Terminal))" << "0.0"
         << "0.0" << "+Matrix(+MatrixRow(+Value 1), +MatrixRow(+Value 2))" << "" << 240;
+    // clang-format on
 }
 
 void SelectionPasteTest::refusedPasteKeepsTheSelectedContent()
@@ -321,7 +329,8 @@ void SelectionPasteTest::pasteOverSelectionReplacesIt()
     Page page("+Plus(+Literal x, +Value 12, +Literal y)");
     page.Drag("1", "1");
     page.Paste("+Multiply(+Value 3, +Literal z)");
-    QCOMPARE(page.Tree(), QString("+Plus(+Literal x, +Multiply(+Value 3, +Literal z), +Literal y)"));
+    QCOMPARE(page.Tree(),
+             QString("+Plus(+Literal x, +Multiply(+Value 3, +Literal z), +Literal y)"));
     QVERIFY(!page.line->selecting);
     QVERIFY(!page.line->selectionStart);
     QCOMPARE(page.line->cursorNode, page.At("1.1"));

@@ -1,7 +1,8 @@
-// Element-of answers: empty set, interval and set-list tests, repeated elements, degenerate intervals, grouping, bound order.
+// Element-of answers: empty set, interval and set-list tests, repeated elements, degenerate
+// intervals, grouping, bound order.
 #include "app/PackageValues.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/predicates/SetAnswers.h"
@@ -24,8 +25,8 @@ QString Answer(const QString &set)
 // (a, b) with the bracket kind of style: 0 '(' ')', 1 '[' ']', 2 '{' '}'.
 QString Bracket(int style, const QString &content)
 {
-    const QString type = style == 0 ? QStringLiteral("+Parenthesis")
-                                    : QStringLiteral("+Parenthesis/%1").arg(style);
+    const QString type =
+        style == 0 ? QStringLiteral("+Parenthesis") : QStringLiteral("+Parenthesis/%1").arg(style);
     return QStringLiteral("%1(%2)").arg(type, content);
 }
 
@@ -81,6 +82,7 @@ void SetAnswersTest::initTestCase()
 
 void SetAnswersTest::answerShapes_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("empty");
     QTest::addColumn<bool>("membership");
@@ -108,6 +110,7 @@ void SetAnswersTest::answerShapes_data()
         << false;
     QTest::newRow("a product without element-of")
         << "+Multiply(+Literal x, +Literal y, +Literal null)" << false << false << false;
+    // clang-format on
 }
 
 void SetAnswersTest::answerShapes()
@@ -124,6 +127,7 @@ void SetAnswersTest::answerShapes()
 
 void SetAnswersTest::repeatedElements_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("repeated");
     QTest::newRow("{1, 2, 1}")
@@ -137,6 +141,7 @@ void SetAnswersTest::repeatedElements_data()
         << Answer(Bracket(2, List({"+Dive(+Value 1, +Value 2)", "+Value 0.5"}))) << false;
     QTest::newRow("{1, -1}") << Answer(Bracket(2, List({"+Value 1", "-Value 1"}))) << false;
     QTest::newRow("not an answer") << "+Plus(+Value 1, +Value 1)" << false;
+    // clang-format on
 }
 
 void SetAnswersTest::repeatedElements()
@@ -151,6 +156,7 @@ void SetAnswersTest::repeatedElements()
 
 void SetAnswersTest::collapseDegenerateInterval_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("after");
     QTest::newRow("[2, 2] becomes {2}") << Answer(Interval("+Value 2", "+Value 2", 1))
@@ -164,6 +170,7 @@ void SetAnswersTest::collapseDegenerateInterval_data()
         << Answer(Bracket(2, List({"+Dive(+Value 1, +Value 2)"})));
     QTest::newRow("[-2, 2] stays") << Answer(Interval("-Value 2", "+Value 2", 1))
                                    << Answer(Interval("-Value 2", "+Value 2", 1));
+    // clang-format on
 }
 
 void SetAnswersTest::collapseDegenerateInterval()
@@ -178,6 +185,7 @@ void SetAnswersTest::collapseDegenerateInterval()
 
 void SetAnswersTest::regroupAndSplit_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("grouped");
     const QString a = Interval("+Value 1", "+Value 2");
@@ -188,6 +196,7 @@ void SetAnswersTest::regroupAndSplit_data()
     QTest::newRow("empty set unchanged") << Answer("+Literal null") << Answer("+Literal null");
     const QString set = Answer(Bracket(2, List({"+Value 1", "+Value 2"})));
     QTest::newRow("set list unchanged") << set << set;
+    // clang-format on
 }
 
 void SetAnswersTest::regroupAndSplit()
@@ -218,6 +227,7 @@ void SetAnswersTest::splitKeepsFirstOfOddGroup()
 
 void SetAnswersTest::unionOverlap_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("overlap");
     QTest::newRow("(1, 3) u (2, 5)")
@@ -229,6 +239,7 @@ void SetAnswersTest::unionOverlap_data()
     QTest::newRow("x in (1, 2)") << Answer(Interval("+Value 1", "+Value 2")) << false;
     QTest::newRow("empty bracket content")
         << Union(Bracket(0, "+Multiply()"), Interval("+Value 3", "+Value 5")) << false;
+    // clang-format on
 }
 
 void SetAnswersTest::unionOverlap()
@@ -241,6 +252,7 @@ void SetAnswersTest::unionOverlap()
 
 void SetAnswersTest::boundsOrdered_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("ordered");
     QTest::newRow("(1, 2)") << Answer(Interval("+Value 1", "+Value 2")) << true;
@@ -254,6 +266,7 @@ void SetAnswersTest::boundsOrdered_data()
         << Union(Interval("+Value 1", "-Value 1"), Interval("+Value 2", "+Value 3")) << false;
     QTest::newRow("union with a reversed second interval")
         << Union(Interval("+Value 1", "+Value 2"), Interval("+Value 4", "+Value 3")) << false;
+    // clang-format on
 }
 
 void SetAnswersTest::boundsOrdered()

@@ -1,4 +1,5 @@
-// Linear and polynomial shape tests: linear forms, explicit lines, linear equation sets, monomials and polynomials.
+// Linear and polynomial shape tests: linear forms, explicit lines, linear equation sets, monomials
+// and polynomials.
 #include "app/PackageValues.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -46,6 +47,7 @@ void ShapeTestsTest::initTestCase()
 
 void ShapeTestsTest::linearForm_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("linear");
     QTest::newRow("3x + 2")
@@ -67,6 +69,7 @@ void ShapeTestsTest::linearForm_data()
     QTest::newRow("2 pi x") << "+Multiply(+Value 2, +Literal pi, +Literal x)" << false;
     QTest::newRow("a leaf") << "+Literal x" << true;
     QTest::newRow("empty sum") << "+Plus()" << true;
+    // clang-format on
 }
 
 void ShapeTestsTest::linearForm()
@@ -79,6 +82,7 @@ void ShapeTestsTest::linearForm()
 
 void ShapeTestsTest::explicitLinearLine_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("explicit_");
     QTest::newRow("y = 3x + 2")
@@ -90,6 +94,7 @@ void ShapeTestsTest::explicitLinearLine_data()
     QTest::newRow("2y = x") << "+Equal(+Multiply(+Value 2, +Literal y), +Literal x)" << false;
     QTest::newRow("x = 5") << "+Equal(+Literal x, +Value 5)" << true;
     QTest::newRow("pi = x: no variable on the left") << "+Equal(+Literal pi, +Literal x)" << false;
+    // clang-format on
 }
 
 void ShapeTestsTest::explicitLinearLine()
@@ -103,6 +108,7 @@ void ShapeTestsTest::explicitLinearLine()
 
 void ShapeTestsTest::explicitLinear_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("explicit_");
     QTest::newRow("system y = 2x, y = x + 1")
@@ -116,6 +122,7 @@ void ShapeTestsTest::explicitLinear_data()
         << false;
     QTest::newRow("single explicit line")
         << "+Equal(+Literal y, +Plus(+Literal x, +Value 1))" << true;
+    // clang-format on
 }
 
 void ShapeTestsTest::explicitLinear()
@@ -128,6 +135,7 @@ void ShapeTestsTest::explicitLinear()
 
 void ShapeTestsTest::linearEquationSet_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("linear");
     QTest::newRow("2x + y = 4")
@@ -140,6 +148,7 @@ void ShapeTestsTest::linearEquationSet_data()
         << "+Forest(+Equal(+Literal x, +Value 1), +Equal(+Plus(+Literal x, +Literal y), +Value 3))"
         << true;
     QTest::newRow("empty system") << "+Forest()" << true;
+    // clang-format on
 }
 
 void ShapeTestsTest::linearEquationSet()
@@ -152,6 +161,7 @@ void ShapeTestsTest::linearEquationSet()
 
 void ShapeTestsTest::monomial_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("monomial");
     QTest::newRow("5") << "+Value 5" << true;
@@ -163,6 +173,7 @@ void ShapeTestsTest::monomial_data()
     QTest::newRow("4 x y") << "+Multiply(+Value 4, +Literal x, +Literal y)" << false;
     QTest::newRow("x^y") << "+Power(+Literal x, +Literal y)" << false;
     QTest::newRow("(x)^2") << "+Power(+Parenthesis(+Literal x), +Value 2)" << false;
+    // clang-format on
 }
 
 void ShapeTestsTest::monomial()
@@ -175,6 +186,7 @@ void ShapeTestsTest::monomial()
 
 void ShapeTestsTest::standardPolynomial_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("standard");
     QTest::newRow("3x^2 + 2x + 1")
@@ -188,6 +200,7 @@ void ShapeTestsTest::standardPolynomial_data()
     QTest::newRow("x + y") << "+Plus(+Literal x, +Literal y)" << false;
     QTest::newRow("2 + 3") << "+Plus(+Value 2, +Value 3)" << false;
     QTest::newRow("a monomial") << "+Literal x" << true;
+    // clang-format on
 }
 
 void ShapeTestsTest::standardPolynomial()
@@ -200,6 +213,7 @@ void ShapeTestsTest::standardPolynomial()
 
 void ShapeTestsTest::polynomial_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("polynomial");
     QTest::newRow("(x^2 + x) + 1")
@@ -213,6 +227,7 @@ void ShapeTestsTest::polynomial_data()
            "+Parenthesis(+Plus(+Literal x, -Value 1)))"
         << false;
     QTest::newRow("empty sum") << "+Plus()" << true;
+    // clang-format on
 }
 
 void ShapeTestsTest::polynomial()

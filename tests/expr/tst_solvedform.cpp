@@ -1,4 +1,5 @@
-// Solved-form tests: variable equal to a constant, element-of lines, solved systems, double inequalities, dropping finished lines.
+// Solved-form tests: variable equal to a constant, element-of lines, solved systems, double
+// inequalities, dropping finished lines.
 #include "app/PackageValues.h"
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
@@ -62,6 +63,7 @@ void SolvedFormTest::initTestCase()
 
 void SolvedFormTest::literalEqualsConstant_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("numbersOnly");
     QTest::addColumn<bool>("result");
@@ -76,6 +78,7 @@ void SolvedFormTest::literalEqualsConstant_data()
         << "+Equal(+Literal x, +Dive(+Value 1, +Value 2))" << true << false;
     QTest::newRow("-x = 5") << "+Equal(-Literal x, +Value 5)" << true << false;
     QTest::newRow("x = y") << "+Equal(+Literal x, +Literal y)" << false << false;
+    // clang-format on
 }
 
 void SolvedFormTest::literalEqualsConstant()
@@ -89,6 +92,7 @@ void SolvedFormTest::literalEqualsConstant()
 
 void SolvedFormTest::finalAnswer_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("final");
     QTest::addColumn<bool>("allSolved");
@@ -106,6 +110,7 @@ void SolvedFormTest::finalAnswer_data()
     QTest::newRow("element-of line") << "+Multiply(+Literal x, +Literal belongsto, +Literal null)"
                                      << true << false;
     QTest::newRow("product 2x") << "+Multiply(+Value 2, +Literal x)" << false << false;
+    // clang-format on
 }
 
 void SolvedFormTest::finalAnswer()
@@ -120,6 +125,7 @@ void SolvedFormTest::finalAnswer()
 
 void SolvedFormTest::twoEquationSystem_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("solved");
     QTest::newRow("x = 1, y = 2")
@@ -139,6 +145,7 @@ void SolvedFormTest::twoEquationSystem_data()
         << false;
     QTest::newRow("a side not constant")
         << "+Forest(+Equal(+Literal x, +Value 1), +Equal(+Literal y, +Literal x))" << false;
+    // clang-format on
 }
 
 void SolvedFormTest::twoEquationSystem()
@@ -152,6 +159,7 @@ void SolvedFormTest::twoEquationSystem()
 
 void SolvedFormTest::constantRelations_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("trueEquation");
     QTest::addColumn<bool>("falseRelation");
@@ -164,6 +172,7 @@ void SolvedFormTest::constantRelations_data()
     QTest::newRow("3 < 5: any type") << "+LessThan(+Value 3, +Value 5)" << false << true;
     QTest::newRow("3 < 3 is no equation") << "+LessThan(+Value 3, +Value 3)" << false << false;
     QTest::newRow("x = 3") << "+Equal(+Literal x, +Value 3)" << false << false;
+    // clang-format on
 }
 
 void SolvedFormTest::constantRelations()
@@ -178,6 +187,7 @@ void SolvedFormTest::constantRelations()
 
 void SolvedFormTest::solvedForVariable_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("variables");
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("solved");
@@ -196,6 +206,7 @@ void SolvedFormTest::solvedForVariable_data()
         << false;
     QTest::newRow("empty system") << "x" << "+Forest()" << false;
     QTest::newRow("not a relation") << "x" << "+Literal x" << false;
+    // clang-format on
 }
 
 void SolvedFormTest::solvedForVariable()
@@ -211,6 +222,7 @@ void SolvedFormTest::solvedForVariable()
 
 void SolvedFormTest::variableTest_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("passes");
     QTest::newRow("plain") << "+LessThan(+Multiply(+Value 2, +Literal x), +Value 3)" << true;
@@ -227,6 +239,7 @@ void SolvedFormTest::variableTest_data()
                                       "+GreaterThan(+Literal x, +Value 1))"
                                    << true;
     QTest::newRow("empty system") << "+Forest()" << true;
+    // clang-format on
 }
 
 void SolvedFormTest::variableTest()
@@ -241,6 +254,7 @@ void SolvedFormTest::variableTest()
 
 void SolvedFormTest::chainedInequality_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("chained");
     QTest::newRow("1 < x < 5")
@@ -250,6 +264,7 @@ void SolvedFormTest::chainedInequality_data()
     QTest::newRow("1 < x") << "+LessThan(+Value 1, +Literal x)" << false;
     QTest::newRow("1 < (x = 2)") << "+LessThan(+Value 1, +Equal(+Literal x, +Value 2))" << false;
     QTest::newRow("1 = (x < 2)") << "+Equal(+Value 1, +LessThan(+Literal x, +Value 2))" << false;
+    // clang-format on
 }
 
 void SolvedFormTest::chainedInequality()
@@ -263,6 +278,7 @@ void SolvedFormTest::chainedInequality()
 
 void SolvedFormTest::consistentDoubleInequality_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("consistent");
     auto chain = [](const char *outer, const char *a, const char *inner, const char *b) {
@@ -281,6 +297,7 @@ void SolvedFormTest::consistentDoubleInequality_data()
     QTest::newRow("not a relation") << "+Plus(+Value 3, +Value 5)" << true;
     QTest::newRow("-1 < x < -3 with signed bounds")
         << "+LessThan(-Value 1, +LessThan(+Literal x, -Value 3))" << false;
+    // clang-format on
 }
 
 void SolvedFormTest::consistentDoubleInequality()
@@ -293,6 +310,7 @@ void SolvedFormTest::consistentDoubleInequality()
 
 void SolvedFormTest::dropTrivialLines_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("after");
     QTest::newRow("0 = 0, y = 2x")
@@ -313,6 +331,7 @@ void SolvedFormTest::dropTrivialLines_data()
     QTest::newRow("nothing to drop")
         << "+Forest(+Equal(+Literal y, +Literal x), +Equal(+Literal y, +Value 1))"
         << "+Forest(+Equal(+Literal y, +Literal x), +Equal(+Literal y, +Value 1))";
+    // clang-format on
 }
 
 void SolvedFormTest::dropTrivialLines()

@@ -1,7 +1,8 @@
-// Double inequalities whose relation type is switched off by its package value count as neither strict nor directed.
+// Double inequalities whose relation type is switched off by its package value count as neither
+// strict nor directed.
 #include "app/PackageValues.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/predicates/SolvedForm.h"
 #include "support/TreeText.h"
@@ -29,6 +30,7 @@ void SwitchedRelationsTest::initTestCase()
 
 void SwitchedRelationsTest::consistency_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("consistent");
     QTest::newRow("2 < x <= 2 passes")
@@ -39,6 +41,7 @@ void SwitchedRelationsTest::consistency_data()
         << "+LessThanOrEqual(+Value 3, +LessThanOrEqual(+Literal x, +Value 1))" << false;
     QTest::newRow("2 > x > 2 still fails")
         << "+GreaterThan(+Value 2, +GreaterThan(+Literal x, +Value 2))" << false;
+    // clang-format on
 }
 
 void SwitchedRelationsTest::consistency()

@@ -1,4 +1,5 @@
-// The line list of a system: row heights and widths, row placing, Tab, clicks and row-bounded selection.
+// The line list of a system: row heights and widths, row placing, Tab, clicks and row-bounded
+// selection.
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Forest_Object.h"
 #include "expr/nodes/Symbol_Object.h"
@@ -35,9 +36,8 @@ std::unique_ptr<Tree_Object> SystemOf(const std::vector<RowBox> &rows)
     return WindowTestCase::LineOf(forest);
 }
 
-const QString kSystem = QStringLiteral(
-    "+Forest(+Equal(+Plus(+Literal x, +Literal y), +Value 3), "
-    "+Equal(+Plus(+Literal x, -Literal y), +Value 1))");
+const QString kSystem = QStringLiteral("+Forest(+Equal(+Plus(+Literal x, +Literal y), +Value 3), "
+                                       "+Equal(+Plus(+Literal x, -Literal y), +Value 1))");
 
 } // namespace
 
@@ -94,6 +94,7 @@ void SystemTest::newSystemHasTwoEmptyRows()
 
 void SystemTest::height_data()
 {
+    // clang-format off
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("ascent");
     QTest::addColumn<int>("descent");
@@ -102,6 +103,7 @@ void SystemTest::height_data()
     QTest::newRow("one row") << 1 << 15 << 5;
     QTest::newRow("two rows: 60 pixels high") << 2 << 15 << 45;
     QTest::newRow("three rows") << 3 << 15 << 85;
+    // clang-format on
 }
 
 void SystemTest::height()
@@ -117,6 +119,7 @@ void SystemTest::height()
 
 void SystemTest::width_data()
 {
+    // clang-format off
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("second");
     QTest::addColumn<int>("width");
@@ -125,6 +128,7 @@ void SystemTest::width_data()
     QTest::newRow("second within 5 pixels") << 98 << 102 << 105;
     QTest::newRow("second wider by 6") << 98 << 104 << 111;
     QTest::newRow("second narrower") << 98 << 88 << 105;
+    // clang-format on
 }
 
 void SystemTest::width()
@@ -161,12 +165,14 @@ void SystemTest::rowsPlacedTwentyPixelsApart()
 
 void SystemTest::tab_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("start"); // "row 0", "row 1", "list"
     QTest::addColumn<int>("row");       // the row whose last leaf gets the cursor
 
     QTest::newRow("from the last row back to the first") << "row 1" << 0;
     QTest::newRow("from the first row to the second") << "row 0" << 1;
     QTest::newRow("from the list itself down only") << "list" << 1;
+    // clang-format on
 }
 
 void SystemTest::tab()
@@ -264,12 +270,14 @@ void SystemTest::clickOnEmptyRow()
 
 void SystemTest::clickBeside_data()
 {
+    // clang-format off
     QTest::addColumn<int>("offset"); // from the top of the second row's band; -1: none
     QTest::addColumn<bool>("moves");
 
     QTest::newRow("at the second row") << 3 << true;
     QTest::newRow("in the space between the rows") << -10 << false;
     QTest::newRow("on the second band's top edge") << 0 << false;
+    // clang-format on
 }
 
 void SystemTest::clickBeside()
@@ -287,8 +295,8 @@ void SystemTest::clickBeside()
     // After measuring, the row record holds the last row: the first row's
     // descent is what remains of the list's descent.
     const int ascent0 = forest->size.ascent;
-    const int descent0 = forest->size.descent - forest->rowRecord.ascent -
-                         forest->rowRecord.descent - 20;
+    const int descent0 =
+        forest->size.descent - forest->rowRecord.ascent - forest->rowRecord.descent - 20;
     const QRect frame(0, 40, 300, 200);
     const int top = frame.top() + ascent0 + descent0 + 20;
     forest->ClickBeside(-5, top + offset, frame);
@@ -333,8 +341,8 @@ void SystemTest::mathML()
     Node_Object *forest = line->root;
     const QString first = forest->ChildAt(0)->ToMathML();
     const QString second = forest->ChildAt(1)->ToMathML();
-    QCOMPARE(forest->ToMathML(), "<mtable columnalign=\"left\"><mtr><mtd>" + first + "</mtd></mtr><mtr><mtd>" + second +
-                                     "</mtd></mtr></mtable>");
+    QCOMPARE(forest->ToMathML(), "<mtable columnalign=\"left\"><mtr><mtd>" + first +
+                                     "</mtd></mtr><mtr><mtd>" + second + "</mtd></mtr></mtable>");
     QVERIFY(first.contains(QStringLiteral("<mo>=</mo>")));
 }
 

@@ -1,4 +1,5 @@
-// The linear-text parser: repairs of pasted text, the trees it builds, and bad input that must not hurt it.
+// The linear-text parser: repairs of pasted text, the trees it builds, and bad input that must not
+// hurt it.
 #include "app/PackageValues.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -115,6 +116,7 @@ void TextParserTest::init()
 
 void TextParserTest::normalize_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("repaired");
     QTest::addColumn<bool>("accepted");
@@ -169,6 +171,7 @@ void TextParserTest::normalize_data()
     QTest::newRow("no letter or digit") << "+-*" << "*" << false;
     QTest::newRow("spaces removed") << "2 x + 3" << "2*x+3" << true;
     QTest::newRow("line break becomes separator") << "x+y=3\nx-y=1" << "x+y=3;x-y=1" << true;
+    // clang-format on
 }
 
 void TextParserTest::normalize()
@@ -184,6 +187,7 @@ void TextParserTest::normalize()
 
 void TextParserTest::rawTree_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("tree");
 
@@ -249,12 +253,14 @@ void TextParserTest::rawTree_data()
     QTest::newRow("unknown characters skipped") << "x#+@1" << "+Plus(+Literal x, +Value 1)";
     QTest::newRow("empty") << "" << "+Undefined()";
     QTest::newRow("curly bracket") << "{x}" << "+Undefined(+Parenthesis/2(+Undefined(+Literal x)))";
+    // clang-format on
 }
 
 // The signs of operands and the bars of absolute values, read as a textbook
 // prints them (raw trees, before tidying).
 void TextParserTest::signsAndBars_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("tree");
 
@@ -322,6 +328,7 @@ void TextParserTest::signsAndBars_data()
         << "(|x|)|y|"
         << "+Multiply(+Parenthesis(+Undefined(+Abs(+Undefined(+Literal x)))), "
            "+Abs(+Undefined(+Literal y)))";
+    // clang-format on
 }
 
 void TextParserTest::signsAndBars()
@@ -339,6 +346,7 @@ void TextParserTest::signsAndBars()
 // What a user types on a page is what the parser reads from the same keys.
 void TextParserTest::typedKeysBuildTheParsedTree_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("tree"); // as the editor builds it, before tidying
 
@@ -346,6 +354,7 @@ void TextParserTest::typedKeysBuildTheParsedTree_data()
     QTest::newRow("y^3*-2") << "y^3*-2" << "+Multiply(+Power(+Literal y, +Value 3), -Value 2)";
     QTest::newRow("2--3") << "2--3" << "+Plus(+Value 2, -Parenthesis(+Plus(-Value 3)))";
     QTest::newRow("x+-3") << "x+-3" << "+Plus(+Literal x, -Value 3)";
+    // clang-format on
 }
 
 void TextParserTest::typedKeysBuildTheParsedTree()
@@ -383,6 +392,7 @@ void TextParserTest::rawTree()
 
 void TextParserTest::paste_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("tree");
 
@@ -423,6 +433,7 @@ void TextParserTest::paste_data()
         << "x+y=3\nx-y=1"
         << "+Forest(+Equal(+Plus(+Literal x, +Literal y), +Value 3), "
            "+Equal(+Plus(+Literal x, -Literal y), +Value 1))";
+    // clang-format on
 }
 
 void TextParserTest::paste()
@@ -435,6 +446,7 @@ void TextParserTest::paste()
 
 void TextParserTest::formula_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("tree");
 
@@ -466,6 +478,7 @@ void TextParserTest::formula_data()
         << "+Equal(+Plus(+Power(+Literal A, +Value 2), -Power(+Literal B, +Value 2)), "
            "+Multiply(+Parenthesis(+Plus(+Literal A, -Literal B)), "
            "+Parenthesis(+Plus(+Literal A, +Literal B))))";
+    // clang-format on
 }
 
 void TextParserTest::formula()
@@ -514,6 +527,7 @@ void TextParserTest::parserWithoutResultDeletesItsTree()
 
 void TextParserTest::badInput_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
 
     QTest::newRow("only closing brackets") << ")))]]}}";
@@ -530,6 +544,7 @@ void TextParserTest::badInput_data()
     QTest::newRow("lone quote") << "'";
     QTest::newRow("relation then line") << "x<;y>=";
     QTest::newRow("brackets inside relation side") << "x=(|y|)(z";
+    // clang-format on
 }
 
 void TextParserTest::badInput()
@@ -541,6 +556,7 @@ void TextParserTest::badInput()
 
 void TextParserTest::veryLongTexts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     const int n = 100000;
 
@@ -555,6 +571,7 @@ void TextParserTest::veryLongTexts_data()
     QTest::newRow("long subscript") << QStringLiteral("x_") + QString(n, QLatin1Char('a'));
     QTest::newRow("many lines") << QStringLiteral("x=1;").repeated(n / 4);
     QTest::newRow("nested bars") << QStringLiteral("|x").repeated(n / 2);
+    // clang-format on
 }
 
 void TextParserTest::veryLongTexts()

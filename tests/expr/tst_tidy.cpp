@@ -1,4 +1,5 @@
-// Tree tidying: redundant brackets and containers, incomplete expressions, divisions in products, line counts.
+// Tree tidying: redundant brackets and containers, incomplete expressions, divisions in products,
+// line counts.
 #include "app/MessageCatalogue.h"
 #include "app/PackageValues.h"
 #include "expr/Node_Object.h"
@@ -53,6 +54,7 @@ void TidyTest::initTestCase()
 
 void TidyTest::tidyParentheses_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("keepTop");
     QTest::addColumn<QString>("result");
@@ -126,6 +128,7 @@ void TidyTest::tidyParentheses_data()
     QTest::newRow("-(x) at the root is -x") << "-Multiply(+Literal x)" << false << "-Literal x";
     QTest::newRow("-(-x) on a side is x")
         << "+Equal(-Undefined(-Literal x), +Value 3)" << false << "+Equal(+Literal x, +Value 3)";
+    // clang-format on
 }
 
 void TidyTest::tidyParentheses()
@@ -152,6 +155,7 @@ void TidyTest::emptyContainerAtTheRootLeavesNoRoot()
 
 void TidyTest::tidy_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("complete");
     QTest::addColumn<QString>("result");
@@ -182,6 +186,7 @@ void TidyTest::tidy_data()
                                        << "+Dive(+Value 1, +Terminal)" << 7;
     QTest::newRow("complete equation") << "+Equal(+Plus(+Literal x, +Value 1), +Value 3)" << true
                                        << "+Equal(+Plus(+Literal x, +Value 1), +Value 3)" << 0;
+    // clang-format on
 }
 
 void TidyTest::tidy()
@@ -241,7 +246,8 @@ void TidyTest::placeholderAfterRemovedLeadingOneIsStillRefused()
 
 void TidyTest::undefinedRowOfASystemGivesTheCurrentNodeToTheList()
 {
-    auto line = TreeText::Line("+Forest(+Undefined(+Literal x), +Equal(+Literal y, +Value 1))", page);
+    auto line =
+        TreeText::Line("+Forest(+Undefined(+Literal x), +Equal(+Literal y, +Value 1))", page);
     line->currentNode = line->root->firstChild;
     line->cursorNode = line->root->lastChild->lastChild;
     QVERIFY(line->Tidy(line->root));
@@ -252,6 +258,7 @@ void TidyTest::undefinedRowOfASystemGivesTheCurrentNodeToTheList()
 
 void TidyTest::bracketDivisionsInProducts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("result");
     const QString division = "+Divide(+Value 6, +Value 3)";
@@ -266,6 +273,7 @@ void TidyTest::bracketDivisionsInProducts_data()
     QTest::newRow("in a sum nothing changes") << "+Plus(+Value 2, " + division + ")"
                                               << "+Plus(+Value 2, " + division + ")";
     QTest::newRow("alone nothing changes") << division << division;
+    // clang-format on
 }
 
 void TidyTest::bracketDivisionsInProducts()
@@ -280,6 +288,7 @@ void TidyTest::bracketDivisionsInProducts()
 
 void TidyTest::lineCount_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("cursor");
     QTest::addColumn<int>("command");
@@ -311,6 +320,7 @@ void TidyTest::lineCount_data()
         << x << "1" << 31 << x << "1" << false;
     QTest::newRow("other commands change nothing")
         << three << "1/0" << 30 << three << "1/0" << false;
+    // clang-format on
 }
 
 void TidyTest::lineCount()

@@ -1,4 +1,5 @@
-// Fractions, powers, radicals and mixed numbers: part rows, geometry, clicks, selection, values and MathML.
+// Fractions, powers, radicals and mixed numbers: part rows, geometry, clicks, selection, values and
+// MathML.
 #include "expr/Data.h"
 #include "expr/PartRows.h"
 #include "expr/Tree_Object.h"
@@ -183,6 +184,7 @@ void TwoDNodesTest::newFractionHoldsPlaceholders()
 
 void TwoDNodesTest::fractionGeometry_data()
 {
+    // clang-format off
     QTest::addColumn<QSize>("numerator"); // width, ascent + descent
     QTest::addColumn<int>("numeratorAscent");
     QTest::addColumn<QSize>("denominator");
@@ -206,6 +208,7 @@ void TwoDNodesTest::fractionGeometry_data()
     QTest::newRow("denominator narrower, tall") << QSize(30, 40) << 25 << QSize(7, 12) << 9
                                                 << QRect(104, -42, 32, 42)
                                                 << QRect(115, 0, 9, 14) << QSize(40, 44) << 7;
+    // clang-format on
 }
 
 void TwoDNodesTest::fractionGeometry()
@@ -218,9 +221,8 @@ void TwoDNodesTest::fractionGeometry()
     QFETCH(QRect, lower);
     QFETCH(QSize, whole);
     QFETCH(int, descent);
-    auto line = LineOf(
-        WithBoxes(new Dive_Object(nullptr), numerator, numeratorAscent, denominator,
-                  denominatorAscent));
+    auto line = LineOf(WithBoxes(new Dive_Object(nullptr), numerator, numeratorAscent, denominator,
+                                 denominatorAscent));
     auto *fraction = static_cast<Dive_Object *>(line->root);
     fraction->Measure();
     fraction->SetPosition(100, 200);
@@ -256,6 +258,7 @@ void TwoDNodesTest::fractionInScriptKeepsAxis()
 
 void TwoDNodesTest::fractionClicks_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("where");
     QTest::addColumn<int>("cursorSide"); // -1: the cursor stays where it was
     QTest::addColumn<bool>("hit");
@@ -265,6 +268,7 @@ void TwoDNodesTest::fractionClicks_data()
     QTest::newRow("numerator margin") << "numerator margin" << -1 << false;
     QTest::newRow("denominator left margin") << "denominator left" << 1 << false;
     QTest::newRow("denominator right margin") << "denominator right" << 2 << false;
+    // clang-format on
 }
 
 void TwoDNodesTest::fractionClicks()
@@ -314,6 +318,7 @@ void TwoDNodesTest::fractionClicks()
 
 void TwoDNodesTest::fractionSelection_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("rectangle");
     QTest::addColumn<bool>("whole");
 
@@ -321,6 +326,7 @@ void TwoDNodesTest::fractionSelection_data()
     QTest::newRow("across the right edge into the denominator") << "right" << true;
     QTest::newRow("inside the numerator") << "inside" << false;
     QTest::newRow("left of the fraction, touching nothing") << "outside" << false;
+    // clang-format on
 }
 
 void TwoDNodesTest::fractionSelection()
@@ -339,7 +345,8 @@ void TwoDNodesTest::fractionSelection()
     if (rectangle == "left")
         rect = QRect(QPoint(40, n.top() + 2), QPoint(n.left() + 3, n.top() + 4));
     else if (rectangle == "right")
-        rect = QRect(QPoint(d.right() - 3, d.top() + 2), QPoint(fraction->size.x + 60, d.top() + 4));
+        rect =
+            QRect(QPoint(d.right() - 3, d.top() + 2), QPoint(fraction->size.x + 60, d.top() + 4));
     else if (rectangle == "inside")
         rect = n.adjusted(2, 2, -2, -2);
     else
@@ -387,6 +394,7 @@ void TwoDNodesTest::fractionPaintedSelectedWhenBoundsMeetBar()
 
 void TwoDNodesTest::powerGeometry_data()
 {
+    // clang-format off
     QTest::addColumn<QSize>("base");
     QTest::addColumn<int>("baseAscent");
     QTest::addColumn<QSize>("exponent");
@@ -408,6 +416,7 @@ void TwoDNodesTest::powerGeometry_data()
     QTest::newRow("exponent descent half the base")
         << QSize(10, 10) << 8 << QSize(6, 10) << 5 << QRect(20, 71, 12, 12)
         << QRect(31, 63, 8, 12) << QRect(20, 63, 19, 20);
+    // clang-format on
 }
 
 void TwoDNodesTest::powerGeometry()
@@ -559,14 +568,16 @@ void TwoDNodesTest::radicalFromPlaceholders()
 
 void TwoDNodesTest::radicalSelectionFromLeft()
 {
-    auto line = LineOf(WithBoxes(new Root_Object(nullptr, false), QSize(30, 12), 9, QSize(6, 6), 5));
+    auto line =
+        LineOf(WithBoxes(new Root_Object(nullptr, false), QSize(30, 12), 9, QSize(6, 6), 5));
     auto *root = static_cast<Root_Object *>(line->root);
     root->Measure();
     int x = 40, y = 80;
     root->Arrange(x, y);
     const QRect radicand = BoxRect(root->radicandRecord);
     line->selecting = true;
-    line->selectionRect = QRect(QPoint(30, radicand.top() + 2), QPoint(radicand.center().x(), radicand.bottom()));
+    line->selectionRect =
+        QRect(QPoint(30, radicand.top() + 2), QPoint(radicand.center().x(), radicand.bottom()));
     line->selectionBounds = QRect();
     x = 40;
     root->Arrange(x, y);
@@ -633,6 +644,7 @@ void TwoDNodesTest::mixedClickOnNoItem()
 
 void TwoDNodesTest::fractionKeys_data()
 {
+    // clang-format off
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("shift");
     QTest::addColumn<int>("side");
@@ -652,6 +664,7 @@ void TwoDNodesTest::fractionKeys_data()
     QTest::newRow("Shift+Right selects the fraction") << int(Qt::Key_Right) << true << 1
                                                       << false << "fraction";
     QTest::newRow("a digit goes on") << int(Qt::Key_5) << false << 2 << true << "fraction";
+    // clang-format on
 }
 
 void TwoDNodesTest::fractionKeys()
@@ -723,6 +736,7 @@ void TwoDNodesTest::keyAtEndOfMixedFractionGoesAfterMixed()
 
 void TwoDNodesTest::cursorLines_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<int>("side");
     QTest::addColumn<int>("offset"); // from x; 1000 stands for x + width
@@ -736,6 +750,7 @@ void TwoDNodesTest::cursorLines_data()
     QTest::newRow("power, right") << "+Power(+Value 3, +Value 2)" << 2 << 1000;
     QTest::newRow("bracket, left: 2 pixels before") << "+Parenthesis(+Value 3)" << 1 << -2;
     QTest::newRow("bracket, right") << "+Parenthesis(+Value 3)" << 2 << 1000;
+    // clang-format on
 }
 
 void TwoDNodesTest::cursorLines()
@@ -777,6 +792,7 @@ void TwoDNodesTest::cursorLines()
 
 void TwoDNodesTest::evaluate_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("expected"); // NaN: NaN expected
@@ -801,6 +817,7 @@ void TwoDNodesTest::evaluate_data()
     QTest::newRow("placeholder index") << "+Root(+Value 4, +Terminal)" << 0.0 << nan;
     QTest::newRow("2 1/2") << "+Mixed(+Value 2, +Dive(+Value 1, +Value 2))" << 0.0 << 2.5;
     QTest::newRow("-(2 1/2)") << "-Mixed(+Value 2, +Dive(+Value 1, +Value 2))" << 0.0 << -2.5;
+    // clang-format on
 }
 
 void TwoDNodesTest::evaluate()
@@ -819,6 +836,7 @@ void TwoDNodesTest::evaluate()
 
 void TwoDNodesTest::mathML_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<int>("child"); // -1 the root, else the root's child
     QTest::addColumn<QString>("expected");
@@ -861,6 +879,7 @@ void TwoDNodesTest::mathML_data()
     QTest::newRow("negative mixed after: hyphen-minus")
         << "+Plus(+Value 2, -Mixed(+Value 3, +Dive(+Value 2, +Value 2)))" << 1
         << "<mo>-</mo><mrow>" + three + "<mrow>" + half + "</mrow></mrow>";
+    // clang-format on
 }
 
 void TwoDNodesTest::mathML()

@@ -64,10 +64,12 @@ void TestTypeComma::rightSideOfEquationDropsTheComma()
 
 void TestTypeComma::elsewhereTheCommaIsAnOrdinaryKey_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("leaf");
     QTest::newRow("left side of an equation") << "+Equal(+Literal x, +Value 3)" << "x";
     QTest::newRow("no relation") << "+Plus(+Literal x, +Value 3)" << "3";
+    // clang-format on
 }
 
 void TestTypeComma::elsewhereTheCommaIsAnOrdinaryKey()

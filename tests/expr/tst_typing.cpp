@@ -1,4 +1,5 @@
-// Typing through the line's key handling: the trees that key sequences build, the refusals, the selection keys.
+// Typing through the line's key handling: the trees that key sequences build, the refusals, the
+// selection keys.
 #include "app/MessageCatalogue.h"
 #include "app/PackageValues.h"
 #include "expr/Data.h"
@@ -152,6 +153,7 @@ void TypingTest::init()
 
 void TypingTest::keyEventRecord_data()
 {
+    // clang-format off
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("key");
@@ -167,6 +169,7 @@ void TypingTest::keyEventRecord_data()
     QTest::newRow("return") << int(Qt::Key_Return) << "\r" << int(Qt::Key_Return) << "command";
     QTest::newRow("backtab") << int(Qt::Key_Backtab) << "" << int(Qt::Key_Backtab) << "editing";
     QTest::newRow("escape") << int(Qt::Key_Escape) << "" << int(Qt::Key_Escape) << "";
+    // clang-format on
 }
 
 void TypingTest::keyEventRecord()
@@ -199,6 +202,7 @@ void TypingTest::keyEventRecord()
 
 void TypingTest::typedSequences_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QList<int>>("messages");
@@ -253,6 +257,7 @@ void TypingTest::typedSequences_data()
         << "x=1{Enter}" << "+Forest(+Equal(+Literal x, +Value 1), +Undefined())" << none;
     QTest::newRow("new line needs a relation")
         << "x=1;y;" << "+Forest(+Equal(+Literal x, +Value 1), +Undefined(+Literal y))" << QList<int>{6};
+    // clang-format on
 }
 
 void TypingTest::typedSequences()
@@ -269,6 +274,7 @@ void TypingTest::typedSequences()
 
 void TypingTest::keysOnGivenTrees_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("start");
     QTest::addColumn<int>("leaf");
     QTest::addColumn<bool>("atEnd");
@@ -323,6 +329,7 @@ void TypingTest::keysOnGivenTrees_data()
     QTest::newRow("operator typed into an undefined pair")
         << "+Undefined(+Literal a, +Literal b)" << 0 << true << "="
         << "+Equal(+Literal a, +Literal b)" << none;
+    // clang-format on
 }
 
 void TypingTest::keysOnGivenTrees()
@@ -355,6 +362,7 @@ void TypingTest::ninthSystemLineRefused()
 
 void TypingTest::switchedOffStructureRefused_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("tree");
@@ -365,6 +373,7 @@ void TypingTest::switchedOffStructureRefused_data()
         << "type/double-inequality" << "1<x<" << "+LessThan(+Value 1, +Literal x)" << 252;
     QTest::newRow("letter inside an absolute value switched off")
         << "type/abs-literal" << "|x2" << "+Abs(+Value 2)" << 255;
+    // clang-format on
 }
 
 // A structure whose option is off is refused with its message and the line
@@ -460,6 +469,7 @@ void TypingTest::gatedKeysChangeNothing()
 
 void TypingTest::basicEditorExponentRule_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("tree");
@@ -478,6 +488,7 @@ void TypingTest::basicEditorExponentRule_data()
     QTest::newRow("plus between digits of the exponent")
         << "+Power(+Literal x, +Value 23)" << "{Left}+" << "+Power(+Literal x, +Value 23)"
         << QList<int>{250};
+    // clang-format on
 }
 
 void TypingTest::basicEditorExponentRule()
@@ -537,6 +548,7 @@ void TypingTest::shiftEndSelectsToLineEnd()
 
 void TypingTest::shiftHomeAndEndStopAtTheLineEdge_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("before");
     QTest::addColumn<QList<int>>("commands");
     QTest::addColumn<QString>("after");
@@ -551,6 +563,7 @@ void TypingTest::shiftHomeAndEndStopAtTheLineEdge_data()
         QTest::addRow("constant and relation, %s", key)
             << "7" << QList<int>{22, 17} << "{S-Right}" << key << -1;
     }
+    // clang-format on
 }
 
 void TypingTest::shiftHomeAndEndStopAtTheLineEdge()
@@ -600,6 +613,7 @@ void TypingTest::typingOverSelectionReplacesIt()
 
 void TypingTest::keyboardSelectionInTwoRowStructureKeepsItsRow_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("start");
     QTest::addColumn<int>("leaf");
     QTest::addColumn<bool>("atEnd");
@@ -615,6 +629,7 @@ void TypingTest::keyboardSelectionInTwoRowStructureKeepsItsRow_data()
         << "+Plus(+Literal y, +Dive(+Value 1, +Terminal))";
     QTest::newRow("typing over the numerator")
         << fraction << 0 << false << "{S-Right}x" << "+Dive(+Literal x, +Literal b)";
+    // clang-format on
 }
 
 void TypingTest::keyboardSelectionInTwoRowStructureKeepsItsRow()
@@ -649,6 +664,7 @@ void TypingTest::keyboardSelectionOfMatrixCellMarksThatCell()
 
 void TypingTest::selectionWithOperatorSignIsEdited_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("tree");
     QTest::newRow("backspace") << "{Backspace}" << "+Plus(+Literal a, +Literal b)";
@@ -656,6 +672,7 @@ void TypingTest::selectionWithOperatorSignIsEdited_data()
     QTest::newRow("second backspace")
         << "{Backspace}{Backspace}" << "+Plus(+Literal a, +Terminal)";
     QTest::newRow("typing") << "z" << "+Plus(+Literal a, +Multiply(+Literal b, +Literal z))";
+    // clang-format on
 }
 
 void TypingTest::selectionWithOperatorSignIsEdited()
@@ -713,9 +730,11 @@ void TypingTest::tabMovesBetweenEquations()
 
 void TypingTest::keyOnBoxInUndefinedPairMakesProduct_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("box");
     QTest::newRow("fraction") << "+Dive(+Value 1, +Value 2)";
     QTest::newRow("matrix") << "+Matrix(+MatrixRow(+Value 1, +Value 2))";
+    // clang-format on
 }
 
 void TypingTest::keyOnBoxInUndefinedPairMakesProduct()
@@ -742,6 +761,7 @@ void TypingTest::clickBesideUndefinedPairMakesProduct()
 
 void TypingTest::joinPairAsProductTouchesOnlyPairs_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("leaf");
     QTest::addColumn<QString>("tree");
@@ -751,6 +771,7 @@ void TypingTest::joinPairAsProductTouchesOnlyPairs_data()
                          << "+Plus(+Value 2, +Literal x)";
     QTest::newRow("pair in a sum") << "+Plus(+Undefined(+Literal a, +Literal b), +Value 1)"
                                    << "0.0" << "+Plus(+Multiply(+Literal a, +Literal b), +Value 1)";
+    // clang-format on
 }
 
 void TypingTest::joinPairAsProductTouchesOnlyPairs()
@@ -770,6 +791,7 @@ void TypingTest::joinPairAsProductTouchesOnlyPairs()
 
 void TypingTest::tidyTurnsUndefinedPairIntoProduct_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("tree");
     QTest::newRow("line") << "+Undefined(+Value 2, +Literal x)"
@@ -782,6 +804,7 @@ void TypingTest::tidyTurnsUndefinedPairIntoProduct_data()
     QTest::newRow("lone operand loses its holder")
         << "+Plus(+Parenthesis(+Undefined(+Literal a)), +Value 1)"
         << "+Plus(+Parenthesis(+Literal a), +Value 1)";
+    // clang-format on
 }
 
 void TypingTest::tidyTurnsUndefinedPairIntoProduct()
@@ -807,7 +830,8 @@ void TypingTest::lineCountGoesThroughInsertion()
     Page equation;
     equation.Type(QStringLiteral("x=1"));
     equation.line->SetLineCount(33);
-    QCOMPARE(equation.Tree(), QStringLiteral("+Forest(+Equal(+Literal x, +Value 1), +Undefined())"));
+    QCOMPARE(equation.Tree(),
+             QStringLiteral("+Forest(+Equal(+Literal x, +Value 1), +Undefined())"));
     QCOMPARE(equation.Messages(), Texts({6}));
     QCOMPARE(Consistency(equation.line), QString());
 }

@@ -1,11 +1,12 @@
-// A worksheet line with every two-dimensional node, painted offscreen: no part's box overlaps another.
+// A worksheet line with every two-dimensional node, painted offscreen: no part's box overlaps
+// another.
 #include "expr/Tree_Object.h"
+#include "expr/edit/NodeText.h"
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Mixed_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Root_Object.h"
-#include "expr/edit/NodeText.h"
 #include "support/FakeWindow.h"
 #include "support/InkBoxes.h"
 #include "support/TreeText.h"

@@ -9,8 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace FuzzChecks
-{
+namespace FuzzChecks {
 
 // One application for the whole run (the nodes measure their texts); it is
 // never destroyed, so it outlives the Qt globals it needs. The packages are

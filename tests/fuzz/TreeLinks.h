@@ -5,8 +5,7 @@
 
 #include <cstdlib>
 
-namespace FuzzChecks
-{
+namespace FuzzChecks {
 
 // A fault aborts the run, so that libFuzzer keeps the input.
 inline void CheckLinks(const Node_Object *node)

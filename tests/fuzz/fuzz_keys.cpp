@@ -1,4 +1,5 @@
-// libFuzzer target: bytes become key presses and insertion commands on a fresh or a given line, with the line's consistency checked after every one.
+// libFuzzer target: bytes become key presses and insertion commands on a fresh or a given line,
+// with the line's consistency checked after every one.
 #include "app/PackageValues.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -51,20 +52,20 @@ const char *const kSwitches[] = {"editor/advanced/power", "type/double-inequalit
 // Every other byte is one key of this list, in the {Name} form of the key
 // tests for named keys; bytes past its end are insertion commands.
 const QStringList kKeys{
-    QStringLiteral("0"),           QStringLiteral("1"),        QStringLiteral("7"),
-    QStringLiteral("x"),           QStringLiteral("y"),        QStringLiteral("a"),
-    QStringLiteral("+"),           QStringLiteral("-"),        QStringLiteral("*"),
-    QStringLiteral("/"),           QStringLiteral("^"),        QStringLiteral("="),
-    QStringLiteral("<"),           QStringLiteral(">"),        QStringLiteral("("),
-    QStringLiteral(")"),           QStringLiteral("["),        QStringLiteral("]"),
-    QStringLiteral("{"),           QStringLiteral("}"),        QStringLiteral("|"),
-    QStringLiteral("."),           QStringLiteral(","),        QStringLiteral(";"),
-    QStringLiteral(":"),           QStringLiteral("{Left}"),   QStringLiteral("{Right}"),
-    QStringLiteral("{Up}"),        QStringLiteral("{Down}"),   QStringLiteral("{Home}"),
-    QStringLiteral("{End}"),       QStringLiteral("{S-Left}"), QStringLiteral("{S-Right}"),
-    QStringLiteral("{S-Home}"),    QStringLiteral("{S-End}"),  QStringLiteral("{Backspace}"),
-    QStringLiteral("{Delete}"),    QStringLiteral("{Tab}"),    QStringLiteral("{Enter}"),
-    QStringLiteral("{A-1}"),       QStringLiteral("{A-2}"),
+    QStringLiteral("0"),        QStringLiteral("1"),        QStringLiteral("7"),
+    QStringLiteral("x"),        QStringLiteral("y"),        QStringLiteral("a"),
+    QStringLiteral("+"),        QStringLiteral("-"),        QStringLiteral("*"),
+    QStringLiteral("/"),        QStringLiteral("^"),        QStringLiteral("="),
+    QStringLiteral("<"),        QStringLiteral(">"),        QStringLiteral("("),
+    QStringLiteral(")"),        QStringLiteral("["),        QStringLiteral("]"),
+    QStringLiteral("{"),        QStringLiteral("}"),        QStringLiteral("|"),
+    QStringLiteral("."),        QStringLiteral(","),        QStringLiteral(";"),
+    QStringLiteral(":"),        QStringLiteral("{Left}"),   QStringLiteral("{Right}"),
+    QStringLiteral("{Up}"),     QStringLiteral("{Down}"),   QStringLiteral("{Home}"),
+    QStringLiteral("{End}"),    QStringLiteral("{S-Left}"), QStringLiteral("{S-Right}"),
+    QStringLiteral("{S-Home}"), QStringLiteral("{S-End}"),  QStringLiteral("{Backspace}"),
+    QStringLiteral("{Delete}"), QStringLiteral("{Tab}"),    QStringLiteral("{Enter}"),
+    QStringLiteral("{A-1}"),    QStringLiteral("{A-2}"),
 };
 
 // The insertion commands of the toolbars and menus.
@@ -74,7 +75,8 @@ constexpr size_t kMaxKeys = 96;
 
 [[noreturn]] void Fail(const QString &problem, Tree_Object *line)
 {
-    std::fprintf(stderr, "%s in %s\n", qPrintable(problem), qPrintable(TreeText::Write(line->root)));
+    std::fprintf(stderr, "%s in %s\n", qPrintable(problem),
+                 qPrintable(TreeText::Write(line->root)));
     std::abort();
 }
 
@@ -88,8 +90,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // The first measuring loads the fonts, which can take seconds; it is
     // done here so that it does not count against the first input's time.
     FakePage page(window);
-    auto *line = new Tree_Object(20, 60, window, &page,
-                                 TreeText::Read(kStarts.at(1), nullptr));
+    auto *line = new Tree_Object(20, 60, window, &page, TreeText::Read(kStarts.at(1), nullptr));
     page.data->AppendLine(line, true);
     line->Measure();
     return 0;

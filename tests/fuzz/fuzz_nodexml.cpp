@@ -1,9 +1,9 @@
 // libFuzzer target: any bytes, read as a workspace's XML, go through the node reader and the
 // reader of a problem's lines. A damaged file must be refused, never crash or corrupt a tree.
+#include "TreeLinks.h"
 #include "document/NodeXml.h"
 #include "document/ProblemXml.h"
 #include "expr/Data.h"
-#include "TreeLinks.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 
@@ -22,7 +22,6 @@ namespace {
 // never destroyed, so it outlives the Qt globals it needs.
 QApplication *application = nullptr;
 
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -35,7 +34,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     QDomDocument document;
-    if (!document.setContent(QByteArray(reinterpret_cast<const char *>(data), static_cast<int>(size))))
+    if (!document.setContent(
+            QByteArray(reinterpret_cast<const char *>(data), static_cast<int>(size))))
         return 0;
     const QDomElement root = document.documentElement();
 

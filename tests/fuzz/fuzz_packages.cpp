@@ -1,4 +1,5 @@
-// libFuzzer target: bytes as a package document sealed and loaded like a package or a student feature file, and raw bytes through the container opener and the string-list decoder.
+// libFuzzer target: bytes as a package document sealed and loaded like a package or a student
+// feature file, and raw bytes through the container opener and the string-list decoder.
 #include "app/EncryptedBlob.h"
 #include "app/PackageValues.h"
 #include "app/QuelvarPackages.h"

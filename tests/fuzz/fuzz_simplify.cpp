@@ -20,8 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 
 // As the property test: a school exercise ends well within this.
 constexpr int kMostLines = 120;

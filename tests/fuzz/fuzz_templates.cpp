@@ -13,8 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 
 void Check(bool holds)
 {
@@ -73,7 +72,8 @@ void FuzzWorksheet(const QByteArray &bytes)
     for (const QString &line : contents.lines)
         Check(!line.isEmpty() && !line.contains(QLatin1Char('@')));
     Check(OldWorksheet::BlockLabels(contents.Problems()).size() ==
-          (contents.Problems() + OldWorksheet::kProblemsPerBlock - 1) / OldWorksheet::kProblemsPerBlock);
+          (contents.Problems() + OldWorksheet::kProblemsPerBlock - 1) /
+              OldWorksheet::kProblemsPerBlock);
 }
 
 } // namespace

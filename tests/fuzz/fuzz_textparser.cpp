@@ -1,4 +1,5 @@
-// libFuzzer target: any bytes, read as text, go through the parser with and without the paste repairs.
+// libFuzzer target: any bytes, read as text, go through the parser with and without the paste
+// repairs.
 #include "TreeLinks.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"

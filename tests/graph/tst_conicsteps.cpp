@@ -1,8 +1,9 @@
-// The conic states of the graphing process: term order and groups, completed and folded squares, terms moved across, the standard form.
+// The conic states of the graphing process: term order and groups, completed and folded squares,
+// terms moved across, the standard form.
 #include "app/MessageCodes.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "graph/ConicGrouping.h"
 #include "graph/ConicMoves.h"
@@ -72,22 +73,38 @@ void Reduce(VariableScope &scope, Node_Object *&relation, bool &changed)
 GraphingStateStep StepOfState(int state)
 {
     switch (state) {
-    case 20: return Rearrange;
-    case 21: return GroupTermsStep;
-    case 22: return FreeSquareTermsStep;
-    case 23: return SimplifyGroupsStep;
-    case 24: return CompleteSquareStep;
-    case 25: return FoldSquaresStep;
-    case 26: return NumbersRightStep;
-    case 27: return SimplifyBinomialsAndRightSide;
-    case 28: return IsolateLinearTermStep;
-    case 32: return Reciprocal;
-    case 33: return GroupCoefficientsStep;
-    case 34: return EvaluateCoefficientsStep;
-    case 35: return Reduce;
-    case 36: return Divisors;
-    case 40: return DivideLinearTermStep;
-    default: return nullptr;
+    case 20:
+        return Rearrange;
+    case 21:
+        return GroupTermsStep;
+    case 22:
+        return FreeSquareTermsStep;
+    case 23:
+        return SimplifyGroupsStep;
+    case 24:
+        return CompleteSquareStep;
+    case 25:
+        return FoldSquaresStep;
+    case 26:
+        return NumbersRightStep;
+    case 27:
+        return SimplifyBinomialsAndRightSide;
+    case 28:
+        return IsolateLinearTermStep;
+    case 32:
+        return Reciprocal;
+    case 33:
+        return GroupCoefficientsStep;
+    case 34:
+        return EvaluateCoefficientsStep;
+    case 35:
+        return Reduce;
+    case 36:
+        return Divisors;
+    case 40:
+        return DivideLinearTermStep;
+    default:
+        return nullptr;
     }
 }
 
@@ -117,9 +134,12 @@ void ConicStepsTest::aCircleIsGraphedStepByStep()
     const QStringList lines = GraphAll(run);
     QVERIFY2(run.harness.Faults().isEmpty(), qPrintable(run.harness.Faults()));
     for (int i = 1; i <= run.harness.problem.LastIndex(); ++i)
-        QVERIFY2(!run.harness.problem.lines.at(i)->explanations.empty(), qPrintable(lines.at(i - 1)));
-    QVERIFY2(lines.contains(Typed(QStringLiteral("x^2-4x+y^2+6y-3=0"))), qPrintable(lines.join('\n')));
-    QVERIFY2(lines.contains(Typed(QStringLiteral("(x^2-4x)+(y^2+6y)-3=0"))), qPrintable(lines.join('\n')));
+        QVERIFY2(!run.harness.problem.lines.at(i)->explanations.empty(),
+                 qPrintable(lines.at(i - 1)));
+    QVERIFY2(lines.contains(Typed(QStringLiteral("x^2-4x+y^2+6y-3=0"))),
+             qPrintable(lines.join('\n')));
+    QVERIFY2(lines.contains(Typed(QStringLiteral("(x^2-4x)+(y^2+6y)-3=0"))),
+             qPrintable(lines.join('\n')));
     const QStringList rules = run.harness.AllRules();
     for (const char *rule : {"RearrangeTerms", "GroupTermsForSquare", "CompleteTheSquare",
                              "PerfectSquareRule", "NumbersToRightSide"})
@@ -145,6 +165,7 @@ void ConicStepsTest::anEllipseWithNegativeSquaresPassesThroughItsStates()
 
 void ConicStepsTest::oneState_data()
 {
+    // clang-format off
     QTest::addColumn<int>("state");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("after");
@@ -177,6 +198,7 @@ void ConicStepsTest::oneState_data()
     QTest::newRow("33 grouped") << 33 << "(1/36)*4x^2+(1/36)*9y^2=(1/36)*36" << "(4*(1/36))x^2+(9*(1/36))y^2=(1/36)*36" << 34;
     QTest::newRow("36 divisors") << 36 << "(1/9)(x-1)^2+4(y+2)^2=1" << "+Equal(+Plus(+Dive(+Power(+Parenthesis(+Plus(+Literal x, -Value 1)), +Value 2), +Value 9), +Dive(+Power(+Parenthesis(+Plus(+Literal y, +Value 2)), +Value 2), +Parenthesis(+Dive(+Value 1, +Value 4)))), +Value 1)" << 37;
     QTest::newRow("40 division") << 40 << "3x=6" << "" << 41;
+    // clang-format on
 }
 
 void ConicStepsTest::oneState()
@@ -207,9 +229,11 @@ void ConicStepsTest::oneState()
 
 void ConicStepsTest::aLeftSideThatIsNoConicFails_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("line");
     QTest::newRow("product of the variables") << "x^2+x*y+y^2-1=0";
     QTest::newRow("square without the other variable") << "x^2+5=0";
+    // clang-format on
 }
 
 void ConicStepsTest::aLeftSideThatIsNoConicFails()
@@ -256,12 +280,14 @@ void ConicStepsTest::aNegativeMultiplierTurnsAnInequalityRound()
 
 void ConicStepsTest::everyConicRunEnds_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("kind");
     QTest::newRow("circle with a coefficient") << "2x^2+2y^2-8x=10" << int(GraphKind::Ellipse);
     QTest::newRow("ellipse") << "4x^2+9y^2=36" << int(GraphKind::Ellipse);
     QTest::newRow("hyperbola") << "x^2-y^2=4" << -2;
     QTest::newRow("parabola") << "y^2+4y+x=0" << int(GraphKind::HorizontalParabola);
+    // clang-format on
 }
 
 void ConicStepsTest::everyConicRunEnds()
@@ -270,7 +296,8 @@ void ConicStepsTest::everyConicRunEnds()
     QFETCH(int, kind);
     GraphRun run(line);
     const QStringList lines = GraphAll(run);
-    QVERIFY2(run.harness.Faults().isEmpty(), qPrintable(run.harness.Faults() + '\n' + lines.join('\n')));
+    QVERIFY2(run.harness.Faults().isEmpty(),
+             qPrintable(run.harness.Faults() + '\n' + lines.join('\n')));
     const int found = KindOfLastLine(run.harness);
     if (kind == -2)
         QVERIFY2(found == GraphKind::UpDownHyperbola || found == GraphKind::LeftRightHyperbola,

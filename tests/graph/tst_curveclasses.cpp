@@ -17,8 +17,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // The curves of the tables by name, each with the given greater side.
 std::unique_ptr<GraphableRegion> Region(const QString &name, bool greaterSide)
@@ -108,6 +107,7 @@ private slots:
 
 void CurveClassesTest::isInside_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("curve");
     QTest::addColumn<bool>("greaterSide");
     QTest::addColumn<QPointF>("point");
@@ -139,6 +139,7 @@ void CurveClassesTest::isInside_data()
     QTest::newRow("left branch: left of it") << "left branch" << true << QPointF(-2, 0) << true;
     QTest::newRow("left branch: right of it") << "left branch" << true << QPointF(0, 0) << false;
     QTest::newRow("left branch: less side") << "left branch" << false << QPointF(0, 0) << true;
+    // clang-format on
 }
 
 void CurveClassesTest::isInside()
@@ -154,6 +155,7 @@ void CurveClassesTest::isInside()
 
 void CurveClassesTest::defaultRange_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("curve");
     QTest::addColumn<QRectF>("bounds");
     QTest::newRow("line: intercept, padded") << "y = 2x + 8" << Bounds(-6, 6, -6, 9);
@@ -175,6 +177,7 @@ void CurveClassesTest::defaultRange_data()
         << "y^2 - x^2 = 1" << Bounds(-5, 5, -5, 5);
     QTest::newRow("horizontal band") << "2 <= y < 8" << Bounds(-6, 6, -6, 9);
     QTest::newRow("vertical band") << "-9 <= x < 1" << Bounds(-10.4, 6.4, -6.4, 6.4);
+    // clang-format on
 }
 
 void CurveClassesTest::defaultRange()
@@ -247,6 +250,7 @@ void CurveClassesTest::ellipseWiderStepStillCloses()
 
 void CurveClassesTest::hyperbolaRegions_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("vertical");
     QTest::addColumn<bool>("between");
     QTest::addColumn<bool>("firstGreater");
@@ -255,6 +259,7 @@ void CurveClassesTest::hyperbolaRegions_data()
     QTest::newRow("horizontal, between the branches") << false << true << false << true;
     QTest::newRow("vertical, beyond the branches") << true << false << false << true;
     QTest::newRow("vertical, between the branches") << true << true << true << false;
+    // clang-format on
 }
 
 void CurveClassesTest::hyperbolaRegions()
@@ -295,6 +300,7 @@ void CurveClassesTest::hyperbolaRegions()
 
 void CurveClassesTest::bandsGiveEachBoundaryItsPen_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("vertical");
     QTest::addColumn<bool>("loIncluded");
     QTest::addColumn<bool>("hiIncluded");
@@ -302,6 +308,7 @@ void CurveClassesTest::bandsGiveEachBoundaryItsPen_data()
     QTest::newRow("1 < x <= 3") << true << false << true;
     QTest::newRow("1 <= y < 3") << false << true << false;
     QTest::newRow("1 < y < 3") << false << false << false;
+    // clang-format on
 }
 
 void CurveClassesTest::bandsGiveEachBoundaryItsPen()

@@ -18,8 +18,7 @@
 
 Q_DECLARE_METATYPE(PointList)
 
-namespace
-{
+namespace {
 
 // An evaluator of y = <right side> in x over a copy of the tree text.
 std::unique_ptr<NodeEvaluator> EvaluatorOf(const QString &rightSide)
@@ -89,6 +88,7 @@ private slots:
 
 void GeneralFunctionsTest::evaluatorMatchesTheStandardFunctions_data()
 {
+    // clang-format off
     const double nan = std::nan("");
     QTest::addColumn<QString>("rightSide");
     QTest::addColumn<double>("x");
@@ -126,6 +126,7 @@ void GeneralFunctionsTest::evaluatorMatchesTheStandardFunctions_data()
     QTest::newRow("1/x at 0 is infinite, with a value")
         << "+Dive(+Value 1, +Literal x)" << 0.0 << std::numeric_limits<double>::infinity();
     QTest::newRow("another variable has no value") << "+Plus(+Literal x, +Literal t)" << 1.0 << nan;
+    // clang-format on
 }
 
 void GeneralFunctionsTest::evaluatorMatchesTheStandardFunctions()
@@ -261,6 +262,7 @@ void GeneralFunctionsTest::pieceIsNeverInsideWhereUndefined()
 
 void GeneralFunctionsTest::removeCollinearPoints_data()
 {
+    // clang-format off
     QTest::addColumn<PointList>("given");
     QTest::addColumn<PointList>("kept");
     QTest::newRow("a straight run keeps its ends")
@@ -270,6 +272,7 @@ void GeneralFunctionsTest::removeCollinearPoints_data()
     QTest::newRow("turning back along the line is dropped")
         << PointList{{0, 0}, {2, 0}, {1, 0}} << PointList{{0, 0}, {1, 0}};
     QTest::newRow("two points stay") << PointList{{0, 0}, {5, 1}} << PointList{{0, 0}, {5, 1}};
+    // clang-format on
 }
 
 void GeneralFunctionsTest::removeCollinearPoints()
@@ -291,6 +294,7 @@ void GeneralFunctionsTest::findCurveBreakAtAHole()
 
 void GeneralFunctionsTest::cornersJoinPolesJump_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("rightSide");
     QTest::addColumn<double>("breakAt");
     QTest::addColumn<bool>("pole");
@@ -301,6 +305,7 @@ void GeneralFunctionsTest::cornersJoinPolesJump_data()
         << "+Dive(+Value 1, +Plus(+Literal x, -Value 2))" << 2.0 << true;
     QTest::newRow("1/|x - 1|: a pole both sides rise to")
         << "+Dive(+Value 1, +Abs(+Plus(+Literal x, -Value 1)))" << 1.0 << true;
+    // clang-format on
 }
 
 void GeneralFunctionsTest::cornersJoinPolesJump()

@@ -30,6 +30,7 @@ private slots:
 
 void GraphableModelTest::graphRangeStep_data()
 {
+    // clang-format off
     QTest::addColumn<double>("v");
     QTest::addColumn<double>("step");
     QTest::newRow("0") << 0.0 << 1.0;
@@ -44,6 +45,7 @@ void GraphableModelTest::graphRangeStep_data()
     QTest::newRow("1001") << 1001.0 << 500.0;
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 500.0;
     QTest::newRow("NaN") << std::nan("") << 500.0;
+    // clang-format on
 }
 
 void GraphableModelTest::graphRangeStep()
@@ -55,6 +57,7 @@ void GraphableModelTest::graphRangeStep()
 
 void GraphableModelTest::rangeStepCount_data()
 {
+    // clang-format off
     QTest::addColumn<double>("v");
     QTest::addColumn<int>("count");
     QTest::newRow("4.9") << 4.9 << 1;
@@ -64,6 +67,7 @@ void GraphableModelTest::rangeStepCount_data()
     QTest::newRow("-12.5") << -12.5 << -2;
     QTest::newRow("0") << 0.0 << 0;
     QTest::newRow("100") << 100.0 << 20;
+    // clang-format on
 }
 
 void GraphableModelTest::rangeStepCount()
@@ -75,6 +79,7 @@ void GraphableModelTest::rangeStepCount()
 
 void GraphableModelTest::extendRange_data()
 {
+    // clang-format off
     const double inf = std::numeric_limits<double>::infinity();
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
@@ -84,6 +89,7 @@ void GraphableModelTest::extendRange_data()
     QTest::newRow("right and below") << 9.0 << -6.0 << QRectF(-5, -6, 14, 11);
     QTest::newRow("infinite x widens only y") << inf << 7.0 << QRectF(-5, -5, 10, 12);
     QTest::newRow("NaN y widens only x") << -6.0 << std::nan("") << QRectF(-6, -5, 11, 10);
+    // clang-format on
 }
 
 void GraphableModelTest::extendRange()
@@ -98,12 +104,14 @@ void GraphableModelTest::extendRange()
 
 void GraphableModelTest::padRange_data()
 {
+    // clang-format off
     QTest::addColumn<QRectF>("given");
     QTest::addColumn<QRectF>("padded");
     QTest::newRow("taller than wide pads by the width")
         << QRectF(-5, -5, 10, 25) << QRectF(-6, -6, 12, 27);
     QTest::newRow("square") << QRectF(-5, -5, 10, 10) << QRectF(-6, -6, 12, 12);
     QTest::newRow("wide") << QRectF(0, 0, 20, 1) << QRectF(-2, -2, 24, 5);
+    // clang-format on
 }
 
 void GraphableModelTest::padRange()
@@ -118,11 +126,13 @@ void GraphableModelTest::padRange()
 
 void GraphableModelTest::functionFlagsDecideTheRegionFlags_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("shaded");
     QTest::addColumn<bool>("included");
     QTest::newRow("plain curve") << false << true;
     QTest::newRow("strict inequality") << true << false;
     QTest::newRow("inequality with its boundary") << true << true;
+    // clang-format on
 }
 
 void GraphableModelTest::functionFlagsDecideTheRegionFlags()
@@ -172,7 +182,8 @@ void GraphableModelTest::combineRegionsUnitesAreas()
 
 void GraphableModelTest::baseDefaultRangeIsTheStandardView()
 {
-    struct Plain : GraphableFunction {
+    struct Plain : GraphableFunction
+    {
         Plain() : GraphableFunction(false) {}
         void CreateRegions(double, double, double, double, double) override {}
     } plain;

@@ -23,7 +23,8 @@ struct GraphFixture
         : problem(nullptr), context(&problem, true, false)
     {
         auto line = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, nullptr);
-        const bool tree = text.size() > 1 && (text[0] == QLatin1Char('+') || text[0] == QLatin1Char('-')) &&
+        const bool tree = text.size() > 1 &&
+                          (text[0] == QLatin1Char('+') || text[0] == QLatin1Char('-')) &&
                           text[1].isUpper();
         Node_Object::DeleteSubtree(line->root);
         line->root = tree ? TreeText::Read(text, line.get()) : ParseLine(text, line.get());
@@ -55,6 +56,7 @@ private slots:
 
 void GraphKindTest::classify_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("solveFor");
     QTest::addColumn<bool>("recognised");
@@ -98,6 +100,7 @@ void GraphKindTest::classify_data()
     QTest::newRow("empty set")
         << "+Multiply(+Literal x, +Literal belongsto, +Literal null)" << "" << true << 14;
     QTest::newRow("expression") << "x+1" << "" << false << 0;
+    // clang-format on
 }
 
 void GraphKindTest::classify()
@@ -124,6 +127,7 @@ void GraphKindTest::classify()
 
 void GraphKindTest::assignVariables_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("solveFor");
     QTest::addColumn<QString>("vertical");
@@ -148,6 +152,7 @@ void GraphKindTest::assignVariables_data()
     QTest::newRow("constants are no variables")
         << "+Equal(+Literal y, +Multiply(+Literal exp, +Literal x))" << "" << "y" << "x" << "y"
         << 2;
+    // clang-format on
 }
 
 void GraphKindTest::assignVariables()

@@ -11,8 +11,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // The parsed text on a line of its own that owns it.
 std::unique_ptr<Tree_Object> Parsed(const QString &text)
@@ -43,12 +42,14 @@ private slots:
 
 void TestGraphReaders::termCoefficient_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("coefficient");
     QTest::newRow("3x") << "3x" << 3.0;
     QTest::newRow("-x") << "-x" << -1.0;
     QTest::newRow("x") << "x" << 1.0;
     QTest::newRow("-2x") << "-2x" << -2.0;
+    // clang-format on
 }
 
 void TestGraphReaders::termCoefficient()
@@ -61,6 +62,7 @@ void TestGraphReaders::termCoefficient()
 
 void TestGraphReaders::squareShift_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("shift");
     QTest::newRow("(x-3)^2") << "(x-3)^2" << 3.0;
@@ -68,6 +70,7 @@ void TestGraphReaders::squareShift_data()
     QTest::newRow("(x+1)^2") << "(x+1)^2" << -1.0;
     QTest::newRow("2(x-5)^2 last factor") << "2(x-5)^2" << 5.0;
     QTest::newRow("x^2 keeps the start") << "x^2" << 0.0;
+    // clang-format on
 }
 
 void TestGraphReaders::squareShift()
@@ -82,12 +85,14 @@ void TestGraphReaders::squareShift()
 
 void TestGraphReaders::constantValue_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
     QTest::newRow("number") << "4" << 4.0;
     QTest::newRow("negative") << "-4" << -4.0;
     QTest::newRow("fraction") << "3/4" << 0.75;
     QTest::newRow("not a number") << "x" << 1.0;
+    // clang-format on
 }
 
 void TestGraphReaders::constantValue()
@@ -100,6 +105,7 @@ void TestGraphReaders::constantValue()
 
 void TestGraphReaders::degreeAndLeadingCoefficient_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("degree");
     QTest::addColumn<double>("lead");
@@ -112,6 +118,7 @@ void TestGraphReaders::degreeAndLeadingCoefficient_data()
     QTest::newRow("-x+4") << "-x+4" << 1 << -1.0;
     QTest::newRow("(x-1)(x+2)") << "(x-1)(x+2)" << 2 << 1.0;
     QTest::newRow("x^3") << "x^3" << 3 << 1.0;
+    // clang-format on
 }
 
 void TestGraphReaders::degreeAndLeadingCoefficient()
@@ -142,12 +149,14 @@ void TestGraphReaders::asymptoteListGrowsByFive()
 
 void TestGraphReaders::solvedZerosInTheSolversOrder_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<double>>("zeros");
     QTest::newRow("x=3") << "x=3" << QList<double>{3};
     QTest::newRow("x=-1/2") << "x=-1/2" << QList<double>{-0.5};
     QTest::newRow("system") << "x=1;x=-2" << QList<double>{1, -2};
     QTest::newRow("no number") << "x=y" << QList<double>{};
+    // clang-format on
 }
 
 void TestGraphReaders::solvedZerosInTheSolversOrder()

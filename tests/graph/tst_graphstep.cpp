@@ -1,4 +1,5 @@
-// The graphing process on whole problems: refusals, the state machine's steps and their explanations.
+// The graphing process on whole problems: refusals, the state machine's steps and their
+// explanations.
 #include "app/MessageCodes.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
@@ -100,6 +101,7 @@ struct DirectStep
 
 void GraphStepTest::refusalsPostTheirMessageWithoutANewLine_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("message");
     QTest::newRow("three variables") << "x+y+z=1" << int(kGraphTooManyVariables);
@@ -107,6 +109,7 @@ void GraphStepTest::refusalsPostTheirMessageWithoutANewLine_data()
         << "+Equal(+Literal y, +Plus(+Power(+Literal x, +Value 2), +Literal img))"
         << int(kGraphComplexNumbers);
     QTest::newRow("no relation") << "x+1" << int(kGraphOnlyRelations);
+    // clang-format on
 }
 
 void GraphStepTest::refusalsPostTheirMessageWithoutANewLine()
@@ -146,7 +149,8 @@ void GraphStepTest::answersNeedNoStep()
 {
     Data problem(nullptr);
     StepContext context(&problem, true, false);
-    auto line = TreeText::Line(QStringLiteral("+Multiply(+Literal x, +Literal belongsto, +Literal null)"));
+    auto line =
+        TreeText::Line(QStringLiteral("+Multiply(+Literal x, +Literal belongsto, +Literal null)"));
     bool changed = true;
     {
         VariableScope scope(&context);
@@ -164,11 +168,13 @@ void GraphStepTest::graphAllBringsALineToSlopeInterceptForm()
     QVERIFY2(run.harness.Faults().isEmpty(), qPrintable(run.harness.Faults()));
     // Every rewrite recorded its explanation: no line came without one.
     for (int i = 1; i <= run.harness.problem.LastIndex(); ++i)
-        QVERIFY2(!run.harness.problem.lines.at(i)->explanations.empty(), qPrintable(lines.at(i - 1)));
+        QVERIFY2(!run.harness.problem.lines.at(i)->explanations.empty(),
+                 qPrintable(lines.at(i - 1)));
     QCOMPARE(run.harness.Rules(1), QStringList{QStringLiteral("MoveTerms")});
     QVERIFY(run.harness.AllRules().contains(QStringLiteral("ExplicitCoefficients")));
-    QCOMPARE(run.harness.Line(), QStringLiteral("+Equal(+Literal y, +Plus(-Multiply(+Dive(+Value 2, "
-                                                "+Value 3), +Literal x), +Value 2))"));
+    QCOMPARE(run.harness.Line(),
+             QStringLiteral("+Equal(+Literal y, +Plus(-Multiply(+Dive(+Value 2, "
+                            "+Value 3), +Literal x), +Value 2))"));
     Data &problem = run.harness.problem;
     QCOMPARE(problem.pendingMessage, -1);
     StepContext context(&problem, true, false);
@@ -180,12 +186,14 @@ void GraphStepTest::graphAllBringsALineToSlopeInterceptForm()
 
 void GraphStepTest::collectedTermsCombineBeforeCollectingAgainAtTheAllLevel_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("graphable");
     QTest::newRow("point-slope form") << "y-2=2(x-1)" << "y=2x";
     QTest::newRow("both variables on the left") << "2y-4x=2" << "y=2x+1";
     QTest::newRow("unit coefficients") << "x+y=1" << "y=-x+1";
     QTest::newRow("one variable") << "3x=6" << "x=2";
+    // clang-format on
 }
 
 // At the All level every step shows, the move of the terms too; before
@@ -209,8 +217,9 @@ void GraphStepTest::graphAllOfAFractionEndsInExplicitCoefficients()
     run.harness.Run();
     QVERIFY2(run.harness.Faults().isEmpty(), qPrintable(run.harness.Faults()));
     QVERIFY(run.harness.AllRules().contains(QStringLiteral("ExplicitCoefficients")));
-    QCOMPARE(run.harness.Line(), QStringLiteral("+Equal(+Literal y, +Plus(+Multiply(+Dive(+Value 1, "
-                                                "+Value 2), +Literal x), +Dive(+Value 3, +Value 4)))"));
+    QCOMPARE(run.harness.Line(),
+             QStringLiteral("+Equal(+Literal y, +Plus(+Multiply(+Dive(+Value 1, "
+                            "+Value 2), +Literal x), +Dive(+Value 3, +Value 4)))"));
 }
 
 void GraphStepTest::aProductOfTheVariablesIsGraphedBySolving()
@@ -270,8 +279,9 @@ void GraphStepTest::coefficientReducedInIntegerArithmetic()
     AfterStep(harness, 6, ExplicitCoefficientsStep, changed);
     const QString reduced = AfterStep(harness, 7, SimplifyCoefficientsStep, changed);
     QVERIFY(changed);
-    QCOMPARE(reduced, QStringLiteral("+Equal(+Literal y, +Plus(+Multiply(+Dive(+Value 1, +Value 2), "
-                                     "+Literal x), +Dive(+Value 3, +Value 4)))"));
+    QCOMPARE(reduced,
+             QStringLiteral("+Equal(+Literal y, +Plus(+Multiply(+Dive(+Value 1, +Value 2), "
+                            "+Literal x), +Dive(+Value 3, +Value 4)))"));
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
 
@@ -425,7 +435,8 @@ void GraphStepTest::aCoefficientOverOneIsEvaluated()
 {
     StepHarness harness(QStringLiteral("y=(3+1)/1"));
     bool changed = false;
-    QCOMPARE(AfterStep(harness, 7, SimplifyCoefficientsStep, changed), Typed(QStringLiteral("y=4")));
+    QCOMPARE(AfterStep(harness, 7, SimplifyCoefficientsStep, changed),
+             Typed(QStringLiteral("y=4")));
     QVERIFY(changed);
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
@@ -440,6 +451,7 @@ void GraphStepTest::twoSolvedBoundsBecomeOneInterval()
 
 void GraphStepTest::coefficientStatesEndInALine_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("real");
     QTest::addColumn<QString>("last");
@@ -449,6 +461,7 @@ void GraphStepTest::coefficientStatesEndInALine_data()
     QTest::newRow("variable alone on top") << "y=(x-1)/2" << false << "+Equal(+Literal y, +Plus(+Multiply(+Dive(+Value 1, +Value 2), +Literal x), -Dive(+Value 1, +Value 2)))";
     QTest::newRow("product over a number") << "y=(3x)/6" << false << "+Equal(+Literal y, +Multiply(+Dive(+Value 1, +Value 2), +Literal x))";
     QTest::newRow("real arithmetic") << "y=(3x-1)/4" << true << "y=0.75x-0.25";
+    // clang-format on
 }
 
 void GraphStepTest::coefficientStatesEndInALine()
@@ -473,11 +486,13 @@ void GraphStepTest::coefficientStatesEndInALine()
 
 void GraphStepTest::theProblemModelClassifiesThroughTheInstalledHook_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("graphable");
     QTest::addColumn<int>("kind");
     QTest::newRow("line") << "y=2x+3" << true << int(GraphKind::Line);
     QTest::newRow("not yet graphable") << "2x+3y=6" << false << 0;
+    // clang-format on
 }
 
 void GraphStepTest::theProblemModelClassifiesThroughTheInstalledHook()
@@ -499,6 +514,7 @@ void GraphStepTest::theProblemModelClassifiesThroughTheInstalledHook()
 
 void GraphStepTest::wholeGraphingRunOnAGeneratedAnswer_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("checkMode");
     QTest::addColumn<bool>("graphed");
@@ -508,6 +524,7 @@ void GraphStepTest::wholeGraphingRunOnAGeneratedAnswer_data()
     QTest::newRow("checked equation stays") << "2x+3y=6" << true << false << -1;
     QTest::newRow("inequality to its graphing form") << "2y<4x+2" << false << true << -2;
     QTest::newRow("already graphable") << "y=2x+1" << false << false << int(GraphKind::Line);
+    // clang-format on
 }
 
 void GraphStepTest::wholeGraphingRunOnAGeneratedAnswer()

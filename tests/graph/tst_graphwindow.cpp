@@ -37,8 +37,7 @@
 #include <cmath>
 #include <memory>
 
-namespace
-{
+namespace {
 
 // A window on the problem's last line, not shown.
 std::unique_ptr<GraphData> Open(StepHarness &harness, GraphHost *host = nullptr)
@@ -171,6 +170,7 @@ void TestGraphWindow::initTestCase()
 
 void TestGraphWindow::lineCurves_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("slope");
     QTest::addColumn<double>("intercept");
@@ -178,6 +178,7 @@ void TestGraphWindow::lineCurves_data()
     QTest::newRow("y=-x+2") << "y=-x+2" << -1.0 << 2.0;
     QTest::newRow("y=3x") << "y=3x" << 3.0 << 0.0;
     QTest::newRow("y>=2x+1") << "y>=2x+1" << 2.0 << 1.0;
+    // clang-format on
 }
 
 void TestGraphWindow::lineCurves()
@@ -225,11 +226,13 @@ void TestGraphWindow::strictInequalityShadesBelowWithDashedBoundary()
 
 void TestGraphWindow::numberLineViewOpensForOneVariable_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("low");
     QTest::addColumn<double>("high");
     QTest::newRow("x=3") << "x=3" << 3.0 << 3.0;
     QTest::newRow("1<x<4") << "1<x<4" << 1.0 << 4.0;
+    // clang-format on
 }
 
 void TestGraphWindow::numberLineViewOpensForOneVariable()
@@ -295,6 +298,7 @@ void TestGraphWindow::parabolaHasVertexMark()
 
 void TestGraphWindow::rationalFunctionAsymptotes_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<double>>("verticals");
     QTest::addColumn<bool>("hasHorizontal");
@@ -313,6 +317,7 @@ void TestGraphWindow::rationalFunctionAsymptotes_data()
         << "y=1/(x^4-5x^2+4)" << QList<double>{-2, -1, 1, 2} << true << 0.0 << true;
     QTest::newRow("x^2/(x-1) has none across")
         << "y=x^2/(x-1)" << QList<double>{1} << false << 0.0 << true;
+    // clang-format on
 }
 
 void TestGraphWindow::rationalFunctionAsymptotes()
@@ -320,7 +325,8 @@ void TestGraphWindow::rationalFunctionAsymptotes()
     QFETCH(QString, text);
     QFETCH(bool, needsSolver);
     // The zeros come from the solver: when it cannot solve x - 3 = 0, that is the fault to see.
-    QVERIFY2(!needsSolver || SolverSolvesLinearEquations(), "The equation solver does not solve x - 3 = 0");
+    QVERIFY2(!needsSolver || SolverSolvesLinearEquations(),
+             "The equation solver does not solve x - 3 = 0");
     QFETCH(QList<double>, verticals);
     QFETCH(bool, hasHorizontal);
     QFETCH(double, horizontal);
@@ -356,12 +362,14 @@ void TestGraphWindow::rationalFunctionAsymptotes()
 
 void TestGraphWindow::signChangesOfADenominator_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<double>>("zeros");
     QTest::newRow("three factors") << "y=(x-1)(x+2)(x-3)" << QList<double>{-2, 1, 3};
     QTest::newRow("quartic") << "y=x^4-5x^2+4" << QList<double>{-2, -1, 1, 2};
     QTest::newRow("irrational zeros") << "y=x^2-2" << QList<double>{-1.414213562, 1.414213562};
     QTest::newRow("no real zero") << "y=x^2+1" << QList<double>{};
+    // clang-format on
 }
 
 void TestGraphWindow::signChangesOfADenominator()
@@ -472,11 +480,13 @@ void TestGraphWindow::solvedSystemShowsBothLinesAndTheirPoint()
 
 void TestGraphWindow::title_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("expected");
     QTest::newRow("no main window") << QString() << QStringLiteral("%1 - Graph");
     QTest::newRow("in a workspace")
         << QStringLiteral("algebra - Sheet 1") << QStringLiteral("algebra - Sheet 1 - %1 - Graph");
+    // clang-format on
 }
 
 void TestGraphWindow::title()
@@ -504,8 +514,7 @@ void TestGraphWindow::printAction()
     PackageValues()[QStringLiteral("action/Print")] = true;
 }
 
-namespace
-{
+namespace {
 
 // The page objects the PDF writer wrote.
 int PdfPages(const QString &path)
@@ -605,6 +614,7 @@ void TestGraphWindow::openerMarksPoints()
 
 void TestGraphWindow::markedPointsGetOneLabelEachClearOfTheRest_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<QPointF>>("added");
     QTest::addColumn<int>("marked");
@@ -617,6 +627,7 @@ void TestGraphWindow::markedPointsGetOneLabelEachClearOfTheRest_data()
         << "y=x^2-4" << QList<QPointF>{{0, -4}} << 1;
     QTest::newRow("a point through which the curve passes, twice")
         << "y=(x-1)^2" << QList<QPointF>{{1, 0}, {0, 1}, {2, 1}, {1, 0}} << 3;
+    // clang-format on
 }
 
 void TestGraphWindow::markedPointsGetOneLabelEachClearOfTheRest()
@@ -640,7 +651,8 @@ void TestGraphWindow::markedPointsGetOneLabelEachClearOfTheRest()
     for (std::size_t i = 0; i < labels.size(); ++i) {
         QVERIFY(!labels[i].isNull());
         for (std::size_t j = i + 1; j < labels.size(); ++j)
-            QVERIFY2(!labels[i].intersects(labels[j]), qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+            QVERIFY2(!labels[i].intersects(labels[j]),
+                     qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
         for (const QRectF &tick : ticks)
             QVERIFY2(!labels[i].intersects(tick), qPrintable(QString::number(i)));
         for (const QPointF &point : plot->MarkedPoints()) {
@@ -692,8 +704,8 @@ void TestGraphWindow::parabolaInterceptOpenerMarksTwoSolvedLines()
 {
     StepHarness harness(QStringLiteral("y=(x-2)^2-1"));
     // x = 3; x = 1, the solver's two lines
-    auto answer = TreeText::Line(QStringLiteral(
-        "+Forest(+Equal(+Literal x, +Value 3), +Equal(+Literal x, +Value 1))"));
+    auto answer = TreeText::Line(
+        QStringLiteral("+Forest(+Equal(+Literal x, +Value 3), +Equal(+Literal x, +Value 1))"));
     GraphData window(nullptr, nullptr, QStringLiteral("Intercepts"), &harness.problem,
                      harness.problem.LastLine()->root);
     window.ShowParabolaIntercepts(23, answer->root);
@@ -766,6 +778,7 @@ void TestGraphWindow::windowNeverCallsAPageThatIsGone()
 
 void TestGraphWindow::placeBesideWhatIsKept_data()
 {
+    // clang-format off
     QTest::addColumn<QRect>("keep");
     QTest::addColumn<QRect>("expected");
     const QSize frame(500, 400);
@@ -779,6 +792,7 @@ void TestGraphWindow::placeBesideWhatIsKept_data()
     // Nowhere wholly free: on the screen, covering the least.
     QTest::newRow("nearly all of the screen") << QRect(50, 50, 1100, 900) << QRect(QPoint(50, 600), frame);
     QTest::newRow("nothing kept") << QRect() << QRect();
+    // clang-format on
 }
 
 void TestGraphWindow::placeBesideWhatIsKept()

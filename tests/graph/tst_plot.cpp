@@ -16,8 +16,7 @@
 #include <cmath>
 #include <memory>
 
-namespace
-{
+namespace {
 
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
@@ -203,9 +202,11 @@ void PlotTest::bandShadesTheStripBetweenItsLines()
 
 void PlotTest::ellipseShadesItsInside_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("inside");
     QTest::newRow("inside shaded") << true;
     QTest::newRow("outside shaded") << false;
+    // clang-format on
 }
 
 void PlotTest::ellipseShadesItsInside()
@@ -224,10 +225,12 @@ void PlotTest::ellipseShadesItsInside()
 
 void PlotTest::horizontalLineOutsideTheView_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("greaterSide");
     QTest::addColumn<bool>("shaded");
     QTest::newRow("y < 20 shades everything") << false << true;
     QTest::newRow("y > 20 shades nothing") << true << false;
+    // clang-format on
 }
 
 void PlotTest::horizontalLineOutsideTheView()
@@ -305,8 +308,7 @@ void PlotTest::repaintsDoNotPileUpCurves()
     QCOMPARE(plot->ShadingCount(), 1);
 }
 
-namespace
-{
+namespace {
 
 QStringList CurveTitles(const Plot &plot)
 {

@@ -12,8 +12,7 @@
 #include <limits>
 #include <memory>
 
-namespace
-{
+namespace {
 
 std::unique_ptr<Plot> NewPlot(int side = 450)
 {
@@ -66,12 +65,14 @@ private slots:
 
 void PlotBoundsTest::normalizeBounds_data()
 {
+    // clang-format off
     QTest::addColumn<QRectF>("given");
     QTest::addColumn<QRectF>("normalized");
     QTest::newRow("wide and low") << Bounds(-2, 8, 1, 3) << Bounds(-8, 8, -8, 8);
     QTest::newRow("all zero") << Bounds(0, 0, 0, 0) << Bounds(-5, 5, -5, 5);
     QTest::newRow("zero ends become 5") << Bounds(0, 3, -7, 0) << Bounds(-7, 7, -7, 7);
     QTest::newRow("already square") << Bounds(-4, 4, -4, 4) << Bounds(-4, 4, -4, 4);
+    // clang-format on
 }
 
 void PlotBoundsTest::normalizeBounds()
@@ -86,12 +87,14 @@ void PlotBoundsTest::normalizeBounds()
 
 void PlotBoundsTest::fitBounds_data()
 {
+    // clang-format off
     QTest::addColumn<QRectF>("points"); // x1, x2, y1, y2 as the bounds of a rectangle
     QTest::addColumn<QRectF>("fitted");
     QTest::newRow("both right of the origin") << Bounds(2, 8, 1, 3) << Bounds(-1, 9, -1, 9);
     QTest::newRow("on both sides") << Bounds(-3, 7, -1, 2) << Bounds(-4, 8, -4, 8);
     QTest::newRow("both left and below") << Bounds(-8, -2, -3, -1) << Bounds(-9, 1, -9, 1);
     QTest::newRow("a single point") << Bounds(20, 20, 20, 20) << Bounds(-4, 24, -4, 24);
+    // clang-format on
 }
 
 void PlotBoundsTest::fitBounds()
@@ -106,11 +109,13 @@ void PlotBoundsTest::fitBounds()
 
 void PlotBoundsTest::includePoint_data()
 {
+    // clang-format off
     QTest::addColumn<QPointF>("point");
     QTest::addColumn<QRectF>("bounds");
     QTest::newRow("inside changes nothing") << QPointF(1, -2) << Bounds(-5, 5, -5, 5);
     QTest::newRow("far right, with a margin of 10") << QPointF(12, -3) << Bounds(-22, 22, -22, 22);
     QTest::newRow("below, with a margin of 3") << QPointF(0, -7) << Bounds(-10, 10, -10, 10);
+    // clang-format on
 }
 
 void PlotBoundsTest::includePoint()
@@ -138,6 +143,7 @@ void PlotBoundsTest::asymptotesWidenTheView()
 
 void PlotBoundsTest::bandRangesFollowTheirFiniteEnds_data()
 {
+    // clang-format off
     const double inf = std::numeric_limits<double>::infinity();
     QTest::addColumn<double>("lo");
     QTest::addColumn<double>("hi");
@@ -145,6 +151,7 @@ void PlotBoundsTest::bandRangesFollowTheirFiniteEnds_data()
     QTest::newRow("minus infinity to 3 widens like y = 3") << -inf << 3.0 << 3.0;
     QTest::newRow("8 to plus infinity widens like y = 8") << 8.0 << inf << 8.0;
     QTest::newRow("everything changes nothing") << -inf << inf << std::nan("");
+    // clang-format on
 }
 
 void PlotBoundsTest::bandRangesFollowTheirFiniteEnds()
@@ -192,11 +199,13 @@ void PlotBoundsTest::freshPlotShowsFiveEachWay()
 
 void PlotBoundsTest::majorTicksFallOnWholePixels_data()
 {
+    // clang-format off
     QTest::addColumn<QRectF>("bounds");
     QTest::newRow("-5..5") << Bounds(-5, 5, -5, 5);
     QTest::newRow("-1..9") << Bounds(-1, 9, -1, 9);
     QTest::newRow("-0.37..0.81") << Bounds(-0.37, 0.81, -0.37, 0.81);
     QTest::newRow("-2500..7300") << Bounds(-2500, 7300, -2500, 7300);
+    // clang-format on
 }
 
 void PlotBoundsTest::majorTicksFallOnWholePixels()

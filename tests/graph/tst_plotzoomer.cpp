@@ -9,8 +9,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 std::unique_ptr<Plot> NewPlot()
 {
@@ -55,6 +54,7 @@ private slots:
 
 void PlotZoomerTest::limitZoomRect_data()
 {
+    // clang-format off
     QTest::addColumn<QRectF>("given");
     QTest::addColumn<QRectF>("limited");
     QTest::newRow("wide becomes square about its centre")
@@ -66,6 +66,7 @@ void PlotZoomerTest::limitZoomRect_data()
         << QRectF(1, 1, 1e-9, 1e-9) << QRectF(1 - 2.5e-8, 1 - 2.5e-8, 5e-8, 5e-8);
     QTest::newRow("half outside the box: square again with the smaller side")
         << QRectF(240000, -10, 20000, 20) << QRectF(240000, -5000, 10000, 10000);
+    // clang-format on
 }
 
 void PlotZoomerTest::limitZoomRect()
@@ -86,6 +87,7 @@ void PlotZoomerTest::limitZoomRect()
 
 void PlotZoomerTest::squareZoomRect_data()
 {
+    // clang-format off
     QTest::addColumn<QPoint>("start");
     QTest::addColumn<QPoint>("end");
     QTest::addColumn<QRect>("square");
@@ -97,6 +99,7 @@ void PlotZoomerTest::squareZoomRect_data()
         << QPoint(2, 40) << QPoint(12, 45) << QRect(QPoint(5, 40), QPoint(15, 50));
     QTest::newRow("kept off the bottom edge")
         << QPoint(300, 440) << QPoint(320, 450) << QRect(QPoint(300, 435), QPoint(320, 455));
+    // clang-format on
 }
 
 void PlotZoomerTest::squareZoomRect()

@@ -1,7 +1,8 @@
-// Graphing a relation by solving it: the fraction of y = P/Q brought into polynomial form, and even roots of even powers kept.
+// Graphing a relation by solving it: the fraction of y = P/Q brought into polynomial form, and even
+// roots of even powers kept.
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Equation.h"
 #include "graph/GraphKind.h"
@@ -55,6 +56,7 @@ private slots:
 
 void RationalFunctionTidyTest::expandOrCombine_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("expression");
     QTest::addColumn<bool>("changed");
     QTest::addColumn<QString>("result");
@@ -70,6 +72,7 @@ void RationalFunctionTidyTest::expandOrCombine_data()
     QTest::newRow("nothing to combine") << "x+1" << false << "x+1";
     QTest::newRow("a number") << "5" << false << "5";
     QTest::newRow("a fraction") << "(x+1)/2" << false << "(x+1)/2";
+    // clang-format on
 }
 
 void RationalFunctionTidyTest::expandOrCombine()
@@ -89,6 +92,7 @@ void RationalFunctionTidyTest::expandOrCombine()
 
 void RationalFunctionTidyTest::tidyTakesTheNumeratorFirst_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<bool>("changed");
     QTest::addColumn<QString>("result");
@@ -98,6 +102,7 @@ void RationalFunctionTidyTest::tidyTakesTheNumeratorFirst_data()
     QTest::newRow("standard already") << "y=(x+1)/(x-1)" << false << "y=(x+1)/(x-1)";
     QTest::newRow("no fraction") << "y=(x+1)^2" << false << "y=(x+1)^2";
     QTest::newRow("no relation") << "(x+1)^2/x" << false << "(x+1)^2/x";
+    // clang-format on
 }
 
 void RationalFunctionTidyTest::tidyTakesTheNumeratorFirst()

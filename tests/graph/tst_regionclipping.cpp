@@ -9,8 +9,7 @@
 #include <cmath>
 #include <vector>
 
-namespace
-{
+namespace {
 
 const QRectF kView(-10, -10, 20, 20);
 const QRectF kSampling(-10.5, -10.5, 21, 21);
@@ -83,9 +82,11 @@ void RegionClippingTest::parabolaLeavingThroughTheBottomIsCut()
 
 void RegionClippingTest::parabolaLeavingThroughTheBottomClosesAlongTheBottom_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("greaterSide");
     QTest::newRow("above the curve") << true;
     QTest::newRow("below the curve") << false;
+    // clang-format on
 }
 
 void RegionClippingTest::parabolaLeavingThroughTheBottomClosesAlongTheBottom()
@@ -124,12 +125,14 @@ void RegionClippingTest::parabolaLeavingThroughTheTopEnclosesItsCup()
 
 void RegionClippingTest::lineWithoutCrossingsWalksTheCorners_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("greaterSide");
     QTest::addColumn<QPointF>("corner1");
     QTest::addColumn<QPointF>("corner2");
     QTest::newRow("greater side: the top corners") << true << QPointF(10, 10) << QPointF(-10, 10);
     QTest::newRow("less side: the bottom corners")
         << false << QPointF(10, -10) << QPointF(-10, -10);
+    // clang-format on
 }
 
 void RegionClippingTest::lineWithoutCrossingsWalksTheCorners()
@@ -184,6 +187,7 @@ void RegionClippingTest::curveOutsideLeavesNothing()
 
 void RegionClippingTest::nextCorner_data()
 {
+    // clang-format off
     QTest::addColumn<QPointF>("point");
     QTest::addColumn<bool>("clockwise");
     QTest::addColumn<QPointF>("corner");
@@ -204,6 +208,7 @@ void RegionClippingTest::nextCorner_data()
     QTest::newRow("right side, cw") << QPointF(10, 2) << true << QPointF(10, -10);
     QTest::newRow("right side, ccw") << QPointF(10, 2) << false << QPointF(10, 10);
     QTest::newRow("nearly on the top edge") << QPointF(3, 10 + 1e-12) << true << QPointF(10, 10);
+    // clang-format on
 }
 
 void RegionClippingTest::nextCorner()
@@ -216,6 +221,7 @@ void RegionClippingTest::nextCorner()
 
 void RegionClippingTest::nearestEdgePoint_data()
 {
+    // clang-format off
     QTest::addColumn<QPointF>("point");
     QTest::addColumn<QPointF>("nearest");
     QTest::newRow("below the bottom") << QPointF(3, -10.5) << QPointF(3, -10);
@@ -223,6 +229,7 @@ void RegionClippingTest::nearestEdgePoint_data()
     QTest::newRow("inside near the left") << QPointF(-9, 1) << QPointF(-10, 1);
     QTest::newRow("on the top") << QPointF(1, 10) << QPointF(1, 10);
     QTest::newRow("a tie goes to the top before the left") << QPointF(-9, 9) << QPointF(-9, 10);
+    // clang-format on
 }
 
 void RegionClippingTest::nearestEdgePoint()
@@ -234,6 +241,7 @@ void RegionClippingTest::nearestEdgePoint()
 
 void RegionClippingTest::isRightOfChord_data()
 {
+    // clang-format off
     QTest::addColumn<QPointF>("f");
     QTest::addColumn<QPointF>("l");
     QTest::addColumn<QPointF>("c");
@@ -254,6 +262,7 @@ void RegionClippingTest::isRightOfChord_data()
     QTest::newRow("along the top to the right")
         << QPointF(-3, 10) << QPointF(3, 10) << QPointF(0, 10) << false;
     QTest::newRow("a single point") << QPointF(1, 1) << QPointF(1, 1) << QPointF(1, 1) << false;
+    // clang-format on
 }
 
 void RegionClippingTest::isRightOfChord()
@@ -267,6 +276,7 @@ void RegionClippingTest::isRightOfChord()
 
 void RegionClippingTest::nearlyEqual_data()
 {
+    // clang-format off
     QTest::addColumn<double>("a");
     QTest::addColumn<double>("b");
     QTest::addColumn<bool>("equal");
@@ -275,6 +285,7 @@ void RegionClippingTest::nearlyEqual_data()
     QTest::newRow("relative 1e-8") << 1 + 1e-8 << 1.0 << false;
     QTest::newRow("tiny against 0") << 1e-11 << 0.0 << true;
     QTest::newRow("small against 0") << 1e-9 << 0.0 << false;
+    // clang-format on
 }
 
 void RegionClippingTest::nearlyEqual()

@@ -1,4 +1,5 @@
-// The keyring through secret-tool: argument lists, the secret only on standard input, declining without it.
+// The keyring through secret-tool: argument lists, the secret only on standard input, declining
+// without it.
 #include "platform/DesktopSecretStore.h"
 
 #include <QDir>
@@ -37,7 +38,10 @@ private slots:
 
 private:
     QString Read(const QString &name) const;
-    QStringList Arguments() const { return Read(QStringLiteral("arguments")).split('\n', Qt::SkipEmptyParts); }
+    QStringList Arguments() const
+    {
+        return Read(QStringLiteral("arguments")).split('\n', Qt::SkipEmptyParts);
+    }
 
     std::unique_ptr<QTemporaryDir> folder_;
     QString tool_;
@@ -81,7 +85,8 @@ void SecretStoreTest::lookupAndClearUseTheSameAttributes()
     DesktopSecretStore store(tool_);
     QVERIFY(store.Store(attributes_, QStringLiteral("label"), QStringLiteral("secret")));
     QCOMPARE(store.Lookup(attributes_), QStringLiteral("secret"));
-    QCOMPARE(Arguments(), (QStringList{"lookup", "server", "ftp.school.example; rm -rf /", "user", "mr smith"}));
+    QCOMPARE(Arguments(),
+             (QStringList{"lookup", "server", "ftp.school.example; rm -rf /", "user", "mr smith"}));
     QVERIFY(store.Clear(attributes_));
     QCOMPARE(Arguments().first(), QStringLiteral("clear"));
     QCOMPARE(store.Lookup(attributes_), QString());

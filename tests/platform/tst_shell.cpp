@@ -59,7 +59,8 @@ void TestShell::FakeMimeQuery(const QString &output, int exitCode)
 {
     QFile script(fakes_.filePath("xdg-mime"));
     QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    script.write(QStringLiteral("#!/bin/sh\nprintf '%1'\nexit %2\n").arg(output).arg(exitCode).toUtf8());
+    script.write(
+        QStringLiteral("#!/bin/sh\nprintf '%1'\nexit %2\n").arg(output).arg(exitCode).toUtf8());
     script.close();
     script.setPermissions(script.permissions() | QFile::ExeOwner);
     path_ = qgetenv("PATH");
@@ -68,6 +69,7 @@ void TestShell::FakeMimeQuery(const QString &output, int exitCode)
 
 void TestShell::webLinks_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("link");
     QTest::addColumn<bool>("opens");
     QTest::newRow("http") << "http://www.example.com/page" << true;
@@ -79,6 +81,7 @@ void TestShell::webLinks_data()
     QTest::newRow("no scheme") << "www.example.com" << false;
     QTest::newRow("empty") << "" << false;
     QTest::newRow("http without host") << "http:///path" << false;
+    // clang-format on
 }
 
 void TestShell::webLinks()
@@ -91,7 +94,8 @@ void TestShell::webLinks()
 
 void TestShell::mailIsFullyEncoded()
 {
-    const QString subject = "[Quelvar-EN] Attn: Tech support question (Quelvar for Students version 5.1 rc1) & ?x=1";
+    const QString subject =
+        "[Quelvar-EN] Attn: Tech support question (Quelvar for Students version 5.1 rc1) & ?x=1";
     const QString body = "Line one\nline two & more?#%";
     QVERIFY(Platform::ComposeMail("support@example.com", subject, body));
     QCOMPARE(opened_.size(), 1);
@@ -117,6 +121,7 @@ void TestShell::mailWithoutAddressOpensNothing()
 
 void TestShell::programInFolder_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relative");
     QTest::addColumn<bool>("found");
     QTest::newRow("program") << "help/viewer" << true;
@@ -128,6 +133,7 @@ void TestShell::programInFolder_data()
     QTest::newRow("missing") << "help/none" << false;
     QTest::newRow("folder") << "help" << false;
     QTest::newRow("empty") << "" << false;
+    // clang-format on
 }
 
 void TestShell::programInFolder()
@@ -177,9 +183,9 @@ void TestShell::startedProgramIsCollectedWhenItEnds()
     QTemporaryDir folder;
     qint64 pid = 0;
     // The program writes where it runs and its session, then ends at once.
-    QVERIFY(Platform::StartProgram("/bin/sh",
-                                   {"-c", "pwd > where.txt; cut -d' ' -f6 /proc/$$/stat > session.txt; exit 3"},
-                                   folder.path(), &pid));
+    QVERIFY(Platform::StartProgram(
+        "/bin/sh", {"-c", "pwd > where.txt; cut -d' ' -f6 /proc/$$/stat > session.txt; exit 3"},
+        folder.path(), &pid));
     QVERIFY(pid > 0);
     ChildReaper *reaper = ChildReaper::Instance();
     QVERIFY(reaper);
@@ -190,7 +196,8 @@ void TestShell::startedProgramIsCollectedWhenItEnds()
 
     QFile where(folder.filePath("where.txt"));
     QVERIFY(where.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromLocal8Bit(where.readAll()).trimmed(), QFileInfo(folder.path()).canonicalFilePath());
+    QCOMPARE(QString::fromLocal8Bit(where.readAll()).trimmed(),
+             QFileInfo(folder.path()).canonicalFilePath());
     QFile session(folder.filePath("session.txt"));
     QVERIFY(session.open(QIODevice::ReadOnly));
     // A session of its own, as a detached program has.
@@ -202,6 +209,7 @@ void TestShell::startedProgramIsCollectedWhenItEnds()
 
 void TestShell::mailProgramIsAskedOfTheDesktop_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("output");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<bool>("available");
@@ -209,6 +217,7 @@ void TestShell::mailProgramIsAskedOfTheDesktop_data()
     QTest::newRow("none") << "" << 0 << false;
     QTest::newRow("only blanks") << "  \\n" << 0 << false;
     QTest::newRow("the query fails") << "" << 2 << true;
+    // clang-format on
 }
 
 void TestShell::mailProgramIsAskedOfTheDesktop()

@@ -1,6 +1,7 @@
-// The lines a pupil reads on everyday problems at the default level (Medium): no index or exponent written as n/n, 1/1 or 1 and no fraction over 1
-// left by a rule as a side effect of its own step, no line that repeats an earlier one, and a value
-// the check rejects is shown rejected, with its reason.
+// The lines a pupil reads on everyday problems at the default level (Medium): no index or exponent
+// written as n/n, 1/1 or 1 and no fraction over 1 left by a rule as a side effect of its own step,
+// no line that repeats an earlier one, and a value the check rejects is shown rejected, with its
+// reason.
 #include "app/MessageCodes.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
@@ -18,8 +19,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 bool IsNumber(const Node_Object *node, double value)
 {
@@ -132,6 +132,7 @@ void EverydayStepsTest::initTestCase()
 
 void EverydayStepsTest::shownLinesHoldNoByProduct_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<bool>("check"); // Check solution after Simplify all
     QTest::addColumn<QString>("answer"); // the last line; empty: not compared
@@ -225,6 +226,7 @@ void EverydayStepsTest::shownLinesHoldNoByProduct_data()
     row("x + y = 5; x - y = 1", System({"x+y=5", "x-y=1"}), false, "");
     row("2x + y = 7; x - y = 2", System({"2x+y=7", "x-y=2"}), false, "");
     row("x + 2y = 4; 3x - 2y = 4", System({"x+2y=4", "3x-2y=4"}), false, "");
+    // clang-format on
 }
 
 void EverydayStepsTest::shownLinesHoldNoByProduct()
@@ -246,9 +248,9 @@ void EverydayStepsTest::shownLinesHoldNoByProduct()
         if (!line->visible)
             continue;
         const QString found = ByProduct(line->root);
-        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("line %1 shows %2:\n%3")
-                                                 .arg(i)
-                                                 .arg(found, Listing(data))));
+        QVERIFY2(
+            found.isEmpty(),
+            qPrintable(QStringLiteral("line %1 shows %2:\n%3").arg(i).arg(found, Listing(data))));
     }
     // A check starts again from the problem as typed: its steps are
     // looked at, the answer was confirmed before.
@@ -261,11 +263,13 @@ void EverydayStepsTest::shownLinesHoldNoByProduct()
 
 void EverydayStepsTest::rejectedValueShowsWhy_data()
 {
+    // clang-format off
     QTest::addColumn<int>("level");
     QTest::newRow("Low") << 1;
     QTest::newRow("Medium") << 2;
     QTest::newRow("High") << 3;
     QTest::newRow("All") << 4;
+    // clang-format on
 }
 
 // √(x+1) = x − 1 squared has the roots 0 and 3; the check of 0 shows the

@@ -1,5 +1,5 @@
-// The problem's graph and check commands without a page and on a stand-in page: graph steps and the graph
-// window at their end, the graphable-form tests, Check solution and "Check your work".
+// The problem's graph and check commands without a page and on a stand-in page: graph steps and the
+// graph window at their end, the graphable-form tests, Check solution and "Check your work".
 #include "app/MessageCatalogue.h"
 #include "app/MessageCodes.h"
 #include "expr/Data.h"
@@ -16,8 +16,7 @@
 
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 // Replaces line's tree by the parsed text.
 void SetLineText(Tree_Object *line, const QString &text)
@@ -32,7 +31,8 @@ void SetLineText(Tree_Object *line, const QString &text)
 
 // A stand-in page whose problem is the parsed text; solving chooses the
 // solving mode, otherwise the page graphs.
-struct ProblemPage : FakePage {
+struct ProblemPage : FakePage
+{
     ProblemPage(const QString &text, bool solving)
     {
         solveMode = solving;
@@ -124,6 +124,7 @@ void GraphCheckCommandsTest::cleanupTestCase()
 
 void GraphCheckCommandsTest::graphableForm_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("graphable");
     QTest::newRow("slope-intercept line") << "y=2x+1" << true;
@@ -133,6 +134,7 @@ void GraphCheckCommandsTest::graphableForm_data()
     QTest::newRow("two explicit lines") << "y=2x+1, y=3-x" << true;
     QTest::newRow("expression") << "2x+1" << false;
     QTest::newRow("relation without variables") << "3=4" << false;
+    // clang-format on
 }
 
 void GraphCheckCommandsTest::graphableForm()
@@ -151,6 +153,7 @@ void GraphCheckCommandsTest::graphableForm()
 
 void GraphCheckCommandsTest::graphableResult_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("graphable");
     QTest::newRow("line in standard form") << "2x+3y=6" << true;
@@ -158,6 +161,7 @@ void GraphCheckCommandsTest::graphableResult_data()
     QTest::newRow("inequality") << "2y<4x+2" << true;
     QTest::newRow("sum of numbers") << "2+3" << false;
     QTest::newRow("relation without variables") << "3=4" << false;
+    // clang-format on
 }
 
 void GraphCheckCommandsTest::graphableResult()
@@ -197,6 +201,7 @@ void GraphCheckCommandsTest::graphableResultKeepsTheProblemAsItWas()
 
 void GraphCheckCommandsTest::graphStepsEndInTheGraphWindow_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("graphed");
     QTest::addColumn<bool>("stepsMade");
@@ -213,6 +218,7 @@ void GraphCheckCommandsTest::graphStepsEndInTheGraphWindow_data()
         << "2x+3y_1=6"
         << "+Equal(+Literal y1, +Plus(-Multiply(+Dive(+Value 2, +Value 3), +Literal x), +Value 2))"
         << true;
+    // clang-format on
 }
 
 void GraphCheckCommandsTest::graphStepsEndInTheGraphWindow()
@@ -257,10 +263,12 @@ void GraphCheckCommandsTest::withoutGraphWindowTheEndIsQuiet()
 
 void GraphCheckCommandsTest::endWithoutGraphableForm_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("solving");
     QTest::addColumn<int>("message");
     QTest::newRow("graph page") << false << int(kNotGraphableForm);
     QTest::newRow("solving page") << true << int(kNoFurtherSolution);
+    // clang-format on
 }
 
 void GraphCheckCommandsTest::endWithoutGraphableForm()
@@ -343,11 +351,13 @@ void GraphCheckCommandsTest::graphAfterSolutionGraphsTheSolution()
 
 void GraphCheckCommandsTest::checkSolutionSubstitutesTheSolution_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("solution");
     QTest::newRow("2x - 3 = 7") << "2x-3=7" << "x=5";
     // A letter with a subscript is a variable like any other.
     QTest::newRow("2x1 - 3 = 7") << "2x_1-3=7" << "x_1=5";
+    // clang-format on
 }
 
 void GraphCheckCommandsTest::checkSolutionSubstitutesTheSolution()
@@ -396,6 +406,7 @@ void GraphCheckCommandsTest::checkSolutionNeedsAFinishedSolution()
 
 void GraphCheckCommandsTest::checkYourWork_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("answer"); // to the question asked; 0 when none is asked
     QTest::addColumn<int>("message");
@@ -411,6 +422,7 @@ void GraphCheckCommandsTest::checkYourWork_data()
     QTest::newRow("unchanged copy, try") << "2x-3=7" << yes << int(kStepNotManipulated) << true << 2 << true;
     QTest::newRow("unchanged copy, give up") << "2x-3=7" << no << int(kStepNotManipulated) << false << 1 << true;
     QTest::newRow("final answer") << "x=5" << 0 << int(kWorkCorrectToTheEnd) << false << 2 << false;
+    // clang-format on
 }
 
 void GraphCheckCommandsTest::checkYourWork()

@@ -35,6 +35,7 @@ void PagelessProblemsTest::initTestCase()
 
 void PagelessProblemsTest::aProblemWithoutAPageMeasuresNothing_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("solveFor");
     // With the fonts of a main window the line could be measured; it still
@@ -50,6 +51,7 @@ void PagelessProblemsTest::aProblemWithoutAPageMeasuresNothing_data()
     QTest::newRow("system, window fonts") << "x+y=3, x-y=1" << "x,y" << true;
     QTest::newRow("sum of fractions, window fonts") << "3/4+5/6" << "" << true;
     QTest::newRow("bracket squared, window fonts") << "(2x-3)^2" << "" << true;
+    // clang-format on
 }
 
 // The engine lays no text out: a problem that no page shows is solved step
@@ -100,6 +102,7 @@ void PagelessProblemsTest::aProblemWithoutAPageMeasuresNothing()
 
 void PagelessProblemsTest::anAnswerDoesNotDependOnThePage_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("answer");
     // Regression: without a page the answer was taken as final before its
@@ -110,6 +113,7 @@ void PagelessProblemsTest::anAnswerDoesNotDependOnThePage_data()
         << QStringLiteral("x\u00DD2=-1") << "x ∈ ∅";
     QTest::newRow("2x + 1 = 5") << "2x+1=5" << "x = 2";
     QTest::newRow("x^2 = 4") << "x^2=4" << "x ∈ {2, -2}";
+    // clang-format on
 }
 
 // Simplify all gives a problem without a page the answer, and the check of

@@ -15,14 +15,14 @@
 
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 enum class Command { SimplifyAll, CheckAfterSolving, Graph, Factor, LcmOfList };
 
 // A solving page whose problem is text as StartProblemText reads it, at
 // visibility Medium.
-struct BoundPage : FakePage {
+struct BoundPage : FakePage
+{
     explicit BoundPage(const QString &text)
     {
         solveMode = true;
@@ -60,6 +60,7 @@ void PassBoundTest::cleanup()
 
 void PassBoundTest::commandsEndAtTheBound_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<Command>("command");
     QTest::addColumn<int>("bound");
@@ -95,6 +96,7 @@ void PassBoundTest::commandsEndAtTheBound_data()
     QTest::newRow("a sum, large coefficients, Factor")
         << "x^2-10001x+10000" << Command::Factor << 1 << true;
     QTest::newRow("a list, LCM") << "12, 18, 30" << Command::LcmOfList << 1 << true;
+    // clang-format on
 }
 
 void PassBoundTest::commandsEndAtTheBound()

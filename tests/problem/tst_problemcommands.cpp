@@ -1,4 +1,5 @@
-// The Simplify and Simplify all commands of a problem on a stand-in page: shown lines, the variable to solve for, lists, reports and the busy flag.
+// The Simplify and Simplify all commands of a problem on a stand-in page: shown lines, the variable
+// to solve for, lists, reports and the busy flag.
 #include "app/MessageCatalogue.h"
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
@@ -18,11 +19,11 @@
 
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 // A stand-in page whose problem is the parsed text, in solving mode.
-struct ProblemPage : FakePage {
+struct ProblemPage : FakePage
+{
     explicit ProblemPage(const QString &text, int visibility = 2)
     {
         solveMode = true;
@@ -96,6 +97,7 @@ void ProblemCommandsTest::initTestCase()
 
 void ProblemCommandsTest::solveForIsChosenOnTheFirstStep_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("solveFor");
     QTest::addColumn<int>("boxes"); // choice boxes of the question; 0 = none asked
@@ -111,6 +113,7 @@ void ProblemCommandsTest::solveForIsChosenOnTheFirstStep_data()
         << "x+y=3" << "" << 1 << QStringList{"x", "y"} << QStringList();
     QTest::newRow("two equations in x, y and z")
         << "x+y=3, y-z=1" << "" << 2 << QStringList{"x", "y", "z"} << QStringList();
+    // clang-format on
 }
 
 void ProblemCommandsTest::solveForIsChosenOnTheFirstStep()
@@ -151,6 +154,7 @@ void ProblemCommandsTest::aMatrixEquationIsNotSolved()
 
 void ProblemCommandsTest::finishedLineEndsWithItsMessageAndNoNewLine_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("solveFor");
     QTest::addColumn<bool>("checkMode");
@@ -162,6 +166,7 @@ void ProblemCommandsTest::finishedLineEndsWithItsMessageAndNoNewLine_data()
     QTest::newRow("a finished solution with the solver's message")
         << "x=3" << "x" << true << int(kDivisionByZero) << int(kDivisionByZero);
     QTest::newRow("a finished system") << "x=3, y=1" << "x,y" << true << -1 << 16;
+    // clang-format on
 }
 
 void ProblemCommandsTest::finishedLineEndsWithItsMessageAndNoNewLine()
@@ -183,6 +188,7 @@ void ProblemCommandsTest::finishedLineEndsWithItsMessageAndNoNewLine()
 
 void ProblemCommandsTest::systemResultMessage_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<int>("message");
     const QString x = QStringLiteral("+Literal x, +Literal belongsto, ");
@@ -192,6 +198,7 @@ void ProblemCommandsTest::systemResultMessage_data()
         << QStringLiteral("+Forest(+Multiply(%1+Literal %2))").arg(x, QChar(198)) << 223;
     QTest::newRow("x belongs to the reals")
         << QStringLiteral("+Forest(+Multiply(%1+Literal real))").arg(x) << 17;
+    // clang-format on
 }
 
 void ProblemCommandsTest::systemResultMessage()
@@ -214,6 +221,7 @@ void ProblemCommandsTest::simplifyAllReportsOnceAtTheEnd()
 
 void ProblemCommandsTest::simplifyAllEndsAtTheValue_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("visibility");
     QTest::addColumn<QStringList>("shown");
@@ -222,6 +230,7 @@ void ProblemCommandsTest::simplifyAllEndsAtTheValue_data()
     QTest::newRow("2 + 3*4 at None") << "2 + 3*4" << 0 << QStringList{value};
     QTest::newRow("2 + 3*4 at Medium") << "2 + 3*4" << 2 << QStringList{value};
     QTest::newRow("2 + 3*4 at All") << "2 + 3*4" << 4 << QStringList{sum, value};
+    // clang-format on
 }
 
 void ProblemCommandsTest::simplifyAllEndsAtTheValue()
@@ -245,6 +254,7 @@ void ProblemCommandsTest::simplifyAllEndsAtTheValue()
 
 void ProblemCommandsTest::solveAllEndsAtTheSolution_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("visibility");
     QTest::addColumn<QString>("answer");
@@ -254,6 +264,7 @@ void ProblemCommandsTest::solveAllEndsAtTheSolution_data()
     QTest::newRow("2x+4=10 at All") << "2x+4=10" << 4 << three;
     QTest::newRow("7=2x at Medium")
         << "7=2x" << 2 << QStringLiteral("+Equal(+Literal x, +Dive(+Value 7, +Value 2))");
+    // clang-format on
 }
 
 // The variable is chosen on the first step; the last line, shown, is the
@@ -281,6 +292,7 @@ void ProblemCommandsTest::solveAllEndsAtTheSolution()
 
 void ProblemCommandsTest::simplifyAllShowsWhatEachSimplifyShows_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("visibility");
     QTest::newRow("a sum of fractions at Medium") << "1/2 + 1/3 + 1/4" << 2;
@@ -295,6 +307,7 @@ void ProblemCommandsTest::simplifyAllShowsWhatEachSimplifyShows_data()
     QTest::newRow("a system at Medium") << "x+y=10;x-y=2" << 2;
     QTest::newRow("a product of powers at Low") << "(2x^2)^3*x/(4x)" << 1;
     QTest::newRow("a polynomial at None") << "(x+1)(x-1) - x^2" << 0;
+    // clang-format on
 }
 
 // Simplify all decides whether a hidden line is final from the pass after
@@ -324,11 +337,10 @@ void ProblemCommandsTest::simplifyAllShowsWhatEachSimplifyShows()
                 rules += QLatin1Char(' ') +
                          QLatin1String(explanation && explanation->rule ? explanation->rule : "-");
             }
-            lines << TreeText::Write(line->root) +
-                         QStringLiteral(" level %1 %2%3")
-                             .arg(line->stepLevel)
-                             .arg(line->visible ? "shown" : "hidden")
-                             .arg(rules);
+            lines << TreeText::Write(line->root) + QStringLiteral(" level %1 %2%3")
+                                                       .arg(line->stepLevel)
+                                                       .arg(line->visible ? "shown" : "hidden")
+                                                       .arg(rules);
         }
         lines << QStringLiteral("pending %1 check %2 %3 result %4")
                      .arg(problem.pendingMessage)
@@ -356,12 +368,14 @@ void ProblemCommandsTest::incompleteFirstLineStaysEditable()
 
 void ProblemCommandsTest::listAsksForLcmOrGcf_data()
 {
+    // clang-format off
     QTest::addColumn<int>("choice");
     QTest::addColumn<bool>("lcm");
     QTest::addColumn<bool>("gcf");
     QTest::newRow("cancelled") << 0 << false << false;
     QTest::newRow("LCM") << 1 << true << false;
     QTest::newRow("GCF") << 2 << false << true;
+    // clang-format on
 }
 
 void ProblemCommandsTest::listAsksForLcmOrGcf()
@@ -389,6 +403,7 @@ void ProblemCommandsTest::listAsksForLcmOrGcf()
 
 void ProblemCommandsTest::commandsGiveBackTheBusyFlag_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("lcmGcfChoice");
     QTest::addColumn<bool>("all");
@@ -400,6 +415,7 @@ void ProblemCommandsTest::commandsGiveBackTheBusyFlag_data()
         QTest::addRow("%s: solve-for question", page) << "x+y=3" << 0 << false;
         QTest::addRow("%s: simplify all", page) << "14" << 0 << true;
     }
+    // clang-format on
 }
 
 void ProblemCommandsTest::commandsGiveBackTheBusyFlag()
@@ -423,8 +439,7 @@ void ProblemCommandsTest::commandsGiveBackTheBusyFlag()
 }
 
 QTEST_MAIN(ProblemCommandsTest)
-namespace
-{
+namespace {
 
 // A problem whose solution is final: its solve-for variable is chosen and the
 // next Simplify would only check or report.
@@ -439,12 +454,14 @@ void MarkFinished(ProblemPage &page, const QString &variable)
 
 void ProblemCommandsTest::finishedInequalityTakesTheChosenNotation_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("intervalNotation");
     QTest::addColumn<bool>("intervalLine");
     QTest::newRow("inequality, interval notation on") << "x > 2" << true << true;
     QTest::newRow("inequality, interval notation off") << "x > 2" << false << false;
     QTest::newRow("equation, interval notation on") << "x = 3" << true << false;
+    // clang-format on
 }
 
 void ProblemCommandsTest::finishedInequalityTakesTheChosenNotation()
@@ -502,6 +519,7 @@ void ProblemCommandsTest::intervalLineIsTakenBackWhenTheNotationIsOff()
 
 void ProblemCommandsTest::threeEquationSystemsAreSolvedByEveryMethod_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("method");
     QTest::addColumn<QString>("answer");
@@ -520,6 +538,7 @@ void ProblemCommandsTest::threeEquationSystemsAreSolvedByEveryMethod_data()
                 << system.text << method << ParsedText(QString::fromLatin1(system.answer));
         }
     }
+    // clang-format on
 }
 
 // Regression: the trial pass that decides whether a line shows left the

@@ -26,6 +26,7 @@ void RandomRelationsTest::initTestCase()
 
 void RandomRelationsTest::relationEndsAtItsAnswer_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     // Empty, or the fault the row is known to find still: a row that
     // passes then tells.
@@ -215,6 +216,7 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("(x)/(((((1/2)*x)%1 2*x)/(x)))-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
         << none;
+    // clang-format on
 }
 
 void RandomRelationsTest::relationEndsAtItsAnswer()

@@ -24,14 +24,14 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 const QString kRoot(QChar(0x00DD));
 
 // A solving page as a new worksheet gives it: the default solution
 // settings, visibility Medium.
-struct RelationProblem : FakePage {
+struct RelationProblem : FakePage
+{
     explicit RelationProblem(const QString &text)
     {
         solveMode = true;
@@ -52,7 +52,8 @@ struct RelationProblem : FakePage {
 
 // The same problem with no page to show it (as a wizard or the engine's
 // own passes hold one): no message box, no measuring.
-struct PagelessRelation {
+struct PagelessRelation
+{
     explicit PagelessRelation(const QString &text) : data(nullptr)
     {
         const SolutionParameters defaults;
@@ -129,6 +130,7 @@ void RelationAnswersTest::initTestCase()
 
 void RelationAnswersTest::relationGivesItsAnswer_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     // Whether the packages offer complex numbers.
     QTest::addColumn<bool>("complex");
@@ -515,6 +517,7 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // made it i^(3/2), then i^(5/2) ... every three lines.
     QTest::newRow("regression: -x/3 - ∜(-12) = 1")
         << "(-x)/(3)-((-12)R4)=1" << true << "" << int(kCannotSolveEquationType);
+    // clang-format on
 }
 
 void RelationAnswersTest::relationGivesItsAnswer()
@@ -549,7 +552,8 @@ void RelationAnswersTest::relationGivesItsAnswer()
     // A relation that cannot go on says why at its end; the next Simplify
     // says it (again) without a line.
     if (message) {
-        QVERIFY2(shown.isEmpty() || shown == QStringList{MessageText(message)}, qPrintable(shown.join('|')));
+        QVERIFY2(shown.isEmpty() || shown == QStringList{MessageText(message)},
+                 qPrintable(shown.join('|')));
         QCOMPARE(boxes.texts().last(), MessageText(message));
     } else {
         QCOMPARE(shown, QStringList());
@@ -588,6 +592,7 @@ void RelationAnswersTest::relationGivesItsAnswerWithoutAPage()
 // several of its values.
 void RelationAnswersTest::relationInOneOfItsLetters_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("variable");
     QTest::addColumn<QString>("answer");
@@ -611,6 +616,7 @@ void RelationAnswersTest::relationInOneOfItsLetters_data()
     QTest::newRow("regression: 2y·x^2 - 2x - 1 = 0")
         << "2*y*x^2-2*x-1=0" << "x"
         << "x ∈ {Root(2y + 1, 2) + 1/2y, -Root(2y + 1, 2) + 1/2y}";
+    // clang-format on
 }
 
 void RelationAnswersTest::relationInOneOfItsLetters()
@@ -641,9 +647,11 @@ void RelationAnswersTest::relationInOneOfItsLetters()
 // every Simplify says why.
 void RelationAnswersTest::nonRealRadicalStaysAsTyped_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::newRow("√(-3)") << "(-3)R2";
     QTest::newRow("∜(-5)") << "(-5)R4";
+    // clang-format on
 }
 
 void RelationAnswersTest::nonRealRadicalStaysAsTyped()

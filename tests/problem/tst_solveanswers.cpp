@@ -20,14 +20,14 @@
 
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 constexpr int kDefaultMethod = -1;
 
 // A solving page as a new worksheet gives it: the default solution
 // settings, visibility Medium; the problem as StartProblemText reads it.
-struct SolvingProblem : FakePage {
+struct SolvingProblem : FakePage
+{
     explicit SolvingProblem(const QString &text, int method = kDefaultMethod, bool real = false)
     {
         solveMode = true;
@@ -76,6 +76,7 @@ void SolveAnswersTest::initTestCase()
 
 void SolveAnswersTest::solveAllGivesTheAnswer_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("method");
     QTest::addColumn<bool>("real");
@@ -157,6 +158,7 @@ void SolveAnswersTest::solveAllGivesTheAnswer_data()
         << "0.5x+1.5y=2;1.5x-0.5y=1" << 0 << true << "x = 1; y = 1";
     QTest::newRow("regression: 1^x = 5 has no solution")
         << "1^x=5" << kDefaultMethod << false << kNoSolution;
+    // clang-format on
 }
 
 void SolveAnswersTest::solveAllGivesTheAnswer()
@@ -186,10 +188,12 @@ void SolveAnswersTest::solveAllGivesTheAnswer()
 
 void SolveAnswersTest::inconsistentSystemIsReported_data()
 {
+    // clang-format off
     QTest::addColumn<int>("method");
     QTest::newRow("by Elimination") << 0;
     QTest::newRow("by Substitution") << 1;
     QTest::newRow("by Smart choice") << 3;
+    // clang-format on
 }
 
 // x + y + z = 6, x - y = 0 and 2x + z = 5 leave 0 = 1: no solution, and the
@@ -211,6 +215,7 @@ void SolveAnswersTest::inconsistentSystemIsReported()
 
 void SolveAnswersTest::dependentSystemHasAParametricAnswer_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("method");
     const char *const methods[] = {"Elimination", "Substitution", "Smart choice"};
@@ -222,6 +227,7 @@ void SolveAnswersTest::dependentSystemHasAParametricAnswer_data()
         for (int i = 0; i < 3; ++i)
             QTest::addRow("%s by %s", system, methods[i]) << QString::fromLatin1(system) << codes[i];
     }
+    // clang-format on
 }
 
 // Two of the three equations leave an identity: x and y in terms of z, z
@@ -250,6 +256,7 @@ void SolveAnswersTest::dependentSystemHasAParametricAnswer()
 
 void SolveAnswersTest::intervalAnswerIsCheckedInside_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("substituted");
@@ -266,6 +273,7 @@ void SolveAnswersTest::intervalAnswerIsCheckedInside_data()
         << "|1 - 1| <= 2";
     QTest::newRow("|x| < 1, two open ends") << "+LessThan(+Abs(+Literal x), +Value 1)"
                                             << "x ∈ (-1, 1)" << "|0| < 1";
+    // clang-format on
 }
 
 // Check substitutes a number inside the answer's first interval, says which,
@@ -305,6 +313,7 @@ void SolveAnswersTest::intervalAnswerIsCheckedInside()
 
 void SolveAnswersTest::statementWithoutVariableGetsItsVerdict_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("verdict");
     // Regression: these were left as typed with "Further solution is not
@@ -323,6 +332,7 @@ void SolveAnswersTest::statementWithoutVariableGetsItsVerdict_data()
                             << "true";
     QTest::newRow("1/2 <= 1/3") << "1/2<=1/3"
                                 << "false";
+    // clang-format on
 }
 
 void SolveAnswersTest::statementWithoutVariableGetsItsVerdict()

@@ -17,8 +17,7 @@
 
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 QString PathText(const QList<int> &path)
 {
@@ -51,6 +50,7 @@ void TransformationSearchTest::initTestCase()
 
 void TransformationSearchTest::partsWhereTheTreesPart_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
     QTest::addColumn<QStringList>("paths");
@@ -59,6 +59,7 @@ void TransformationSearchTest::partsWhereTheTreesPart_data()
     QTest::newRow("deep in one side") << "x=2(3+4)" << "x=2*7" << QStringList{"", "1", "1.1"};
     QTest::newRow("two parts changed") << "2+3=4+5" << "5=9" << QStringList{""};
     QTest::newRow("the same tree") << "x+1" << "x+1" << QStringList{""};
+    // clang-format on
 }
 
 void TransformationSearchTest::partsWhereTheTreesPart()
@@ -80,6 +81,7 @@ void TransformationSearchTest::partsWhereTheTreesPart()
 
 void TransformationSearchTest::madeLineIsMadeAgain_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<bool>("conversion");
     QTest::addColumn<int>("code");
@@ -93,6 +95,7 @@ void TransformationSearchTest::madeLineIsMadeAgain_data()
     QTest::newRow("MoveConstantRight") << "x-3=5" << false << int(kMoveConstantRight) << "-";
     QTest::newRow("FracToDeci") << "1/4" << true << int(kFracToDeci) << "-";
     QTest::newRow("DeciToFrac") << "0.25" << true << int(kDeciToFrac) << "-";
+    // clang-format on
 }
 
 void TransformationSearchTest::madeLineIsMadeAgain()

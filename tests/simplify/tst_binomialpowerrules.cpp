@@ -1,4 +1,5 @@
-// Squares and cubes of binomials, the square of a trinomial and completing terms, stepped through the factoring dispatcher with every step an equality.
+// Squares and cubes of binomials, the square of a trinomial and completing terms, stepped through
+// the factoring dispatcher with every step an equality.
 #include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
@@ -25,6 +26,7 @@ private slots:
 // prefix of them) and the rule of each line's first step.
 void BinomialPowerRulesTest::factored_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<int>("state");
     QTest::addColumn<QStringList>("lines");
@@ -75,6 +77,7 @@ void BinomialPowerRulesTest::factored_data()
         << QStringList{"x^4+x^2+1+x^2-x^2", "x^4+x^2+x^2+1-x^2", "x^4+2x^2+1-x^2"}
         << QStringList{"AddSubtractCompletingTerm", "GroupPositiveLikeTerms",
                        "CombineGroupedLikeTerms", "FactorGroupsOfFour", "FactorPowerDifference"};
+    // clang-format on
 }
 
 void BinomialPowerRulesTest::factored()
@@ -94,6 +97,7 @@ void BinomialPowerRulesTest::factored()
 
 void BinomialPowerRulesTest::notFactored_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<int>("state");
     // 2x is no perfect square: no completing term.
@@ -101,6 +105,7 @@ void BinomialPowerRulesTest::notFactored_data()
     QTest::newRow("terms of different signs") << "x^4-y" << 25;
     QTest::newRow("not a square") << "x^2+3x*y+y^2" << 5;
     QTest::newRow("not a cube") << "x^3+2x^2+3x+1" << 5;
+    // clang-format on
 }
 
 void BinomialPowerRulesTest::notFactored()
@@ -125,9 +130,9 @@ void BinomialPowerRulesTest::stepLevelsAndTexts()
 {
     StepHarness harness(QStringLiteral("4y^2+9x^2+12x*y"));
     const QStringList written = FactoringSteps::Run(harness, 5);
-    QCOMPARE(harness.FirstRules().mid(0, 3),
-             (QStringList{"ArrangeBinomialPower", "MakeBinomialTermsExplicit",
-                          "FactorBinomialPower"}));
+    QCOMPARE(
+        harness.FirstRules().mid(0, 3),
+        (QStringList{"ArrangeBinomialPower", "MakeBinomialTermsExplicit", "FactorBinomialPower"}));
     QCOMPARE(harness.problem.lines[1]->stepLevel, 2);
     QCOMPARE(harness.problem.lines[2]->stepLevel, 3);
     QCOMPARE(harness.problem.lines[3]->stepLevel, 4);
@@ -150,8 +155,9 @@ void BinomialPowerRulesTest::completingTermTexts()
     QVERIFY(texts.size() >= 3);
     QVERIFY(texts.at(0).contains(QLatin1String("<p>In our example, term AB is equal to <img "
                                                "source=\"IMAGE2\">.</p>")));
-    QVERIFY(texts.at(1).contains(QLatin1String("have been grouped together:</p><p><img "
-                                               "source=\"IMAGE1\">, <img source=\"IMAGE2\">.</p>")));
+    QVERIFY(
+        texts.at(1).contains(QLatin1String("have been grouped together:</p><p><img "
+                                           "source=\"IMAGE1\">, <img source=\"IMAGE2\">.</p>")));
     QVERIFY(texts.at(2).contains(QLatin1String("have been combined:")));
     StepHarness squares(QStringLiteral("x^4+4"));
     QVERIFY(FactoringSteps::Step(squares, 1));

@@ -1,4 +1,5 @@
-// Factoring a grouped trinomial of an equation by completing the square, stepped with every step an equality.
+// Factoring a grouped trinomial of an equation by completing the square, stepped with every step an
+// equality.
 #include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -59,19 +60,21 @@ void CompletingSquareRulesTest::aLeadingCoefficientIsFactoredOutThenTheSquareCom
     QVERIFY(RunState(harness, 29, CompleteSquareInTrinomial, mark));
     QCOMPARE(mark, 29);
     QCOMPARE(harness.Rules(), QStringList{QStringLiteral("CompleteSquareInTrinomial")});
-    QCOMPARE(harness.Line(), QStringLiteral("+Equal(+Plus(+Multiply(+Value 2, +Parenthesis(+Plus("
-                                            "+Power(+Literal x, +Value 2), +Multiply(+Dive(+Value 8, "
-                                            "+Value 2), +Literal x)))), +Value 3), +Value 0)"));
+    QCOMPARE(harness.Line(),
+             QStringLiteral("+Equal(+Plus(+Multiply(+Value 2, +Parenthesis(+Plus("
+                            "+Power(+Literal x, +Value 2), +Multiply(+Dive(+Value 8, "
+                            "+Value 2), +Literal x)))), +Value 3), +Value 0)"));
     QVERIFY(RunState(harness, 29, CompleteSquareInTrinomial, mark));
     QCOMPARE(mark, 30);
     QVERIFY(RunState(harness, 30, FoldCompletedSquare, mark));
     QCOMPARE(mark, int(kNoFactoringLeft));
     QCOMPARE(harness.Rules(), QStringList{QStringLiteral("FoldCompletedSquare")});
     // 2(x + 2)^2 + 2·(-4) + 3, the half 8/4 reduced where it stands.
-    QVERIFY2(harness.Line().startsWith(QLatin1String(
-                 "+Equal(+Plus(+Multiply(+Value 2, +Power(+Parenthesis(+Plus(+Literal x, +Value 2)), "
-                 "+Value 2))")),
-             qPrintable(harness.Line()));
+    QVERIFY2(
+        harness.Line().startsWith(QLatin1String(
+            "+Equal(+Plus(+Multiply(+Value 2, +Power(+Parenthesis(+Plus(+Literal x, +Value 2)), "
+            "+Value 2))")),
+        qPrintable(harness.Line()));
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
     QCOMPARE(harness.problem.LastIndex(), 3);
     QCOMPARE(harness.problem.LastLine()->stepLevel, 4);

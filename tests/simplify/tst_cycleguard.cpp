@@ -21,8 +21,7 @@
 
 Q_DECLARE_METATYPE(CycleGuard::Verdict)
 
-namespace
-{
+namespace {
 
 constexpr int kUnableToSimplify = CycleGuard::kMessage;
 
@@ -100,6 +99,7 @@ private slots:
 
 void CycleGuardTest::judgesTheTrees_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("trees");
     QTest::addColumn<int>("rounds");
     QTest::addColumn<CycleGuard::Verdict>("verdict");
@@ -129,6 +129,7 @@ void CycleGuardTest::judgesTheTrees_data()
     for (int i = peak.size() - 1; i >= 0; --i)
         peak << QStringLiteral("y+") + peak.at(i);
     QTest::newRow("growth that comes down again, as an expansion does") << peak << 1 << V::Go << -1;
+    // clang-format on
 }
 
 void CycleGuardTest::judgesTheTrees()
@@ -224,6 +225,7 @@ void CycleGuardTest::repeatPassesReportsTheTreeItEndsWith()
 // the tree itself, and the tree the passes delete is never read again.
 void CycleGuardTest::aLoopStartedFromARecordStopsAsItsTreeWould_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("trees");
     QTest::addColumn<int>("passes");
     QTest::newRow("a rule pair going round")
@@ -236,6 +238,7 @@ void CycleGuardTest::aLoopStartedFromARecordStopsAsItsTreeWould_data()
     }
     QTest::newRow("runaway growth") << growing << CycleGuard::kGrowthWindow + CycleGuard::kGrowthSteps - 1;
     QTest::newRow("a first pass that changes nothing") << QStringList{QStringLiteral("x+1")} << 1;
+    // clang-format on
 }
 
 void CycleGuardTest::aLoopStartedFromARecordStopsAsItsTreeWould()
@@ -278,9 +281,11 @@ void CycleGuardTest::aLoopStartedFromARecordStopsAsItsTreeWould()
 
 void CycleGuardTest::simplifyStopsBeforeALineRepeats_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("all");
     QTest::newRow("Simplify") << false;
     QTest::newRow("Simplify all") << true;
+    // clang-format on
 }
 
 // A problem whose next line would be its first again: 5, then 2 + 3 as a

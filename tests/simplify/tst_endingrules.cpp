@@ -10,8 +10,7 @@
 
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 QString LogOf(const QString &argument, const QString &base)
 {
@@ -32,6 +31,7 @@ private slots:
 
 void EndingRulesTest::stepsEnd_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QStringList>("used");   // rules that must have recorded a step
     QTest::addColumn<QStringList>("unused"); // rules that must not have
@@ -147,6 +147,7 @@ void EndingRulesTest::stepsEnd_data()
                .arg(a, TreeText::Matrix(QStringLiteral("1 0; 1 1")))
         << QStringList{"MultiplyMatrices"} << none << ""
         << AnswerText::Write(TreeText::Line(TreeText::Matrix(QStringLiteral("9 14; 19 30")))->root);
+    // clang-format on
 }
 
 // Steps until none is left (the harness fails the test when a step would

@@ -1,4 +1,5 @@
-// Polynomial factoring: prime factors, the greatest common factor, the method dispatcher and term orders, stepped with every step an equality.
+// Polynomial factoring: prime factors, the greatest common factor, the method dispatcher and term
+// orders, stepped with every step an equality.
 #include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -46,6 +47,7 @@ private slots:
 
 void FactoringRulesTest::primeFactors_data()
 {
+    // clang-format off
     QTest::addColumn<double>("value");
     QTest::addColumn<std::vector<double>>("primes");
 
@@ -58,6 +60,7 @@ void FactoringRulesTest::primeFactors_data()
     QTest::newRow("above 32 bits") << 8589934622.0 << std::vector<double>{2, 4294967311.0};
     QTest::newRow("2^53 itself") << 9007199254740992.0 << std::vector<double>(53, 2.0);
     QTest::newRow("above 2^53 left whole") << 1e16 << std::vector<double>{1e16};
+    // clang-format on
 }
 
 void FactoringRulesTest::primeFactors()
@@ -94,12 +97,14 @@ void FactoringRulesTest::factorIntegerExplainsEachPrime()
 
 void FactoringRulesTest::factorIntegerLeavesPrimesAndDecimals_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("number");
     QTest::newRow("prime") << "17";
     QTest::newRow("one") << "1";
     QTest::newRow("zero") << "0";
     QTest::newRow("decimal") << "2.5";
     QTest::newRow("whole decimal text") << "12.0";
+    // clang-format on
 }
 
 void FactoringRulesTest::factorIntegerLeavesPrimesAndDecimals()
@@ -124,6 +129,7 @@ void FactoringRulesTest::factorIntegerLeavesPrimesAndDecimals()
 // factor step wrote, and the last line.
 void FactoringRulesTest::sumsFactored_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QStringList>("rules");
     QTest::addColumn<QString>("factored");
@@ -138,6 +144,7 @@ void FactoringRulesTest::sumsFactored_data()
                                << ParsedText("2x(3 + 2x)") << ParsedText("2x(2x + 3)");
     QTest::newRow("x^3 + x^2") << "x^3 + x^2" << QStringList{"FactorOutGCF"}
                                << ParsedText("x^2(x + 1)") << ParsedText("x^2(x + 1)");
+    // clang-format on
 }
 
 void FactoringRulesTest::sumsFactored()
@@ -166,7 +173,8 @@ void FactoringRulesTest::sumsFactored()
     QVERIFY(harness.Rules().contains(QStringLiteral("FactorOutGCF")));
     harness.Run();
     QCOMPARE(harness.Line(), result);
-    const QString gcfText = QStringLiteral("<p>In our example, the GCF is equal to <img source=\"IMAGE1\">.</p>");
+    const QString gcfText =
+        QStringLiteral("<p>In our example, the GCF is equal to <img source=\"IMAGE1\">.</p>");
     bool explained = false;
     for (const QString &text : harness.AllTexts())
         explained = explained || text.contains(gcfText);
@@ -178,6 +186,7 @@ void FactoringRulesTest::sumsFactored()
 // a sum at the top, and a sum that multiplying out has just made.
 void FactoringRulesTest::simplifyLeavesSumsUnfactored_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("result");
 
@@ -186,6 +195,7 @@ void FactoringRulesTest::simplifyLeavesSumsUnfactored_data()
     // Factoring the bracket back into 2(a + b) used to undo the step that
     // multiplied it out, pass after pass.
     QTest::newRow("multiplied out inside a sum") << "x + 2(a + b)" << ParsedText("x + 2a + 2b");
+    // clang-format on
 }
 
 void FactoringRulesTest::simplifyLeavesSumsUnfactored()
@@ -212,6 +222,7 @@ void FactoringRulesTest::simplifyFactorsTheBaseOfAPower()
 
 void FactoringRulesTest::commonFactor_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("sum");
     QTest::addColumn<QString>("common");
 
@@ -239,6 +250,7 @@ void FactoringRulesTest::commonFactor_data()
     // The number 2 stands both as a factor and as the base of the powers.
     QTest::newRow("regression: a number and powers of that number")
         << "2*2^(2x) - 2*2^x" << ParsedText("2*2^x");
+    // clang-format on
 }
 
 void FactoringRulesTest::commonFactor()
@@ -259,6 +271,7 @@ void FactoringRulesTest::commonFactor()
 
 void FactoringRulesTest::divideOutFactor_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("part");
     QTest::addColumn<QString>("factor");
     QTest::addColumn<QString>("quotient");
@@ -286,6 +299,7 @@ void FactoringRulesTest::divideOutFactor_data()
     QTest::newRow("(2·3^2)·∛x nested without a bracket, by 2")
         << "+Multiply(+Multiply(+Value 2, +Power(+Value 3, +Value 2)), +Root(+Literal x, +Value 3))"
         << "2" << QStringLiteral("+Multiply(+Power(+Value 3, +Value 2), +Root(+Literal x, +Value 3))");
+    // clang-format on
 }
 
 // The part loses one factor: powers of one base with a symbolic exponent
@@ -316,10 +330,12 @@ void FactoringRulesTest::divideOutFactor()
 // time, whatever mode the rule object was left in.
 void FactoringRulesTest::dispatcherEndsWhenNoMethodApplies_data()
 {
+    // clang-format off
     QTest::addColumn<int>("mode");
     QTest::newRow("normal mode") << 32;
     QTest::newRow("reset mode") << 1;
     QTest::newRow("group loop mode above the last state") << 40;
+    // clang-format on
 }
 
 void FactoringRulesTest::dispatcherEndsWhenNoMethodApplies()
@@ -341,6 +357,7 @@ void FactoringRulesTest::dispatcherEndsWhenNoMethodApplies()
 
 void FactoringRulesTest::termOrder_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("order");
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("changed");
@@ -349,6 +366,7 @@ void FactoringRulesTest::termOrder_data()
     QTest::newRow("identity") << "1234" << ParsedText("a + b + c + d") << false;
     QTest::newRow("4123") << "4123" << ParsedText("d + a + b + c") << true;
     QTest::newRow("3412") << "3412" << ParsedText("c + d + a + b") << true;
+    // clang-format on
 }
 
 void FactoringRulesTest::termOrder()

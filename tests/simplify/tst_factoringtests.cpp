@@ -3,8 +3,8 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "simplify/FactoringRules.h"
-#include "simplify/StepContext.h"
 #include "simplify/FactoringTests.h"
+#include "simplify/StepContext.h"
 #include "support/NodePath.h"
 #include "support/ScratchTree.h"
 #include "support/TreeText.h"
@@ -46,6 +46,7 @@ private slots:
 
 void FactoringTestsTest::fractionIsReduced_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("reduced");
     QTest::newRow("6/9 shares 3") << "+Dive(+Value 6, +Value 9)" << false;
@@ -62,6 +63,7 @@ void FactoringTestsTest::fractionIsReduced_data()
     // Nothing to search: the search gives the copy back, which is no factor.
     QTest::newRow("a number alone") << "+Value 5" << false;
     QTest::newRow("fraction with one part") << "+Dive(+Value 5)" << false;
+    // clang-format on
 }
 
 void FactoringTestsTest::fractionIsReduced()
@@ -86,6 +88,7 @@ void FactoringTestsTest::fractionIsReducedLeavesTheTree()
 
 void FactoringTestsTest::underRelationAtStage_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<int>("stage");
     QTest::addColumn<QString>("path");
@@ -100,6 +103,7 @@ void FactoringTestsTest::underRelationAtStage_data()
     QTest::newRow("grandparent") << bracketed << 20 << "0/0" << true;
     QTest::newRow("great-grandparent") << bracketed << 20 << "0/0/0" << false;
     QTest::newRow("the relation itself") << equation << 14 << "" << false;
+    // clang-format on
 }
 
 void FactoringTestsTest::underRelationAtStage()
@@ -116,6 +120,7 @@ void FactoringTestsTest::underRelationAtStage()
 
 void FactoringTestsTest::sumNeedsFactoring_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<int>("relationStage");
     QTest::addColumn<QString>("path");
@@ -162,6 +167,7 @@ void FactoringTestsTest::sumNeedsFactoring_data()
         << With("+Multiply(+Value 2, +Parenthesis(S))") << 0 << "1/0" << 0 << true << 32;
     QTest::newRow("marked sum in a product")
         << With("+Multiply(+Value 2, +Parenthesis(S))") << 0 << "1/0" << 1 << false << 32;
+    // clang-format on
 }
 
 void FactoringTestsTest::sumNeedsFactoring()
@@ -201,6 +207,7 @@ void FactoringTestsTest::manipulationFactorsSumsInProducts()
 
 void FactoringTestsTest::commonFactor_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("factor");
     QTest::newRow("numbers") << "+Plus(+Value 6, +Value 9)" << "+Value 3";
@@ -213,6 +220,7 @@ void FactoringTestsTest::commonFactor_data()
     QTest::newRow("zero") << "+Plus(+Literal x, +Literal y)" << "+Value 1";
     QTest::newRow("not a sum") << "+Literal x" << "itself";
     QTest::newRow("one term") << "+Plus(+Literal x)" << "itself";
+    // clang-format on
 }
 
 void FactoringTestsTest::commonFactor()

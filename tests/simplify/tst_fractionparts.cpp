@@ -1,4 +1,5 @@
-// Fractions reduced through their factored parts, their numbers evaluated where a value is due, denominators made rational or real, and complex fractions in standard form.
+// Fractions reduced through their factored parts, their numbers evaluated where a value is due,
+// denominators made rational or real, and complex fractions in standard form.
 #include "app/PackageValues.h"
 #include "expr/Node_Object.h"
 #include "expr/predicates/NodeKinds.h"
@@ -33,6 +34,7 @@ void FractionPartsTest::init()
 
 void FractionPartsTest::reachedLines_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem"); // in the tree text
     QTest::addColumn<QString>("result");  // a line the steps must write
     QTest::addColumn<QString>("rule");    // a rule that must have recorded a step
@@ -106,6 +108,7 @@ void FractionPartsTest::reachedLines_data()
            "+Multiply(+Parenthesis(+Plus(+Root/hidden(+Value 3, +Value 2), +Value 1)), "
            "+Parenthesis(+Plus(+Root/hidden(+Value 3, +Value 2), -Value 1))))"
         << "RationalizeDenominator";
+    // clang-format on
 }
 
 void FractionPartsTest::reachedLines()
@@ -125,6 +128,7 @@ void FractionPartsTest::reachedLines()
 
 void FractionPartsTest::leftAlone_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem"); // in the tree text
     QTest::addColumn<QString>("rule");    // a rule that must not record a step
 
@@ -138,6 +142,7 @@ void FractionPartsTest::leftAlone_data()
     QTest::newRow("radicals of different indexes")
         << "+Dive(+Value 1, +Plus(+Root/hidden(+Value 2, +Value 2), +Root(+Value 3, +Value 3)))"
         << "RationalizeDenominator";
+    // clang-format on
 }
 
 void FractionPartsTest::leftAlone()
@@ -156,6 +161,7 @@ void FractionPartsTest::leftAlone()
 // that would rewrite the line first.
 void FractionPartsTest::ruleOnItsOwn_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem"); // in the tree text
     QTest::addColumn<QString>("rule");
     QTest::addColumn<QString>("result"); // the new line; empty when the rule must change nothing
@@ -231,6 +237,7 @@ void FractionPartsTest::ruleOnItsOwn_data()
     QTest::newRow("a negative complex fraction")
         << "-Dive(+Plus(+Value 1, +Literal img), +Value 2)" << "SplitComplexFraction"
         << "+Plus(-Dive(+Value 1, +Value 2), -Multiply(+Dive(+Value 1, +Value 2), +Literal Im))";
+    // clang-format on
 }
 
 void FractionPartsTest::ruleOnItsOwn()
@@ -272,6 +279,7 @@ void FractionPartsTest::ruleOnItsOwn()
 // trinomials factored as the shipped package has it.
 void FractionPartsTest::simplifiedToTheEnd_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem"); // in the tree text
     QTest::addColumn<QString>("answer");  // in the tree text: the last line
 
@@ -301,6 +309,7 @@ void FractionPartsTest::simplifiedToTheEnd_data()
     QTest::newRow("1 over a cube-root sum")
         << "+Dive(+Value 1, +Plus(+Value 1, " + cubeRootOf2 + "))"
         << "+Dive(+Plus(" + cubeRootOf4 + ", -Root(+Value 2, +Value 3), +Value 1), +Value 3)";
+    // clang-format on
 }
 
 void FractionPartsTest::simplifiedToTheEnd()
@@ -316,7 +325,8 @@ void FractionPartsTest::simplifiedToTheEnd()
         const QStringList lines = harness.RunToAnswer();
         const QString all = QStringLiteral("visibility %1:\n").arg(visibility) + problem +
                             QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
-        QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults() + QLatin1Char('\n') + all));
+        QVERIFY2(harness.Faults().isEmpty(),
+                 qPrintable(harness.Faults() + QLatin1Char('\n') + all));
         QVERIFY2((lines.isEmpty() ? problem : lines.last()) == answer, qPrintable(all));
     }
 }

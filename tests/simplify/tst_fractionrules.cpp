@@ -1,4 +1,5 @@
-// Fractions and divisions: trivial fractions, signs, reduction, complex fractions and division by a fraction, each stepped with every step an equality.
+// Fractions and divisions: trivial fractions, signs, reduction, complex fractions and division by a
+// fraction, each stepped with every step an equality.
 #include "app/MessageCodes.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
@@ -30,6 +31,7 @@ private slots:
 // line, and a rule that must have recorded one of the steps.
 void FractionRulesTest::steps_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<int>("form");
     QTest::addColumn<QString>("result");
@@ -56,6 +58,7 @@ void FractionRulesTest::steps_data()
     QTest::newRow("negative sum numerator")
         << "+Dive(+Plus(-Literal a, -Literal b), +Literal c)" << tree
         << "-Dive(+Plus(+Literal a, +Literal b), +Literal c)" << "FractionSigns";
+    // clang-format on
 }
 
 void FractionRulesTest::steps()
@@ -69,7 +72,8 @@ void FractionRulesTest::steps()
     const QStringList lines = harness.Run();
     QVERIFY2(!lines.isEmpty(), "no step was taken");
     QCOMPARE(lines.last(), result);
-    QVERIFY2(rule.isEmpty() || harness.AllRules().contains(rule), qPrintable(harness.AllRules().join(' ')));
+    QVERIFY2(rule.isEmpty() || harness.AllRules().contains(rule),
+             qPrintable(harness.AllRules().join(' ')));
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
 
@@ -87,6 +91,7 @@ void FractionRulesTest::zeroOverZeroPostsDivisionByZero()
 // High shows the division first and the product in a line of its own.
 void FractionRulesTest::complexFractionLines_data()
 {
+    // clang-format off
     QTest::addColumn<int>("visibility");
     QTest::addColumn<QStringList>("firstLines");
     QTest::addColumn<QStringList>("firstRules");
@@ -100,6 +105,7 @@ void FractionRulesTest::complexFractionLines_data()
     QTest::newRow("High") << 3 << QStringList{division, product}
                           << QStringList{QStringLiteral("ComplexFractionToDivision"),
                                          QStringLiteral("DivisionToMultiplication")};
+    // clang-format on
 }
 
 void FractionRulesTest::complexFractionLines()
@@ -134,7 +140,8 @@ void FractionRulesTest::divisionByNegatedBracketKeepsItsMinus()
     QCOMPARE(harness.Rules(), QStringList{QStringLiteral("DivisionToMultiplication")});
     QVERIFY(harness.Line().contains(QLatin1Char('-')));
     harness.Run();
-    QCOMPARE(harness.Line(), QStringLiteral("-Dive(+Multiply(+Literal a, +Literal d), +Literal c)"));
+    QCOMPARE(harness.Line(),
+             QStringLiteral("-Dive(+Multiply(+Literal a, +Literal d), +Literal c)"));
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
 

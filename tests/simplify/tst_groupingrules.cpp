@@ -1,4 +1,5 @@
-// Factoring by grouping: rearranged terms, groups factored, the common factor of the groups, constant terms bracketed, stepped with every step an equality.
+// Factoring by grouping: rearranged terms, groups factored, the common factor of the groups,
+// constant terms bracketed, stepped with every step an equality.
 #include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -59,6 +60,7 @@ void FactorFrom(StepHarness &harness, int state)
 // order, and the factored line.
 void GroupingRulesTest::grouped_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<int>("state");
     QTest::addColumn<QStringList>("rules");
@@ -103,6 +105,7 @@ void GroupingRulesTest::grouped_data()
                                     << QStringList{"RearrangeThreeThree", "FactorThreeThree",
                                                    "FactorOutGCF"}
                                     << ParsedText("(x + y + z)(a + b)");
+    // clang-format on
 }
 
 void GroupingRulesTest::grouped()
@@ -127,18 +130,21 @@ void GroupingRulesTest::rearrangementText()
     QCOMPARE(harness.Line(1), ParsedText("b*y + a*y + b*x + a*x"));
     const QStringList texts = harness.AllTexts();
     QVERIFY(!texts.isEmpty());
-    QVERIFY(texts.first().startsWith(QStringLiteral(
-        "<center><p>We need to <a href = \"#FACTOR_VERB\">factor</a> this <a href = "
-        "\"#POLYNOMIAL\">polynomial</a> by grouping.</p>")));
-    QVERIFY(texts.first().contains(QStringLiteral("<p>so that the first two and the last two terms</p>")));
+    QVERIFY(texts.first().startsWith(
+        QStringLiteral("<center><p>We need to <a href = \"#FACTOR_VERB\">factor</a> this <a href = "
+                       "\"#POLYNOMIAL\">polynomial</a> by grouping.</p>")));
+    QVERIFY(texts.first().contains(
+        QStringLiteral("<p>so that the first two and the last two terms</p>")));
     QCOMPARE(harness.problem.lines.at(1)->stepLevel, 2);
-    QVERIFY(texts.at(1).contains(QStringLiteral("<p>we need to independently factor</p><p>the first "
-                                                "two and the last two <a href = \"#TERM\">terms</a>")));
+    QVERIFY(
+        texts.at(1).contains(QStringLiteral("<p>we need to independently factor</p><p>the first "
+                                            "two and the last two <a href = \"#TERM\">terms</a>")));
     QCOMPARE(harness.problem.lines.at(2)->stepLevel, 4);
 }
 
 void GroupingRulesTest::noOrderFitsEndsTheChain_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<int>("state");
 
@@ -146,6 +152,7 @@ void GroupingRulesTest::noOrderFitsEndsTheChain_data()
     QTest::newRow("five terms") << "a + b + c + d + e" << 15;
     QTest::newRow("six terms") << "a + b + c + d + e + f" << 20;
     QTest::newRow("seven terms") << "a + b + c + d + e + f + g" << 11;
+    // clang-format on
 }
 
 // A sum that no order fits is left as it was: no line, no step, and the
@@ -188,6 +195,7 @@ void GroupingRulesTest::constantTermsBracketed()
 
 void GroupingRulesTest::constantGroupLeavesAFactorableTrinomial_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<int>("method");
     QTest::addColumn<QString>("side"); // the left side afterwards
@@ -203,6 +211,7 @@ void GroupingRulesTest::constantGroupLeavesAFactorableTrinomial_data()
         << "x^2 + 3 + 2x + 4 = 0" << 0 << ParsedText("x^2 + 3 + 2x + 4") << kNoFactoringLeft;
     QTest::newRow("an expression is no side to solve")
         << "x^2 + 3 + 2x - 6" << 0 << ParsedText("x^2 + 3 + 2x - 6") << kNoFactoringLeft;
+    // clang-format on
 }
 
 // The terms without x go into one bracket only where that leaves a
@@ -289,6 +298,7 @@ void GroupingRulesTest::groupingTrialOnASplitTrinomialDoesNotRecurse()
 
 void GroupingRulesTest::threeTwoOneFactorsAsATrinomial_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<int>("state");
     QTest::addColumn<QStringList>("rules");
@@ -323,6 +333,7 @@ void GroupingRulesTest::threeTwoOneFactorsAsATrinomial_data()
     QTest::newRow("a trinomial that is a square")
         << "x^2 + 2x + 1 + 2x + 2 + 1" << 23 << QStringList{grouped, "FactorBinomialPower"}
         << ParsedText("(x + 1)^2 + 2(x + 1)·1 + 1^2") << ParsedText("(x + 2)^2");
+    // clang-format on
 }
 
 // Six terms grouped 3+2+1: the square of a binomial, a pair with the

@@ -1,4 +1,5 @@
-// Interval notation: inequalities written as x ∈ intervals and back, unions merged, infinite bounds, the interval sets' intersection and points taken out of them.
+// Interval notation: inequalities written as x ∈ intervals and back, unions merged, infinite
+// bounds, the interval sets' intersection and points taken out of them.
 #include "app/MessageCodes.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -52,8 +53,7 @@ QString StatementText(Node_Object *statement)
 // A problem whose line is the tree text; its conversions run on copies of it.
 struct Converted
 {
-    explicit Converted(const QString &tree)
-        : harness(tree, false, 2, StepHarness::Tree)
+    explicit Converted(const QString &tree) : harness(tree, false, 2, StepHarness::Tree)
     {
         harness.problem.SetSolveFor(QStringLiteral("x"));
     }
@@ -108,6 +108,7 @@ private slots:
 
 void IntervalNotationTest::toIntervalNotation_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("statement");
     QTest::newRow("x<2") << kLess << "x belongsto (-inf, 2)";
@@ -152,6 +153,7 @@ void IntervalNotationTest::toIntervalNotation_data()
         << "+Forest(+GreaterThanOrEqual(+Value 9, +GreaterThan(+Literal x, +Value 7)), "
            "+LessThan(+Literal x, +Value 0))"
         << "x belongsto (-inf, 0) union (7, 9]";
+    // clang-format on
 }
 
 void IntervalNotationTest::toIntervalNotation()
@@ -191,6 +193,7 @@ void IntervalNotationTest::toIntervalRefusals()
 
 void IntervalNotationTest::toInequalityNotation_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("inequalities");
     QTest::newRow("[1, 5)") << "+LessThanOrEqual(+Value 1, +LessThan(+Literal x, +Value 5))"
@@ -204,6 +207,7 @@ void IntervalNotationTest::toInequalityNotation_data()
     QTest::newRow("union")
         << "+Forest(+LessThan(+Literal x, +Value 2), +GreaterThan(+Literal x, +Value 3))"
         << "+Forest(+LessThan(+Literal x, +Value 2), +GreaterThan(+Literal x, +Value 3))";
+    // clang-format on
 }
 
 // Written in interval notation and back, the inequalities are as they were.
@@ -221,10 +225,12 @@ void IntervalNotationTest::toInequalityNotation()
 
 void IntervalNotationTest::toInequalityRefusals_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::newRow("every number") << "+Forest(+LessThanOrEqual(+Literal x, +Value 2), "
                                      "+GreaterThanOrEqual(+Literal x, +Value 1))";
     QTest::newRow("no number") << "+LessThan(+Value 3, +LessThan(+Literal x, +Value 1))";
+    // clang-format on
 }
 
 void IntervalNotationTest::toInequalityRefusals()
@@ -249,18 +255,19 @@ void IntervalNotationTest::isIntervalNotation()
         "+Multiply(+Literal x, +Literal belongsto, +Parenthesis/2(+Multiply(+Value 1, "
         "+Literal comma, +Value 2)))"));
     QVERIFY(!IsIntervalNotation(set->root));
-    const auto interval = TreeText::Line(QStringLiteral(
-        "+Multiply(+Literal x, +Literal belongsto, +Parenthesis(+Multiply(+Value 1, "
-        "+Literal comma, +Value 2)))"));
+    const auto interval = TreeText::Line(
+        QStringLiteral("+Multiply(+Literal x, +Literal belongsto, +Parenthesis(+Multiply(+Value 1, "
+                       "+Literal comma, +Value 2)))"));
     QVERIFY(IsIntervalNotation(interval->root));
-    const auto reversed = TreeText::Line(QStringLiteral(
-        "+Multiply(+Literal x, +Literal belongsto, +Parenthesis(+Multiply(+Value 3, "
-        "+Literal comma, +Value 2)))"));
+    const auto reversed = TreeText::Line(
+        QStringLiteral("+Multiply(+Literal x, +Literal belongsto, +Parenthesis(+Multiply(+Value 3, "
+                       "+Literal comma, +Value 2)))"));
     QVERIFY(!IsIntervalNotation(reversed->root));
 }
 
 void IntervalNotationTest::addInfiniteBound_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("interval");
     QTest::newRow("x>=2") << "+GreaterThanOrEqual(+Literal x, +Value 2)"
@@ -269,6 +276,7 @@ void IntervalNotationTest::addInfiniteBound_data()
                          << "+LessThan(-Value ∞, +LessThan(+Literal x, +Value 5))";
     QTest::newRow("double stays") << "+LessThan(+Value 1, +LessThan(+Literal x, +Value 5))"
                                   << "+LessThan(+Value 1, +LessThan(+Literal x, +Value 5))";
+    // clang-format on
 }
 
 void IntervalNotationTest::addInfiniteBound()
@@ -285,6 +293,7 @@ void IntervalNotationTest::addInfiniteBound()
 
 void IntervalNotationTest::intersectIntervalSets_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<bool>("success");
@@ -310,6 +319,7 @@ void IntervalNotationTest::intersectIntervalSets_data()
         << "+LessThanOrEqual(+Value 1, +LessThan(+Literal x, +Value 5))"
         << "+LessThan(+Value 1, +LessThanOrEqual(+Literal x, +Value 5))" << true
         << "+LessThanOrEqual(+Value 1, +LessThanOrEqual(+Literal x, +Value 5))";
+    // clang-format on
 }
 
 void IntervalNotationTest::intersectIntervalSets()
@@ -329,6 +339,7 @@ void IntervalNotationTest::intersectIntervalSets()
 
 void IntervalNotationTest::pointsLeaveIntervalSets_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("set");
     QTest::addColumn<QString>("statement");
     QTest::addColumn<QString>("result");
@@ -358,6 +369,7 @@ void IntervalNotationTest::pointsLeaveIntervalSets_data()
            "+Literal comma, +Value 1)))"
         << open;
     QTest::newRow("no statement of points") << open << "+LessThan(+Literal x, +Value 2)" << open;
+    // clang-format on
 }
 
 void IntervalNotationTest::pointsLeaveIntervalSets()

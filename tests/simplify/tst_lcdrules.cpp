@@ -1,4 +1,5 @@
-// Adding fractions over their least common denominator: the common denominator, the step and the lines that follow, each step an equality.
+// Adding fractions over their least common denominator: the common denominator, the step and the
+// lines that follow, each step an equality.
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -27,6 +28,7 @@ private slots:
 // the rule builds it.
 void LcdRulesTest::commonDenominator_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("sum");
     QTest::addColumn<QString>("lcd");
 
@@ -45,6 +47,7 @@ void LcdRulesTest::commonDenominator_data()
         << "1/(2^2*3) + 1/2" << ParsedText("2^2*3");
     QTest::newRow("primes: a power after its prime")
         << "1/(2*3) + 1/2^2 + 1/3^2" << ParsedText("2^2*3^2");
+    // clang-format on
 }
 
 void LcdRulesTest::commonDenominator()
@@ -65,6 +68,7 @@ void LcdRulesTest::commonDenominator()
 // problem, the line the addition writes, and the last line.
 void LcdRulesTest::addedOverTheCommonDenominator_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("added");
     QTest::addColumn<QString>("result");
@@ -77,6 +81,7 @@ void LcdRulesTest::addedOverTheCommonDenominator_data()
                                            << ParsedText("(2x + 1)/x");
     QTest::newRow("a minus goes into the numerator")
         << "-a/b + c/d" << ParsedText("(d(-a) + b*c)/(b*d)") << ParsedText("(-d*a + b*c)/(b*d)");
+    // clang-format on
 }
 
 void LcdRulesTest::addedOverTheCommonDenominator()
@@ -101,9 +106,11 @@ void LcdRulesTest::addedOverTheCommonDenominator()
 
 void LcdRulesTest::sumsWithoutFractionsStay_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::newRow("no fraction") << "x + 2";
     QTest::newRow("a complex number") << "3 + 4i";
+    // clang-format on
 }
 
 void LcdRulesTest::sumsWithoutFractionsStay()

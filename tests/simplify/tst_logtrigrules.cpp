@@ -1,4 +1,5 @@
-// Trigonometric functions and logarithms: evaluation in the problem's angle unit, logarithms of numbers and of their base, powers undone by logarithms.
+// Trigonometric functions and logarithms: evaluation in the problem's angle unit, logarithms of
+// numbers and of their base, powers undone by logarithms.
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "expr/Data.h"
@@ -33,6 +34,7 @@ void LogTrigRulesTest::init()
 // Integer arithmetic) and a rule that must have recorded one of the steps.
 void LogTrigRulesTest::steps_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<int>("angleUnit");
     QTest::addColumn<QString>("result");
@@ -94,6 +96,7 @@ void LogTrigRulesTest::steps_data()
         << "+Plus(+Multiply(+Value 2, +Log log(+Parenthesis(+Literal x), +Value 10)), +Literal y)"
         << 0 << "+Plus(+Log log(+Parenthesis(+Power(+Literal x, +Value 2)), +Value 10), +Literal y)"
         << "LogCoefficientToExponent";
+    // clang-format on
 }
 
 void LogTrigRulesTest::steps()
@@ -126,6 +129,7 @@ void LogTrigRulesTest::logOfNonPositiveNumberIsRefused()
 
 void LogTrigRulesTest::roundToEightDecimals_data()
 {
+    // clang-format off
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("rounded");
 
@@ -133,6 +137,7 @@ void LogTrigRulesTest::roundToEightDecimals_data()
     QTest::newRow("e") << 2.718281828459045 << 2.71828183;
     QTest::newRow("half away from zero") << -0.123456785 << -0.12345679;
     QTest::newRow("tiny is zero") << 8.9e-07 << 0.0;
+    // clang-format on
 }
 
 void LogTrigRulesTest::roundToEightDecimals()

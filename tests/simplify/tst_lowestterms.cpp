@@ -92,12 +92,14 @@ void LowestTermsTest::init()
 
 void LowestTermsTest::sameDecisionAsTheLongWay_data()
 {
+    // clang-format off
     QTest::addColumn<unsigned>("firstSeed");
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("numbersOnly"); // whole numbers with a letter or two
 
     QTest::newRow("drawn expressions over drawn expressions") << 1u << 20 << false;
     QTest::newRow("products of numbers and letters") << 4242u << 60 << true;
+    // clang-format on
 }
 
 void LowestTermsTest::sameDecisionAsTheLongWay()
@@ -148,12 +150,14 @@ void LowestTermsTest::sameDecisionAsTheLongWay()
 
 void LowestTermsTest::wholeNumbersAsTheLongWay_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem"); // its numbers are replaced, its shape kept
 
     QTest::newRow("a number over a number") << QStringLiteral("2/3");
     QTest::newRow("a negative number over a number") << QStringLiteral("-2/3");
     QTest::newRow("a number over a negative number") << QStringLiteral("2/(-3)");
     QTest::newRow("a decimal over a number") << QStringLiteral("2.0/3");
+    // clang-format on
 }
 
 // Every pair of whole numbers up to 36, and large ones beside them, asked

@@ -1,4 +1,5 @@
-// Matrix steps: opposite, sums, scalar and matrix products, powers, determinants, and the inverse by row operations with its check.
+// Matrix steps: opposite, sums, scalar and matrix products, powers, determinants, and the inverse
+// by row operations with its check.
 #include "app/MessageBox.h"
 #include "app/MessageCodes.h"
 #include "explain/Explanation.h"
@@ -107,6 +108,7 @@ private slots:
 // Each row: the problem, and its first step; every step is an equality.
 void MatrixRulesTest::oneStep_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("step");
     QTest::addColumn<QStringList>("rules");
@@ -175,6 +177,7 @@ void MatrixRulesTest::oneStep_data()
         << Grid(QStringLiteral("1 0 0 2 1 0; 0 1 0 0 3 1; 0 0 1 4 0 5"), '+',
                 QStringLiteral("MatrixInv"))
         << Grid(QStringLiteral("2 1 0; 0 3 1; 4 0 5")) << QStringList{QStringLiteral("InverseEnd")};
+    // clang-format on
 }
 
 void MatrixRulesTest::oneStep()
@@ -185,8 +188,8 @@ void MatrixRulesTest::oneStep()
     auto harness = Problem(problem);
     QVERIFY(harness->Step());
     // A long product matrix is compared by its start.
-    QVERIFY2(harness->Line() == step || (step.endsWith(QLatin1String(", ")) &&
-                                         harness->Line().startsWith(step)),
+    QVERIFY2(harness->Line() == step ||
+                 (step.endsWith(QLatin1String(", ")) && harness->Line().startsWith(step)),
              qPrintable(harness->Line()));
     QCOMPARE(harness->Rules(), rules);
     QCOMPARE(harness->Faults(), QString());
@@ -196,6 +199,7 @@ void MatrixRulesTest::oneStep()
 // Refused steps add no line and leave their message.
 void MatrixRulesTest::refusals_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<int>("message");
 
@@ -218,6 +222,7 @@ void MatrixRulesTest::refusals_data()
         << QStringLiteral("+Power(%1, +Value 4)").arg(Grid(QStringLiteral("1 2; 3 4"))) << -1;
     QTest::newRow("determinant of two by three")
         << Det(QStringLiteral("1 2 3; 4 5 6")) << int(kNonSquareDeterminant);
+    // clang-format on
 }
 
 void MatrixRulesTest::refusals()
@@ -263,6 +268,7 @@ void MatrixRulesTest::determinantOfTwoNamesItsLetters()
 // step read 4 − 2·3. The 1 goes later, in a step of the product rules.
 void MatrixRulesTest::unitEntryOfADeterminantIsShown_data()
 {
+    // clang-format off
     QTest::addColumn<int>("visibility");
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("step");
@@ -278,6 +284,7 @@ void MatrixRulesTest::unitEntryOfADeterminantIsShown_data()
                                "+MatrixRow(+Value 3, +Literal x))")
         << QStringLiteral("+Plus(+Multiply(+Value 1, +Literal x), -Multiply(+Value 2, +Value 3))")
         << QStringLiteral("+Plus(+Literal x, -Value 6)");
+    // clang-format on
 }
 
 void MatrixRulesTest::unitEntryOfADeterminantIsShown()
@@ -368,6 +375,7 @@ void MatrixRulesTest::singularMatrixLeavesTheOfferToThePage()
 
 void MatrixRulesTest::stepsMarkWhatTheyWorkedOn_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("rule");
     QTest::addColumn<int>("step");
@@ -407,6 +415,7 @@ void MatrixRulesTest::stepsMarkWhatTheyWorkedOn_data()
         << QStringList{"+Value 1", "+Value 2", "+Value 1", "+Value 0",
                        "+Value 3", "+Value 4", "+Value 0", "+Value 1"}
         << "+MatrixRow(+Value 3, +Value 4, +Value 0, +Value 1)" << "MatrixInv 0 1";
+    // clang-format on
 }
 
 // The panel's highlighting: the entry made on the step's own line, and on
@@ -447,7 +456,8 @@ void MatrixRulesTest::stepsMarkWhatTheyWorkedOn()
                 if (node->boxMarked[k] && !node->boxRect[k].isNull())
                     slotNumbers << QString::number(k);
             if (!slotNumbers.isEmpty())
-                shown << NodeTypeName(node->type) + QLatin1Char(' ') + slotNumbers.join(QLatin1Char(' '));
+                shown << NodeTypeName(node->type) + QLatin1Char(' ') +
+                             slotNumbers.join(QLatin1Char(' '));
             if (!node->selected)
                 walk(node->firstChild);
         }
@@ -462,16 +472,17 @@ void MatrixRulesTest::stepsMarkWhatTheyWorkedOn()
 // From the formula to the inverse, and the check multiplies back to I.
 void MatrixRulesTest::twoByTwoInverseAndItsCheck()
 {
-    auto harness = Problem(QStringLiteral("+Power(%1, -Value 1)").arg(Grid(QStringLiteral("1 2; 3 4"))));
+    auto harness =
+        Problem(QStringLiteral("+Power(%1, -Value 1)").arg(Grid(QStringLiteral("1 2; 3 4"))));
     harness->Run();
     QCOMPARE(harness->Line(), Grid(QStringLiteral("-2 1; 3/2 -1/2")));
     QVERIFY(harness->problem.inverse);
     QCOMPARE(harness->Faults(), QString());
 
     AppendInverseCheckLine(harness->problem);
-    QCOMPARE(harness->Line(), QStringLiteral("+Multiply(%1, %2)")
-                                  .arg(Grid(QStringLiteral("1 2; 3 4")),
-                                       Grid(QStringLiteral("-2 1; 3/2 -1/2"))));
+    QCOMPARE(harness->Line(),
+             QStringLiteral("+Multiply(%1, %2)")
+                 .arg(Grid(QStringLiteral("1 2; 3 4")), Grid(QStringLiteral("-2 1; 3/2 -1/2"))));
     QCOMPARE(harness->Rules(), QStringList{QStringLiteral("InverseCheck")});
     harness->Run();
     QCOMPARE(harness->Line(), Grid(QStringLiteral("1 0; 0 1")));
@@ -480,8 +491,8 @@ void MatrixRulesTest::twoByTwoInverseAndItsCheck()
 
 void MatrixRulesTest::entriesOfWholeNumbersAreWrittenAsValues()
 {
-    auto harness = Problem(QStringLiteral(
-        "+Matrix(+MatrixRow(+Dive(+Value 4, +Value 6), +Divide(+Dive(+Value 1, +Value 2), -Value 3)))"));
+    auto harness = Problem(QStringLiteral("+Matrix(+MatrixRow(+Dive(+Value 4, +Value 6), "
+                                          "+Divide(+Dive(+Value 1, +Value 2), -Value 3)))"));
     harness->Run();
     QCOMPARE(harness->Line(), Grid(QStringLiteral("2/3 -1/6")));
     QCOMPARE(harness->Faults(), QString());
@@ -489,7 +500,8 @@ void MatrixRulesTest::entriesOfWholeNumbersAreWrittenAsValues()
 
 void MatrixRulesTest::singularAugmentedMatrixIsRefused()
 {
-    auto harness = Problem(Grid(QStringLiteral("1 2 1 0; 0 0 0 1"), '+', QStringLiteral("MatrixInv")));
+    auto harness =
+        Problem(Grid(QStringLiteral("1 2 1 0; 0 0 0 1"), '+', QStringLiteral("MatrixInv")));
     QVERIFY(!harness->Step());
     QCOMPARE(harness->problem.pendingMessage, int(kMatrixNotInvertible));
 }

@@ -1,4 +1,5 @@
-// Tests of a node's place in its tree: parents through brackets, bases, exponents, denominators, radicals, i.
+// Tests of a node's place in its tree: parents through brackets, bases, exponents, denominators,
+// radicals, i.
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/predicates/NodeKinds.h"
@@ -28,6 +29,7 @@ private slots:
 
 void NodePositionTest::place_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("base");
@@ -45,6 +47,7 @@ void NodePositionTest::place_data()
     QTest::newRow("deeper than one bracket")
         << "+Power(+Parenthesis(+Parenthesis(+Literal x)), +Value 2)" << "0/0/0" << false << false
         << false;
+    // clang-format on
 }
 
 void NodePositionTest::place()
@@ -78,6 +81,7 @@ void NodePositionTest::parentChain()
 
 void NodePositionTest::radicalsAndImaginaryUnits_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("root");
     QTest::addColumn<int>("units");
@@ -94,6 +98,7 @@ void NodePositionTest::radicalsAndImaginaryUnits_data()
         << "+Plus(+Value 2, +Log(+Parenthesis(+Literal img), +Value 10))" << false << 0 << false;
     QTest::newRow("unit outside a sum")
         << "+Multiply(+Literal img, +Literal img)" << false << 2 << false;
+    // clang-format on
 }
 
 void NodePositionTest::radicalsAndImaginaryUnits()
@@ -113,6 +118,7 @@ void NodePositionTest::radicalsAndImaginaryUnits()
 
 void NodePositionTest::positiveOne_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("one");
     QTest::newRow("one") << "+Value 1" << true;
@@ -120,6 +126,7 @@ void NodePositionTest::positiveOne_data()
     QTest::newRow("one point zero") << "+Value 1.0" << true;
     QTest::newRow("two") << "+Value 2" << false;
     QTest::newRow("letter") << "+Literal x" << false;
+    // clang-format on
 }
 
 void NodePositionTest::positiveOne()

@@ -1,4 +1,5 @@
-// Leaves, brackets, mixed numbers, numeric evaluation and products: each problem stepped to its end, every step an equality.
+// Leaves, brackets, mixed numbers, numeric evaluation and products: each problem stepped to its
+// end, every step an equality.
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "explain/Explanation.h"
@@ -50,6 +51,7 @@ void NumberRulesTest::init()
 // line in tree text, and a rule that must have recorded one of the steps.
 void NumberRulesTest::steps_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<int>("form");
     QTest::addColumn<bool>("real");
@@ -125,6 +127,7 @@ void NumberRulesTest::steps_data()
         << "-300000*400000*x" << typed << true
         << "-Multiply(+Value 1.2, +Power(+Value 10, +Value 11), +Literal x)"
         << "MultiplyNumericFactors";
+    // clang-format on
 }
 
 void NumberRulesTest::steps()
@@ -151,6 +154,7 @@ void NumberRulesTest::steps()
 // Problems that stop with a message shown when no further step exists.
 void NumberRulesTest::refusals_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<int>("message");
 
@@ -160,6 +164,7 @@ void NumberRulesTest::refusals_data()
         << "+Root(-Value 4, +Value 2)" << int(kNegativeBaseDecimalExponent);
     QTest::newRow("negative base, decimal exponent")
         << "+Power(+Parenthesis(-Value 8), +Value 0.5)" << int(kNegativeBaseDecimalExponent);
+    // clang-format on
 }
 
 void NumberRulesTest::refusals()
@@ -266,6 +271,7 @@ void NumberRulesTest::removedFactorUnderTheCursorLeavesNoStaleCursor()
 
 void NumberRulesTest::scientificNumberTree_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("tree");
 
@@ -274,6 +280,7 @@ void NumberRulesTest::scientificNumberTree_data()
     QTest::newRow("mantissa 1 is a power alone") << "1e+10" << "+Power(+Value 10, +Value 10)";
     QTest::newRow("negative value, negative exponent")
         << "-2.5e-07" << "-Multiply(+Value 2.5, +Power(+Value 10, -Value 7))";
+    // clang-format on
 }
 
 void NumberRulesTest::scientificNumberTree()

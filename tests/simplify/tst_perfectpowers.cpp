@@ -1,4 +1,5 @@
-// Perfect powers of terms and their roots, as the factoring methods of squares, cubes and sums of powers ask for them.
+// Perfect powers of terms and their roots, as the factoring methods of squares, cubes and sums of
+// powers ask for them.
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -25,6 +26,7 @@ private slots:
 
 void PerfectPowersTest::perfectPowerTerm_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("term");
     QTest::addColumn<int>("e");
     QTest::addColumn<bool>("ok");
@@ -54,6 +56,7 @@ void PerfectPowersTest::perfectPowerTerm_data()
     QTest::newRow("every term of a sum exponent")
         << "+Power(+Literal x, +Plus(+Value 4, +Multiply(+Value 2, +Literal k)))" << 2 << true
         << true << true;
+    // clang-format on
 }
 
 void PerfectPowersTest::perfectPowerTerm()
@@ -75,6 +78,7 @@ void PerfectPowersTest::perfectPowerTerm()
 
 void PerfectPowersTest::commonDegree_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("binomial");
     QTest::addColumn<bool>("difference");
     QTest::addColumn<int>("degree");
@@ -86,6 +90,7 @@ void PerfectPowersTest::commonDegree_data()
     QTest::newRow("x^6 - 64") << "+Plus(+Power(+Literal x, +Value 6), -Value 64)" << true << 2;
     QTest::newRow("x^6 + 64 as cubes") << "+Plus(+Power(+Literal x, +Value 6), +Value 64)" << false
                                         << 3;
+    // clang-format on
 }
 
 void PerfectPowersTest::commonDegree()
@@ -109,6 +114,7 @@ void PerfectPowersTest::commonDegree()
 
 void PerfectPowersTest::takeRoot_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("term");
     QTest::addColumn<int>("e");
     QTest::addColumn<QString>("result");
@@ -142,6 +148,7 @@ void PerfectPowersTest::takeRoot_data()
     QTest::newRow("36 stays a product of prime powers")
         << "+Value 36" << 2 << "+Multiply(+Power(+Value 2, +Value 2), +Power(+Value 3, +Value 2))";
     QTest::newRow("1 is written as a power") << "+Value 1" << 3 << "+Power(+Value 1, +Value 3)";
+    // clang-format on
 }
 
 void PerfectPowersTest::takeRoot()
@@ -162,6 +169,7 @@ void PerfectPowersTest::takeRoot()
 
 void PerfectPowersTest::foldAndNegate_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("negate"); // NegateInside, else FoldNumericFactors
     QTest::addColumn<QString>("result");
@@ -172,6 +180,7 @@ void PerfectPowersTest::foldAndNegate_data()
     QTest::newRow("a sum's signs made up by its bracket")
         << "+Multiply(+Value 2, +Parenthesis(+Plus(+Literal x, -Value 1)))" << true
         << "+Multiply(+Value 2, -Parenthesis(+Plus(-Literal x, +Value 1)))";
+    // clang-format on
 }
 
 void PerfectPowersTest::foldAndNegate()

@@ -43,6 +43,7 @@ private slots:
 
 void PowerDifferenceRulesTest::factored_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("binomial");
     QTest::addColumn<int>("degree");
     QTest::addColumn<bool>("difference");
@@ -54,6 +55,7 @@ void PowerDifferenceRulesTest::factored_data()
     QTest::newRow("difference of cubes of brackets") << "(x+1)^3-1^3" << 3 << true
                                                      << "((x+1)-1)((x+1)^2+(x+1)*1+1^2)";
     QTest::newRow("squares made explicit") << "(x^3)^2-1^2" << 2 << true << "(x^3-1)(x^3+1)";
+    // clang-format on
 }
 
 void PowerDifferenceRulesTest::factored()
@@ -77,10 +79,12 @@ void PowerDifferenceRulesTest::factored()
 
 void PowerDifferenceRulesTest::termSigns_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("difference");
     QTest::addColumn<QString>("signs");
     QTest::newRow("difference") << true << "+++++";
     QTest::newRow("sum") << false << "+-+-+";
+    // clang-format on
 }
 
 void PowerDifferenceRulesTest::termSigns()
@@ -101,6 +105,7 @@ void PowerDifferenceRulesTest::termSigns()
 
 void PowerDifferenceRulesTest::steppedThroughTheDispatcher_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("binomial");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("rules");
@@ -127,6 +132,7 @@ void PowerDifferenceRulesTest::steppedThroughTheDispatcher_data()
         << QStringList{prepare, factor};
     QTest::newRow("a bare letter ends factoring") << "x-1" << QStringList{} << QStringList{};
     QTest::newRow("a sum of even powers") << "x^4+2^4" << QStringList{} << QStringList{};
+    // clang-format on
 }
 
 void PowerDifferenceRulesTest::steppedThroughTheDispatcher()

@@ -1,4 +1,5 @@
-// The power machine's special cases and numeric powers, line by line, with their step texts and refusals.
+// The power machine's special cases and numeric powers, line by line, with their step texts and
+// refusals.
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "expr/Data.h"
@@ -52,6 +53,7 @@ void PowerRulesTest::init()
 
 void PowerRulesTest::simplifyLines_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<bool>("real");
     QTest::addColumn<QStringList>("lines");
@@ -95,6 +97,7 @@ void PowerRulesTest::simplifyLines_data()
     QTest::newRow("power of a power at Medium") << "(x^2)^3" << false << ParsedTexts({"x^6"})
                                                 << QStringList{"PowerOfPower"};
     QTest::newRow("power of a letter stays") << "x^2" << false << QStringList{} << QStringList{};
+    // clang-format on
 }
 
 void PowerRulesTest::simplifyLines()
@@ -115,6 +118,7 @@ void PowerRulesTest::simplifyLines()
 
 void PowerRulesTest::reachedLines_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<bool>("tree"); // the problem and result are in the tree text
     QTest::addColumn<QString>("result"); // a line the steps must write
@@ -242,6 +246,7 @@ void PowerRulesTest::reachedLines_data()
         << "+Power(+Parenthesis(+Power(+Parenthesis(+Plus(+Value 3, +Multiply(+Value 4, +Literal "
            "Im))), +Value 2)), +Value 3)"
         << "EvenPowerOfComplexBinomial";
+    // clang-format on
 }
 
 void PowerRulesTest::reachedLines()
@@ -257,18 +262,21 @@ void PowerRulesTest::reachedLines()
     QVERIFY2(lines.contains(expected),
              qPrintable(expected + QLatin1String(" not in:\n") + lines.join(QLatin1Char('\n'))));
     QVERIFY2(harness.AllRules().contains(rule), qPrintable(harness.AllRules().join(' ')));
-    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults() + lines.join(QLatin1Char('\n'))));
+    QVERIFY2(harness.Faults().isEmpty(),
+             qPrintable(harness.Faults() + lines.join(QLatin1Char('\n'))));
 }
 
 // (-4)^0.5 is not 2: a base keeps its minus under exponents that have no
 // real sign rule.
 void PowerRulesTest::negativeBaseWithoutRealSignStays_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
 
     QTest::newRow("decimal exponent") << "(-4)^0.5";
     QTest::newRow("letter exponent") << "(-x)^y";
     QTest::newRow("even denominator") << "(-x)^(1/2)";
+    // clang-format on
 }
 
 void PowerRulesTest::negativeBaseWithoutRealSignStays()
@@ -284,6 +292,7 @@ void PowerRulesTest::negativeBaseWithoutRealSignStays()
 
 void PowerRulesTest::formsLeftAlone_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem"); // in the tree text
     QTest::addColumn<QString>("rule");    // a rule that must not record a step
 
@@ -312,6 +321,7 @@ void PowerRulesTest::formsLeftAlone_data()
     QTest::newRow("a complex square with a letter is no numeric binomial")
         << "+Power(+Parenthesis(+Plus(+Literal x, +Literal img)), +Value 2)"
         << "ExpandBinomialPower";
+    // clang-format on
 }
 
 void PowerRulesTest::formsLeftAlone()
@@ -328,6 +338,7 @@ void PowerRulesTest::formsLeftAlone()
 
 void PowerRulesTest::refusals_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem"); // in the tree text
     QTest::addColumn<int>("message");
 
@@ -340,6 +351,7 @@ void PowerRulesTest::refusals_data()
     // machine again must not bring it back in every pass.
     QTest::newRow("a refused power inside a sum")
         << "+Plus(+Power(+Value 0, +Value 0), +Literal x)" << int(kZeroToNonPositivePower);
+    // clang-format on
 }
 
 void PowerRulesTest::refusals()
@@ -355,11 +367,13 @@ void PowerRulesTest::refusals()
 
 void PowerRulesTest::complexCasesWaitWhileComplexNumbersAreOff_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem"); // in the tree text
 
     QTest::newRow("power of i") << "+Power(+Literal img, +Value 6)";
     QTest::newRow("square root of -1") << "+Root/hidden(-Value 1, +Value 2)";
     QTest::newRow("-1 to the half") << "+Power(+Parenthesis(-Value 1), +Dive(+Value 1, +Value 2))";
+    // clang-format on
 }
 
 void PowerRulesTest::complexCasesWaitWhileComplexNumbersAreOff()
@@ -375,6 +389,7 @@ void PowerRulesTest::complexCasesWaitWhileComplexNumbersAreOff()
 
 void PowerRulesTest::overflowIsPostedNotShownAsInfinity_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<bool>("real");
     QTest::addColumn<QStringList>("lines");
@@ -383,6 +398,7 @@ void PowerRulesTest::overflowIsPostedNotShownAsInfinity_data()
     QTest::newRow("exponent form in Integer arithmetic") << "2^30" << false << QStringList{};
     QTest::newRow("infinite in Integer arithmetic") << "2^100000" << false << QStringList{};
     QTest::newRow("infinite in Real arithmetic") << "2^100000" << true << QStringList{};
+    // clang-format on
 }
 
 void PowerRulesTest::overflowIsPostedNotShownAsInfinity()
@@ -402,6 +418,7 @@ void PowerRulesTest::overflowIsPostedNotShownAsInfinity()
 
 void PowerRulesTest::stepTexts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QStringList>("phrases"); // in the first step's text
 
@@ -421,6 +438,7 @@ void PowerRulesTest::stepTexts_data()
     QTest::newRow("root of a negative base") << "(-x)^(1/2)"
                                              << QStringList{"not <a href = \"#REAL\">real</a>",
                                                             "only the second"};
+    // clang-format on
 }
 
 void PowerRulesTest::stepTexts()

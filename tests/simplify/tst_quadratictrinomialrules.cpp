@@ -1,10 +1,11 @@
-// Quadratic trinomials stepped through the factoring methods: arranged, the square made explicit, the middle term split, or the roots by the quadratic formula; every step an equality.
+// Quadratic trinomials stepped through the factoring methods: arranged, the square made explicit,
+// the middle term split, or the roots by the quadratic formula; every step an equality.
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "simplify/FactoringRules.h"
 #include "simplify/QuadraticTrinomialRules.h"
@@ -58,6 +59,7 @@ private slots:
 
 void QuadraticTrinomialRulesTest::factoredStepByStep_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("trinomial");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("rules");
@@ -98,6 +100,7 @@ void QuadraticTrinomialRulesTest::factoredStepByStep_data()
         << "(1-x)^2+3(1-x)+2"
         << QStringList{"(-x+1)^2+(-x+1)+2(-x+1)+2", "(-x+1)(-x+2)+2(-x+2)", "(-x+2)((-x+1)+2)"}
         << QStringList{split, grouped, common};
+    // clang-format on
 }
 
 void QuadraticTrinomialRulesTest::factoredStepByStep()
@@ -116,6 +119,7 @@ void QuadraticTrinomialRulesTest::factoredStepByStep()
 
 void QuadraticTrinomialRulesTest::theFormulaWritesBothRoots_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("equation");
     QTest::addColumn<QString>("roots");
     // x_1 = (-5 + sqrt(5^2 - 4*1*6))/(2*1), x_2 = (-5 - sqrt(...))/(2*1), unsimplified.
@@ -133,6 +137,7 @@ void QuadraticTrinomialRulesTest::theFormulaWritesBothRoots_data()
            "+Value 2, +Value 1))), +Equal(+Literal x2, +Dive(+Plus(-Value 5, -Root/hidden(+Plus("
            "+Power(+Value 5, +Value 2), -Multiply(+Value 4, +Value 1, +Value 6)), +Value 2)), "
            "+Multiply(+Value 2, +Value 1)))))";
+    // clang-format on
 }
 
 void QuadraticTrinomialRulesTest::theFormulaWritesBothRoots()
@@ -268,6 +273,7 @@ void QuadraticTrinomialRulesTest::theSquareTextShowsTheTrinomialForm()
 
 void QuadraticTrinomialRulesTest::anExponentSumIsSplitToShowTheTerm_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("term");
     QTest::addColumn<QString>("normalized");
     QTest::addColumn<bool>("changed");
@@ -275,6 +281,7 @@ void QuadraticTrinomialRulesTest::anExponentSumIsSplitToShowTheTerm_data()
     QTest::newRow("a power with a letter base") << "x^(n+2)" << ParsedText("x^2*x^n") << true;
     QTest::newRow("a product's numbers folded") << "5*2^(2x+1)" << ParsedText("10*2^(2x)") << true;
     QTest::newRow("nothing to split") << "3x^2" << ParsedText("3x^2") << false;
+    // clang-format on
 }
 
 void QuadraticTrinomialRulesTest::anExponentSumIsSplitToShowTheTerm()
@@ -343,10 +350,10 @@ void QuadraticTrinomialRulesTest::theFormulaSolvesToBothRoots()
     std::vector<double> roots = IntervalSamples::Bounds(answer);
     std::sort(roots.begin(), roots.end());
     QCOMPARE(roots, (std::vector<double>{-3.0, -2.0}));
-    QCOMPARE(IntervalSamples::Failures(harness.problem.FirstLine()->root, answer,
-                                       QStringLiteral("x"))
-                 .join(QLatin1Char('\n')),
-             QString());
+    QCOMPARE(
+        IntervalSamples::Failures(harness.problem.FirstLine()->root, answer, QStringLiteral("x"))
+            .join(QLatin1Char('\n')),
+        QString());
     QCOMPARE(harness.problem.quadraticMethod, int(kQuadraticFormula));
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
     QCOMPARE(harness.check.failures, QStringList());

@@ -16,11 +16,11 @@
 
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 // A stand-in page in solving mode whose problem is the text as pasted.
-struct PastedProblem : FakePage {
+struct PastedProblem : FakePage
+{
     explicit PastedProblem(const QString &text)
     {
         solveMode = true;
@@ -91,6 +91,7 @@ void SignedOperandsTest::initTestCase()
 // and the last line Simplify all leaves (empty: that same line).
 void SignedOperandsTest::simplifyAllEndsAt_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("rule");
@@ -126,6 +127,7 @@ void SignedOperandsTest::simplifyAllEndsAt_data()
     // A bar after an operand multiplies.
     QTest::newRow("-2|x-1|+|3|") << "-2|x-1|+|3|" << "-2|x-1|+3" << QString() << QString();
     QTest::newRow("|-2||3|") << "|-2||3|" << "6" << QString() << QString();
+    // clang-format on
 }
 
 void SignedOperandsTest::simplifyAllEndsAt()
@@ -142,8 +144,7 @@ void SignedOperandsTest::simplifyAllEndsAt()
     // The answer shows, and every step up to it says what it did.
     const QString reached = ParsedText(answer);
     int at = 1;
-    while (at <= page.data->LastIndex() &&
-           TreeText::Write(page.data->lines[at]->root) != reached)
+    while (at <= page.data->LastIndex() && TreeText::Write(page.data->lines[at]->root) != reached)
         ++at;
     QVERIFY2(at <= page.data->LastIndex(), qPrintable(page.Lines().join('\n')));
     QVERIFY(page.data->lines[at]->visible);
@@ -175,6 +176,7 @@ void SignedOperandsTest::cancelledSignsLeaveNothingToDo()
 // What the readings mean: the pasted tree's value at a point.
 void SignedOperandsTest::readingsKeepTheirValue_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
@@ -193,6 +195,7 @@ void SignedOperandsTest::readingsKeepTheirValue_data()
     QTest::newRow("--x^2") << "--x^2" << 3.0 << 0.0 << 9.0;
     QTest::newRow("x*-y^2") << "x*-y^2" << 2.0 << 3.0 << -18.0;
     QTest::newRow("2 - -3") << "2 - -3" << 0.0 << 0.0 << 5.0;
+    // clang-format on
 }
 
 void SignedOperandsTest::readingsKeepTheirValue()

@@ -1,4 +1,7 @@
-// Results of the simplifier through the problem's Simplify all, where they once went wrong: negated bracket factors, radical denominators of three terms, whole numbers beyond a double, radicals of perfect powers in products, a matrix to the power 0, large coefficients in Real arithmetic, and the stages of prime factors, logarithm groups and complex powers.
+// Results of the simplifier through the problem's Simplify all, where they once went wrong: negated
+// bracket factors, radical denominators of three terms, whole numbers beyond a double, radicals of
+// perfect powers in products, a matrix to the power 0, large coefficients in Real arithmetic, and
+// the stages of prime factors, logarithm groups and complex powers.
 #include "app/MessageCatalogue.h"
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
@@ -31,8 +34,7 @@
 
 #include <cstdint>
 
-namespace
-{
+namespace {
 
 const QString kRadicalSign(QChar(0x00DD));
 
@@ -121,6 +123,7 @@ void SimplifierResultsTest::initTestCase()
 // an equality and none without its text.
 void SimplifierResultsTest::simplifyAllEndsAt_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem"); // typed, or a tree text
     QTest::addColumn<bool>("real");
     QTest::addColumn<QString>("result"); // typed, or a tree text
@@ -209,6 +212,7 @@ void SimplifierResultsTest::simplifyAllEndsAt_data()
         << false
         << "+Log log(+Parenthesis(+Dive(+Multiply(+Literal a, +Literal b), "
            "+Multiply(+Literal c, +Literal d))), +Value 10)";
+    // clang-format on
 }
 
 void SimplifierResultsTest::simplifyAllEndsAt()
@@ -251,6 +255,7 @@ void SimplifierResultsTest::negatedBracketEquationSolvesToBothRoots()
 
 void SimplifierResultsTest::threeTermDenominatorsEndRational_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("result");
     const QString root = QStringLiteral("Root/hidden(+Value %1, +Value 2)");
@@ -263,6 +268,7 @@ void SimplifierResultsTest::threeTermDenominatorsEndRational_data()
         << QStringLiteral("+Dive(+Plus(+Multiply(+Value 2, +%1), +Multiply(+Value 3, +%2), -%3), "
                           "+Value 12)")
                .arg(root.arg(3), root.arg(2), root.arg(30));
+    // clang-format on
 }
 
 // The denominator ends free of radicals and the value is the input's.
@@ -291,6 +297,7 @@ void SimplifierResultsTest::threeTermDenominatorsEndRational()
 
 void SimplifierResultsTest::threeTermMultiplierGroupsTheRadicalLast_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("fraction");   // a tree text
     QTest::addColumn<QString>("multiplied"); // the denominator afterwards
     const QString root2 = QStringLiteral("+Root(+Value 2, +Value 2)");
@@ -313,6 +320,7 @@ void SimplifierResultsTest::threeTermMultiplierGroupsTheRadicalLast_data()
                           "+Parenthesis(+Plus(+Parenthesis(+Plus(+Value 1, +Value 1)), "
                           "-Root(+Value 2, +Value 2))))")
                .arg(root2);
+    // clang-format on
 }
 
 // The rule itself: the conjugate of the two grouped terms, the last
@@ -336,6 +344,7 @@ void SimplifierResultsTest::threeTermMultiplierGroupsTheRadicalLast()
 
 void SimplifierResultsTest::wholeNumbersFactorExactly_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("factors");
     QTest::newRow("regression: 2^53 + 1 is not 2^53")
@@ -352,6 +361,7 @@ void SimplifierResultsTest::wholeNumbersFactorExactly_data()
     QTest::newRow("360")
         << "360"
         << "+Multiply(+Power(+Value 2, +Value 3), +Power(+Value 3, +Value 2), +Value 5)";
+    // clang-format on
 }
 
 // Simplify all factors a lone whole number; its factors multiply back to
@@ -377,6 +387,7 @@ void SimplifierResultsTest::wholeNumbersFactorExactly()
 
 void SimplifierResultsTest::exactPrimeFactors_data()
 {
+    // clang-format off
     QTest::addColumn<quint64>("n");
     QTest::addColumn<QList<quint64>>("primes");
     QTest::newRow("0") << quint64(0) << QList<quint64>{0};
@@ -387,6 +398,7 @@ void SimplifierResultsTest::exactPrimeFactors_data()
         << quint64(18446744073709551557ULL) << QList<quint64>{18446744073709551557ULL};
     QTest::newRow("two large primes")
         << quint64(4294967291ULL) * 4294967279ULL << QList<quint64>{4294967279ULL, 4294967291ULL};
+    // clang-format on
 }
 
 void SimplifierResultsTest::exactPrimeFactors()
@@ -411,6 +423,7 @@ void SimplifierResultsTest::aNumberBeyondSixtyFourBitsIsRefused()
 
 void SimplifierResultsTest::negatedBracketsBecomeLikeFactors_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("alike"); // after MakeLikeFactors
     QTest::newRow("the minus goes onto the bracket")
@@ -423,6 +436,7 @@ void SimplifierResultsTest::negatedBracketsBecomeLikeFactors_data()
            "+Value 1)))"
         << "+Multiply(+Parenthesis(+Plus(+Literal x, -Value 1)), +Parenthesis(+Plus(+Literal x, "
            "-Value 1)))";
+    // clang-format on
 }
 
 // The rule itself: a negated bracket is written as the first with the minus
@@ -444,6 +458,7 @@ void SimplifierResultsTest::negatedBracketsBecomeLikeFactors()
 
 void SimplifierResultsTest::aMatrixToThePowerZero_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("power");
     QTest::addColumn<QString>("result"); // empty: no line
     QTest::newRow("regression: a 2 × 2 matrix")
@@ -455,6 +470,7 @@ void SimplifierResultsTest::aMatrixToThePowerZero_data()
     QTest::newRow("a row is no square matrix")
         << "+Power(+Matrix(+MatrixRow(+Value 1, +Value 2, +Value 3)), +Value 0)"
         << "";
+    // clang-format on
 }
 
 void SimplifierResultsTest::aMatrixToThePowerZero()

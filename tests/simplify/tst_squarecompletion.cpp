@@ -1,4 +1,5 @@
-// Completing the square of a two-term group, folding it back, and factoring out a leading coefficient.
+// Completing the square of a two-term group, folding it back, and factoring out a leading
+// coefficient.
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -63,6 +64,7 @@ private slots:
 
 void SquareCompletionTest::completedSquareOfATwoTermGroup_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("completed");
     QTest::newRow("even") << "x^2+6x"
@@ -83,6 +85,7 @@ void SquareCompletionTest::completedSquareOfATwoTermGroup_data()
         << "x^2-x"
         << "+Plus(+Power(+Literal x, +Value 2), +Multiply(+Value 2, -Dive(+Value 1, +Value 2), "
            "+Literal x), +Dive(+Value 1, +Value 4), -Dive(+Value 1, +Value 4))";
+    // clang-format on
 }
 
 void SquareCompletionTest::completedSquareOfATwoTermGroup()
@@ -102,6 +105,7 @@ void SquareCompletionTest::completedSquareOfATwoTermGroup()
 
 void SquareCompletionTest::onlySquaresWithANumberCoefficientAreCompleted_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("group");
     QTest::addColumn<bool>("completed");
     QTest::newRow("square of a bracket") << "(x+1)^2+4(x+1)" << true;
@@ -109,6 +113,7 @@ void SquareCompletionTest::onlySquaresWithANumberCoefficientAreCompleted_data()
     QTest::newRow("another variable") << "(x+1)^2+y(x+1)" << false;
     QTest::newRow("a variable coefficient") << "(x+1)^2+x(x+1)" << false;
     QTest::newRow("three terms") << "x^2+2x+1" << false;
+    // clang-format on
 }
 
 void SquareCompletionTest::onlySquaresWithANumberCoefficientAreCompleted()
@@ -126,12 +131,14 @@ void SquareCompletionTest::onlySquaresWithANumberCoefficientAreCompleted()
 
 void SquareCompletionTest::foldingGivesTheSquareOfTheBinomial_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("folded");
     QTest::newRow("whole half") << "x^2+6x" << "(x+3)^2-9";
     QTest::newRow("negative half") << "x^2-6x" << "(x-3)^2-9";
     QTest::newRow("fraction half") << "x^2+(2/3)x" << "(x+1/3)^2-4/36";
     QTest::newRow("with a coefficient") << "2(x^2+4x)" << "2(x+2)^2+2*(-4)";
+    // clang-format on
 }
 
 void SquareCompletionTest::foldingGivesTheSquareOfTheBinomial()
@@ -154,14 +161,16 @@ void SquareCompletionTest::foldingGivesTheSquareOfTheBinomial()
     QCOMPARE(ValueChange(sum.before->root, term), QString());
     Typed expected(folded);
     QCOMPARE(ValueChange(expected.root(), term), QString());
-    QVERIFY2(TreeText::Write(term).contains(QLatin1String("+Power(+Parenthesis(+Plus(+Literal x, ")),
-             qPrintable(TreeText::Write(term)));
+    QVERIFY2(
+        TreeText::Write(term).contains(QLatin1String("+Power(+Parenthesis(+Plus(+Literal x, ")),
+        qPrintable(TreeText::Write(term)));
     bool again = false;
     QVERIFY(!IsPerfectSquareGroup(term, again));
 }
 
 void SquareCompletionTest::aCompletedGroupIsFoundThroughItsBracketAndCoefficient_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("group");
     const QString four = QStringLiteral("+Plus(+Power(+Literal x, +Value 2), +Multiply(+Value 2, "
@@ -170,6 +179,7 @@ void SquareCompletionTest::aCompletedGroupIsFoundThroughItsBracketAndCoefficient
     QTest::newRow("bracket") << "+Parenthesis(" + four + ")" << true;
     QTest::newRow("coefficient") << "+Multiply(+Value 2, +Parenthesis(" + four + "))" << true;
     QTest::newRow("three terms") << "+Plus(+Literal x, +Value 1, +Value 2)" << false;
+    // clang-format on
 }
 
 void SquareCompletionTest::aCompletedGroupIsFoundThroughItsBracketAndCoefficient()
@@ -184,12 +194,14 @@ void SquareCompletionTest::aCompletedGroupIsFoundThroughItsBracketAndCoefficient
 
 void SquareCompletionTest::theLeadingCoefficientLeavesTheGroup_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("freed");
     QTest::newRow("positive") << "2x^2+8x" << "2(x^2+(8/2)x)";
     QTest::newRow("negative leading") << "-4x^2+8x" << "-4(x^2+(8/(-4))x)";
     QTest::newRow("bare linear term") << "3x^2-x" << "3(x^2+(-1/3)x)";
     QTest::newRow("negative square") << "-x^2+4x" << "-(x^2-4x)";
+    // clang-format on
 }
 
 void SquareCompletionTest::theLeadingCoefficientLeavesTheGroup()

@@ -1,4 +1,5 @@
-// The engine's own checks: every step an equality, answers that satisfy their problem, and random problems run to the end.
+// The engine's own checks: every step an equality, answers that satisfy their problem, and random
+// problems run to the end.
 #include "app/PackageValues.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -119,11 +120,13 @@ void StepChecksTest::equalityCheckCatchesAStepThatChangesTheValue()
 
 void StepChecksTest::largeCancellingTerms_data()
 {
+    // clang-format off
     QTest::addColumn<int>("wrongTerm"); // -1: every coefficient right
     QTest::newRow("right expansion") << -1;
     QTest::newRow("the middle coefficient off by one") << 9;
     QTest::newRow("the second coefficient off by one") << 1;
     QTest::newRow("the last coefficient off by one") << 19;
+    // clang-format on
 }
 
 // (a+b)^19 multiplied out sums terms near 10^13 at the sample points while
@@ -176,6 +179,7 @@ void StepChecksTest::equalityCheckKeepsRelationsToTheirTruth()
 
 void StepChecksTest::silentChange_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("recorded");
     QTest::addColumn<bool>("explain");
@@ -188,6 +192,7 @@ void StepChecksTest::silentChange_data()
     // Tidying alone takes the brackets off the 2: no rule made that change.
     QTest::newRow("tidying only") << "+Plus(+Literal x, +Parenthesis(+Value 2))" << false << true
                                   << false;
+    // clang-format on
 }
 
 void StepChecksTest::silentChange()
@@ -234,11 +239,13 @@ void StepChecksTest::aBracketAtTheRootIsComparedWithoutBeingFreed()
     context.changed = true;
     check.Verify(line->root);
     QCOMPARE(StepChecks::SilentChanges() - before, 0);
-    QCOMPARE(TreeText::Write(line->root), QStringLiteral("-Parenthesis(+Multiply(+Value 2, +Literal x))"));
+    QCOMPARE(TreeText::Write(line->root),
+             QStringLiteral("-Parenthesis(+Multiply(+Value 2, +Literal x))"));
 }
 
 void StepChecksTest::substitution_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("holds");
@@ -250,6 +257,7 @@ void StepChecksTest::substitution_data()
     QTest::newRow("inequality") << "x+1<5" << "x=2" << true;
     QTest::newRow("system") << "x+y=3;x-y=1" << "x=2;y=1" << true;
     QTest::newRow("system, one line off") << "x+y=3;x-y=1" << "x=1;y=2" << false;
+    // clang-format on
 }
 
 void StepChecksTest::substitution()

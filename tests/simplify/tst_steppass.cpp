@@ -1,4 +1,5 @@
-// The step pass and the per-type dispatch: one rule per node and pass, children first, passes until stable, the bound.
+// The step pass and the per-type dispatch: one rule per node and pass, children first, passes until
+// stable, the bound.
 #include "app/PackageValues.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
@@ -69,6 +70,7 @@ void StepPassTest::init()
 
 void StepPassTest::simplifyLines_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("rules");
@@ -93,6 +95,7 @@ void StepPassTest::simplifyLines_data()
                        ParsedText("(4x-3)/4")}
         << QStringList{"DecimalToFraction", "DecimalToFraction"};
     QTest::newRow("nothing to do") << "x+2" << QStringList{} << QStringList{};
+    // clang-format on
 }
 
 void StepPassTest::simplifyLines()
@@ -116,7 +119,8 @@ void StepPassTest::realArithmeticLeavesDecimalsToEvaluation()
 
 void StepPassTest::decimalInsideFunctionArgumentStays()
 {
-    const QString text = QStringLiteral("+Plus(+Log ln(+Parenthesis(+Value 0.5), +Literal e), +Value 0.5)");
+    const QString text =
+        QStringLiteral("+Plus(+Log ln(+Parenthesis(+Value 0.5), +Literal e), +Value 0.5)");
     auto line = OwnedLine(text);
     Data problem(nullptr);
     StepContext context(&problem, false, false);
@@ -376,7 +380,8 @@ void StepPassTest::runOnSubtreeRecordsPathsInTheWholeLine()
     QCOMPARE(line->explanations.size(), size_t(1));
     QCOMPARE(line->explanations.front()->FindTarget(line.get()), result);
     QVERIFY(!line->detachedParent);
-    QVERIFY2(TreeText::LinkErrors(line->root).isEmpty(), qPrintable(TreeText::LinkErrors(line->root)));
+    QVERIFY2(TreeText::LinkErrors(line->root).isEmpty(),
+             qPrintable(TreeText::LinkErrors(line->root)));
 }
 
 void StepPassTest::suspendedExplanationsRecordNoSteps()

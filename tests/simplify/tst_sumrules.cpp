@@ -1,4 +1,5 @@
-// The sum machine with its like-term, organising, combining, expansion and logarithm stages, line by line.
+// The sum machine with its like-term, organising, combining, expansion and logarithm stages, line
+// by line.
 #include "app/PackageValues.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -43,6 +44,7 @@ void SumRulesTest::init()
 
 void SumRulesTest::simplifyLines_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("rules"); // the rule of each line's first step
@@ -66,6 +68,7 @@ void SumRulesTest::simplifyLines_data()
                                         << ParsedTexts({"x+(a^2+2a*b+b^2)", "x+a^2+2a*b+b^2"})
                                         << QStringList{"ExpandBinomialPower", "RemoveSumParentheses"};
     QTest::newRow("nothing to do") << "x+2" << QStringList{} << QStringList{};
+    // clang-format on
 }
 
 void SumRulesTest::simplifyLines()
@@ -83,6 +86,7 @@ void SumRulesTest::simplifyLines()
 
 void SumRulesTest::binomialPowers_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<bool>("expanded");
     QTest::addColumn<QString>("coefficient"); // one the expansion must hold
@@ -97,6 +101,7 @@ void SumRulesTest::binomialPowers_data()
     // in the denominator is then multiplied out over the common denominator.
     QTest::newRow("a negative power becomes a fraction before it is multiplied out")
         << "x+(a+b)^(-2)" << true << QString();
+    // clang-format on
 }
 
 void SumRulesTest::binomialPowers()
@@ -115,9 +120,11 @@ void SumRulesTest::binomialPowers()
 
 void SumRulesTest::combiningThatOverflowsLosesNoTerm_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("realArithmetic");
     QTest::newRow("Integer arithmetic") << false;
     QTest::newRow("Real arithmetic") << true;
+    // clang-format on
 }
 
 // Coefficients whose sum overflows leave their terms as they were: nothing
@@ -136,6 +143,7 @@ void SumRulesTest::combiningThatOverflowsLosesNoTerm()
 
 void SumRulesTest::negatedBases_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("result");
 
@@ -145,6 +153,7 @@ void SumRulesTest::negatedBases_data()
     QTest::newRow("odd powers in a sum cancel") << "(-x)^3+x^3" << ParsedText("0");
     QTest::newRow("a power of unknown parity is no like factor") << "x^n*(-x)^n" << ParsedText("x^n*(-x)^n");
     QTest::newRow("a term of unknown parity is no like term") << "x^n+(-x)^n" << ParsedText("x^n+(-x)^n");
+    // clang-format on
 }
 
 // A negated base is the same base only under an even whole exponent.
@@ -161,6 +170,7 @@ void SumRulesTest::negatedBases()
 
 void SumRulesTest::logarithmLines_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem"); // in the tree text
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("rules");
@@ -198,6 +208,7 @@ void SumRulesTest::logarithmLines_data()
     QTest::newRow("two bases stay")
         << QStringLiteral("+Plus(%1, %2)").arg(Log(x, two), Log(y, "+Value 3")) << QStringList{}
         << QStringList{};
+    // clang-format on
 }
 
 void SumRulesTest::logarithmLines()

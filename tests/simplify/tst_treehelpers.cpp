@@ -1,4 +1,5 @@
-// Node predicates, sign helpers and tree helpers of the rules: free factors, constants, complex forms, brackets, numbers, log domains.
+// Node predicates, sign helpers and tree helpers of the rules: free factors, constants, complex
+// forms, brackets, numbers, log domains.
 #include "app/MessageCatalogue.h"
 #include "app/PackageValues.h"
 #include "expr/Data.h"
@@ -63,6 +64,7 @@ void TreeHelpersTest::init()
 
 void TreeHelpersTest::freeFactor_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("path");
     QTest::addColumn<StepPurpose>("purpose");
@@ -82,6 +84,7 @@ void TreeHelpersTest::freeFactor_data()
                                          << "0" << StepPurpose::Simplify << true;
     QTest::newRow("held back by the purpose") << "+Plus(+Value 2, +Literal x)"
                                               << "0" << StepPurpose::NumbersApart << false;
+    // clang-format on
 }
 
 void TreeHelpersTest::freeFactor()
@@ -99,6 +102,7 @@ void TreeHelpersTest::freeFactor()
 
 void TreeHelpersTest::nonConstant_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("nonConstant");
 
@@ -108,6 +112,7 @@ void TreeHelpersTest::nonConstant_data()
     QTest::newRow("variable") << "+Plus(+Value 2, +Literal x)" << true;
     QTest::newRow("imaginary unit") << "+Multiply(+Value 2, +Literal img)" << true;
     QTest::newRow("numbers") << "+Dive(+Value 2, +Value 3)" << false;
+    // clang-format on
 }
 
 void TreeHelpersTest::nonConstant()
@@ -120,6 +125,7 @@ void TreeHelpersTest::nonConstant()
 
 void TreeHelpersTest::complexSum_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("complex");
 
@@ -127,6 +133,7 @@ void TreeHelpersTest::complexSum_data()
     QTest::newRow("imaginary term first") << "+Plus(+Literal img, +Value 2)" << false;
     QTest::newRow("no imaginary part") << "+Plus(+Value 2, +Literal x)" << false;
     QTest::newRow("three terms") << "+Plus(+Value 2, +Literal img, +Literal img)" << false;
+    // clang-format on
 }
 
 void TreeHelpersTest::complexSum()
@@ -139,6 +146,7 @@ void TreeHelpersTest::complexSum()
 
 void TreeHelpersTest::stripImaginaryUnit_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("stripped");
 
@@ -151,6 +159,7 @@ void TreeHelpersTest::stripImaginaryUnit_data()
         << "+Multiply(+Value 2, -Literal img, +Literal x)" << "-Multiply(+Value 2, +Literal x)";
     QTest::newRow("i alone") << "+Literal img" << "+Value 1";
     QTest::newRow("regression: -i alone keeps its minus") << "-Literal img" << "-Value 1";
+    // clang-format on
 }
 
 // The term B·i gives B, with every sign of the term kept.
@@ -178,6 +187,7 @@ void TreeHelpersTest::zeroKeepsItsSignAndIsZeroWithEither()
 
 void TreeHelpersTest::powerOfLog_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("powerOfLog");
 
@@ -187,6 +197,7 @@ void TreeHelpersTest::powerOfLog_data()
                                        << true;
     QTest::newRow("power of a variable") << "+Power(+Literal x, +Value 2)" << false;
     QTest::newRow("logarithm alone") << "+Log log(+Literal x, +Value 10)" << false;
+    // clang-format on
 }
 
 void TreeHelpersTest::powerOfLog()
@@ -200,6 +211,7 @@ void TreeHelpersTest::powerOfLog()
 
 void TreeHelpersTest::normalize_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("normalized");
 
@@ -223,6 +235,7 @@ void TreeHelpersTest::normalize_data()
         << "+Multiply(+Value 1, +Literal comma, -Value 2)"
         << "+Multiply(+Value 1, +Literal comma, -Value 2)";
     QTest::newRow("nothing needed") << "+Plus(+Literal x, -Value 2)" << "+Plus(+Literal x, -Value 2)";
+    // clang-format on
 }
 
 void TreeHelpersTest::normalize()
@@ -234,7 +247,8 @@ void TreeHelpersTest::normalize()
     StepContext context(&problem, false, false);
     NormalizeTree(&context, line->root);
     QCOMPARE(TreeText::Write(line->root), normalized);
-    QVERIFY2(TreeText::LinkErrors(line->root).isEmpty(), qPrintable(TreeText::LinkErrors(line->root)));
+    QVERIFY2(TreeText::LinkErrors(line->root).isEmpty(),
+             qPrintable(TreeText::LinkErrors(line->root)));
 }
 
 void TreeHelpersTest::wrappedSumInSumHandsItsSignToTheBracket()
@@ -291,6 +305,7 @@ void TreeHelpersTest::clearDoneFlagsStopsAtKeptNodes()
 
 void TreeHelpersTest::replaceWithNumber_data()
 {
+    // clang-format off
     QTest::addColumn<double>("value");
     QTest::addColumn<bool>("withSign");
     QTest::addColumn<QString>("result");
@@ -299,6 +314,7 @@ void TreeHelpersTest::replaceWithNumber_data()
     QTest::newRow("keeps the node's sign") << 4.0 << false << "+Plus(+Literal a, -Value 4)";
     QTest::newRow("signed value folds in") << -4.0 << true << "+Plus(+Literal a, +Value 4)";
     QTest::newRow("signed positive value") << 2.5 << true << "+Plus(+Literal a, -Value 2.5)";
+    // clang-format on
 }
 
 void TreeHelpersTest::replaceWithNumber()
@@ -306,12 +322,13 @@ void TreeHelpersTest::replaceWithNumber()
     QFETCH(double, value);
     QFETCH(bool, withSign);
     QFETCH(QString, result);
-    auto line = TreeText::Line(QStringLiteral("+Plus(+Literal a, -Multiply(+Value 2, +Literal x))"));
+    auto line =
+        TreeText::Line(QStringLiteral("+Plus(+Literal a, -Multiply(+Value 2, +Literal x))"));
     Data problem(nullptr);
     StepContext context(&problem, false, false);
     Node_Object *product = line->root->lastChild;
     Node_Object *number = withSign ? ReplaceWithSignedNumber(product, &context, value)
-                                 : ReplaceWithNumber(product, &context, value);
+                                   : ReplaceWithNumber(product, &context, value);
     QVERIFY(context.changed);
     QCOMPARE(number, line->root->lastChild);
     QCOMPARE(TreeText::Write(line->root), result);
@@ -332,6 +349,7 @@ void TreeHelpersTest::simplifyDetachedLeavesTheTree()
 
 void TreeHelpersTest::logDomain_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<int>("message");
@@ -344,6 +362,7 @@ void TreeHelpersTest::logDomain_data()
     // log base 0 never evaluates; it was let through before.
     QTest::newRow("logBaseZeroIsRefused") << "+Log log(+Value 5, +Value 0)" << false << 48;
     QTest::newRow("base 1") << "+Log log(+Value 5, +Value 1)" << false << 49;
+    // clang-format on
 }
 
 void TreeHelpersTest::logDomain()
@@ -361,6 +380,7 @@ void TreeHelpersTest::logDomain()
 
 void TreeHelpersTest::decimalFractionTexts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("decimal");
     QTest::addColumn<QString>("numerator");
@@ -371,6 +391,7 @@ void TreeHelpersTest::decimalFractionTexts_data()
     // Moving the point through an exponent would multiply the value by ten.
     QTest::newRow("exponent") << "1.5e+21" << false << QString() << QString();
     QTest::newRow("capital exponent") << "1.5E308" << false << QString() << QString();
+    // clang-format on
 }
 
 void TreeHelpersTest::decimalFractionTexts()

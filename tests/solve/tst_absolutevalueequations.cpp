@@ -1,4 +1,5 @@
-// Equations with an absolute value: the absolute value alone on the left, its two cases, the answers that no number or only zero gives, and the check of candidates.
+// Equations with an absolute value: the absolute value alone on the left, its two cases, the
+// answers that no number or only zero gives, and the check of candidates.
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -50,6 +51,7 @@ void AbsoluteValueEquationsTest::initTestCase()
 
 void AbsoluteValueEquationsTest::solvesToTheAnswer_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("answer");
     QTest::newRow("|x|=5: two cases") << "|x|=5" << "x ∈ {5, -5}";
@@ -57,6 +59,7 @@ void AbsoluteValueEquationsTest::solvesToTheAnswer_data()
     QTest::newRow("|x|+2=7: the 2 moves first") << "|x|+2=7" << "x ∈ {5, -5}";
     QTest::newRow("|x-1|=-3: no number") << "|x-1|=-3" << "x ∈ ∅";
     QTest::newRow("|2x+1|=0: one case") << "|2x+1|=0" << "x = -1/2";
+    // clang-format on
 }
 
 // Every step an equality, and the answer holds exactly where the equation
@@ -77,6 +80,7 @@ void AbsoluteValueEquationsTest::solvesToTheAnswer()
 
 void AbsoluteValueEquationsTest::stages_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("rule");
@@ -84,6 +88,7 @@ void AbsoluteValueEquationsTest::stages_data()
     QTest::newRow("|x|=|x-2|: four cases")
         << "|x|=|x-2|" << "x = x - 2; -(x) = x - 2" << "AbsoluteValueCases";
     QTest::newRow("-|x|=5: no number") << "-|x|=5" << "x ∈ ∅" << "AbsoluteValueNoSolution";
+    // clang-format on
 }
 
 void AbsoluteValueEquationsTest::stages()
@@ -106,6 +111,7 @@ void AbsoluteValueEquationsTest::stages()
 
 void AbsoluteValueEquationsTest::singleAbsoluteValueEquation_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<bool>("single");
     QTest::newRow("|x-1|=2x: x outside the bars") << "|x-1|=2x" << true;
@@ -116,6 +122,7 @@ void AbsoluteValueEquationsTest::singleAbsoluteValueEquation_data()
     QTest::newRow("regression: |1|-|x|=2x: a bar of a number beside")
         << "|1|-|x|=2x" << true;
     QTest::newRow("regression: |x|+|x|=x-1: x outside two bars") << "|x|+|x|=x-1" << true;
+    // clang-format on
 }
 
 void AbsoluteValueEquationsTest::singleAbsoluteValueEquation()

@@ -1,4 +1,5 @@
-// Rewrites of generated trees: folding numbers, stripping trivial terms, and the graphing run without a graphing process.
+// Rewrites of generated trees: folding numbers, stripping trivial terms, and the graphing run
+// without a graphing process.
 #include "app/PackageValues.h"
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
@@ -37,6 +38,7 @@ private slots:
 
 void AnswerRewritesTest::foldNumbers_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("anyValue");
     QTest::addColumn<QString>("after");
@@ -81,6 +83,7 @@ void AnswerRewritesTest::foldNumbers_data()
     QTest::newRow("folds inside a relation")
         << "+Equal(+Literal y, +Plus(+Literal x, +Value 2, +Value 3))" << false
         << "+Equal(+Literal y, +Plus(+Literal x, +Value 5))";
+    // clang-format on
 }
 
 void AnswerRewritesTest::foldNumbers()
@@ -98,6 +101,7 @@ void AnswerRewritesTest::foldNumbers()
 
 void AnswerRewritesTest::stripTrivialTerms_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("after");
 
@@ -123,6 +127,7 @@ void AnswerRewritesTest::stripTrivialTerms_data()
     QTest::newRow("y = 1*(x + 1) + 0")
         << "+Equal(+Literal y, +Plus(+Multiply(+Value 1, +Plus(+Literal x, +Value 1)), +Value 0))"
         << "+Equal(+Literal y, +Plus(+Literal x, +Value 1))";
+    // clang-format on
 }
 
 void AnswerRewritesTest::stripTrivialTerms()
@@ -162,6 +167,7 @@ void AnswerRewritesTest::dropUnitFactorsTakesTheSign()
 
 void AnswerRewritesTest::fractionsToDecimals_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("changed");
@@ -183,6 +189,7 @@ void AnswerRewritesTest::fractionsToDecimals_data()
         << "+Divide(+Value 1, +Value 4)" << "+Divide(+Value 1, +Value 4)" << false << 51;
     QTest::newRow("1/3 rounds to nine digits") << "+Dive(+Value 1, +Value 3)"
                                                << "+Value 0.333333333" << true << -1;
+    // clang-format on
 }
 
 void AnswerRewritesTest::fractionsToDecimals()
@@ -206,6 +213,7 @@ void AnswerRewritesTest::fractionsToDecimals()
 
 void AnswerRewritesTest::decimalsByFractions_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("changed");
@@ -220,6 +228,7 @@ void AnswerRewritesTest::decimalsByFractions_data()
         << "+Plus(+Literal x, -Dive(+Value 1, +Value 4))" << true;
     QTest::newRow("already in lowest terms") << "+Value 0.7" << "+Dive(+Value 7, +Value 10)"
                                              << true;
+    // clang-format on
 }
 
 void AnswerRewritesTest::decimalsByFractions()

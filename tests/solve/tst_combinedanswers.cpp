@@ -1,4 +1,5 @@
-// Combining solved inequality lines: the intersection answer, the union answer and the reversed double inequality, with their steps.
+// Combining solved inequality lines: the intersection answer, the union answer and the reversed
+// double inequality, with their steps.
 #include "app/PackageValues.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
@@ -100,6 +101,7 @@ void CombinedAnswersTest::bounds()
 
 void CombinedAnswersTest::intervalAnswer_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("steps"); // 0: nothing changed; 1: steps cleared; 2: step appended
@@ -159,6 +161,7 @@ void CombinedAnswersTest::intervalAnswer_data()
         << System({Rel("LessThan", "-1"), Rel("GreaterThan", "-3")})
         << "+LessThan(-Value 3, +LessThan(+Literal x, -Value 1))" << 1;
     QTest::newRow("a single line, not a system") << Rel("LessThan", "5") << QString() << 0;
+    // clang-format on
 }
 
 void CombinedAnswersTest::intervalAnswer()
@@ -193,6 +196,7 @@ void CombinedAnswersTest::intervalAnswer()
 
 void CombinedAnswersTest::setAnswer_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("interval");
     QTest::addColumn<QString>("answer"); // empty: nothing changes
@@ -219,6 +223,7 @@ void CombinedAnswersTest::setAnswer_data()
     QTest::newRow("single line x > 2") << Rel("GreaterThan", "2") << true << QString() << false;
     QTest::newRow("equations only") << System({Rel("Equal", "2"), Rel("Equal", "3")}) << true
                                     << QString() << false;
+    // clang-format on
 }
 
 void CombinedAnswersTest::setAnswer()
@@ -253,6 +258,7 @@ void CombinedAnswersTest::setAnswer()
 
 void CombinedAnswersTest::reverseDoubleInequality_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("after"); // empty: unchanged
     QTest::newRow("5 > x >= 1")
@@ -266,6 +272,7 @@ void CombinedAnswersTest::reverseDoubleInequality_data()
     QTest::newRow("5 > x < 7") << "+GreaterThan(+Value 5, +LessThan(+Literal x, +Value 7))"
                                << QString();
     QTest::newRow("x > 5") << "+GreaterThan(+Literal x, +Value 5)" << QString();
+    // clang-format on
 }
 
 void CombinedAnswersTest::reverseDoubleInequality()

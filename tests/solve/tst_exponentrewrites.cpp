@@ -1,13 +1,14 @@
-// Both sides of an exponential equation brought to powers of one base: prime factors, the common exponent, 1 as a power, merged powers and regrouped factors, and the equations they solve.
+// Both sides of an exponential equation brought to powers of one base: prime factors, the common
+// exponent, 1 as a power, merged powers and regrouped factors, and the equations they solve.
 #include "app/MessageCodes.h"
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
-#include "expr/TransformationCodes.h"
 #include "expr/Node_Object.h"
+#include "expr/TransformationCodes.h"
 #include "expr/Tree_Object.h"
 #include "simplify/StepContext.h"
-#include "solve/ExponentRewrites.h"
 #include "solve/EquationStages.h"
+#include "solve/ExponentRewrites.h"
 #include "solve/Manipulations.h"
 #include "solve/SolveScope.h"
 #include "support/AnswerLines.h"
@@ -136,6 +137,7 @@ void ExponentRewritesTest::initTestCase()
 
 void ExponentRewritesTest::extractExponentGcf_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("node");
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("changed");
@@ -179,6 +181,7 @@ void ExponentRewritesTest::extractExponentGcf_data()
         << "+Equal(+Power(+Literal x, +Value 2), +Power(+Parenthesis(+Power(+Literal y, "
            "+Value 2)), +Value 2))"
         << true;
+    // clang-format on
 }
 
 // The rewritten node keeps its value (an equation its truth).
@@ -201,6 +204,7 @@ void ExponentRewritesTest::extractExponentGcfOnEquationKeepsTheStage()
 
 void ExponentRewritesTest::oneAsPowerOfBase_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("done");
@@ -219,6 +223,7 @@ void ExponentRewritesTest::oneAsPowerOfBase_data()
     QTest::newRow("2^x = 1 is no power")
         << "+Equal(+Power(+Value 2, +Literal x), +Value 1)"
         << "+Equal(+Power(+Value 2, +Literal x), +Value 1)" << false;
+    // clang-format on
 }
 
 // The right side, when it is 1^1, is written as a power of the left base.
@@ -227,11 +232,12 @@ void ExponentRewritesTest::oneAsPowerOfBase()
     QFETCH(QString, relation);
     QFETCH(QString, result);
     QFETCH(bool, done);
-    const Rewritten rewritten = RewriteLine(relation, [](SolveScope &, Node_Object *&node, bool &flag) {
-        Node_Object *left = node->firstChild;
-        Node_Object *right = node->lastChild;
-        OneAsPowerOfBase(right, left, flag);
-    });
+    const Rewritten rewritten =
+        RewriteLine(relation, [](SolveScope &, Node_Object *&node, bool &flag) {
+            Node_Object *left = node->firstChild;
+            Node_Object *right = node->lastChild;
+            OneAsPowerOfBase(right, left, flag);
+        });
     QCOMPARE(rewritten.text, result);
     QCOMPARE(rewritten.flag, done);
     QCOMPARE(rewritten.difference, QString());
@@ -239,6 +245,7 @@ void ExponentRewritesTest::oneAsPowerOfBase()
 
 void ExponentRewritesTest::openTrailingParenthesis_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("node");
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("opened");
@@ -254,6 +261,7 @@ void ExponentRewritesTest::openTrailingParenthesis_data()
     QTest::newRow("a sum is no product")
         << "+Plus(+Value 2, +Parenthesis(+Literal x))"
         << "+Plus(+Value 2, +Parenthesis(+Literal x))" << false;
+    // clang-format on
 }
 
 void ExponentRewritesTest::openTrailingParenthesis()
@@ -272,6 +280,7 @@ void ExponentRewritesTest::openTrailingParenthesis()
 
 void ExponentRewritesTest::mergeEqualExponentPowers_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("node");
     QTest::addColumn<QString>("result");
     QTest::newRow("2^3·5^3") << "2^3*5^3" << "+Power(+Value 10, +Value 3)";
@@ -282,6 +291,7 @@ void ExponentRewritesTest::mergeEqualExponentPowers_data()
     QTest::newRow("2^(-3)·5^3: the signs differ")
         << "+Multiply(+Power(+Value 2, -Value 3), +Power(+Value 5, +Value 3))"
         << "+Multiply(+Power(+Value 2, -Value 3), +Power(+Value 5, +Value 3))";
+    // clang-format on
 }
 
 void ExponentRewritesTest::mergeEqualExponentPowers()
@@ -296,6 +306,7 @@ void ExponentRewritesTest::mergeEqualExponentPowers()
 
 void ExponentRewritesTest::factorSideIntoPrimes_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("node");
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("changed");
@@ -308,6 +319,7 @@ void ExponentRewritesTest::factorSideIntoPrimes_data()
     QTest::newRow("7 is prime") << "+Value 7" << "+Value 7" << false;
     QTest::newRow("0 is left") << "+Value 0" << "+Value 0" << false;
     QTest::newRow("x + 4 is no side to factor") << "x+4" << Text("x+4") << false;
+    // clang-format on
 }
 
 void ExponentRewritesTest::factorSideIntoPrimes()
@@ -323,6 +335,7 @@ void ExponentRewritesTest::factorSideIntoPrimes()
 
 void ExponentRewritesTest::regroupExponentialFactors_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("exponential");
@@ -359,6 +372,7 @@ void ExponentRewritesTest::regroupExponentialFactors_data()
     QTest::newRow("no variable in an exponent")
         << "2*x=3*x" << Text("2*x=3*x") << false << false;
     QTest::newRow("sums are no products") << "2^x+3=5" << Text("2^x+3=5") << false << false;
+    // clang-format on
 }
 
 // A regrouped equation holds where the old one did (the harness checks
@@ -386,6 +400,7 @@ void ExponentRewritesTest::regroupExponentialFactors()
 
 void ExponentRewritesTest::solvesExponentialEquations_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QStringList>("rules");
@@ -411,6 +426,7 @@ void ExponentRewritesTest::solvesExponentialEquations_data()
         << "4^x=8" << Text("x=3/2") << QStringList{"ExponentialToLogarithm"};
     QTest::newRow("2^x = 1 by a logarithm")
         << "2^x=1" << Text("x=0") << QStringList{"ExponentialToLogarithm"};
+    // clang-format on
 }
 
 // Solved step by step through the engine: every step an equality, the
@@ -432,12 +448,14 @@ void ExponentRewritesTest::solvesExponentialEquations()
 
 void ExponentRewritesTest::refusedWithoutAnAnswer_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     // 2^x·3^x·3 = 288 holds only at x = log_6(96) ≈ 2.547: no exponent
     // pair matches (x = 5 and x + 1 = 2 disagree), and no side is one power
     // that a logarithm could free.
     QTest::newRow("regression: 2^x·3^(x+1) = 2^5·3^2 gets no false answer")
         << "2^x*3^(x+1)=2^5*3^2";
+    // clang-format on
 }
 
 // The solver says that it cannot solve the equation instead of giving an
@@ -456,6 +474,7 @@ void ExponentRewritesTest::refusedWithoutAnAnswer()
 
 void ExponentRewritesTest::makeBaseEqualThenSolve_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QStringList>("rules");
@@ -471,6 +490,7 @@ void ExponentRewritesTest::makeBaseEqualThenSolve_data()
     QTest::newRow("regression: 2^(2x)·3^(2x) = 36 factors 36 once")
         << "2^(2x)*3^(2x)=36" << Text("x=1")
         << QStringList{"FactorInteger", "MakeBasesEqual", "EquateExponents"};
+    // clang-format on
 }
 
 // The MakeBaseEqual command equates the exponents in one line; Simplify
@@ -489,7 +509,8 @@ void ExponentRewritesTest::makeBaseEqualThenSolve()
              qPrintable(harness.Line()));
     harness.RunToAnswer();
     for (const QString &rule : rules)
-        QVERIFY2(harness.AllRules().contains(rule), qPrintable(rule + '\n' + harness.Lines().join('\n')));
+        QVERIFY2(harness.AllRules().contains(rule),
+                 qPrintable(rule + '\n' + harness.Lines().join('\n')));
     QCOMPARE(harness.Line(), answer);
     QCOMPARE(AnswerFailures(harness), QStringList());
     QCOMPARE(harness.Faults(), QString());
@@ -497,6 +518,7 @@ void ExponentRewritesTest::makeBaseEqualThenSolve()
 
 void ExponentRewritesTest::factoringThatComesRoundIsNoStep_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("changed");
@@ -506,6 +528,7 @@ void ExponentRewritesTest::factoringThatComesRoundIsNoStep_data()
     // Multiplied out only to be factored again: the factored relation stays.
     QTest::newRow("primes multiplied out and factored again")
         << "2^x*3^x=2^2*3^2" << Text("2^x*3^x=2^2*3^2") << false << 20;
+    // clang-format on
 }
 
 // The factoring stage makes no step that its own next round would undo.

@@ -1,4 +1,6 @@
-// Solving inequalities: linear ones with the reversal of a negative coefficient, non-linear ones by test intervals, absolute values split into cases, and the answers in inequality and interval notation.
+// Solving inequalities: linear ones with the reversal of a negative coefficient, non-linear ones by
+// test intervals, absolute values split into cases, and the answers in inequality and interval
+// notation.
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "expr/Data.h"
@@ -41,9 +43,10 @@ struct Problem
     explicit Problem(const QString &text, bool intervals = false)
     {
         // A tree text reads "+Type(...)"; typed text may start with a minus.
-        const bool tree = text.size() > 1 &&
-                          (text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-'))) &&
-                          text.at(1).isUpper();
+        const bool tree =
+            text.size() > 1 &&
+            (text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-'))) &&
+            text.at(1).isUpper();
         harness = std::make_unique<StepHarness>(text, false, 2,
                                                 tree ? StepHarness::Tree : StepHarness::Typed);
         harness->problem.SetSolveFor(kX);
@@ -124,6 +127,7 @@ void InequalitiesTest::cleanupTestCase()
 
 void InequalitiesTest::solvesToTheAnswer_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<bool>("intervals");
     QTest::addColumn<QString>("answer");
@@ -157,6 +161,7 @@ void InequalitiesTest::solvesToTheAnswer_data()
     QTest::newRow("2<3x-1<8") << "2<3x-1<8" << false << "1 < x < 3";
     QTest::newRow("5>x>1 reordered") << "5>x>1" << false << "1 < x < 5";
     QTest::newRow("x^2-5x+6>0") << "x^2-5x+6>0" << false << "x < 2; x > 3";
+    // clang-format on
 }
 
 // Every step an equality, and the answer holds exactly at the sample points
@@ -168,9 +173,12 @@ void InequalitiesTest::solvesToTheAnswer()
     QFETCH(QString, answer);
     Problem solved(problem, intervals);
     const QStringList lines = solved.harness->RunToAnswer();
-    QVERIFY2(!lines.isEmpty(), qPrintable(QStringLiteral("%1: message %2").arg(problem).arg(solved.data().pendingMessage)));
+    QVERIFY2(!lines.isEmpty(),
+             qPrintable(
+                 QStringLiteral("%1: message %2").arg(problem).arg(solved.data().pendingMessage)));
     QVERIFY2(solved.Answer() == answer, qPrintable(lines.join(QStringLiteral(" | "))));
-    QCOMPARE(IntervalSamples::Failures(solved.First(), solved.Last(), kX).join(QLatin1Char('\n')), QString());
+    QCOMPARE(IntervalSamples::Failures(solved.First(), solved.Last(), kX).join(QLatin1Char('\n')),
+             QString());
     // The answer is final: it waits for its check, or a further step
     // leaves it as it is.
     QVERIFY(solved.data().checkMode || !solved.harness->Step());
@@ -179,6 +187,7 @@ void InequalitiesTest::solvesToTheAnswer()
 
 void InequalitiesTest::testValueDecidesTheLeftmostInterval_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<int>("verdict");
     QTest::addColumn<QString>("candidates");
@@ -188,6 +197,7 @@ void InequalitiesTest::testValueDecidesTheLeftmostInterval_data()
         << "(x-1)(x-3)<=0" << int(kLeftmostIntervalNotValid) << "x <= 1; 1 <= x <= 3; x >= 3";
     QTest::newRow("a denominator's zero stays open")
         << "(x-1)/(x-3)>=0" << int(kLeftmostIntervalValid) << "x <= 1; 1 <= x < 3; x > 3";
+    // clang-format on
 }
 
 // The candidates as the zeros cut the number line, then the test value's
@@ -209,6 +219,7 @@ void InequalitiesTest::testValueDecidesTheLeftmostInterval()
 
 void InequalitiesTest::refusesWithItsReason_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<int>("message");
     QTest::newRow("2^x>8") << "2^x>8" << int(kExponentialInequality);
@@ -218,6 +229,7 @@ void InequalitiesTest::refusesWithItsReason_data()
         << "|x|^2<4" << int(kNonLinearAbsInequality);
     QTest::newRow("a non-linear double inequality")
         << "1<x^2<4" << int(kNonLinearDoubleInequality);
+    // clang-format on
 }
 
 // A refusal writes no line and leaves its message for the page.
@@ -244,6 +256,7 @@ void InequalitiesTest::absoluteValuesOffAreRefused()
 
 void InequalitiesTest::absoluteValueInequality_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("alternatives");
@@ -258,6 +271,7 @@ void InequalitiesTest::absoluteValueInequality_data()
     QTest::newRow("|x|>-2") << "|x|>-2" << "x ∈ R" << false;
     QTest::newRow("|x|>0 keeps the sign of 0") << "|x|>0" << "x < 0; x > 0" << true;
     QTest::newRow("5>|x| is switched first") << "5>|x|" << "|x| < 5" << false;
+    // clang-format on
 }
 
 void InequalitiesTest::absoluteValueInequality()
@@ -275,11 +289,13 @@ void InequalitiesTest::absoluteValueInequality()
 
 void InequalitiesTest::splitDoubleInequality_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("changed");
     QTest::newRow("2<3x-1<8") << "2<3x-1<8" << "2 < 3x - 1; 3x - 1 < 8" << true;
     QTest::newRow("1<x<5 is solved") << "1<x<5" << "1 < x < 5" << false;
+    // clang-format on
 }
 
 void InequalitiesTest::splitDoubleInequality()
@@ -308,6 +324,7 @@ void InequalitiesTest::reduceDoubleToEquality()
 
 void InequalitiesTest::evenOddPower_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<QString>("result");
     QTest::newRow("x^2>=0") << "x^2>=0" << "x ∈ R";
@@ -319,6 +336,7 @@ void InequalitiesTest::evenOddPower_data()
     // x^2.0 < 0 gave x < 0.
     QTest::newRow("x^2.0<0 is even") << "x^2.0<0" << "x ∈ ∅";
     QTest::newRow("x^2.5>=0 is no even power") << "x^2.5>=0" << "x >= 0";
+    // clang-format on
 }
 
 void InequalitiesTest::evenOddPower()
@@ -327,8 +345,9 @@ void InequalitiesTest::evenOddPower()
     QFETCH(QString, result);
     Problem problem(relation);
     bool changed = false;
-    const auto step = [](SolveScope &scope, Node_Object *&node, const QString &name,
-                         bool &done) { SolveEvenOddPower(scope, name, node, done); };
+    const auto step = [](SolveScope &scope, Node_Object *&node, const QString &name, bool &done) {
+        SolveEvenOddPower(scope, name, node, done);
+    };
     QCOMPARE(RunStep(problem, step, changed), result);
     QVERIFY(changed);
     QVERIFY(problem.data().checkMode);
@@ -351,8 +370,7 @@ void InequalitiesTest::zeroProductTagsTheFactors()
     const Node_Object *system = problem.Last();
     QCOMPARE(static_cast<const Equation *>(system->firstChild)->tagType,
              int(NodeType::GreaterThanOrEqual));
-    QCOMPARE(static_cast<const Equation *>(system->lastChild)->tagType,
-             int(NodeType::GreaterThan));
+    QCOMPARE(static_cast<const Equation *>(system->lastChild)->tagType, int(NodeType::GreaterThan));
     QVERIFY(system->firstChild->scratchMark && system->lastChild->scratchMark);
 
     Problem single(QStringLiteral("2(x-4)>0"));
@@ -362,11 +380,13 @@ void InequalitiesTest::zeroProductTagsTheFactors()
 
 void InequalitiesTest::sortSolutionsByValue_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("system");
     QTest::addColumn<QString>("sorted");
     QTest::newRow("3 before 1") << "x=3,x=1" << "x = 1; x = 3";
     QTest::newRow("already in order") << "x=-2,x=1/2" << "x = -2; x = 1/2";
     QTest::newRow("equal values keep their order") << "x=2,x=-1,x=2" << "x = -1; x = 2; x = 2";
+    // clang-format on
 }
 
 void InequalitiesTest::sortSolutionsByValue()
@@ -386,11 +406,12 @@ void InequalitiesTest::noCandidatesWithoutAResult()
 {
     Problem problem(QStringLiteral("3>0"));
     bool changed = false;
-    RunStep(problem,
-            [](SolveScope &scope, Node_Object *&relation, const QString &, bool &done) {
-                TestIntervalVerdict(scope, relation, done);
-            },
-            changed);
+    RunStep(
+        problem,
+        [](SolveScope &scope, Node_Object *&relation, const QString &, bool &done) {
+            TestIntervalVerdict(scope, relation, done);
+        },
+        changed);
     QVERIFY(!changed);
     QCOMPARE(problem.data().pendingMessage, int(kSolutionSetMissing));
     QCOMPARE(problem.page.shown, QList<int>{int(kLeftmostIntervalValid)});
@@ -402,7 +423,8 @@ void InequalitiesTest::oddPowerOfABracketIsSolvedFurther()
     Problem solved(QStringLiteral("(x-1)^3<0"));
     solved.harness->RunToAnswer();
     QCOMPARE(solved.Answer(), QStringLiteral("x < 1"));
-    QCOMPARE(IntervalSamples::Failures(solved.First(), solved.Last(), kX).join(QLatin1Char('\n')), QString());
+    QCOMPARE(IntervalSamples::Failures(solved.First(), solved.Last(), kX).join(QLatin1Char('\n')),
+             QString());
     QCOMPARE(solved.harness->Faults(), QString());
 }
 
@@ -413,7 +435,8 @@ void InequalitiesTest::negativeNonNumberOnTheRightIsSplit()
     Problem solved(QStringLiteral("|x|>-x"));
     solved.harness->RunToAnswer();
     QVERIFY(solved.Answer() != QStringLiteral("x ∈ R"));
-    QCOMPARE(IntervalSamples::Failures(solved.First(), solved.Last(), kX).join(QLatin1Char('\n')), QString());
+    QCOMPARE(IntervalSamples::Failures(solved.First(), solved.Last(), kX).join(QLatin1Char('\n')),
+             QString());
     QCOMPARE(solved.harness->Faults(), QString());
 }
 

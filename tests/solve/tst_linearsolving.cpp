@@ -1,4 +1,5 @@
-// Solving step by step: the sides simplified, the forms that change the path, terms collected, the variable's side on the left, a minus sign dropped, the coefficient divided out.
+// Solving step by step: the sides simplified, the forms that change the path, terms collected, the
+// variable's side on the left, a minus sign dropped, the coefficient divided out.
 #include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -28,7 +29,6 @@ std::unique_ptr<StepHarness> HarnessOn(const QString &text, int visibility = 2)
 {
     return SolverHarness(text, kX, visibility);
 }
-
 
 QString Written(const QString &text)
 {
@@ -73,6 +73,7 @@ void LinearSolvingTest::initTestCase()
 
 void LinearSolvingTest::solvesToTheValue_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QStringList>("lines");
     const QString twoX = QStringLiteral("+Multiply(+Value 2, +Literal x)");
@@ -110,6 +111,7 @@ void LinearSolvingTest::solvesToTheValue_data()
     QTest::newRow("2^x=5")
         << "2^x=5"
         << QStringList{"+Equal(+Literal x, +Log log(+Parenthesis(+Value 5), +Value 2))"};
+    // clang-format on
 }
 
 // Every line as the passes write it, every step an equality, and the answer
@@ -121,15 +123,16 @@ void LinearSolvingTest::solvesToTheValue()
     auto owned = HarnessOn(problem);
     StepHarness &harness = *owned;
     QCOMPARE(harness.Run(), lines);
-    QCOMPARE(SubstitutionFailures(harness.problem.FirstLine()->root,
-                                  harness.problem.LastLine()->root),
-             QStringList());
+    QCOMPARE(
+        SubstitutionFailures(harness.problem.FirstLine()->root, harness.problem.LastLine()->root),
+        QStringList());
     QVERIFY(harness.problem.checkMode);
     QCOMPARE(harness.Faults(), QString());
 }
 
 void LinearSolvingTest::solveForVariable_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<int>("stage");
     QTest::addColumn<QString>("result");
@@ -167,6 +170,7 @@ void LinearSolvingTest::solveForVariable_data()
         << QStringList{"EqualSidesCancel"};
     QTest::newRow("2.0001 = 2 is left")
         << "2.0001=2" << 29 << ParsedText("2.0001=2") << false << 29 << none;
+    // clang-format on
 }
 
 void LinearSolvingTest::solveForVariable()
@@ -188,6 +192,7 @@ void LinearSolvingTest::solveForVariable()
 
 void LinearSolvingTest::isNotIntegerPowerOf_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("notPower");
@@ -197,6 +202,7 @@ void LinearSolvingTest::isNotIntegerPowerOf_data()
     QTest::newRow("5 is no power of 2") << "+Value 2" << "+Value 5" << true;
     QTest::newRow("a negative value") << "+Value 2" << "-Value 8" << true;
     QTest::newRow("a letter") << "+Literal a" << "+Value 8" << true;
+    // clang-format on
 }
 
 void LinearSolvingTest::isNotIntegerPowerOf()
@@ -227,6 +233,7 @@ void LinearSolvingTest::isNotIntegerPowerOfEndsForSmallBases()
 
 void LinearSolvingTest::collectTermsOnLeft_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("changed");
@@ -245,6 +252,7 @@ void LinearSolvingTest::collectTermsOnLeft_data()
         << "|x-1|=3" << ParsedText("|x-1|=3") << false << 39;
     QTest::newRow("3=5: no variable") << "3=5" << ParsedText("3=5") << false << 31;
     QTest::newRow("2x=4: nothing to move") << "2x=4" << ParsedText("2x=4") << false << 5;
+    // clang-format on
 }
 
 // At visibility All the moved terms wait for the next, visible step.
@@ -264,12 +272,14 @@ void LinearSolvingTest::collectTermsOnLeft()
 
 void LinearSolvingTest::variableToLeftSide_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QStringList>("rules");
     QTest::newRow("7 = 2x") << "7=2x" << ParsedText("2x=7") << QStringList{"SwitchSides"};
     QTest::newRow("3 < x") << "3<x" << ParsedText("x>3") << QStringList{"SwitchSides"};
     QTest::newRow("x on the left already") << "x=3" << ParsedText("x=3") << QStringList();
+    // clang-format on
 }
 
 void LinearSolvingTest::variableToLeftSide()
@@ -297,6 +307,7 @@ void LinearSolvingTest::factorLinearLeftSide()
 
 void LinearSolvingTest::dropNegativeSignLeft_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("changed");
@@ -310,6 +321,7 @@ void LinearSolvingTest::dropNegativeSignLeft_data()
     QTest::newRow("x^3 >= 0") << "x^3>=0" << ParsedText("x>=0") << true;
     QTest::newRow("x^2 < 0 stays") << "x^2<0" << ParsedText("x^2<0") << false;
     QTest::newRow("x^2 >= 0 stays") << "x^2>=0" << ParsedText("x^2>=0") << false;
+    // clang-format on
 }
 
 void LinearSolvingTest::dropNegativeSignLeft()
@@ -339,6 +351,7 @@ void LinearSolvingTest::powerAgainstNonZeroIsNotRewritten()
 
 void LinearSolvingTest::divideByCoefficient_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QStringList>("rules");
@@ -351,6 +364,7 @@ void LinearSolvingTest::divideByCoefficient_data()
     QTest::newRow("-x = 4") << "+Equal(-Literal x, +Value 4)" << ParsedText("x=-4")
                             << QStringList{"MakeVariablePositive"};
     QTest::newRow("x = 4: nothing to divide") << "x=4" << ParsedText("x=4") << QStringList();
+    // clang-format on
 }
 
 void LinearSolvingTest::divideByCoefficient()

@@ -1,4 +1,5 @@
-// Systems of two linear equations: the methods' paths to the answer, inconsistent and dependent systems, the elimination factors, Cramer's rule and the chosen variable.
+// Systems of two linear equations: the methods' paths to the answer, inconsistent and dependent
+// systems, the elimination factors, Cramer's rule and the chosen variable.
 #include "app/MessageCodes.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
@@ -69,15 +70,16 @@ QString Membership(const QString &name, const QString &set)
 // A system line list read from tree texts of its lines.
 QString SystemOf(const QStringList &lines)
 {
-    return AnswerLines::Canonical(QStringLiteral("+Forest(%1)").arg(lines.join(QStringLiteral(", "))));
+    return AnswerLines::Canonical(
+        QStringLiteral("+Forest(%1)").arg(lines.join(QStringLiteral(", "))));
 }
 
 // One step on the parsed system with a solver record of a fresh context.
 struct SystemStep
 {
     explicit SystemStep(const QString &system, int method = Elimination)
-        : harness(system), context(&harness.problem, false, false), scope(&context),
-          record{&scope, &context, false}
+        : harness(system), context(&harness.problem, false, false),
+          scope(&context), record{&scope, &context, false}
     {
         harness.problem.SetSolveFor(QStringLiteral("x,y"));
         harness.problem.systemMethod = method;
@@ -130,6 +132,7 @@ void LinearSystemsTest::initTestCase()
 
 void LinearSystemsTest::everyMethodSolves_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("system");
     QTest::addColumn<int>("method");
     QTest::addColumn<QString>("answer");
@@ -148,6 +151,7 @@ void LinearSystemsTest::everyMethodSolves_data()
             QTest::newRow(qPrintable(systems[i] + QLatin1Char(' ') + method.second))
                 << systems[i] << method.first << answers[i];
     }
+    // clang-format on
 }
 
 // Every method ends in the alphabetical answer that the check then takes.
@@ -186,10 +190,11 @@ void LinearSystemsTest::methodsTakeTheirOwnSteps()
     QCOMPARE(LinesWithRule(*substitution, QStringLiteral("SubstituteToReduce")), 1);
     const int substituted = FirstLineWithRule(*substitution, QStringLiteral("SubstituteToReduce"));
     QVERIFY(substituted > 0);
-    QCOMPARE(substitution->Line(substituted),
-             AnswerLines::Canonical(QStringLiteral(
-                 "+Forest(+Equal(+Literal x, +Plus(-Literal y, +Value 5)), "
-                 "+Equal(+Plus(+Parenthesis(+Plus(-Literal y, +Value 5)), -Literal y), +Value 1))")));
+    QCOMPARE(
+        substitution->Line(substituted),
+        AnswerLines::Canonical(QStringLiteral(
+            "+Forest(+Equal(+Literal x, +Plus(-Literal y, +Value 5)), "
+            "+Equal(+Plus(+Parenthesis(+Plus(-Literal y, +Value 5)), -Literal y), +Value 1))")));
 
     // Both equations hold both variables: smart choice eliminates as Elimination does.
     QCOMPARE(smart->Lines(), elimination->Lines());
@@ -208,12 +213,14 @@ void LinearSystemsTest::methodsTakeTheirOwnSteps()
 
 void LinearSystemsTest::inconsistentSystemHasEmptySets_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("system");
     QTest::addColumn<int>("method");
     QTest::newRow("elimination") << "x+y=2;x+y=3" << int(Elimination);
     QTest::newRow("smart choice") << "x+y=2;x+y=3" << int(SmartChoice);
     QTest::newRow("substitution") << "x+y=2;x+y=3" << int(Substitution);
     QTest::newRow("parallel lines") << "2x-y=1;4x-2y=5" << int(Elimination);
+    // clang-format on
 }
 
 void LinearSystemsTest::inconsistentSystemHasEmptySets()
@@ -225,17 +232,19 @@ void LinearSystemsTest::inconsistentSystemHasEmptySets()
     QVERIFY(harness->problem.checkMode);
     QCOMPARE(harness->Faults(), QString());
     QVERIFY(harness->AllTexts().join(QString()).contains(
-        QStringLiteral("The given system of equations is inconsistent.")) ||
+                QStringLiteral("The given system of equations is inconsistent.")) ||
             harness->AllTexts().join(QString()).contains(QStringLiteral("invalid equation")));
     QCOMPARE(ProblemCommands::SystemResultMessage(harness->problem.LastLine()->root), 223);
 }
 
 void LinearSystemsTest::dependentSystemLeavesFreeVariable_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("system");
     QTest::addColumn<int>("method");
     QTest::newRow("elimination") << "x+y=2;2x+2y=4" << int(Elimination);
     QTest::newRow("substitution") << "x+y=2;2x+2y=4" << int(Substitution);
+    // clang-format on
 }
 
 // One equation is left with the other variable stated free: every real
@@ -265,8 +274,8 @@ void LinearSystemsTest::dependentSystemLeavesFreeVariable()
         QStringLiteral("Since there are more variables than equations, the system is dependent.")));
     QCOMPARE(ProblemCommands::SystemResultMessage(last), 17);
     // The equation left is the line x + y = 2: its points solve it.
-    Node_Object *equation = last->firstChild->type == NodeType::Equal ? last->firstChild
-                                                                       : last->lastChild;
+    Node_Object *equation =
+        last->firstChild->type == NodeType::Equal ? last->firstChild : last->lastChild;
     QCOMPARE(equation->type, int(NodeType::Equal));
     for (double t : {-2.5, 0.0, 4.0})
         QCOMPARE(EqualityCheck::HoldsAt(equation, {{"x", t}, {"y", 2.0 - t}}), 1);
@@ -274,12 +283,14 @@ void LinearSystemsTest::dependentSystemLeavesFreeVariable()
 
 void LinearSystemsTest::eliminationMultipliesByFactors_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("system");
     QTest::addColumn<double>("first");
     QTest::addColumn<double>("second");
     QTest::newRow("last terms 3y, 5y: 5 and -3") << "2x+3y=7;3x+5y=11" << 5.0 << -3.0;
     QTest::newRow("ties go to the last terms") << "x+y=5;3x+2y=12" << -2.0 << 1.0;
     QTest::newRow("first terms x, -x: -1 only") << "x+2y=4;x+3y=5" << -1.0 << 1.0;
+    // clang-format on
 }
 
 void LinearSystemsTest::eliminationMultipliesByFactors()
@@ -295,13 +306,14 @@ void LinearSystemsTest::eliminationMultipliesByFactors()
     QCOMPARE(Multiplier(multiplied->lastChild), second);
     QVERIFY(harness->AllTexts().join(QString()).contains(QStringLiteral("is multiplied by")));
     QCOMPARE(harness->Faults(), QString());
-    QCOMPARE(SubstitutionFailures(harness->problem.FirstLine()->root,
-                                  harness->problem.LastLine()->root),
-             QStringList());
+    QCOMPARE(
+        SubstitutionFailures(harness->problem.FirstLine()->root, harness->problem.LastLine()->root),
+        QStringList());
 }
 
 void LinearSystemsTest::eliminationFactors_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("system");
     QTest::addColumn<double>("factor1");
     QTest::addColumn<double>("factor2");
@@ -312,6 +324,7 @@ void LinearSystemsTest::eliminationFactors_data()
     QTest::newRow("first terms win with the higher score") << "x+2y=7;x+3y=11" << -1.0 << 1.0 << "x";
     QTest::newRow("decimals: product of the coefficients") << "0.5x+y=1;1.5x+y=2" << -1.0 << 1.0 << "y";
     QTest::newRow("decimals: a factor of one and a half counts as a unit") << "0.5x+2y=1;1.5x+3y=2" << 1.5 << -0.5 << "x";
+    // clang-format on
 }
 
 void LinearSystemsTest::eliminationFactors()

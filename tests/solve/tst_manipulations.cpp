@@ -1,4 +1,5 @@
-// The manipulations and conversions of the last line of a problem on a stand-in page: new transformed lines, refusals and what the steps keep equal.
+// The manipulations and conversions of the last line of a problem on a stand-in page: new
+// transformed lines, refusals and what the steps keep equal.
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "expr/Data.h"
@@ -17,12 +18,12 @@
 
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 // A stand-in page that keeps the codes of the messages it was asked to
 // show, and answers the factor question with factor.
-struct RecordingPage : FakePage {
+struct RecordingPage : FakePage
+{
     RecordingPage(const QString &text, StepHarness::Form form, const QString &solveFor)
     {
         data->RemoveLinesFrom(0);
@@ -93,6 +94,7 @@ void ManipulationsTest::initTestCase()
 
 void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
 {
+    // clang-format off
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
@@ -361,6 +363,7 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
             "+Literal comma, +Value 1)))",
             "x", "x<1", 0);
     row("ToInequality on an inequality", Conversion, kToInequality, "x<1", "-", "x", "", kNotIntervalNotation);
+    // clang-format on
 }
 
 void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal()
@@ -384,7 +387,8 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal()
     QCOMPARE(page.data->LastIndex(), added ? 1 : 0);
     if (added) {
         const Tree_Object *line = page.data->LastLine();
-        const bool treeForm = result.startsWith(QLatin1Char('+')) || result.startsWith(QLatin1Char('-'));
+        const bool treeForm =
+            result.startsWith(QLatin1Char('+')) || result.startsWith(QLatin1Char('-'));
         QCOMPARE(TreeText::Write(line->root), treeForm ? result : ParsedText(result));
         QVERIFY(line->transformed);
         QCOMPARE(TreeText::LinkErrors(line->root), QString());
@@ -415,12 +419,14 @@ void ManipulationsTest::zeroProductWithARightSideNotZeroSaysBoth()
 
 void ManipulationsTest::scalingAsksForTheFactor_data()
 {
+    // clang-format off
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("factor"); // the user's answer; 0 cancels
     QTest::addColumn<QString>("result");
     QTest::newRow("multiplied by 2") << int(kMultiplyEquationBy) << 2 << "(x+y)*2=3*2, x-y=1";
     QTest::newRow("divided by -3") << int(kDivideEquationBy) << -3 << "(x+y)/(-3)=3/(-3), x-y=1";
     QTest::newRow("cancelled") << int(kMultiplyEquationBy) << 0 << "";
+    // clang-format on
 }
 
 void ManipulationsTest::scalingAsksForTheFactor()
@@ -469,10 +475,12 @@ void ManipulationsTest::runManipulationShowsNoMessage()
 
 void ManipulationsTest::listStepsEndInTheResult_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("lcm");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("LCM") << true << QStringList{"2^2*3, 2*3^2", "36"};
     QTest::newRow("GCF") << false << QStringList{"2^2*3, 2*3^2", "6"};
+    // clang-format on
 }
 
 void ManipulationsTest::listStepsEndInTheResult()
@@ -492,11 +500,13 @@ void ManipulationsTest::listStepsEndInTheResult()
 
 void ManipulationsTest::simplifyFactorsAWholeNumber_data()
 {
+    // clang-format off
     QTest::addColumn<int>("visibility");
     QTest::newRow("All") << 4;
     // The factored line is hidden at first and shown when the next round
     // finds nothing more: a step was made, so nothing is reported.
     QTest::newRow("Medium, no report with the new line") << 2;
+    // clang-format on
 }
 
 void ManipulationsTest::simplifyFactorsAWholeNumber()
@@ -516,10 +526,12 @@ void ManipulationsTest::simplifyFactorsAWholeNumber()
 
 void ManipulationsTest::quadraticFormKeepsTheChosenMethod_data()
 {
+    // clang-format off
     QTest::addColumn<int>("method");
     QTest::newRow("factoring") << 0;
     QTest::newRow("completing the square") << 1;
     QTest::newRow("quadratic formula") << 2;
+    // clang-format on
 }
 
 void ManipulationsTest::quadraticFormKeepsTheChosenMethod()
@@ -534,11 +546,12 @@ void ManipulationsTest::quadraticFormKeepsTheChosenMethod()
     QVERIFY(!page.data->rootNumbering);
     // x_1,2 = (-(-5) ± sqrt((-5)^2 - 4*6))/2, whatever the method.
     QCOMPARE(TreeText::Write(page.data->LastLine()->root),
-             QStringLiteral("+Forest(+Equal(+Literal x1, +Dive(+Plus(-Parenthesis(-Value 5), +Root/hidden("
-                            "+Plus(+Power(+Parenthesis(-Value 5), +Value 2), -Multiply(+Value 4, +Value 6)), "
-                            "+Value 2)), +Value 2)), +Equal(+Literal x2, +Dive(+Plus(-Parenthesis(-Value 5), "
-                            "-Root/hidden(+Plus(+Power(+Parenthesis(-Value 5), +Value 2), -Multiply(+Value 4, "
-                            "+Value 6)), +Value 2)), +Value 2)))"));
+             QStringLiteral(
+                 "+Forest(+Equal(+Literal x1, +Dive(+Plus(-Parenthesis(-Value 5), +Root/hidden("
+                 "+Plus(+Power(+Parenthesis(-Value 5), +Value 2), -Multiply(+Value 4, +Value 6)), "
+                 "+Value 2)), +Value 2)), +Equal(+Literal x2, +Dive(+Plus(-Parenthesis(-Value 5), "
+                 "-Root/hidden(+Plus(+Power(+Parenthesis(-Value 5), +Value 2), -Multiply(+Value 4, "
+                 "+Value 6)), +Value 2)), +Value 2)))"));
     QCOMPARE(check.failures, QStringList());
 }
 

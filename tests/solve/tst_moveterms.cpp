@@ -1,4 +1,5 @@
-// Moving terms across a relation, the numbers moved right, reversing relations, and the term marks they rest on.
+// Moving terms across a relation, the numbers moved right, reversing relations, and the term marks
+// they rest on.
 #include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -53,6 +54,7 @@ private slots:
 
 void MoveTermsTest::moveTermsStep_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<bool>("graph");
     QTest::addColumn<bool>("nonLinear");
@@ -75,6 +77,7 @@ void MoveTermsTest::moveTermsStep_data()
            "+Plus(+Literal x, +Value 4, +Parenthesis(+Plus(-Literal x))))";
     QTest::newRow("a single positive term is added alone")
         << "x-4=3" << false << false << ParsedText("x-4+4=3+4");
+    // clang-format on
 }
 
 void MoveTermsTest::moveTermsStep()
@@ -137,21 +140,23 @@ void MoveTermsTest::moveTermsText()
     const Explanation *step = Explanation::Of(line, 0);
     QCOMPARE(QString(step->rule), QStringLiteral("MoveTerms"));
     QVERIFY(step->highlightMinus);
-    QCOMPARE(step->html,
-             QStringLiteral(
-                 "<center><p>In order to <a href = \"#SOLVE\">solve</a> this <a href = "
-                 "\"#LINEAR\">linear equation</a>,</p><p>we need to group all the <a href = "
-                 "\"#VARIABLE\">variable</a> <a href = \"#TERM\">terms</a> on one side,</p><p>and "
-                 "all the <a href = \"#CONSTANT\">constant</a> terms on the other side</p><p>of the "
-                 "equation.</p></center><p>In our example,</p>"
-                 "<p> - 1 terms  <img source=\"IMAGE1\"> will be moved to the right side.</p>"
-                 "<p> - 1 terms  <img source=\"IMAGE2\"> will be moved to the left side.</p>"
-                 "<center><p>Notice that a term changes sign when it 'moves'</p><p>from one side "
-                 "of the equation to the other.</p></center>"));
+    QCOMPARE(
+        step->html,
+        QStringLiteral(
+            "<center><p>In order to <a href = \"#SOLVE\">solve</a> this <a href = "
+            "\"#LINEAR\">linear equation</a>,</p><p>we need to group all the <a href = "
+            "\"#VARIABLE\">variable</a> <a href = \"#TERM\">terms</a> on one side,</p><p>and "
+            "all the <a href = \"#CONSTANT\">constant</a> terms on the other side</p><p>of the "
+            "equation.</p></center><p>In our example,</p>"
+            "<p> - 1 terms  <img source=\"IMAGE1\"> will be moved to the right side.</p>"
+            "<p> - 1 terms  <img source=\"IMAGE2\"> will be moved to the left side.</p>"
+            "<center><p>Notice that a term changes sign when it 'moves'</p><p>from one side "
+            "of the equation to the other.</p></center>"));
 }
 
 void MoveTermsTest::moveNumbersRight_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<bool>("changes");
     QTest::addColumn<QString>("moved");
@@ -165,6 +170,7 @@ void MoveTermsTest::moveNumbersRight_data()
     QTest::newRow("a product of two numbers moves") << "x+2*3=1" << true << ParsedText("x=-2*3+1");
     QTest::newRow("a product with a variable stays") << "2x+y=1" << false << ParsedText("2x+y=1");
     QTest::newRow("a left side that is no sum") << "5=x" << false << ParsedText("5=x");
+    // clang-format on
 }
 
 void MoveTermsTest::moveNumbersRight()
@@ -189,6 +195,7 @@ void MoveTermsTest::moveNumbersRight()
 
 void MoveTermsTest::reverseAndNegate_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<int>("operation"); // 0 reverse, 1 negate, 2 drop the left minus
     QTest::addColumn<QString>("result");
@@ -200,6 +207,7 @@ void MoveTermsTest::reverseAndNegate_data()
     QTest::newRow("minus over zero") << "-x>0" << 2 << ParsedText("x<0");
     QTest::newRow("minus over zero in an equation") << "-x=0" << 2 << ParsedText("x=0");
     QTest::newRow("no zero right side") << "-x>1" << 2 << ParsedText("-x>1");
+    // clang-format on
 }
 
 void MoveTermsTest::reverseAndNegate()

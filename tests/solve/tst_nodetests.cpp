@@ -1,4 +1,5 @@
-// Where the solve-for variables occur: name lists, location flags, plain occurrence, and the inequality test of a line.
+// Where the solve-for variables occur: name lists, location flags, plain occurrence, and the
+// inequality test of a line.
 #include "app/PackageValues.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -37,6 +38,7 @@ void NodeTestsTest::initTestCase()
 
 void NodeTestsTest::commaList_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("index");
@@ -44,6 +46,7 @@ void NodeTestsTest::commaList_data()
     QTest::newRow("absent") << "x,y" << "z" << -1;
     QTest::newRow("no part of a section") << "xy,z" << "x" << -1;
     QTest::newRow("single name") << "x" << "x" << 0;
+    // clang-format on
 }
 
 void NodeTestsTest::commaList()
@@ -57,6 +60,7 @@ void NodeTestsTest::commaList()
 
 void NodeTestsTest::locate_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("names");
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("found");
@@ -81,6 +85,7 @@ void NodeTestsTest::locate_data()
                                 << false << false << false;
     QTest::newRow("one of a list") << "a,x" << "+Plus(+Literal x, +Value 1)" << true << false
                                    << false << false << false;
+    // clang-format on
 }
 
 void NodeTestsTest::locate()
@@ -118,6 +123,7 @@ void NodeTestsTest::locateFindsTheLastOccurrence()
 
 void NodeTestsTest::containsInequality_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("inequality");
     QTest::newRow("x < 3") << "+LessThan(+Literal x, +Value 3)" << true;
@@ -128,6 +134,7 @@ void NodeTestsTest::containsInequality_data()
     QTest::newRow("system of equations")
         << "+Forest(+Equal(+Literal x, +Value 3), +Equal(+Literal y, +Value 1))" << false;
     QTest::newRow("expression") << "+Plus(+Literal x, +Value 3)" << false;
+    // clang-format on
 }
 
 void NodeTestsTest::containsInequality()

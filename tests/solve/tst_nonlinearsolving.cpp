@@ -1,4 +1,6 @@
-// Non-linear equations solved step by step: equal terms removed, denominators cleared, zero products split, radicals and powers removed, exponential equations, absolute values and logarithms.
+// Non-linear equations solved step by step: equal terms removed, denominators cleared, zero
+// products split, radicals and powers removed, exponential equations, absolute values and
+// logarithms.
 #include "app/MessageCatalogue.h"
 #include "app/MessageCodes.h"
 #include "explain/Explanation.h"
@@ -44,7 +46,6 @@ std::unique_ptr<StepHarness> HarnessOn(const QString &text, int visibility = 2)
     return SolverHarness(text, kX, visibility);
 }
 
-
 QString Text(const QString &text)
 {
     const bool tree = text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-'));
@@ -67,8 +68,8 @@ QString SetOf(const QString &a, const QString &b)
 // spread of values.
 QStringList AnswerFailures(StepHarness &harness)
 {
-    std::unique_ptr<Tree_Object> answer(harness.problem.NewLine(harness.problem.LastIndex(),
-                                                                harness.problem.LastIndex()));
+    std::unique_ptr<Tree_Object> answer(
+        harness.problem.NewLine(harness.problem.LastIndex(), harness.problem.LastIndex()));
     StepContext context(&harness.problem, false, false);
     Node_Object *root = answer->root;
     const Node_Object *problem = harness.problem.FirstLine()->root;
@@ -160,8 +161,8 @@ QStringList ComplexAnswerFailures(StepHarness &harness)
             continue;
         ++values;
         const std::complex<double> x = ComplexValue(entry, 0.0);
-        const std::complex<double> difference = ComplexValue(problem->firstChild, x) -
-                                                ComplexValue(problem->lastChild, x);
+        const std::complex<double> difference =
+            ComplexValue(problem->firstChild, x) - ComplexValue(problem->lastChild, x);
         if (!(std::abs(difference) < 1e-9))
             failures << QStringLiteral("x = %1 + %2i leaves %3 + %4i")
                             .arg(x.real())
@@ -221,6 +222,7 @@ void NonlinearSolvingTest::initTestCase()
 
 void NonlinearSolvingTest::solvesToTheAnswer_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("rule");
     QTest::addColumn<QString>("through");
@@ -248,6 +250,7 @@ void NonlinearSolvingTest::solvesToTheAnswer_data()
     QTest::newRow("regression: |x-1| = -2x is split and checked")
         << "+Equal(+Abs(+Plus(+Literal x, -Value 1)), +Multiply(-Value 2, +Literal x))"
         << "AbsoluteValueCases" << "" << Text("x=-1");
+    // clang-format on
 }
 
 // The step that the problem needs is among the lines' steps, through the
@@ -291,6 +294,7 @@ void NonlinearSolvingTest::exponentialTrinomialIsFactored()
 // refused problem gets no line and its message.
 void NonlinearSolvingTest::solvesToAnInequality_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("message");
@@ -306,6 +310,7 @@ void NonlinearSolvingTest::solvesToAnInequality_data()
     QTest::newRow("regression: 3(x-1)^2 <= 0 has x = 1") << "3(x-1)^2<=0" << Text("x=1") << -1;
     QTest::newRow("regression: (x-1)^2(x+2) <= 0 is refused without an answer")
         << "(x-1)^2(x+2)<=0" << "" << int(kCannotSolveEquationType);
+    // clang-format on
 }
 
 void NonlinearSolvingTest::solvesToAnInequality()
@@ -337,8 +342,8 @@ void NonlinearSolvingTest::solvesToAnInequality()
 // the solution set changed.
 void NonlinearSolvingTest::extraneousRootIsRemovedByTheCheck()
 {
-    auto owned = HarnessOn(QStringLiteral(
-        "+Equal(+Root/hidden(+Plus(+Literal x, +Value 3), +Value 2), +Plus(+Literal x, -Value 3))"));
+    auto owned = HarnessOn(QStringLiteral("+Equal(+Root/hidden(+Plus(+Literal x, +Value 3), +Value "
+                                          "2), +Plus(+Literal x, -Value 3))"));
     StepHarness &harness = *owned;
     const QStringList lines = harness.RunToAnswer();
     QVERIFY2(harness.AllRules().contains(QStringLiteral("ExponentiateBothSides")),
@@ -366,6 +371,7 @@ void NonlinearSolvingTest::extraneousRootIsRemovedByTheCheck()
 
 void NonlinearSolvingTest::removeEqualTerms_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("changed");
@@ -375,6 +381,7 @@ void NonlinearSolvingTest::removeEqualTerms_data()
     QTest::newRow("x-3=-3") << "x-3=-3" << Text("x=0") << true;
     QTest::newRow("x+3=-x+3 keeps the opposite terms")
         << "x+3=5-x" << Text("x+3=5-x") << false;
+    // clang-format on
 }
 
 void NonlinearSolvingTest::removeEqualTerms()
@@ -391,6 +398,7 @@ void NonlinearSolvingTest::removeEqualTerms()
 
 void NonlinearSolvingTest::clearDenominators_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<bool>("changed");
     QTest::addColumn<QString>("denominator");
@@ -407,6 +415,7 @@ void NonlinearSolvingTest::clearDenominators_data()
         << "+Equal(+Dive(+Multiply(+Value 0.5, +Literal x), +Value 0.5), "
            "-Dive(+Value 1, +Value 0.5))"
         << false << "";
+    // clang-format on
 }
 
 // Regression: each pass multiplied both sides by a − 1 again, raising its
@@ -447,6 +456,7 @@ void NonlinearSolvingTest::clearDenominators()
 
 void NonlinearSolvingTest::zeroProduct_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("changed");
@@ -483,6 +493,7 @@ void NonlinearSolvingTest::zeroProduct_data()
         << "+Equal(+Dive(+Parenthesis(+Plus(+Literal x, -Value 1)), "
            "+Parenthesis(+Plus(+Literal x, +Value 3))), +Value 0)"
         << Text("x-1=0") << true << -1;
+    // clang-format on
 }
 
 void NonlinearSolvingTest::zeroProduct()
@@ -501,6 +512,7 @@ void NonlinearSolvingTest::zeroProduct()
 
 void NonlinearSolvingTest::exponentiateBothSides_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<int>("lines");
     QTest::addColumn<bool>("noNumeric");
@@ -509,6 +521,7 @@ void NonlinearSolvingTest::exponentiateBothSides_data()
     QTest::newRow("x^(2/3) = 4") << "x^(2/3)=4" << 1 << false;
     QTest::newRow("sqrt(x) = -2")
         << "+Equal(+Root/hidden(+Literal x, +Value 2), -Value 2)" << 1 << true;
+    // clang-format on
 }
 
 void NonlinearSolvingTest::exponentiateBothSides()
@@ -528,10 +541,12 @@ void NonlinearSolvingTest::exponentiateBothSides()
 
 void NonlinearSolvingTest::divideByCommonFactor_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<bool>("changed");
     QTest::newRow("regression: x^2 = 3x keeps its root 0") << "x^2=3x" << false;
     QTest::newRow("2x^2 = 4x loses the 2") << "2x^2=4x" << true;
+    // clang-format on
 }
 
 void NonlinearSolvingTest::divideByCommonFactor()
@@ -568,6 +583,7 @@ SolverStep StageStep(int stage)
 
 void NonlinearSolvingTest::stageRewrites_data()
 {
+    // clang-format off
     QTest::addColumn<int>("stage");
     QTest::addColumn<QString>("relation");
     QTest::addColumn<QString>("result");
@@ -603,6 +619,7 @@ void NonlinearSolvingTest::stageRewrites_data()
     QTest::newRow("a base above 1 turns it")
         << 49 << "+LessThan(" + logX.arg("+Value 2") + ", +Value 3)"
         << "+GreaterThan(+Power(+Value 2, +Value 3), +Parenthesis(+Literal x))" << 0;
+    // clang-format on
 }
 
 // Each stage rewrites its relation into the one expected, and leaves the
@@ -623,6 +640,7 @@ void NonlinearSolvingTest::stageRewrites()
 
 void NonlinearSolvingTest::absoluteValue_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<QString>("result");
     QTest::addColumn<int>("message");
@@ -668,6 +686,7 @@ void NonlinearSolvingTest::absoluteValue_data()
     QTest::newRow("|x| = x is refused")
         << "+Equal(+Abs(+Literal x), +Literal x)" << "+Equal(+Abs(+Literal x), +Literal x)"
         << int(kCannotSolveEquationType);
+    // clang-format on
 }
 
 void NonlinearSolvingTest::absoluteValue()
@@ -685,6 +704,7 @@ void NonlinearSolvingTest::absoluteValue()
 
 void NonlinearSolvingTest::isolateAbsoluteValue_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<bool>("changed");
     QTest::addColumn<int>("message");
@@ -696,6 +716,7 @@ void NonlinearSolvingTest::isolateAbsoluteValue_data()
     QTest::newRow("three absolute values")
         << "+Equal(+Plus(+Abs(+Literal x), +Abs(+Literal x), +Abs(+Literal x)), +Value 4)"
         << false << int(kCannotSolveEquationType);
+    // clang-format on
 }
 
 void NonlinearSolvingTest::isolateAbsoluteValue()
@@ -716,6 +737,7 @@ void NonlinearSolvingTest::isolateAbsoluteValue()
 
 void NonlinearSolvingTest::isSingleAbsEquation_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<bool>("single");
     QTest::newRow("|x| = 5") << "+Equal(+Abs(+Literal x), +Value 5)" << false;
@@ -723,6 +745,7 @@ void NonlinearSolvingTest::isSingleAbsEquation_data()
         << "+Equal(+Abs(+Plus(+Literal x, -Value 1)), +Multiply(-Value 2, +Literal x))" << true;
     QTest::newRow("an inequality")
         << "+LessThan(+Abs(+Literal x), +Literal x)" << false;
+    // clang-format on
 }
 
 void NonlinearSolvingTest::isSingleAbsEquation()
@@ -741,6 +764,7 @@ void NonlinearSolvingTest::isSingleAbsEquation()
 // of roots of negative numbers.
 void NonlinearSolvingTest::aSquareEqualToANegativeNumber_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<bool>("complex");
     QTest::addColumn<QString>("answer");
@@ -753,6 +777,7 @@ void NonlinearSolvingTest::aSquareEqualToANegativeNumber_data()
         << "x^2+1=0" << false << "x^2 = -1" << int(kComplexNumbersOff);
     QTest::newRow("x^2 = -4 without complex numbers")
         << "x^2=-4" << false << "x^2 = -4" << int(kComplexNumbersOff);
+    // clang-format on
 }
 
 void NonlinearSolvingTest::aSquareEqualToANegativeNumber()

@@ -9,8 +9,7 @@
 
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 // Seeds 1 to this many are drawn on every run at the default visibility
 // (Medium), the first kSeedsAtNone of them at None as well, where the
@@ -37,6 +36,7 @@ private slots:
 
 void RandomExpressionsTest::simplifyAllEnds_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<int>("visibility");
     // Empty, or the fault the row is known to find still (the guard stops
@@ -103,6 +103,7 @@ void RandomExpressionsTest::simplifyAllEnds_data()
     // One more of that family; the target's passes go round on it too.
     QTest::newRow("found: 3x·x^(2/3) - 1.5x/(1.5x - 1.5)")
         << "3*x*x^(2/3)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
+    // clang-format on
 }
 
 void RandomExpressionsTest::simplifyAllEnds()

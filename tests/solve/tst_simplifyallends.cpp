@@ -19,8 +19,7 @@
 #include <cmath>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // How many fractions the tree nests inside one another.
 int FractionDepth(const Node_Object *node)
@@ -86,6 +85,7 @@ private slots:
 
 void SimplifyAllEndsTest::simplifyAllEndsWithTheAnswer_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("answer"); // the last line as AnswerText writes it
     // Factors written in front of an expanded power keep their bracket until
@@ -141,6 +141,7 @@ void SimplifyAllEndsTest::simplifyAllEndsWithTheAnswer_data()
     QTest::newRow("log_3(1) - log_3(27)") << "+Plus(+Log log(+Parenthesis(+Value 1), +Value 3), "
                                              "-Log log(+Parenthesis(+Value 27), +Value 3))"
                                           << "-3";
+    // clang-format on
 }
 
 void SimplifyAllEndsTest::simplifyAllEndsWithTheAnswer()
@@ -158,12 +159,14 @@ void SimplifyAllEndsTest::simplifyAllEndsWithTheAnswer()
 
 void SimplifyAllEndsTest::nestingStaysWithinTheProblem_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<bool>("factorFirst");
     QTest::newRow("(x^2+x^(1/2))/x") << "(x^2+x^(1/2))/x" << false;
     QTest::newRow("x^2/x^(1/2)") << "x^2/x^(1/2)" << false;
     QTest::newRow("x^(1/2)/x^(1/3)") << "x^(1/2)/x^(1/3)" << false;
     QTest::newRow("Factor, then Simplify all on x^(n+2)+x^(n+1)") << "x^(n+2)+x^(n+1)" << true;
+    // clang-format on
 }
 
 // A factoring out of powers followed by adding over the common denominator
@@ -188,6 +191,7 @@ void SimplifyAllEndsTest::nestingStaysWithinTheProblem()
 
 void SimplifyAllEndsTest::factorCommandEndsAtTheFactors_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("factors");
     QTest::newRow("x^2+5x+6") << "x^2+5x+6"
@@ -196,6 +200,7 @@ void SimplifyAllEndsTest::factorCommandEndsAtTheFactors_data()
                               << "(x - 3)·(x - 2)";
     QTest::newRow("2x^2+7x+3") << "2x^2+7x+3"
                                << "(2x + 1)·(x + 3)";
+    // clang-format on
 }
 
 // The Factor command goes to the factors and stops there; Simplify all,
@@ -249,12 +254,14 @@ void SimplifyAllEndsTest::factorCommandEndsAtTheFactors()
 
 void SimplifyAllEndsTest::factoredAnswerEndsTheProblem_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("answer");
     QTest::newRow("6x/(x-1)") << "6x/(x-1)"
                               << "2·3x/x - 1";
     QTest::newRow("9y^(1/3)/(x-10)") << "(y^(1/3)*9)/(x-10)"
                                      << "3^2·y^1/3/x - 10";
+    // clang-format on
 }
 
 // At None the automatic factoring factors completely, numbers into their
@@ -320,12 +327,14 @@ void SimplifyAllEndsTest::reductionShowsAtMedium()
 
 void SimplifyAllEndsTest::divisionByZeroEndsAtOnce_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<int>("message");
     QTest::newRow("x/0") << "x/0" << int(kDivisionByZero);
     QTest::newRow("x/0 = 1") << "x/0=1" << int(kDivisionByZero);
     QTest::newRow("x = -inf") << QString::fromUtf8("+Equal(+Literal x, -Value \u221e)")
                               << int(kNoFurtherSolution);
+    // clang-format on
 }
 
 // These once ran a loop to its bound, whose report read a tree the passes

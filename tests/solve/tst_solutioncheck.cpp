@@ -1,4 +1,5 @@
-// The solution check by substitution: the tree searches it rests on, the answer kinds, the verdict and its messages, and the statement questions.
+// The solution check by substitution: the tree searches it rests on, the answer kinds, the verdict
+// and its messages, and the statement questions.
 #include "app/MessageCatalogue.h"
 #include "app/MessageCodes.h"
 #include "explain/Explanation.h"
@@ -30,7 +31,8 @@ const QString kX = QStringLiteral("x");
 // A problem on a stand-in page (so that messages are shown), in solving
 // mode, whose first line is read from text: parser input, or a tree text
 // when it starts with a sign.
-struct CheckPage : FakePage {
+struct CheckPage : FakePage
+{
     explicit CheckPage(const QString &text, int visibility = 2)
     {
         solveMode = true;
@@ -152,7 +154,8 @@ void SolutionCheckTest::findSubtreeIgnoresTheTopSign()
 
 void SolutionCheckTest::countSubtrees()
 {
-    auto line = TreeText::Line("+Forest(+Equal(+Literal x, +Value 1), +Equal(+Literal y, +Value 2))");
+    auto line =
+        TreeText::Line("+Forest(+Equal(+Literal x, +Value 1), +Equal(+Literal y, +Value 2))");
     std::unique_ptr<Node_Object, void (*)(Node_Object *)> equal(
         NodeBuilder::Relation(NodeType::Equal, nullptr), &Node_Object::DeleteSubtree);
     int count = 0;
@@ -167,11 +170,13 @@ void SolutionCheckTest::countSubtrees()
 
 void SolutionCheckTest::solutionSetItem_data()
 {
+    // clang-format off
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("value");
     QTest::newRow("first") << 1 << "+Value 2";
     QTest::newRow("second") << 2 << "-Value 3";
     QTest::newRow("beyond the last") << 3 << "null";
+    // clang-format on
 }
 
 void SolutionCheckTest::solutionSetItem()
@@ -185,6 +190,7 @@ void SolutionCheckTest::solutionSetItem()
 
 void SolutionCheckTest::substituteVariable_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("result");
@@ -196,6 +202,7 @@ void SolutionCheckTest::substituteVariable_data()
         << "-Literal x" << "+Value 4" << "+Value 4";
     QTest::newRow("other names are left")
         << "+Plus(+Literal y, +Literal x1)" << "+Value 4" << "+Plus(+Literal y, +Literal x1)";
+    // clang-format on
 }
 
 void SolutionCheckTest::substituteVariable()
@@ -276,8 +283,7 @@ void SolutionCheckTest::wrongAnswerGivesItsFailureMessage()
     page.Answer("x=4");
     page.Run();
     QCOMPARE(boxes.texts(), Texts({kCheckedSolutionNotValid, kSolutionSetUpdated}));
-    const QString empty =
-        Written("+Multiply(+Literal x, +Literal belongsto, +Literal null)");
+    const QString empty = Written("+Multiply(+Literal x, +Literal belongsto, +Literal null)");
     QCOMPARE(page.Last(), empty);
     QCOMPARE(TreeText::Write(page.data->resultTree), empty);
 }
@@ -352,6 +358,7 @@ void SolutionCheckTest::setAnswerIsCheckedValueByValue()
 
 void SolutionCheckTest::inequalityTestValue_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("bound");
     QTest::addColumn<QString>("tested");
     QTest::newRow("2.5 is tested with 1") << "+Value 2.5" << "+LessThan(+Value 1, +Value 3)";
@@ -359,6 +366,7 @@ void SolutionCheckTest::inequalityTestValue_data()
     QTest::newRow("-0.5 with (-1)") << "-Value 0.5" << "+LessThan(-Value 1, +Value 3)";
     QTest::newRow("3 with 2") << "+Value 3" << "+LessThan(+Value 2, +Value 3)";
     QTest::newRow("-3 with (-4)") << "-Value 3" << "+LessThan(-Value 4, +Value 3)";
+    // clang-format on
 }
 
 void SolutionCheckTest::inequalityTestValue()
@@ -375,6 +383,7 @@ void SolutionCheckTest::inequalityTestValue()
 
 void SolutionCheckTest::answersThatCannotBeChecked_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("checkMode");
@@ -393,6 +402,7 @@ void SolutionCheckTest::answersThatCannotBeChecked_data()
         << Texts({kComplexSolutionsUncheckable});
     QTest::newRow("not in check mode") << "2x=4" << "x=2" << false
                                        << Texts({kCheckNotApplicable});
+    // clang-format on
 }
 
 // Nothing is substituted; the messages are shown at once.
@@ -427,6 +437,7 @@ void SolutionCheckTest::noneVisibilityShowsNoVerdict()
 
 void SolutionCheckTest::hasCheckableSolution_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("checkMode");
     QTest::addColumn<bool>("checkable");
@@ -442,6 +453,7 @@ void SolutionCheckTest::hasCheckableSolution_data()
         << "+Multiply(+Literal x, +Literal belongsto, +Literal null)" << true << false;
     QTest::newRow("the imaginary unit") << "+Equal(+Literal x, +Literal img)" << true << false;
     QTest::newRow("a single inequality") << "+LessThan(+Literal x, +Value 3)" << true << false;
+    // clang-format on
 }
 
 void SolutionCheckTest::hasCheckableSolution()

@@ -1,4 +1,5 @@
-// Solved lines put in name order and numbered by subscripts, the checked system 0 = 0, and the stop on a variable inside a trigonometric function.
+// Solved lines put in name order and numbered by subscripts, the checked system 0 = 0, and the stop
+// on a variable inside a trigonometric function.
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -37,6 +38,7 @@ void SolutionOrderTest::initTestCase()
 
 void SolutionOrderTest::sortSolutionsByName_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("system");
     QTest::addColumn<QString>("names");
     QTest::addColumn<QString>("sorted");
@@ -47,6 +49,7 @@ void SolutionOrderTest::sortSolutionsByName_data()
     QTest::newRow("names outside the list come last")
         << "a=1,y=2,x=3" << "x,y" << "x=3,y=2,a=1" << true;
     QTest::newRow("one line") << "x=1" << "x" << "x=1" << false;
+    // clang-format on
 }
 
 void SolutionOrderTest::sortSolutionsByName()
@@ -72,14 +75,15 @@ void SolutionOrderTest::solvedSystemIsReordered()
     QVERIFY(harness.Step());
     QCOMPARE(harness.Line(), ParsedText("x=2,y=1"));
     QCOMPARE(harness.Rules(), QStringList{"AlphabeticalSolutions"});
-    QCOMPARE(SubstitutionFailures(harness.problem.FirstLine()->root,
-                                  harness.problem.LastLine()->root),
-             QStringList());
+    QCOMPARE(
+        SubstitutionFailures(harness.problem.FirstLine()->root, harness.problem.LastLine()->root),
+        QStringList());
     QCOMPARE(harness.Faults(), QString());
 }
 
 void SolutionOrderTest::numberSolutionsBySubscript_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("system");
     QTest::addColumn<bool>("numbering");
     QTest::addColumn<bool>("numbered");
@@ -87,6 +91,7 @@ void SolutionOrderTest::numberSolutionsBySubscript_data()
     QTest::newRow("not while roots are not numbered") << "x=2,x=3" << false << false;
     QTest::newRow("another name") << "x=2,y=3" << true << false;
     QTest::newRow("a line that is no equation") << "x=2,x<3" << true << false;
+    // clang-format on
 }
 
 void SolutionOrderTest::numberSolutionsBySubscript()
@@ -116,11 +121,13 @@ void SolutionOrderTest::numberSolutionsBySubscript()
 
 void SolutionOrderTest::bothEquationsZero_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("system");
     QTest::addColumn<bool>("zero");
     QTest::newRow("0 = 0, 0 = 0") << "0=0,0=0" << true;
     QTest::newRow("0 = 0, 0 = 1") << "0=0,0=1" << false;
     QTest::newRow("x = 0, 0 = 0") << "x=0,0=0" << false;
+    // clang-format on
 }
 
 void SolutionOrderTest::bothEquationsZero()
@@ -134,11 +141,13 @@ void SolutionOrderTest::bothEquationsZero()
 
 void SolutionOrderTest::stopOnTrigVariable_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<bool>("stopped");
     QTest::newRow("sin(x) = x") << "+Equal(+Trig sin(+Literal x), +Literal x)" << true;
     QTest::newRow("sin(y) = x") << "+Equal(+Trig sin(+Literal y), +Literal x)" << false;
     QTest::newRow("2x = 4") << "+Equal(+Multiply(+Value 2, +Literal x), +Value 4)" << false;
+    // clang-format on
 }
 
 void SolutionOrderTest::stopOnTrigVariable()

@@ -1,4 +1,5 @@
-// The solve step: dispatch and refusals, the solution-set statements, and the equation stage machine.
+// The solve step: dispatch and refusals, the solution-set statements, and the equation stage
+// machine.
 #include "app/MessageCodes.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
@@ -69,12 +70,14 @@ private slots:
 
 void SolveStepTest::statements_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("statement");
 
     QTest::newRow("0 = 0: every real number") << "0=0" << kReals;
     QTest::newRow("3 = 5: no solution") << "3=5" << kEmpty;
     QTest::newRow("3 = 7: no solution") << "3=7" << kEmpty;
+    // clang-format on
 }
 
 // A relation without the variable ends in a statement about every number;
@@ -100,6 +103,7 @@ void SolveStepTest::statements()
 
 void SolveStepTest::rootLinesBecomeOneSet_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("roots");
     QTest::addColumn<QString>("statement");
@@ -109,6 +113,7 @@ void SolveStepTest::rootLinesBecomeOneSet_data()
                                   "+Parenthesis/2(+Multiply(+Value 2, +Literal comma, -Value 3)))";
     QTest::newRow("a repeated root is one value")
         << "x^2-4x+4=0" << "x=2,x=2" << "+Equal(+Literal x, +Value 2)";
+    // clang-format on
 }
 
 // The root lines that solving left as a system become one statement.
@@ -120,9 +125,9 @@ void SolveStepTest::rootLinesBecomeOneSet()
     StepHarness harness(problem);
     harness.problem.SetSolveFor(QStringLiteral("x"));
     harness.AppendLine(roots);
-    QCOMPARE(SubstitutionFailures(harness.problem.FirstLine()->root,
-                                  harness.problem.LastLine()->root),
-             QStringList());
+    QCOMPARE(
+        SubstitutionFailures(harness.problem.FirstLine()->root, harness.problem.LastLine()->root),
+        QStringList());
 
     QVERIFY(harness.Step());
     QCOMPARE(harness.Line(), statement);
@@ -133,6 +138,7 @@ void SolveStepTest::rootLinesBecomeOneSet()
 
 void SolveStepTest::refusals_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("names");
     QTest::addColumn<int>("message");
@@ -147,6 +153,7 @@ void SolveStepTest::refusals_data()
     QTest::newRow("a system typed for one name")
         << "x+y=3,x-y=1" << "x" << int(kMoreEquationsThanVariables);
     QTest::newRow("several names for one relation") << "x+y=3" << "x,y" << int(kNotASystem);
+    // clang-format on
 }
 
 // A refused relation keeps its line and leaves the message for the page.
@@ -167,6 +174,7 @@ void SolveStepTest::refusals()
 
 void SolveStepTest::severalNamesChecks_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("names");
     QTest::addColumn<int>("message");
@@ -178,6 +186,7 @@ void SolveStepTest::severalNamesChecks_data()
     QTest::newRow("equations and inequalities") << "x+y=3,x-y<1" << "x,y" << int(kMixedSystem);
     QTest::newRow("more equations than names")
         << "x+y=3,x-y=1,2x+y=4" << "x,y" << int(kMoreEquationsThanVariables);
+    // clang-format on
 }
 
 void SolveStepTest::severalNamesChecks()
@@ -192,8 +201,7 @@ void SolveStepTest::severalNamesChecks()
     bool plain = false;
     bool hasEquation = false;
     bool hasInequality = false;
-    CanSolveFor(scope, harness.problem.LastLine()->root, names, plain, hasEquation,
-                hasInequality);
+    CanSolveFor(scope, harness.problem.LastLine()->root, names, plain, hasEquation, hasInequality);
     QCOMPARE(harness.problem.pendingMessage, message);
 }
 
@@ -268,6 +276,7 @@ void SolveStepTest::finishedRelationIsLeftAlone()
 
 void SolveStepTest::relationPredicates_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<bool>("trivial");
     QTest::addColumn<bool>("constantZero");
@@ -281,6 +290,7 @@ void SolveStepTest::relationPredicates_data()
     QTest::newRow("x + 5 = 0") << "x+5=0" << false << false << false;
     QTest::newRow("3(x+2)^2 = 12") << "3(x+2)^2=12" << false << false << true;
     QTest::newRow("3x^2 = 12 is no square form") << "3x^2=12" << false << false << false;
+    // clang-format on
 }
 
 void SolveStepTest::relationPredicates()

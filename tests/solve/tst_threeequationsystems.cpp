@@ -1,4 +1,5 @@
-// Systems of three linear equations: the substitution and elimination paths, the reordering by variable counts, and Cramer's rule.
+// Systems of three linear equations: the substitution and elimination paths, the reordering by
+// variable counts, and Cramer's rule.
 #include "app/MessageCodes.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
@@ -177,6 +178,7 @@ void ThreeEquationSystemsTest::cramerManipulationOneLine()
 
 void ThreeEquationSystemsTest::substitutionSolves_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("system");
     QTest::addColumn<int>("method");
     QTest::addColumn<QString>("answer");
@@ -187,6 +189,7 @@ void ThreeEquationSystemsTest::substitutionSolves_data()
                                             << "x=3;y=3;z=1";
     QTest::newRow("full system") << "x+y+z=6;x-y+z=2;2x+y-z=1" << int(Substitution)
                                  << "x=1;y=2;z=3";
+    // clang-format on
 }
 
 void ThreeEquationSystemsTest::substitutionSolves()
@@ -199,9 +202,9 @@ void ThreeEquationSystemsTest::substitutionSolves()
     QVERIFY(harness->problem.checkMode);
     QVERIFY(FirstLineWithRule(*harness, QStringLiteral("SubstituteToReduce")) > 0);
     QCOMPARE(FirstLineWithRule(*harness, QStringLiteral("AddEquations")), -1);
-    QCOMPARE(SubstitutionFailures(harness->problem.FirstLine()->root,
-                                  harness->problem.LastLine()->root),
-             QStringList());
+    QCOMPARE(
+        SubstitutionFailures(harness->problem.FirstLine()->root, harness->problem.LastLine()->root),
+        QStringList());
     QCOMPARE(harness->Faults(), QString());
 }
 
@@ -222,6 +225,7 @@ void ThreeEquationSystemsTest::oneVariableEquationMovesFirst()
 
 void ThreeEquationSystemsTest::eliminationAgreesWithCramer_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("system");
     QTest::addColumn<QList<double>>("solution");
     QRandomGenerator random(31);
@@ -256,13 +260,15 @@ void ThreeEquationSystemsTest::eliminationAgreesWithCramer_data()
         QTest::newRow(qPrintable(text)) << text << QList<double>{double(s[0]), double(s[1]), double(s[2])};
         ++made;
     }
+    // clang-format on
 }
 
 void ThreeEquationSystemsTest::eliminationAgreesWithCramer()
 {
     QFETCH(QString, system);
     QFETCH(QList<double>, solution);
-    const QMap<QString, double> expected{{"x", solution[0]}, {"y", solution[1]}, {"z", solution[2]}};
+    const QMap<QString, double> expected{
+        {"x", solution[0]}, {"y", solution[1]}, {"z", solution[2]}};
     auto cramer = Solved(system, Cramer);
     QCOMPARE(Answer(cramer->problem.LastLine()->root), expected);
     auto elimination = Solved(system, Elimination);
@@ -274,7 +280,8 @@ void ThreeEquationSystemsTest::eliminationAgreesWithCramer()
 void ThreeEquationSystemsTest::inconsistentSystemListsEveryName()
 {
     auto harness = Solved(QStringLiteral("x+y+z=1;x+y+z=2;x-y=0"), Substitution);
-    const QString empty = QStringLiteral("+Multiply(+Literal %1, +Literal belongsto, +Literal null)");
+    const QString empty =
+        QStringLiteral("+Multiply(+Literal %1, +Literal belongsto, +Literal null)");
     QCOMPARE(harness->Line(),
              AnswerLines::Canonical(QStringLiteral("+Forest(%1, %2, %3)")
                                         .arg(empty.arg("x"), empty.arg("y"), empty.arg("z"))));

@@ -11,11 +11,9 @@
 
 #include <QStringList>
 
-namespace AnswerText
-{
+namespace AnswerText {
 
-namespace
-{
+namespace {
 
 QString LiteralText(const Node_Object *node)
 {

@@ -6,8 +6,7 @@
 
 class Node_Object;
 
-namespace AnswerText
-{
+namespace AnswerText {
 
 // Numbers by their text, literals by theirs, sums with their signs
 // (2x + 3, 2x - 3), products with "·" except a number before a literal

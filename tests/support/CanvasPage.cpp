@@ -11,8 +11,7 @@
 #include <QPainter>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 int NamedKey(const QString &name)
 {

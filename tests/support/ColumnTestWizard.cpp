@@ -18,8 +18,7 @@
 
 #include <iterator>
 
-namespace
-{
+namespace {
 
 class FixedSolver : public WizardBasicOpsSolver
 {

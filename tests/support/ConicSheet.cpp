@@ -1,5 +1,5 @@
-// A worksheet page holding a coordinate-geometry wizard, driven through the page's commands as a user
-// drives it, for the conic wizards' tests.
+// A worksheet page holding a coordinate-geometry wizard, driven through the page's commands as a
+// user drives it, for the conic wizards' tests.
 #include "support/ConicSheet.h"
 
 #include "document/Paper.h"
@@ -7,20 +7,19 @@
 #include "expr/Tree_Object.h"
 #include "support/AnswerText.h"
 
-#include <QDir>
-#include <QImage>
-#include <QPainter>
-#include <QPrinter>
 #include "wizard/InputBox.h"
 #include "wizard/WizardObject.h"
 #include "wizard/WizardPage.h"
 #include "wizard/geometry/WizardCircle.h"
 #include "wizard/geometry/WizardEllipse.h"
-#include "wizard/geometry/WizardParabola.h"
 #include "wizard/geometry/WizardGraphingPointsCurves.h"
+#include "wizard/geometry/WizardParabola.h"
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
 
-namespace TestSupport
-{
+namespace TestSupport {
 
 QString LineText(const Node_Object *root)
 {

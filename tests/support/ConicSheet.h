@@ -1,11 +1,11 @@
-// A worksheet page holding a coordinate-geometry wizard, driven through the page's commands as a user
-// drives it, for the conic wizards' tests.
+// A worksheet page holding a coordinate-geometry wizard, driven through the page's commands as a
+// user drives it, for the conic wizards' tests.
 #pragma once
 
+#include "graph/GraphStepRunner.h"
 #include "support/CountingPageWindow.h"
 #include "support/EqualityCheck.h"
 #include "support/MessageBoxRecorder.h"
-#include "graph/GraphStepRunner.h"
 #include "wizard/WizardFactoryFor.h"
 
 #include <QStringList>
@@ -17,8 +17,7 @@ class Paper;
 class WizardData;
 class WizardObject;
 
-namespace TestSupport
-{
+namespace TestSupport {
 // The page as the tab widget makes it, its wizard of class W for topic,
 // every rewrite of the step engine under the equality check, and every
 // message box answered by the recorder.
@@ -27,8 +26,7 @@ class ConicSheet
 {
 public:
     // texts go into the wizard's boxes in box order.
-    ConicSheet(int topic, const QStringList &texts, int visibility = 4,
-               WizardData *data = nullptr);
+    ConicSheet(int topic, const QStringList &texts, int visibility = 4, WizardData *data = nullptr);
     ~ConicSheet();
 
     // The Simplify command, and Simplify all.

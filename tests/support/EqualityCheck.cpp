@@ -1,4 +1,5 @@
-// The shared check that every recorded step is an equality, and the substitution check of solved answers.
+// The shared check that every recorded step is an equality, and the substitution check of solved
+// answers.
 #include "support/EqualityCheck.h"
 
 #include "expr/Node_Object.h"
@@ -22,7 +23,8 @@ namespace {
 class ScratchCopy
 {
 public:
-    explicit ScratchCopy(const Node_Object *node) : scratch(0, 0, nullptr, nullptr, nullptr), holder(&scratch)
+    explicit ScratchCopy(const Node_Object *node)
+        : scratch(0, 0, nullptr, nullptr, nullptr), holder(&scratch)
     {
         Node_Object *copy = node->CloneSubtree();
         copy->parent = copy->previous = copy->next = nullptr;
@@ -241,7 +243,8 @@ void MakeMagnitude(Node_Object *node)
         MakeMagnitude(child);
     node->sign = '+';
     if (node->type == NodeType::Value)
-        static_cast<Value_Object *>(node)->value = std::fabs(static_cast<Value_Object *>(node)->value);
+        static_cast<Value_Object *>(node)->value =
+            std::fabs(static_cast<Value_Object *>(node)->value);
 }
 
 QString Written(const std::vector<double> &values)
@@ -251,7 +254,10 @@ QString Written(const std::vector<double> &values)
     QStringList entries;
     for (size_t k = 2; k < values.size(); ++k)
         entries << QString::number(values[k]);
-    return QStringLiteral("%1x%2 [%3]").arg(values[0]).arg(values[1]).arg(entries.join(QLatin1Char(' ')));
+    return QStringLiteral("%1x%2 [%3]")
+        .arg(values[0])
+        .arg(values[1])
+        .arg(entries.join(QLatin1Char(' ')));
 }
 
 } // namespace
@@ -327,7 +333,8 @@ void EqualityCheck::AfterRewrite(const Node_Object *top, const char *rule, const
         if (!AllFinite(before) || !AllFinite(after) || RadicandCancels(top, snapshot.points[i]))
             continue;
         compared = true;
-        const double magnitude = std::max(snapshot.magnitudes[i], Magnitude(top, snapshot.points[i]));
+        const double magnitude =
+            std::max(snapshot.magnitudes[i], Magnitude(top, snapshot.points[i]));
         if (!SameValues(before, after, magnitude)) {
             failures << QStringLiteral("%1: %2 (%3) became %4 (%5)")
                             .arg(QLatin1String(rule ? rule : "?"), snapshot.text)
@@ -457,7 +464,8 @@ QStringList SubstitutionFailures(const Node_Object *relation, const Node_Object 
             for (const Node_Object *line = answer->firstChild; line; line = line->next) {
                 if (!freeName(line).isEmpty())
                     continue;
-                if (!IsType(line, NodeType::Equal) || !IsType(line->firstChild, NodeType::Literal)) {
+                if (!IsType(line, NodeType::Equal) ||
+                    !IsType(line->firstChild, NodeType::Literal)) {
                     failures << QStringLiteral("not a solution: %1").arg(TreeText::Write(line));
                     return failures;
                 }

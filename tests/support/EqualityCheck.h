@@ -1,4 +1,5 @@
-// The shared check that every recorded step is an equality, and the substitution check of solved answers.
+// The shared check that every recorded step is an equality, and the substitution check of solved
+// answers.
 #pragma once
 
 #include "simplify/StepChecks.h"

@@ -6,8 +6,7 @@
 
 namespace TestSupport {
 
-namespace
-{
+namespace {
 
 void Normalize(std::vector<int> &digits)
 {

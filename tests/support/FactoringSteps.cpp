@@ -1,9 +1,10 @@
-// Steps of the polynomial factoring dispatcher on a harness's last line, as the Factor command takes them.
+// Steps of the polynomial factoring dispatcher on a harness's last line, as the Factor command
+// takes them.
 #include "support/FactoringSteps.h"
 
 #include "app/PackageValues.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "simplify/FactoringRules.h"
 #include "simplify/StepContext.h"
 #include "support/StepHarness.h"

@@ -1,4 +1,5 @@
-// Steps of the polynomial factoring dispatcher on a harness's last line, as the Factor command takes them.
+// Steps of the polynomial factoring dispatcher on a harness's last line, as the Factor command
+// takes them.
 #pragma once
 
 #include <QString>

@@ -41,15 +41,15 @@ public:
     bool AskCatalogueQuestion(int code) override;
     void ShowGraph(Node_Object *tree) override;
     // Records the question and declines, as a user who cancels.
-    bool ChooseSolveVariables(const QString &title, const QString &label,
-                              const QStringList &names, int count) override;
+    bool ChooseSolveVariables(const QString &title, const QString &label, const QStringList &names,
+                              int count) override;
 
     // The problem starts again from one line, the text read as pasted (the
     // parser with its repairs); its tree keeps its own sign. A text that
     // does not read stops the run.
     void StartProblem(const QString &text);
 
-    Data *data; // owned
+    Data *data;   // owned
     int busy = 0; // while non-zero no message box is shown
     bool caretOn = true;
     bool digitExpected = false;
@@ -59,7 +59,7 @@ public:
     bool explanationShown = false;
     int viewUpdates = 0; // UpdateView calls so far
     int lcmGcfChoice = 0;
-    int lcmGcfQuestions = 0;  // ChooseLcmOrGcf calls so far
+    int lcmGcfQuestions = 0;   // ChooseLcmOrGcf calls so far
     QStringList solveForNames; // the names of the last solve-for question
     QStringList graphs;        // TreeText of each tree a graph window was asked for
     int solveForBoxes = 0;     // and its number of choice boxes

@@ -1,4 +1,5 @@
-// A stand-in for the main window as lines see it: the fonts and colours of a fresh window, and the edit actions.
+// A stand-in for the main window as lines see it: the fonts and colours of a fresh window, and the
+// edit actions.
 #include "support/FakeWindow.h"
 
 QFont FakeWindow::Font(int index) const

@@ -72,7 +72,8 @@ QString PythonWithFtpServer()
     for (const QString &python : candidates) {
         if (!QFile::exists(python))
             continue;
-        if (QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import pyftpdlib")}) == 0)
+        if (QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import pyftpdlib")}) ==
+            0)
             return python;
     }
     return QString();
@@ -121,28 +122,29 @@ bool FtpTestServer::Start(const Options &options)
         QProcess openssl;
         openssl.setStandardOutputFile(QProcess::nullDevice());
         openssl.setStandardErrorFile(QProcess::nullDevice());
-        openssl.start(
-            QStringLiteral("openssl"),
-            {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-             QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), key,
-             QStringLiteral("-out"), cert, QStringLiteral("-days"), QStringLiteral("2"),
-             QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-             QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-batch")});
-        const bool made = openssl.waitForFinished(60000) && openssl.exitStatus() == QProcess::NormalExit
-                          && openssl.exitCode() == 0;
+        openssl.start(QStringLiteral("openssl"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                       QStringLiteral("rsa:2048"), QStringLiteral("-nodes"),
+                       QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert,
+                       QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                       QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                       QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-batch")});
+        const bool made = openssl.waitForFinished(60000) &&
+                          openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0;
         QFile keyFile(key), certFile(cert), both(certificate());
-        if (!made || !keyFile.open(QIODevice::ReadOnly) || !certFile.open(QIODevice::ReadOnly)
-            || !both.open(QIODevice::WriteOnly)) {
+        if (!made || !keyFile.open(QIODevice::ReadOnly) || !certFile.open(QIODevice::ReadOnly) ||
+            !both.open(QIODevice::WriteOnly)) {
             error_ = QStringLiteral("cannot make a certificate with openssl");
             return false;
         }
         both.write(certFile.readAll() + keyFile.readAll());
     }
     process_.setProcessChannelMode(QProcess::SeparateChannels);
-    process_.start(python, {script.fileName(), root(), files.filePath(QStringLiteral("commands.log")),
-                            User, Password, options.tls ? QStringLiteral("1") : QStringLiteral("0"),
-                            certificate(), QString::number(options.uploadBytesPerSecond),
-                            options.portUpTo1000 ? QStringLiteral("1") : QStringLiteral("0")});
+    process_.start(python,
+                   {script.fileName(), root(), files.filePath(QStringLiteral("commands.log")), User,
+                    Password, options.tls ? QStringLiteral("1") : QStringLiteral("0"),
+                    certificate(), QString::number(options.uploadBytesPerSecond),
+                    options.portUpTo1000 ? QStringLiteral("1") : QStringLiteral("0")});
     if (!process_.waitForStarted(10000)) {
         error_ = QStringLiteral("python3 did not start");
         return false;
@@ -151,7 +153,8 @@ bool FtpTestServer::Start(const Options &options)
     }
     const QByteArray line = process_.readLine();
     if (!line.startsWith("PORT ")) {
-        error_ = QStringLiteral("the server did not start: ") + QString::fromLocal8Bit(process_.readAllStandardError());
+        error_ = QStringLiteral("the server did not start: ") +
+                 QString::fromLocal8Bit(process_.readAllStandardError());
         return false;
     }
     port_ = line.mid(5).trimmed().toInt();

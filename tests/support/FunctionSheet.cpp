@@ -7,8 +7,8 @@
 #include "expr/Tree_Object.h"
 #include "solve/GraphStepHook.h"
 #include "support/AnswerText.h"
-#include "support/TreeText.h"
 #include "support/LineSheet.h"
+#include "support/TreeText.h"
 #include "wizard/WizardPage.h"
 
 #include <QRegularExpression>

@@ -1,4 +1,5 @@
-// A problem in graph mode with the graphing step installed, and single graphing states run on its last line, for the graphing tests.
+// A problem in graph mode with the graphing step installed, and single graphing states run on its
+// last line, for the graphing tests.
 #pragma once
 
 #include "support/StepHarness.h"

@@ -5,8 +5,7 @@
 
 #include <QApplication>
 
-namespace TestSupport
-{
+namespace TestSupport {
 
 QList<GraphData *> OpenGraphWindows()
 {

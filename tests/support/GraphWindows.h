@@ -5,8 +5,7 @@
 
 class GraphData;
 
-namespace TestSupport
-{
+namespace TestSupport {
 // Every top-level graph window, oldest first.
 QList<GraphData *> OpenGraphWindows();
 // Deletes every top-level graph window.

@@ -7,11 +7,9 @@
 
 #include <QPainter>
 
-namespace InkBoxes
-{
+namespace InkBoxes {
 
-namespace
-{
+namespace {
 
 constexpr int kRoom = 40;
 

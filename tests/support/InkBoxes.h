@@ -10,8 +10,7 @@
 class Node_Object;
 class Tree_Object;
 
-namespace InkBoxes
-{
+namespace InkBoxes {
 
 // Pixels dark enough to be read as drawn: glyphs, bars, signs. The light
 // edge pixels of smoothed glyphs and the grey of placeholders are not.

@@ -13,11 +13,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace IntervalSamples
-{
+namespace IntervalSamples {
 
-namespace
-{
+namespace {
 
 // The set symbols by name, however the literal keeps them.
 QString Word(const Node_Object *node)

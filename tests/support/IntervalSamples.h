@@ -1,4 +1,5 @@
-// The check of an inequality's answer by sample points: inside and outside every interval the answer names, the problem must hold exactly where the answer says.
+// The check of an inequality's answer by sample points: inside and outside every interval the
+// answer names, the problem must hold exactly where the answer says.
 #pragma once
 
 #include "support/EqualityCheck.h"
@@ -11,8 +12,7 @@
 
 class Node_Object;
 
-namespace IntervalSamples
-{
+namespace IntervalSamples {
 
 // Whether value belongs to the set answer describes: 1 yes, 0 no, -1 when
 // the answer is no form of a solution set. Read are x R b, a R x R b (either

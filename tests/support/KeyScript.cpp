@@ -1,4 +1,5 @@
-// Key sequences typed on an expression line, the random key list and the line's consistency check, for tests.
+// Key sequences typed on an expression line, the random key list and the line's consistency check,
+// for tests.
 #include "support/KeyScript.h"
 
 #include "expr/Node_Object.h"
@@ -37,13 +38,16 @@ KeyInput Named(QString name)
         modifiers = Qt::AltModifier;
         name = name.mid(2);
     }
-    static const QMap<QString, int> codes{
-        {QStringLiteral("Left"), Qt::Key_Left},     {QStringLiteral("Right"), Qt::Key_Right},
-        {QStringLiteral("Up"), Qt::Key_Up},         {QStringLiteral("Down"), Qt::Key_Down},
-        {QStringLiteral("Home"), Qt::Key_Home},     {QStringLiteral("End"), Qt::Key_End},
-        {QStringLiteral("Enter"), Qt::Key_Return},  {QStringLiteral("Tab"), Qt::Key_Tab},
-        {QStringLiteral("Backspace"), Qt::Key_Backspace},
-        {QStringLiteral("Delete"), Qt::Key_Delete}};
+    static const QMap<QString, int> codes{{QStringLiteral("Left"), Qt::Key_Left},
+                                          {QStringLiteral("Right"), Qt::Key_Right},
+                                          {QStringLiteral("Up"), Qt::Key_Up},
+                                          {QStringLiteral("Down"), Qt::Key_Down},
+                                          {QStringLiteral("Home"), Qt::Key_Home},
+                                          {QStringLiteral("End"), Qt::Key_End},
+                                          {QStringLiteral("Enter"), Qt::Key_Return},
+                                          {QStringLiteral("Tab"), Qt::Key_Tab},
+                                          {QStringLiteral("Backspace"), Qt::Key_Backspace},
+                                          {QStringLiteral("Delete"), Qt::Key_Delete}};
     const int code = codes.value(name, name.length() == 1 ? name.at(0).unicode() : 0);
     const QString text = code == Qt::Key_Return ? QStringLiteral("\r") : QString();
     QKeyEvent event(QEvent::KeyPress, code, modifiers, modifiers == Qt::AltModifier ? name : text);

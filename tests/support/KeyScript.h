@@ -1,4 +1,5 @@
-// Key sequences typed on an expression line, the random key list and the line's consistency check, for tests.
+// Key sequences typed on an expression line, the random key list and the line's consistency check,
+// for tests.
 #pragma once
 
 #include "expr/edit/KeyInput.h"

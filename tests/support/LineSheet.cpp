@@ -106,8 +106,7 @@ QStringList LineSheet::Steps(int index) const
     return LineSheetView::StepTexts(Line(index));
 }
 
-namespace LineSheetView
-{
+namespace LineSheetView {
 
 void FillBoxes(const WizardLine *wizard, const QStringList &texts)
 {

@@ -19,8 +19,7 @@ class Tree_Object;
 
 // What a line worksheet shows, read the same way whichever window holds
 // the page.
-namespace LineSheetView
-{
+namespace LineSheetView {
 // Types the texts into the wizard's boxes in Tab order (an empty text
 // leaves a box).
 void FillBoxes(const WizardLine *wizard, const QStringList &texts);

@@ -36,9 +36,11 @@ bool MakeSelfSigned(QSslCertificate *certificate, QSslKey *key)
     X509_gmtime_adj(X509_getm_notAfter(cert.get()), 3600);
     X509_set_pubkey(cert.get(), pkey.get());
     X509_NAME *name = X509_get_subject_name(cert.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char *>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char *>("127.0.0.1"), -1, -1, 0);
     X509_set_issuer_name(cert.get(), name);
-    X509_EXTENSION *altName = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, const_cast<char *>("IP:127.0.0.1"));
+    X509_EXTENSION *altName = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name,
+                                                  const_cast<char *>("IP:127.0.0.1"));
     if (!altName)
         return false;
     X509_add_ext(cert.get(), altName, -1);
@@ -159,7 +161,8 @@ void LocalHttpServer::ReadRequest(QTcpSocket *socket)
     socket->setProperty("answered", true);
     received_ << request;
     const QList<QByteArray> requestLine = request.left(request.indexOf("\r\n")).split(' ');
-    const QString path = requestLine.value(1).isEmpty() ? QStringLiteral("/") : QString::fromLatin1(requestLine.value(1));
+    const QString path = requestLine.value(1).isEmpty() ? QStringLiteral("/")
+                                                        : QString::fromLatin1(requestLine.value(1));
     requests_ << path;
     emit requestReceived(path);
     Reply notFound;
@@ -173,7 +176,8 @@ void LocalHttpServer::Answer(QTcpSocket *socket, const Reply &reply)
     if (reply.silent)
         return;
     const qint64 length = reply.declaredLength < 0 ? reply.body.size() : reply.declaredLength;
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + StatusText(reply.status) + "\r\n";
+    QByteArray head =
+        "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + StatusText(reply.status) + "\r\n";
     head += "Content-Type: application/octet-stream\r\n";
     head += "Content-Length: " + QByteArray::number(length) + "\r\nConnection: close\r\n\r\n";
     socket->write(head);

@@ -161,7 +161,8 @@ MatrixValue Unsigned(const Node_Object *node, const MatrixValue::Point &point, S
         return MatrixValue::Number(determinant);
     }
     case NodeType::Parenthesis:
-        return node->childCount == 1 ? MatrixValue::Of(node->firstChild, point, scalar) : Undefined();
+        return node->childCount == 1 ? MatrixValue::Of(node->firstChild, point, scalar)
+                                     : Undefined();
     case NodeType::Plus: {
         MatrixValue sum;
         bool first = true;

@@ -19,6 +19,7 @@ bool WritePackage(const QString &path, const QByteArray &xml)
 
 QByteArray PackageXml(const QByteArray &entries)
 {
-    return QByteArray("<!DOCTYPE QuelvarPackage4.5>\n<package name=\"test\">\n") + entries + "\n</package>\n";
+    return QByteArray("<!DOCTYPE QuelvarPackage4.5>\n<package name=\"test\">\n") + entries +
+           "\n</package>\n";
 }
 } // namespace TestSupport

@@ -3,8 +3,7 @@
 
 #include <QPaintEngine>
 
-namespace
-{
+namespace {
 
 // Claims every feature, so that the painter hands texts over as text
 // items instead of painting them as paths or images.
@@ -43,7 +42,8 @@ public:
     void drawEllipse(const QRectF &) override {}
     void drawPath(const QPainterPath &) override {}
     void drawPoints(const QPointF *, int) override {}
-    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override
+    void drawImage(const QRectF &, const QImage &, const QRectF &,
+                   Qt::ImageConversionFlags) override
     {
     }
     Type type() const override { return QPaintEngine::User; }

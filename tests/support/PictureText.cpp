@@ -1,4 +1,5 @@
-// Formula pictures of explanation steps written as one line of text, and parsed lines to build them from, for tests.
+// Formula pictures of explanation steps written as one line of text, and parsed lines to build them
+// from, for tests.
 #include "support/PictureText.h"
 
 #include "explain/ExplainLiteral.h"
@@ -30,10 +31,12 @@ QString Write(const ExplainNode *box)
     else if (const auto *symbol = dynamic_cast<const ExplainSymbol *>(box))
         out += QLatin1Char(' ') + symbol->text;
     else if (const auto *function = dynamic_cast<const ExplainTrig *>(box))
-        out += QLatin1Char(' ') + function->name + (function->inverse ? QStringLiteral("Inv") : QString());
+        out += QLatin1Char(' ') + function->name +
+               (function->inverse ? QStringLiteral("Inv") : QString());
     else if (const auto *brackets = dynamic_cast<const ExplainPar *>(box))
         if (box->type == NodeType::Parenthesis && brackets->open != '(')
-            out += QStringLiteral("[%1%2]").arg(QChar::fromLatin1(brackets->open))
+            out += QStringLiteral("[%1%2]")
+                       .arg(QChar::fromLatin1(brackets->open))
                        .arg(QChar::fromLatin1(brackets->close));
     if (box->firstChild) {
         QStringList children;

@@ -1,4 +1,5 @@
-// Formula pictures of explanation steps written as one line of text, and parsed lines to build them from, for tests.
+// Formula pictures of explanation steps written as one line of text, and parsed lines to build them
+// from, for tests.
 #pragma once
 
 #include <QString>

@@ -14,8 +14,7 @@
 #include "wizard/algebra/WizardPolynomial.h"
 #include "wizard/algebra/WizardPolynomialSynDivision.h"
 
-namespace TestSupport
-{
+namespace TestSupport {
 
 QString MessageTextOf(int code)
 {
@@ -24,7 +23,7 @@ QString MessageTextOf(int code)
 
 template <class W>
 PolynomialSheet<W>::PolynomialSheet(int topic, const QString &typed, int visibility, bool real,
-                                     WizardData *data)
+                                    WizardData *data)
     : factory(WizardType(topic))
 {
     window.kind = 0;

@@ -17,8 +17,7 @@ class Paper;
 class Tree_Object;
 class WizardData;
 
-namespace TestSupport
-{
+namespace TestSupport {
 // The page as the tab widget makes it, with its wizard of class W for
 // topic; every rewrite of the step engine runs under the equality check
 // and every message box is answered by the recorder.

@@ -20,16 +20,14 @@
 
 #include <limits>
 
-namespace TestSupport
-{
+namespace TestSupport {
 
 WizardFactory *PreAlgebraFactory(const WizardChapters &chapters, int topic)
 {
     return findWizardFactory(WizardObject::getOriginalTopic(WizardType(topic)), chapters);
 }
 
-namespace
-{
+namespace {
 
 WizardChapters PreAlgebraChapters()
 {

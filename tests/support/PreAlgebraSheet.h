@@ -18,8 +18,7 @@ class WizardData;
 class WizardPreAlgebra;
 class WizardPreAlgebraConvertUnits;
 
-namespace TestSupport
-{
+namespace TestSupport {
 // The page as the tab widget makes it for the topic the catalogue lists
 // under its saved title, every rewrite of the step engine under the
 // equality check, and every message box answered by the recorder.

@@ -1,4 +1,5 @@
-// A page's problem from a text: typed text, or a tree text for what the text reader has no letters for.
+// A page's problem from a text: typed text, or a tree text for what the text reader has no letters
+// for.
 #include "support/ProblemText.h"
 
 #include "expr/Data.h"

@@ -1,4 +1,5 @@
-// A page's problem from a text: typed text, or a tree text for what the text reader has no letters for.
+// A page's problem from a text: typed text, or a tree text for what the text reader has no letters
+// for.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,5 @@
-// The program's own packages, loaded as its start-up loads them, for tests of the window a user meets.
+// The program's own packages, loaded as its start-up loads them, for tests of the window a user
+// meets.
 #include "support/ProgramPackages.h"
 
 #include "app/PackageValues.h"
@@ -19,7 +20,8 @@ bool LoadProgramPackages(QString *error)
     };
     if (!packages.Load(QStringLiteral("main.qvp")) || !packages.Load(QStringLiteral("level.qvp")))
         return failed();
-    PackageValues()[QStringLiteral("student")] = !PackageValues()[QStringLiteral("teacher")].toBool();
+    PackageValues()[QStringLiteral("student")] =
+        !PackageValues()[QStringLiteral("teacher")].toBool();
     BuildProductIdentity(ProductIdentityOptions());
     if (!packages.LoadStartupSet())
         return failed();

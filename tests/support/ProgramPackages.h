@@ -1,4 +1,5 @@
-// The program's own packages, loaded as its start-up loads them, for tests of the window a user meets.
+// The program's own packages, loaded as its start-up loads them, for tests of the window a user
+// meets.
 #pragma once
 
 #include <QString>

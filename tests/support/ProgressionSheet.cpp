@@ -14,8 +14,7 @@
 
 #include <QDomDocument>
 
-namespace TestSupport
-{
+namespace TestSupport {
 
 template <class W>
 ProgressionSheet<W>::ProgressionSheet(const QStringList &texts, int visibility, bool realArithmetic)
@@ -30,12 +29,14 @@ ProgressionSheet<W>::ProgressionSheet(const QStringList &texts, int visibility, 
         Type(i, texts.at(i));
 }
 
-template <class W> ProgressionSheet<W>::~ProgressionSheet()
+template <class W>
+ProgressionSheet<W>::~ProgressionSheet()
 {
     page.reset();
 }
 
-template <class W> void ProgressionSheet<W>::Type(int box, const QString &text)
+template <class W>
+void ProgressionSheet<W>::Type(int box, const QString &text)
 {
     const QList<InputBox *> boxes = wizard->Boxes();
     if (box < 0 || box >= boxes.size())
@@ -44,17 +45,20 @@ template <class W> void ProgressionSheet<W>::Type(int box, const QString &text)
     wizard->Refresh();
 }
 
-template <class W> void ProgressionSheet<W>::Press()
+template <class W>
+void ProgressionSheet<W>::Press()
 {
     page->Simplify();
 }
 
-template <class W> void ProgressionSheet<W>::PressAll()
+template <class W>
+void ProgressionSheet<W>::PressAll()
 {
     page->SimplifyAll();
 }
 
-template <class W> QStringList ProgressionSheet<W>::Lines() const
+template <class W>
+QStringList ProgressionSheet<W>::Lines() const
 {
     QStringList lines;
     for (const auto &line : page->data->lines)
@@ -62,28 +66,33 @@ template <class W> QStringList ProgressionSheet<W>::Lines() const
     return lines;
 }
 
-template <class W> QString ProgressionSheet<W>::Last() const
+template <class W>
+QString ProgressionSheet<W>::Last() const
 {
     const Tree_Object *last = page->data->LastLine();
     return last ? AnswerText::Write(last->root) : QString();
 }
 
-template <class W> int ProgressionSheet<W>::LineCount() const
+template <class W>
+int ProgressionSheet<W>::LineCount() const
 {
     return static_cast<int>(page->data->lines.size());
 }
 
-template <class W> QStringList ProgressionSheet<W>::Messages() const
+template <class W>
+QStringList ProgressionSheet<W>::Messages() const
 {
     return recorder.texts();
 }
 
-template <class W> void ProgressionSheet<W>::Forget()
+template <class W>
+void ProgressionSheet<W>::Forget()
 {
     recorder.clear();
 }
 
-template <class W> QString ProgressionSheet<W>::Save() const
+template <class W>
+QString ProgressionSheet<W>::Save() const
 {
     QDomDocument document;
     QDomElement root = document.createElement(QStringLiteral("workspace"));
@@ -92,7 +101,8 @@ template <class W> QString ProgressionSheet<W>::Save() const
     return document.toString();
 }
 
-template <class W> bool ProgressionSheet<W>::Load(const QString &saved)
+template <class W>
+bool ProgressionSheet<W>::Load(const QString &saved)
 {
     QDomDocument document;
     if (!document.setContent(saved))

@@ -14,12 +14,12 @@
 class InputBox;
 class Paper;
 
-namespace TestSupport
-{
+namespace TestSupport {
 // The page as the tab widget makes it, its wizard of class W, every rewrite
 // of the step engine under the equality check, every message box answered
 // by the recorder. W lists its boxes in Boxes().
-template <class W> class ProgressionSheet
+template <class W>
+class ProgressionSheet
 {
 public:
     // texts go into the wizard's boxes in box order; visibility 0 None to 4 All.

@@ -7,8 +7,7 @@
 
 #include <memory>
 
-namespace TestSupport
-{
+namespace TestSupport {
 
 struct ScriptedDraws::State
 {

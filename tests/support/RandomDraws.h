@@ -4,8 +4,7 @@
 #include <deque>
 #include <memory>
 
-namespace TestSupport
-{
+namespace TestSupport {
 
 // While alive, the random source gives these raw draws (0..32767) in order;
 // past the end it repeats the last. calls counts the draws taken.

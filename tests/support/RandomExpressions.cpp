@@ -9,11 +9,9 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
-namespace RandomExpressions
-{
+namespace RandomExpressions {
 
-namespace
-{
+namespace {
 
 // The parser's radical sign: radicand, sign, index.
 const QChar kRadicalSign(0x00DD);

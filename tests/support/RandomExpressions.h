@@ -6,8 +6,7 @@
 
 #include <functional>
 
-namespace RandomExpressions
-{
+namespace RandomExpressions {
 
 // A source of draws: a whole number from 0 to bound − 1 (bound ≥ 1).
 using Draw = std::function<unsigned(unsigned bound)>;

@@ -6,11 +6,9 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
-namespace RandomRelations
-{
+namespace RandomRelations {
 
-namespace
-{
+namespace {
 
 // The parser's radical sign: radicand, sign, index.
 const QChar kRadicalSign(0x00DD);
@@ -108,7 +106,8 @@ private:
             return QLatin1Char('|') + Sum(depth + 1) + QLatin1Char('|');
         if (kind < 17) { // a square or cube root
             const QString index = QString::number(2 + draw(2));
-            return Bracketed(draw(2) == 0 ? Term(depth + 1) : Sum(depth + 1)) + kRadicalSign + index;
+            return Bracketed(draw(2) == 0 ? Term(depth + 1) : Sum(depth + 1)) + kRadicalSign +
+                   index;
         }
         return Number();
     }

@@ -6,8 +6,7 @@
 
 #include <QString>
 
-namespace RandomRelations
-{
+namespace RandomRelations {
 
 // One relation in the parser's text: =, <, >, <= or >= between two sides
 // made of sums, products, quotients, whole powers from -2 to 4, brackets,

@@ -74,19 +74,19 @@ public:
     void DiscardRelationResult() override;
 
     QStringList calls;
-    QString input;            // the one input text, saved and read back
-    int linesToAdd = 0;       // OkPressed adds a line while this is positive
-    bool takeKeys = false;    // KeyPressed answers true
-    bool takeMouse = false;   // MousePressed answers true
-    bool copies = false;      // CopyToClipboard answers true
+    QString input;          // the one input text, saved and read back
+    int linesToAdd = 0;     // OkPressed adds a line while this is positive
+    bool takeKeys = false;  // KeyPressed answers true
+    bool takeMouse = false; // MousePressed answers true
+    bool copies = false;    // CopyToClipboard answers true
     bool ownExplanation = false;
-    bool explains = false;    // ExplanationNeeded answers true
-    int stepChange = -1;      // StepChangeRequest: -1 the base rule, else 0 or 1
+    bool explains = false; // ExplanationNeeded answers true
+    int stepChange = -1;   // StepChangeRequest: -1 the base rule, else 0 or 1
     bool printsItself = false;
-    int answer = -1;          // ChangeVisibility, AllowSolutionChange: -1 base, else 0 or 1
+    int answer = -1;                  // ChangeVisibility, AllowSolutionChange: -1 base, else 0 or 1
     GraphData *graphWindow = nullptr; // the window UpdateGraph draws
-    bool stepChanges = false; // SimplifyStep rewrites the step
-    bool reusable = false;    // CanReuseData answers true
-    bool givesData = true;    // CreateWizardData makes a record
-    bool relationResult = false; // HasRelationResult answers true
+    bool stepChanges = false;         // SimplifyStep rewrites the step
+    bool reusable = false;            // CanReuseData answers true
+    bool givesData = true;            // CreateWizardData makes a record
+    bool relationResult = false;      // HasRelationResult answers true
 };

@@ -3,8 +3,8 @@
 #include "support/RelationCheck.h"
 
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/SolutionParameters.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
@@ -22,11 +22,9 @@
 #include <cmath>
 #include <vector>
 
-namespace RelationCheck
-{
+namespace RelationCheck {
 
-namespace
-{
+namespace {
 
 // A found root names no answer value when it lies farther than this
 // (relative) from every one; the answer's values are checked exactly on
@@ -158,7 +156,8 @@ std::vector<double> RootGrid()
     return grid;
 }
 
-struct Sample {
+struct Sample
+{
     double t;
     bool defined;
     double difference;
@@ -320,8 +319,7 @@ bool IsRootList(const Node_Object *answer)
         }
         return true;
     }
-    return IsType(answer, NodeType::Equal) || IsSetListAnswer(answer) ||
-           IsEmptySetAnswer(answer);
+    return IsType(answer, NodeType::Equal) || IsSetListAnswer(answer) || IsEmptySetAnswer(answer);
 }
 
 QStringList RootFailures(const Node_Object *problem, const Node_Object *answer, const QString &name,
@@ -355,7 +353,8 @@ QStringList RootFailures(const Node_Object *problem, const Node_Object *answer, 
             return std::fabs(value - root) <= kMatch * std::max(1.0, std::fabs(root));
         });
         if (!listed && missing++ < kMostReported)
-            failures << QStringLiteral("the root %1 = %2 is missing").arg(name).arg(root, 0, 'g', 10);
+            failures
+                << QStringLiteral("the root %1 = %2 is missing").arg(name).arg(root, 0, 'g', 10);
     }
     if (missing > kMostReported)
         failures << QStringLiteral("and %1 more roots are missing").arg(missing - kMostReported);
@@ -386,8 +385,7 @@ QStringList SampleFailures(const Node_Object *problem, const Node_Object *answer
         return !sides.At(t, difference, scale) && sides.At(t - step, difference, scale) &&
                sides.At(t + step, difference, scale);
     };
-    QStringList failures =
-        IntervalSamples::FailuresAt(problem, answer, name, points, others, hole);
+    QStringList failures = IntervalSamples::FailuresAt(problem, answer, name, points, others, hole);
     if (failures.size() > kMostReported) {
         const int more = failures.size() - kMostReported;
         failures = failures.mid(0, kMostReported);

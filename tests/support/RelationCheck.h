@@ -10,8 +10,7 @@
 
 class Node_Object;
 
-namespace RelationCheck
-{
+namespace RelationCheck {
 
 using Point = EqualityCheck::Point;
 

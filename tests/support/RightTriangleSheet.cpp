@@ -1,4 +1,5 @@
-// A worksheet page with the right-triangle wizard, driven by its boxes, its options panel and the page's Solve commands.
+// A worksheet page with the right-triangle wizard, driven by its boxes, its options panel and the
+// page's Solve commands.
 #include "support/RightTriangleSheet.h"
 
 #include "document/Paper.h"

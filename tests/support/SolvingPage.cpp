@@ -1,4 +1,5 @@
-// A stand-in page in solving mode whose problem is one line read from a text, for the tests that give a problem its commands.
+// A stand-in page in solving mode whose problem is one line read from a text, for the tests that
+// give a problem its commands.
 #include "support/SolvingPage.h"
 
 #include "explain/Explanation.h"

@@ -1,4 +1,5 @@
-// Runs the step engine on a problem read from the parser's text, without a page, for the simplifier and solver tests.
+// Runs the step engine on a problem read from the parser's text, without a page, for the simplifier
+// and solver tests.
 #pragma once
 
 #include "support/EqualityCheck.h"

@@ -1,4 +1,5 @@
-// Pieces of explanation step texts (indents, picture tags, "is equal to" lines) that the step text tests expect.
+// Pieces of explanation step texts (indents, picture tags, "is equal to" lines) that the step text
+// tests expect.
 #pragma once
 
 #include <QString>

@@ -6,8 +6,7 @@
 #include <QStringList>
 #include <QTextItem>
 
-namespace
-{
+namespace {
 
 class RecordingEngine : public QPaintEngine
 {
@@ -34,8 +33,8 @@ public:
     void drawTextItem(const QPointF &point, const QTextItem &item) override
     {
         const QPointF mapped = painter()->transform().map(point);
-        device->items.append({item.text(), mapped.toPoint(), item.font().pointSize(),
-                              item.font().bold()});
+        device->items.append(
+            {item.text(), mapped.toPoint(), item.font().pointSize(), item.font().bold()});
     }
     Type type() const override { return User; }
 

@@ -1,4 +1,5 @@
-// Plays the user on the topic chooser: the main window as start-up builds it, the chooser opened by the Wizard button or Ctrl+A, and its items clicked.
+// Plays the user on the topic chooser: the main window as start-up builds it, the chooser opened by
+// the Wizard button or Ctrl+A, and its items clicked.
 #pragma once
 
 #include "wizard/WizardCatalogue.h"

@@ -103,8 +103,10 @@ private:
             int type;
             const char *text;
         } symbols[] = {
-            {"Undefined", NodeType::Undefined, " "}, {"Plus", NodeType::Plus, "+"},
-            {"Multiply", NodeType::Multiply, "*"},   {"Divide", NodeType::Divide, "/:"},
+            {"Undefined", NodeType::Undefined, " "},
+            {"Plus", NodeType::Plus, "+"},
+            {"Multiply", NodeType::Multiply, "*"},
+            {"Divide", NodeType::Divide, "/:"},
         };
         static const struct
         {
@@ -191,12 +193,12 @@ private:
             style = Word();
         QString word;
         SkipSpaces();
-        const bool isLeaf = CategoryOfType(NodeTypeFromNameUnchecked(typeName)) ==
-                            NodeCategory::Leaf;
+        const bool isLeaf =
+            CategoryOfType(NodeTypeFromNameUnchecked(typeName)) == NodeCategory::Leaf;
         if ((isLeaf && typeName != QLatin1String("Terminal")) || typeName == QLatin1String("Log") ||
             typeName == QLatin1String("Trig")) {
-            if (pos < text.size() && text[pos] != QLatin1Char('(') && text[pos] != QLatin1Char(',') &&
-                text[pos] != QLatin1Char(')'))
+            if (pos < text.size() && text[pos] != QLatin1Char('(') &&
+                text[pos] != QLatin1Char(',') && text[pos] != QLatin1Char(')'))
                 word = Word();
         }
         Node_Object *node = Make(typeName, style, word);
@@ -242,7 +244,8 @@ QString Write(const Node_Object *node)
 {
     if (!node)
         return QStringLiteral("null");
-    QString result = QString(QChar::fromLatin1(node->sign)) + NodeTypeName(node->type) + Suffix(node);
+    QString result =
+        QString(QChar::fromLatin1(node->sign)) + NodeTypeName(node->type) + Suffix(node);
     const QString leafText = LeafText(node);
     if (!leafText.isEmpty())
         result += QLatin1Char(' ') + leafText;
@@ -287,9 +290,8 @@ QString LinkErrors(const Node_Object *node)
     if (node->lastChild != previous)
         return Write(node) + QStringLiteral(": wrong last child");
     if (node->childCount != count)
-        return Write(node) + QStringLiteral(": child count %1 for %2 children")
-                                 .arg(node->childCount)
-                                 .arg(count);
+        return Write(node) +
+               QStringLiteral(": child count %1 for %2 children").arg(node->childCount).arg(count);
     return QString();
 }
 

@@ -1,4 +1,5 @@
-// A test case whose lines measure with a fresh main window's fonts, through a stand-in window, for node tests.
+// A test case whose lines measure with a fresh main window's fonts, through a stand-in window, for
+// node tests.
 #include "support/WindowTestCase.h"
 
 #include "expr/Node_Object.h"

@@ -10,8 +10,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace TestSupport
-{
+namespace TestSupport {
 
 QList<InputBox *> WizardBoxes(const WizardObject &wizard)
 {

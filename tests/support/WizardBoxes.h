@@ -12,8 +12,7 @@ class Paper;
 class QPushButton;
 class WizardObject;
 
-namespace TestSupport
-{
+namespace TestSupport {
 // The wizard's input boxes in its focus chain's order.
 QList<InputBox *> WizardBoxes(const WizardObject &wizard);
 // The page's last visible button whose text holds "Add"; null when none.

@@ -8,8 +8,7 @@
 #include <functional>
 #include <memory>
 
-namespace
-{
+namespace {
 
 const QByteArray kPackageXml =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -21,7 +20,8 @@ const QByteArray kPackageXml =
     "  <if cond=\"teacher\"><ac type=\"stringlist\" name=\"main-lang\">en:es</ac></if>\n"
     "</package>\n";
 
-struct Run {
+struct Run
+{
     int exitCode = -1;
     QByteArray out;
     QString err;
@@ -128,6 +128,7 @@ void TestQvpack::openToStandardOutput()
 
 void TestQvpack::damagedPackageRefused_data()
 {
+    // clang-format off
     using Damage = std::function<void(QByteArray &)>;
     QTest::addColumn<Damage>("damage");
     QTest::addColumn<QString>("message");
@@ -142,6 +143,7 @@ void TestQvpack::damagedPackageRefused_data()
         << Damage([](QByteArray &p) { p.chop(1); }) << "Could not read package";
     QTest::newRow("magic only") << Damage([](QByteArray &p) { p.truncate(4); })
                                 << "Could not read package";
+    // clang-format on
 }
 
 void TestQvpack::damagedPackageRefused()
@@ -177,6 +179,7 @@ void TestQvpack::missingPackageRefused()
 
 void TestQvpack::sealRefusesBadInput_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QString>("message");
     QTest::newRow("not XML") << QByteArray("this is not XML") << "is not well-formed XML";
@@ -188,6 +191,7 @@ void TestQvpack::sealRefusesBadInput_data()
                                 << "has no \"package\" document element";
     QTest::newRow("root name in other case")
         << QByteArray("<Package/>") << "has no \"package\" document element";
+    // clang-format on
 }
 
 void TestQvpack::sealRefusesBadInput()
@@ -225,6 +229,7 @@ void TestQvpack::failedSealKeepsOldOutput()
 
 void TestQvpack::wrongArgumentsShowUsage_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("none") << QStringList();
     QTest::newRow("unknown command") << QStringList{"pack", "a", "b"};
@@ -232,6 +237,7 @@ void TestQvpack::wrongArgumentsShowUsage_data()
     QTest::newRow("seal with extra") << QStringList{"seal", "a.xml", "b.qvp", "c"};
     QTest::newRow("open without input") << QStringList{"open"};
     QTest::newRow("open with extra") << QStringList{"open", "a.qvp", "b.xml", "c"};
+    // clang-format on
 }
 
 void TestQvpack::wrongArgumentsShowUsage()

@@ -21,6 +21,7 @@ private slots:
 
 void TestAboutBox::mainTextByAudience_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("level");
     QTest::addColumn<bool>("teacher");
     QTest::addColumn<QString>("title");
@@ -30,6 +31,7 @@ void TestAboutBox::mainTextByAudience_data()
     QTest::newRow("high school student") << "level-high-school" << false
                                          << "High School<br>" + name + "<br>for Students";
     QTest::newRow("full program, no level line") << "level-full" << true << name + "<br>for Teachers";
+    // clang-format on
 }
 
 void TestAboutBox::mainTextByAudience()
@@ -37,7 +39,8 @@ void TestAboutBox::mainTextByAudience()
     QFETCH(QString, level);
     QFETCH(bool, teacher);
     QFETCH(QString, title);
-    for (const char *key : {"level-middle-school", "level-high-school", "level-college", "level-full"})
+    for (const char *key :
+         {"level-middle-school", "level-high-school", "level-college", "level-full"})
         PackageValues()[QString::fromLatin1(key)] = false;
     PackageValues()[level] = true;
     PackageValues()[QStringLiteral("teacher")] = teacher;

@@ -1,4 +1,5 @@
-// Demo movies: file names from menu titles, names kept inside "demos", the menu file and the demo window.
+// Demo movies: file names from menu titles, names kept inside "demos", the menu file and the demo
+// window.
 #include "window/ApplicationWindow.h"
 #include "window/DemoMenu.h"
 #include "window/DemoWindow.h"
@@ -45,6 +46,7 @@ private slots:
 
 void TestDemoMovies::demoFileName_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("fileName");
     QTest::newRow("derived name") << "@Solving Equations" << "solving-equations";
@@ -56,6 +58,7 @@ void TestDemoMovies::demoFileName_data()
     QTest::newRow("other letters stay") << QString::fromUtf8("@Ünïcode àè") << QString::fromUtf8("ünïcode-àè");
     QTest::newRow("@ alone") << "@" << "";
     QTest::newRow("@ inside is kept") << "Mail @ home" << "Mail @ home";
+    // clang-format on
 }
 
 void TestDemoMovies::demoFileName()
@@ -67,6 +70,7 @@ void TestDemoMovies::demoFileName()
 
 void TestDemoMovies::moviePathStaysInDemos_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("movie"); // empty: refused
     QTest::newRow("derived name") << "@Solving Equations" << "/demos/solving-equations.swf";
@@ -78,6 +82,7 @@ void TestDemoMovies::moviePathStaysInDemos_data()
     QTest::newRow("derived slash") << "@Fractions 1/2" << "";
     QTest::newRow("absolute path") << "/etc/passwd" << "";
     QTest::newRow("empty line") << "" << "";
+    // clang-format on
 }
 
 void TestDemoMovies::moviePathStaysInDemos()
@@ -93,9 +98,10 @@ void TestDemoMovies::menuFollowsTheFile()
     QTemporaryDir folder;
     ApplicationWindow window;
     window.programFolder = folder.path();
-    WriteMenu(folder.path(), QString::fromUtf8("@Solving Equations\nGraphing Lines\n@../../etc/passwd\n"
-                                               "@Ecuación Cuadrática\n")
-                                 .toUtf8());
+    WriteMenu(folder.path(),
+              QString::fromUtf8("@Solving Equations\nGraphing Lines\n@../../etc/passwd\n"
+                                "@Ecuación Cuadrática\n")
+                  .toUtf8());
     QMenu *menu = window.DemosMenu();
     QCOMPARE(menu->title(), QStringLiteral("Tutors"));
     const QStringList entries{QStringLiteral("Solving Equations"), QStringLiteral("Graphing Lines"),

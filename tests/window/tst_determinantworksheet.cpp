@@ -12,8 +12,7 @@
 #include <QMessageBox>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 const QString kSingular = QStringLiteral(
     "+MatrixRow(+Value 1, +Value 2, +Value 3), +MatrixRow(+Value 2, +Value 4, +Value 6), "
@@ -32,9 +31,11 @@ private slots:
 
 void TestDeterminantWorksheet::answerDecidesWhetherTheDeterminantOpens_data()
 {
+    // clang-format off
     QTest::addColumn<int>("answer");
     QTest::newRow("yes") << int(QMessageBox::Yes);
     QTest::newRow("no") << int(QMessageBox::No);
+    // clang-format on
 }
 
 void TestDeterminantWorksheet::answerDecidesWhetherTheDeterminantOpens()

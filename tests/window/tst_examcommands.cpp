@@ -122,7 +122,8 @@ void ExamCommandsTest::generatingStopsAtAProblemWithoutACorrectAnswer()
         return QString();
     };
     QVERIFY(!window.GenerateTest());
-    QCOMPARE(boxes_->texts(), QStringList{QStringLiteral("Please choose the correct answer for 'Second'.")});
+    QCOMPARE(boxes_->texts(),
+             QStringList{QStringLiteral("Please choose the correct answer for 'Second'.")});
     QCOMPARE(boxes_->shown().first().caption, QStringLiteral("Generate Exam"));
     QCOMPARE(window.Tabs()->currentIndex(), 2);
     QCOMPARE(fileQuestions, 0);
@@ -159,9 +160,11 @@ void ExamCommandsTest::generatedExamCarriesTheVerifiedTeacher()
 
 void ExamCommandsTest::failedWriteIsReportedAndKeepsTheOldFile_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("readOnlyFolder");
     QTest::newRow("read-only folder") << true;
     QTest::newRow("full disk") << false;
+    // clang-format on
 }
 
 void ExamCommandsTest::failedWriteIsReportedAndKeepsTheOldFile()
@@ -242,7 +245,8 @@ void ExamCommandsTest::sentScoreIsRecorded()
     const QByteArray body = LocalHttpServer::Body(server_->received().first());
     QCOMPARE(FormField(body, QStringLiteral("subject")),
              QStringLiteral("Grade Report - Fractions - Ann Lee - 0% (0 of 1)"));
-    QVERIFY(FormField(body, QStringLiteral("body")).startsWith(QStringLiteral("Teacher: msmith\nExam: Fractions\n")));
+    QVERIFY(FormField(body, QStringLiteral("body"))
+                .startsWith(QStringLiteral("Teacher: msmith\nExam: Fractions\n")));
     QCOMPARE(FormField(body, QStringLiteral("token")), QStringLiteral("msmith"));
     QVERIFY(window.scoresSent);
     QCOMPARE(boxes_->texts(), QStringList{QStringLiteral("The score has been submitted.")});
@@ -250,12 +254,14 @@ void ExamCommandsTest::sentScoreIsRecorded()
 
 void ExamCommandsTest::refusedTeacherDataStopsAClose_data()
 {
+    // clang-format off
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
     QTest::newRow("unknown teacher") << 404 << QStringLiteral("Error: incorrect teacher data");
     QTest::newRow("wrong password") << 403 << QStringLiteral("Error: incorrect teacher data");
     QTest::newRow("server failure") << 500
                                     << QStringLiteral("Connection error: please check your internet connection");
+    // clang-format on
 }
 
 void ExamCommandsTest::refusedTeacherDataStopsAClose()
@@ -287,7 +293,8 @@ void ExamCommandsTest::resendingNeedsConsent()
     window.scoresSent = true;
     boxes_->QueueAnswer(QMessageBox::No);
     window.sendScore();
-    QCOMPARE(boxes_->texts(), QStringList{QStringLiteral("Already sent scores\nDo you want to resend?")});
+    QCOMPARE(boxes_->texts(),
+             QStringList{QStringLiteral("Already sent scores\nDo you want to resend?")});
     QVERIFY(server_->received().isEmpty());
 }
 

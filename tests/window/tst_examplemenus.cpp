@@ -1,4 +1,5 @@
-// Example menus: the tree of a folder of worksheets, the entries' translation contexts, and the shipped examples.
+// Example menus: the tree of a folder of worksheets, the entries' translation contexts, and the
+// shipped examples.
 #include "app/PackageValues.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
@@ -79,17 +80,18 @@ void TestExampleMenus::treeOfAFolder()
 {
     QTemporaryDir folder;
     const QString root = folder.path() + QStringLiteral("/Problems/");
-    for (const char *name : {"Linear.qvw", "apple pie.qvw", ".hidden.qvw", "Capitals.QVW", "a.b.qvw", "notes.txt",
-                             "Quadratic/Factoring.qvw", "Quadratic/Formula.qvw", "Only text/readme.txt",
-                             "Nested empty/inner/also empty/notes.txt", ".Secret/Hidden.qvw",
-                             "Deep/Inner/Far away.qvw"})
+    for (const char *name :
+         {"Linear.qvw", "apple pie.qvw", ".hidden.qvw", "Capitals.QVW", "a.b.qvw", "notes.txt",
+          "Quadratic/Factoring.qvw", "Quadratic/Formula.qvw", "Only text/readme.txt",
+          "Nested empty/inner/also empty/notes.txt", ".Secret/Hidden.qvw",
+          "Deep/Inner/Far away.qvw"})
         QVERIFY(Touch(root + QLatin1String(name)));
     QVERIFY(QDir().mkpath(root + QStringLiteral("Empty")));
     PopupFileMenu menu(QDir(root), QStringLiteral("qvw"), QStringLiteral("Problems"), nullptr);
     // By name without regard to case; folders without worksheets, hidden
     // names and other extensions are left out.
-    QCOMPARE(Tree(&menu), QStringList({"apple pie", "Deep", "  Inner", "    Far away", "Linear", "Quadratic",
-                                       "  Factoring", "  Formula"}));
+    QCOMPARE(Tree(&menu), QStringList({"apple pie", "Deep", "  Inner", "    Far away", "Linear",
+                                       "Quadratic", "  Factoring", "  Formula"}));
 }
 
 void TestExampleMenus::choiceReportsPathAndContext()
@@ -105,8 +107,10 @@ void TestExampleMenus::choiceReportsPathAndContext()
     QVERIFY(Find(&menu, QStringLiteral("Geometry shapes.x")));
     Find(&menu, QStringLiteral("Area of a circle"))->trigger();
     QCOMPARE(chosen.count(), 1);
-    QCOMPARE(chosen.at(0).at(0).toString(), root + QStringLiteral("/Geometry shapes.x/Area of a circle.qvw"));
-    QCOMPARE(chosen.at(0).at(1).toString(), QStringLiteral("Formulas/Geometry_shapes/Area_of_a_circle"));
+    QCOMPARE(chosen.at(0).at(0).toString(),
+             root + QStringLiteral("/Geometry shapes.x/Area of a circle.qvw"));
+    QCOMPARE(chosen.at(0).at(1).toString(),
+             QStringLiteral("Formulas/Geometry_shapes/Area_of_a_circle"));
     Find(&menu, QStringLiteral("Top level"))->trigger();
     QCOMPARE(chosen.count(), 2);
     QCOMPARE(chosen.at(1).at(1).toString(), QStringLiteral("Formulas/Top_level"));
@@ -129,8 +133,8 @@ void TestExampleMenus::shippedExamplesOpenReadOnly()
     AnswerLines::EnableAllTypes();
     const QString program = QStringLiteral(QUELVAR_PROGRAM_DIR);
     for (const char *kind : {"Problems", "Formulas"}) {
-        PopupFileMenu menu(QDir(program + QLatin1Char('/') + QLatin1String(kind)), QStringLiteral("qvw"),
-                           QLatin1String(kind), nullptr);
+        PopupFileMenu menu(QDir(program + QLatin1Char('/') + QLatin1String(kind)),
+                           QStringLiteral("qvw"), QLatin1String(kind), nullptr);
         QStringList paths;
         connect(&menu, &PopupFileMenu::activated, [&paths](const QString &path) { paths << path; });
         QList<QAction *> entries;
@@ -162,7 +166,8 @@ void TestExampleMenus::triedExampleClosesWithoutAskingToSave()
     // The window as start-up builds it; Help, Problems, the example, as the
     // menu's entry opens it (the test program's own folder holds no examples).
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
-    window->ShowProblem(TestSupport::ProgramDir() + QStringLiteral("/Problems/Order of operations.qvw"),
+    window->ShowProblem(TestSupport::ProgramDir() +
+                            QStringLiteral("/Problems/Order of operations.qvw"),
                         QStringLiteral("Problems/Order_of_operations"));
     Paper *page = window->CurrentPage();
     QVERIFY(page);
@@ -182,12 +187,15 @@ void TestExampleMenus::exampleSavedUnderTheUsersNameAsksAgain()
     QVERIFY2(TestSupport::LoadProgramPackages(&error), qPrintable(error));
     TestSupport::MessageBoxRecorder recorder;
     ApplicationWindow window;
-    window.ShowProblem(TestSupport::ProgramDir() + QStringLiteral("/Problems/Order of operations.qvw"),
+    window.ShowProblem(TestSupport::ProgramDir() +
+                           QStringLiteral("/Problems/Order of operations.qvw"),
                        QStringLiteral("Problems/Order_of_operations"));
     Paper *page = window.CurrentPage();
     QVERIFY(page);
     const QString mine = home.filePath(QStringLiteral("mine"));
-    window.fileDialog = [&mine](bool, const QString &, const QString &, const QString &) { return mine; };
+    window.fileDialog = [&mine](bool, const QString &, const QString &, const QString &) {
+        return mine;
+    };
     window.Actions().save->trigger();
     QVERIFY(QFile::exists(mine + QStringLiteral(".qvw")));
     // Now the worksheet is the user's own: a change is asked about.

@@ -18,8 +18,7 @@
 #include <QTranslator>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 const char kContext[] = "Example problems";
 
@@ -92,6 +91,7 @@ void FileCaptionsTest::cleanupTestCase()
 
 void FileCaptionsTest::markedLiteralsAreTranslated_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("page");    // the page element, %1 the equation
     QTest::addColumn<bool>("marked");     // the literals carry "tr"
     QTest::addColumn<QString>("context"); // the file's translation context
@@ -110,6 +110,7 @@ void FileCaptionsTest::markedLiteralsAreTranslated_data()
     QTest::newRow("exam problem") << problemSet << true << kContext << translated;
     QTest::newRow("not marked") << worksheet << false << kContext << original;
     QTest::newRow("opened without a context") << worksheet << true << QString() << original;
+    // clang-format on
 }
 
 void FileCaptionsTest::markedLiteralsAreTranslated()

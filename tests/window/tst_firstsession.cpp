@@ -29,8 +29,8 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -39,8 +39,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // The shown lines of the page as a teacher reads them.
 QStringList ShownLines(const Paper *page)
@@ -178,7 +177,8 @@ void TestFirstSession::ClickLine(Paper *page, int index)
     const Tree_Object *line = page->data->lines[static_cast<size_t>(index)].get();
     const QPoint inside(line->size.x + 4, line->size.baseline - 2);
     page->EnsureVisible(inside.x(), inside.y());
-    QTest::mouseClick(page->viewport(), Qt::LeftButton, Qt::NoModifier, page->ContentsToViewport(inside));
+    QTest::mouseClick(page->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      page->ContentsToViewport(inside));
 }
 
 void TestFirstSession::firstRunShowsTheStepsAndExplainsThem()
@@ -198,7 +198,8 @@ void TestFirstSession::firstRunShowsTheStepsAndExplainsThem()
     int stepIndex = -1;
     for (int i = 0; i < static_cast<int>(page->data->lines.size()); ++i)
         if (page->data->lines[static_cast<size_t>(i)]->visible &&
-            AnswerText::Write(page->data->lines[static_cast<size_t>(i)]->root) == QLatin1String("2x = 4"))
+            AnswerText::Write(page->data->lines[static_cast<size_t>(i)]->root) ==
+                QLatin1String("2x = 4"))
             stepIndex = i;
     ClickLine(page, stepIndex);
     QCOMPARE(page->data->IndexOfLine(page->data->CurrentLine()), stepIndex);
@@ -211,8 +212,10 @@ void TestFirstSession::firstRunShowsTheStepsAndExplainsThem()
 
     // The level goes into the saved worksheet.
     const QDomDocument document = started.WorkspaceDocument(false);
-    QCOMPARE(document.documentElement().firstChildElement(QStringLiteral("Problem"))
-                 .firstChildElement(QStringLiteral("visibility")).text(),
+    QCOMPARE(document.documentElement()
+                 .firstChildElement(QStringLiteral("Problem"))
+                 .firstChildElement(QStringLiteral("visibility"))
+                 .text(),
              QStringLiteral("2"));
 }
 
@@ -224,20 +227,24 @@ void TestFirstSession::explainAtLevelNoneSaysWhy()
     QVERIFY(page);
     QCOMPARE(page->data->visibilityLevel, int(kVisibilityNone));
     Press(Qt::Key_F3, Qt::ShiftModifier);
-    QCOMPARE(ShownLines(page), (QStringList{QStringLiteral("2x + 3 = 7"), QStringLiteral("x = 2")}));
+    QCOMPARE(ShownLines(page),
+             (QStringList{QStringLiteral("2x + 3 = 7"), QStringLiteral("x = 2")}));
     Press(Qt::Key_F6);
     QVERIFY(!page->explainPanel);
     QCOMPARE(recorder->texts().size(), 1);
-    QVERIFY2(recorder->texts().first().startsWith(QStringLiteral("The explanation visibility level is None")),
+    QVERIFY2(recorder->texts().first().startsWith(
+                 QStringLiteral("The explanation visibility level is None")),
              qPrintable(recorder->texts().first()));
 }
 
 void TestFirstSession::welcomePageGivesTheWindowBack_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("leave");
     QTest::newRow("Close") << QStringLiteral("close");
     QTest::newRow("Manual") << QStringLiteral("manual");
     QTest::newRow("Ask us a question") << QStringLiteral("question");
+    // clang-format on
 }
 
 void TestFirstSession::welcomePageGivesTheWindowBack()
@@ -283,8 +290,9 @@ void TestFirstSession::welcomePageGivesTheWindowBack()
 
     QVERIFY(started.menuBar()->isEnabled());
     QVERIFY(started.Actions().standardToolBar->isEnabled());
-    for (QAction *action : {started.Actions().newWorksheet, started.Actions().save, started.Actions().print,
-                            started.Actions().open, started.Actions().close})
+    for (QAction *action :
+         {started.Actions().newWorksheet, started.Actions().save, started.Actions().print,
+          started.Actions().open, started.Actions().close})
         QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
     QVERIFY(started.Tabs()->isEnabled());
     QVERIFY(started.Actions().visibilityButton->isEnabled());
@@ -293,7 +301,9 @@ void TestFirstSession::welcomePageGivesTheWindowBack()
     QVERIFY(NewSheet(QStringLiteral("x+1=2")));
     QCOMPARE(started.PageCount(), 2);
     const QString file = files.filePath(QStringLiteral("welcome-%1.qvw").arg(leave));
-    started.fileDialog = [&file](bool, const QString &, const QString &, const QString &) { return file; };
+    started.fileDialog = [&file](bool, const QString &, const QString &, const QString &) {
+        return file;
+    };
     Press(Qt::Key_S, Qt::ControlModifier);
     QVERIFY(QFileInfo::exists(file));
     QVERIFY(started.saved);
@@ -320,12 +330,15 @@ void TestFirstSession::askingWithoutAMailProgramGivesTheAddress()
     const QString address = PackageValues()[QStringLiteral("release/techsupport/email")].toString();
     QVERIFY(!address.isEmpty());
     QCOMPARE(recorder->texts(),
-             QStringList{QStringLiteral("No e-mail program could be started for your question.\nPlease write to %1.")
-                             .arg(address)});
+             QStringList{
+                 QStringLiteral(
+                     "No e-mail program could be started for your question.\nPlease write to %1.")
+                     .arg(address)});
 }
 
 void TestFirstSession::transformationsAndStepsKeepWhatUndoFinds_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("keys");
     QTest::addColumn<int>("kind"); // -1: a solve step
     QTest::addColumn<int>("code");
@@ -337,6 +350,7 @@ void TestFirstSession::transformationsAndStepsKeepWhatUndoFinds_data()
     QTest::newRow("combine terms") << QStringLiteral("2x+3x") << manipulation << 1 << QStringLiteral("5x");
     QTest::newRow("fraction to decimal") << QStringLiteral("1/4") << conversion << 2 << QStringLiteral("0.25");
     QTest::newRow("solve step") << QStringLiteral("2x+3=7") << -1 << 0 << QStringLiteral("2x = 4");
+    // clang-format on
 }
 
 void TestFirstSession::transformationsAndStepsKeepWhatUndoFinds()
@@ -401,8 +415,10 @@ void TestFirstSession::printingWithoutAPrinterWritesAPdf()
 
     const QString file = files.filePath(QStringLiteral("worksheet.pdf"));
     QStringList offered;
-    started.fileDialog = [&](bool save, const QString &title, const QString &filter, const QString &start) {
-        offered << (save ? QStringLiteral("save") : QStringLiteral("open")) << title << filter << start;
+    started.fileDialog = [&](bool save, const QString &title, const QString &filter,
+                             const QString &start) {
+        offered << (save ? QStringLiteral("save") : QStringLiteral("open")) << title << filter
+                << start;
         return file;
     };
     TestSupport::ModalDriver driver;
@@ -412,7 +428,8 @@ void TestFirstSession::printingWithoutAPrinterWritesAPdf()
         setup->printer.setOutputFormat(QPrinter::PdfFormat);
         setup->printer.setOutputFileName(QString());
         setup->SetTitle(QStringLiteral("Homework without a printer"));
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("printButton")), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("printButton")),
+                          Qt::LeftButton);
         return true;
     });
     Press(Qt::Key_P, Qt::ControlModifier);
@@ -434,7 +451,9 @@ void TestFirstSession::printingToAFolderThatIsNotThereSaysSo()
     ApplicationWindow &started = Start();
     QVERIFY(NewSheet(QStringLiteral("2x+3=7")));
     const QString file = files.filePath(QStringLiteral("no/such/folder/worksheet.pdf"));
-    started.fileDialog = [&file](bool, const QString &, const QString &, const QString &) { return file; };
+    started.fileDialog = [&file](bool, const QString &, const QString &, const QString &) {
+        return file;
+    };
     PrintSetup setup(&started, &started);
     setup.printer.setOutputFormat(QPrinter::PdfFormat);
     setup.printer.setOutputFileName(QString());
@@ -443,11 +462,14 @@ void TestFirstSession::printingToAFolderThatIsNotThereSaysSo()
     QTest::ignoreMessage(QtDebugMsg, "Print cancelled");
     QVERIFY(!setup.OkPressed());
     QCOMPARE(recorder->texts(),
-             QStringList{QStringLiteral("The printout could not be written to %1.").arg(QDir::toNativeSeparators(file))});
+             QStringList{QStringLiteral("The printout could not be written to %1.")
+                             .arg(QDir::toNativeSeparators(file))});
 
     // A cancelled file question prints nothing and says nothing.
     recorder->clear();
-    started.fileDialog = [](bool, const QString &, const QString &, const QString &) { return QString(); };
+    started.fileDialog = [](bool, const QString &, const QString &, const QString &) {
+        return QString();
+    };
     PrintSetup cancelled(&started, &started);
     cancelled.printer.setOutputFormat(QPrinter::PdfFormat);
     cancelled.printer.setOutputFileName(QString());
@@ -490,7 +512,8 @@ void TestFirstSession::placeOffTheScreenComesBackOnIt()
     }
     ApplicationWindow &started = Start();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QVERIFY2(screen.contains(started.frameGeometry().topLeft()), qPrintable(QStringLiteral("%1,%2").arg(started.x()).arg(started.y())));
+    QVERIFY2(screen.contains(started.frameGeometry().topLeft()),
+             qPrintable(QStringLiteral("%1,%2").arg(started.x()).arg(started.y())));
 }
 
 void TestFirstSession::maximizedWindowComesBackMaximized()
@@ -581,12 +604,14 @@ void TestFirstSession::keyboardSelectionKeepsTheFormulaToolbars()
 
 void TestFirstSession::relationKeysWorkBesideTheSplitButtons_data()
 {
+    // clang-format off
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("line");
     QTest::newRow("Ctrl+,") << int(Qt::Key_Comma) << QStringLiteral("x <= 1");
     QTest::newRow("Ctrl+.") << int(Qt::Key_Period) << QStringLiteral("x >= 1");
     QTest::newRow("Ctrl+<") << int(Qt::Key_Less) << QStringLiteral("x < 1");
     QTest::newRow("Ctrl+>") << int(Qt::Key_Greater) << QStringLiteral("x > 1");
+    // clang-format on
 }
 
 void TestFirstSession::relationKeysWorkBesideTheSplitButtons()
@@ -626,7 +651,8 @@ void TestFirstSession::tutorsMenuShowsOnlyWithTutors()
 void TestFirstSession::lookingAtAnExampleLeavesNothingToSave()
 {
     ApplicationWindow &started = Start();
-    const QString example = TestSupport::ProgramDir() + QStringLiteral("/Problems/Linear equations/Two-step equation.qvw");
+    const QString example = TestSupport::ProgramDir() +
+                            QStringLiteral("/Problems/Linear equations/Two-step equation.qvw");
     QVERIFY(QFileInfo::exists(example));
     started.ShowProblem(example, QStringLiteral("Problems/Linear_equations/Two-step_equation"));
     Paper *page = started.CurrentPage();
@@ -642,6 +668,7 @@ void TestFirstSession::lookingAtAnExampleLeavesNothingToSave()
 
 void TestFirstSession::fileThatCannotOpenStartsNoOtherProgram_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes"); // none: the file is not there
     QTest::addColumn<QString>("message");  // empty: the other program opens it
@@ -649,6 +676,7 @@ void TestFirstSession::fileThatCannotOpenStartsNoOtherProgram_data()
     QTest::newRow("a folder") << "folder.qvw" << QByteArray("folder") << "Opening file failed: ";
     QTest::newRow("not a document") << "picture.qvw" << QByteArray("\x89PNG\r\n") << "was unable to open picture.qvw";
     QTest::newRow("a worksheet") << "sheet.qvw" << QByteArray("<workspace/>") << "";
+    // clang-format on
 }
 
 void TestFirstSession::fileThatCannotOpenStartsNoOtherProgram()
@@ -674,11 +702,13 @@ void TestFirstSession::fileThatCannotOpenStartsNoOtherProgram()
     started.OpenFile(file, QString(), QString(), true);
     if (message.isEmpty()) {
         QVERIFY(recorder->texts().isEmpty());
-        QCOMPARE(arguments.mid(arguments.size() - 3), (QStringList{QStringLiteral("-readonly"), QStringLiteral("--"), file}));
+        QCOMPARE(arguments.mid(arguments.size() - 3),
+                 (QStringList{QStringLiteral("-readonly"), QStringLiteral("--"), file}));
     } else {
         QVERIFY(arguments.isEmpty());
         QCOMPARE(recorder->texts().size(), 1);
-        QVERIFY2(recorder->texts().first().contains(message), qPrintable(recorder->texts().first()));
+        QVERIFY2(recorder->texts().first().contains(message),
+                 qPrintable(recorder->texts().first()));
     }
     QCOMPARE(started.PageCount(), 1);
 }
@@ -695,9 +725,10 @@ void TestFirstSession::worksheetWithoutAReadablePageLeavesNothingToSolve()
     started.OpenFile(file, QString(), QString(), true);
     QVERIFY(!started.Tabs());
     QCOMPARE(recorder->texts().size(), 1);
-    for (QAction *action : {started.Actions().solveStep, started.Actions().solveAll, started.Actions().graph,
-                            started.Actions().checkSolution, started.Actions().explain, started.Actions().checkWork,
-                            started.Actions().save, started.Actions().print})
+    for (QAction *action :
+         {started.Actions().solveStep, started.Actions().solveAll, started.Actions().graph,
+          started.Actions().checkSolution, started.Actions().explain, started.Actions().checkWork,
+          started.Actions().save, started.Actions().print})
         QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
     QVERIFY(started.Actions().newWorksheet->isEnabled());
 }

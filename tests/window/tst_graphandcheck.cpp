@@ -1,5 +1,6 @@
-// The window's Graph, Graph all, Check solution and "Check your work" commands on a worksheet: graph steps and
-// the graph window at their end, the substitution check, and the comparison of the user's own step.
+// The window's Graph, Graph all, Check solution and "Check your work" commands on a worksheet:
+// graph steps and the graph window at their end, the substitution check, and the comparison of the
+// user's own step.
 #include "app/MessageCatalogue.h"
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
@@ -22,8 +23,7 @@
 #include <QPointer>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 using TestSupport::OpenGraphWindows;
 
@@ -127,9 +127,11 @@ void TestGraphAndCheck::graphAllEndsWithTheGraphWindow()
 
 void TestGraphAndCheck::graphOnASolvedProblemAsksFirst_data()
 {
+    // clang-format off
     QTest::addColumn<int>("answer");
     QTest::newRow("yes: graphing starts afresh") << int(QMessageBox::Yes);
     QTest::newRow("no: the steps stay") << int(QMessageBox::No);
+    // clang-format on
 }
 
 void TestGraphAndCheck::graphOnASolvedProblemAsksFirst()
@@ -188,6 +190,7 @@ void TestGraphAndCheck::checkSolutionOnASolvedEquation()
 
 void TestGraphAndCheck::checkYourWork_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("step");
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("question");
@@ -197,6 +200,7 @@ void TestGraphAndCheck::checkYourWork_data()
     QTest::newRow("correct, another") << "2x=10" << int(QMessageBox::Yes) << int(kManipulationCorrect) << true << 3;
     QTest::newRow("wrong, retry") << "2x=4" << int(QMessageBox::Yes) << int(kManipulationIncorrect) << true << 2;
     QTest::newRow("wrong, give up") << "2x=4" << int(QMessageBox::No) << int(kManipulationIncorrect) << false << 1;
+    // clang-format on
 }
 
 void TestGraphAndCheck::checkYourWork()

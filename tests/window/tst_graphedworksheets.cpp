@@ -37,8 +37,7 @@
 #include <cmath>
 #include <functional>
 
-namespace
-{
+namespace {
 
 using TestSupport::CloseGraphWindows;
 using TestSupport::OpenGraphWindows;
@@ -207,6 +206,7 @@ void GraphedWorksheetsTest::quarticDenominatorGraphsWithFourAsymptotes()
 
 void GraphedWorksheetsTest::decimalCoefficientKeepsTheAsymptotes_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("vertical");
     QTest::addColumn<double>("horizontal");
@@ -214,6 +214,7 @@ void GraphedWorksheetsTest::decimalCoefficientKeepsTheAsymptotes_data()
     QTest::newRow("y=x/(0.5x+1)") << "y=x/(0.5x+1)" << -2.0 << 2.0;
     QTest::newRow("y=(0.5x+1)/(x-4)") << "y=(0.5x+1)/(x-4)" << 4.0 << 0.5;
     QTest::newRow("y=3/(0.25x-1)") << "y=3/(0.25x-1)" << 4.0 << 0.0;
+    // clang-format on
 }
 
 void GraphedWorksheetsTest::decimalCoefficientKeepsTheAsymptotes()
@@ -241,6 +242,7 @@ void GraphedWorksheetsTest::decimalCoefficientKeepsTheAsymptotes()
 
 void GraphedWorksheetsTest::hyperbolasOpeningLeftAndRight_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("leftRight");
     QTest::addColumn<QPointF>("vertex1");
@@ -257,6 +259,7 @@ void GraphedWorksheetsTest::hyperbolasOpeningLeftAndRight_data()
                                     << QPointF(-5, 1) << -2.0 << 1.0 << 3.0 << 2.0;
     QTest::newRow("up and down") << "-x^2/4+y^2/9=1" << false << QPointF(0, 3) << QPointF(0, -3)
                                  << 0.0 << 0.0 << 2.0 << 3.0;
+    // clang-format on
 }
 
 void GraphedWorksheetsTest::hyperbolasOpeningLeftAndRight()
@@ -306,11 +309,13 @@ void GraphedWorksheetsTest::hyperbolasOpeningLeftAndRight()
 
 void GraphedWorksheetsTest::cornerIsJoinedNotDrawnAsAPole_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("lowest");
     QTest::newRow("|x|") << "y=|x|" << 0.0;
     QTest::newRow("|x-2|-1") << "y=|x-2|-1" << -1.0;
     QTest::newRow("-|x|+3") << "y=-|x|+3" << -1e9;
+    // clang-format on
 }
 
 void GraphedWorksheetsTest::cornerIsJoinedNotDrawnAsAPole()
@@ -362,12 +367,14 @@ void GraphedWorksheetsTest::rationalFunctionGraphsAtLevelNone()
 
 void GraphedWorksheetsTest::graphKeyStepsAndLeavesOneWindow_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("presses");
     // y = x^2 - 4 is drawn as it stands: every press shows its graph.
     QTest::newRow("y=x^2-4") << "y=x^2-4" << 3;
     // 2x + 3y = 6 takes a few steps first.
     QTest::newRow("2x+3y=6") << "2x+3y=6" << 12;
+    // clang-format on
 }
 
 void GraphedWorksheetsTest::graphKeyStepsAndLeavesOneWindow()
@@ -484,6 +491,7 @@ void GraphedWorksheetsTest::vertexLabelKeepsOffTickLabels()
 
 void GraphedWorksheetsTest::savedWorksheetReopensWithEveryLine_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("commands");
     // G graph all, S solve all, C check until the verdict.
@@ -491,6 +499,7 @@ void GraphedWorksheetsTest::savedWorksheetReopensWithEveryLine_data()
                              << "G";
     QTest::newRow("checked") << "2x-3=7"
                              << "SC";
+    // clang-format on
 }
 
 void GraphedWorksheetsTest::savedWorksheetReopensWithEveryLine()

@@ -23,8 +23,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 constexpr int kDeep = 100000;
 const QString kDoctype = QStringLiteral("<!DOCTYPE Quelvar5.1>\n");
@@ -127,6 +126,7 @@ void HostileFilesTest::cleanup()
 
 void HostileFilesTest::deepDocumentsAreRefused_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("teacher");
@@ -159,6 +159,7 @@ void HostileFilesTest::deepDocumentsAreRefused_data()
             QStringLiteral("</EProblem></workspace>"))
                .toUtf8()
         << true << "ipr";
+    // clang-format on
 }
 
 void HostileFilesTest::deepDocumentsAreRefused()
@@ -206,6 +207,7 @@ void HostileFilesTest::deepPasteIsRefused()
 
 void HostileFilesTest::countsBeyondTheBoundsAreRefused_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("teacher");
@@ -258,6 +260,7 @@ void HostileFilesTest::countsBeyondTheBoundsAreRefused_data()
         << true
         << QStringLiteral("It asks for 2000000000 answers per problem; at most %1 are possible.")
                .arg(DocumentLimits::kMaxAnswers);
+    // clang-format on
 }
 
 void HostileFilesTest::countsBeyondTheBoundsAreRefused()

@@ -1,4 +1,5 @@
-// Installer downloads against a local server: complete, short, cancelled and unwritable files; nothing is started.
+// Installer downloads against a local server: complete, short, cancelled and unwritable files;
+// nothing is started.
 #include "app/MessageBox.h"
 #include "app/MessageCatalogue.h"
 #include "app/ProductIdentity.h"
@@ -99,6 +100,7 @@ void TestInstallerDownload::initTestCase()
 
 void TestInstallerDownload::download_data()
 {
+    // clang-format off
     QTest::addColumn<LocalHttpServer::Reply>("reply");
     QTest::addColumn<bool>("oldFile");
     QTest::addColumn<int>("result");
@@ -123,6 +125,7 @@ void TestInstallerDownload::download_data()
     moved.status = 301;
     moved.body = "moved";
     QTest::newRow("a redirect page is no installer") << moved << false << int(Downloader::ReplyError);
+    // clang-format on
 }
 
 void TestInstallerDownload::download()
@@ -140,7 +143,8 @@ void TestInstallerDownload::download()
         WriteFile(path, "an older installer");
 
     Downloader downloader;
-    QCOMPARE(downloader.Download(path, QUrl(server.BaseUrl() + QStringLiteral("Update-en.exe"))), result);
+    QCOMPARE(downloader.Download(path, QUrl(server.BaseUrl() + QStringLiteral("Update-en.exe"))),
+             result);
     if (result == Downloader::Done) {
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -198,7 +202,8 @@ void TestInstallerDownload::shortWriteFails()
     int result = -1;
     {
         Downloader downloader;
-        result = downloader.Download(path, QUrl(server.BaseUrl() + QStringLiteral("Update-en.exe")));
+        result =
+            downloader.Download(path, QUrl(server.BaseUrl() + QStringLiteral("Update-en.exe")));
     }
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
@@ -242,9 +247,11 @@ void TestInstallerDownload::failedWindowDownloadIsReported()
 
 void TestInstallerDownload::downloadedInstallerIsSavedNotStarted_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("demos");
     QTest::newRow("program installer") << false;
     QTest::newRow("tutors installer") << true;
+    // clang-format on
 }
 
 void TestInstallerDownload::downloadedInstallerIsSavedNotStarted()
@@ -256,7 +263,8 @@ void TestInstallerDownload::downloadedInstallerIsSavedNotStarted()
     const QByteArray script = "#!/bin/sh\ntouch '" + marker.toUtf8() + "'\n";
     LocalHttpServer server;
     QVERIFY(server.Start());
-    server.Serve(demos ? QStringLiteral("/DemoUpdate-en.exe") : QStringLiteral("/Update-en.exe"), script);
+    server.Serve(demos ? QStringLiteral("/DemoUpdate-en.exe") : QStringLiteral("/Update-en.exe"),
+                 script);
     ApplicationWindow window;
     window.updateAddress = server.BaseUrl();
     window.NewWorksheet();
@@ -266,11 +274,12 @@ void TestInstallerDownload::downloadedInstallerIsSavedNotStarted()
         window.DownloadDemos();
     else
         window.DownloadNewVersion();
-    const QString path = demos ? TutorsInstallerPath(ProgramDataFolder())
-                               : UpdateInstallerPath(ProgramDataFolder());
+    const QString path =
+        demos ? TutorsInstallerPath(ProgramDataFolder()) : UpdateInstallerPath(ProgramDataFolder());
     QVERIFY(QFile::exists(path));
     QCOMPARE(boxes.shown().size(), 1);
-    QVERIFY2(boxes.shown().first().text.contains(QDir::toNativeSeparators(path)), qPrintable(boxes.texts().join('\n')));
+    QVERIFY2(boxes.shown().first().text.contains(QDir::toNativeSeparators(path)),
+             qPrintable(boxes.texts().join('\n')));
     QVERIFY(boxes.shown().first().text.contains(QStringLiteral("Windows program")));
 
     // Even an executable file in its place is only reported.
@@ -302,7 +311,8 @@ void TestInstallerDownload::installerArgumentsStayWhole()
 {
     const QString folder = QStringLiteral("/opt/My \"Quelvar\" & co; rm -rf x");
     QCOMPARE(ApplicationWindow::InstallerArguments(folder, QStringLiteral("es")),
-             QStringList() << QStringLiteral("/SILENT") << QStringLiteral("/DIR=") + folder << QStringLiteral("/LANG=es"));
+             QStringList() << QStringLiteral("/SILENT") << QStringLiteral("/DIR=") + folder
+                           << QStringLiteral("/LANG=es"));
 }
 
 void TestInstallerDownload::oldInstallersAreRemoved()

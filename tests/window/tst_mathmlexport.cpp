@@ -18,8 +18,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 const QString kMathNamespace = QStringLiteral("http://www.w3.org/1998/Math/MathML");
 
@@ -40,7 +39,8 @@ bool IsSymbolFontCode(QChar character)
 
 // What the page breaks of the rules a browser relies on, read as a stream;
 // empty when it keeps them all.
-struct PageReport {
+struct PageReport
+{
     QStringList faults;
     int formulas = 0;
     QStringList texts;  // the text of every formula, tags left out
@@ -179,19 +179,22 @@ QByteArray MathMLExportTest::ExportSolved(const QString &problem, const QString 
 void MathMLExportTest::systemStandsAtTheLeft()
 {
     const QByteArray bytes = ExportSolved(
-        QStringLiteral("+Forest(+Equal(+Plus(+Multiply(+Value 12, +Literal x), +Literal y), +Value 3), "
-                       "+Equal(+Plus(+Literal x, -Literal y), +Value 1))"),
+        QStringLiteral(
+            "+Forest(+Equal(+Plus(+Multiply(+Value 12, +Literal x), +Literal y), +Value 3), "
+            "+Equal(+Plus(+Literal x, -Literal y), +Value 1))"),
         QStringLiteral("system-left"));
     QVERIFY(!bytes.isEmpty());
     // The equations' table says so, and the page tells browsers that leave
     // columnalign aside.
     QVERIFY(bytes.contains("<mtable columnalign=\"left\">"));
-    QVERIFY(bytes.contains("mtable[columnalign=\"left\"] &gt; mtr &gt; mtd { text-align: left; }") ||
-            bytes.contains("mtable[columnalign=\"left\"] > mtr > mtd { text-align: left; }"));
+    QVERIFY(
+        bytes.contains("mtable[columnalign=\"left\"] &gt; mtr &gt; mtd { text-align: left; }") ||
+        bytes.contains("mtable[columnalign=\"left\"] > mtr > mtd { text-align: left; }"));
 }
 
 void MathMLExportTest::solvedProblemExportsAsBrowsersReadIt_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     // A run of tokens the last formula (the answer) holds, in order.
     QTest::addColumn<QStringList>("answer");
@@ -231,6 +234,7 @@ void MathMLExportTest::solvedProblemExportsAsBrowsersReadIt_data()
                                  << QStringList{QStringLiteral("mi:x"), in,
                                                 QStringLiteral("mi:") + QChar(0x2205)}
                                  << 0;
+    // clang-format on
 }
 
 void MathMLExportTest::solvedProblemExportsAsBrowsersReadIt()
@@ -273,6 +277,7 @@ void MathMLExportTest::solvedProblemExportsAsBrowsersReadIt()
 
 void MathMLExportTest::symbolLiteralsExportAsUnicode_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("element");
     QTest::addColumn<QString>("character");
@@ -296,6 +301,7 @@ void MathMLExportTest::symbolLiteralsExportAsUnicode_data()
                                     << "mi" << QString(QChar(0x2148));
     QTest::newRow("euler") << "exp"
                            << "mi" << QString(QChar(0x2147));
+    // clang-format on
 }
 
 void MathMLExportTest::symbolLiteralsExportAsUnicode()

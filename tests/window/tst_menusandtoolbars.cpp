@@ -1,4 +1,5 @@
-// Menu bar, Transformation menu, toolbars and split buttons: what exists under the package switches and what each entry runs.
+// Menu bar, Transformation menu, toolbars and split buttons: what exists under the package switches
+// and what each entry runs.
 #include "app/PackageValues.h"
 #include "app/QuelvarSettings.h"
 #include "app/startup/Quelvar.h"
@@ -7,8 +8,8 @@
 #include "expr/TransformationCodes.h"
 #include "support/AnswerLines.h"
 #include "support/MessageBoxRecorder.h"
-#include "support/WindowWorksheet.h"
 #include "support/TestSupport.h"
+#include "support/WindowWorksheet.h"
 #include "window/ApplicationWindow.h"
 #include "window/TabWidget.h"
 
@@ -34,22 +35,25 @@ public:
     QStringList calls;
 };
 
-const char *const kTransformationSwitches[] = {"transformation/radical", "transformation/mixed",
+const char *const kTransformationSwitches[] = {"transformation/radical",   "transformation/mixed",
                                                "transformation/quadratic", "transformation/log",
-                                               "transformation/interval", "transformation/system"};
+                                               "transformation/interval",  "transformation/system"};
 
 // Every action, toolbar, button and menu switch on; the named ones off.
 void SetPackage(const QStringList &off = QStringList())
 {
     PackageValues().clear();
     AnswerLines::EnableAllTypes();
-    for (const char *name : {"Abs", "Det", "Divide", "Explain", "Graph", "GreaterThan", "GreaterThanEq", "LessThan",
-                             "LessThanEq", "MathML", "Matrix", "Mixed", "Print", "Root", "Save", "SaveAs", "Solve",
-                             "SolveAll", "Subscript", "Visibility", "Wizard"})
+    for (const char *name :
+         {"Abs",           "Det",        "Divide",     "Explain", "Graph",  "GreaterThan",
+          "GreaterThanEq", "LessThan",   "LessThanEq", "MathML",  "Matrix", "Mixed",
+          "Print",         "Root",       "Save",       "SaveAs",  "Solve",  "SolveAll",
+          "Subscript",     "Visibility", "Wizard"})
         PackageValues()[QStringLiteral("action/") + QLatin1String(name)] = true;
-    QStringList on = {"teacher", "exam", "transformation", "toolbar/standard", "toolbar/editor", "toolbar/math",
-                      "toolbar/advanced", "button/adv1", "button/adv1/i", "button/adv1/e", "button/adv1/pi",
-                      "button/adv2", "button/adv2/log", "button/adv2/ln", "button/adv2/sin", "button/adv2/cos",
+    QStringList on = {"teacher",         "exam",           "transformation",   "toolbar/standard",
+                      "toolbar/editor",  "toolbar/math",   "toolbar/advanced", "button/adv1",
+                      "button/adv1/i",   "button/adv1/e",  "button/adv1/pi",   "button/adv2",
+                      "button/adv2/log", "button/adv2/ln", "button/adv2/sin",  "button/adv2/cos",
                       "button/adv2/tan", "button/adv3"};
     for (const char *name : kTransformationSwitches)
         on << QLatin1String(name);
@@ -130,7 +134,6 @@ QToolBar *ToolBar(const ApplicationWindow &window, const char *name)
     return window.findChild<QToolBar *>(QLatin1String(name));
 }
 
-
 } // namespace
 
 class TestMenusAndToolBars : public QObject
@@ -181,6 +184,7 @@ void TestMenusAndToolBars::cleanup()
 
 void TestMenusAndToolBars::menuBarByPackage_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("off");
     QTest::addColumn<QStringList>("titles");
 
@@ -190,6 +194,7 @@ void TestMenusAndToolBars::menuBarByPackage_data()
         << QStringList{"transformation", "exam"} << QStringList{"&File", "&Edit", "&View", "&Solution", "&Help"};
     QTest::newRow("no exam") << QStringList{"exam"}
                              << QStringList{"&File", "&Edit", "&View", "&Solution", "&Transformation", "&Help"};
+    // clang-format on
 }
 
 void TestMenusAndToolBars::menuBarByPackage()
@@ -210,7 +215,8 @@ void TestMenusAndToolBars::newSubmenuOnlyForTeachersWithExams()
     SetPackage();
     {
         ApplicationWindow window;
-        QCOMPARE(Entries(TopMenu(window, "&File")).mid(0, 2), QStringList({"&New...", "New &worksheet"}));
+        QCOMPARE(Entries(TopMenu(window, "&File")).mid(0, 2),
+                 QStringList({"&New...", "New &worksheet"}));
         QCOMPARE(Entries(EntryAt(TopMenu(window, "&File"), "&New...")->menu()),
                  QStringList({"&Workspace", "&Exam problem set", "Problem &template"}));
     }
@@ -225,25 +231,26 @@ void TestMenusAndToolBars::fileAndHelpMenus()
     SetPackage();
     ApplicationWindow window;
     QCOMPARE(Entries(TopMenu(window, "&File")),
-             QStringList({"&New...", "New &worksheet", "-", "Open &recent", "&Open", "&Close", "-", "&Save...",
-                          "Save &as...", "-", "Export worksheet as MathML", "&Print", "-", "&Enabled features...",
-                          "-", "E&xit"}));
+             QStringList({"&New...", "New &worksheet", "-", "Open &recent", "&Open", "&Close", "-",
+                          "&Save...", "Save &as...", "-", "Export worksheet as MathML", "&Print",
+                          "-", "&Enabled features...", "-", "E&xit"}));
     QCOMPARE(Entries(TopMenu(window, "&Edit")),
              QStringList({"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "-", "Pre&ferences"}));
     QCOMPARE(Entries(TopMenu(window, "&Solution")),
-             QStringList({"Solve step", "Solve all", "Graph", "Graph all", "-", "Check solution", "Explain",
-                          "Check your work", "Solve for", "-", "Settings..."}));
+             QStringList({"Solve step", "Solve all", "Graph", "Graph all", "-", "Check solution",
+                          "Explain", "Check your work", "Solve for", "-", "Settings..."}));
     QVERIFY(!EntryAt(TopMenu(window, "&Solution"), "Solve for")->isEnabled());
     QCOMPARE(Entries(TopMenu(window, "E&xam")),
-             QStringList({"&Instantiate problem template...", "I&mport problems...", "-", "Previe&w exam",
-                          "&Generate student exam", "&Publish student exam"}));
+             QStringList({"&Instantiate problem template...", "I&mport problems...", "-",
+                          "Previe&w exam", "&Generate student exam", "&Publish student exam"}));
     QCOMPARE(Entries(TopMenu(window, "&Help")),
-             QStringList({"Teachers Manual", "Live Math Help", "Welcome page", "-", "Tutors", "Problems", "Formulas",
-                          "-", "Check for updates", "-", "About..."}));
+             QStringList({"Teachers Manual", "Live Math Help", "Welcome page", "-", "Tutors",
+                          "Problems", "Formulas", "-", "Check for updates", "-", "About..."}));
 }
 
 void TestMenusAndToolBars::toolBarsSubmenu_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("off");
     QTest::addColumn<QStringList>("view");
     QTest::addColumn<QStringList>("toolBars");
@@ -256,6 +263,7 @@ void TestMenusAndToolBars::toolBarsSubmenu_data()
                                << QStringList{"&Toolbars", "-", "Status &bar"}
                                << QStringList{"Math toolbar", "Reset toolbars"};
     QTest::newRow("none") << all << QStringList{"Status &bar"} << QStringList{"Reset toolbars"};
+    // clang-format on
 }
 
 void TestMenusAndToolBars::toolBarsSubmenu()
@@ -312,9 +320,11 @@ void TestMenusAndToolBars::recentFilesKeepFiveDistinct()
     ApplicationWindow window;
     for (const char *name : {"a.qvw", "b.qvw", "c.qvw", "d.qvw", "e.qvw", "f.qvw"})
         window.AddRecentWorkspace(QLatin1String(name));
-    QCOMPARE(Entries(window.RecentMenu()), QStringList({"f.qvw", "e.qvw", "d.qvw", "c.qvw", "b.qvw"}));
+    QCOMPARE(Entries(window.RecentMenu()),
+             QStringList({"f.qvw", "e.qvw", "d.qvw", "c.qvw", "b.qvw"}));
     window.AddRecentWorkspace(QStringLiteral("c.qvw"));
-    QCOMPARE(Entries(window.RecentMenu()), QStringList({"c.qvw", "f.qvw", "e.qvw", "d.qvw", "b.qvw"}));
+    QCOMPARE(Entries(window.RecentMenu()),
+             QStringList({"c.qvw", "f.qvw", "e.qvw", "d.qvw", "b.qvw"}));
 }
 
 void TestMenusAndToolBars::solveForSubmenu()
@@ -339,6 +349,7 @@ void TestMenusAndToolBars::solveForSubmenu()
 
 void TestMenusAndToolBars::transformationEntries_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("call");
 
@@ -406,6 +417,7 @@ void TestMenusAndToolBars::transformationEntries_data()
     };
     for (const Row &row : rows)
         QTest::newRow(row.name) << QString::fromLatin1(row.path) << QString::fromLatin1(row.call);
+    // clang-format on
 }
 
 void TestMenusAndToolBars::transformationEntries()
@@ -435,16 +447,18 @@ void TestMenusAndToolBars::transformationMenuWithSwitchesOff()
     QMenu *menu = window.Actions().transformationMenu;
     QCOMPARE(Entries(menu), QStringList({"E&xpressions", "E&quations/Inequalities"}));
     QCOMPARE(Entries(EntryAt(menu, "E&xpressions|Con&vert")->menu()),
-             QStringList({"&Decimal to fraction", "&Fraction to decimal", "-", "to S&cientific notation",
-                          "to S&tandard notation"}));
+             QStringList({"&Decimal to fraction", "&Fraction to decimal", "-",
+                          "to S&cientific notation", "to S&tandard notation"}));
     QCOMPARE(Entries(EntryAt(menu, "E&quations/Inequalities")->menu()),
-             QStringList({"&Remove", "&Move", "&Zero product theorem", "&Switch sides", "&Equate exponents"}));
+             QStringList({"&Remove", "&Move", "&Zero product theorem", "&Switch sides",
+                          "&Equate exponents"}));
     QCOMPARE(Entries(EntryAt(menu, "E&quations/Inequalities|&Remove")->menu()),
              QStringList({"&common terms", "&denominators", "&variable's coefficient", "-",
                           "&exponent from left side", "&exponent from right side"}));
     const QStringList names = CommandNames(menu);
-    for (const char *absent : {"RemoveRadicals", "ImproperToMixed", "MixedToImproper", "RadicalToPower",
-                               "PowerToRadical", "RemoveRadicalLeft", "RemoveRadicalRight", "QuadraticForm"})
+    for (const char *absent :
+         {"RemoveRadicals", "ImproperToMixed", "MixedToImproper", "RadicalToPower",
+          "PowerToRadical", "RemoveRadicalLeft", "RemoveRadicalRight", "QuadraticForm"})
         QVERIFY2(!names.contains(QLatin1String(absent)), absent);
     QCOMPARE(names.size(), 54 - 8 - 4 - 6);
 }
@@ -453,13 +467,17 @@ void TestMenusAndToolBars::intervalConversionsWithoutLogStartTheSubmenu()
 {
     SetPackage({"transformation/log"});
     ApplicationWindow window;
-    QCOMPARE(Entries(EntryAt(window.Actions().transformationMenu, "E&quations/Inequalities|&Convert")->menu()),
-             QStringList({"&to Interval notation", "&to Inequalities"}));
+    QCOMPARE(
+        Entries(EntryAt(window.Actions().transformationMenu, "E&quations/Inequalities|&Convert")
+                    ->menu()),
+        QStringList({"&to Interval notation", "&to Inequalities"}));
     SetPackage();
     ApplicationWindow both;
-    QCOMPARE(Entries(EntryAt(both.Actions().transformationMenu, "E&quations/Inequalities|&Convert")->menu()),
-             QStringList({"&Exponential to log equation", "&Log to exponential equation", "-",
-                          "&to Interval notation", "&to Inequalities"}));
+    QCOMPARE(
+        Entries(
+            EntryAt(both.Actions().transformationMenu, "E&quations/Inequalities|&Convert")->menu()),
+        QStringList({"&Exponential to log equation", "&Log to exponential equation", "-",
+                     "&to Interval notation", "&to Inequalities"}));
 }
 
 void TestMenusAndToolBars::transformationWithoutPageDoesNothing()
@@ -474,10 +492,12 @@ void TestMenusAndToolBars::transformationWithoutPageDoesNothing()
 
 void TestMenusAndToolBars::transformationEntryAddsALine_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("path");
     QTest::newRow("combine terms") << "2x+3x" << "E&xpressions|&Combine|&Terms";
     QTest::newRow("decimal to fraction") << "0.5" << "E&xpressions|Con&vert|&Decimal to fraction";
+    // clang-format on
 }
 
 void TestMenusAndToolBars::transformationEntryAddsALine()
@@ -523,6 +543,7 @@ void TestMenusAndToolBars::toolBarsOnTheirRows()
 
 void TestMenusAndToolBars::rememberedChoicesApply_data()
 {
+    // clang-format off
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("remembered");
     QTest::addColumn<QString>("tip");
@@ -547,6 +568,7 @@ void TestMenusAndToolBars::rememberedChoicesApply_data()
     QTest::newRow("less 2") << int(SplitButton::Less) << 2 << "Insert 'less than' symbol" << 2 << "E 19";
     QTest::newRow("greater 1") << int(SplitButton::Greater) << 1 << "Insert 'greater than or equal to' symbol" << 1
                                << "E 18";
+    // clang-format on
 }
 
 void TestMenusAndToolBars::rememberedChoicesApply()
@@ -600,7 +622,8 @@ void TestMenusAndToolBars::constantsFallBackToTheNextOfferedChoice()
     ApplicationWindow window;
     window.buttonChoices.advanced1 = 1;
     window.ApplyChoice(SplitButton::Constants);
-    QCOMPARE(window.SplitButtonOf(SplitButton::Constants)->toolTip(), QStringLiteral("Insert the real number 'e'"));
+    QCOMPARE(window.SplitButtonOf(SplitButton::Constants)->toolTip(),
+             QStringLiteral("Insert the real number 'e'"));
     QCOMPARE(window.buttonChoices.advanced1, 2);
     // The menu offers e and pi only.
     QCOMPARE(window.SplitButtonOf(SplitButton::Constants)->menu()->actions().size(), 2);
@@ -651,9 +674,11 @@ void TestMenusAndToolBars::pickingGraphAllRunsItOnTheNextPress()
 
 void TestMenusAndToolBars::graphCommandsReleaseTheGraphButton_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("all");
     QTest::newRow("Graph") << false;
     QTest::newRow("Graph all") << true;
+    // clang-format on
 }
 
 // A button held down while a graph window or message took over must not
@@ -679,6 +704,7 @@ void TestMenusAndToolBars::graphCommandsReleaseTheGraphButton()
 
 void TestMenusAndToolBars::advancedToolBarSeparators_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("off");
     QTest::addColumn<QStringList>("items");
 
@@ -692,6 +718,7 @@ void TestMenusAndToolBars::advancedToolBarSeparators_data()
         << QStringList{"button/adv3", "action/Divide", "action/LessThan", "action/GreaterThan", "action/LessThanEq",
                        "action/GreaterThanEq"}
         << QStringList{"ConstantsButton", "Subscript", "FunctionsButton"};
+    // clang-format on
 }
 
 void TestMenusAndToolBars::advancedToolBarSeparators()
@@ -705,7 +732,8 @@ void TestMenusAndToolBars::advancedToolBarSeparators()
     for (QAction *action : bar->actions()) {
         if (action->isSeparator())
             shown << QStringLiteral("-");
-        else if (QWidget *widget = bar->widgetForAction(action); widget && !action->objectName().size())
+        else if (QWidget *widget = bar->widgetForAction(action);
+                 widget && !action->objectName().size())
             shown << widget->objectName();
         else
             shown << action->objectName();
@@ -717,7 +745,8 @@ void TestMenusAndToolBars::withoutAdvancedToolBarChoicesStay()
 {
     SetPackage({"toolbar/advanced"});
     ApplicationWindow window;
-    for (SplitButton button : {SplitButton::Constants, SplitButton::Functions, SplitButton::Less, SplitButton::Greater})
+    for (SplitButton button :
+         {SplitButton::Constants, SplitButton::Functions, SplitButton::Less, SplitButton::Greater})
         QVERIFY(!window.SplitButtonOf(button));
     window.buttonChoices.advanced1 = 3;
     window.buttonChoices.advanced3L = 7;
@@ -755,10 +784,12 @@ void TestMenusAndToolBars::resetToolbarsShowsAllAndResetsFormulaButtons()
 
 void TestMenusAndToolBars::demoOptionLaysTheToolBarsOutForTutors_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("demo");
     QTest::newRow("-demo") << QStringList{"-demo"} << true;
     QTest::newRow("no option") << QStringList() << false;
+    // clang-format on
 }
 
 void TestMenusAndToolBars::demoOptionLaysTheToolBarsOutForTutors()

@@ -24,8 +24,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // A worksheet of problems p1 ... pn, problem i being i*x = i + 1 (with the
 // one-character header the program wrote first).
@@ -117,6 +116,7 @@ void OldWorksheetImportTest::init()
 
 void OldWorksheetImportTest::keptLinesSkipEmptyHeaderAndSolutionLines_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("counter");
@@ -134,6 +134,7 @@ void OldWorksheetImportTest::keptLinesSkipEmptyHeaderAndSolutionLines_data()
                                        << QStringList{"a.equ", "x=1"} << 2;
     QTest::newRow("nothing") << "" << QStringList{} << -1;
     QTest::newRow("last line at sign") << "3\na.equ\nx=1\nend@" << QStringList{"a.equ", "x=1"} << 2;
+    // clang-format on
 }
 
 void OldWorksheetImportTest::keptLinesSkipEmptyHeaderAndSolutionLines()
@@ -149,6 +150,7 @@ void OldWorksheetImportTest::keptLinesSkipEmptyHeaderAndSolutionLines()
 
 void OldWorksheetImportTest::namesLoseTheirExtension_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("name"); // empty: not a name line
 
@@ -158,6 +160,7 @@ void OldWorksheetImportTest::namesLoseTheirExtension_data()
     QTest::newRow("inequality") << "c.ine" << "c";
     QTest::newRow("capitals are no extension") << "D.EQU" << "";
     QTest::newRow("expression") << "2x+3=5" << "";
+    // clang-format on
 }
 
 void OldWorksheetImportTest::namesLoseTheirExtension()
@@ -172,6 +175,7 @@ void OldWorksheetImportTest::namesLoseTheirExtension()
 
 void OldWorksheetImportTest::blocksOfTwentyProblems_data()
 {
+    // clang-format off
     QTest::addColumn<int>("problems");
     QTest::addColumn<QStringList>("labels");
 
@@ -179,6 +183,7 @@ void OldWorksheetImportTest::blocksOfTwentyProblems_data()
     QTest::newRow("20") << 20 << QStringList{"1 - 20"};
     QTest::newRow("40") << 40 << QStringList{"1 - 20", "21 - 40"};
     QTest::newRow("3") << 3 << QStringList{"1 - 3"};
+    // clang-format on
 }
 
 void OldWorksheetImportTest::blocksOfTwentyProblems()
@@ -187,7 +192,8 @@ void OldWorksheetImportTest::blocksOfTwentyProblems()
     QFETCH(QStringList, labels);
 
     QCOMPARE(OldWorksheet::BlockLabels(problems), labels);
-    const OldWorksheet::Contents contents = OldWorksheet::Read(QString::fromLatin1(Worksheet(problems)));
+    const OldWorksheet::Contents contents =
+        OldWorksheet::Read(QString::fromLatin1(Worksheet(problems)));
     QCOMPARE(contents.Problems(), problems);
     QStringList firsts;
     for (int block = 0; block < labels.size(); ++block)
@@ -287,6 +293,7 @@ void OldWorksheetImportTest::openWorkspaceRefusesTheImport()
 
 void OldWorksheetImportTest::damagedOrEmptyFilesSaySo_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes"); // null: no such file
     QTest::addColumn<QString>("message");
@@ -295,6 +302,7 @@ void OldWorksheetImportTest::damagedOrEmptyFilesSaySo_data()
     QTest::newRow("empty") << "empty.exp" << QByteArray("") << "empty.exp holds no problems to import.";
     QTest::newRow("only solution lines")
         << "sol.exp" << QByteArray("a.sol\nx=1\nb@\n2\n") << "sol.exp holds no problems to import.";
+    // clang-format on
 }
 
 void OldWorksheetImportTest::damagedOrEmptyFilesSaySo()
@@ -312,8 +320,8 @@ void OldWorksheetImportTest::damagedOrEmptyFilesSaySo()
 
 void OldWorksheetImportTest::expressionsBeforeAnyNameAreReported()
 {
-    const QString file = Write(QStringLiteral("header.exp"),
-                               "Old problems\nx+1=2\na.equ\n2x=4\nb.equ\nx-1=0\n");
+    const QString file =
+        Write(QStringLiteral("header.exp"), "Old problems\nx+1=2\na.equ\n2x=4\nb.equ\nx-1=0\n");
     ApplicationWindow window;
     window.ReadOldWorksheet(file);
     QCOMPARE(PageNames(window), (QStringList{"a", "b"}));
@@ -321,7 +329,8 @@ void OldWorksheetImportTest::expressionsBeforeAnyNameAreReported()
     QCOMPARE(FirstLine(window, 1), QStringLiteral("x - 1 = 0"));
     const QStringList texts = recorder_->texts();
     QCOMPARE(texts.size(), 1);
-    QVERIFY2(texts.at(0).endsWith(QLatin1String("\n\nOld problems\nx+1=2")), qPrintable(texts.at(0)));
+    QVERIFY2(texts.at(0).endsWith(QLatin1String("\n\nOld problems\nx+1=2")),
+             qPrintable(texts.at(0)));
 }
 
 void OldWorksheetImportTest::encodingIsAskedOnlyWhenTheBytesDoNotTell()
@@ -329,8 +338,8 @@ void OldWorksheetImportTest::encodingIsAskedOnlyWhenTheBytesDoNotTell()
     QTextCodec *windows = QTextCodec::codecForName("Windows-1252");
     QVERIFY(windows);
     const QString name = QStringLiteral("Gleichung \u00e4\u20ac.equ");
-    const QString legacy = Write(QStringLiteral("legacy.exp"),
-                                 "3\n" + windows->fromUnicode(name) + "\nx=1\n");
+    const QString legacy =
+        Write(QStringLiteral("legacy.exp"), "3\n" + windows->fromUnicode(name) + "\nx=1\n");
     QStringList asked;
     QByteArray answer = "Windows-1252";
     ApplicationWindow window;
@@ -346,7 +355,9 @@ void OldWorksheetImportTest::encodingIsAskedOnlyWhenTheBytesDoNotTell()
 
     // A cancelled choice reads nothing.
     ApplicationWindow cancelled;
-    cancelled.encodingChooser = [](const QString &, const QList<QByteArray> &) { return QByteArray(); };
+    cancelled.encodingChooser = [](const QString &, const QList<QByteArray> &) {
+        return QByteArray();
+    };
     cancelled.ReadOldWorksheet(legacy);
     QVERIFY(!cancelled.Tabs());
 

@@ -18,8 +18,7 @@
 
 using TestSupport::ModalDriver;
 
-namespace
-{
+namespace {
 
 QStringList MenuTexts(const QMenu *menu)
 {

@@ -1,4 +1,5 @@
-// Preferences window: themes apply only on OK, the colour dialog's Cancel keeps a swatch, the editor page's choice.
+// Preferences window: themes apply only on OK, the colour dialog's Cancel keeps a swatch, the
+// editor page's choice.
 #include "app/PackageValues.h"
 #include "support/ModalDriver.h"
 #include "window/ApplicationWindow.h"
@@ -83,7 +84,8 @@ void TestPreferences::windowShape()
     QCOMPARE(preferences->Pages()->currentWidget(), preferences->ColorPage());
     // Without the editor page the toolbar only shows the colour picture.
     QCOMPARE(preferences->ToolBar()->actions().size(), 1);
-    QVERIFY(qobject_cast<QLabel *>(preferences->ToolBar()->widgetForAction(preferences->ToolBar()->actions().first())));
+    QVERIFY(qobject_cast<QLabel *>(
+        preferences->ToolBar()->widgetForAction(preferences->ToolBar()->actions().first())));
     QCOMPARE(preferences->Pages()->count(), 1);
     preferences->CancelPressed();
     Gone();
@@ -92,6 +94,7 @@ void TestPreferences::windowShape()
 
 void TestPreferences::themeAppliesOnlyOnOk_data()
 {
+    // clang-format off
     QTest::addColumn<int>("theme");
     QTest::addColumn<bool>("ok");
     QTest::newRow("classic, cancel") << int(ColorThemes::Classic) << false;
@@ -99,6 +102,7 @@ void TestPreferences::themeAppliesOnlyOnOk_data()
     QTest::newRow("neon, ok") << int(ColorThemes::Neon) << true;
     QTest::newRow("black and white, ok") << int(ColorThemes::BlackWhite) << true;
     QTest::newRow("blue, cancel") << int(ColorThemes::Blue) << false;
+    // clang-format on
 }
 
 void TestPreferences::themeAppliesOnlyOnOk()
@@ -136,7 +140,8 @@ void TestPreferences::defaultThemeIsTheSettingsDefaults()
     Gone();
     QVERIFY(WindowColors(window) != Defaults());
     preferences = OpenPreferences(window);
-    QCOMPARE(preferences->ColorPage()->ThemeButton(ColorThemes::Default)->text(), QStringLiteral("&Default"));
+    QCOMPARE(preferences->ColorPage()->ThemeButton(ColorThemes::Default)->text(),
+             QStringLiteral("&Default"));
     preferences->ColorPage()->ThemeButton(ColorThemes::Default)->click();
     preferences->OkButton()->click();
     Gone();

@@ -1,7 +1,7 @@
 // A wizard worksheet saved and opened again offers what it offered before it was saved: the window
 // as start-up builds it, the topic started from the chooser, its boxes filled or its line typed,
-// Solve step pressed to the end, then Save and Open; the step and solve actions and the editing tool
-// bars stand as they stood (off on a column-arithmetic page, which takes no typing).
+// Solve step pressed to the end, then Save and Open; the step and solve actions and the editing
+// tool bars stand as they stood (off on a column-arithmetic page, which takes no typing).
 #include "app/PackageValues.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
@@ -29,19 +29,23 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // Which of the window's step actions and editing tool bars the user can use.
 QStringList Offered(ApplicationWindow &window)
 {
     WindowActions &actions = window.Actions();
     const std::pair<const char *, QObject *> items[] = {
-        {"Solve step", actions.solveStep},     {"Solve all", actions.solveAll},
-        {"Graph", actions.graph},              {"Graph all", actions.graphAll},
-        {"Check solution", actions.checkSolution}, {"Explain", actions.explain},
-        {"Check your work", actions.checkWork}, {"editor tool bar", actions.editorToolBar},
-        {"math tool bar", actions.mathToolBar}, {"advanced tool bar", actions.advancedToolBar},
+        {"Solve step", actions.solveStep},
+        {"Solve all", actions.solveAll},
+        {"Graph", actions.graph},
+        {"Graph all", actions.graphAll},
+        {"Check solution", actions.checkSolution},
+        {"Explain", actions.explain},
+        {"Check your work", actions.checkWork},
+        {"editor tool bar", actions.editorToolBar},
+        {"math tool bar", actions.mathToolBar},
+        {"advanced tool bar", actions.advancedToolBar},
     };
     QStringList offered;
     for (const auto &item : items) {
@@ -128,8 +132,8 @@ void TestReopenedWizards::initTestCase()
     PackageValues().clear();
     for (const char *name :
          {"toolbar/standard", "toolbar/editor", "toolbar/math", "toolbar/advanced", "action/Wizard",
-          "action/Solve", "action/SolveAll", "action/Explain", "action/Visibility", "action/Print", "action/Save",
-          "wizard/circle", "wizard/line", "wizard/parabola", "wizard/basicops",
+          "action/Solve", "action/SolveAll", "action/Explain", "action/Visibility", "action/Print",
+          "action/Save", "wizard/circle", "wizard/line", "wizard/parabola", "wizard/basicops",
           "wizard/statistics", "wizard/prealgebra", "wizard/geometry", "type/Root"})
         PackageValues()[QLatin1String(name)] = true;
     AnswerLines::EnableAllTypes();
@@ -144,6 +148,7 @@ void TestReopenedWizards::cleanup()
 
 void TestReopenedWizards::reopenedPageOffersWhatItOffered_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QString>("typed"); // keys on the page, where the topic asks for a line
@@ -190,6 +195,7 @@ void TestReopenedWizards::reopenedPageOffersWhatItOffered_data()
         << "Calculate percentages" << QStringList{"20", "50"} << "" << 0;
     QTest::newRow("right triangle, solved")
         << "Solve right triangles" << QStringList{"3", "4"} << "" << 0;
+    // clang-format on
 }
 
 void TestReopenedWizards::reopenedPageOffersWhatItOffered()

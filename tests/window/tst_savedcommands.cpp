@@ -1,5 +1,6 @@
-// Every command a user gives a problem survives saving and reopening: the lines come back with their
-// step levels and explanations, and Solve all goes on from them as it did before the file was written.
+// Every command a user gives a problem survives saving and reopening: the lines come back with
+// their step levels and explanations, and Solve all goes on from them as it did before the file was
+// written.
 #include "app/PackageValues.h"
 #include "document/Paper.h"
 #include "explain/Explanation.h"
@@ -26,15 +27,14 @@
 #include <QDomDocument>
 #include <QInputDialog>
 #include <QMenu>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 QByteArray ReadAll(const QString &name)
 {
@@ -110,7 +110,8 @@ QString FirstDifference(const QStringList &before, const QStringList &after)
         if (before.value(i) != after.value(i))
             return QStringLiteral("line %1\n  before: %2\n  after:  %3")
                 .arg(i)
-                .arg(before.value(i, QStringLiteral("(none)")), after.value(i, QStringLiteral("(none)")));
+                .arg(before.value(i, QStringLiteral("(none)")),
+                     after.value(i, QStringLiteral("(none)")));
     }
     return QString();
 }
@@ -210,7 +211,8 @@ private slots:
 private:
     // Saves the window's workspace under name through Save and its dialog,
     // and opens the file in a new window.
-    std::unique_ptr<ApplicationWindow> SaveAndReopen(ApplicationWindow &window, const QString &name);
+    std::unique_ptr<ApplicationWindow> SaveAndReopen(ApplicationWindow &window,
+                                                     const QString &name);
 
     GraphStepRunner graphing_;
     QTemporaryDir home_;
@@ -247,7 +249,7 @@ void SavedCommandsTest::cleanup()
 }
 
 std::unique_ptr<ApplicationWindow> SavedCommandsTest::SaveAndReopen(ApplicationWindow &window,
-                                                                     const QString &name)
+                                                                    const QString &name)
 {
     const QString file = folder_.filePath(name + QStringLiteral(".qvw"));
     QFile::remove(file);
@@ -341,6 +343,7 @@ void SavedCommandsTest::factoredLineOfAnEarlierFileSolvesOn()
 
 void SavedCommandsTest::everyCommandSurvivesSavingAndReopening_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QStringList>("commands");
 
@@ -441,6 +444,7 @@ void SavedCommandsTest::everyCommandSurvivesSavingAndReopening_data()
     };
     for (const Row &row : rows)
         QTest::newRow(row.name) << QString::fromLatin1(row.problem) << row.commands;
+    // clang-format on
 }
 
 void SavedCommandsTest::everyCommandSurvivesSavingAndReopening()

@@ -19,11 +19,11 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
-const char *const kSettingKeys[] = {"settings/quadratic", "settings/system", "settings/arithmetics",
-                                    "settings/inequality", "settings/angle", "settings/graph"};
+const char *const kSettingKeys[] = {"settings/quadratic",   "settings/system",
+                                    "settings/arithmetics", "settings/inequality",
+                                    "settings/angle",       "settings/graph"};
 
 void ShowAllSettings()
 {
@@ -45,7 +45,8 @@ QList<int> Shown(const SolnSettingsWidget &settings)
 
 QList<int> Values(const SolutionParameters &p)
 {
-    return {p.quadraticMethod, p.systemMethod, p.arithmetic, p.inequalityNotation, p.angleUnit, p.showGraph ? 1 : 0};
+    return {p.quadraticMethod,    p.systemMethod, p.arithmetic,
+            p.inequalityNotation, p.angleUnit,    p.showGraph ? 1 : 0};
 }
 
 void Choose(SolnSettingsWidget *settings, SolnSettingsWidget::Group group, int id)
@@ -118,9 +119,11 @@ void TestSolutionSettings::startsFromTheWindowsChoices()
     QVERIFY(settings->GraphBox()->isVisible());
     QCOMPARE(Shown(*settings), QList<int>({2, 1, 1, 0, 1, 1}));
     // The arithmetic and notation groups show id 1 first.
-    const QList<QAbstractButton *> arithmetic = settings->Choices(SolnSettingsWidget::Arithmetic)->buttons();
+    const QList<QAbstractButton *> arithmetic =
+        settings->Choices(SolnSettingsWidget::Arithmetic)->buttons();
     QCOMPARE(arithmetic.first()->text(), QString("Real (use decimal numbers)"));
-    QCOMPARE(settings->Choices(SolnSettingsWidget::Notation)->buttons().first()->text(), QString("Interval"));
+    QCOMPARE(settings->Choices(SolnSettingsWidget::Notation)->buttons().first()->text(),
+             QString("Interval"));
 }
 
 void TestSolutionSettings::resetThenCancelKeepsTheOldValues()
@@ -171,11 +174,13 @@ void TestSolutionSettings::notationAloneIsStoredWithoutRestart()
 
 void TestSolutionSettings::changedMethodOnWorksheetAsksToRestart_data()
 {
+    // clang-format off
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("method");
     QTest::addColumn<bool>("restarted");
     QTest::newRow("yes") << int(QMessageBox::Yes) << 2 << true;
     QTest::newRow("no keeps the old method") << int(QMessageBox::No) << 0 << false;
+    // clang-format on
 }
 
 void TestSolutionSettings::changedMethodOnWorksheetAsksToRestart()

@@ -1,4 +1,5 @@
-// Start page: centred over the window with the window's actions off until it closes; links, the tick box and the support area.
+// Start page: centred over the window with the window's actions off until it closes; links, the
+// tick box and the support area.
 #include "app/PackageValues.h"
 #include "document/Paper.h"
 #include "support/TestSupport.h"
@@ -31,8 +32,9 @@ QStringList EnabledActions(const ApplicationWindow &window)
 void SetPackage()
 {
     PackageValues().clear();
-    for (const char *name : {"teacher", "exam", "transformation", "toolbar/standard", "toolbar/editor",
-                             "toolbar/math", "toolbar/advanced", "action/Wizard", "action/Graph"})
+    for (const char *name :
+         {"teacher", "exam", "transformation", "toolbar/standard", "toolbar/editor", "toolbar/math",
+          "toolbar/advanced", "action/Wizard", "action/Graph"})
         PackageValues()[QLatin1String(name)] = true;
 }
 
@@ -40,7 +42,6 @@ void Gone()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-
 
 } // namespace
 
@@ -74,10 +75,12 @@ void TestStartPage::cleanup()
 
 void TestStartPage::centredWithTheWindowOffUntilClosed_data()
 {
+    // clang-format off
     QTest::addColumn<QSize>("windowSize");
     QTest::newRow("large window") << QSize(1000, 800);
     // Smaller than the picture: centred all the same, partly outside.
     QTest::newRow("small window") << QSize(500, 400);
+    // clang-format on
 }
 
 void TestStartPage::centredWithTheWindowOffUntilClosed()
@@ -99,7 +102,9 @@ void TestStartPage::centredWithTheWindowOffUntilClosed()
     QVERIFY(!window.findChild<QToolBar *>(QStringLiteral("StandardToolBar"))->isEnabled());
     // Only the relation actions are left alone, and this package has none.
     QCOMPARE(EnabledActions(window), QStringList());
-    TestSupport::KeepPicture(&window, QStringLiteral("start-page-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+    TestSupport::KeepPicture(&window,
+                             QStringLiteral("start-page-") +
+                                 QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
     page->CloseButton()->click();
     QVERIFY(!page->isVisible());
     QVERIFY(!window.CurrentStartPage());
@@ -129,8 +134,12 @@ void TestStartPage::linksCloseThePageFirst()
     // The manual and the support question go to the application's links,
     // each after the page is gone.
     QStringList opened;
-    window.supportLinks.manual = [&] { opened << (window.CurrentStartPage() ? "manual over page" : "manual"); };
-    window.supportLinks.techSupport = [&] { opened << (window.CurrentStartPage() ? "mail over page" : "mail"); };
+    window.supportLinks.manual = [&] {
+        opened << (window.CurrentStartPage() ? "manual over page" : "manual");
+    };
+    window.supportLinks.techSupport = [&] {
+        opened << (window.CurrentStartPage() ? "mail over page" : "mail");
+    };
     for (int link : {2, 3}) {
         window.ShowWelcomePage();
         page = window.CurrentStartPage();
@@ -201,12 +210,14 @@ Q_DECLARE_METATYPE(WindowCommand)
 
 void TestStartPage::newWorkspaceCommandsCloseThePage_data()
 {
+    // clang-format off
     QTest::addColumn<WindowCommand>("command");
     // "nws" on the command line runs the first one right after the start
     // page was put up.
     QTest::newRow("new worksheet") << &ApplicationWindow::NewWorksheet;
     QTest::newRow("new workspace") << &ApplicationWindow::NewWorkspace;
     QTest::newRow("new template") << &ApplicationWindow::NewTemplate;
+    // clang-format on
 }
 
 // The start page was left over the new workspace's tabs, which then stayed

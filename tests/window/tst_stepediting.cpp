@@ -17,8 +17,7 @@
 #include <QMouseEvent>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 // A double click on the line at index, as the mouse sends it.
 void DoubleClickLine(Paper *page, int index)
@@ -26,18 +25,20 @@ void DoubleClickLine(Paper *page, int index)
     const Tree_Object *line = page->data->lines[static_cast<size_t>(index)].get();
     const QPoint contents(line->size.x + 2, line->size.baseline - 2);
     const QPoint at = page->ContentsToViewport(contents);
-    QMouseEvent event(QEvent::MouseButtonDblClick, at, page->viewport()->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent event(QEvent::MouseButtonDblClick, at, page->viewport()->mapToGlobal(at),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(page->viewport(), &event);
 }
 
 // The user's answer to the question, and whether the step was opened by it.
 void AnswerRows(const char *outcome)
 {
+    // clang-format off
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>(outcome);
     QTest::newRow("yes") << int(QMessageBox::Yes) << true;
     QTest::newRow("no") << int(QMessageBox::No) << false;
+    // clang-format on
 }
 
 // Each Solve step then shows the line it makes.

@@ -44,8 +44,7 @@ using TestSupport::LocalHttpServer;
 using TestSupport::MessageBoxRecorder;
 using TestSupport::ModalDriver;
 
-namespace
-{
+namespace {
 
 QString FormField(const QByteArray &body, const QString &name)
 {
@@ -250,6 +249,7 @@ void StudentExamTest::studentTakesTheExamAndTheScoreReachesTheTeachersServer()
 
 void StudentExamTest::emptyScoreServerIsRefusedBeforeAnyRequest_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("message");
     QTest::newRow("empty")
@@ -263,6 +263,7 @@ void StudentExamTest::emptyScoreServerIsRefusedBeforeAnyRequest_data()
         << "scores example org"
         << "'scores example org' is not the address of a score server. Enter a host name, with a "
            "port if it needs one, for example scores.example.org:8080.";
+    // clang-format on
 }
 
 void StudentExamTest::emptyScoreServerIsRefusedBeforeAnyRequest()
@@ -356,7 +357,8 @@ void StudentExamTest::studentProgramOpensTheExamFile()
     environment.insert(QStringLiteral("QUELVAR_AUTOANSWER"), QStringLiteral("1"));
     environment.insert(QStringLiteral("QUELVAR_QUIT_AFTER_START"), QStringLiteral("1"));
     // The start-up trace, off by default, shows that the start got through.
-    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quelvar.startup.debug=true"));
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                       QStringLiteral("quelvar.startup.debug=true"));
     environment.remove(QStringLiteral("DISPLAY"));
     QProcess program;
     program.setProcessEnvironment(environment);
@@ -375,9 +377,11 @@ void StudentExamTest::studentProgramOpensTheExamFile()
 
 void StudentExamTest::problemPagesOpenAtTheirTop_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("exam");
     QTest::newRow("teacher's problem set") << false;
     QTest::newRow("student's exam") << true;
+    // clang-format on
 }
 
 void StudentExamTest::problemPagesOpenAtTheirTop()

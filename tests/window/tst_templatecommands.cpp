@@ -29,8 +29,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 struct TemplateSpec
 {
@@ -194,7 +193,9 @@ void TemplateCommandsTest::threeTemplatesMakeANewProblemSet()
     bool ok = false;
     const int sum = Question(window, 1).toInt(&ok);
     QVERIFY2(ok && sum >= 11 && sum <= 29, qPrintable(Question(window, 1)));
-    QVERIFY2(QRegularExpression(QStringLiteral("^[2-5]x = -[1-9]$")).match(Question(window, 2)).hasMatch(),
+    QVERIFY2(QRegularExpression(QStringLiteral("^[2-5]x = -[1-9]$"))
+                 .match(Question(window, 2))
+                 .hasMatch(),
              qPrintable(Question(window, 2)));
     QCOMPARE(Question(window, 3), QStringLiteral("x^2 = 1"));
     QCOMPARE(recorder_->texts(), QStringList());
@@ -234,10 +235,12 @@ void TemplateCommandsTest::openProblemSetLosesOnlyItsEmptyPages()
 
 void TemplateCommandsTest::otherWorkspacesHandTheFileToANewInstance_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("import");
     QTest::addColumn<QString>("command");
     QTest::newRow("instantiate") << false << "ipt";
     QTest::newRow("import") << true << "ipr";
+    // clang-format on
 }
 
 void TemplateCommandsTest::otherWorkspacesHandTheFileToANewInstance()
@@ -265,6 +268,7 @@ void TemplateCommandsTest::otherWorkspacesHandTheFileToANewInstance()
 
 void TemplateCommandsTest::damagedFilesAreRefusedAndChangeNothing_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes"); // empty: the file is not there
     QTest::addColumn<bool>("import");
@@ -273,6 +277,7 @@ void TemplateCommandsTest::damagedFilesAreRefusedAndChangeNothing_data()
     QTest::newRow("nonsense template file") << "noise.qpt" << QByteArray("\x01\xff<ProblemTemplate") << false;
     QTest::newRow("truncated problem set") << "cut.qps"
                                            << QByteArray("<workspace><EProblem><name>a</name>") << true;
+    // clang-format on
 }
 
 void TemplateCommandsTest::damagedFilesAreRefusedAndChangeNothing()
@@ -321,10 +326,14 @@ void TemplateCommandsTest::unreadableOrImpossibleTemplatesAreLeftOut()
         QVERIFY(read.open(QIODevice::ReadOnly));
         QVERIFY(document.setContent(&read));
     }
-    QDomElement broken = document.documentElement().firstChildElement().nextSiblingElement()
-                             .nextSiblingElement().nextSiblingElement();
+    QDomElement broken = document.documentElement()
+                             .firstChildElement()
+                             .nextSiblingElement()
+                             .nextSiblingElement()
+                             .nextSiblingElement();
     QCOMPARE(broken.firstChildElement(QStringLiteral("name")).text(), QStringLiteral("Broken"));
-    QDomElement type = broken.firstChildElement(QStringLiteral("node")).firstChildElement(QStringLiteral("type"));
+    QDomElement type =
+        broken.firstChildElement(QStringLiteral("node")).firstChildElement(QStringLiteral("type"));
     type.replaceChild(document.createTextNode(QStringLiteral("Bogus")), type.firstChild());
     WriteFile(file, document.toByteArray());
 
@@ -392,7 +401,8 @@ void TemplateCommandsTest::menuCommandsAskForTheirFile()
     window.InstantiateProblemTemplate();
     window.importProblems();
     window.importProblems(); // cancelled
-    QCOMPARE(titles, (QStringList{"Select Problem Template", "Select Problem Set", "Select Problem Set"}));
+    QCOMPARE(titles,
+             (QStringList{"Select Problem Template", "Select Problem Set", "Select Problem Set"}));
     QVERIFY(filters.at(0).endsWith(QLatin1String(" (*.qpt)")));
     QVERIFY(filters.at(1).endsWith(QLatin1String(" (*.qps)")));
     QCOMPARE(TabTexts(window), (QStringList{"Information", "M", "x=1"}));
@@ -422,7 +432,9 @@ void TemplateCommandsTest::savedTemplateWorkspaceReopensAndInstantiates()
     QCOMPARE(started, (QList<QStringList>{{"--", "npt"}}));
 
     const QString file = Path(QStringLiteral("saved"));
-    window.fileDialog = [&file](bool, const QString &, const QString &, const QString &) { return file; };
+    window.fileDialog = [&file](bool, const QString &, const QString &, const QString &) {
+        return file;
+    };
     QVERIFY(window.Save());
     const QString saved = file + QStringLiteral(".qpt");
     QCOMPARE(window.workspaceFileName, saved);
@@ -458,7 +470,9 @@ void TemplateCommandsTest::invalidTemplateRowsAreNotLostOnSave()
     page->table->SetText(0, RangeTable::RangeColumn, QStringLiteral("1:5:"));
     page->table->SetText(1, RangeTable::RangeColumn, QStringLiteral("2"));
     const QString file = Path(QStringLiteral("rows"));
-    window.fileDialog = [&file](bool, const QString &, const QString &, const QString &) { return file; };
+    window.fileDialog = [&file](bool, const QString &, const QString &, const QString &) {
+        return file;
+    };
 
     // Closing asks to save; the question about the rows is answered No:
     // nothing is written and the workspace stays open.
@@ -469,7 +483,8 @@ void TemplateCommandsTest::invalidTemplateRowsAreNotLostOnSave()
     QVERIFY(!QFileInfo::exists(file + QStringLiteral(".qpt")));
     QCOMPARE(recorder_->shown().size(), 2);
     const MessageBoxRecord &question = recorder_->shown().at(1);
-    QVERIFY2(question.text.contains(QLatin1String("a: ranges \"1:5:\"")), qPrintable(question.text));
+    QVERIFY2(question.text.contains(QLatin1String("a: ranges \"1:5:\"")),
+             qPrintable(question.text));
     QVERIFY(question.text.endsWith(QLatin1String("Save without these rows?")));
     QCOMPARE(question.defaultButton, int(QMessageBox::No));
 

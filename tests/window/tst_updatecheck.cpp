@@ -1,4 +1,5 @@
-// The update check against a local server: build-number lines, versions, demo counts, the waiting dialog.
+// The update check against a local server: build-number lines, versions, demo counts, the waiting
+// dialog.
 #include "app/MessageCatalogue.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
@@ -40,11 +41,13 @@ CheckOutcome RunCheck(const QString &baseUrl, const QString &folder, const QStri
     auto *checker = new UpdateChecker(version, folder);
     checker->SetBaseUrl(baseUrl);
     CheckOutcome outcome;
-    QObject::connect(checker, &UpdateChecker::NewVersion,
-                     [&](const QString &v, const QString &t) { outcome.newVersions << QStringList{v, t}; });
+    QObject::connect(checker, &UpdateChecker::NewVersion, [&](const QString &v, const QString &t) {
+        outcome.newVersions << QStringList{v, t};
+    });
     QObject::connect(checker, &UpdateChecker::MoreDemos, [&] { ++outcome.moreDemos; });
     QObject::connect(checker, &UpdateChecker::NoUpdates, [&] { ++outcome.noUpdates; });
-    QObject::connect(checker, &UpdateChecker::Error, [&](const QString &text) { outcome.errors << text; });
+    QObject::connect(checker, &UpdateChecker::Error,
+                     [&](const QString &text) { outcome.errors << text; });
     QSignalSpy gone(checker, &QObject::destroyed);
     checker->Start();
     outcome.ended = gone.wait(15000);
@@ -76,7 +79,8 @@ struct WindowOnServer
     bool started = false;
 };
 
-template <typename T> T *Shown(QWidget *window)
+template <typename T>
+T *Shown(QWidget *window)
 {
     for (T *widget : window->findChildren<T *>())
         if (widget->isVisible())
@@ -119,6 +123,7 @@ void TestUpdateCheck::initTestCase()
 
 void TestUpdateCheck::buildNumberFile_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("version");
     QTest::addColumn<int>("menuLines"); // -1: no demo menu file
@@ -149,6 +154,7 @@ void TestUpdateCheck::buildNumberFile_data()
                                                << false;
     QTest::newRow("more demos and a new version") << QByteArray("demos:12:\nNew\nversion:6.0 build 1:\n") << program
                                                   << 10 << "6.0 build 1" << "New" << true;
+    // clang-format on
 }
 
 void TestUpdateCheck::buildNumberFile()
@@ -166,7 +172,8 @@ void TestUpdateCheck::buildNumberFile()
     QTemporaryDir folder;
     if (menuLines >= 0)
         WriteMenu(folder.path(), menuLines);
-    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList before =
+        QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     const CheckOutcome outcome = RunCheck(server.BaseUrl(), folder.path(), version);
     QVERIFY(outcome.ended);
@@ -175,7 +182,8 @@ void TestUpdateCheck::buildNumberFile()
     if (newVersion.isNull())
         QVERIFY(outcome.newVersions.isEmpty());
     else
-        QCOMPARE(outcome.newVersions, QList<QStringList>() << (QStringList() << newVersion << text));
+        QCOMPARE(outcome.newVersions, QList<QStringList>()
+                                          << (QStringList() << newVersion << text));
     QCOMPARE(outcome.moreDemos, moreDemos ? 1 : 0);
     QCOMPARE(outcome.noUpdates, (newVersion.isNull() && !moreDemos) ? 1 : 0);
     // The reply lives in memory: the program folder gains no file.
@@ -184,6 +192,7 @@ void TestUpdateCheck::buildNumberFile()
 
 void TestUpdateCheck::versionsCompareByNumbers_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("offered");
     QTest::addColumn<QString>("current");
     QTest::addColumn<bool>("newer");
@@ -196,6 +205,7 @@ void TestUpdateCheck::versionsCompareByNumbers_data()
     QTest::newRow("extra part") << "5.1.1" << "5.1 rc1 build 4672" << true;
     QTest::newRow("no number is no version") << "beta" << "5.1" << false;
     QTest::newRow("empty value") << "" << "5.1" << false;
+    // clang-format on
 }
 
 void TestUpdateCheck::versionsCompareByNumbers()
@@ -211,7 +221,8 @@ void TestUpdateCheck::failedCheckEmitsError()
     LocalHttpServer server;
     QVERIFY(server.Start());
     QTemporaryDir folder;
-    const CheckOutcome outcome = RunCheck(server.BaseUrl(), folder.path(), ApplicationWindow::BuildText());
+    const CheckOutcome outcome =
+        RunCheck(server.BaseUrl(), folder.path(), ApplicationWindow::BuildText());
     QVERIFY(outcome.ended);
     QCOMPARE(outcome.errors.size(), 1);
     QVERIFY(outcome.newVersions.isEmpty());
@@ -240,7 +251,8 @@ void TestUpdateCheck::httpsCertificateIsChecked()
 
     // ... and the checker, which trusts only the system's authorities,
     // refuses it.
-    const CheckOutcome outcome = RunCheck(server.BaseUrl(), folder.path(), ApplicationWindow::BuildText());
+    const CheckOutcome outcome =
+        RunCheck(server.BaseUrl(), folder.path(), ApplicationWindow::BuildText());
     QVERIFY(outcome.ended);
     QCOMPARE(outcome.errors.size(), 1);
     QVERIFY(outcome.newVersions.isEmpty());
@@ -249,12 +261,14 @@ void TestUpdateCheck::httpsCertificateIsChecked()
 
 void TestUpdateCheck::manualCheckShowsWaitThenAnswer_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("serve");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("titleWord");
     QTest::addColumn<int>("icon");
     QTest::newRow("no news") << true << 228 << "Update" << int(QMessageBox::Information);
     QTest::newRow("failure is reported") << false << 224 << "Error" << int(QMessageBox::Warning);
+    // clang-format on
 }
 
 void TestUpdateCheck::manualCheckShowsWaitThenAnswer()
@@ -329,9 +343,10 @@ void TestUpdateCheck::serverTextIsShownAsPlainText()
     auto *question = notifier->findChild<QLabel *>(QStringLiteral("questionLabel"));
     QVERIFY(question);
     QCOMPARE(question->textFormat(), Qt::PlainText);
-    QCOMPARE(question->text(), QStringLiteral("A new version of %1 (5.2 build 5000) is available.\n"
-                                              "Would you like to download it now?\n<b>Big</b> <a href=x>news</a>")
-                                   .arg(ProgramName));
+    QCOMPARE(question->text(),
+             QStringLiteral("A new version of %1 (5.2 build 5000) is available.\n"
+                            "Would you like to download it now?\n<b>Big</b> <a href=x>news</a>")
+                 .arg(ProgramName));
     QVERIFY(boxes.shown().isEmpty());
     QTRY_VERIFY(!Shown<UpdateCheckerDialog>(&window));
 }
@@ -343,13 +358,15 @@ void TestUpdateCheck::checkBoxTurnsAutomaticCheckOff()
     window.MoreDemos();
     UpdateNotifier *notifier = Shown<UpdateNotifier>(&window);
     QVERIFY(notifier);
-    QCOMPARE(notifier->Question(), QStringLiteral("More tutors are available. Would you like to download them now?"));
+    QCOMPARE(notifier->Question(),
+             QStringLiteral("More tutors are available. Would you like to download them now?"));
     auto *box = notifier->findChild<QCheckBox *>();
     QVERIFY(box && box->isVisible());
     QCOMPARE(box->text(), QStringLiteral("Don't show this message again."));
     box->click();
     QVERIFY(!window.autoUpdate);
-    QVERIFY(notifier->Hint().contains(QStringLiteral("'Check for updates' button under the Help menu.")));
+    QVERIFY(notifier->Hint().contains(
+        QStringLiteral("'Check for updates' button under the Help menu.")));
     box->click();
     QVERIFY(window.autoUpdate);
     QVERIFY(notifier->Hint().isEmpty());
@@ -369,7 +386,8 @@ void TestUpdateCheck::startUpCheckIsSilentOnFailure()
     // trusted by nobody, so the check fails.
     LocalHttpServer server;
     QVERIFY(server.Start(true));
-    PackageValues()[QStringLiteral("release/update/host")] = QStringLiteral("127.0.0.1:%1").arg(server.serverPort());
+    PackageValues()[QStringLiteral("release/update/host")] =
+        QStringLiteral("127.0.0.1:%1").arg(server.serverPort());
     PackageValues()[QStringLiteral("release/update/dir")] = QStringLiteral("quelvar");
     MessageBoxRecorder boxes;
     QStringList progress;
@@ -382,7 +400,8 @@ void TestUpdateCheck::startUpCheckIsSilentOnFailure()
     QPointer<UpdateChecker> checker = window.CurrentUpdateChecker();
     QVERIFY(checker);
     QCOMPARE(checker->BaseUrl(), QString());
-    QCOMPARE(UpdateBaseUrl(), QStringLiteral("https://127.0.0.1:%1/quelvar/win/beta/").arg(server.serverPort()));
+    QCOMPARE(UpdateBaseUrl(),
+             QStringLiteral("https://127.0.0.1:%1/quelvar/win/beta/").arg(server.serverPort()));
     QTRY_VERIFY_WITH_TIMEOUT(checker.isNull(), 15000);
     QCOMPARE(server.connections(), 1);
     QVERIFY(server.requests().isEmpty());

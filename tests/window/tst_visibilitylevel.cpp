@@ -1,5 +1,5 @@
-// The explanation visibility level: the menu and button show it, problem sets hide it and show answers
-// only, and a page adopts a new level only when the user agrees to lose its steps.
+// The explanation visibility level: the menu and button show it, problem sets hide it and show
+// answers only, and a page adopts a new level only when the user agrees to lose its steps.
 #include "app/MessageCatalogue.h"
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
@@ -15,8 +15,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 // The positions of the checked entries of the visibility menu.
 QList<int> Checked(const ApplicationWindow &window)
@@ -62,6 +61,7 @@ void TestVisibilityLevel::init()
 
 void TestVisibilityLevel::levelShowsOnMenuAndButton_data()
 {
+    // clang-format off
     QTest::addColumn<int>("level");
     QTest::addColumn<QList<int>>("checked");
     QTest::addColumn<QString>("tip");
@@ -70,6 +70,7 @@ void TestVisibilityLevel::levelShowsOnMenuAndButton_data()
     QTest::newRow("all") << 4 << QList<int>{4} << "All - Show every step";
     // Outside the range only the checks go; the button keeps the last level.
     QTest::newRow("out of range") << 5 << QList<int>() << "High - Show many steps";
+    // clang-format on
 }
 
 void TestVisibilityLevel::levelShowsOnMenuAndButton()
@@ -129,11 +130,13 @@ void TestVisibilityLevel::problemSetHidesTheLevelUntilWorksheetsComeBack()
 
 void TestVisibilityLevel::pageWithStepsAsksBeforeTakingTheLevel_data()
 {
+    // clang-format off
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("level");
     QTest::addColumn<bool>("restarted");
     QTest::newRow("yes") << int(QMessageBox::Yes) << 4 << true;
     QTest::newRow("no keeps the old level") << int(QMessageBox::No) << 1 << false;
+    // clang-format on
 }
 
 void TestVisibilityLevel::pageWithStepsAsksBeforeTakingTheLevel()
@@ -170,10 +173,12 @@ void TestVisibilityLevel::pageWithoutStepsTakesTheLevelAtOnce()
 
 void TestVisibilityLevel::newProblemShowsItsStepsAtTheWindowsLevel_data()
 {
+    // clang-format off
     QTest::addColumn<int>("level");
     QTest::newRow("low") << 1;
     QTest::newRow("medium") << 2;
     QTest::newRow("all") << 4;
+    // clang-format on
 }
 
 // A new problem used to start at None whatever the window showed, so it

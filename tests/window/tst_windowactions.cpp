@@ -1,4 +1,5 @@
-// Main window actions: which exist under the package switches, and which are on in each window state.
+// Main window actions: which exist under the package switches, and which are on in each window
+// state.
 #include "app/MessageCatalogue.h"
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
@@ -23,10 +24,10 @@
 
 namespace {
 
-const char *const kSwitches[] = {"Abs",     "Det",        "Divide",  "Explain",   "Graph",      "GreaterThan",
-                                 "GreaterThanEq", "LessThan", "LessThanEq", "MathML", "Matrix", "Mixed",
-                                 "Print",   "Root",       "Save",    "SaveAs",    "Solve",      "SolveAll",
-                                 "Subscript", "Visibility", "Wizard"};
+const char *const kSwitches[] = {
+    "Abs",      "Det",        "Divide", "Explain",  "Graph",     "GreaterThan", "GreaterThanEq",
+    "LessThan", "LessThanEq", "MathML", "Matrix",   "Mixed",     "Print",       "Root",
+    "Save",     "SaveAs",     "Solve",  "SolveAll", "Subscript", "Visibility",  "Wizard"};
 
 // Every action switch on and every kind of object allowed on a line, the
 // user a teacher or a student, exams on.
@@ -45,8 +46,8 @@ QStringList EnabledActions(const ApplicationWindow &window)
 {
     QStringList names;
     for (QAction *action : window.findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!action->objectName().isEmpty() && action->objectName() != QLatin1String("SubscriptKey")
-            && action->isEnabled())
+        if (!action->objectName().isEmpty() &&
+            action->objectName() != QLatin1String("SubscriptKey") && action->isEnabled())
             names << action->objectName();
     }
     names.sort();
@@ -59,10 +60,12 @@ QStringList Sorted(QStringList names)
     return names;
 }
 
-const QStringList kInsertOn = {"Mixed", "NewFraction", "NewPower", "NewRoot", "NewAbsolute", "Matrix", "Det",
-                               "Subscript", "Divide", "LessEqual", "GreaterEqual", "LessThan", "GreaterThan"};
+const QStringList kInsertOn = {
+    "Mixed",     "NewFraction", "NewPower",  "NewRoot",      "NewAbsolute", "Matrix",     "Det",
+    "Subscript", "Divide",      "LessEqual", "GreaterEqual", "LessThan",    "GreaterThan"};
 const QStringList kMakeOn = {"MakeRoot", "MakeAbsolute"};
-const QStringList kSolve = {"SolveStep", "SolveAll", "Graph", "GraphAll", "CheckSolution", "Explain", "CheckWork"};
+const QStringList kSolve = {"SolveStep",     "SolveAll", "Graph",    "GraphAll",
+                            "CheckSolution", "Explain",  "CheckWork"};
 
 } // namespace
 
@@ -102,6 +105,7 @@ void TestWindowActions::cleanup()
 
 void TestWindowActions::enabledActionsByState_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("teacher");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("state");
@@ -150,6 +154,7 @@ void TestWindowActions::enabledActionsByState_data()
                + kInsertOn + kMakeOn;
     // Live Math Help goes off with the Help menu that holds it.
     QTest::newRow("start page shown") << true << 0 << "start page" << QStringList{"LessThan", "GreaterThan"};
+    // clang-format on
 }
 
 void TestWindowActions::enabledActionsByState()
@@ -176,6 +181,7 @@ void TestWindowActions::enabledActionsByState()
 
 void TestWindowActions::packageSwitchHidesAction_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("switchesOff");
     QTest::addColumn<QStringList>("absent");
 
@@ -212,6 +218,7 @@ void TestWindowActions::packageSwitchHidesAction_data()
                        "SolveStep", "SolveAll", "Mixed", "NewRoot",   "MakeRoot",  "NewAbsolute",  "MakeAbsolute",
                        "Matrix", "Det",   "Subscript", "Divide",    "LessEqual", "GreaterEqual", "LessThan",
                        "GreaterThan", "Wizard", "NewExam", "NewTemplate"};
+    // clang-format on
 }
 
 void TestWindowActions::packageSwitchHidesAction()
@@ -225,8 +232,9 @@ void TestWindowActions::packageSwitchHidesAction()
     for (const QString &name : absent)
         QVERIFY2(!window.findChild<QAction *>(name), qPrintable(name));
     // What stays is still made: the always-present actions and one of each group.
-    for (const char *name : {"NewWorksheet", "Open", "Close", "Import", "Exit", "Undo", "Paste", "CheckSolution",
-                             "CheckWork", "NewFraction", "NewPower", "Manual", "LiveHelp", "Support"})
+    for (const char *name :
+         {"NewWorksheet", "Open", "Close", "Import", "Exit", "Undo", "Paste", "CheckSolution",
+          "CheckWork", "NewFraction", "NewPower", "Manual", "LiveHelp", "Support"})
         QVERIFY2(window.findChild<QAction *>(name), name);
     // Every state skips what is missing.
     window.SetWizardMode(true);
@@ -264,6 +272,7 @@ void TestWindowActions::solveAllTakesTheStepKeyWhenStepsAreOff()
 
 void TestWindowActions::selectionStates_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("selecting");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<QStringList>("on");
@@ -280,6 +289,7 @@ void TestWindowActions::selectionStates_data()
     QTest::newRow("no selection but valid: unchanged")
         << false << true << QStringList{"Cut", "Copy", "MakeRoot", "MakeAbsolute"}
         << QStringList{"NewFraction", "NewPower", "NewRoot", "NewAbsolute"};
+    // clang-format on
 }
 
 void TestWindowActions::selectionStates()
@@ -325,8 +335,8 @@ void TestWindowActions::commandsGoToTheCurrentPage()
     SetPackage(true);
     ApplicationWindow window;
     // Without a workspace the commands have nowhere to go.
-    for (const char *name : {"Undo", "Paste", "NewFraction", "Subscript", "SubscriptKey", "SolveStep", "SolveAll",
-                             "Explain"})
+    for (const char *name : {"Undo", "Paste", "NewFraction", "Subscript", "SubscriptKey",
+                             "SolveStep", "SolveAll", "Explain"})
         window.findChild<QAction *>(name)->trigger();
     QVERIFY(!window.Tabs());
     window.NewWorksheet();
@@ -365,6 +375,7 @@ void TestWindowActions::undoFollowsTheCurrentPage()
 
 void TestWindowActions::editorSlotsSendTheirCodes_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("slot");
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("selected");
@@ -387,6 +398,7 @@ void TestWindowActions::editorSlotsSendTheirCodes_data()
     };
     for (const Command &command : commands)
         QTest::newRow(command.slot) << QByteArray(command.slot) << command.code << command.selected;
+    // clang-format on
 }
 
 // Each slot does to the current line what the page's editor command of its
@@ -445,6 +457,7 @@ void TestWindowActions::toolBarTogglesIgnoreAbsentToolBars()
 
 void TestWindowActions::solveCommandsRunOnTheTypedLine_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("switchesOff");
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("keys");
@@ -461,6 +474,7 @@ void TestWindowActions::solveCommandsRunOnTheTypedLine_data()
         << QStringList{"action/Solve"} << "SolveStep" << "2+3*4" << fourteen << QStringList();
     QTest::newRow("incomplete line") << QStringList() << "SolveStep" << "2+" << "+Plus(+Value 2, +Terminal)"
                                      << QStringList{MessageText(kEmptyParameter)};
+    // clang-format on
 }
 
 void TestWindowActions::solveCommandsRunOnTheTypedLine()
@@ -539,9 +553,11 @@ void TestWindowActions::iconSetsAreLoaded()
     SetPackage(true);
     ApplicationWindow window;
     QCOMPARE(window.Actions().IconCount(), 59);
-    for (const char *name : {"new", "save", "saveAs", "undo", "newFraction", "lThan", "sin", "support"})
+    for (const char *name :
+         {"new", "save", "saveAs", "undo", "newFraction", "lThan", "sin", "support"})
         QVERIFY2(!window.Actions().Icon(name).pixmap(16, 16).isNull(), name);
-    QCOMPARE(window.findChild<QAction *>("Save")->icon().cacheKey(), window.Actions().Icon("save").cacheKey());
+    QCOMPARE(window.findChild<QAction *>("Save")->icon().cacheKey(),
+             window.Actions().Icon("save").cacheKey());
     QVERIFY(window.findChild<QAction *>("Close")->icon().isNull());
 }
 
@@ -573,7 +589,8 @@ void TestWindowActions::windowShowsTitleAndStatusBar()
         QPainter painter(&shot);
         painter.drawPixmap(QRect(6, 6, 16, 16), window.windowIcon().pixmap(16, 16));
         painter.setPen(Qt::white);
-        painter.drawText(QRect(28, 0, shot.width() - 28, 28), Qt::AlignVCenter, window.windowTitle());
+        painter.drawText(QRect(28, 0, shot.width() - 28, 28), Qt::AlignVCenter,
+                         window.windowTitle());
         painter.drawImage(0, 28, contents);
         painter.end();
         QVERIFY(shot.save(QDir(folder).filePath("mainwindow.png")));
@@ -585,7 +602,8 @@ void TestWindowActions::helpActionsReachTheSupportLinks()
     SetPackage(false);
     ApplicationWindow window;
     QStringList opened;
-    window.supportLinks = {[&] { opened << "manual"; }, [&] { opened << "mail"; }, [&] { opened << "live help"; }};
+    window.supportLinks = {[&] { opened << "manual"; }, [&] { opened << "mail"; },
+                           [&] { opened << "live help"; }};
     window.Actions().manual->trigger();
     window.Actions().support->trigger();
     window.Actions().liveHelp->trigger();

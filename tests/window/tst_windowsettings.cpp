@@ -1,5 +1,6 @@
-// The main window's settings: first-run defaults, a round trip through the store, the maximized window,
-// the visibility level kept while a problem set is open, and saving only when the package allows it.
+// The main window's settings: first-run defaults, a round trip through the store, the maximized
+// window, the visibility level kept while a problem set is open, and saving only when the package
+// allows it.
 #include "app/PackageValues.h"
 #include "app/QuelvarSettings.h"
 #include "support/AnswerLines.h"
@@ -14,8 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 // Every key of the store, as "group/key".
 QStringList StoredKeys()
@@ -44,7 +44,8 @@ void Load(ApplicationWindow &window, int *width = nullptr, int *height = nullptr
 
 QList<int> Values(const SolutionParameters &p)
 {
-    return {p.quadraticMethod, p.systemMethod, p.arithmetic, p.inequalityNotation, p.angleUnit, p.showGraph ? 1 : 0};
+    return {p.quadraticMethod,    p.systemMethod, p.arithmetic,
+            p.inequalityNotation, p.angleUnit,    p.showGraph ? 1 : 0};
 }
 
 } // namespace
@@ -88,12 +89,14 @@ void TestWindowSettings::init()
 
 void TestWindowSettings::firstRunDefaults_data()
 {
+    // clang-format off
     QTest::addColumn<QVariant>("packageLevel");
     QTest::addColumn<int>("level");
     QTest::newRow("stored default") << QVariant() << 2;
     // The package's level wins even when it is 0.
     QTest::newRow("package level 0") << QVariant(0) << 0;
     QTest::newRow("package level 4") << QVariant(4) << 4;
+    // clang-format on
 }
 
 void TestWindowSettings::firstRunDefaults()
@@ -220,9 +223,11 @@ void TestWindowSettings::problemSetKeepsTheWorksheetLevel()
 
 void TestWindowSettings::closingSavesOnlyWhenThePackageSaysSo_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("save");
     QTest::newRow("savesettings on") << true;
     QTest::newRow("savesettings off") << false;
+    // clang-format on
 }
 
 void TestWindowSettings::closingSavesOnlyWhenThePackageSaysSo()
@@ -253,12 +258,14 @@ void TestWindowSettings::editorValuesGoBackToThePackage()
 
 void TestWindowSettings::closingOffersToSaveAChangedWorkspace_data()
 {
+    // clang-format off
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<bool>("written");
     QTest::newRow("yes saves and closes") << int(QMessageBox::Yes) << true << true;
     QTest::newRow("no closes without saving") << int(QMessageBox::No) << true << false;
     QTest::newRow("cancel keeps the window and its work") << int(QMessageBox::Cancel) << false << false;
+    // clang-format on
 }
 
 void TestWindowSettings::closingOffersToSaveAChangedWorkspace()
@@ -277,7 +284,8 @@ void TestWindowSettings::closingOffersToSaveAChangedWorkspace()
     QVERIFY(!sheet.window.saved);
     sheet.recorder.QueueAnswer(answer);
     QCOMPARE(sheet.window.close(), closed);
-    QCOMPARE(sheet.recorder.texts(), QStringList{"Do you want to save the changes in algebra.qvw?"});
+    QCOMPARE(sheet.recorder.texts(),
+             QStringList{"Do you want to save the changes in algebra.qvw?"});
     QCOMPARE(QFileInfo::exists(file), written);
     QCOMPARE(!sheet.window.Tabs(), closed);
     // The settings are kept only when the window really closes.

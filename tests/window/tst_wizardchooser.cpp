@@ -32,21 +32,20 @@ using TestSupport::ChooserRoad;
 
 Q_DECLARE_METATYPE(TestSupport::ChooserRoad)
 
-namespace
-{
+namespace {
 
 // Every wizard chapter with all its entries, and the window's Wizard
 // action on the standard toolbar.
 void SetPackage(bool chapters)
 {
     PackageValues().clear();
-    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Save", "action/Solve",
-                             "action/SolveAll"})
+    for (const char *name :
+         {"toolbar/standard", "action/Wizard", "action/Save", "action/Solve", "action/SolveAll"})
         PackageValues()[QLatin1String(name)] = true;
-    for (const char *key : {"wizard/line", "wizard/parabola", "wizard/circle", "wizard/ellipse",
-                            "wizard/graphing", "wizard/basicops", "wizard/prealgebra",
-                            "wizard/polynomials", "wizard/functions", "wizard/sequences",
-                            "wizard/geometry", "wizard/statistics", "type/Root", "type/Trig"})
+    for (const char *key :
+         {"wizard/line", "wizard/parabola", "wizard/circle", "wizard/ellipse", "wizard/graphing",
+          "wizard/basicops", "wizard/prealgebra", "wizard/polynomials", "wizard/functions",
+          "wizard/sequences", "wizard/geometry", "wizard/statistics", "type/Root", "type/Trig"})
         PackageValues()[QLatin1String(key)] = chapters;
 }
 
@@ -159,9 +158,11 @@ ApplicationWindow &TestWizardChooser::Window()
 
 void TestWizardChooser::opensFromTheWindow_data()
 {
+    // clang-format off
     QTest::addColumn<ChooserRoad>("road");
     QTest::newRow("toolbar button") << ChooserRoad::ToolBarButton;
     QTest::newRow("Ctrl+A") << ChooserRoad::Shortcut;
+    // clang-format on
 }
 
 void TestWizardChooser::opensFromTheWindow()
@@ -219,7 +220,8 @@ void TestWizardChooser::opensFromTheWindow()
     QTreeWidgetItem *circle = view->topLevelItem(2);
     QCOMPARE(circle->text(0), QStringLiteral("Circle"));
     QCOMPARE(circle->childCount(), 7);
-    QCOMPARE(circle->child(4)->text(0), QStringLiteral("Equation of a circle passing through 3 points"));
+    QCOMPARE(circle->child(4)->text(0),
+             QStringLiteral("Equation of a circle passing through 3 points"));
     QVERIFY(!circle->icon(0).isNull());
     QVERIFY(!circle->child(0)->icon(0).isNull());
     QVERIFY(circle->icon(0).pixmap(16).toImage() != circle->child(0)->icon(0).pixmap(16).toImage());
@@ -315,6 +317,7 @@ void TestWizardChooser::nextOnAChapterOpensIt()
 
 void TestWizardChooser::startsTheChosenTopic_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("topic");
@@ -328,6 +331,7 @@ void TestWizardChooser::startsTheChosenTopic_data()
     QTest::newRow("list Return") << "list Return" << "Center of a circle" << 33 << false;
     QTest::newRow("filter Return") << "filter Return" << "Directrix of a parabola" << 21 << false;
     QTest::newRow("alphabetical Next") << "alphabetical Next" << "Solve right triangles" << 56 << false;
+    // clang-format on
 }
 
 void TestWizardChooser::startsTheChosenTopic()
@@ -398,7 +402,8 @@ void TestWizardChooser::problemSetStartsANewInstance()
     const int pages = window.PageCount();
     QPointer<Wizard> chooser = TestSupport::OpenChooser(window, ChooserRoad::ToolBarButton);
     QVERIFY(chooser);
-    QTreeWidgetItem *item = TestSupport::TopicItem(chooser->chapterView, QStringLiteral("Find the domain of a function"));
+    QTreeWidgetItem *item = TestSupport::TopicItem(chooser->chapterView,
+                                                   QStringLiteral("Find the domain of a function"));
     QVERIFY(item);
     TestSupport::ClickItem(chooser->chapterView, item);
     QTest::mouseClick(chooser->nextButton, Qt::LeftButton);
@@ -413,6 +418,7 @@ void TestWizardChooser::problemSetStartsANewInstance()
 
 void TestWizardChooser::filterSelectsTheFirstMatch_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("selected"); // the title that the filter leaves selected
     QTest::addColumn<bool>("next");        // whether a title matches, so Next is on
@@ -426,6 +432,7 @@ void TestWizardChooser::filterSelectsTheFirstMatch_data()
     // A prefix no title has keeps the selection of the last one that matched.
     QTest::newRow("no title") << "zq" << "Add functions" << false;
     QTest::newRow("longer than any title") << "Vertex of a parabola!" << "Vertex of a parabola" << false;
+    // clang-format on
 }
 
 void TestWizardChooser::filterSelectsTheFirstMatch()
@@ -541,6 +548,7 @@ void TestWizardChooser::hiddenChapterOnly()
 
 void TestWizardChooser::nothingChosenStartsNothing_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("how");
     QTest::newRow("Next, chapter tab, no selection") << "chapter Next";
     QTest::newRow("Return, chapter tab, no current item") << "chapter Return";
@@ -548,6 +556,7 @@ void TestWizardChooser::nothingChosenStartsNothing_data()
     QTest::newRow("unknown topic, list double click") << "list unknown";
     QTest::newRow("unknown topic, filter Return") << "filter unknown";
     QTest::newRow("unknown topic, alphabetical Next") << "alphabetical unknown";
+    // clang-format on
 }
 
 void TestWizardChooser::nothingChosenStartsNothing()

@@ -23,8 +23,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 const WizardType kTopic = WizardType(8);
 
@@ -69,9 +68,9 @@ InputWizard *WizardOf(Paper *page)
 void SetPackage()
 {
     PackageValues().clear();
-    for (const char *name : {"transformation", "toolbar/standard", "toolbar/editor", "toolbar/math",
-                             "action/Wizard", "action/Graph", "action/Solve", "action/SolveAll",
-                             "action/Save"})
+    for (const char *name :
+         {"transformation", "toolbar/standard", "toolbar/editor", "toolbar/math", "action/Wizard",
+          "action/Graph", "action/Solve", "action/SolveAll", "action/Save"})
         PackageValues()[QLatin1String(name)] = true;
 }
 
@@ -129,12 +128,14 @@ void TestWizardWorksheets::cleanup()
 
 void TestWizardWorksheets::openWizardWorksheet_data()
 {
+    // clang-format off
     QTest::addColumn<int>("workspace"); // -1 none, else the kind of the open workspace
     QTest::addColumn<int>("pages");
     QTest::addColumn<bool>("newInstance");
     QTest::newRow("no workspace") << -1 << 1 << false;
     QTest::newRow("worksheets") << 0 << 2 << false;
     QTest::newRow("problem set") << 2 << 1 << true;
+    // clang-format on
 }
 
 void TestWizardWorksheets::openWizardWorksheet()
@@ -183,6 +184,7 @@ void TestWizardWorksheets::openWizardWorksheet()
 
 void TestWizardWorksheets::relatedWorksheetChooser_data()
 {
+    // clang-format off
     QTest::addColumn<int>("choice");     // the box position chosen; -1 keeps the preselected one
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<bool>("givesData"); // the related wizards hand their inputs on
@@ -192,6 +194,7 @@ void TestWizardWorksheets::relatedWorksheetChooser_data()
     QTest::newRow("empty worksheet") << 0 << false << true << "";
     QTest::newRow("cancel") << 1 << true << true << "";
     QTest::newRow("no data to give") << 1 << false << false << "";
+    // clang-format on
 }
 
 void TestWizardWorksheets::relatedWorksheetChooser()
@@ -278,7 +281,8 @@ void TestWizardWorksheets::unknownLegacyNumberIsNamedByItsTopic()
         window.Tabs()->AddWorksheetPage(&factory);
         document = window.WorkspaceDocument(false);
     }
-    QDomElement wizardElement = document.documentElement().firstChildElement(QStringLiteral("wizard"));
+    QDomElement wizardElement =
+        document.documentElement().firstChildElement(QStringLiteral("wizard"));
     wizardElement.setAttribute(QStringLiteral("type"), type);
     const WizardChapters chapters = OneTopicCatalogue();
     QVERIFY(wizardTypeFromNumber(type) != kTopic);
@@ -286,8 +290,10 @@ void TestWizardWorksheets::unknownLegacyNumberIsNamedByItsTopic()
     ApplicationWindow window;
     window.wizardCatalogue = &chapters;
     QVERIFY(window.LoadWorkspace(document.documentElement(), QStringLiteral("work.qvw")));
-    QCOMPARE(recorder->texts(),
-             QStringList{QStringLiteral("Error loading worksheet 'Quiz'.\n\nUnknown wizard: '%1'.").arg(named)});
+    QCOMPARE(
+        recorder->texts(),
+        QStringList{
+            QStringLiteral("Error loading worksheet 'Quiz'.\n\nUnknown wizard: '%1'.").arg(named)});
     // The page after it still opens.
     QCOMPARE(window.PageCount(), 1);
     QCOMPARE(window.PageAt(0)->WorksheetName(), QStringLiteral("Problem 2"));

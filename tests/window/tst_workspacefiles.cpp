@@ -35,8 +35,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 QByteArray ReadAll(const QString &name)
 {
@@ -81,7 +80,8 @@ void TypeOnPage(Paper *page, const QString &keys)
 }
 
 // Answers every save dialog with the next name of the list; an empty list cancels.
-struct FileAnswers {
+struct FileAnswers
+{
     QStringList names;
     QStringList titles;
     QStringList starts;
@@ -224,9 +224,11 @@ void WorkspaceFilesTest::problemSetPagesAreReadFromTheirElements()
 
 void WorkspaceFilesTest::studentIsRefusedProblemSetsAndTemplates_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("type");
     QTest::newRow("problem set") << "problems";
     QTest::newRow("template") << "template";
+    // clang-format on
 }
 
 void WorkspaceFilesTest::studentIsRefusedProblemSetsAndTemplates()
@@ -376,6 +378,7 @@ void WorkspaceFilesTest::examLockHeldElsewhereRefusesTheExam()
 
 void WorkspaceFilesTest::damagedFilesSayWhyAndLoseNothing_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
     const QString unable = QStringLiteral("%1 was unable to open damaged.qvw").arg(ProgramName);
@@ -397,6 +400,7 @@ void WorkspaceFilesTest::damagedFilesSayWhyAndLoseNothing_data()
                       "node><count>0</count>"
                       "</Problem></workspace>")
         << QStringLiteral("Error loading worksheet 'A'.\n\nUnknown type 'Bogus'");
+    // clang-format on
 }
 
 void WorkspaceFilesTest::damagedFilesSayWhyAndLoseNothing()

@@ -25,8 +25,7 @@
 #include <QMimeData>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 // Ends a test that waits on a modal dialog nobody answers: the dialog is
 // closed, so the test fails instead of hanging.
@@ -133,6 +132,7 @@ void TestWorkspaceTabs::captionFollowsWorkspace()
 
 void TestWorkspaceTabs::examAndWorkspaceNames_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("baseName");
@@ -141,6 +141,7 @@ void TestWorkspaceTabs::examAndWorkspaceNames_data()
     QTest::newRow("titled exam") << "/home/t/exams/unit3.qve" << "Final" << "unit3.qve" << "Final";
     QTest::newRow("backslashes") << "C:\\exams\\unit4.qve" << "" << "unit4.qve" << "unit4";
     QTest::newRow("two dots") << "a/b.c.qve" << "" << "b.c.qve" << "b.c";
+    // clang-format on
 }
 
 void TestWorkspaceTabs::examAndWorkspaceNames()
@@ -165,6 +166,7 @@ void TestWorkspaceTabs::toolBarNames()
 
 void TestWorkspaceTabs::contextMenuByKind_data()
 {
+    // clang-format off
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("entries");
     const QStringList worksheet{"Clear Worksheet", "Re&name Worksheet", "&Remove Worksheet"};
@@ -174,6 +176,7 @@ void TestWorkspaceTabs::contextMenuByKind_data()
     QTest::newRow("problem set") << 2 << problem;
     QTest::newRow("student exam") << 3 << QStringList();
     QTest::newRow("teacher exam") << 4 << QStringList();
+    // clang-format on
 }
 
 void TestWorkspaceTabs::contextMenuByKind()
@@ -202,6 +205,7 @@ void TestWorkspaceTabs::pageTitle()
 
 void TestWorkspaceTabs::dragMovesTabs_data()
 {
+    // clang-format off
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("from"); // -1: a press beside the last tab
     QTest::addColumn<int>("to");   // -1: a drop beside the last tab
@@ -219,6 +223,7 @@ void TestWorkspaceTabs::dragMovesTabs_data()
     QTest::newRow("problem set: onto the first tab") << 2 << 2 << 0 << unchanged << false;
     QTest::newRow("problem set: behind the first tab")
         << 2 << 2 << 1 << QStringList{"Problem 1", "Problem 3", "Problem 2"} << true;
+    // clang-format on
 }
 
 void TestWorkspaceTabs::dragMovesTabs()
@@ -315,12 +320,14 @@ void TestWorkspaceTabs::renameAsksAgainForAnEmptyName()
 
 void TestWorkspaceTabs::clearStartsTheProblemAfresh_data()
 {
+    // clang-format off
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("cleared");
     QTest::newRow("worksheets") << 0 << true;
     QTest::newRow("template") << 1 << true;
     QTest::newRow("student exam") << 3 << false;
     QTest::newRow("teacher exam") << 4 << false;
+    // clang-format on
 }
 
 void TestWorkspaceTabs::clearStartsTheProblemAfresh()
@@ -343,6 +350,7 @@ void TestWorkspaceTabs::clearStartsTheProblemAfresh()
 
 void TestWorkspaceTabs::removingTheLastWorksheetClosesTheWorkspace_data()
 {
+    // clang-format off
     QTest::addColumn<int>("answer");
     QTest::addColumn<QStringList>("asked");
     QTest::addColumn<bool>("closed");
@@ -350,6 +358,7 @@ void TestWorkspaceTabs::removingTheLastWorksheetClosesTheWorkspace_data()
                                        << QStringList{MessageText(279), "Do you want to save the changes in unit.qvw?"}
                                        << true;
     QTest::newRow("no") << int(QMessageBox::No) << QStringList{MessageText(279)} << false;
+    // clang-format on
 }
 
 void TestWorkspaceTabs::removingTheLastWorksheetClosesTheWorkspace()
@@ -406,6 +415,7 @@ void TestWorkspaceTabs::newProblemOfAProblemSetHasTheDefaultAnswers()
 
 void TestWorkspaceTabs::addProblemByWorkspace_data()
 {
+    // clang-format off
     QTest::addColumn<int>("open"); // -1: no workspace, else its kind
     QTest::addColumn<int>("pages");
     QTest::addColumn<QStringList>("messages");
@@ -416,6 +426,7 @@ void TestWorkspaceTabs::addProblemByWorkspace_data()
                                   << QStringList();
     QTest::newRow("problem set") << 2 << 2 << QStringList() << QStringList();
     QTest::newRow("worksheets") << 0 << 1 << QStringList() << QStringList{"--", "npr"};
+    // clang-format on
 }
 
 void TestWorkspaceTabs::addProblemByWorkspace()

@@ -39,8 +39,7 @@
 #include <iterator>
 #include <memory>
 
-namespace
-{
+namespace {
 
 const QString kTitle = QStringLiteral("Add numbers");
 
@@ -200,6 +199,7 @@ void TestAddNumbers::opensFromTheChooser()
 
 void TestAddNumbers::solveAllWritesTheEquation_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("equation");
@@ -217,6 +217,7 @@ void TestAddNumbers::solveAllWritesTheEquation_data()
     QTest::newRow("4 + 0.25: aligned zeros stay") << "4" << "0.25" << "4.00 + 0.25 = 4.25"
                                                    << "4.25" << "1 3:5 3:5 4:5 2";
     QTest::newRow("95 + 8") << "95" << "8" << "95 + 8 = 103" << "103" << "1 4:6 4:7 4:5 2";
+    // clang-format on
 }
 
 void TestAddNumbers::solveAllWritesTheEquation()
@@ -261,12 +262,14 @@ void TestAddNumbers::fiftyDigitsAddExactly()
     const QString b = QStringLiteral("98765432109876543210987654321.9876543210987654321");
     other.Type(a, b);
     other.SolveAll();
-    QCOMPARE(other.Result(), a + QStringLiteral(" + ") + b +
-                                 QStringLiteral(" = 111111111011111111101111111110.9999999999999999999"));
+    QCOMPARE(other.Result(),
+             a + QStringLiteral(" + ") + b +
+                 QStringLiteral(" = 111111111011111111101111111110.9999999999999999999"));
 }
 
 void TestAddNumbers::badOperandsComputeNothing_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("message");
@@ -274,6 +277,7 @@ void TestAddNumbers::badOperandsComputeNothing_data()
     QTest::newRow("negative") << "5" << "-5" << "Negative numbers are not allowed.";
     QTest::newRow("malformed") << "5." << "1" << "Please, enter valid numbers.";
     QTest::newRow("not digits") << "12a" << "1" << "Please, enter valid numbers.";
+    // clang-format on
 }
 
 void TestAddNumbers::badOperandsComputeNothing()
@@ -307,8 +311,8 @@ void TestAddNumbers::carryAnimation()
     QCOMPARE(sheet.Row(0), QString());
     QVERIFY(sheet.wizard->AnimationRunning());
     QCOMPARE(sheet.wizard->animationTimer->interval(), 500);
-    for (QAction *action : {sheet.Actions().solveStep, sheet.Actions().solveAll,
-                            sheet.Actions().explain})
+    for (QAction *action :
+         {sheet.Actions().solveStep, sheet.Actions().solveAll, sheet.Actions().explain})
         QVERIFY(!action->isEnabled());
     const int tableTop = sheet.Table()->top;
     sheet.Tick();
@@ -318,8 +322,8 @@ void TestAddNumbers::carryAnimation()
     QVERIFY(!sheet.Actions().solveStep->isEnabled());
     sheet.Tick();
     QVERIFY(!sheet.wizard->AnimationRunning());
-    for (QAction *action : {sheet.Actions().solveStep, sheet.Actions().solveAll,
-                            sheet.Actions().explain})
+    for (QAction *action :
+         {sheet.Actions().solveStep, sheet.Actions().solveAll, sheet.Actions().explain})
         QVERIFY(action->isEnabled());
     QCOMPARE(sheet.wizard->AppliedSteps(), 3);
 
@@ -331,7 +335,8 @@ void TestAddNumbers::carryAnimation()
     QCOMPARE(sheet.Result(), QStringLiteral("25 + 17 = 42"));
     recorder->clear();
     sheet.SolveStep();
-    QCOMPARE(recorder->texts(), QStringList{QStringLiteral("This problem has already been solved.")});
+    QCOMPARE(recorder->texts(),
+             QStringList{QStringLiteral("This problem has already been solved.")});
 }
 
 void TestAddNumbers::solveAllShowsNoAnimation()
@@ -343,8 +348,8 @@ void TestAddNumbers::solveAllShowsNoAnimation()
     QVERIFY(!sheet.wizard->AnimationRunning());
     QCOMPARE(sheet.Row(0), QStringLiteral("11"));
     QCOMPARE(sheet.Row(3), QStringLiteral("1000"));
-    for (QAction *action : {sheet.Actions().solveStep, sheet.Actions().solveAll,
-                            sheet.Actions().explain})
+    for (QAction *action :
+         {sheet.Actions().solveStep, sheet.Actions().solveAll, sheet.Actions().explain})
         QVERIFY(action->isEnabled());
 
     // Solve all in the middle of a solution goes on from there, at once.
@@ -394,7 +399,8 @@ void TestAddNumbers::savedPageReopensAsItWas()
         // Saved in the middle of the animation: the carry not yet shown.
         document = sheet.window->WorkspaceDocument(false);
     }
-    const QDomElement element = document.documentElement().firstChildElement(QStringLiteral("wizard"));
+    const QDomElement element =
+        document.documentElement().firstChildElement(QStringLiteral("wizard"));
     QCOMPARE(element.attribute(QStringLiteral("type")), kTitle);
     QCOMPARE(element.firstChildElement(QStringLiteral("count")).text(), QStringLiteral("2"));
 
@@ -430,22 +436,22 @@ void TestAddNumbers::columnTexts()
                  Centre(QStringLiteral("<p>Therefore, we place the ") + Red("2") +
                         QStringLiteral(" in the ones column</p><p>and carry the ") + Red("1") +
                         QStringLiteral(" by placing it</p><p>on top of the tens column.</p>")));
-    QCOMPARE(sheet.StepText(3),
-             Centre(QStringLiteral("<p>Now we add the tens column.</p>")) +
-                 Equation({"1", "2", "1"}, "4") +
-                 Centre(QStringLiteral("<p>Therefore, we place the ") + Red("4") +
-                        QStringLiteral(" in the tens column.</p>")));
-    QCOMPARE(sheet.StepText(0),
-             Centre(QStringLiteral("<p>In order to add the given numbers,</p><p>we write the augend (") +
-                    Red("25") + QStringLiteral(")</p><p>and the addend (") + Red("17") +
-                    QStringLiteral(")</p><p>such that their respective digits</p><p>of equal weight "
-                                   "are aligned</p><p>(ones under ones, tens under tens, etc.).</p>"
-                                   "<p>The addition process proceeds from right to left,</p><p>"
-                                   "adding the digits which appear</p><p>in each respective "
-                                   "column.</p><p>If the sum of the added digits is greater than "
-                                   "9,</p><p>we carry the excess value</p><p>into the next column "
-                                   "to the left.</p><p>The result of the addition is displayed</p>"
-                                   "<p>below the horizontal line.</p>")));
+    QCOMPARE(sheet.StepText(3), Centre(QStringLiteral("<p>Now we add the tens column.</p>")) +
+                                    Equation({"1", "2", "1"}, "4") +
+                                    Centre(QStringLiteral("<p>Therefore, we place the ") +
+                                           Red("4") + QStringLiteral(" in the tens column.</p>")));
+    QCOMPARE(
+        sheet.StepText(0),
+        Centre(QStringLiteral("<p>In order to add the given numbers,</p><p>we write the augend (") +
+               Red("25") + QStringLiteral(")</p><p>and the addend (") + Red("17") +
+               QStringLiteral(")</p><p>such that their respective digits</p><p>of equal weight "
+                              "are aligned</p><p>(ones under ones, tens under tens, etc.).</p>"
+                              "<p>The addition process proceeds from right to left,</p><p>"
+                              "adding the digits which appear</p><p>in each respective "
+                              "column.</p><p>If the sum of the added digits is greater than "
+                              "9,</p><p>we carry the excess value</p><p>into the next column "
+                              "to the left.</p><p>The result of the addition is displayed</p>"
+                              "<p>below the horizontal line.</p>")));
     QCOMPARE(sheet.StepText(4),
              Centre(QStringLiteral("<p>We finally write the result</p><p>of the given sum.</p>")));
 
@@ -505,7 +511,8 @@ void TestAddNumbers::printedTexts()
     WizardBasicOpsExplanation opening;
     BuildPrintedExplanation('S', sheet.wizard->steps, 1, &opening);
     QVERIFY(opening.html.startsWith(
-        QStringLiteral("<center><p>In order to add the given numbers,</p><p>we write the augend (") +
+        QStringLiteral(
+            "<center><p>In order to add the given numbers,</p><p>we write the augend (") +
         Red("25")));
     QVERIFY(opening.html.endsWith(
         QStringLiteral("<p>Then, we add digits that appear</p><p>in the same column, from right to "
@@ -567,8 +574,8 @@ void TestAddNumbers::popupMovesThroughTheShownSteps()
     QVERIFY(sheet.wizard->ExplanationShown());
     ExplanationWidget *popup = sheet.wizard->popup;
     QVERIFY(popup->browser->toPlainText().contains(QStringLiteral("1 + 2 + 1 = 4")));
-    for (QAction *action : {sheet.Actions().solveStep, sheet.Actions().solveAll,
-                            sheet.Actions().explain})
+    for (QAction *action :
+         {sheet.Actions().solveStep, sheet.Actions().solveAll, sheet.Actions().explain})
         QVERIFY(!action->isEnabled());
     // Operand cells are selected only while the popup is open.
     QVERIFY(sheet.Table()->Cell(1, 1)->selecting);

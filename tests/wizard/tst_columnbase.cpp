@@ -25,8 +25,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 const QString kTwoNumbers = QStringLiteral("Please, enter two numbers.");
 const QString kNegative = QStringLiteral("Negative numbers are not allowed.");
@@ -166,6 +165,7 @@ void TestColumnBase::formAndStartingState()
 
 void TestColumnBase::solveStepChecksTheOperands_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("message");
@@ -180,6 +180,7 @@ void TestColumnBase::solveStepChecksTheOperands_data()
     QTest::newRow("fraction") << "1/2" << "1" << kValid << 1;
     QTest::newRow("sum") << "1+2" << "1" << kValid << 1;
     QTest::newRow("first before second") << "1/2" << ".5" << kValid << 1;
+    // clang-format on
 }
 
 void TestColumnBase::solveStepChecksTheOperands()
@@ -207,6 +208,7 @@ void TestColumnBase::solveStepChecksTheOperands()
 
 void TestColumnBase::operandsFromAFileMustBeDigits_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::newRow("letter") << "12a" << "3";
@@ -214,6 +216,7 @@ void TestColumnBase::operandsFromAFileMustBeDigits_data()
     QTest::newRow("another script's digit") << QString(QChar(0x0663)) << "3";
     QTest::newRow("comma") << "3" << "1,5";
     QTest::newRow("blank") << "3" << "1 5";
+    // clang-format on
 }
 
 void TestColumnBase::operandsFromAFileMustBeDigits()
@@ -320,11 +323,13 @@ void TestColumnBase::worksheetElementRoundTrips()
 
 void TestColumnBase::reloadReplaysExactlyTheSavedSteps_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("solved");
     // As this page writes it, the page replays through the replay call;
     // "yg" (a graphed page) makes it replay through the step command.
     QTest::newRow("replayed step by step") << QString();
     QTest::newRow("replayed through the step command") << QStringLiteral("yg");
+    // clang-format on
 }
 
 void TestColumnBase::reloadReplaysExactlyTheSavedSteps()
@@ -429,9 +434,11 @@ void TestColumnBase::visibilityChangeReplaysTheShownSteps()
 
 void TestColumnBase::clickIntoABoxOfASolvedWizard_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("yes");
     QTest::newRow("No keeps the table") << false;
     QTest::newRow("Yes goes back to the input") << true;
+    // clang-format on
 }
 
 void TestColumnBase::clickIntoABoxOfASolvedWizard()
@@ -449,8 +456,9 @@ void TestColumnBase::clickIntoABoxOfASolvedWizard()
     LongInputBox *box = sheet.wizard->secondOperand;
     sheet.recorder.QueueAnswer(yes ? QMessageBox::Yes : QMessageBox::No);
     QTest::mouseClick(box, Qt::LeftButton);
-    QCOMPARE(sheet.recorder.texts(),
-             QStringList{QStringLiteral("You will lose the old problem.\nDo you wish to continue?")});
+    QCOMPARE(
+        sheet.recorder.texts(),
+        QStringList{QStringLiteral("You will lose the old problem.\nDo you wish to continue?")});
     QCOMPARE(box->text(), QStringLiteral("30"));
     QCOMPARE(sheet.wizard->firstOperand->text(), QStringLiteral("12"));
     if (yes) {

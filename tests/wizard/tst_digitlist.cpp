@@ -9,8 +9,7 @@
 #include <QPainter>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 // A list written as its cells: digits, "." for a point, "_" for a filler,
 // separated by blanks; a two-digit cell keeps its two digits.
@@ -119,6 +118,7 @@ private slots:
 
 void TestDigitList::textToDigits_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("cells");
     QTest::newRow("zero") << "0" << "0";
@@ -131,6 +131,7 @@ void TestDigitList::textToDigits_data()
     QTest::newRow("point first") << ".5" << "0 . 5";
     QTest::newRow("whole fraction of zeros") << "3.000" << "3";
     QTest::newRow("fifty digits") << QString(50, QLatin1Char('9')) << Repeated("9", 50);
+    // clang-format on
 }
 
 void TestDigitList::textToDigits()
@@ -144,6 +145,7 @@ void TestDigitList::textToDigits()
 
 void TestDigitList::digitsToText_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("cells");
     QTest::addColumn<QString>("text");
     QTest::newRow("zeros after the point") << "0 . 0 0 0" << "0";
@@ -152,6 +154,7 @@ void TestDigitList::digitsToText_data()
     QTest::newRow("kept zeros") << "1 . 5 0" << "1.50";
     QTest::newRow("filler in front") << "_ 8 . 6 5" << "8.65";
     QTest::newRow("two-digit cell") << "10 0 0" << "1000";
+    // clang-format on
 }
 
 void TestDigitList::digitsToText()
@@ -165,6 +168,7 @@ void TestDigitList::digitsToText()
 
 void TestDigitList::trimming_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("cells");
     QTest::addColumn<QString>("leading");
     QTest::addColumn<QString>("trailing");
@@ -177,6 +181,7 @@ void TestDigitList::trimming_data()
     QTest::newRow("0.0") << "0 . 0" << "0 . 0" << "0";
     QTest::newRow("no point keeps zeros") << "1 0 0" << "1 0 0" << "1 0 0";
     QTest::newRow("empty") << "" << "0" << "";
+    // clang-format on
 }
 
 void TestDigitList::trimming()
@@ -194,6 +199,7 @@ void TestDigitList::trimming()
 
 void TestDigitList::numbersToDigits_data()
 {
+    // clang-format off
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("doubleCells");
     QTest::newRow("nine cells") << 1234567.891 << "1 2 3 4 5 6 7 . 8";
@@ -202,6 +208,7 @@ void TestDigitList::numbersToDigits_data()
     QTest::newRow("half") << 0.5 << "0 . 5";
     QTest::newRow("two places") << 12.25 << "1 2 . 2 5";
     QTest::newRow("nine integer digits") << 123456789.0 << "1 2 3 4 5 6 7 8 9";
+    // clang-format on
 }
 
 void TestDigitList::numbersToDigits()
@@ -217,7 +224,7 @@ void TestDigitList::numbersToDigits()
     QCOMPARE(Cells(appended), QStringLiteral("1 2 . 2 5 0 0 0 0 0"));
 
     for (const auto &[n, cells] : {std::make_pair(0, "0"), std::make_pair(40, "4 0"),
-                                    std::make_pair(7, "7"), std::make_pair(1005, "1 0 0 5")}) {
+                                   std::make_pair(7, "7"), std::make_pair(1005, "1 0 0 5")}) {
         DigitList digits;
         IntToDigits(n, digits);
         QCOMPARE(Cells(digits), QString::fromLatin1(cells));
@@ -236,6 +243,7 @@ void TestDigitList::cellComparison()
 
 void TestDigitList::cellsBeforePoint_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("cells");
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("offset");
@@ -246,6 +254,7 @@ void TestDigitList::cellsBeforePoint_data()
     QTest::newRow("n zero") << "1 . 5" << 0 << 10 << 0;
     QTest::newRow("n negative") << "1 . 5" << -1 << 10 << 10;
     QTest::newRow("n past the end") << "1 2" << 9 << 10 << 0;
+    // clang-format on
 }
 
 void TestDigitList::cellsBeforePoint()
@@ -260,6 +269,7 @@ void TestDigitList::cellsBeforePoint()
 
 void TestDigitList::textWithPlaces_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("places");
     QTest::addColumn<QString>("cells");
@@ -267,6 +277,7 @@ void TestDigitList::textWithPlaces_data()
     QTest::newRow("one place keeps the point") << "12.34" << 1 << "1 2 .";
     QTest::newRow("no point") << "1200" << 2 << "1 2 0 0";
     QTest::newRow("no trimming") << "007.5" << 5 << "0 0 7 . 5";
+    // clang-format on
 }
 
 void TestDigitList::textWithPlaces()
@@ -281,6 +292,7 @@ void TestDigitList::textWithPlaces()
 
 void TestDigitList::leadingZerosOfText_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("stripped");
     QTest::newRow("007") << "007" << "7";
@@ -288,6 +300,7 @@ void TestDigitList::leadingZerosOfText_data()
     QTest::newRow("000") << "000" << "0";
     QTest::newRow("empty") << "" << "0";
     QTest::newRow("00.25") << "00.25" << "0.25";
+    // clang-format on
 }
 
 void TestDigitList::leadingZerosOfText()
@@ -311,6 +324,7 @@ void TestDigitList::cellIteratorStaysInTheList()
 
 void TestDigitList::alignOperands_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<QString>("alignedA");
@@ -322,6 +336,7 @@ void TestDigitList::alignOperands_data()
     QTest::newRow("whole numbers") << "9 9 9" << "1" << "9 9 9" << "_ _ 1" << false;
     QTest::newRow("45.7 and 8.65") << "4 5 . 7" << "8 . 6 5" << "4 5 . 7 0" << "_ 8 . 6 5" << true;
     QTest::newRow("equal") << "0" << "0" << "0" << "0" << false;
+    // clang-format on
 }
 
 void TestDigitList::alignOperands()
@@ -371,12 +386,14 @@ void TestDigitList::stepLookups()
 
 void TestDigitList::countParts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("cells");
     QTest::addColumn<int>("before");
     QTest::addColumn<int>("after");
     QTest::newRow("point") << "_ 5 . 2 0" << 2 << 2;
     QTest::newRow("no point") << "1 2 3" << 3 << 0;
     QTest::newRow("empty") << "" << 0 << 0;
+    // clang-format on
 }
 
 void TestDigitList::countParts()

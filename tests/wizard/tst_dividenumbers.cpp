@@ -20,8 +20,8 @@
 #include "support/TopicChooser.h"
 #include "window/ApplicationWindow.h"
 #include "window/WindowActions.h"
-#include "wizard/InputBox.h"
 #include "wizard/CellArrows.h"
+#include "wizard/InputBox.h"
 #include "wizard/WizardCatalogue.h"
 #include "wizard/WizardFactory.h"
 #include "wizard/basicops/DigitStrings.h"
@@ -48,8 +48,7 @@
 #include <iterator>
 #include <memory>
 
-namespace
-{
+namespace {
 
 const QString kTitle = QStringLiteral("Divide numbers");
 
@@ -91,9 +90,9 @@ DigitList Cells(const QString &text)
 {
     DigitList cells;
     for (const QChar character : text)
-        cells.push_back(character == QLatin1Char('|') ? DigitCell{DigitCell::Point, 0}
-                                                       : DigitCell{DigitCell::Digit,
-                                                                   character.digitValue()});
+        cells.push_back(character == QLatin1Char('|')
+                            ? DigitCell{DigitCell::Point, 0}
+                            : DigitCell{DigitCell::Digit, character.digitValue()});
     return cells;
 }
 
@@ -120,9 +119,9 @@ QString StepList(const BasicOpsSteps &steps)
         case 18:
         case 19:
         case 20:
-            parts << QStringLiteral("%1:%2").arg(step.kind).arg(
-                         step.extra3 == DigitCell::Point ? QStringLiteral(".")
-                                                         : QString::number(step.extra4));
+            parts << QStringLiteral("%1:%2").arg(step.kind).arg(step.extra3 == DigitCell::Point
+                                                                    ? QStringLiteral(".")
+                                                                    : QString::number(step.extra4));
             break;
         default:
             parts << QString::number(step.kind);
@@ -216,7 +215,10 @@ public:
                 cells << QStringLiteral("%1:%2").arg(column).arg(CellText(cell));
         return cells.join(QLatin1Char(' '));
     }
-    QString Result() const { return LineText(page->data->FirstLine() ? page->data->FirstLine()->root : nullptr); }
+    QString Result() const
+    {
+        return LineText(page->data->FirstLine() ? page->data->FirstLine()->root : nullptr);
+    }
     void Click(QPoint contents)
     {
         QTest::mouseClick(page->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -446,6 +448,7 @@ void TestDivideNumbers::digitStrings()
 
 void TestDivideNumbers::quotientsAndRemainders_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("dividend");
     QTest::addColumn<QString>("divisor");
     QTest::addColumn<int>("precision");
@@ -471,6 +474,7 @@ void TestDivideNumbers::quotientsAndRemainders_data()
     QTest::newRow("0.07 / 0.5") << "0.07" << "0.5" << 1 << "0.1" << "0.02";
     QTest::newRow("007.5 / 0.2") << "007.5" << "0.2" << 0 << "37" << "0.1";
     QTest::newRow("ten places") << "2" << "3" << 10 << "0.6666666666" << "0.0000000002";
+    // clang-format on
 }
 
 void TestDivideNumbers::quotientsAndRemainders()
@@ -527,9 +531,9 @@ void TestDivideNumbers::quotientsMatchExactArithmetic()
         QVERIFY(!steps.empty());
         const QString quotient = Written(steps.back().result);
         const QString remainder = Written(steps.back().moreCells);
-        const QString message = dividend + QStringLiteral(" / ") + divisor + QStringLiteral(" at ") +
-                                QString::number(precision) + QStringLiteral(": ") + quotient +
-                                QStringLiteral(" r ") + remainder;
+        const QString message = dividend + QStringLiteral(" / ") + divisor +
+                                QStringLiteral(" at ") + QString::number(precision) +
+                                QStringLiteral(": ") + quotient + QStringLiteral(" r ") + remainder;
         QVERIFY2(quotient == TestSupport::ExactTruncatedQuotient(dividend, divisor, precision),
                  qPrintable(message));
         QVERIFY2(ExactDecimal(divisor) * ExactDecimal(quotient) + ExactDecimal(remainder) ==
@@ -552,6 +556,7 @@ void TestDivideNumbers::quotientsMatchExactArithmetic()
 
 void TestDivideNumbers::divisorMadeWhole_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("dividend");
     QTest::addColumn<QString>("divisor");
     QTest::addColumn<int>("precision");
@@ -568,6 +573,7 @@ void TestDivideNumbers::divisorMadeWhole_data()
     QTest::newRow("divisor 007") << "21" << "007" << 0 << "1 0 0" << "21" << "7" << "3";
     QTest::newRow("trailing zeros of 2.50") << "5" << "2.50" << 1 << "2 0 1" << "50" << "25"
                                             << "2.0";
+    // clang-format on
 }
 
 void TestDivideNumbers::divisorMadeWhole()
@@ -594,9 +600,11 @@ void TestDivideNumbers::divisorMadeWhole()
 
 void TestDivideNumbers::zeroDivisorMakesNoSteps_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("divisor");
     for (const char *zero : {"0", "0.0", "00", "000.000"})
         QTest::newRow(zero) << zero;
+    // clang-format on
 }
 
 void TestDivideNumbers::zeroDivisorMakesNoSteps()
@@ -784,7 +792,8 @@ void TestDivideNumbers::pointsStandBetweenTheirDigits()
                 runs << x;
             inked = ink;
         }
-        QVERIFY2(runs.size() == 6, qPrintable(QStringLiteral("row %1: %2 edges").arg(row).arg(runs.size())));
+        QVERIFY2(runs.size() == 6,
+                 qPrintable(QStringLiteral("row %1: %2 edges").arg(row).arg(runs.size())));
         // The point is a small dot with at least two white pixels on each side.
         QVERIFY(runs.at(3) - runs.at(2) <= 4);
         QVERIFY(runs.at(2) - runs.at(1) >= 2);
@@ -801,6 +810,7 @@ void TestDivideNumbers::pointsStandBetweenTheirDigits()
 
 void TestDivideNumbers::connectorShapes_data()
 {
+    // clang-format off
     QTest::addColumn<int>("shape");
     QTest::addColumn<QList<QPoint>>("inked");
     QTest::addColumn<QList<QPoint>>("blank");
@@ -824,6 +834,7 @@ void TestDivideNumbers::connectorShapes_data()
     QTest::newRow("elbow up and right")
         << 5 << QList<QPoint>{{13, 8}, {26, 54}, {92, 21}, {86, 5}, {98, 15}}
         << QList<QPoint>{{12, 30}, {27, 40}, {20, 55}, {50, 7}, {50, 22}, {101, 15}};
+    // clang-format on
 }
 
 void TestDivideNumbers::connectorShapes()
@@ -900,9 +911,9 @@ void TestDivideNumbers::stepTexts()
     auto secondDigit = std::next(steps.begin(), 7);
     secondDigit->lastCells = Cells("5|25");
     text.SetStepText(steps, secondDigit);
-    QVERIFY(text.html.startsWith("<center><p>We find that " + Red("5") + " goes into " +
-                                 Red("25") + " no more than 5 times</p><p>(" +
-                                 Times("5", "6", "30") + " is greater than " + Red("25")));
+    QVERIFY(text.html.startsWith("<center><p>We find that " + Red("5") + " goes into " + Red("25") +
+                                 " no more than 5 times</p><p>(" + Times("5", "6", "30") +
+                                 " is greater than " + Red("25")));
     QVERIFY(text.html.endsWith("as the next digit in our quotient.</p></center>"));
     auto difference = std::next(steps.begin(), 5);
     difference->lastCells = Cells("10|12|2");
@@ -915,14 +926,15 @@ void TestDivideNumbers::stepTexts()
     QCOMPARE(text.html,
              Centre("<p>We need to go on performing the division.</p><p>We place the next unused "
                     "digit of the dividend,</p><p>which in our example, is the number " +
-                    Red("5") + ",</p><p>next to the result of the last subtraction,</p><p>which "
-                               "in our example, is the number " +
-                    Red("2") + ".</p><p>Now we are ready to go on with the division "
-                               "process,</p><p>that consists of dividing the number " +
+                    Red("5") +
+                    ",</p><p>next to the result of the last subtraction,</p><p>which "
+                    "in our example, is the number " +
+                    Red("2") +
+                    ".</p><p>Now we are ready to go on with the division "
+                    "process,</p><p>that consists of dividing the number " +
                     Red("25") + "</p><p>by the divisor " + Red("5") + ".</p>"));
     text.SetStepText(steps, std::prev(steps.end()));
-    QCOMPARE(text.html,
-             Centre("<p>We finally write the result</p><p>of the given division.</p>"));
+    QCOMPARE(text.html, Centre("<p>We finally write the result</p><p>of the given division.</p>"));
     // The rule under a product has no text of its own.
     text.html = QStringLiteral("kept");
     text.SetStepText(steps, std::next(steps.begin(), 4));
@@ -932,17 +944,17 @@ void TestDivideNumbers::stepTexts()
     BasicOpsSteps eighty = Divide("84", "4", 0);
     std::next(eighty.begin())->lastCells = Cells("4|8");
     text.SetStepText(eighty, std::next(eighty.begin()));
-    QVERIFY(text.html.contains("In our example, we must choose 1 digits,</p><p>giving us the number " +
-                               Red("8")));
+    QVERIFY(text.html.contains(
+        "In our example, we must choose 1 digits,</p><p>giving us the number " + Red("8")));
     auto eightyProduct = std::next(eighty.begin(), 2);
     eightyProduct->lastCells = Cells("2|4|8");
     text.SetStepText(eighty, eightyProduct);
-    QCOMPARE(text.html,
-             Centre("<p>We have already discovered that " + Red("4") + "</p><p>goes into " +
-                    Red("8") + " no more than " + Red("2") + " times.</p><p>We now calculate that " +
-                    Times("4", "2", "8") + ",</p><p>so we place " + Red("8") + " underneath " +
-                    Red("8") + ". Now we</p><p>must find the difference between " + Red("8") +
-                    " and " + Red("8") + ".</p>"));
+    QCOMPARE(text.html, Centre("<p>We have already discovered that " + Red("4") +
+                               "</p><p>goes into " + Red("8") + " no more than " + Red("2") +
+                               " times.</p><p>We now calculate that " + Times("4", "2", "8") +
+                               ",</p><p>so we place " + Red("8") + " underneath " + Red("8") +
+                               ". Now we</p><p>must find the difference between " + Red("8") +
+                               " and " + Red("8") + ".</p>"));
 
     // 3 / 4: the dividend is smaller; then the point before the zeros.
     BasicOpsSteps three = Divide("3", "4", 2);
@@ -1003,6 +1015,7 @@ void TestDivideNumbers::stepTexts()
 
 void TestDivideNumbers::openingTexts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("dividend");
     QTest::addColumn<QString>("divisor");
     QTest::addColumn<QStringList>("parts");
@@ -1070,6 +1083,7 @@ void TestDivideNumbers::openingTexts_data()
                        Centre("<p><br></p><p>We divide " + Red("12.5") + " divided by " + Red("5") +
                               ",</p><p>and write the final result above " + Red("12.5") +
                               ".</p>")};
+    // clang-format on
 }
 
 void TestDivideNumbers::openingTexts()
@@ -1166,6 +1180,7 @@ void TestDivideNumbers::opensFromTheChooser()
 
 void TestDivideNumbers::resultLines_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("dividend");
     QTest::addColumn<QString>("divisor");
     QTest::addColumn<int>("precision");
@@ -1178,6 +1193,7 @@ void TestDivideNumbers::resultLines_data()
     QTest::newRow("0 / 5") << "0" << "5" << 2 << "0 ÷ 5 = 0.00 + 0.00 ÷ 5";
     QTest::newRow("6 / 0.2") << "6" << "0.2" << 0 << "6 ÷ 0.2 = 30 + 0.0 ÷ 0.2";
     QTest::newRow("0.07 / 0.5") << "0.07" << "0.5" << 1 << "0.07 ÷ 0.5 = 0.1 + 0.02 ÷ 0.5";
+    // clang-format on
 }
 
 void TestDivideNumbers::resultLines()
@@ -1200,6 +1216,7 @@ void TestDivideNumbers::resultLines()
 
 void TestDivideNumbers::badOperandsDivideNothing_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("dividend");
     QTest::addColumn<QString>("divisor");
     QTest::addColumn<QString>("message");
@@ -1209,6 +1226,7 @@ void TestDivideNumbers::badOperandsDivideNothing_data()
     QTest::newRow("negative divisor") << "12" << "-3" << "Negative numbers are not allowed.";
     QTest::newRow("malformed") << "12." << "3" << "Please, enter valid numbers.";
     QTest::newRow("empty") << "12" << "" << "Please, enter two numbers.";
+    // clang-format on
 }
 
 void TestDivideNumbers::badOperandsDivideNothing()
@@ -1241,8 +1259,14 @@ void TestDivideNumbers::solveStepShowsOneStepAtATime()
     sheet.Type("125", "5");
     // What each press adds, as row:column:digit.
     const QStringList presses = {
-        "1:0:5 1:2:1 1:3:2 1:4:5", "0:2:2", "2:2:1 2:3:0", "3:3:2",
-        "3:4:5",                   "0:3:5", "4:3:2 4:4:5", "5:4:0",
+        "1:0:5 1:2:1 1:3:2 1:4:5",
+        "0:2:2",
+        "2:2:1 2:3:0",
+        "3:3:2",
+        "3:4:5",
+        "0:3:5",
+        "4:3:2 4:4:5",
+        "5:4:0",
     };
     const auto all = [&sheet]() {
         QStringList cells;
@@ -1267,7 +1291,8 @@ void TestDivideNumbers::solveStepShowsOneStepAtATime()
     QCOMPARE(sheet.Result(), QStringLiteral("125 ÷ 5 = 25"));
     recorder->clear();
     sheet.SolveStep();
-    QCOMPARE(recorder->texts(), QStringList{QStringLiteral("This problem has already been solved.")});
+    QCOMPARE(recorder->texts(),
+             QStringList{QStringLiteral("This problem has already been solved.")});
 }
 
 void TestDivideNumbers::morePlacesAfterTheResult()
@@ -1414,7 +1439,8 @@ void TestDivideNumbers::clicksSelectTheirSteps()
             2 * sheet.wizard->firstOperand->width() + 36 + 170);
     QVERIFY(sheet.Table()->explaining);
     QCOMPARE(sheet.Table()->markedRow, 0);
-    QVERIFY(sheet.PopupText().contains("In order to divide the given numbers we write both of them"));
+    QVERIFY(
+        sheet.PopupText().contains("In order to divide the given numbers we write both of them"));
 
     // 1 / 4: the quotient's point marks the zero appended once it is shown.
     DivideSheet quarter;
@@ -1444,8 +1470,8 @@ void TestDivideNumbers::popupMovesThroughTheShownSteps()
     sheet.Explain();
     QVERIFY(sheet.wizard->ExplanationShown());
     QCOMPARE(sheet.Marked()->kind, int(BasicOpsKind::DifferenceDigit));
-    for (QAction *action : {sheet.Actions().solveStep, sheet.Actions().solveAll,
-                            sheet.Actions().explain})
+    for (QAction *action :
+         {sheet.Actions().solveStep, sheet.Actions().solveAll, sheet.Actions().explain})
         QVERIFY(!action->isEnabled());
     // Next cannot go past what the table shows.
     QTest::mouseClick(sheet.wizard->popup->nextButton, Qt::LeftButton);
@@ -1537,10 +1563,11 @@ void TestDivideNumbers::stepMarks()
     QCOMPARE(sheet.Marked()->kind, int(BasicOpsKind::WriteResult));
     picture = MarksPicture(sheet);
     Tree_Object *line = sheet.page->data->FirstLine();
-    QCOMPARE(picture.pixelColor(line->rect.right() + 30, (line->rect.top() + line->rect.bottom()) / 2),
-             arrow);
-    QVERIFY(picture.pixelColor(line->rect.right() - 5, (line->rect.top() + line->rect.bottom()) / 2) !=
-            arrow);
+    QCOMPARE(
+        picture.pixelColor(line->rect.right() + 30, (line->rect.top() + line->rect.bottom()) / 2),
+        arrow);
+    QVERIFY(picture.pixelColor(line->rect.right() - 5,
+                               (line->rect.top() + line->rect.bottom()) / 2) != arrow);
 
     // The page as it shows: the table over the marks, in its colours.
     QImage screen(sheet.page->viewport()->size(), QImage::Format_ARGB32);
@@ -1635,7 +1662,8 @@ void TestDivideNumbers::printingTheSolution()
             paper.drawn.at(label).at.x() +
                 metrics.horizontalAdvance(QStringLiteral("Number of decimal places: ")));
     QVERIFY(texts.contains(QStringLiteral("7.5  /  0.25")));
-    QVERIFY(joined.contains(QStringLiteral("In order to divide the given numbers, we first make certain")));
+    QVERIFY(joined.contains(
+        QStringLiteral("In order to divide the given numbers, we first make certain")));
     QVERIFY(joined.contains(QStringLiteral("Finally, we divide")));
     QVERIFY(joined.contains(QStringLiteral("We finally write the result")));
     {

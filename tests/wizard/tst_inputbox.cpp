@@ -1,5 +1,6 @@
-// The wizards' numeric input boxes: the key rules, the length limits, nothing pasted past the rules,
-// Return and Tab between boxes, the focus of a solved wizard, and a click that discards a solution.
+// The wizards' numeric input boxes: the key rules, the length limits, nothing pasted past the
+// rules, Return and Tab between boxes, the focus of a solved wizard, and a click that discards a
+// solution.
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "document/Paper.h"
@@ -21,8 +22,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 const QString kDecimalPointText = QStringLiteral("A decimal point is expected.");
 const QString kNumericOnlyText = QStringLiteral("Only numeric values can be entered.");
@@ -130,6 +130,7 @@ void TestInputBox::boxShape()
 
 void TestInputBox::keyRules_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("cursor"); // -1 selects the whole text
     QTest::addColumn<int>("key");
@@ -178,6 +179,7 @@ void TestInputBox::keyRules_data()
     QTest::newRow("backspace") << "12" << 2 << int(Qt::Key_Backspace) << "" << "1" << none << 1;
     QTest::newRow("delete") << "12" << 0 << int(Qt::Key_Delete) << "" << "2" << none << 1;
     QTest::newRow("key without text") << "12" << 2 << int(Qt::Key_F5) << "" << "12" << none << 1;
+    // clang-format on
 }
 
 void TestInputBox::keyRules()
@@ -206,10 +208,12 @@ void TestInputBox::keyRules()
 
 void TestInputBox::lengthLimits_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("wide");
     QTest::addColumn<int>("limit");
     QTest::newRow("input box") << false << 6;
     QTest::newRow("long input box") << true << 50;
+    // clang-format on
 }
 
 void TestInputBox::lengthLimits()
@@ -343,9 +347,11 @@ void TestInputBox::focusFollowsTheInputsEditableFlag()
 
 void TestInputBox::clickOnASolvedWizard_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("yes");
     QTest::newRow("no keeps the solution") << false;
     QTest::newRow("yes discards it") << true;
+    // clang-format on
 }
 
 void TestInputBox::clickOnASolvedWizard()
@@ -404,11 +410,13 @@ void TestInputBox::releaseWithoutPressIsSwallowed()
 
 void TestInputBox::clickOnTheRelationTopic_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("result"); // the topic shows a relation result
     QTest::addColumn<bool>("yes");
     QTest::newRow("no result: nothing asked") << false << true;
     QTest::newRow("result kept") << true << false;
     QTest::newRow("result discarded") << true << true;
+    // clang-format on
 }
 
 void TestInputBox::clickOnTheRelationTopic()

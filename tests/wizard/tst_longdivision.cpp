@@ -16,8 +16,7 @@
 
 Q_DECLARE_METATYPE(TermList)
 
-namespace
-{
+namespace {
 
 IntFraction F(qint64 numerator, qint64 denominator = 1)
 {
@@ -118,6 +117,7 @@ private slots:
 
 void LongDivisionTest::gcd_data()
 {
+    // clang-format off
     QTest::addColumn<int>("a");
     QTest::addColumn<int>("b");
     QTest::addColumn<int>("gcd");
@@ -125,6 +125,7 @@ void LongDivisionTest::gcd_data()
     QTest::newRow("12 and -18") << 12 << -18 << 6;
     QTest::newRow("zero and zero") << 0 << 0 << 0;
     QTest::newRow("coprime") << 35 << 64 << 1;
+    // clang-format on
 }
 
 void LongDivisionTest::gcd()
@@ -138,6 +139,7 @@ void LongDivisionTest::gcd()
 
 void LongDivisionTest::normalizedFractions_data()
 {
+    // clang-format off
     QTest::addColumn<qint64>("numerator");
     QTest::addColumn<qint64>("denominator");
     QTest::addColumn<qint64>("reducedNumerator");
@@ -147,6 +149,7 @@ void LongDivisionTest::normalizedFractions_data()
     QTest::newRow("-3/-9") << qint64(-3) << qint64(-9) << qint64(1) << qint64(3);
     QTest::newRow("wide") << qint64(9998200081) * 2 << qint64(-99991) * 4 << qint64(-99991)
                           << qint64(2);
+    // clang-format on
 }
 
 void LongDivisionTest::normalizedFractions()
@@ -168,7 +171,8 @@ void LongDivisionTest::arithmeticRefusesWhatDoesNotFit()
     QVERIFY(!DivideFractions(F(1, qint64(1) << 62), F(4)));
     QVERIFY(!SubtractFractions(big, F(-(qint64(1) << 62))));
     // A product that is large before it is reduced is not refused.
-    const std::optional<IntFraction> reduced = MultiplyFractions(F(qint64(1) << 62, 3), F(3, qint64(1) << 62));
+    const std::optional<IntFraction> reduced =
+        MultiplyFractions(F(qint64(1) << 62, 3), F(3, qint64(1) << 62));
     QVERIFY(reduced);
     QCOMPARE(*reduced, F(1));
     QCOMPARE(*MultiplyFractions(F(2, 3), F(-9, 4)), F(-3, 2));
@@ -178,6 +182,7 @@ void LongDivisionTest::arithmeticRefusesWhatDoesNotFit()
 
 void LongDivisionTest::termsReadFromNodes_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("terms");
     QTest::newRow("-x") << "-Literal x" << "-1x^1";
@@ -188,6 +193,7 @@ void LongDivisionTest::termsReadFromNodes_data()
     QTest::newRow("one term, no sum") << "+Multiply(+Value 5, +Literal x)" << "5x^1";
     QTest::newRow("sum") << "+Plus(+Power(+Literal x, +Value 2), -Multiply(+Value 4, +Literal x), -Value 7)"
                          << "1x^2 -4x^1 -7x^0";
+    // clang-format on
 }
 
 void LongDivisionTest::termsReadFromNodes()
@@ -206,6 +212,7 @@ void LongDivisionTest::termsReadFromNodes()
 
 void LongDivisionTest::listsCompletedAndPruned_data()
 {
+    // clang-format off
     QTest::addColumn<TermList>("list");
     QTest::addColumn<QString>("completed");
     QTest::addColumn<QString>("pruned");
@@ -214,6 +221,7 @@ void LongDivisionTest::listsCompletedAndPruned_data()
     QTest::newRow("x^3 + 1") << TermList{T(1, 3), T(1, 0)} << "1x^3 0x^2 0x^1 1x^0" << "1x^3 1x^0";
     QTest::newRow("[0x, 0]") << TermList{T(0, 1), T(0, 0)} << "0x^1 0x^0" << "0x^0";
     QTest::newRow("empty") << TermList{} << "" << "0x^0";
+    // clang-format on
 }
 
 void LongDivisionTest::listsCompletedAndPruned()
@@ -233,6 +241,7 @@ void LongDivisionTest::listsCompletedAndPruned()
 
 void LongDivisionTest::treesBuiltFromTerms_data()
 {
+    // clang-format off
     QTest::addColumn<TermList>("list");
     QTest::addColumn<QString>("tree");
     QTest::newRow("x^2 - 1") << TermList{T(1, 2), T(-1, 0)}
@@ -246,6 +255,7 @@ void LongDivisionTest::treesBuiltFromTerms_data()
                                      << "+Plus(+Literal x, -Multiply(+Dive(+Value 2, +Value 3), +Literal x))";
     QTest::newRow("wide number kept whole") << TermList{T(-1, 0, 9998200081)}
                                             << "-Dive(+Value 1, +Value 9998200081)";
+    // clang-format on
 }
 
 void LongDivisionTest::treesBuiltFromTerms()
@@ -270,6 +280,7 @@ void LongDivisionTest::treesBuiltFromTerms()
 
 void LongDivisionTest::divisionSteps_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("dividend");
     QTest::addColumn<QString>("divisor");
     QTest::addColumn<QString>("kinds");
@@ -293,6 +304,7 @@ void LongDivisionTest::divisionSteps_data()
     QTest::newRow("five-digit leading coefficient")
         << "x^2+1" << "99991x+1" << "ZUQPPTDDQPPTDRX"
         << "1/99991x^1 -1/9998200081x^0" << "9998200082/9998200081x^0";
+    // clang-format on
 }
 
 void LongDivisionTest::divisionSteps()
@@ -324,9 +336,9 @@ void LongDivisionTest::divisionSteps()
     for (const LongDivisionStep *step : {&result, &last}) {
         for (const qint64 x : {qint64(2), qint64(3), qint64(-5)}) {
             const IntFraction left = ValueAt(step->dividend, x);
-            const IntFraction right = *Sum(
-                *MultiplyFractions(ValueAt(step->divisor, x), ValueAt(step->quotient, x)),
-                ValueAt(step->remainder, x));
+            const IntFraction right =
+                *Sum(*MultiplyFractions(ValueAt(step->divisor, x), ValueAt(step->quotient, x)),
+                     ValueAt(step->remainder, x));
             QCOMPARE(Written({PolyTerm{left, 0}}), Written({PolyTerm{right, 0}}));
             const double typed = p->root->EvaluateSigned(QStringLiteral("x"), double(x)) /
                                  d->root->EvaluateSigned(QStringLiteral("x"), double(x));
@@ -392,6 +404,7 @@ void LongDivisionTest::stepsHoldTheirOwnLists()
 
 void LongDivisionTest::refusals_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("dividend");
     QTest::addColumn<QString>("divisor");
     QTest::addColumn<int>("result");
@@ -407,6 +420,7 @@ void LongDivisionTest::refusals_data()
                                                << "";
     QTest::newRow("coefficient beyond exact doubles")
         << "99999999999999999999x" << "x+1" << int(DivisionResult::NotExact) << "";
+    // clang-format on
 }
 
 void LongDivisionTest::refusals()
@@ -433,16 +447,16 @@ void LongDivisionTest::stepLookups()
     QCOMPARE(CountStepsOfKind(steps.begin(), steps.end(), LongDivisionStepKind::QuotientTerm), 2);
     const auto end = steps.cend();
     QCOMPARE(FindStepForward(steps.begin(), end, LongDivisionStepKind::Simplified), end);
-    const auto second = FindStepBackward(std::prev(end), steps.begin(),
-                                         LongDivisionStepKind::QuotientTerm);
+    const auto second =
+        FindStepBackward(std::prev(end), steps.begin(), LongDivisionStepKind::QuotientTerm);
     QCOMPARE(Written({second->term}), QStringLiteral("1x^0"));
     QCOMPARE(FindStepBackward(std::next(steps.begin()), steps.begin(),
                               LongDivisionStepKind::QuotientTerm),
              steps.cbegin());
     // At the second rule the subtracted polynomial is x − 1; at its first
     // product only x.
-    const auto rule = FindStepBackward(std::prev(end), steps.begin(),
-                                       LongDivisionStepKind::SubtractStart);
+    const auto rule =
+        FindStepBackward(std::prev(end), steps.begin(), LongDivisionStepKind::SubtractStart);
     QCOMPARE(Written(CollectProducts(steps, rule)), QStringLiteral("1x^1 -1x^0"));
     QCOMPARE(Written(CollectProducts(steps, std::next(second))), QStringLiteral("1x^1"));
 }

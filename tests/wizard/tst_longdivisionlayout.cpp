@@ -12,8 +12,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 std::unique_ptr<Tree_Object> Typed(const QString &text)
 {
@@ -96,6 +95,7 @@ private slots:
 
 void LongDivisionLayoutTest::rowsOfEachShape_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("dividend");
     QTest::addColumn<QString>("divisor");
     QTest::addColumn<int>("rows");
@@ -103,6 +103,7 @@ void LongDivisionLayoutTest::rowsOfEachShape_data()
     QTest::newRow("lower degree") << "x+1" << "x^2+1" << 1 << 0;
     QTest::newRow("equal length") << "3x^2+x+5" << "x^2-2" << 3 << 1;
     QTest::newRow("x^2 - 1 by x - 1") << "x^2-1" << "x-1" << 5 << 2;
+    // clang-format on
 }
 
 void LongDivisionLayoutTest::rowsOfEachShape()
@@ -145,7 +146,8 @@ void LongDivisionLayoutTest::signsOfTheCells()
     // The quotient x^2 − x + 0: the first term without a plus.
     QCOMPARE(TreeText::Write(diagram.layout.quotientCells.front()->root),
              QStringLiteral("+Power(+Literal x, +Value 2)"));
-    QCOMPARE(TreeText::Write(diagram.layout.quotientCells.at(1)->root), QStringLiteral("-Literal x"));
+    QCOMPARE(TreeText::Write(diagram.layout.quotientCells.at(1)->root),
+             QStringLiteral("-Literal x"));
     // The second product row starts in column 1: its first product has an
     // empty place on its left and no plus.
     QCOMPARE(diagram.Row(3).at(0), QStringLiteral("."));
@@ -169,9 +171,8 @@ void LongDivisionLayoutTest::rulesStartAtTheFirstUsedColumn()
     Diagram diagram(QStringLiteral("x^2-1"), QStringLiteral("x-1"));
     const std::vector<QPoint> &points = diagram.layout.rulePoints;
     QCOMPARE(int(points.size()), 3);
-    const int divisorWidth = LayoutContentWidth(diagram.layout) -
-                             diagram.layout.columnWidths[0] - diagram.layout.columnWidths[1] -
-                             diagram.layout.columnWidths[2];
+    const int divisorWidth = LayoutContentWidth(diagram.layout) - diagram.layout.columnWidths[0] -
+                             diagram.layout.columnWidths[1] - diagram.layout.columnWidths[2];
     QCOMPARE(points[0].x(), divisorWidth + 10);
     QCOMPARE(points[1].x(), divisorWidth + 20);
     // The second products stand from column 1 on.
@@ -232,6 +233,7 @@ void LongDivisionLayoutTest::clicksMarkTheirSteps()
 
 void LongDivisionLayoutTest::clicksBesideTheCellsMarkNothing_data()
 {
+    // clang-format off
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
     QTest::newRow("left") << -1 << 5;
@@ -239,6 +241,7 @@ void LongDivisionLayoutTest::clicksBesideTheCellsMarkNothing_data()
     QTest::newRow("far right") << 100000 << 5;
     QTest::newRow("far below") << 5 << 100000;
     QTest::newRow("empty place of the second products") << -2 << -2;
+    // clang-format on
 }
 
 void LongDivisionLayoutTest::clicksBesideTheCellsMarkNothing()

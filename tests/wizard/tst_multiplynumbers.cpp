@@ -1,6 +1,6 @@
-// "Multiply numbers" as a user meets it: opened from the topic chooser of the started window, solved
-// by the window's Solve step and Solve all, its steps checked digit by digit against the exact
-// product, its texts, the marking of steps and the popup, saving, reloading and printing.
+// "Multiply numbers" as a user meets it: opened from the topic chooser of the started window,
+// solved by the window's Solve step and Solve all, its steps checked digit by digit against the
+// exact product, its texts, the marking of steps and the popup, saving, reloading and printing.
 #include "app/PackageValues.h"
 #include "document/ExplanationWidget.h"
 #include "document/Paper.h"
@@ -41,8 +41,7 @@
 #include <iterator>
 #include <memory>
 
-namespace
-{
+namespace {
 
 using Table = WizardBasicOpsMultiplyNumbersTable;
 
@@ -121,7 +120,9 @@ QStringList FalseSteps(const BasicOpsSteps &steps)
         int left = step.carryIn;
         if (step.kind == BasicOpsKind::PartialProductDigit) {
             if (step.lastCells.size() != 2) {
-                failures << QStringLiteral("step %1: %2 factors").arg(position).arg(step.lastCells.size());
+                failures << QStringLiteral("step %1: %2 factors")
+                                .arg(position)
+                                .arg(step.lastCells.size());
                 continue;
             }
             left += step.lastCells.front().value * step.lastCells.back().value;
@@ -165,9 +166,9 @@ public:
     {
         QStringList kinds;
         for (const BasicOpsStep &step : wizard->steps)
-            kinds << QString::number(step.kind) +
-                         (step.extra1 == 1 ? QStringLiteral("h")
-                                           : step.extra1 == 2 ? QStringLiteral("w") : QString());
+            kinds << QString::number(step.kind) + (step.extra1 == 1   ? QStringLiteral("h")
+                                                   : step.extra1 == 2 ? QStringLiteral("w")
+                                                                      : QString());
         return kinds.join(QLatin1Char(' '));
     }
     StepIterator StepAt(int position) { return std::next(wizard->steps.begin(), position); }
@@ -295,11 +296,13 @@ void TestMultiplyNumbers::opensFromTheChooser()
     QVERIFY(paper.Texts().contains(kTitle));
     recorder->clear();
     sheet.SolveStep();
-    QCOMPARE(recorder->texts(), QStringList{QStringLiteral("This problem has already been solved.")});
+    QCOMPARE(recorder->texts(),
+             QStringList{QStringLiteral("This problem has already been solved.")});
 }
 
 void TestMultiplyNumbers::solveAllWritesTheEquation_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("equation");
@@ -328,6 +331,7 @@ void TestMultiplyNumbers::solveAllWritesTheEquation_data()
                                                      << "3.75";
     QTest::newRow("007 * 2.50: zeros trimmed, operands as typed") << "007" << "2.50"
                                                                   << "007 * 2.50 = 17.5" << "17.5";
+    // clang-format on
 }
 
 void TestMultiplyNumbers::solveAllWritesTheEquation()
@@ -407,8 +411,8 @@ void TestMultiplyNumbers::fiftyDigitsMultiplyExactly()
     QCOMPARE(b.size(), 50);
     sheet.Type(a, b);
     sheet.SolveAll();
-    QCOMPARE(sheet.Result(), a + QStringLiteral(" * ") + b + QStringLiteral(" = ") +
-                                 ExactProduct(a, b));
+    QCOMPARE(sheet.Result(),
+             a + QStringLiteral(" * ") + b + QStringLiteral(" = ") + ExactProduct(a, b));
     QCOMPARE(FalseSteps(sheet.wizard->steps), QStringList());
     // The multiplier's trailing 0 after the point is not read: 48 partial products.
     QCOMPARE(sheet.MulTable()->rows, 48 + 4);
@@ -416,6 +420,7 @@ void TestMultiplyNumbers::fiftyDigitsMultiplyExactly()
 
 void TestMultiplyNumbers::badOperandsComputeNothing_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("message");
@@ -424,6 +429,7 @@ void TestMultiplyNumbers::badOperandsComputeNothing_data()
     QTest::newRow("5. as the multiplier") << "3" << "5." << "Please, enter valid numbers.";
     QTest::newRow("a fraction") << "1/2" << "3" << "Please, enter valid numbers.";
     QTest::newRow("a product") << "2*3" << "3" << "Please, enter valid numbers.";
+    // clang-format on
 }
 
 void TestMultiplyNumbers::badOperandsComputeNothing()
@@ -460,13 +466,13 @@ void TestMultiplyNumbers::stepsInOrder()
     // 6 × 7 = 42 (the 2, the 4 carried), 6 × 4 + 4 = 28 written whole, the
     // carries go; 3 × 7 = 21, 3 × 4 + 2 = 14, the carries go; the second
     // rule; the sum 2 + 0, 8 + 1, 2 + 4, 1.
-    const QStringList expected = {"4|2||", "4|282||", "|282||", "2|282|1|", "2|282|141|",
-                                  "|282|141|", "|282|141|", "|282|141|2", "|282|141|92",
-                                  "|282|141|692", "|282|141|1692"};
+    const QStringList expected = {"4|2||",       "4|282||",      "|282||",       "2|282|1|",
+                                  "2|282|141|",  "|282|141|",    "|282|141|",    "|282|141|2",
+                                  "|282|141|92", "|282|141|692", "|282|141|1692"};
     for (const QString &state : expected) {
         sheet.SolveStep();
-        QCOMPARE(sheet.Row(0) + QLatin1Char('|') + sheet.Row(3) + QLatin1Char('|') +
-                     sheet.Row(4) + QLatin1Char('|') + sheet.Row(5),
+        QCOMPARE(sheet.Row(0) + QLatin1Char('|') + sheet.Row(3) + QLatin1Char('|') + sheet.Row(4) +
+                     QLatin1Char('|') + sheet.Row(5),
                  state);
     }
     QCOMPARE(sheet.MulTable()->lineRows, (QList<int>{2, 4}));
@@ -543,8 +549,8 @@ void TestMultiplyNumbers::pointColumns()
     QVERIFY(!table->Cell(2, table->place.total - 1));
     QVERIFY(table->Cell(2, table->place.total - 2));
     QCOMPARE(table->columnWidths.at(table->place.pointA), 3);
-    QCOMPARE(table->PointOffset(), table->Cell(table->LastRow(), table->place.pointA)->rect.left() -
-                                       table->left);
+    QCOMPARE(table->PointOffset(),
+             table->Cell(table->LastRow(), table->place.pointA)->rect.left() - table->left);
     QCOMPARE(sheet.Result(), QStringLiteral("1.5 * 23 = 34.5"));
 }
 
@@ -617,9 +623,9 @@ void TestMultiplyNumbers::columnTexts()
              Centre(QStringLiteral("<p>Now we add the third column.</p>") + absence) +
                  equation({"1", "4", "9"}, "14") + twoDigits +
                  Centre(QStringLiteral("<p>Therefore, we place the ") + Red("4") +
-                        QStringLiteral(" in the hundreds column</p><p>and carry the ") +
-                        Red("1") + QStringLiteral(" by placing it</p><p>on top of the thousands "
-                                                  "column.</p>")));
+                        QStringLiteral(" in the hundreds column</p><p>and carry the ") + Red("1") +
+                        QStringLiteral(" by placing it</p><p>on top of the thousands "
+                                       "column.</p>")));
     // The carry alone fills the next column.
     QCOMPARE(sheet.StepText(third + 1),
              Centre(QStringLiteral("<p>Now we add the fourth column.</p>") + absence) +
@@ -714,7 +720,8 @@ void TestMultiplyNumbers::openingFinalAndPrintedTexts()
     sheet.Seed(QStringLiteral("0047"), QStringLiteral("36"));
     sheet.SolveAll();
     const QString opening = Centre(
-        QStringLiteral("<p>In order to multiply the given numbers</p><p>we write the multiplicand (") +
+        QStringLiteral(
+            "<p>In order to multiply the given numbers</p><p>we write the multiplicand (") +
         Red("47") + QStringLiteral(")</p><p>and the multiplier (") + Red("36") +
         QStringLiteral(")</p><p>as shown in the diagram.</p><p>The multiplication process consists "
                        "of multiplying</p><p>the multiplicand by each of the digits in the "
@@ -726,8 +733,8 @@ void TestMultiplyNumbers::openingFinalAndPrintedTexts()
                        "obtain the product, we add the multiplication results.</p><p><br></p>"
                        "<p>The result of the product of the given numbers</p><p>is displayed "
                        "below the second horizontal line.</p>"));
-    const QString closing =
-        Centre(QStringLiteral("<p>We finally write the result</p><p>of the given multiplication.</p>"));
+    const QString closing = Centre(
+        QStringLiteral("<p>We finally write the result</p><p>of the given multiplication.</p>"));
     QCOMPARE(sheet.StepText(0), opening);
     QCOMPARE(sheet.StepText(static_cast<int>(sheet.wizard->steps.size()) - 1), closing);
     WizardBasicOpsExplanation printedOpening;
@@ -816,8 +823,8 @@ void TestMultiplyNumbers::popupMovesThroughTheShownSteps()
     sheet.Explain();
     QVERIFY(sheet.wizard->ExplanationShown());
     QCOMPARE(sheet.MarkedPosition(), 5);
-    for (QAction *action : {sheet.Actions().solveStep, sheet.Actions().solveAll,
-                            sheet.Actions().explain})
+    for (QAction *action :
+         {sheet.Actions().solveStep, sheet.Actions().solveAll, sheet.Actions().explain})
         QVERIFY(!action->isEnabled());
     // Next on the last shown step stays there.
     QTest::mouseClick(sheet.wizard->popup->nextButton, Qt::LeftButton);

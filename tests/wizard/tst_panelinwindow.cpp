@@ -29,8 +29,7 @@
 #include <functional>
 #include <memory>
 
-namespace
-{
+namespace {
 
 void SetPackage()
 {
@@ -87,10 +86,9 @@ QString WalkBack(ApplicationWindow &window, Paper *page,
         ExplanationWidget *panel = shownPanel();
         if (!panel)
             return QStringLiteral("step %1: no panel").arg(shown);
-        const QString fault =
-            PanelFault(window, page, panel, panel->browser,
-                       {panel->previousButton, panel->nextButton, panel->closeButton},
-                       panel->GrownTo());
+        const QString fault = PanelFault(
+            window, page, panel, panel->browser,
+            {panel->previousButton, panel->nextButton, panel->closeButton}, panel->GrownTo());
         if (!fault.isEmpty())
             return QStringLiteral("step %1: %2").arg(shown).arg(fault);
         if (!panel->previousButton->isEnabled())
@@ -153,12 +151,14 @@ std::unique_ptr<ApplicationWindow> TestPanelInWindow::Started(const QString &top
 
 void TestPanelInWindow::longDivisionPanel_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("dividend");
     QTest::addColumn<QString>("divisor");
     QTest::addColumn<int>("height"); // the window's height once the panel is open
     QTest::newRow("exact") << "x^2{Right}+3x+2" << "x+1" << 600;
     QTest::newRow("with a remainder") << "x^3{Right}-2x^2{Right}+4" << "x-3" << 600;
     QTest::newRow("smaller window") << "x^2{Right}+3x+2" << "x+1" << 430;
+    // clang-format on
 }
 
 void TestPanelInWindow::longDivisionPanel()
@@ -193,7 +193,8 @@ void TestPanelInWindow::longDivisionPanel()
     window->resize(800, height);
     QCoreApplication::processEvents();
     // The last step, then each one before it, as Previous walks back.
-    const QString fault = WalkBack(*window, page, [&]() { return wizard->panel.data(); }, 4);
+    const QString fault = WalkBack(
+        *window, page, [&]() { return wizard->panel.data(); }, 4);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     // Close is within reach and gives the window its commands back.
     QTest::mouseClick(wizard->panel->closeButton, Qt::LeftButton);
@@ -204,6 +205,7 @@ void TestPanelInWindow::longDivisionPanel()
 
 void TestPanelInWindow::columnPanel_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("topic");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
@@ -211,6 +213,7 @@ void TestPanelInWindow::columnPanel_data()
     QTest::newRow("add") << "Add numbers" << "975.25" << "86.9";
     QTest::newRow("subtract") << "Subtract numbers" << "5003" << "1768";
     QTest::newRow("divide") << "Divide numbers" << "98765" << "43";
+    // clang-format on
 }
 
 void TestPanelInWindow::columnPanel()
@@ -228,7 +231,8 @@ void TestPanelInWindow::columnPanel()
     window->Actions().solveAll->trigger();
     window->Actions().explain->trigger();
     QCoreApplication::processEvents();
-    const QString fault = WalkBack(*window, page, [&]() { return wizard->popup.data(); }, 3);
+    const QString fault = WalkBack(
+        *window, page, [&]() { return wizard->popup.data(); }, 3);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY(wizard->popup);
     QTest::mouseClick(wizard->popup->closeButton, Qt::LeftButton);

@@ -20,8 +20,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 const QString kNoFurtherText = QStringLiteral("Further simplification is not possible.");
 
@@ -76,7 +75,10 @@ public:
         wizard->calls.clear();
     }
     int Lines() const { return static_cast<int>(page->data->lines.size()); }
-    Tree_Object *Line(int index) const { return page->data->lines[static_cast<size_t>(index)].get(); }
+    Tree_Object *Line(int index) const
+    {
+        return page->data->lines[static_cast<size_t>(index)].get();
+    }
 
     TestSupport::MessageBoxRecorder recorder;
     CountingPageWindow window;
@@ -129,12 +131,14 @@ void TestRunStepsToEnd::unchangedStepEndsTheSolution()
 
 void TestRunStepsToEnd::hiddenLinesUpToTheFirstShownOne_data()
 {
+    // clang-format off
     QTest::addColumn<int>("visibility");
     QTest::addColumn<QStringList>("steps"); // the lines after the first, in order
     QTest::addColumn<QList<int>>("calls");   // lines appended by each Solve step
     const QStringList steps{"+Plus(+Value 6, +Value 20)", "+Value 26"};
     QTest::newRow("none: one step to the answer") << 0 << steps << QList<int>{2};
     QTest::newRow("all: one line a step") << 4 << steps << QList<int>{1, 1};
+    // clang-format on
 }
 
 void TestRunStepsToEnd::hiddenLinesUpToTheFirstShownOne()

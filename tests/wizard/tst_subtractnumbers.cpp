@@ -45,8 +45,7 @@
 #include <iterator>
 #include <memory>
 
-namespace
-{
+namespace {
 
 const QString kTitle = QStringLiteral("Subtract numbers");
 
@@ -91,7 +90,8 @@ const QString kFinal =
 
 QString SetUp(const QString &top, const QString &bottom)
 {
-    return QStringLiteral("<p>In order to subtract the given numbers,</p><p>we write the minuend (") +
+    return QStringLiteral(
+               "<p>In order to subtract the given numbers,</p><p>we write the minuend (") +
            Red(top) + QStringLiteral(")</p><p>and the subtrahend (") + Red(bottom) +
            QStringLiteral(")</p><p>in such a way that their respective digits</p><p>of equal "
                           "weight are aligned</p><p>(ones under ones, tens under tens, etc.).</p>");
@@ -100,13 +100,13 @@ QString SetUp(const QString &top, const QString &bottom)
 // A column's text with a greater (or equal) top digit.
 QString ColumnText(int top, int bottom, int result, const char *column)
 {
-    return Centre(QStringLiteral("<p>Since ") + Red(QString::number(top)) +
-                  (top > bottom ? QStringLiteral(" is greater than ")
-                                : QStringLiteral(" is equal to ")) +
-                  Red(QString::number(bottom)) + QStringLiteral(",</p><p>we subtract ") +
-                  RedMinus(QString::number(top), QString::number(bottom)) +
-                  QStringLiteral("</p><p>and place the result, ") + Red(QString::number(result)) +
-                  QStringLiteral(",</p><p>in ") + QLatin1String(column) + QStringLiteral(".</p>"));
+    return Centre(
+        QStringLiteral("<p>Since ") + Red(QString::number(top)) +
+        (top > bottom ? QStringLiteral(" is greater than ") : QStringLiteral(" is equal to ")) +
+        Red(QString::number(bottom)) + QStringLiteral(",</p><p>we subtract ") +
+        RedMinus(QString::number(top), QString::number(bottom)) +
+        QStringLiteral("</p><p>and place the result, ") + Red(QString::number(result)) +
+        QStringLiteral(",</p><p>in ") + QLatin1String(column) + QStringLiteral(".</p>"));
 }
 
 // --- Digit-string arithmetic, independent of the wizard's -----------------------------------
@@ -403,6 +403,7 @@ void TestSubtractNumbers::opensFromTheChooser()
 
 void TestSubtractNumbers::solveAllWritesTheEquation_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("lines");
@@ -436,6 +437,7 @@ void TestSubtractNumbers::solveAllWritesTheEquation_data()
                                                      << "0.0" << "1 9 10 2";
     QTest::newRow("007 - 0.50: zeros trimmed") << "007" << "0.50" << "7.0 - 0.5 = 6.5" << "7.0"
                                                << "6.5" << "1 11:13 11:15 11:16 9 10 2";
+    // clang-format on
 }
 
 void TestSubtractNumbers::solveAllWritesTheEquation()
@@ -495,7 +497,10 @@ void TestSubtractNumbers::borrowsKeepTheMinuend()
         const auto marks = [](const QList<CellMark> &list) {
             QStringList text;
             for (const CellMark &mark : list)
-                text << QStringLiteral("(%1,%2,%3)").arg(mark.row).arg(mark.position).arg(mark.value);
+                text << QStringLiteral("(%1,%2,%3)")
+                            .arg(mark.row)
+                            .arg(mark.position)
+                            .arg(mark.value);
             return text.join(QLatin1Char(' '));
         };
         QCOMPARE(marks(borrow.borrow->crossed), QStringLiteral("(2,1,5) (2,0,2)"));
@@ -538,7 +543,8 @@ void TestSubtractNumbers::borrowsKeepTheMinuend()
             if (!SubtractStep::IsColumn(step))
                 continue;
             const int top = SubtractStep::CurrentTop(step);
-            const int bottom = step.second.front().kind == DigitCell::Digit ? step.second.front().value : 0;
+            const int bottom =
+                step.second.front().kind == DigitCell::Digit ? step.second.front().value : 0;
             QCOMPARE(step.result.front().value, top - bottom);
         }
     }
@@ -602,14 +608,16 @@ void TestSubtractNumbers::fiftyDigitsCompareExactly()
         QCOMPARE(sheet.wizard->steps.front().kind, int(BasicOpsKind::Reversal));
         QCOMPARE(sheet.Line(0), QStringLiteral("-(") + larger + QStringLiteral(" - ") + smaller +
                                     QLatin1Char(')'));
-        QCOMPARE(sheet.Result(), smaller + QStringLiteral(" - ") + larger + QStringLiteral(" = -1"));
+        QCOMPARE(sheet.Result(),
+                 smaller + QStringLiteral(" - ") + larger + QStringLiteral(" = -1"));
         QCOMPARE(sheet.Row(SubtractRow::Minuend), larger);
     }
     {
         // A borrow through 48 zeros, with a point among fifty characters.
         SubtractSheet sheet;
         QVERIFY(sheet.Ready());
-        const QString a = QStringLiteral("1") + QString(47, QLatin1Char('0')) + QStringLiteral(".1");
+        const QString a =
+            QStringLiteral("1") + QString(47, QLatin1Char('0')) + QStringLiteral(".1");
         QCOMPARE(a.size(), 50);
         sheet.Type(a, QStringLiteral("0.2"));
         sheet.SolveAll();
@@ -620,6 +628,7 @@ void TestSubtractNumbers::fiftyDigitsCompareExactly()
 
 void TestSubtractNumbers::badOperandsComputeNothing_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("message");
@@ -628,6 +637,7 @@ void TestSubtractNumbers::badOperandsComputeNothing_data()
     QTest::newRow("malformed") << "5." << "1" << "Please, enter valid numbers.";
     QTest::newRow("two points") << "1.2.3" << "1" << "Please, enter valid numbers.";
     QTest::newRow("a slash") << "1/2" << "1" << "Please, enter valid numbers.";
+    // clang-format on
 }
 
 void TestSubtractNumbers::badOperandsComputeNothing()
@@ -666,8 +676,8 @@ void TestSubtractNumbers::borrowAnimation()
     QCOMPARE(sheet.Row(SubtractRow::FirstBorrow), QString());
     QVERIFY(sheet.wizard->AnimationRunning());
     QCOMPARE(sheet.wizard->animationTimer->interval(), 500);
-    for (QAction *action : {sheet.Actions().solveStep, sheet.Actions().solveAll,
-                            sheet.Actions().explain})
+    for (QAction *action :
+         {sheet.Actions().solveStep, sheet.Actions().solveAll, sheet.Actions().explain})
         QVERIFY(!action->isEnabled());
     // Strikes are red; the 5 stays in its place.
     Tree_Object *five = sheet.Table()->Cell(SubtractRow::Minuend, 1);
@@ -681,8 +691,8 @@ void TestSubtractNumbers::borrowAnimation()
     QVERIFY(!sheet.Actions().solveAll->isEnabled());
     sheet.Tick();
     QVERIFY(!sheet.wizard->AnimationRunning());
-    for (QAction *action : {sheet.Actions().solveStep, sheet.Actions().solveAll,
-                            sheet.Actions().explain})
+    for (QAction *action :
+         {sheet.Actions().solveStep, sheet.Actions().solveAll, sheet.Actions().explain})
         QVERIFY(action->isEnabled());
     // The small digits stand above the minuend, the 12 over the 2; the
     // minuend stays where it was.
@@ -748,8 +758,8 @@ void TestSubtractNumbers::solveAllShowsNoAnimation()
     sheet.SolveAll();
     QVERIFY(!sheet.wizard->AnimationRunning());
     QCOMPARE(sheet.Row(SubtractRow::SecondBorrow), QStringLiteral("99"));
-    for (QAction *action : {sheet.Actions().solveStep, sheet.Actions().solveAll,
-                            sheet.Actions().explain})
+    for (QAction *action :
+         {sheet.Actions().solveStep, sheet.Actions().solveAll, sheet.Actions().explain})
         QVERIFY(action->isEnabled());
 
     // Solve all in the middle of a solution goes on from there, at once.
@@ -886,9 +896,10 @@ void TestSubtractNumbers::setUpAndColumnTexts()
     QVERIFY(chain.Ready());
     chain.Type(QStringLiteral("1005"), QStringLiteral("9"));
     chain.SolveAll();
-    QVERIFY(chain.StepText(13).contains(QStringLiteral("any digit in the thousands column,</p><p>we "
-                                                       "simply move the ") +
-                                        Red(QStringLiteral("0"))));
+    QVERIFY(
+        chain.StepText(13).contains(QStringLiteral("any digit in the thousands column,</p><p>we "
+                                                   "simply move the ") +
+                                    Red(QStringLiteral("0"))));
     QVERIFY(chain.StepText(12).contains(QStringLiteral("the hundreds column,</p><p>we simply move "
                                                        "the ") +
                                         Red(QStringLiteral("9"))));
@@ -983,9 +994,9 @@ void TestSubtractNumbers::chainTextsAcrossThePoint()
         QStringLiteral("<p>In our example,</p><p>we cross out the ") + Red(QStringLiteral("10")) +
         QStringLiteral(" in the ones column,</p><p>leave a ") + Red(QStringLiteral("9")) +
         QStringLiteral(" in the ones column and finally</p><p>place a ") +
-        Red(QStringLiteral("14")) + QStringLiteral(" in the tenths column</p><p>(this is because ") +
-        Count(1, "ones") + QStringLiteral(" = ") + Count(10, "tenths") +
-        QStringLiteral(").</p></center>")));
+        Red(QStringLiteral("14")) +
+        QStringLiteral(" in the tenths column</p><p>(this is because ") + Count(1, "ones") +
+        QStringLiteral(" = ") + Count(10, "tenths") + QStringLiteral(").</p></center>")));
     QCOMPARE(sheet.StepText(11), ColumnText(14, 7, 7, "the tenths column"));
     QCOMPARE(sheet.StepText(12), ColumnText(9, 0, 9, "the ones column"));
 }
@@ -1008,9 +1019,9 @@ void TestSubtractNumbers::exchangedTexts()
         QStringLiteral("<font color=#d10000><b>-(</b></font><font color=#d10000><b>10</b></font> "
                        "<font color=#d10000><b>-</b></font> <font color=#d10000><b>7");
     // The rewriting step: a blank before the bracket.
-    QCOMPARE(sheet.StepText(0),
-             Centre(identity +
-                    QStringLiteral("</b></font> <font color=#d10000><b>)</b></font>.</p>")));
+    QCOMPARE(
+        sheet.StepText(0),
+        Centre(identity + QStringLiteral("</b></font> <font color=#d10000><b>)</b></font>.</p>")));
     // The set-up writes the larger number on top.
     QCOMPARE(sheet.StepText(1), Centre(SetUp("10", "7") + kProcess));
     // The result: the minus sign joined to the result, one full stop.
@@ -1039,20 +1050,20 @@ void TestSubtractNumbers::printedTexts()
     QVERIFY(exchanged.Ready());
     exchanged.Type(QStringLiteral("5.2"), QStringLiteral("13.75"));
     exchanged.SolveAll();
-    const QString bracket =
-        QStringLiteral("<font color=#d10000><b>-(</b></font><font color=#d10000><b>13.75</b></font> "
-                       "<font color=#d10000><b>-</b></font> <font color=#d10000><b>5.20</b></font>"
-                       "<font color=#d10000><b>)</b></font>");
-    QCOMPARE(exchanged.PrintedText(1),
-             Centre(QStringLiteral("<p>In order to subtract ") + Red(QStringLiteral("<i>a - b</i>")) +
-                    QStringLiteral("</p><p>when <i>a</i> is less than ") +
-                    Red(QStringLiteral("<i>b</i>")) +
-                    QStringLiteral(",</p><p>we need to apply the following identity:</p><p>") +
-                    Red(QStringLiteral("<i>a - b = -(b - a)</i>")) +
-                    QStringLiteral(".</p><p>In our example, we rewrite</p><p>") +
-                    RedMinus(QStringLiteral("5.20"), QStringLiteral("13.75")) +
-                    QStringLiteral("</p><p>as</p><p>") + bracket + QStringLiteral(".</p>") +
-                    kProcess));
+    const QString bracket = QStringLiteral(
+        "<font color=#d10000><b>-(</b></font><font color=#d10000><b>13.75</b></font> "
+        "<font color=#d10000><b>-</b></font> <font color=#d10000><b>5.20</b></font>"
+        "<font color=#d10000><b>)</b></font>");
+    QCOMPARE(
+        exchanged.PrintedText(1),
+        Centre(QStringLiteral("<p>In order to subtract ") + Red(QStringLiteral("<i>a - b</i>")) +
+               QStringLiteral("</p><p>when <i>a</i> is less than ") +
+               Red(QStringLiteral("<i>b</i>")) +
+               QStringLiteral(",</p><p>we need to apply the following identity:</p><p>") +
+               Red(QStringLiteral("<i>a - b = -(b - a)</i>")) +
+               QStringLiteral(".</p><p>In our example, we rewrite</p><p>") +
+               RedMinus(QStringLiteral("5.20"), QStringLiteral("13.75")) +
+               QStringLiteral("</p><p>as</p><p>") + bracket + QStringLiteral(".</p>") + kProcess));
     QCOMPARE(exchanged.PrintedText(2),
              Centre(kFinal + QStringLiteral("<p>Note that the minus sign in the answer, ") +
                     Red(QStringLiteral("-")) + Red(QStringLiteral("8.55")) +
@@ -1115,26 +1126,29 @@ void TestSubtractNumbers::popupOnTheSetUp()
     QCOMPARE(sheet.MarkedPosition(), 0);
     QVERIFY(!popup->previousButton->isEnabled());
     QVERIFY(popup->nextButton->isEnabled());
-    QVERIFY(popup->browser->toPlainText().contains(QStringLiteral("In order to subtract the given")));
+    QVERIFY(
+        popup->browser->toPlainText().contains(QStringLiteral("In order to subtract the given")));
     const QPoint box = sheet.page->ChildPos(sheet.wizard->secondOperand);
     QCOMPARE(sheet.page->ChildPos(popup),
              QPoint(box.x() + sheet.wizard->secondOperand->width() + 40, 125));
     for (int row : {int(SubtractRow::Minuend), int(SubtractRow::Subtrahend)})
         for (int column = 1; column < sheet.Table()->columns; ++column)
             QVERIFY(sheet.Table()->Cell(row, column)->selecting);
-    for (QAction *action : {sheet.Actions().solveStep, sheet.Actions().solveAll,
-                            sheet.Actions().explain})
+    for (QAction *action :
+         {sheet.Actions().solveStep, sheet.Actions().solveAll, sheet.Actions().explain})
         QVERIFY(!action->isEnabled());
     // The operand area is filled in the selection colour, and arrows in
     // their colour run to the popup.
     const QImage picture = sheet.Screen();
     TestSupport::KeepPicture(sheet.page, QStringLiteral("subtractnumbers-setup"));
     const QRect area = sheet.Table()->OperandsRect();
-    QVERIFY(sheet.PixelsOf(picture, area, ColorTable().Entry(8)) > area.width() * area.height() / 4);
+    QVERIFY(sheet.PixelsOf(picture, area, ColorTable().Entry(8)) >
+            area.width() * area.height() / 4);
     const int tableRight = sheet.Table()->left + sheet.Table()->Width();
-    QVERIFY(sheet.PixelsOf(picture,
-                           QRect(QPoint(tableRight, 100), QPoint(sheet.page->ChildPos(popup).x() - 11, 400)),
-                           ColorTable().Entry(7)) > 200);
+    QVERIFY(sheet.PixelsOf(
+                picture,
+                QRect(QPoint(tableRight, 100), QPoint(sheet.page->ChildPos(popup).x() - 11, 400)),
+                ColorTable().Entry(7)) > 200);
     // Next onto a step not performed yet does nothing.
     QTest::mouseClick(popup->nextButton, Qt::LeftButton);
     QCOMPARE(sheet.MarkedPosition(), 0);
@@ -1228,11 +1242,11 @@ void TestSubtractNumbers::popupAfterAReversal()
     QCOMPARE(sheet.wizard->marks->step->kind, int(BasicOpsKind::WriteOperands));
     QVERIFY(sheet.wizard->popup->previousButton->isEnabled());
     QVERIFY(sheet.wizard->popup->nextButton->isEnabled());
-    QCOMPARE(sheet.page->ChildPos(sheet.wizard->popup),
-             QPoint(sheet.Table()->Width() + 220, 200));
+    QCOMPARE(sheet.page->ChildPos(sheet.wizard->popup), QPoint(sheet.Table()->Width() + 220, 200));
     // The set-up also marks the reversal line.
-    QVERIFY(std::any_of(sheet.wizard->marks->operands.cbegin(), sheet.wizard->marks->operands.cend(),
-                        [&](const CellRef &ref) { return ref.cell == sheet.wizard->reversedLine; }));
+    QVERIFY(
+        std::any_of(sheet.wizard->marks->operands.cbegin(), sheet.wizard->marks->operands.cend(),
+                    [&](const CellRef &ref) { return ref.cell == sheet.wizard->reversedLine; }));
     QTest::mouseClick(sheet.wizard->popup->previousButton, Qt::LeftButton);
     QCOMPARE(sheet.wizard->marks->step->kind, int(BasicOpsKind::Reversal));
     QTest::mouseClick(sheet.wizard->popup->closeButton, Qt::LeftButton);
@@ -1278,8 +1292,9 @@ void TestSubtractNumbers::laterStepsPaintGrey()
     QVERIFY(sheet.PixelsOf(picture, three, QColor(Qt::gray)) > 3);
     // The connectors run under the table from the popup.
     const int popupX = sheet.page->ChildPos(sheet.wizard->popup).x();
-    QVERIFY(sheet.PixelsOf(picture, QRect(QPoint(five->rect.left(), five->rect.bottom() + 50),
-                                          QPoint(popupX - 11, five->rect.bottom() + 70)),
+    QVERIFY(sheet.PixelsOf(picture,
+                           QRect(QPoint(five->rect.left(), five->rect.bottom() + 50),
+                                 QPoint(popupX - 11, five->rect.bottom() + 70)),
                            ColorTable().Entry(7)) > 200);
 }
 

@@ -9,8 +9,7 @@
 #include <QTranslator>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 // A class that gives its factory a title of its own, as the statistics
 // and progression wizards do.
@@ -108,15 +107,16 @@ void TestWizardCatalogue::cleanup()
 
 void TestWizardCatalogue::SwitchAllChapters(bool on)
 {
-    for (const char *key : {"wizard/line", "wizard/parabola", "wizard/circle", "wizard/ellipse",
-                            "wizard/graphing", "wizard/basicops", "wizard/prealgebra",
-                            "wizard/polynomials", "wizard/functions", "wizard/sequences",
-                            "wizard/geometry", "wizard/statistics", "type/Root", "type/Trig"})
+    for (const char *key :
+         {"wizard/line", "wizard/parabola", "wizard/circle", "wizard/ellipse", "wizard/graphing",
+          "wizard/basicops", "wizard/prealgebra", "wizard/polynomials", "wizard/functions",
+          "wizard/sequences", "wizard/geometry", "wizard/statistics", "type/Root", "type/Trig"})
         PackageValues()[QLatin1String(key)] = on;
 }
 
 void TestWizardCatalogue::legacyNumbers_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("topic");
     QTest::newRow("first line topic") << "1" << 1;
@@ -132,6 +132,7 @@ void TestWizardCatalogue::legacyNumbers_data()
     QTest::newRow("space") << " 3" << 0;
     QTest::newRow("empty") << "" << 0;
     QTest::newRow("huge") << "99999999999999999999" << 0;
+    // clang-format on
 }
 
 void TestWizardCatalogue::legacyNumbers()
@@ -143,13 +144,16 @@ void TestWizardCatalogue::legacyNumbers()
 
 void TestWizardCatalogue::messageNamesLegacyNumbersByTitle()
 {
-    QCOMPARE(wizardNameForMessage(QStringLiteral("20")), QStringLiteral("x-intercept(s) of a parabola"));
+    QCOMPARE(wizardNameForMessage(QStringLiteral("20")),
+             QStringLiteral("x-intercept(s) of a parabola"));
     QCOMPARE(wizardNameForMessage(QStringLiteral("15")), QStringLiteral("15"));
-    QCOMPARE(wizardNameForMessage(QStringLiteral("No such topic")), QStringLiteral("No such topic"));
+    QCOMPARE(wizardNameForMessage(QStringLiteral("No such topic")),
+             QStringLiteral("No such topic"));
 }
 
 void TestWizardCatalogue::titles_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("saved");
@@ -166,6 +170,7 @@ void TestWizardCatalogue::titles_data()
     QTest::newRow("mean is saved only") << 63 << none << "Mean of a data set";
     QTest::newRow("operations") << 0 << none << none;
     QTest::newRow("progressions") << 70 << none << none;
+    // clang-format on
 }
 
 void TestWizardCatalogue::titles()
@@ -245,6 +250,7 @@ void TestWizardCatalogue::emptyChaptersAreLeftOut()
 
 void TestWizardCatalogue::lookup_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("topic"); // -1: no factory
     QTest::newRow("untranslated title") << "Basic trigonometry" << 56;
@@ -257,6 +263,7 @@ void TestWizardCatalogue::lookup_data()
     QTest::newRow("case matters") << "basic trigonometry" << -1;
     QTest::newRow("unknown title") << "Slope" << -1;
     QTest::newRow("empty") << "" << -1;
+    // clang-format on
 }
 
 void TestWizardCatalogue::lookup()
@@ -276,7 +283,8 @@ void TestWizardCatalogue::translatedTitleIsFound()
     PackageValues()[QStringLiteral("wizard/line")] = true;
     const WizardChapters chapters = buildWizardChapters(MakeRecordingFactory);
     QCOMPARE(chapters.front().title, QStringLiteral("Recta"));
-    WizardFactory *byShown = findWizardFactory(QStringLiteral("Punto medio de un segmento"), chapters);
+    WizardFactory *byShown =
+        findWizardFactory(QStringLiteral("Punto medio de un segmento"), chapters);
     WizardFactory *bySaved =
         findWizardFactory(QStringLiteral("Midpoint of a line joining two points"), chapters);
     QCoreApplication::removeTranslator(&spanish);
@@ -318,7 +326,8 @@ void TestWizardCatalogue::factoryTakesTheTitlesOfItsClass()
     QCOMPARE(factory.getOriginalTopic(), QStringLiteral("Saved own title"));
     WizardChapters chapters;
     chapters.emplace_back();
-    chapters.back().factories.push_back(std::make_unique<WizardFactoryFor<SelfTitledWizard>>(WizardType(63)));
+    chapters.back().factories.push_back(
+        std::make_unique<WizardFactoryFor<SelfTitledWizard>>(WizardType(63)));
     QVERIFY(findWizardFactory(QStringLiteral("Saved own title"), chapters));
     QVERIFY(findWizardFactory(QStringLiteral("Shown own title"), chapters));
     QVERIFY(!findWizardFactory(QStringLiteral("Mean of a data set"), chapters));

@@ -2,16 +2,16 @@
 // with their messages, the graph windows, saving and reopening, reuse and printing.
 #include "app/PackageValues.h"
 #include "document/Paper.h"
-#include "expr/Data.h"
-#include "expr/Node_Object.h"
-#include "expr/NodeTypes.h"
-#include "expr/Tree_Object.h"
 #include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
 #include "graph/GraphData.h"
 #include "support/ConicSheet.h"
 #include "support/GraphWindows.h"
-#include "support/TopicChooser.h"
 #include "support/TestSupport.h"
+#include "support/TopicChooser.h"
 #include "window/ApplicationWindow.h"
 #include "wizard/InputBox.h"
 #include "wizard/WizardCatalogue.h"
@@ -73,6 +73,7 @@ void TestWizardCircle::cleanup()
 
 void TestWizardCircle::boxTopicsPressByPress_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QStringList>("lines");
@@ -98,6 +99,7 @@ void TestWizardCircle::boxTopicsPressByPress_data()
         << 1.0 << 1.0 << 5.0;
     QTest::newRow("endpoints of a diameter") << 31 << Texts({"-1", "0", "3", "0"})
                                              << QStringList() << 1.0 << 0.0 << 2.0;
+    // clang-format on
 }
 
 void TestWizardCircle::boxTopicsPressByPress()
@@ -134,6 +136,7 @@ void TestWizardCircle::boxTopicsPressByPress()
 
 void TestWizardCircle::typedEquationEndsWithRadiusOrCentre_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("visibility");
@@ -148,6 +151,7 @@ void TestWizardCircle::typedEquationEndsWithRadiusOrCentre_data()
     }
     QTest::newRow("centre of a circle at the origin") << 33 << "x^2 + y^2 = 9" << 4
                                                       << "c = (0·0)" << 2;
+    // clang-format on
 }
 
 void TestWizardCircle::typedEquationEndsWithRadiusOrCentre()
@@ -169,16 +173,18 @@ void TestWizardCircle::typedEquationEndsWithRadiusOrCentre()
     const QString text = Explanation::Of(sheet.page->data->LastLine(), 0)->html;
     QVERIFY(text.contains(topic == 32 ? "the radius is equal to" : "the center point is equal to"));
     if (lines > 2)
-        QVERIFY(Explanation::Of(sheet.page->data->lines[1].get(), 0)->html.contains(
-            "#GRAPHABLE_FORM"));
+        QVERIFY(
+            Explanation::Of(sheet.page->data->lines[1].get(), 0)->html.contains("#GRAPHABLE_FORM"));
     QVERIFY(sheet.wizard->solved);
 }
 
 void TestWizardCircle::threePointsOneShownLinePerPress_data()
 {
+    // clang-format off
     QTest::addColumn<int>("visibility");
     for (int level = 0; level <= 4; ++level)
         QTest::newRow(qPrintable(QStringLiteral("level %1").arg(level))) << level;
+    // clang-format on
 }
 
 void TestWizardCircle::threePointsOneShownLinePerPress()
@@ -226,6 +232,7 @@ void TestWizardCircle::threePointsOneShownLinePerPress()
 
 void TestWizardCircle::refusedInputs_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QString>("message");
@@ -245,6 +252,7 @@ void TestWizardCircle::refusedInputs_data()
     QTest::newRow("points on a line in tenths")
         << 34 << Texts({"0", "0", "0.1", "0.3", "0.3", "0.9"}) << line << -1;
     QTest::newRow("centre 5/0") << 28 << Texts({"5/0", "2", "3"}) << infinite << 0;
+    // clang-format on
 }
 
 void TestWizardCircle::refusedInputs()
@@ -269,6 +277,7 @@ void TestWizardCircle::refusedInputs()
 
 void TestWizardCircle::refusedTypedEquations_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("lines");
@@ -280,6 +289,7 @@ void TestWizardCircle::refusedTypedEquations_data()
     QTest::newRow("an ellipse") << "x^2/4 + y^2/9 = 1" << "Please, enter the equation of a circle."
                                 << 1;
     QTest::newRow("nothing typed") << "" << "" << 1;
+    // clang-format on
 }
 
 void TestWizardCircle::refusedTypedEquations()
@@ -411,8 +421,8 @@ void TestWizardCircle::chooserStartsTheCircleWizard()
 {
     QTemporaryDir home;
     TestSupport::IsolateUserSettings(home.path());
-    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve",
-                             "action/SolveAll", "wizard/circle", "type/Root"})
+    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll",
+                             "wizard/circle", "type/Root"})
         PackageValues()[QLatin1String(name)] = true;
     // The program's own factories, as the catalogue places them.
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);

@@ -2,11 +2,11 @@
 // refused inputs with their messages, the graph windows, saving and reopening, reuse and printing.
 #include "app/PackageValues.h"
 #include "document/Paper.h"
-#include "expr/Data.h"
-#include "expr/Node_Object.h"
-#include "expr/NodeTypes.h"
-#include "expr/Tree_Object.h"
 #include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
 #include "graph/GraphData.h"
 #include "support/ConicSheet.h"
 #include "support/GraphWindows.h"
@@ -29,8 +29,7 @@ using TestSupport::PressUntilGraph;
 using TestSupport::Texts;
 using Sheet = TestSupport::ConicSheet<WizardEllipse>;
 
-namespace
-{
+namespace {
 
 // Chooses the option in the open dialog and presses its OK.
 void ChooseOption(Sheet &sheet, int option)
@@ -81,6 +80,7 @@ void TestWizardEllipse::cleanup()
 
 void TestWizardEllipse::topicsPressByPress_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<int>("visibility");
@@ -99,6 +99,7 @@ void TestWizardEllipse::topicsPressByPress_data()
     QTest::newRow("minor axis as long as the major one")
         << 37 << Texts({"-5", "0", "5", "0", "10"}) << 4 << "x^2/25 + y^2/25 = 1"
         << "x^2/25 + y^2/25 = 1" << QList<double>{5, 0, 0, 5};
+    // clang-format on
 }
 
 void TestWizardEllipse::topicsPressByPress()
@@ -125,6 +126,7 @@ void TestWizardEllipse::topicsPressByPress()
 
 void TestWizardEllipse::fociTopicStages_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<int>("visibility");
     QTest::addColumn<QString>("relation");
@@ -139,6 +141,7 @@ void TestWizardEllipse::fociTopicStages_data()
             << Texts({"-4", "0", "4", "0", "0", "3"}) << level << "5^2 = b^2 + 4^2"
             << "x^2/25 + y^2/9 = 1" << false;
     }
+    // clang-format on
 }
 
 // Regression: at level 1, where 2a/2 = 10/2 is hidden, the trial that decides
@@ -177,6 +180,7 @@ void TestWizardEllipse::fociTopicStages()
 
 void TestWizardEllipse::axisOption_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("first");
@@ -190,6 +194,7 @@ void TestWizardEllipse::axisOption_data()
     QTest::newRow("minor axis along x") << origin << 2 << "(x - 0)^2/3^2 + (y - 0)^2/5^2 = 1"
                                         << false;
     QTest::newRow("minor axis along y") << origin << 3 << "x^2/25 + y^2/9 = 1" << true;
+    // clang-format on
 }
 
 void TestWizardEllipse::axisOption()
@@ -231,6 +236,7 @@ void TestWizardEllipse::optionDialogClosedWithoutOk()
 
 void TestWizardEllipse::refusedInputs_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QString>("message");
@@ -265,6 +271,7 @@ void TestWizardEllipse::refusedInputs_data()
                                        << 2;
     QTest::newRow("length 5/0") << 36 << Texts({"-5", "2", "5", "2", "5/0"})
                                 << "Can not divide by zero." << 4;
+    // clang-format on
 }
 
 void TestWizardEllipse::refusedInputs()
@@ -289,6 +296,7 @@ void TestWizardEllipse::refusedInputs()
 
 void TestWizardEllipse::savedWorksheetReopens_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<int>("visibility");
@@ -305,6 +313,7 @@ void TestWizardEllipse::savedWorksheetReopens_data()
                                         << -1 << "3";
     QTest::newRow("foci at level All") << 35 << Texts({"0", "-3", "0", "3", "4", "0"}) << 4 << 6
                                        << -1 << "6";
+    // clang-format on
 }
 
 void TestWizardEllipse::savedWorksheetReopens()

@@ -1,5 +1,6 @@
-// The function wizard: evaluation, the four operations, composition, inverse and relations, each typed
-// and solved press by press through the page's commands, with their refusals and explanations.
+// The function wizard: evaluation, the four operations, composition, inverse and relations, each
+// typed and solved press by press through the page's commands, with their refusals and
+// explanations.
 #include "app/PackageValues.h"
 #include "document/Paper.h"
 #include "explain/Explanation.h"
@@ -8,20 +9,20 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "graph/GraphData.h"
+#include "simplify/IntervalNotation.h"
 #include "support/AnswerLines.h"
 #include "support/EqualityCheck.h"
 #include "support/FunctionSheet.h"
-#include "support/PictureText.h"
-#include "support/TextRecorder.h"
-#include "support/TreeText.h"
 #include "support/GraphWindows.h"
 #include "support/IntervalSamples.h"
+#include "support/PictureText.h"
 #include "support/TestSupport.h"
+#include "support/TextRecorder.h"
 #include "support/TopicChooser.h"
-#include "simplify/IntervalNotation.h"
+#include "support/TreeText.h"
 #include "window/ApplicationWindow.h"
-#include "wizard/WizardCatalogue.h"
 #include "wizard/InputBox.h"
+#include "wizard/WizardCatalogue.h"
 #include "wizard/WizardData.h"
 #include "wizard/functions/RelationTable.h"
 
@@ -29,18 +30,17 @@
 #include <QComboBox>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QMessageBox>
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
-namespace
-{
+namespace {
 
 const char *const kEnterValue = "Please, enter the value of the variable.";
 const char *const kValueCorrectly = "Please, enter the value of the variable correctly.";
@@ -189,6 +189,7 @@ void TestWizardFunctions::newFormOfTwoFunctions()
 
 void TestWizardFunctions::evaluation_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("substituted");
@@ -198,6 +199,7 @@ void TestWizardFunctions::evaluation_data()
     QTest::newRow("three variables") << "f(x,y,z)=x+y-z" << "1;2;3" << "f(1, 2, 3) = 1 + 2 - 3"
                                      << 0.0;
     QTest::newRow("negative value") << "f(t)=t^2-t" << "-2" << "f(-2) = (-2)^2 + 2" << 6.0;
+    // clang-format on
 }
 
 void TestWizardFunctions::evaluation()
@@ -243,10 +245,12 @@ void TestWizardFunctions::evaluationNamesTheLastVariable()
 
 void TestWizardFunctions::evaluationRefusesAMissingOrWrongValue_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("untouched slot") << "" << QStringList{kEnterValue};
     QTest::newRow("a relation") << "x=2" << QStringList{kValueCorrectly, kEnterValue};
+    // clang-format on
 }
 
 void TestWizardFunctions::evaluationRefusesAMissingOrWrongValue()
@@ -265,6 +269,7 @@ void TestWizardFunctions::evaluationRefusesAMissingOrWrongValue()
 
 void TestWizardFunctions::operations_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("first");
@@ -277,6 +282,7 @@ void TestWizardFunctions::operations_data()
                               << "f(x)·g(x) = x^2 - 1";
     QTest::newRow("divide") << 45 << "f(x)=2x;g(x)=x+1" << "f(x)/g(x) = (2x)/(x + 1)"
                             << "f(x)/g(x) = 2x/x + 1";
+    // clang-format on
 }
 
 void TestWizardFunctions::operations()
@@ -364,14 +370,15 @@ void TestWizardFunctions::composition()
     const double x = 1.5;
     QVERIFY(EqualityCheck::SameValue(RightValue(sheet.Line(second - 1), QStringLiteral("x"), x),
                                      std::pow(x + 1, 2)));
-    QVERIFY(EqualityCheck::SameValue(RightValue(sheet.Line(sheet.LineCount() - 1), QStringLiteral("x"), x),
-                                     x * x + 1));
+    QVERIFY(EqualityCheck::SameValue(
+        RightValue(sheet.Line(sheet.LineCount() - 1), QStringLiteral("x"), x), x * x + 1));
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
     QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Messages().join('\n')));
 }
 
 void TestWizardFunctions::refusals_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
@@ -397,6 +404,7 @@ void TestWizardFunctions::refusals_data()
     QTest::newRow("inverse of two variables") << 47 << "f(x,y)=x+y" << "Please, enter a function with one variable.";
     QTest::newRow("evaluation of no definition")
         << 39 << "x+1" << "Please, enter a function of the form f(x), f(x,y) or f(x,y,z).";
+    // clang-format on
 }
 
 void TestWizardFunctions::refusals()
@@ -422,11 +430,13 @@ void TestWizardFunctions::refusals()
 
 void TestWizardFunctions::inverse_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("last");
     QTest::newRow("linear") << "f(x)=2x+1" << "f^-1(x) = x - 1/2";
     QTest::newRow("fraction") << "f(x)=1/x" << "f^-1(x) = 1/x";
     QTest::newRow("cube") << "g(x)=x^3-2" << "g^-1(x) = (x + 2)^1/3";
+    // clang-format on
 }
 
 void TestWizardFunctions::inverse()
@@ -441,7 +451,8 @@ void TestWizardFunctions::inverse()
     QVERIFY(sheet.Steps(1).contains(QStringLiteral("replace its left hand-side with a new")));
     PressToEnd(sheet);
     QCOMPARE(sheet.Last(), last);
-    QVERIFY(sheet.Steps(sheet.LineCount() - 1).contains(QStringLiteral("Finally, we choose to substitute")));
+    QVERIFY(sheet.Steps(sheet.LineCount() - 1)
+                .contains(QStringLiteral("Finally, we choose to substitute")));
     // The inverse undoes the function: f(f^-1(x)) = x.
     const Tree_Object *function = sheet.Line(0);
     const Tree_Object *inverse = sheet.Line(sheet.LineCount() - 1);
@@ -492,6 +503,7 @@ void TestWizardFunctions::inverseAfterAVisibilityChange()
 
 void TestWizardFunctions::relationPoints_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("xs");
     QTest::addColumn<QStringList>("ys");
     QTest::addColumn<QString>("message");
@@ -503,6 +515,7 @@ void TestWizardFunctions::relationPoints_data()
     QTest::newRow("a repeated point") << QStringList{"1", "1", "2"} << QStringList{"2", "2", "5"} << function;
     QTest::newRow("equal by value") << QStringList{"2", "2.0"} << QStringList{"1", "3"} << notAFunction;
     QTest::newRow("the same y by value") << QStringList{"2", "2.0"} << QStringList{"1", "1.00"} << function;
+    // clang-format on
 }
 
 void TestWizardFunctions::relationPoints()
@@ -533,7 +546,8 @@ void TestWizardFunctions::relationCountIsRefusedOutsideOneToTen()
         QTest::keyClicks(sheet.wizard->pointCountBox, QString::fromLatin1(count));
         sheet.Press();
         // A letter is refused by the box itself, which then stays empty.
-        QCOMPARE(sheet.Messages().last(), QStringLiteral("Please, enter a number between 1 and 10."));
+        QCOMPARE(sheet.Messages().last(),
+                 QStringLiteral("Please, enter a number between 1 and 10."));
         QVERIFY(!Table(sheet));
     }
 }
@@ -581,10 +595,12 @@ void TestWizardFunctions::relationModeSwitchKeepsTheCountOnNo()
 
 void TestWizardFunctions::relationExpression_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("function");
     QTest::newRow("a line") << "y=2x+1" << true;
     QTest::newRow("a parabola on its side") << "y^2=x" << false;
+    // clang-format on
 }
 
 void TestWizardFunctions::relationExpression()
@@ -647,6 +663,7 @@ void TestWizardFunctions::evaluationGoesOnAfterAVisibilityChange()
 
 void TestWizardFunctions::domainTopicsRefuseWhatIsNoFunctionOfOneVariable_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
@@ -662,6 +679,7 @@ void TestWizardFunctions::domainTopicsRefuseWhatIsNoFunctionOfOneVariable_data()
            "are also present.\nTherefore the domain of the function may not be determined.";
     QTest::newRow("range of an equation") << 41 << "y=x+1" << definition;
     QTest::newRow("range of two variables") << 41 << "f(x,y)=x+y" << oneVariable;
+    // clang-format on
 }
 
 void TestWizardFunctions::domainTopicsRefuseWhatIsNoFunctionOfOneVariable()
@@ -686,10 +704,10 @@ void TestWizardFunctions::domainTopicsWriteIntervals()
     QVERIFY(!other.page->data->intervalNotation);
 }
 
-namespace
-{
+namespace {
 
-const QString kDefinitionOfX = QStringLiteral("+Equal(+Multiply(+Literal f, +Parenthesis(+Literal x)), %1)");
+const QString kDefinitionOfX =
+    QStringLiteral("+Equal(+Multiply(+Literal f, +Parenthesis(+Literal x)), %1)");
 // The solving runs from the typed definition to the domain's last line.
 const int kRootOverLineRuns = 7;
 const int kTwoConditionsRuns = 6;
@@ -704,6 +722,7 @@ int DomainHolds(const Node_Object *set, double x)
 
 void TestWizardFunctions::domain_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("right");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("root over a difference")
@@ -720,6 +739,7 @@ void TestWizardFunctions::domain_data()
         << "+Power(+Literal x, +Dive(+Value 3, +Value 2))" << QStringList{"x >= 0"};
     QTest::newRow("odd root") << "+Power(+Literal x, +Dive(+Value 1, +Value 3))"
                               << QStringList{"-∞ < x < ∞"};
+    // clang-format on
 }
 
 void TestWizardFunctions::domain()
@@ -742,9 +762,11 @@ void TestWizardFunctions::domain()
         if (holds < 0)
             continue;
         // An odd root of a negative number is real, though pow() has none.
-        const bool defined = oddRoot ||
-                             std::isfinite(EqualityCheck::EvaluateAt(function, {{QStringLiteral("x"), x}}));
-        QVERIFY2(holds == int(defined), qPrintable(QStringLiteral("at %1: %2").arg(x).arg(lines.join(" | "))));
+        const bool defined =
+            oddRoot ||
+            std::isfinite(EqualityCheck::EvaluateAt(function, {{QStringLiteral("x"), x}}));
+        QVERIFY2(holds == int(defined),
+                 qPrintable(QStringLiteral("at %1: %2").arg(x).arg(lines.join(" | "))));
     }
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
     QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Messages().join('\n')));
@@ -754,14 +776,16 @@ void TestWizardFunctions::domainExplainsEachLine()
 {
     FunctionSheet sheet(40);
     sheet.page->data->intervalNotation = false;
-    sheet.SetTree(kDefinitionOfX.arg(QStringLiteral(
-        "+Dive(+Root/hidden(+Plus(+Literal x, -Value 2), +Value 2), +Plus(+Literal x, -Value 5))")));
+    sheet.SetTree(
+        kDefinitionOfX.arg(QStringLiteral("+Dive(+Root/hidden(+Plus(+Literal x, -Value 2), +Value "
+                                          "2), +Plus(+Literal x, -Value 5))")));
     PressToEnd(sheet);
     const QStringList lines = sheet.Lines();
     const int condition = lines.indexOf(QStringLiteral("x - 2 >= 0"));
     const int zeros = lines.indexOf(QStringLiteral("x - 5 = 0"));
     QVERIFY2(condition > 0 && zeros > condition, qPrintable(lines.join('\n')));
-    QVERIFY(sheet.Steps(condition).contains(QStringLiteral("In order to find the domain of a function,")));
+    QVERIFY(sheet.Steps(condition).contains(
+        QStringLiteral("In order to find the domain of a function,")));
     QVERIFY(sheet.Steps(condition).contains(QStringLiteral("inside the even")));
     // The condition's solver steps, then the function again before the denominator.
     QVERIFY2(lines.at(condition + 1) != lines.at(zeros - 1), qPrintable(lines.join('\n')));
@@ -769,7 +793,8 @@ void TestWizardFunctions::domainExplainsEachLine()
     QVERIFY(sheet.Steps(zeros - 1).contains(QStringLiteral("other parts of")));
     QVERIFY(sheet.Steps(zeros).contains(QStringLiteral("equal to zero")));
     QVERIFY(zeros + 1 < sheet.LineCount() - 1); // the solver's steps on the zeros
-    QVERIFY(sheet.Steps(sheet.LineCount() - 1).contains(QStringLiteral("This is the domain of the given function.")));
+    QVERIFY(sheet.Steps(sheet.LineCount() - 1)
+                .contains(QStringLiteral("This is the domain of the given function.")));
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
 }
 
@@ -777,13 +802,15 @@ void TestWizardFunctions::domainInIntervalNotation()
 {
     PackageValues()[QStringLiteral("settings/inequality")] = true;
     FunctionSheet sheet(40);
-    sheet.SetTree(kDefinitionOfX.arg(QStringLiteral(
-        "+Dive(+Root/hidden(+Plus(+Literal x, -Value 2), +Value 2), +Plus(+Literal x, -Value 5))")));
+    sheet.SetTree(
+        kDefinitionOfX.arg(QStringLiteral("+Dive(+Root/hidden(+Plus(+Literal x, -Value 2), +Value "
+                                          "2), +Plus(+Literal x, -Value 5))")));
     PressToEnd(sheet);
     PackageValues()[QStringLiteral("settings/inequality")] = false;
     const Tree_Object *last = sheet.Line(sheet.LineCount() - 1);
     QVERIFY2(IsIntervalNotation(last->root), qPrintable(sheet.Lines().join('\n')));
-    QVERIFY(sheet.Steps(sheet.LineCount() - 1).contains(QStringLiteral("converted the result into interval notation")));
+    QVERIFY(sheet.Steps(sheet.LineCount() - 1)
+                .contains(QStringLiteral("converted the result into interval notation")));
     // The line before it is the domain in inequalities, 5 left out.
     QCOMPARE(sheet.Lines().at(sheet.LineCount() - 2), QStringLiteral("2 <= x < 5; 5 < x < ∞"));
     QCOMPARE(sheet.Last(), QStringLiteral("x ∈ [2, 5) ∪ (5, ∞)"));
@@ -792,10 +819,12 @@ void TestWizardFunctions::domainInIntervalNotation()
 
 void TestWizardFunctions::domainOfARootInTheDenominator_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("intervals");
     QTest::addColumn<QStringList>("expected"); // the lines after the definition
     QTest::newRow("inequalities") << false << QStringList{"x > 0"};
     QTest::newRow("intervals") << true << QStringList{"x > 0", "x ∈ (0, ∞)"};
+    // clang-format on
 }
 
 void TestWizardFunctions::domainOfARootInTheDenominator()
@@ -805,7 +834,8 @@ void TestWizardFunctions::domainOfARootInTheDenominator()
     PackageValues()[QStringLiteral("settings/inequality")] = intervals;
     FunctionSheet sheet(40);
     sheet.page->data->intervalNotation = intervals;
-    sheet.SetTree(kDefinitionOfX.arg(QStringLiteral("+Dive(+Value 1, +Root/hidden(+Literal x, +Value 2))")));
+    sheet.SetTree(
+        kDefinitionOfX.arg(QStringLiteral("+Dive(+Value 1, +Root/hidden(+Literal x, +Value 2))")));
     PressToEnd(sheet);
     PackageValues()[QStringLiteral("settings/inequality")] = false;
     // The root stays in the denominator: one strict condition, and no line
@@ -823,15 +853,17 @@ void TestWizardFunctions::domainStatesEachConditionThenIntersects()
 {
     FunctionSheet sheet(40);
     sheet.page->data->intervalNotation = false;
-    sheet.SetTree(kDefinitionOfX.arg(QStringLiteral(
-        "+Plus(+Log log(+Literal x, +Value 10), +Root/hidden(+Plus(+Literal x, +Value 3), +Value 2))")));
+    sheet.SetTree(
+        kDefinitionOfX.arg(QStringLiteral("+Plus(+Log log(+Literal x, +Value 10), "
+                                          "+Root/hidden(+Plus(+Literal x, +Value 3), +Value 2))")));
     PressToEnd(sheet);
     const QStringList lines = sheet.Lines();
     // The logarithm's condition first, the function again, then the root's.
     QCOMPARE(lines.value(1), QStringLiteral("x > 0"));
     QVERIFY(lines.value(2).startsWith(QStringLiteral("f(x) = ")));
-    QCOMPARE(EqualityCheck::EvaluateAt(sheet.Line(2)->root->lastChild, {{QStringLiteral("x"), 2.5}}),
-             EqualityCheck::EvaluateAt(sheet.Line(0)->root->lastChild, {{QStringLiteral("x"), 2.5}}));
+    QCOMPARE(
+        EqualityCheck::EvaluateAt(sheet.Line(2)->root->lastChild, {{QStringLiteral("x"), 2.5}}),
+        EqualityCheck::EvaluateAt(sheet.Line(0)->root->lastChild, {{QStringLiteral("x"), 2.5}}));
     QCOMPARE(lines.value(3), QStringLiteral("x + 3 >= 0"));
     QVERIFY(sheet.Steps(3).contains(QStringLiteral("inside the even")));
     QVERIFY2(lines.contains(QStringLiteral("x >= -3")), qPrintable(lines.join('\n')));
@@ -850,7 +882,8 @@ void TestWizardFunctions::domainOfAConstantLogarithm()
 {
     FunctionSheet sheet(40);
     sheet.page->data->intervalNotation = false;
-    sheet.SetTree(kDefinitionOfX.arg(QStringLiteral("+Plus(+Log log(+Value 5, +Value 10), +Literal x)")));
+    sheet.SetTree(
+        kDefinitionOfX.arg(QStringLiteral("+Plus(+Log log(+Value 5, +Value 10), +Literal x)")));
     sheet.Press();
     QVERIFY2(sheet.LineCount() > 1, qPrintable(sheet.Messages().join('\n')));
     PressToEnd(sheet);
@@ -865,6 +898,7 @@ void TestWizardFunctions::domainOfAConstantLogarithm()
 
 void TestWizardFunctions::domainChecksAPreliminaryConditionSet_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("right");
     QTest::addColumn<QString>("condition"); // the condition as the check restates it
     QTest::addColumn<QString>("preliminary");
@@ -874,6 +908,7 @@ void TestWizardFunctions::domainChecksAPreliminaryConditionSet_data()
     QTest::newRow("logarithm of a difference of squares")
         << "+Log log(+Plus(+Power(+Literal x, +Value 2), -Value 1), +Value 10)"
         << "x^2 - 1 > 0" << "x < -1; -1 < x < 1; x > 1";
+    // clang-format on
 }
 
 void TestWizardFunctions::domainChecksAPreliminaryConditionSet()
@@ -895,7 +930,8 @@ void TestWizardFunctions::domainChecksAPreliminaryConditionSet()
     QVERIFY(sheet.Line(found + 1)->visible);
     QVERIFY2(sheet.Steps(found + 1).contains(QStringLiteral("In order to start the solution")),
              qPrintable(sheet.Steps(found + 1)));
-    QVERIFY(sheet.Steps(found + 2).contains(QStringLiteral("check</a> which solution intervals are valid")));
+    QVERIFY(sheet.Steps(found + 2).contains(
+        QStringLiteral("check</a> which solution intervals are valid")));
     QVERIFY2(!sheet.Line(found + 2)->root || !lines.value(found + 2).contains(QLatin1Char('x')),
              qPrintable(lines.value(found + 2)));
     QCOMPARE(lines.count(condition), 2);
@@ -905,8 +941,10 @@ void TestWizardFunctions::domainChecksAPreliminaryConditionSet()
     for (const double x : {-4.0, -2.0, -1.5, 0.0, 1.0, 2.0, 3.0}) {
         const int holds = DomainHolds(domain, x);
         QVERIFY2(holds >= 0, qPrintable(lines.join(" | ")));
-        const bool defined = std::isfinite(EqualityCheck::EvaluateAt(function, {{QStringLiteral("x"), x}}));
-        QVERIFY2(holds == int(defined), qPrintable(QStringLiteral("at %1: %2").arg(x).arg(lines.join(" | "))));
+        const bool defined =
+            std::isfinite(EqualityCheck::EvaluateAt(function, {{QStringLiteral("x"), x}}));
+        QVERIFY2(holds == int(defined),
+                 qPrintable(QStringLiteral("at %1: %2").arg(x).arg(lines.join(" | "))));
     }
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
     TestSupport::CloseGraphWindows();
@@ -914,6 +952,7 @@ void TestWizardFunctions::domainChecksAPreliminaryConditionSet()
 
 void TestWizardFunctions::domainPageReopensWithItsLines_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("right");
     QTest::addColumn<int>("presses"); // 0: to the end
     const QString squares = QStringLiteral("+Root/hidden(+Plus(+Power(+Literal x, +Value 2), -Value 4), +Value 2)");
@@ -935,6 +974,7 @@ void TestWizardFunctions::domainPageReopensWithItsLines_data()
     for (const auto &function : partWay)
         for (int presses = 1; presses <= function.runs; ++presses)
             QTest::addRow("%s, after %d", function.name, presses) << function.right << presses;
+    // clang-format on
 }
 
 void TestWizardFunctions::domainPageReopensWithItsLines()
@@ -953,9 +993,9 @@ void TestWizardFunctions::domainPageReopensWithItsLines()
     workspace.appendChild(pages);
     sheet.page->SaveXml(workspace, pages);
     FunctionSheetWindow window;
-    Paper page(nullptr, &window, [&](Paper *onPage, Data *problem) {
-        return sheet.factory.create(onPage, problem);
-    }, true);
+    Paper page(
+        nullptr, &window,
+        [&](Paper *onPage, Data *problem) { return sheet.factory.create(onPage, problem); }, true);
     QVERIFY(page.LoadXml(pages.firstChildElement(), nullptr));
     QStringList reopened;
     for (const auto &line : page.data->lines)
@@ -967,6 +1007,7 @@ void TestWizardFunctions::domainPageReopensWithItsLines()
 
 void TestWizardFunctions::domainRefusesWhatItCannotHandle_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("right");
     QTest::addColumn<QString>("message");
     QTest::newRow("sine") << "+Trig sin(+Literal x)" << "Can not find the domain of trigonometric functions.";
@@ -974,6 +1015,7 @@ void TestWizardFunctions::domainRefusesWhatItCannotHandle_data()
         << "+Log log(+Root/hidden(+Literal x, +Value 2), +Value 10)" << "Can not find the domain of this function.";
     QTest::newRow("logarithm in a logarithm")
         << "+Log log(+Log log(+Literal x, +Value 10), +Value 10)" << "Can not find the domain of nested functions.";
+    // clang-format on
 }
 
 void TestWizardFunctions::domainRefusesWhatItCannotHandle()
@@ -989,6 +1031,7 @@ void TestWizardFunctions::domainRefusesWhatItCannotHandle()
 
 void TestWizardFunctions::domainDropsFactorsWithoutRealZeros_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("right");
     QTest::addColumn<QString>("zeros"); // the denominator line, empty for none
     QTest::newRow("one factor without real zeros")
@@ -997,6 +1040,7 @@ void TestWizardFunctions::domainDropsFactorsWithoutRealZeros_data()
         << "x - 3 = 0";
     QTest::newRow("no factor left")
         << "+Dive(+Value 1, +Plus(+Power(+Literal x, +Value 2), +Value 4))" << "";
+    // clang-format on
 }
 
 void TestWizardFunctions::domainDropsFactorsWithoutRealZeros()
@@ -1019,8 +1063,10 @@ void TestWizardFunctions::domainDropsFactorsWithoutRealZeros()
     for (const double x : {-4.0, -1.0, 0.0, 2.5, 3.0, 4.0}) {
         const int holds = DomainHolds(domain, x);
         QVERIFY2(holds >= 0, qPrintable(lines.join(" | ")));
-        const bool defined = std::isfinite(EqualityCheck::EvaluateAt(function, {{QStringLiteral("x"), x}}));
-        QVERIFY2(holds == int(defined), qPrintable(QStringLiteral("at %1: %2").arg(x).arg(lines.join(" | "))));
+        const bool defined =
+            std::isfinite(EqualityCheck::EvaluateAt(function, {{QStringLiteral("x"), x}}));
+        QVERIFY2(holds == int(defined),
+                 qPrintable(QStringLiteral("at %1: %2").arg(x).arg(lines.join(" | "))));
     }
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
     QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Messages().join('\n')));
@@ -1028,9 +1074,11 @@ void TestWizardFunctions::domainDropsFactorsWithoutRealZeros()
 
 void TestWizardFunctions::domainEndOpensAGraphWindowEachSolve_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("intervals");
     QTest::newRow("inequalities") << false;
     QTest::newRow("intervals") << true;
+    // clang-format on
 }
 
 void TestWizardFunctions::domainEndOpensAGraphWindowEachSolve()
@@ -1040,8 +1088,9 @@ void TestWizardFunctions::domainEndOpensAGraphWindowEachSolve()
     TestSupport::CloseGraphWindows();
     FunctionSheet sheet(40);
     sheet.page->data->intervalNotation = intervals;
-    sheet.SetTree(kDefinitionOfX.arg(QStringLiteral(
-        "+Dive(+Root/hidden(+Plus(+Literal x, -Value 2), +Value 2), +Plus(+Literal x, -Value 5))")));
+    sheet.SetTree(
+        kDefinitionOfX.arg(QStringLiteral("+Dive(+Root/hidden(+Plus(+Literal x, -Value 2), +Value "
+                                          "2), +Plus(+Literal x, -Value 5))")));
     PressToEnd(sheet);
     const int lines = sheet.LineCount();
     QCOMPARE(TestSupport::OpenGraphWindows().size(), 1);
@@ -1056,12 +1105,14 @@ void TestWizardFunctions::domainEndOpensAGraphWindowEachSolve()
 
 void TestWizardFunctions::domainGraphShowsTheDomainAlone_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("intervals");
     QTest::addColumn<QString>("drawn");
     QTest::addColumn<int>("legend");
     QTest::newRow("inequalities") << false << QStringLiteral("x <= -2; x >= 2") << 2;
     QTest::newRow("intervals") << true << QStringLiteral("x \u2208 (-\u221E, -2] \u222A [2, \u221E)")
                                << 1;
+    // clang-format on
 }
 
 void TestWizardFunctions::domainGraphShowsTheDomainAlone()
@@ -1073,8 +1124,8 @@ void TestWizardFunctions::domainGraphShowsTheDomainAlone()
     TestSupport::CloseGraphWindows();
     FunctionSheet sheet(40);
     sheet.page->data->intervalNotation = intervals;
-    sheet.SetTree(kDefinitionOfX.arg(QStringLiteral(
-        "+Root/hidden(+Plus(+Power(+Literal x, +Value 2), -Value 4), +Value 2)")));
+    sheet.SetTree(kDefinitionOfX.arg(
+        QStringLiteral("+Root/hidden(+Plus(+Power(+Literal x, +Value 2), -Value 4), +Value 2)")));
     PressToEnd(sheet);
     const QStringList messages = sheet.Messages();
     const QList<GraphData *> windows = TestSupport::OpenGraphWindows();
@@ -1099,8 +1150,9 @@ void TestWizardFunctions::domainNotationSwitchRemovesAndAddsTheIntervalStep()
 {
     PackageValues()[QStringLiteral("settings/inequality")] = true;
     FunctionSheet sheet(40);
-    sheet.SetTree(kDefinitionOfX.arg(QStringLiteral(
-        "+Dive(+Root/hidden(+Plus(+Literal x, -Value 2), +Value 2), +Plus(+Literal x, -Value 5))")));
+    sheet.SetTree(
+        kDefinitionOfX.arg(QStringLiteral("+Dive(+Root/hidden(+Plus(+Literal x, -Value 2), +Value "
+                                          "2), +Plus(+Literal x, -Value 5))")));
     PressToEnd(sheet);
     const int lines = sheet.LineCount();
     const QString interval = sheet.Last();
@@ -1119,16 +1171,19 @@ void TestWizardFunctions::domainNotationSwitchRemovesAndAddsTheIntervalStep()
     PackageValues()[QStringLiteral("settings/inequality")] = false;
     QCOMPARE(sheet.LineCount(), lines);
     QCOMPARE(sheet.Last(), interval);
-    QVERIFY(sheet.Steps(lines - 1).contains(QStringLiteral("converted the result into interval notation")));
+    QVERIFY(sheet.Steps(lines - 1).contains(
+        QStringLiteral("converted the result into interval notation")));
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
 }
 
 void TestWizardFunctions::rangeOfAFunctionWithoutAnInverse_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("right");
     QTest::newRow("square") << "+Power(+Literal x, +Value 2)";
     QTest::newRow("absolute value") << "+Abs(+Plus(+Literal x, -Value 2))";
     QTest::newRow("constant") << "+Value 5";
+    // clang-format on
 }
 
 void TestWizardFunctions::rangeOfAFunctionWithoutAnInverse()
@@ -1150,19 +1205,23 @@ void TestWizardFunctions::rangeThroughTheInverse()
     sheet.Type(QStringLiteral("f(x)=1/x"));
     sheet.Press();
     QCOMPARE(sheet.Lines().at(1), QStringLiteral("y = 1/x"));
-    QVERIFY(sheet.Steps(1).contains(QStringLiteral("Finding the range of a function is equivalent")));
+    QVERIFY(
+        sheet.Steps(1).contains(QStringLiteral("Finding the range of a function is equivalent")));
     PressToEnd(sheet);
     const QStringList lines = sheet.Lines();
     QVERIFY2(lines.contains(QStringLiteral("f^-1(y) = 1/y")), qPrintable(lines.join('\n')));
     QVERIFY2(lines.contains(QStringLiteral("f^-1(x) = 1/x")), qPrintable(lines.join('\n')));
     QVERIFY2(lines.contains(QStringLiteral("x = 0")), qPrintable(lines.join('\n')));
     QCOMPARE(sheet.Last(), QStringLiteral("-∞ < x < 0; 0 < x < ∞"));
-    QVERIFY(sheet.Steps(sheet.LineCount() - 1).contains(QStringLiteral("This is the range of the given function.")));
+    QVERIFY(sheet.Steps(sheet.LineCount() - 1)
+                .contains(QStringLiteral("This is the range of the given function.")));
     // The range holds exactly at the values the function takes: 1/x for x = 1/v.
     const Node_Object *range = sheet.Line(sheet.LineCount() - 1)->root;
     for (const double v : {-3.0, -0.5, 0.0, 0.25, 2.0}) {
-        const double back = EqualityCheck::EvaluateAt(sheet.Line(0)->root->lastChild, {{QStringLiteral("x"), 1.0 / v}});
-        QCOMPARE(DomainHolds(range, v), int(std::isfinite(1.0 / v) && EqualityCheck::SameValue(back, v)));
+        const double back = EqualityCheck::EvaluateAt(sheet.Line(0)->root->lastChild,
+                                                      {{QStringLiteral("x"), 1.0 / v}});
+        QCOMPARE(DomainHolds(range, v),
+                 int(std::isfinite(1.0 / v) && EqualityCheck::SameValue(back, v)));
     }
     // Every Solve after the end opens another graph window.
     QCOMPARE(TestSupport::OpenGraphWindows().size(), 1);
@@ -1181,8 +1240,10 @@ void TestWizardFunctions::rangeInIntervalNotation()
     sheet.Type(QStringLiteral("f(x)=2x+1"));
     PressToEnd(sheet);
     PackageValues()[QStringLiteral("settings/inequality")] = false;
-    QVERIFY2(IsIntervalNotation(sheet.Line(sheet.LineCount() - 1)->root), qPrintable(sheet.Lines().join('\n')));
-    QVERIFY(sheet.Steps(sheet.LineCount() - 1).contains(QStringLiteral("We have already found the range")));
+    QVERIFY2(IsIntervalNotation(sheet.Line(sheet.LineCount() - 1)->root),
+             qPrintable(sheet.Lines().join('\n')));
+    QVERIFY(sheet.Steps(sheet.LineCount() - 1)
+                .contains(QStringLiteral("We have already found the range")));
     QCOMPARE(sheet.Lines().at(sheet.LineCount() - 2), QStringLiteral("-∞ < x < ∞"));
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
     TestSupport::CloseGraphWindows();
@@ -1201,8 +1262,7 @@ void TestWizardFunctions::chooserOffersEveryFunctionTopic()
     QCOMPARE(topics, QList<int>({39, 40, 41, 42, 43, 44, 45, 46, 47, 48}));
 }
 
-namespace
-{
+namespace {
 
 // The main window as start-up builds it, with the relation topic opened from
 // the topic chooser; the wizard is null when it did not open.
@@ -1217,7 +1277,8 @@ struct RelationWindow
         chapters = buildWizardChapters(MakeCatalogueFactory);
         window = TestSupport::StartedWindow();
         window->wizardCatalogue = &chapters;
-        if (!TestSupport::StartTopic(*window, QStringLiteral("Determine if a relation is a function")))
+        if (!TestSupport::StartTopic(*window,
+                                     QStringLiteral("Determine if a relation is a function")))
             return;
         // The chooser has closed: the main window is the active one again.
         QApplication::setActiveWindow(window.get());
@@ -1243,6 +1304,7 @@ struct RelationWindow
 
 void TestWizardFunctions::domainOfARootAsTheWindowTakesIt_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message"); // empty: taken
     const QString definition = QStringLiteral(
@@ -1250,6 +1312,7 @@ void TestWizardFunctions::domainOfARootAsTheWindowTakesIt_data()
     QTest::newRow("a definition") << QStringLiteral("f(x)=\u221A(x-3)") << QString();
     QTest::newRow("an equation in y") << QStringLiteral("y=\u221A(x-3)") << definition;
     QTest::newRow("the right side alone") << QStringLiteral("\u221A(x-3)") << definition;
+    // clang-format on
 }
 
 void TestWizardFunctions::domainOfARootAsTheWindowTakesIt()
@@ -1258,8 +1321,8 @@ void TestWizardFunctions::domainOfARootAsTheWindowTakesIt()
     QFETCH(QString, message);
     QTemporaryDir home;
     TestSupport::IsolateUserSettings(home.path());
-    for (const char *name :
-         {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll", "wizard/functions"})
+    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll",
+                             "wizard/functions"})
         PackageValues()[QLatin1String(name)] = true;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
@@ -1291,7 +1354,8 @@ void TestWizardFunctions::relationCountBoxHasTheFocusAndTabWalksTheCells()
     page->Simplify();
     RelationTable *table = qobject_cast<RelationTable *>(wizard->pointsTable.data());
     QVERIFY(table);
-    QTRY_VERIFY(table->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == table);
+    QTRY_VERIFY(table->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == table);
     // Typing fills the current cell; Tab goes on to the next point cell.
     const QList<QPoint> cells{{1, 0}, {2, 0}, {1, 1}, {2, 1}};
     const QStringList texts{"1", "3", "2", "4"};
@@ -1307,7 +1371,8 @@ void TestWizardFunctions::relationCountBoxHasTheFocusAndTabWalksTheCells()
     QCOMPARE(table->CellText(1, 2), QStringLiteral("4"));
     recorder.clear();
     page->Simplify();
-    QCOMPARE(recorder.texts(), QStringList{"This relation is a function because each value of x\nhas exactly one corresponding value of y."});
+    QCOMPARE(recorder.texts(), QStringList{"This relation is a function because each value of "
+                                           "x\nhas exactly one corresponding value of y."});
 }
 
 void TestWizardFunctions::relationRefusalKeepsTheTypedCellsAndTypingGoesOn()
@@ -1315,7 +1380,8 @@ void TestWizardFunctions::relationRefusalKeepsTheTypedCellsAndTypingGoesOn()
     TestSupport::MessageBoxRecorder recorder;
     RelationWindow opened;
     QVERIFY(opened.wizard);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(opened.wizard->pointCountBox.data()));
+    QTRY_COMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget *>(opened.wizard->pointCountBox.data()));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
     opened.page->Simplify();
     RelationTable *table = opened.Table();
@@ -1342,11 +1408,11 @@ void TestWizardFunctions::relationRefusalKeepsTheTypedCellsAndTypingGoesOn()
     recorder.clear();
     opened.page->Simplify();
     QCOMPARE(table->CellText(1, 2), QStringLiteral("6"));
-    QCOMPARE(recorder.texts(), QStringList{"This relation is a function because each value of x\nhas exactly one corresponding value of y."});
+    QCOMPARE(recorder.texts(), QStringList{"This relation is a function because each value of "
+                                           "x\nhas exactly one corresponding value of y."});
 }
 
-namespace
-{
+namespace {
 
 // The element of a saved relation worksheet with the given count and rows.
 QDomElement PointsElement(QDomDocument &document, const QString &count, const QStringList &xNames,
@@ -1382,7 +1448,9 @@ void TestWizardFunctions::pointsAreSavedAndReopened()
     QVERIFY(element.firstChildElement(QStringLiteral("node")).isNull());
     const QDomElement values = element.firstChildElement(QStringLiteral("values"));
     QCOMPARE(values.attribute(QStringLiteral("count")), QStringLiteral("3"));
-    QCOMPARE(values.firstChildElement(QStringLiteral("x")).firstChildElement(QStringLiteral("p3")).text(),
+    QCOMPARE(values.firstChildElement(QStringLiteral("x"))
+                 .firstChildElement(QStringLiteral("p3"))
+                 .text(),
              QStringLiteral("-3.5"));
     QVERIFY(!element.firstChildElement(QStringLiteral("solved")).isNull());
 
@@ -1414,10 +1482,12 @@ void TestWizardFunctions::savedPointsAreReadByName()
 
 void TestWizardFunctions::savedCountOutsideOneToTenGivesNoTable_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("count");
     QTest::newRow("negative") << "-5";
     QTest::newRow("too many") << "500";
     QTest::newRow("missing") << "";
+    // clang-format on
 }
 
 void TestWizardFunctions::savedCountOutsideOneToTenGivesNoTable()
@@ -1458,10 +1528,13 @@ void TestWizardFunctions::expressionModeIsReopened()
     sheet.page->SaveXml(workspace, pages);
     WizardFunctions *wizard = nullptr;
     FunctionSheetWindow window;
-    Paper page(nullptr, &window, [&](Paper *onPage, Data *problem) {
-        wizard = static_cast<WizardFunctions *>(sheet.factory.create(onPage, problem));
-        return wizard;
-    }, true);
+    Paper page(
+        nullptr, &window,
+        [&](Paper *onPage, Data *problem) {
+            wizard = static_cast<WizardFunctions *>(sheet.factory.create(onPage, problem));
+            return wizard;
+        },
+        true);
     QVERIFY(page.LoadXml(pages.firstChildElement(), nullptr));
     QVERIFY(wizard);
     QCOMPARE(wizard->modeCombo->currentIndex(), 1);
@@ -1473,10 +1546,12 @@ void TestWizardFunctions::expressionModeIsReopened()
 
 void TestWizardFunctions::printedVerdict_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("ys");
     QTest::addColumn<QString>("verdict");
     QTest::newRow("not a function") << QStringList{"2", "3"} << "The given relation is not a function.";
     QTest::newRow("a function") << QStringList{"2", "2"} << "The given relation is a function.";
+    // clang-format on
 }
 
 void TestWizardFunctions::printedVerdict()
@@ -1526,9 +1601,11 @@ void TestWizardFunctions::printedVerdict()
         QPainter painter(&solved);
         expression.wizard->PrintWithoutExplanation(painter, printer, 700);
     }
-    const TextRecorder::Item *prompt2 = solved.Find(QStringLiteral("Enter the equation that you wish to classify"));
+    const TextRecorder::Item *prompt2 =
+        solved.Find(QStringLiteral("Enter the equation that you wish to classify"));
     QVERIFY(prompt2);
-    const TextRecorder::Item *reached = solved.Find(QStringLiteral("The given relation is not a function."));
+    const TextRecorder::Item *reached =
+        solved.Find(QStringLiteral("The given relation is not a function."));
     QVERIFY(reached);
     QCOMPARE(reached->baseline.y(), prompt2->baseline.y() + 200);
     QVERIFY(!solved.Find(QStringLiteral("The given relation is a function.")));

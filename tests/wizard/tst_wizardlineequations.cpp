@@ -20,8 +20,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 const QString kNotALine = QStringLiteral("The equation you have entered is not a line.");
 
@@ -78,6 +77,7 @@ void TestWizardLineEquations::initTestCase()
 
 void TestWizardLineEquations::solvesToTheEnd_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("boxes");
@@ -95,6 +95,7 @@ void TestWizardLineEquations::solvesToTheEnd_data()
         QTest::newRow(row("perpendicular through a point").constData())
             << 14 << "2y=x" << QStringList{"2", "-1"} << "y = -2x + 3";
     }
+    // clang-format on
 }
 
 void TestWizardLineEquations::solvesToTheEnd()
@@ -123,7 +124,8 @@ void TestWizardLineEquations::slopeFromAConvertedLine()
     LineSheet sheet(8, 4);
     sheet.Type(QStringLiteral("2y-4x=2"));
     sheet.Press();
-    QVERIFY(LineSheetView::JoinedSteps(sheet.Line(1)).contains(QStringLiteral("convert it to this form")));
+    QVERIFY(LineSheetView::JoinedSteps(sheet.Line(1))
+                .contains(QStringLiteral("convert it to this form")));
     sheet.PressToGraph();
     QStringList shown = sheet.Shown();
     QCOMPARE(shown.at(shown.size() - 2), QStringLiteral("y = 2x + 1"));
@@ -143,7 +145,8 @@ void TestWizardLineEquations::slopeOfAnExplicitLineIsReadAtOnce()
     // The explicit-form text with the slope, and no slope result after it.
     QCOMPARE(answer->explanations.size(), size_t(1));
     QVERIFY(LineSheetView::JoinedSteps(answer).contains(QStringLiteral("convert it to this form")));
-    QVERIFY(LineSheetView::JoinedSteps(answer).contains(QStringLiteral("numerical coefficient multiplying")));
+    QVERIFY(LineSheetView::JoinedSteps(answer).contains(
+        QStringLiteral("numerical coefficient multiplying")));
     QCOMPARE(PictureText::Picture(*Explanation::Of(answer, 0), 2), QStringLiteral("+Value 2"));
     sheet.Press();
     QCOMPARE(sheet.wizard->GraphWindows().size(), 1);
@@ -155,7 +158,8 @@ void TestWizardLineEquations::slopeOfAVerticalLineIsInfinite()
     sheet.Type(QStringLiteral("x=3"));
     sheet.Press();
     QCOMPARE(sheet.Last(), QStringLiteral("m = ∞"));
-    QVERIFY(LineSheetView::JoinedSteps(sheet.Line(1)).contains(QStringLiteral("<a href = \"#VERTICAL\">vertical</a> line")));
+    QVERIFY(LineSheetView::JoinedSteps(sheet.Line(1))
+                .contains(QStringLiteral("<a href = \"#VERTICAL\">vertical</a> line")));
 }
 
 void TestWizardLineEquations::horizontalVerdictIsShownBeforeTheGraph()
@@ -165,7 +169,8 @@ void TestWizardLineEquations::horizontalVerdictIsShownBeforeTheGraph()
     sheet.Press();
     // The verdict goes on the typed line, whose explanation opens.
     QCOMPARE(sheet.Lines(), 1);
-    QVERIFY(LineSheetView::JoinedSteps(sheet.Line(0)).contains(QStringLiteral("therefore it is horizontal")));
+    QVERIFY(LineSheetView::JoinedSteps(sheet.Line(0))
+                .contains(QStringLiteral("therefore it is horizontal")));
     QVERIFY(sheet.page->explainPanel);
     QVERIFY(sheet.wizard->GraphWindows().isEmpty());
     sheet.page->CloseExplanation();
@@ -189,10 +194,12 @@ void TestWizardLineEquations::interceptFoundBySubstitution()
     QVERIFY(lines.contains(QStringLiteral("x = y - 3/2")));
     const int substituted = lines.indexOf(QStringLiteral("0 = y - 3/2"));
     QVERIFY(substituted > 0);
-    QVERIFY(LineSheetView::JoinedSteps(sheet.Line(substituted)).contains(QStringLiteral("substitute <b>0</b> for <b>x</b>")));
+    QVERIFY(LineSheetView::JoinedSteps(sheet.Line(substituted))
+                .contains(QStringLiteral("substitute <b>0</b> for <b>x</b>")));
     QVERIFY(lines.contains(QStringLiteral("y = 3")));
     QCOMPARE(lines.last(), QStringLiteral("(0, 3)"));
-    QVERIFY(LineSheetView::JoinedSteps(sheet.page->data->LastLine()).contains(QStringLiteral("This is the")));
+    QVERIFY(LineSheetView::JoinedSteps(sheet.page->data->LastLine())
+                .contains(QStringLiteral("This is the")));
     GraphData *window = sheet.wizard->GraphWindows().first();
     QCOMPARE(window->PlotWidget()->MarkedPoints(), (std::vector<QPointF>{QPointF(0, 3)}));
     QVERIFY2(check.failures.isEmpty(), qPrintable(Failures(check)));
@@ -200,6 +207,7 @@ void TestWizardLineEquations::interceptFoundBySubstitution()
 
 void TestWizardLineEquations::interceptOfAnAxisOrAParallel_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
@@ -207,6 +215,7 @@ void TestWizardLineEquations::interceptOfAnAxisOrAParallel_data()
     QTest::newRow("parallel to the y-axis") << 7 << "x=5" << "there is no <a href = \"#YINTERCEPT\">";
     QTest::newRow("x-axis") << 6 << "y=0" << "all the values of <b>x</b> are";
     QTest::newRow("parallel to the x-axis") << 6 << "y=4" << "there is no <a href = \"#XINTERCEPT\">";
+    // clang-format on
 }
 
 void TestWizardLineEquations::interceptOfAnAxisOrAParallel()
@@ -218,7 +227,8 @@ void TestWizardLineEquations::interceptOfAnAxisOrAParallel()
     sheet.Type(typed);
     sheet.PressToGraph();
     QCOMPARE(sheet.Lines(), 1);
-    QVERIFY2(LineSheetView::JoinedSteps(sheet.Line(0)).contains(text), qPrintable(LineSheetView::JoinedSteps(sheet.Line(0))));
+    QVERIFY2(LineSheetView::JoinedSteps(sheet.Line(0)).contains(text),
+             qPrintable(LineSheetView::JoinedSteps(sheet.Line(0))));
     QVERIFY(sheet.wizard->substitutionPending);
     // The verdict is explained together with the graph.
     QVERIFY(sheet.page->explainPanel);
@@ -245,7 +255,8 @@ void TestWizardLineEquations::parallelVerdictAfterConversion()
     LineSheet sheet(11);
     sheet.Type(QStringLiteral("2x-y=-1;4x-2y=6"));
     sheet.Press();
-    QVERIFY(LineSheetView::JoinedSteps(sheet.Line(1)).contains(QStringLiteral("solving</a> both equations")));
+    QVERIFY(LineSheetView::JoinedSteps(sheet.Line(1))
+                .contains(QStringLiteral("solving</a> both equations")));
     sheet.PressToGraph();
     QStringList shown = sheet.Shown();
     QCOMPARE(shown.at(shown.size() - 2), QStringLiteral("y = 2x + 1; y = 2x - 3"));
@@ -260,6 +271,7 @@ void TestWizardLineEquations::parallelVerdictAfterConversion()
 
 void TestWizardLineEquations::perpendicularVerdicts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("real");
     QTest::addColumn<QString>("verdictLine");
@@ -273,6 +285,7 @@ void TestWizardLineEquations::perpendicularVerdicts_data()
     QTest::newRow("vertical and horizontal") << "x=1;y=2" << false << "0 = 0" << true;
     QTest::newRow("vertical and slanted") << "x=1;y=2x" << false << "2 = 0" << false;
     QTest::newRow("two verticals") << "x=1;x=4" << false << "∞ = 0" << false;
+    // clang-format on
 }
 
 void TestWizardLineEquations::perpendicularVerdicts()
@@ -299,6 +312,7 @@ void TestWizardLineEquations::perpendicularVerdicts()
 
 void TestWizardLineEquations::lineThroughAPoint_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("answer");
@@ -307,6 +321,7 @@ void TestWizardLineEquations::lineThroughAPoint_data()
     QTest::newRow("parallel to a vertical") << 13 << "x=3" << "x = 1" << "x = 1";
     QTest::newRow("perpendicular to a horizontal") << 14 << "y=4" << "x = 1" << "x = 1";
     QTest::newRow("perpendicular to a vertical") << 14 << "x=3" << "y - 1 = 0(x - 1)" << "y = 1";
+    // clang-format on
 }
 
 void TestWizardLineEquations::lineThroughAPoint()
@@ -330,10 +345,12 @@ void TestWizardLineEquations::lineThroughAPoint()
 
 void TestWizardLineEquations::perpendicularSlopeIsPictured_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("required");
     QTest::newRow("slope 3") << "y=3x" << "-Dive(+Value 1, +Value 3)";
     QTest::newRow("a vertical line") << "x=3" << "+Value 0";
+    // clang-format on
 }
 
 void TestWizardLineEquations::perpendicularSlopeIsPictured()
@@ -351,6 +368,7 @@ void TestWizardLineEquations::perpendicularSlopeIsPictured()
 
 void TestWizardLineEquations::slopeOfExplicitForms_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("slope");
     QTest::newRow("m·x + b") << "+Equal(+Literal y, +Plus(-Multiply(+Value 3, +Literal x), +Value 1))"
@@ -363,6 +381,7 @@ void TestWizardLineEquations::slopeOfExplicitForms_data()
     QTest::newRow("a vertical line") << "+Equal(+Literal X, -Value 4)" << "+Value ∞";
     QTest::newRow("a number first") << "+Equal(+Literal y, +Plus(+Value 3, +Literal x))" << "null";
     QTest::newRow("no relation") << "+Plus(+Literal y, +Literal x)" << "null";
+    // clang-format on
 }
 
 void TestWizardLineEquations::slopeOfExplicitForms()
@@ -378,10 +397,10 @@ void TestWizardLineEquations::slopeOfExplicitForms()
 void TestWizardLineEquations::aLineWithoutReadableSlopeIsRefused()
 {
     LineSheet sheet(11);
-    std::unique_ptr<Tree_Object> line = TreeText::Line(
-        QStringLiteral("+Forest(+Equal(+Literal y, +Plus(+Value 3, +Literal x)), "
-                       "+Equal(+Literal y, +Literal x))"),
-        sheet.page.get());
+    std::unique_ptr<Tree_Object> line =
+        TreeText::Line(QStringLiteral("+Forest(+Equal(+Literal y, +Plus(+Value 3, +Literal x)), "
+                                      "+Equal(+Literal y, +Literal x))"),
+                       sheet.page.get());
     const QString before = TreeText::Write(line->root);
     QVERIFY(!sheet.wizard->ParallelVerdict(line.get()));
     QVERIFY(!sheet.wizard->PerpendicularVerdict(line.get()));

@@ -42,8 +42,7 @@
 
 #include <functional>
 
-namespace
-{
+namespace {
 
 const QString kXIntercept = QStringLiteral("x-intercept of a line");
 const QString kYIntercept = QStringLiteral("y-intercept of a line");
@@ -130,9 +129,9 @@ void TestWizardLineEquationsWindow::initTestCase()
     QVERIFY(settingsDir.isValid());
     TestSupport::IsolateUserSettings(settingsDir.path());
     PackageValues().clear();
-    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll",
-                             "action/Explain", "action/Visibility", "action/Save", "wizard/line",
-                             "type/Root", "type/system"})
+    for (const char *name :
+         {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll", "action/Explain",
+          "action/Visibility", "action/Save", "wizard/line", "type/Root", "type/system"})
         PackageValues()[QLatin1String(name)] = true;
     AnswerLines::EnableAllTypes();
 }
@@ -148,6 +147,7 @@ void TestWizardLineEquationsWindow::typedLineIsTheFirstLine()
 
 void TestWizardLineEquationsWindow::slopeOfATypedLine_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("presses"); // to the answer
     QTest::addColumn<QStringList>("end"); // the last shown lines
@@ -158,6 +158,7 @@ void TestWizardLineEquationsWindow::slopeOfATypedLine_data()
                               << "numerical coefficient multiplying";
     QTest::newRow("vertical") << "x=3" << 1 << QStringList{"x = 3", "m = ∞"}
                               << "<a href = \"#VERTICAL\">vertical</a> line";
+    // clang-format on
 }
 
 void TestWizardLineEquationsWindow::slopeOfATypedLine()
@@ -177,7 +178,8 @@ void TestWizardLineEquationsWindow::slopeOfATypedLine()
         sheet.Press();
     const QStringList shown = sheet.Shown();
     QCOMPARE(shown.mid(shown.size() - 2), end);
-    QVERIFY2(sheet.Steps(sheet.Lines() - 1).contains(text), qPrintable(sheet.Steps(sheet.Lines() - 1)));
+    QVERIFY2(sheet.Steps(sheet.Lines() - 1).contains(text),
+             qPrintable(sheet.Steps(sheet.Lines() - 1)));
     QCOMPARE(sheet.Windows(), 0);
     sheet.Press();
     QCOMPARE(sheet.Windows(), 1);
@@ -256,6 +258,7 @@ void TestWizardLineEquationsWindow::graphWindowOpensBesideTheExplanation()
 
 void TestWizardLineEquationsWindow::interceptOfAnAxisOrAParallel_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
@@ -265,6 +268,7 @@ void TestWizardLineEquationsWindow::interceptOfAnAxisOrAParallel_data()
     QTest::newRow("the x-axis") << kXIntercept << "y=0" << "all the values of <b>x</b> are";
     QTest::newRow("parallel to the x-axis") << kXIntercept << "y=4"
                                             << "there is no <a href = \"#XINTERCEPT\">";
+    // clang-format on
 }
 
 void TestWizardLineEquationsWindow::interceptOfAnAxisOrAParallel()
@@ -284,12 +288,14 @@ void TestWizardLineEquationsWindow::interceptOfAnAxisOrAParallel()
 
 void TestWizardLineEquationsWindow::parallelLines_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("verdictLine");
     QTest::addColumn<QString>("text");
     QTest::newRow("explicit") << "y=2x+1" << "y=2x-3" << "2 = 2" << "already in the form";
     QTest::newRow("converted") << "2x-y=-1" << "4x-2y=6" << "2 = 2" << "the given lines are parallel";
+    // clang-format on
 }
 
 void TestWizardLineEquationsWindow::parallelLines()
@@ -320,6 +326,7 @@ void TestWizardLineEquationsWindow::parallelLines()
 
 void TestWizardLineEquationsWindow::perpendicularLines_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed"); // the two rows, as the page's first-line text
     QTest::addColumn<QString>("verdictLine");
     QTest::addColumn<bool>("perpendicular");
@@ -329,6 +336,7 @@ void TestWizardLineEquationsWindow::perpendicularLines_data()
                                            << true;
     // The vertical line's slope divides nothing: the other must be 0.
     QTest::newRow("vertical and horizontal") << "x=1;y=2" << "0 = 0" << true;
+    // clang-format on
 }
 
 void TestWizardLineEquationsWindow::perpendicularLines()
@@ -355,6 +363,7 @@ void TestWizardLineEquationsWindow::perpendicularLines()
 
 void TestWizardLineEquationsWindow::lineThroughAPoint_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("answer");
@@ -362,6 +371,7 @@ void TestWizardLineEquationsWindow::lineThroughAPoint_data()
     QTest::newRow("parallel") << kParallelThrough << "y=2x+1" << "y - 1 = 2(x - 1)" << "y = 2x - 1";
     QTest::newRow("perpendicular to a horizontal") << kPerpendicularThrough << "y=4" << "x = 1"
                                                    << "x = 1";
+    // clang-format on
 }
 
 void TestWizardLineEquationsWindow::lineThroughAPoint()
@@ -385,10 +395,12 @@ void TestWizardLineEquationsWindow::lineThroughAPoint()
 
 void TestWizardLineEquationsWindow::requiredPerpendicularSlope_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("required");
     QTest::newRow("slope 3") << "y=3x" << "-Dive(+Value 1, +Value 3)";
     QTest::newRow("a vertical line") << "x=3" << "+Value 0";
+    // clang-format on
 }
 
 void TestWizardLineEquationsWindow::requiredPerpendicularSlope()
@@ -469,9 +481,11 @@ void TestWizardLineEquationsWindow::pointsTableFollowsTheLines()
 
 void TestWizardLineEquationsWindow::pointsTableIsPrinted_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("explanations");
     QTest::newRow("without explanations") << false;
     QTest::newRow("with explanations") << true;
+    // clang-format on
 }
 
 void TestWizardLineEquationsWindow::pointsTableIsPrinted()
@@ -522,10 +536,12 @@ void TestWizardLineEquationsWindow::pointsTableIsPrinted()
 
 void TestWizardLineEquationsWindow::givenXOnAVerticalLine_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("text");
     QTest::newRow("on the line") << "3," << "all the values of <b>y</b> are";
     QTest::newRow("beside it") << "2," << "there is no";
+    // clang-format on
 }
 
 void TestWizardLineEquationsWindow::givenXOnAVerticalLine()
@@ -634,7 +650,8 @@ void TestWizardLineEquationsWindow::typedLineGoesToARelatedTopic()
 void TestWizardLineEquationsWindow::emptyRowsAreNotOffered()
 {
     LineWindowSheet sheet(kParallel);
-    QCOMPARE(TreeText::Write(sheet.Line(0)->root), QStringLiteral("+Forest(+Undefined(), +Undefined())"));
+    QCOMPARE(TreeText::Write(sheet.Line(0)->root),
+             QStringLiteral("+Forest(+Undefined(), +Undefined())"));
     Tree_Object *first = sheet.Line(0);
     Node_Object *old = first->root;
     first->root = TreeText::Read(QStringLiteral("+Forest(+Terminal, +Terminal)"), first);

@@ -24,8 +24,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 // Where each box of the topic stands: its left edge and its label's baseline.
 using Places = QList<QPoint>;
@@ -98,6 +97,7 @@ void TestWizardLineForm::initTestCase()
 
 void TestWizardLineForm::boxesStandOnTheirLabels_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<Places>("places");
     const Places twoPoints{{150, 100}, {350, 100}, {150, 150}, {350, 150}};
@@ -109,6 +109,7 @@ void TestWizardLineForm::boxesStandOnTheirLabels_data()
     QTest::newRow("14") << 14 << Places{{150, 100}, {350, 100}};
     QTest::newRow("6") << 6 << Places{};
     QTest::newRow("11") << 11 << Places{};
+    // clang-format on
 }
 
 void TestWizardLineForm::boxesStandOnTheirLabels()
@@ -121,6 +122,7 @@ void TestWizardLineForm::boxesStandOnTheirLabels()
 
 void TestWizardLineForm::formIsPaintedInItsPlaces_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("texts");
@@ -141,6 +143,7 @@ void TestWizardLineForm::formIsPaintedInItsPlaces_data()
                                      << QStringList{"x", "1", "y", "1", "Enter the line equation"}
                                      << Places{{100, 100}, {100, 100}, {300, 100}, {300, 100},
                                                {100, 150}};
+    // clang-format on
 }
 
 void TestWizardLineForm::formIsPaintedInItsPlaces()
@@ -172,6 +175,7 @@ void TestWizardLineForm::formIsPaintedInItsPlaces()
 
 void TestWizardLineForm::actionsFollowTheBoxes_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<bool>("on");
@@ -182,6 +186,7 @@ void TestWizardLineForm::actionsFollowTheBoxes_data()
     QTest::newRow("point and line, no y") << 13 << QStringList{"1"} << false;
     QTest::newRow("point and line") << 14 << QStringList{"1", "4"} << true;
     QTest::newRow("typed line") << 8 << QStringList{} << true;
+    // clang-format on
 }
 
 void TestWizardLineForm::actionsFollowTheBoxes()
@@ -197,6 +202,7 @@ void TestWizardLineForm::actionsFollowTheBoxes()
 
 void TestWizardLineForm::typedLinesThatAreNoLineAreRefused_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
@@ -213,6 +219,7 @@ void TestWizardLineForm::typedLinesThatAreNoLineAreRefused_data()
     QTest::newRow("one line for two") << 11 << "y=2x+1" << enterTwo;
     QTest::newRow("a circle among two") << 12 << "y=2x;x^2+y^2=4" << notALine;
     QTest::newRow("a parabola through a point") << 13 << "y=x^2" << notALine;
+    // clang-format on
 }
 
 void TestWizardLineForm::typedLinesThatAreNoLineAreRefused()
@@ -245,6 +252,7 @@ void TestWizardLineForm::anEmptyTypedLineDoesNothing()
 
 void TestWizardLineForm::typedLineFormHasItsEditableLine_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<int>("baseline");
     QTest::addColumn<QString>("tree");
@@ -252,6 +260,7 @@ void TestWizardLineForm::typedLineFormHasItsEditableLine_data()
     QTest::newRow("direction") << 9 << 150 << "+Undefined()";
     QTest::newRow("two lines") << 11 << 150 << "+Forest(+Undefined(), +Undefined())";
     QTest::newRow("through a point") << 14 << 200 << "+Undefined()";
+    // clang-format on
 }
 
 void TestWizardLineForm::typedLineFormHasItsEditableLine()
@@ -283,7 +292,8 @@ void TestWizardLineForm::chooserStartsTheLineTopics()
     QCOMPARE(int(wizard->topic), 4);
     // Every topic of the chapter is offered, and "wzd" finds them by title.
     for (int topic = 1; topic <= 15; ++topic) {
-        WizardFactory *factory = findWizardFactory(WizardObject::getOriginalTopic(WizardType(topic)));
+        WizardFactory *factory =
+            findWizardFactory(WizardObject::getOriginalTopic(WizardType(topic)));
         QVERIFY2(factory, qPrintable(QString::number(topic)));
         QCOMPARE(int(factory->topic()), topic);
     }

@@ -22,8 +22,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 // Rows of "x,y" texts ("2," gives x only); the rows are added by the button.
 void FillRows(LineSheet &sheet, const QStringList &rows)
@@ -77,6 +76,7 @@ void TestWizardLinePointList::initTestCase()
 
 void TestWizardLinePointList::pointsAreFoundRowByRow_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<int>("visibility");
@@ -90,6 +90,7 @@ void TestWizardLinePointList::pointsAreFoundRowByRow_data()
                                       << QList<QPointF>{{1.5, 0.75}};
     QTest::newRow("an empty row is passed over") << "y=-x" << QStringList{",", "4,"} << 2
                                                  << QList<QPointF>{{4, -4}};
+    // clang-format on
 }
 
 void TestWizardLinePointList::pointsAreFoundRowByRow()
@@ -118,8 +119,8 @@ void TestWizardLinePointList::pointsAreFoundRowByRow()
             continue; // given whole: no step
         bool found = false;
         for (int i = 0; i < sheet.Lines(); ++i)
-            if (sheet.Line(i)->visible &&
-                LineSheetView::JoinedSteps(sheet.Line(i)).contains(QStringLiteral("We conclude that point")))
+            if (sheet.Line(i)->visible && LineSheetView::JoinedSteps(sheet.Line(i))
+                                              .contains(QStringLiteral("We conclude that point")))
                 found = true;
         QVERIFY2(found, qPrintable(text));
     }
@@ -139,8 +140,7 @@ void TestWizardLinePointList::resultsTableStandsUnderTheLastLine()
     const int middle = (last->rect.top() + last->rect.bottom()) / 2;
     QCOMPARE(sheet.wizard->tableOrigin, QPoint(100, middle + 145));
     QCOMPARE(sheet.wizard->tableRows, 4);
-    QCOMPARE(sheet.wizard->tableBottom,
-             middle + 145 + sheet.wizard->PointsTableHeight() + 20);
+    QCOMPARE(sheet.wizard->tableBottom, middle + 145 + sheet.wizard->PointsTableHeight() + 20);
     TextRecorder paper;
     QPainter painter(&paper);
     sheet.wizard->PaintTexts(&painter);
@@ -169,11 +169,13 @@ void TestWizardLinePointList::resultsTableStandsUnderTheLastLine()
 
 void TestWizardLinePointList::givenValueOnAVerticalLine_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("last");
     QTest::newRow("on the line") << "3," << "all the values of <b>y</b> are" << "y ∈ Real";
     QTest::newRow("beside it") << "2," << "there is no" << "y ∈ ∅";
+    // clang-format on
 }
 
 void TestWizardLinePointList::givenValueOnAVerticalLine()
@@ -244,7 +246,8 @@ void TestWizardLinePointList::rowsChangeOnlyWhenTheSolutionMayGo()
     QTest::mouseClick(sheet.wizard->addButton, Qt::LeftButton);
     QCOMPARE(sheet.wizard->xBoxes.size(), 1);
     QCOMPARE(sheet.Lines(), lines);
-    QVERIFY(sheet.recorder.texts().first().startsWith(QStringLiteral("You will lose the old problem.")));
+    QVERIFY(sheet.recorder.texts().first().startsWith(
+        QStringLiteral("You will lose the old problem.")));
     sheet.recorder.QueueAnswer(QMessageBox::Yes);
     QTest::mouseClick(sheet.wizard->addButton, Qt::LeftButton);
     QCOMPARE(sheet.wizard->xBoxes.size(), 2);
@@ -253,6 +256,7 @@ void TestWizardLinePointList::rowsChangeOnlyWhenTheSolutionMayGo()
 
 void TestWizardLinePointList::boxTextsBecomeNumbersAndNodes_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("real");
     QTest::addColumn<double>("value");
@@ -261,6 +265,7 @@ void TestWizardLinePointList::boxTextsBecomeNumbersAndNodes_data()
     QTest::newRow("a fraction in Real arithmetic") << "3/4" << true << 0.75 << "+Value 0.75";
     QTest::newRow("a negative decimal") << "-2.5" << false << -2.5 << "-Value 2.5";
     QTest::newRow("a zero denominator") << "5/0" << false << qInf() << "+Dive(+Value 5, +Value 0)";
+    // clang-format on
 }
 
 void TestWizardLinePointList::boxTextsBecomeNumbersAndNodes()

@@ -20,10 +20,10 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
-const QString kEnterAll = QStringLiteral("Enter all values before solving or graphing the problem.");
+const QString kEnterAll =
+    QStringLiteral("Enter all values before solving or graphing the problem.");
 const QString kTwoPoints = QStringLiteral("Please, make sure you enter two different points.");
 const QString kDivideByZero = QStringLiteral("Can not divide by zero.");
 
@@ -75,6 +75,7 @@ void TestWizardLinePoints::initTestCase()
 
 void TestWizardLinePoints::solvesToTheEnd_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<int>("visibility");
@@ -92,6 +93,7 @@ void TestWizardLinePoints::solvesToTheEnd_data()
         QTest::newRow(qPrintable("fractions" + level))
             << 4 << QStringList{"1/2", "-1", "3/2", "2"} << visibility << "y = 3x - 5/2";
     }
+    // clang-format on
 }
 
 void TestWizardLinePoints::solvesToTheEnd()
@@ -186,8 +188,9 @@ void TestWizardLinePoints::twoPointLineShowsFormulaThenSimplifiedSlope()
     sheet.Press();
     QCOMPARE(sheet.Last(), QStringLiteral("y - 2 = 2(x - 1)"));
     QCOMPARE(sheet.Line(sheet.Lines() - 1)->explanations.size(), size_t(1));
-    QVERIFY(LineSheetView::JoinedSteps(sheet.Line(sheet.Lines() - 1))
-                .contains(QStringLiteral("need to be <a href = \"#SIMPLIFY\">simplified</a> first")));
+    QVERIFY(
+        LineSheetView::JoinedSteps(sheet.Line(sheet.Lines() - 1))
+            .contains(QStringLiteral("need to be <a href = \"#SIMPLIFY\">simplified</a> first")));
     sheet.PressToGraph();
     QCOMPARE(sheet.Last(), QStringLiteral("y = 2x"));
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
@@ -195,7 +198,8 @@ void TestWizardLinePoints::twoPointLineShowsFormulaThenSimplifiedSlope()
     QStringList labels;
     for (const QLabel *label : window->findChildren<QLabel *>())
         labels << label->text();
-    QVERIFY2(labels.contains(QStringLiteral("Line equation - two points")), qPrintable(labels.join('|')));
+    QVERIFY2(labels.contains(QStringLiteral("Line equation - two points")),
+             qPrintable(labels.join('|')));
     const std::vector<QPointF> marks = window->PlotWidget()->MarkedPoints();
     QCOMPARE(marks.size(), size_t(2));
     QCOMPARE(marks.at(0), QPointF(1, 2));
@@ -233,6 +237,7 @@ void TestWizardLinePoints::verticalSlopeIsInfinite()
 
 void TestWizardLinePoints::pointsAreComparedByValue_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QString>("message");
@@ -248,6 +253,7 @@ void TestWizardLinePoints::pointsAreComparedByValue_data()
                                      << "x = 2" << true;
     QTest::newRow("same x, topic 3") << 3 << QStringList{"2", "1", "2.0", "5"} << QString()
                                      << "m = 5 - 1/2.0 - 2" << false;
+    // clang-format on
 }
 
 void TestWizardLinePoints::pointsAreComparedByValue()
@@ -269,7 +275,8 @@ void TestWizardLinePoints::pointsAreComparedByValue()
     QCOMPARE(sheet.Last(), first);
     QCOMPARE(sheet.wizard->solved, solvedAtOnce);
     if (solvedAtOnce) {
-        QVERIFY(LineSheetView::JoinedSteps(sheet.Line(0)).contains(QStringLiteral("the line is vertical")));
+        QVERIFY(LineSheetView::JoinedSteps(sheet.Line(0))
+                    .contains(QStringLiteral("the line is vertical")));
         sheet.Press();
         QCOMPARE(sheet.Lines(), 1);
         QCOMPARE(sheet.wizard->GraphWindows().size(), 1);
@@ -294,12 +301,14 @@ void TestWizardLinePoints::equalPointsGiveTheirMidpointAndNoDistance()
 
 void TestWizardLinePoints::aBoxThatDividesByZeroIsRefused_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<int>("refused");
     QTest::newRow("x1 of the midpoint") << 1 << QStringList{"5/0", "2", "3", "6"} << 0;
     QTest::newRow("y2 of the slope") << 3 << QStringList{"1", "2", "3", "0/0"} << 3;
     QTest::newRow("the slope") << 5 << QStringList{"1", "2", "-1/0"} << 2;
+    // clang-format on
 }
 
 void TestWizardLinePoints::aBoxThatDividesByZeroIsRefused()
@@ -345,12 +354,14 @@ void TestWizardLinePoints::solveAllEndsWithTheGraph()
 
 void TestWizardLinePoints::graphWindowMarksTheTopicsPoints_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<int>("marks");
     QTest::newRow("midpoint and both ends") << 1 << QStringList{"1", "2", "3", "6"} << 3;
     QTest::newRow("segment ends") << 2 << QStringList{"1", "2", "4", "6"} << 2;
     QTest::newRow("the given point") << 5 << QStringList{"-1", "2", "3"} << 1;
+    // clang-format on
 }
 
 void TestWizardLinePoints::graphWindowMarksTheTopicsPoints()

@@ -24,8 +24,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 // The page's element as a worksheet file stores it.
 QDomElement Saved(LineSheet &sheet, QDomDocument &document)
@@ -77,6 +76,7 @@ void TestWizardLineSheet::initTestCase()
 
 void TestWizardLineSheet::reopenedWorksheetShowsTheSavedLines_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QString>("typed");
@@ -90,6 +90,7 @@ void TestWizardLineSheet::reopenedWorksheetShowsTheSavedLines_data()
                                                   << 2 << 2;
     QTest::newRow("y-intercept, to the graph") << 7 << QStringList() << "y=2x+3" << -1 << 2;
     QTest::newRow("parallel through a point") << 13 << QStringList{"1", "1"} << "y=2x+1" << 2 << 4;
+    // clang-format on
 }
 
 void TestWizardLineSheet::reopenedWorksheetShowsTheSavedLines()
@@ -157,8 +158,7 @@ void TestWizardLineSheet::printedFormHasTheInputs()
     // On paper "x" and "y" stand without their index.
     const QStringList texts = paper.Texts();
     QCOMPARE(texts.first(), QStringLiteral("Point-slope line equation"));
-    QCOMPARE(texts.mid(texts.size() - 6),
-             (QStringList{"x", "y", "Slope", "-1", "3", "2"}));
+    QCOMPARE(texts.mid(texts.size() - 6), (QStringList{"x", "y", "Slope", "-1", "3", "2"}));
     QCOMPARE(paper.Find(QStringLiteral("y"))->baseline, QPoint(300, 100));
     QCOMPARE(paper.Find(QStringLiteral("3"))->baseline, QPoint(125 + 16 * 5, 150));
 }
@@ -183,6 +183,7 @@ void TestWizardLineSheet::printingWithExplanationsPutsTheFirstLineBack()
 
 void TestWizardLineSheet::inputsSeedARelatedTopic_data()
 {
+    // clang-format off
     QTest::addColumn<int>("source");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QString>("typed");
@@ -201,6 +202,7 @@ void TestWizardLineSheet::inputsSeedARelatedTopic_data()
     QTest::newRow("through a point to the other one")
         << 13 << QStringList{"5", "6"} << "y=x" << 14 << QStringList{"5", "6"}
         << "+Equal(+Literal y, +Literal x)";
+    // clang-format on
 }
 
 void TestWizardLineSheet::inputsSeedARelatedTopic()
@@ -226,6 +228,7 @@ void TestWizardLineSheet::inputsSeedARelatedTopic()
 
 void TestWizardLineSheet::relatedTopicsAreOfferedByTheTable_data()
 {
+    // clang-format off
     QTest::addColumn<int>("source");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QString>("typed"); // TreeText form of line 0; empty: as the form made it
@@ -249,6 +252,7 @@ void TestWizardLineSheet::relatedTopicsAreOfferedByTheTable_data()
     QTest::newRow("typed line, no point") << 13 << QStringList() << line
                                           << QList<int>{6, 7, 8, 9, 10, 13, 14};
     QTest::newRow("evaluation") << 15 << QStringList() << line << QList<int>{};
+    // clang-format on
 }
 
 void TestWizardLineSheet::relatedTopicsAreOfferedByTheTable()

@@ -33,8 +33,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 const QString kMidpoint = QStringLiteral("Midpoint of a line joining two points");
 const QString kDistance = QStringLiteral("Distance between two points");
@@ -86,15 +85,16 @@ void TestWizardLineWindow::initTestCase()
     QVERIFY(settingsDir.isValid());
     TestSupport::IsolateUserSettings(settingsDir.path());
     PackageValues().clear();
-    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll",
-                             "action/Explain", "action/Visibility", "action/Print", "action/Save",
-                             "wizard/line", "type/Root"})
+    for (const char *name :
+         {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll", "action/Explain",
+          "action/Visibility", "action/Print", "action/Save", "wizard/line", "type/Root"})
         PackageValues()[QLatin1String(name)] = true;
     AnswerLines::EnableAllTypes();
 }
 
 void TestWizardLineWindow::pointTopicsSolvePressByPress_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<int>("level");         // picked in the visibility menu
@@ -107,6 +107,7 @@ void TestWizardLineWindow::pointTopicsSolvePressByPress_data()
                               << QStringList{"d = Root((6 - 2)^2 + (4 - 1)^2, 2)"} << "d = 5";
     QTest::newRow("point and slope") << kPointSlope << QStringList{"-1", "2", "3"} << 2
                                      << QStringList{"y - 2 = 3(x - (-1))"} << "y = 3x + 5";
+    // clang-format on
 }
 
 void TestWizardLineWindow::pointTopicsSolvePressByPress()
@@ -146,8 +147,9 @@ void TestWizardLineWindow::twoPointLineShowsItsStepsThenTheGraph()
     QVERIFY(sheet.Steps(0).contains(QStringLiteral("point-slope formula")));
     sheet.Press();
     QCOMPARE(sheet.Last(), QStringLiteral("y - 2 = 2(x - 1)"));
-    QVERIFY(sheet.Steps(sheet.Lines() - 1)
-                .contains(QStringLiteral("need to be <a href = \"#SIMPLIFY\">simplified</a> first")));
+    QVERIFY(
+        sheet.Steps(sheet.Lines() - 1)
+            .contains(QStringLiteral("need to be <a href = \"#SIMPLIFY\">simplified</a> first")));
     // Further presses solve for y; the one after the answer opens the graph.
     for (int press = 0; press < 40 && sheet.Last() != QLatin1String("y = 2x"); ++press)
         sheet.Press();
@@ -167,6 +169,7 @@ void TestWizardLineWindow::twoPointLineShowsItsStepsThenTheGraph()
 
 void TestWizardLineWindow::verticalLinesAndEqualPoints_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QStringList>("shown"); // after the first press
@@ -184,6 +187,7 @@ void TestWizardLineWindow::verticalLinesAndEqualPoints_data()
     QTest::newRow("one point twice, line")
         << kTwoPoints << QStringList{"2", "3", "2.0", "3.0"} << QStringList() << QString()
         << "Please, make sure you enter two different points.";
+    // clang-format on
 }
 
 void TestWizardLineWindow::verticalLinesAndEqualPoints()
@@ -206,7 +210,8 @@ void TestWizardLineWindow::verticalLinesAndEqualPoints()
     }
     sheet.PressToGraph();
     QCOMPARE(sheet.Last(), last);
-    QVERIFY2(sheet.Steps(sheet.Lines() - 1).contains(text), qPrintable(sheet.Steps(sheet.Lines() - 1)));
+    QVERIFY2(sheet.Steps(sheet.Lines() - 1).contains(text),
+             qPrintable(sheet.Steps(sheet.Lines() - 1)));
     QCOMPARE(sheet.Windows(), 1);
     QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(Messages(sheet)));
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
@@ -258,7 +263,8 @@ void TestWizardLineWindow::savedWorksheetReopensWithItsLines()
     // The next press goes on from the saved line.
     window->Actions().solveStep->trigger();
     QCOMPARE(LineSheetView::ShownLines(page->data),
-             (QStringList{QStringLiteral("d = Root((6 - 2)^2 + (4 - 1)^2, 2)"), QStringLiteral("d = 5")}));
+             (QStringList{QStringLiteral("d = Root((6 - 2)^2 + (4 - 1)^2, 2)"),
+                          QStringLiteral("d = 5")}));
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     GraphStepHook::Install(nullptr);
@@ -291,6 +297,7 @@ void TestWizardLineWindow::printedFormAndTheFirstLineAfterwards()
 
 void TestWizardLineWindow::inputsGoToARelatedTopic_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("source");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QString>("target");
@@ -299,6 +306,7 @@ void TestWizardLineWindow::inputsGoToARelatedTopic_data()
                                                  << kPointSlope << QStringList{"1", "2", ""};
     QTest::newRow("two points to distance") << kTwoPoints << QStringList{"1", "2", "3", "6"}
                                             << kDistance << QStringList{"1", "2", "3", "6"};
+    // clang-format on
 }
 
 void TestWizardLineWindow::inputsGoToARelatedTopic()

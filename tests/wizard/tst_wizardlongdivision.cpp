@@ -40,8 +40,7 @@
 
 Q_DECLARE_METATYPE(TermList)
 
-namespace
-{
+namespace {
 
 const QString kTitle = QStringLiteral("Long division");
 
@@ -65,8 +64,7 @@ QString Red(const QString &text)
 // The wizard on the page of the started window, at a visibility level.
 struct LongDivisionSheet
 {
-    explicit LongDivisionSheet(int level = -1,
-                               std::unique_ptr<ApplicationWindow> opened = nullptr)
+    explicit LongDivisionSheet(int level = -1, std::unique_ptr<ApplicationWindow> opened = nullptr)
     {
         if (opened) {
             window = std::move(opened);
@@ -142,10 +140,7 @@ struct LongDivisionSheet
 
     // The last line as the answer writer writes it (a fraction's parts
     // without brackets: a/b).
-    QString LastLine() const
-    {
-        return AnswerText::Write(page->data->LastLine()->root);
-    }
+    QString LastLine() const { return AnswerText::Write(page->data->LastLine()->root); }
 
     void Click(QPoint contents)
     {
@@ -250,6 +245,7 @@ void TestWizardLongDivision::openedFromTheChooser()
 
 void TestWizardLongDivision::inputCodes_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("input");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
@@ -269,6 +265,7 @@ void TestWizardLongDivision::inputCodes_data()
         << "(99999999999x)/(x+1)" << 10
         << "The numbers are too large: coefficients must be below 2147483648 and exponents at "
            "most 100.";
+    // clang-format on
 }
 
 void TestWizardLongDivision::inputCodes()
@@ -350,6 +347,7 @@ void TestWizardLongDivision::levelAllReplaysOneStepPerSolve()
 
 void TestWizardLongDivision::groupsOfTheLevels_data()
 {
+    // clang-format off
     QTest::addColumn<int>("level");
     QTest::addColumn<QList<int>>("counts");
     // (x^2 - 1)/(x - 1): Z U Q P P T D D Q P P T D R X.
@@ -357,6 +355,7 @@ void TestWizardLongDivision::groupsOfTheLevels_data()
     QTest::newRow("Low") << 1 << QList<int>{2, 3, 8, 9, 13, 15};
     QTest::newRow("Medium") << 2 << QList<int>{2, 3, 5, 8, 9, 11, 13, 15};
     QTest::newRow("High") << 3 << QList<int>{2, 3, 4, 5, 9, 10, 11, 13, 15};
+    // clang-format on
 }
 
 void TestWizardLongDivision::groupsOfTheLevels()
@@ -539,6 +538,7 @@ void TestWizardLongDivision::panelPicturesOfTheQuotientTerm()
 
 void TestWizardLongDivision::termsToHtml_data()
 {
+    // clang-format off
     QTest::addColumn<TermList>("terms");
     QTest::addColumn<QString>("html");
     QTest::newRow("x^2 - 1") << TermList{{{1, 1}, 2}, {{-1, 1}, 0}}
@@ -551,13 +551,15 @@ void TestWizardLongDivision::termsToHtml_data()
     // A coefficient that is not whole keeps its denominator.
     QTest::newRow("1/2 x") << TermList{{{1, 2}, 1}} << Red("1/2x");
     QTest::newRow("x - 1/3") << TermList{{{1, 1}, 1}, {{-1, 3}, 0}} << Red("x") + Red("-1/3");
+    // clang-format on
 }
 
 void TestWizardLongDivision::termsToHtml()
 {
     QFETCH(TermList, terms);
     QFETCH(QString, html);
-    QCOMPARE(WizardPolynomialLongDivisionExplanation::TermsToHtml(QStringLiteral("x"), terms), html);
+    QCOMPARE(WizardPolynomialLongDivisionExplanation::TermsToHtml(QStringLiteral("x"), terms),
+             html);
 }
 
 void TestWizardLongDivision::explanationTextsOfEachKind()
@@ -596,8 +598,8 @@ void TestWizardLongDivision::explanationTextsOfEachKind()
     QVERIFY(setUp.contains(Red("x") + Red("<sup>2</sup>")));
     const QString final = WizardPolynomialLongDivisionExplanation::PrintExplanationText(steps, 2);
     QVERIFY(final.contains(QStringLiteral("<b>Q(x)</b> = ") + Red("1/2x")));
-    QVERIFY(WizardPolynomialLongDivisionExplanation::PrintExplanationText(steps, 3)
-                .contains(QStringLiteral("Remove the 0 terms")));
+    QVERIFY(WizardPolynomialLongDivisionExplanation::PrintExplanationText(steps, 3).contains(
+        QStringLiteral("Remove the 0 terms")));
     QVERIFY(WizardPolynomialLongDivisionExplanation::PrintExplanationText(steps, 4).isEmpty());
 }
 

@@ -17,8 +17,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // A wizard page of the topic, as the chooser opens it.
 class OptionSheet
@@ -31,10 +30,7 @@ public:
         wizard->calls.clear();
     }
     // The dialog the wizard opens when it needs the choice.
-    WizardOptionDialog *Ask()
-    {
-        return new WizardOptionDialog(page.get(), wizard, wizard->topic);
-    }
+    WizardOptionDialog *Ask() { return new WizardOptionDialog(page.get(), wizard, wizard->topic); }
 
     CountingPageWindow window;
     WizardFactoryFor<RecordingWizard> factory;
@@ -73,6 +69,7 @@ private slots:
 
 void TestWizardOptionDialog::optionsByTopic_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("options");
     const QStringList axes{"Major axis parallel to x-axis", "Major axis parallel to y-axis",
@@ -82,6 +79,7 @@ void TestWizardOptionDialog::optionsByTopic_data()
     QTest::newRow("parabola through 3 points") << 25 << parabola;
     QTest::newRow("parabola from vertex") << 26 << parabola;
     QTest::newRow("any other topic") << 1 << QStringList();
+    // clang-format on
 }
 
 void TestWizardOptionDialog::optionsByTopic()
@@ -108,6 +106,7 @@ void TestWizardOptionDialog::optionsByTopic()
 
 void TestWizardOptionDialog::okDeliversTheChosenOption_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<int>("clicked"); // -1 for none
     QTest::addColumn<int>("delivered");
@@ -116,6 +115,7 @@ void TestWizardOptionDialog::okDeliversTheChosenOption_data()
     QTest::newRow("parabola, OK alone") << 26 << -1 << 0;
     QTest::newRow("parabola, horizontal") << 25 << 1 << 1;
     QTest::newRow("no options") << 1 << -1 << 0;
+    // clang-format on
 }
 
 void TestWizardOptionDialog::okDeliversTheChosenOption()
@@ -131,7 +131,8 @@ void TestWizardOptionDialog::okDeliversTheChosenOption()
         QVERIFY(dialog->buttons->button(clicked)->isChecked());
     }
     QTest::mouseClick(dialog->okButton, Qt::LeftButton);
-    QCOMPARE(Choices(sheet.wizard), QStringList{QStringLiteral("OptionSelected %1").arg(delivered)});
+    QCOMPARE(Choices(sheet.wizard),
+             QStringList{QStringLiteral("OptionSelected %1").arg(delivered)});
     // Hidden, kept until its page goes.
     QVERIFY(dialog);
     QVERIFY(!dialog->isVisible());

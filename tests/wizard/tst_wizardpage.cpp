@@ -34,8 +34,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 // A wizard page of one topic in a window that counts the workspace changes;
 // message boxes are answered by the recorder.
@@ -56,7 +55,10 @@ public:
     // The wizard's solution gets count more lines, as its Simplify would make them.
     void Solve(int count) { wizard->AddSolutionLines(count); }
     int Lines() const { return static_cast<int>(page->data->lines.size()); }
-    Tree_Object *Line(int index) const { return page->data->lines[static_cast<size_t>(index)].get(); }
+    Tree_Object *Line(int index) const
+    {
+        return page->data->lines[static_cast<size_t>(index)].get();
+    }
     // A contents point inside the line at index.
     QPoint On(int index) const
     {
@@ -217,6 +219,7 @@ void TestWizardPage::wizardThatCannotReuseDataStartsEmpty()
 
 void TestWizardPage::runCommandsGoToTheWizard_data()
 {
+    // clang-format off
     QTest::addColumn<int>("command");
     QTest::addColumn<QStringList>("calls");
     QTest::newRow("Simplify") << int(Simplify) << QStringList{"OkPressed"};
@@ -225,6 +228,7 @@ void TestWizardPage::runCommandsGoToTheWizard_data()
     // Graph all leaves the inputs as they are.
     QTest::newRow("Graph all") << int(GraphAll) << QStringList{"SimplifyAll", "OkPressed(editable)"};
     QTest::newRow("Check solution") << int(CheckSolution) << QStringList{};
+    // clang-format on
 }
 
 void TestWizardPage::runCommandsGoToTheWizard()
@@ -258,9 +262,11 @@ void TestWizardPage::runCommandsGoToTheWizard()
 
 void TestWizardPage::simplifyAllStopsWhenNoLineIsAdded_data()
 {
+    // clang-format off
     QTest::addColumn<int>("lines");
     QTest::newRow("nothing to add") << 0;
     QTest::newRow("three steps") << 3;
+    // clang-format on
 }
 
 void TestWizardPage::simplifyAllStopsWhenNoLineIsAdded()
@@ -393,6 +399,7 @@ void TestWizardPage::doubleClickAsksTheWizard()
 
 void TestWizardPage::stepEditRules_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<int>("lines");
     QTest::addColumn<int>("index");
@@ -411,6 +418,7 @@ void TestWizardPage::stepEditRules_data()
     QTest::newRow("edited step, Yes") << 8 << 4 << 2 << true << yes << true << 3 << MessageText(270);
     QTest::newRow("edited last step") << 8 << 3 << 2 << true << 0 << true << 3 << QString();
     QTest::newRow("generated step") << 8 << 3 << 1 << false << 0 << false << 3 << QString();
+    // clang-format on
 }
 
 void TestWizardPage::stepEditRules()
@@ -585,6 +593,7 @@ void TestWizardPage::defaultStepLayout()
 
 void TestWizardPage::stepIntroductions_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QString>("second"); // the second line's tree
     QTest::addColumn<int>("current");
@@ -599,6 +608,7 @@ void TestWizardPage::stepIntroductions_data()
     QTest::newRow("inverse") << 47 << sum << 2 << "inverse function";
     QTest::newRow("inverse too early") << 47 << sum << 1 << "";
     QTest::newRow("other topic") << 8 << sum << 1 << "";
+    // clang-format on
 }
 
 void TestWizardPage::stepIntroductions()
@@ -679,16 +689,20 @@ void TestWizardPage::pageElementRoundTripsItsTopic()
     // The saved title names the factory of the page read back.
     WizardChapters chapters;
     chapters.emplace_back();
-    chapters.back().factories.push_back(std::make_unique<WizardFactoryFor<RecordingWizard>>(WizardType(3)));
+    chapters.back().factories.push_back(
+        std::make_unique<WizardFactoryFor<RecordingWizard>>(WizardType(3)));
     WizardFactory *factory = findWizardFactory(element.attribute(QStringLiteral("type")), chapters);
     QVERIFY(factory);
     RecordingWizard *wizard = nullptr;
     CountingPageWindow window;
-    Paper page(nullptr, &window, [&](Paper *onPage, Data *problem) {
-        wizard = static_cast<RecordingWizard *>(factory->create(onPage, problem));
-        wizard->linesToAdd = 5;
-        return wizard;
-    }, true);
+    Paper page(
+        nullptr, &window,
+        [&](Paper *onPage, Data *problem) {
+            wizard = static_cast<RecordingWizard *>(factory->create(onPage, problem));
+            wizard->linesToAdd = 5;
+            return wizard;
+        },
+        true);
     QVERIFY(page.LoadXml(element, nullptr));
     QCOMPARE(wizard->calls, QStringList({"ReadXml", "OkPressed", "OkPressed"}));
     QCOMPARE(wizard->input, QStringLiteral("(1,2) (3,4)"));
@@ -699,6 +713,7 @@ void TestWizardPage::pageElementRoundTripsItsTopic()
 
 void TestWizardPage::loadingReplaysSavedSteps_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("solving");
     QTest::addColumn<QString>("count");
     QTest::addColumn<QStringList>("calls");
@@ -710,6 +725,7 @@ void TestWizardPage::loadingReplaysSavedSteps_data()
     QTest::newRow("zero") << false << "0" << QStringList({"ReadXml", "StepLoaded 1"});
     QTest::newRow("negative") << false << "-4" << QStringList({"ReadXml", "StepLoaded 1"});
     QTest::newRow("not a number") << false << "two" << QStringList({"ReadXml", "StepLoaded 1"});
+    // clang-format on
 }
 
 void TestWizardPage::loadingReplaysSavedSteps()
@@ -761,9 +777,9 @@ void TestWizardPage::unknownWizardIsRefusedWithItsMessage()
     TestSupport::MessageBoxRecorder recorder;
     ApplicationWindow window;
     QDomDocument document;
-    QVERIFY(document.setContent(QStringLiteral(
-        "<workspace><wizard type=\"No such topic\"><name>Sheet 2</name></wizard>"
-        "<Problem><name>Sheet 3</name></Problem></workspace>")));
+    QVERIFY(document.setContent(
+        QStringLiteral("<workspace><wizard type=\"No such topic\"><name>Sheet 2</name></wizard>"
+                       "<Problem><name>Sheet 3</name></Problem></workspace>")));
     window.LoadWorkspace(document.documentElement(), QStringLiteral("test.qvw"));
     const QStringList texts = recorder.texts();
     QCOMPARE(texts.size(), 1);
@@ -777,12 +793,14 @@ void TestWizardPage::unknownWizardIsRefusedWithItsMessage()
 
 void TestWizardPage::trialPassRunsTheWizardsStep_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("solving");
     QTest::addColumn<bool>("stepChanges");
     QTest::addColumn<bool>("final");
     QTest::newRow("solving, unchanged") << true << false << true;
     QTest::newRow("graphing, unchanged") << false << false << true;
     QTest::newRow("solving, changed") << true << true << false;
+    // clang-format on
 }
 
 void TestWizardPage::trialPassRunsTheWizardsStep()
@@ -811,6 +829,7 @@ void TestWizardPage::trialPassRunsTheWizardsStep()
 
 void TestWizardPage::restartByTopic_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<int>("lines");
     QTest::addColumn<int>("linesAfter");
@@ -819,6 +838,7 @@ void TestWizardPage::restartByTopic_data()
     QTest::newRow("steps go") << 8 << 3 << 1 << 0 << false;
     QTest::newRow("evaluate a function keeps its values") << 39 << 3 << 3 << 1 << false;
     QTest::newRow("nothing left to show") << 8 << 0 << 0 << 0 << true;
+    // clang-format on
 }
 
 void TestWizardPage::restartByTopic()

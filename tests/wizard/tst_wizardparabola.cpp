@@ -1,13 +1,13 @@
-// The parabola wizard through its page: the first lines, the solutions press by press up to the graph
-// window, the properties of a typed parabola, the refused inputs with their messages, the orientation
-// option, the form as the topic chooser opens it, and the graph windows.
+// The parabola wizard through its page: the first lines, the solutions press by press up to the
+// graph window, the properties of a typed parabola, the refused inputs with their messages, the
+// orientation option, the form as the topic chooser opens it, and the graph windows.
 #include "app/PackageValues.h"
 #include "document/Paper.h"
-#include "expr/Data.h"
-#include "expr/Node_Object.h"
-#include "expr/NodeTypes.h"
-#include "expr/Tree_Object.h"
 #include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
 #include "graph/GraphData.h"
 #include "graph/GraphStepRunner.h"
 #include "graph/Plot.h"
@@ -34,8 +34,7 @@ using TestSupport::PressUntilGraph;
 using TestSupport::Texts;
 using Sheet = TestSupport::ConicSheet<WizardParabola>;
 
-namespace
-{
+namespace {
 
 // The points (x, y) of a data row, as a flat list.
 using Points = QList<double>;
@@ -150,6 +149,7 @@ void TestWizardParabola::cleanup()
 
 void TestWizardParabola::firstLines_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QString>("typed");
@@ -197,6 +197,7 @@ void TestWizardParabola::firstLines_data()
         << "1 = a·0^2 + b·0 + c; 2 = a·1^2 + b·1 + c; 5 = a·2^2 + b·2 + c"
         << "WizardParabolaThreePointsExplanation"
         << QStringList{"of a horizontal", "<b>a</b>, <b>b</b> and <b>c</b>"};
+    // clang-format on
 }
 
 void TestWizardParabola::firstLines()
@@ -225,6 +226,7 @@ void TestWizardParabola::firstLines()
 
 void TestWizardParabola::equationsUpToTheGraph_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QString>("typed");
@@ -253,6 +255,7 @@ void TestWizardParabola::equationsUpToTheGraph_data()
     }
     QTest::newRow("vertex and directrix") << 17 << Texts({"0", "3"}) << "y = 1" << -1 << 2
                                           << "y = 1/8·x^2 + 3" << Points{0, 3, 4, 5};
+    // clang-format on
 }
 
 void TestWizardParabola::equationsUpToTheGraph()
@@ -289,6 +292,7 @@ void TestWizardParabola::equationsUpToTheGraph()
 
 void TestWizardParabola::propertiesOfATypedParabola_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("visibility");
@@ -314,6 +318,7 @@ void TestWizardParabola::propertiesOfATypedParabola_data()
             << 22 << "y = 2(x - 1)^2 + 3" << level << "x = 1" << Points{}
             << "WizardParabolaFindAxisExplanation" << "therefore the equation of<p><p>the axis";
     }
+    // clang-format on
 }
 
 void TestWizardParabola::propertiesOfATypedParabola()
@@ -355,6 +360,7 @@ void TestWizardParabola::propertiesOfATypedParabola()
 
 void TestWizardParabola::interceptCounts_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("visibility");
@@ -382,6 +388,7 @@ void TestWizardParabola::interceptCounts_data()
         QTest::newRow(("no x-intercepts of a parabola opening down" + suffix).constData())
             << 23 << "y = -x^2 - 4" << level << "0 = -x^2 - 4" << Points{} << "has no";
     }
+    // clang-format on
 }
 
 void TestWizardParabola::interceptCounts()
@@ -417,16 +424,19 @@ void TestWizardParabola::interceptCounts()
     for (double value : intercepts)
         QVERIFY2(found.contains(value), qPrintable(QString::number(value)));
     for (double value : found)
-        QVERIFY(topic == 23 ? PassesThrough(typedRoot, value, 0) : PassesThrough(typedRoot, 0, value));
+        QVERIFY(topic == 23 ? PassesThrough(typedRoot, value, 0)
+                            : PassesThrough(typedRoot, 0, value));
 }
 
 void TestWizardParabola::howTheParabolaOpens_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("conclusion");
     QTest::newRow("up") << "y = 2(x - 1)^2 + 3" << "opens up.";
     QTest::newRow("down") << "y = -(x + 1)^2" << "opens down.";
     QTest::newRow("right") << "x = 3y^2 - 1" << "opens toward right.";
+    // clang-format on
 }
 
 void TestWizardParabola::howTheParabolaOpens()
@@ -439,8 +449,7 @@ void TestWizardParabola::howTheParabolaOpens()
     QCOMPARE(sheet.LineCount(), 1);
     QVERIFY(sheet.wizard->solved);
     const Tree_Object *line = sheet.page->data->FirstLine();
-    QCOMPARE(ExplanationClasses(line),
-             QStringList{"WizardParabolaDetermineHowOpensExplanation"});
+    QCOMPARE(ExplanationClasses(line), QStringList{"WizardParabolaDetermineHowOpensExplanation"});
     const Explanation *text = Explanation::Of(line, 0);
     QVERIFY2(text->html.contains(conclusion), qPrintable(text->html));
     QVERIFY(!text->pictures.empty());
@@ -453,6 +462,7 @@ void TestWizardParabola::howTheParabolaOpens()
 
 void TestWizardParabola::refusedInputs_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QString>("typed");
@@ -484,6 +494,7 @@ void TestWizardParabola::refusedInputs_data()
         << 25 << Texts({"0", "0", "0", "1", "2", "2"}) << "" << 0 << 131;
     QTest::newRow("two points level, horizontal")
         << 25 << Texts({"0", "1", "3", "1", "2", "2"}) << "" << 1 << 131;
+    // clang-format on
 }
 
 void TestWizardParabola::refusedInputs()
@@ -523,8 +534,8 @@ void TestWizardParabola::formAsTheChooserOpensIt()
 {
     QTemporaryDir home;
     TestSupport::IsolateUserSettings(home.path());
-    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve",
-                             "action/SolveAll", "wizard/parabola", "type/Root"})
+    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll",
+                             "wizard/parabola", "type/Root"})
         PackageValues()[QLatin1String(name)] = true;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
@@ -545,7 +556,8 @@ void TestWizardParabola::formAsTheChooserOpensIt()
     QVERIFY(window->solveActionsOn);
 
     // Vertex and directrix: Solve waits for both boxes, a blank counts.
-    QVERIFY(TestSupport::StartTopic(*window, "Equation of a parabola using its vertex and directrix"));
+    QVERIFY(
+        TestSupport::StartTopic(*window, "Equation of a parabola using its vertex and directrix"));
     page = window->CurrentPage();
     auto *directrix = dynamic_cast<WizardParabola *>(page->wizard);
     QVERIFY(directrix);
@@ -588,14 +600,15 @@ void TestWizardParabola::orientationChosenWithTheKeyboard()
 {
     QTemporaryDir home;
     TestSupport::IsolateUserSettings(home.path());
-    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve",
-                             "action/SolveAll", "wizard/parabola", "type/Root"})
+    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll",
+                             "wizard/parabola", "type/Root"})
         PackageValues()[QLatin1String(name)] = true;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
     window->wizardCatalogue = &chapters;
     TestSupport::MessageBoxRecorder recorder;
-    QVERIFY(TestSupport::StartTopic(*window, "Equation of a parabola using its vertex and a point"));
+    QVERIFY(
+        TestSupport::StartTopic(*window, "Equation of a parabola using its vertex and a point"));
     Paper *page = window->CurrentPage();
     QVERIFY(page);
     auto *wizard = dynamic_cast<WizardParabola *>(page->wizard);
@@ -624,6 +637,7 @@ void TestWizardParabola::orientationChosenWithTheKeyboard()
 
 void TestWizardParabola::interceptsMarkedAsTheWindowSolves_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("typed"); // keys; "||" is the Right arrow
     QTest::addColumn<QList<QPointF>>("marks"); // the intercepts marked, in any order
@@ -632,6 +646,7 @@ void TestWizardParabola::interceptsMarkedAsTheWindowSolves_data()
         << "x-intercept(s) of a parabola" << "y=-x^2||+4" << QList<QPointF>{{2, 0}, {-2, 0}};
     QTest::newRow("parabola opening left")
         << "y-intercept(s) of a parabola" << "x=-y^2||+1" << QList<QPointF>{{0, 1}, {0, -1}};
+    // clang-format on
 }
 
 void TestWizardParabola::interceptsMarkedAsTheWindowSolves()
@@ -641,8 +656,8 @@ void TestWizardParabola::interceptsMarkedAsTheWindowSolves()
     QFETCH(QList<QPointF>, marks);
     QTemporaryDir home;
     TestSupport::IsolateUserSettings(home.path());
-    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve",
-                             "action/SolveAll", "wizard/parabola", "type/Root"})
+    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll",
+                             "wizard/parabola", "type/Root"})
         PackageValues()[QLatin1String(name)] = true;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();

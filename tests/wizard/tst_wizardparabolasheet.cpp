@@ -4,8 +4,8 @@
 #include "document/Paper.h"
 #include "document/PrintSetup.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "support/ConicSheet.h"
 #include "support/GraphWindows.h"
@@ -25,8 +25,7 @@ using TestSupport::PressUntilGraph;
 using TestSupport::Texts;
 using Sheet = TestSupport::ConicSheet<WizardParabola>;
 
-namespace
-{
+namespace {
 
 // The page's element as saving writes it.
 QDomElement Saved(Sheet &sheet, QDomDocument &document)
@@ -182,6 +181,7 @@ void TestWizardParabolaSheet::missingValuesReadAsEmptyBoxes()
 
 void TestWizardParabolaSheet::offeredToRelatedTopics_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QString>("typed");
@@ -202,6 +202,7 @@ void TestWizardParabolaSheet::offeredToRelatedTopics_data()
                                       << QList<int>{16, 17, 26};
     QTest::newRow("three points") << 25 << Texts({"1", "2", "3", "4", "5", "7"}) << ""
                                   << QList<int>{};
+    // clang-format on
 }
 
 void TestWizardParabolaSheet::offeredToRelatedTopics()
@@ -257,10 +258,12 @@ void TestWizardParabolaSheet::handedOverInputsKeepTheirRoles()
 
 void TestWizardParabolaSheet::printedFormFollowsTheTitle_data()
 {
+    // clang-format off
     QTest::addColumn<int>("pageWidth");
     QTest::addColumn<int>("formTop");
     QTest::newRow("one line of title") << 1000 << 100;
     QTest::newRow("two lines of title") << 500 << 150;
+    // clang-format on
 }
 
 void TestWizardParabolaSheet::printedFormFollowsTheTitle()

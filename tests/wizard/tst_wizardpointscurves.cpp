@@ -1,10 +1,10 @@
-// The points-and-curves wizard through its page: the rows and their buttons, solving up to the graph
-// window with every point marked, the file element, printing and the graph windows.
+// The points-and-curves wizard through its page: the rows and their buttons, solving up to the
+// graph window with every point marked, the file element, printing and the graph windows.
 #include "app/PackageValues.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "graph/GraphData.h"
 #include "graph/Plot.h"
@@ -31,8 +31,7 @@ using TestSupport::PressUntilGraph;
 using TestSupport::Texts;
 using Sheet = TestSupport::ConicSheet<WizardGraphingPointsCurves>;
 
-namespace
-{
+namespace {
 
 // The lower edge of a widget in the page's contents, as a baseline.
 int Baseline(const QWidget *widget)
@@ -102,8 +101,8 @@ void TestWizardPointsCurves::newWizardShowsOneRow()
 {
     QTemporaryDir home;
     TestSupport::IsolateUserSettings(home.path());
-    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve",
-                             "action/SolveAll", "wizard/graphing"})
+    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll",
+                             "wizard/graphing"})
         PackageValues()[QLatin1String(name)] = true;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
@@ -183,6 +182,7 @@ void TestWizardPointsCurves::rowsComeAndGo()
 
 void TestWizardPointsCurves::solvingMarksEveryPoint_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("visibility");
     QTest::addColumn<QString>("graphed");
@@ -191,6 +191,7 @@ void TestWizardPointsCurves::solvingMarksEveryPoint_data()
     for (int level : {0, 4})
         QTest::newRow(qPrintable(QStringLiteral("brought to graphable form at level %1").arg(level)))
             << "2y = 2x^2" << level << "y = x^2" << -1;
+    // clang-format on
 }
 
 void TestWizardPointsCurves::solvingMarksEveryPoint()

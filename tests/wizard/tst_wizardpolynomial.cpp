@@ -5,11 +5,11 @@
 #include "document/Paper.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
-#include "support/PolynomialSheet.h"
 #include "support/AnswerText.h"
+#include "support/PolynomialSheet.h"
 #include "support/TestSupport.h"
 #include "support/TopicChooser.h"
 #include "window/ApplicationWindow.h"
@@ -25,8 +25,7 @@
 using Sheet = TestSupport::PolynomialSheet<WizardPolynomial>;
 using TestSupport::MessageTextOf;
 
-namespace
-{
+namespace {
 
 // The value of a line's expression at x (and y = x + 1).
 double ValueAt(const Tree_Object *line, double x)
@@ -75,6 +74,7 @@ void TestWizardPolynomial::init()
 
 void TestWizardPolynomial::answersAfterSimplifying_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("real");
@@ -104,6 +104,7 @@ void TestWizardPolynomial::answersAfterSimplifying_data()
     QTest::newRow("decimal coefficient in Real arithmetic")
         << 58 << "2.5x^2" << true << "a = 2.5" << constant;
     QTest::newRow("fractional coefficient") << 58 << "(5/2)x^2" << false << "a = 5/2" << constant;
+    // clang-format on
 }
 
 void TestWizardPolynomial::answersAfterSimplifying()
@@ -140,6 +141,7 @@ void TestWizardPolynomial::answersAfterSimplifying()
 
 void TestWizardPolynomial::typeExplanationOpensOnTheLastLine_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("last");
     QTest::addColumn<QString>("type");
@@ -148,6 +150,7 @@ void TestWizardPolynomial::typeExplanationOpensOnTheLastLine_data()
     QTest::newRow("monomial") << "3x^4" << "3x^4" << "monomial";
     QTest::newRow("more terms") << "x^3 + x^2 + x + 1" << "x^3 + x^2 + x + 1"
                                 << "do not use special names";
+    // clang-format on
 }
 
 void TestWizardPolynomial::typeExplanationOpensOnTheLastLine()
@@ -177,6 +180,7 @@ void TestWizardPolynomial::typeExplanationOpensOnTheLastLine()
 
 void TestWizardPolynomial::completingTheSquareStageByStage_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<double>("factor");
@@ -197,6 +201,7 @@ void TestWizardPolynomial::completingTheSquareStageByStage_data()
                                      << QStringList{"-x^2 + 4x", "-(x^2 - 4x)",
                                                     "-(x^2 + 2(-2)·x + 4)"}
                                      << -1.0 << 4.0;
+    // clang-format on
 }
 
 void TestWizardPolynomial::completingTheSquareStageByStage()
@@ -232,6 +237,7 @@ void TestWizardPolynomial::completingTheSquareStageByStage()
 
 void TestWizardPolynomial::refusedInputs_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QList<int>>("codes");
@@ -244,6 +250,7 @@ void TestWizardPolynomial::refusedInputs_data()
     QTest::newRow("simplifies to a number") << 57 << "x - x + 2" << QList<int>{198};
     QTest::newRow("a trinomial to complete") << 60 << "x^2 + 6x + 5" << QList<int>{197, 46};
     QTest::newRow("two variables to complete") << 60 << "x^2 + y" << QList<int>{197, 46};
+    // clang-format on
 }
 
 void TestWizardPolynomial::refusedInputs()
@@ -265,9 +272,11 @@ void TestWizardPolynomial::refusedInputs()
 
 void TestWizardPolynomial::answerShownAtEveryLevel_data()
 {
+    // clang-format off
     QTest::addColumn<int>("level");
     for (int level = 0; level <= 4; ++level)
         QTest::newRow(qPrintable(QString("level %1").arg(level))) << level;
+    // clang-format on
 }
 
 void TestWizardPolynomial::answerShownAtEveryLevel()
@@ -350,8 +359,8 @@ void TestWizardPolynomial::chooserStartsThePolynomialWizard()
 {
     QTemporaryDir home;
     TestSupport::IsolateUserSettings(home.path());
-    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve",
-                             "action/SolveAll", "wizard/polynomials"})
+    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll",
+                             "wizard/polynomials"})
         PackageValues()[QLatin1String(name)] = true;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();

@@ -32,8 +32,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 bool IsNumber(const Node_Object *node, double value)
 {
@@ -224,6 +223,7 @@ void TestWizardStepsInWindow::initTestCase()
 
 void TestWizardStepsInWindow::shownLinesHoldNoByProduct_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<int>("option"); // the option dialog's choice, where the topic asks
@@ -250,6 +250,7 @@ void TestWizardStepsInWindow::shownLinesHoldNoByProduct_data()
     QTest::newRow("x-intercepts of y = x^2 - 4, at level All")
         << "x-intercept(s) of a parabola" << QStringList{} << 0 << "y=x^2{Right}-4" << 4 << "";
 
+    // clang-format on
 }
 
 void TestWizardStepsInWindow::shownLinesHoldNoByProduct()

@@ -5,8 +5,8 @@
 #include "document/Paper.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "support/AnswerText.h"
 #include "support/PaintRecorder.h"
@@ -32,8 +32,7 @@ using Sheet = TestSupport::PolynomialSheet<WizardPolynomialSynDivision>;
 using TestSupport::MessageTextOf;
 using Cells = QList<double>;
 
-namespace
-{
+namespace {
 
 Cells CellsOf(const std::vector<double> &row)
 {
@@ -44,7 +43,8 @@ Cells CellsOf(const std::vector<double> &row)
 double OperandAt(const Sheet &sheet, bool dividend, double x)
 {
     const Node_Object *division = sheet.page->data->FirstLine()->root;
-    const Node_Object *operand = (dividend ? division->firstChild : division->lastChild)->firstChild;
+    const Node_Object *operand =
+        (dividend ? division->firstChild : division->lastChild)->firstChild;
     return EqualityCheck::EvaluateAt(operand, {{"x", x}});
 }
 
@@ -91,6 +91,7 @@ void TestWizardSyntheticDivision::init()
 
 void TestWizardSyntheticDivision::divisionsPressByPress_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("dividend");
     QTest::addColumn<QString>("divisor");
     QTest::addColumn<bool>("real");
@@ -125,6 +126,7 @@ void TestWizardSyntheticDivision::divisionsPressByPress_data()
     QTest::newRow("decimal tested zero")
         << "x^2 - 1" << "x - 2.5" << true << "(x^2 + 0x - 1)/(x - 2.5)" << 2.5
         << Cells{1, 0, -1} << Cells{1, 2.5, 5.25} << "x + 2.5 + 5.25/x - 2.5";
+    // clang-format on
 }
 
 void TestWizardSyntheticDivision::divisionsPressByPress()
@@ -203,6 +205,7 @@ void TestWizardSyntheticDivision::divisionsPressByPress()
 
 void TestWizardSyntheticDivision::refusedInputs_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("dividend");
     QTest::addColumn<QString>("divisor");
     QTest::addColumn<int>("code");
@@ -216,6 +219,7 @@ void TestWizardSyntheticDivision::refusedInputs_data()
     QTest::newRow("variable in an exponent") << "2^x + x^2" << "x - 1" << 187;
     QTest::newRow("no variable at all") << "3 + 4" << "2 + 1" << 184;
     QTest::newRow("fraction in the dividend") << "x^2/2 + 1" << "x - 1" << 189;
+    // clang-format on
 }
 
 void TestWizardSyntheticDivision::refusedInputs()
@@ -297,6 +301,7 @@ void TestWizardSyntheticDivision::newestCellIsRed()
 
 void TestWizardSyntheticDivision::cellTexts_data()
 {
+    // clang-format off
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
     QTest::newRow("half") << 0.5 << "0.5";
@@ -305,6 +310,7 @@ void TestWizardSyntheticDivision::cellTexts_data()
     QTest::newRow("negative") << -12.0 << "-12";
     QTest::newRow("above 2^24") << 16777217.0 << "16777217";
     QTest::newRow("third") << 1.0 / 3 << "0.333333";
+    // clang-format on
 }
 
 void TestWizardSyntheticDivision::cellTexts()
@@ -340,6 +346,7 @@ void TestWizardSyntheticDivision::tableMovesWithTheExplanationPanel()
 
 void TestWizardSyntheticDivision::savedCountReplaysTheTable_data()
 {
+    // clang-format off
     QTest::addColumn<int>("presses");
     QTest::addColumn<int>("count");
     QTest::newRow("before the first press") << 0 << 0;
@@ -347,6 +354,7 @@ void TestWizardSyntheticDivision::savedCountReplaysTheTable_data()
     QTest::newRow("the table built") << 2 << 2;
     QTest::newRow("three arithmetic steps") << 5 << 5;
     QTest::newRow("solved") << 12 << 11;
+    // clang-format on
 }
 
 void TestWizardSyntheticDivision::savedCountReplaysTheTable()
@@ -399,8 +407,8 @@ void TestWizardSyntheticDivision::chooserStartsTheWizardAtLevelAll()
 {
     QTemporaryDir home;
     TestSupport::IsolateUserSettings(home.path());
-    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve",
-                             "action/SolveAll", "wizard/polynomials"})
+    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll",
+                             "wizard/polynomials"})
         PackageValues()[QLatin1String(name)] = true;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
@@ -421,8 +429,8 @@ void TestWizardSyntheticDivision::laterPagesKeepTheirOwnLevel()
 {
     QTemporaryDir home;
     TestSupport::IsolateUserSettings(home.path());
-    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve",
-                             "action/SolveAll", "action/Visibility", "wizard/polynomials"})
+    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll",
+                             "action/Visibility", "wizard/polynomials"})
         PackageValues()[QLatin1String(name)] = true;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();

@@ -1,7 +1,7 @@
 // What every wizard reads its input texts with and draws its form with: numbers and nodes from
 // any text, the negative in brackets, the term of highest degree, wrapped titles and indexed names.
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "support/PictureText.h"
@@ -18,8 +18,7 @@
 #include <limits>
 #include <memory>
 
-namespace
-{
+namespace {
 
 // A white image large enough for every form text the tests draw.
 QImage Blank()
@@ -111,6 +110,7 @@ private slots:
 
 void TestWizardToolkit::textToNumber_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
     QTest::addColumn<bool>("negativeZero");
@@ -133,6 +133,7 @@ void TestWizardToolkit::textToNumber_data()
     QTest::newRow("letters") << "abc" << 0.0 << false;
     QTest::newRow("letters over a number") << "x/2" << 0.0 << false;
     QTest::newRow("second slash") << "1/2/4" << infinity << false;
+    // clang-format on
 }
 
 void TestWizardToolkit::textToNumber()
@@ -147,6 +148,7 @@ void TestWizardToolkit::textToNumber()
 
 void TestWizardToolkit::textToNode_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("tree");
     QTest::addColumn<double>("value");
@@ -167,6 +169,7 @@ void TestWizardToolkit::textToNode_data()
     QTest::newRow("lone slash") << "/" << "+Value" << 0.0;
     // No letters reach a line: an unreadable text is the number 0.
     QTest::newRow("letters") << "abc" << "+Value 0" << 0.0;
+    // clang-format on
 }
 
 void TestWizardToolkit::textToNode()
@@ -186,12 +189,14 @@ void TestWizardToolkit::textToNode()
 
 void TestWizardToolkit::negativeGoesIntoBrackets_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("node");
     QTest::addColumn<QString>("result");
     QTest::newRow("negative number") << "-Value 3" << "+Parenthesis(-Value 3)";
     QTest::newRow("negative fraction") << "-Dive(+Value 2, +Value 3)"
                                        << "+Parenthesis(-Dive(+Value 2, +Value 3))";
     QTest::newRow("positive number") << "+Value 3" << "+Value 3";
+    // clang-format on
 }
 
 void TestWizardToolkit::negativeGoesIntoBrackets()
@@ -225,6 +230,7 @@ void TestWizardToolkit::negativeInsideALineIsReplacedInPlace()
 
 void TestWizardToolkit::highestPower_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("polynomial");
     QTest::addColumn<int>("degree");
     QTest::addColumn<QString>("term"); // "null" for none
@@ -238,6 +244,7 @@ void TestWizardToolkit::highestPower_data()
     QTest::newRow("ties keep the first") << "2*x*y+x^2" << 2 << "+Multiply(+Value 2, +Literal x, +Literal y)";
     QTest::newRow("fractional exponent truncated") << "x^2.5+x^2" << 2
                                                    << "+Power(+Literal x, +Value 2.5)";
+    // clang-format on
 }
 
 void TestWizardToolkit::highestPower()
@@ -259,11 +266,13 @@ void TestWizardToolkit::titleStandsAtItsPlace()
     const QFontMetrics metrics(Arial(16, true));
     QCOMPARE(WizardObject::TitlePosition(QStringLiteral("Distance between two points"), metrics),
              QPoint(100, 50));
-    QCOMPARE(WizardObject::TitlePosition(QString(), QFontMetrics(Arial(40, false))), QPoint(100, 50));
+    QCOMPARE(WizardObject::TitlePosition(QString(), QFontMetrics(Arial(40, false))),
+             QPoint(100, 50));
 }
 
 void TestWizardToolkit::wrappedText_data()
 {
+    // clang-format off
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("lines"); // drawn at baselines 50, 100, ...
@@ -278,6 +287,7 @@ void TestWizardToolkit::wrappedText_data()
     QTest::newRow("word wider than the width") << 50 << "abcdefgh ij"
                                                << QStringList{"abcdefgh", "ij"} << 150;
     QTest::newRow("nothing") << 200 << "   " << QStringList{} << 50;
+    // clang-format on
 }
 
 void TestWizardToolkit::wrappedText()
@@ -301,6 +311,7 @@ void TestWizardToolkit::wrappedText()
 
 void TestWizardToolkit::indexedName_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("index");
@@ -314,6 +325,7 @@ void TestWizardToolkit::indexedName_data()
     QTest::newRow("ratio names are large") << 49 << "ab" << 1 << "1" << true;
     QTest::newRow("one-letter proportion name") << 50 << "a" << 3 << "3" << true;
     QTest::newRow("longer proportion name") << 50 << "ab" << 3 << "3" << false;
+    // clang-format on
 }
 
 void TestWizardToolkit::indexedName()
@@ -331,7 +343,8 @@ void TestWizardToolkit::indexedName()
     }
     QList<Text> expected{{name, QPoint(100, 200), nameFont}};
     if (!subscript.isEmpty())
-        expected << Text{subscript, QPoint(100 + WidthOn(name, nameFont) + 1, 206), Arial(10, false)};
+        expected << Text{subscript, QPoint(100 + WidthOn(name, nameFont) + 1, 206),
+                         Arial(10, false)};
     QVERIFY(DrawsExactly(drawn, expected));
 }
 
@@ -344,8 +357,9 @@ void TestWizardToolkit::subscriptFollowsItsText()
                                     QPoint(40, 80));
     }
     const int width = WidthOn(QStringLiteral("AB"), Arial(14, false));
-    QVERIFY(DrawsExactly(drawn, {{QStringLiteral("AB"), QPoint(40, 80), Arial(14, false)},
-                                 {QStringLiteral("1"), QPoint(40 + width + 1, 86), Arial(10, false)}}));
+    QVERIFY(
+        DrawsExactly(drawn, {{QStringLiteral("AB"), QPoint(40, 80), Arial(14, false)},
+                             {QStringLiteral("1"), QPoint(40 + width + 1, 86), Arial(10, false)}}));
 }
 
 QTEST_MAIN(TestWizardToolkit)

@@ -8,8 +8,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 // Two values this close are one value: the rounding of a typed decimal
 // against the same value as a fraction.
@@ -18,7 +17,8 @@ const double kSameValue = 1e-15;
 // A number as the ordering sees it: its sign and its magnitude. A number
 // fraction stands for the number of its quotient; its magnitude may be
 // infinite or not a number when the denominator is 0.
-struct SignedNumber {
+struct SignedNumber
+{
     char sign = '+';
     double magnitude = 0.0;
 };

@@ -13,8 +13,7 @@
 #include "wizard/algebra/StepTools.h"
 #include "wizard/algebra/ValueNodeTools.h"
 
-namespace
-{
+namespace {
 
 // The steps of from move to to, which they now explain.
 void CarrySteps(Tree_Object *from, Tree_Object *to)

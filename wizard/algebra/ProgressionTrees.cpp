@@ -12,11 +12,9 @@
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
 
-namespace ProgressionTrees
-{
+namespace ProgressionTrees {
 
-namespace
-{
+namespace {
 
 void Append(Node_Object *child, Node_Object *parent)
 {

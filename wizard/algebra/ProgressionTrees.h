@@ -10,8 +10,7 @@ class Node_Object;
 
 // Every node is made without an owner: the line that takes the finished
 // tree becomes the owner of all of it.
-namespace ProgressionTrees
-{
+namespace ProgressionTrees {
 // name = right; the name is a letter with its index written after it (d1, a10).
 Node_Object *NamedValue(const QString &name, Node_Object *right);
 // The operator of type (Plus, Multiply, Divide) over the parts, in order.

@@ -3,8 +3,8 @@
 
 #include "document/Paper.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Dive_Object.h"
@@ -23,8 +23,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 // Lines of a stage are shown at every visibility level.
 const int kAlwaysShownLevel = 5;
@@ -413,11 +412,11 @@ Tree_Object *StatStepper::SimplifyListValues(Data *problem, Paper *page)
     auto *bracket = new Par_Object(source->open, source->close, nullptr);
     auto *newItems = new Symbol_Object(QStringLiteral("*"), NodeType::Multiply, nullptr);
     Append(bracket, newItems);
-    auto *line = new Tree_Object(lastStep->originX, lastStep->originY,
-                                 page ? page->style : nullptr, page, bracket);
+    auto *line = new Tree_Object(lastStep->originX, lastStep->originY, page ? page->style : nullptr,
+                                 page, bracket);
     struct Changed
     {
-        Node_Object *value; // in the list step
+        Node_Object *value;  // in the list step
         Node_Object *result; // in the new line
     };
     QList<Changed> changes;

@@ -17,8 +17,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // The colour-table entries of a line's numbers and letters.
 const int kNumberColourEntry = 0;

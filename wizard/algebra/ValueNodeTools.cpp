@@ -17,8 +17,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 // Which children a copy takes over.
 enum class Children { None, FirstOnly, FirstAndLast, All };

@@ -7,8 +7,8 @@
 #include "document/Paper.h"
 #include "document/ProblemXml.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "simplify/TreeHelpers.h"
 #include "wizard/WizardData.h"
@@ -19,8 +19,7 @@
 #include <QPainter>
 #include <QPrinter>
 
-namespace
-{
+namespace {
 
 // The typed line stands at the page's left margin on this baseline.
 const int kInputLineY = 200;

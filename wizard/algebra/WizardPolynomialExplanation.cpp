@@ -3,16 +3,15 @@
 #include "wizard/algebra/WizardPolynomialExplanation.h"
 
 #include "explain/texts/ExplanationGeneral.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "simplify/TreeHelpers.h"
 
 #include <vector>
 
-namespace
-{
+namespace {
 
 const QString kCenterEnd = QStringLiteral("</center>");
 
@@ -49,18 +48,19 @@ WizardPolynomialDegreeExplanation::~WizardPolynomialDegreeExplanation() = defaul
 
 void WizardPolynomialDegreeExplanation::BuildText(Node_Object *leadingTerm, Node_Object *degree)
 {
-    html = QStringLiteral("<center>") +
-           tr("<p>The <a href = \"#DEGREE\">degree</a> of a <a href = \"#POLYNOMIAL\">polynomial</a> "
-              "is the highest degree of any of its <a href = \"#TERM\">terms</a>.</p><p>The degree "
-              "of an individual term is the sum of the <a href = \"#EXPONENT\">exponents</a> of its "
-              "non-numerical <a href = \"#FACTOR_NOUN\">factors</a>.</p><p>In our example, the "
-              "highest degree term is %1.</p>")
-               .arg(AddNodeImage(leadingTerm));
+    html =
+        QStringLiteral("<center>") +
+        tr("<p>The <a href = \"#DEGREE\">degree</a> of a <a href = \"#POLYNOMIAL\">polynomial</a> "
+           "is the highest degree of any of its <a href = \"#TERM\">terms</a>.</p><p>The degree "
+           "of an individual term is the sum of the <a href = \"#EXPONENT\">exponents</a> of its "
+           "non-numerical <a href = \"#FACTOR_NOUN\">factors</a>.</p><p>In our example, the "
+           "highest degree term is %1.</p>")
+            .arg(AddNodeImage(leadingTerm));
     std::vector<Node_Object *> exponents = ExponentsOf(leadingTerm, leadingTerm->owner);
     if (exponents.size() >= 2) {
         // Drawn as the values separated by commas.
-        Node_Object *list = new Symbol_Object(QStringLiteral(","), NodeType::Multiply,
-                                              leadingTerm->owner);
+        Node_Object *list =
+            new Symbol_Object(QStringLiteral(","), NodeType::Multiply, leadingTerm->owner);
         for (Node_Object *exponent : exponents) {
             exponent->sign = '+';
             AppendChild(list, exponent);
@@ -73,10 +73,11 @@ void WizardPolynomialDegreeExplanation::BuildText(Node_Object *leadingTerm, Node
                     .arg(AddNodeImage(exponents.front()));
         Node_Object::DeleteSubtree(exponents.front());
     }
-    html += tr("<p>Therefore the degree of the given polynomial is equal to %1.</p><p>Note that the "
-               "absence of an exponent in a factor indicates the value of 1.</p>")
-                .arg(AddNodeImage(degree)) +
-            kCenterEnd;
+    html +=
+        tr("<p>Therefore the degree of the given polynomial is equal to %1.</p><p>Note that the "
+           "absence of an exponent in a factor indicates the value of 1.</p>")
+            .arg(AddNodeImage(degree)) +
+        kCenterEnd;
 }
 
 // --- Leading coefficient -------------------------------------------------------------------

@@ -5,8 +5,8 @@
 
 #include "document/Paper.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "graph/GraphTerms.h"
 #include "graph/VariableScope.h"
@@ -24,8 +24,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace
-{
+namespace {
 
 // "Further simplification is not possible." when a step changes nothing.
 const int kNotAPolynomial = 198;
@@ -208,7 +207,8 @@ void WizardPolynomial::RunVisibleStep()
 {
     if (problem->LastIndex() < 1)
         squareStage = kSimplify;
-    const bool reportEnd = topic == WizardPolynomialLeadingCoefficient || topic == WizardCompletingTheSquare;
+    const bool reportEnd =
+        topic == WizardPolynomialLeadingCoefficient || topic == WizardCompletingTheSquare;
     if (RunStepsToEnd(this, reportEnd) != RunStepsEnd::Unchanged || reportEnd)
         return;
     problem->SetCurrentLine(problem->LastLine());
@@ -262,11 +262,13 @@ void WizardPolynomial::AnswerStep(Tree_Object *line)
         value = DegreeValue(degree, line);
     } else {
         term = FindLeadingTerm(root);
-        value = term ? LeadingCoefficientValue(term, line) : ConicTrees::Number(QStringLiteral("1"), line);
+        value = term ? LeadingCoefficientValue(term, line)
+                     : ConicTrees::Number(QStringLiteral("1"), line);
     }
     // A polynomial without a variable left has no degree term to name.
     Node_Object *termCopy = term ? KeepCopy(term) : KeepCopy(root);
-    Node_Object *equation = ConicTrees::Equals(ConicTrees::Letter(QStringLiteral("a"), line), value);
+    Node_Object *equation =
+        ConicTrees::Equals(ConicTrees::Letter(QStringLiteral("a"), line), value);
     equation->sign = '+';
     ConicTrees::SetExpression(line, equation);
     line->stepLevel = std::max(line->stepLevel, kAlwaysShown);
@@ -305,16 +307,16 @@ Node_Object *WizardPolynomial::LeadingCoefficientValue(const Node_Object *term, 
             Node_Object::Unlink(denominator, false);
             denominator->parent = denominator->next = denominator->previous = nullptr;
             coefficient = ConicTrees::Fraction(
-                coefficient, ConicTrees::Product(line, {denominator,
-                                                        ConicTrees::CopyFor(over->lastChild, line)}));
+                coefficient, ConicTrees::Product(
+                                 line, {denominator, ConicTrees::CopyFor(over->lastChild, line)}));
         } else {
             coefficient =
                 ConicTrees::Fraction(coefficient, ConicTrees::CopyFor(over->lastChild, line));
         }
     }
     const char factorSign = coefficient->sign;
-    const char sign = TermSign(term->parent && term->parent->type == NodeType::Dive ? term->parent
-                                                                                     : term);
+    const char sign =
+        TermSign(term->parent && term->parent->type == NodeType::Dive ? term->parent : term);
     coefficient->sign = factorSign == sign ? '+' : '-';
     return coefficient;
 }
@@ -419,7 +421,8 @@ void WizardPolynomial::CompleteSquareStep(Tree_Object *line, StepContext *contex
     problem->explanationAnchor = anchor;
 }
 
-void WizardPolynomial::OrderBinomial(VariableScope &scope, Node_Object *sum, const QString &variable)
+void WizardPolynomial::OrderBinomial(VariableScope &scope, Node_Object *sum,
+                                     const QString &variable)
 {
     if (sum->type != NodeType::Plus || sum->childCount != 2)
         return;

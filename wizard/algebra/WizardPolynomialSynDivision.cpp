@@ -8,9 +8,9 @@
 #include "document/Paper.h"
 #include "document/ProblemXml.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "simplify/StepContext.h"
@@ -26,8 +26,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 const int kTemplateY = 200;
 const QPoint kPromptPosition(100, 100);
@@ -111,8 +110,8 @@ void WizardPolynomialSynDivision::PaintTexts(QPainter *painter)
     DrawIndexedName(tr("Enter the dividend and the divisor"), 0, painter, kPromptPosition);
     painter->restore();
     if (Current())
-        PaintTable(snapshots.front().position.x(), currentSnapshot,
-                   snapshots.front().position.y(), painter);
+        PaintTable(snapshots.front().position.x(), currentSnapshot, snapshots.front().position.y(),
+                   painter);
     ShowAllSteps();
 }
 
@@ -126,8 +125,8 @@ void WizardPolynomialSynDivision::PrintWithoutExplanation(QPainter &painter, QPr
                     QPoint(kPromptPosition.x(), y));
     painter.restore();
     if (Current())
-        PaintTable(snapshots.front().position.x(), currentSnapshot,
-                   snapshots.front().position.y(), &painter);
+        PaintTable(snapshots.front().position.x(), currentSnapshot, snapshots.front().position.y(),
+                   &painter);
 }
 
 // --- The worksheet file and reuse ----------------------------------------------------------
@@ -142,8 +141,7 @@ void WizardPolynomialSynDivision::WriteXml(QDomDocument &document, QDomElement &
     element.appendChild(TreeToXml(first->root, document));
     // The presses loading replays: one a generated line, one an arithmetic
     // step, and the one that built the table.
-    const int count =
-        problem->LastIndex() + currentSnapshot + (snapshots.empty() ? 0 : 1);
+    const int count = problem->LastIndex() + currentSnapshot + (snapshots.empty() ? 0 : 1);
     WriteCount(document, element, count);
 }
 

@@ -17,9 +17,9 @@ class Tree_Object;
 // past 2^24 stay exact.
 struct TableSnapshot
 {
-    int nextMiddle = 0; // filled cells of the second row
-    int nextBottom = 0; // filled cells of the third row
-    double testedZero = 0; // c, in the top left corner
+    int nextMiddle = 0;         // filled cells of the second row
+    int nextBottom = 0;         // filled cells of the third row
+    double testedZero = 0;      // c, in the top left corner
     std::vector<double> first;  // the dividend's coefficients, degree n first
     std::vector<double> second; // the products; cell 0 is 0
     std::vector<double> third;  // the sums: the quotient's coefficients, then the remainder
@@ -91,8 +91,8 @@ public:
 
     // --- Fields ----------------------------------------------------------------------
     bool solved = false;
-    bool stepFinished = false; // a state made the visible result of one OK
-    bool stop = false;         // a refusal ends Simplify all
+    bool stepFinished = false;            // a state made the visible result of one OK
+    bool stop = false;                    // a refusal ends Simplify all
     std::vector<TableSnapshot> snapshots; // empty until the table is built
     int currentSnapshot = 0;
     std::unique_ptr<StepContext> context; // graph and numeric off: the checks and the clean-up

@@ -5,8 +5,8 @@
 #include "document/Paper.h"
 #include "expr/BusyGuard.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "simplify/StepContext.h"
@@ -23,8 +23,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 // The refusals, in the order they are tested.
 const int kNotTheTemplate = 182;
@@ -140,8 +139,7 @@ Node_Object *Term(double coefficient, const QString &name, int k, Tree_Object *l
         return number;
     const char sign = number->sign;
     number->sign = '+';
-    Node_Object *product =
-        ConicTrees::Product(line, {number, VariablePower(name, k, line)});
+    Node_Object *product = ConicTrees::Product(line, {number, VariablePower(name, k, line)});
     product->sign = sign;
     return product;
 }

@@ -15,8 +15,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 const QColor kNewestCell(200, 0, 0);
 // Columns are 40 apart, the first 80 right of the table's left edge.
@@ -63,7 +62,8 @@ void WizardPolynomialSynDivision::PaintTable(int x, int s, int y, QPainter *pain
     const TableSnapshot &table = snapshots[size_t(s)];
     const size_t cells = table.first.size();
     painter->save();
-    const QFont font = page && page->style ? page->style->Font(0) : QFont(QStringLiteral("Arial"), 14);
+    const QFont font =
+        page && page->style ? page->style->Font(0) : QFont(QStringLiteral("Arial"), 14);
     painter->setFont(font);
     const QFontMetrics metrics(font);
     const int h = metrics.height();

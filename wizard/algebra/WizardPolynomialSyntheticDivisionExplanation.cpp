@@ -4,8 +4,7 @@
 
 #include "expr/Node_Object.h"
 
-namespace
-{
+namespace {
 
 const QString kSpacer = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
 
@@ -27,11 +26,11 @@ WizardPolynomialSyntheticDivisionExplanation::~WizardPolynomialSyntheticDivision
 
 void WizardPolynomialSyntheticDivisionExplanation::BuildStandardFormText(bool hasZero, bool changed)
 {
-    html = QStringLiteral("<center>") +
-           tr("<p>Before performing the synthetic division</p><p>we need to make sure the "
-              "polynomial is written in standard form</p><p>%1.</p>")
-               .arg(AddFormulaImage(
-                   QStringLiteral("a_n*x^n + a_(n-1)*x^(n-1) + ... + a_1*x + a_0")));
+    html =
+        QStringLiteral("<center>") +
+        tr("<p>Before performing the synthetic division</p><p>we need to make sure the "
+           "polynomial is written in standard form</p><p>%1.</p>")
+            .arg(AddFormulaImage(QStringLiteral("a_n*x^n + a_(n-1)*x^(n-1) + ... + a_1*x + a_0")));
     if (hasZero && changed)
         html += tr("<p>In our example, the polynomial was first simplified.</p><p>We also "
                    "explicitly wrote terms with 0 coefficients,</p><p>to make the synthetic "
@@ -57,11 +56,12 @@ void WizardPolynomialSyntheticDivisionExplanation::BuildTestedZeroText(Node_Obje
 void WizardPolynomialSyntheticDivisionExplanation::BuildRowsText(
     const std::vector<Node_Object *> &firstRow)
 {
-    html = QStringLiteral("<center>") +
-           tr("<p>There are three rows of numbers present in the synthetic division 'calculation "
-              "table'.</p><p>The first row represents all the <a href = "
-              "\"#COEFFICIENT\">coefficients</a> of the <a href = \"#DIVIDEND\">dividend</a>.</p><p>"
-              "In our example, these are:</p><p>");
+    html =
+        QStringLiteral("<center>") +
+        tr("<p>There are three rows of numbers present in the synthetic division 'calculation "
+           "table'.</p><p>The first row represents all the <a href = "
+           "\"#COEFFICIENT\">coefficients</a> of the <a href = \"#DIVIDEND\">dividend</a>.</p><p>"
+           "In our example, these are:</p><p>");
     bool zeroSeen = false;
     bool oneSeen = false;
     QStringList pictures;

@@ -27,8 +27,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 // Lines the wizards write stand at every visibility level.
 const int kAlwaysShownLevel = 5;

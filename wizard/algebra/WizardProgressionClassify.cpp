@@ -23,8 +23,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 const char *const kTitle = QT_TRANSLATE_NOOP(
     "WizardProgressionClassify", "Determine if a progression is arithmetic, geometric or neither");

@@ -4,8 +4,7 @@
 
 #include "explain/texts/ExplanationGeneral.h"
 
-namespace
-{
+namespace {
 
 QString Centered(const QString &text)
 {

@@ -22,8 +22,7 @@
 #include <QDomElement>
 #include <QPainter>
 
-namespace
-{
+namespace {
 
 const char *const kArithmeticTitle =
     QT_TRANSLATE_NOOP("WizardProgressionArithmeticInterpolation",

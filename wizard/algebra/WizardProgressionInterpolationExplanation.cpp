@@ -9,8 +9,7 @@
 #include "expr/nodes/Root_Object.h"
 #include "wizard/algebra/ProgressionTrees.h"
 
-namespace
-{
+namespace {
 
 const QString kA1 = QStringLiteral("<b>a<sub>1</sub></b>");
 const QString kAn = QStringLiteral("<b>a<sub>n</sub></b>");

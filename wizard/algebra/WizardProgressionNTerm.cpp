@@ -21,8 +21,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 const char *const kArithmeticTitle = QT_TRANSLATE_NOOP(
     "WizardProgressionArithmeticNTerm", "Find the nth term of an arithmetic progression");

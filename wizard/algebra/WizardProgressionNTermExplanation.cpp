@@ -4,8 +4,7 @@
 
 #include "explain/texts/ExplanationGeneral.h"
 
-namespace
-{
+namespace {
 
 // The formula paragraph, centred, then "In our example," and the values.
 void SetTexts(Explanation *step, const QString &paragraph, Node_Object *a1, Node_Object *d,

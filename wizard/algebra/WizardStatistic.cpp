@@ -1,5 +1,5 @@
-// The statistics wizards' base: the column of data-point rows, the check of the sample, the solve loop,
-// the painted and printed form, the worksheet file and the hand-over to a related topic.
+// The statistics wizards' base: the column of data-point rows, the check of the sample, the solve
+// loop, the painted and printed form, the worksheet file and the hand-over to a related topic.
 #include "wizard/algebra/WizardStatistic.h"
 
 #include "app/MessageCodes.h"
@@ -31,8 +31,7 @@
 #include <memory>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // "Please, fill in all input boxes."
 const int kFillInAllBoxes = 142;
@@ -168,8 +167,7 @@ Tree_Object *WizardStatistic::NextVisibleStep()
                 break;
             line->Measure();
             made.emplace_back(line);
-            if (made.size() >= 2 &&
-                EqualTrees(made[made.size() - 2]->root, made.back()->root))
+            if (made.size() >= 2 && EqualTrees(made[made.size() - 2]->root, made.back()->root))
                 break;
         }
         if (!made.empty())
@@ -293,7 +291,8 @@ int WizardStatistic::PageWidth() const
     int width = kPageWidth;
     for (const QAbstractButton *button : removeButtons)
         if (page && !button->isHidden())
-            width = std::max(width, page->ChildPos(button).x() + button->width() + kRoomAfterButtons);
+            width =
+                std::max(width, page->ChildPos(button).x() + button->width() + kRoomAfterButtons);
     for (const auto &line : problem->lines)
         if (line->visible)
             width = std::max(width, line->size.x + line->size.width + kRoomAfterLine);
@@ -464,10 +463,11 @@ void WizardStatistic::ReadXml(const QDomElement &element)
 {
     if (page)
         page->setFocus();
-    for (QDomElement values = element.firstChildElement(QStringLiteral("values"));
-         !values.isNull(); values = values.nextSiblingElement(QStringLiteral("values"))) {
+    for (QDomElement values = element.firstChildElement(QStringLiteral("values")); !values.isNull();
+         values = values.nextSiblingElement(QStringLiteral("values"))) {
         int k = 1;
-        for (QDomNode child = values.firstChild(); !child.isNull(); child = child.nextSibling(), ++k) {
+        for (QDomNode child = values.firstChild(); !child.isNull();
+             child = child.nextSibling(), ++k) {
             if (!child.isElement() || child.nodeName() != QStringLiteral("element%1").arg(k))
                 continue;
             if (k > 1)
@@ -516,8 +516,8 @@ void WizardStatistic::PrintWithoutExplanation(QPainter &painter, QPrinter &print
     painter.restore();
 }
 
-void WizardStatistic::PrintFirstExplanation(int &pageCounter, QPainter &painter,
-                                            QPrinter &printer, PrintSetup &setup)
+void WizardStatistic::PrintFirstExplanation(int &pageCounter, QPainter &painter, QPrinter &printer,
+                                            PrintSetup &setup)
 {
     GeometryForm::PrintFirstLineExplanation(this, 100 * static_cast<int>(valueBoxes.size()),
                                             pageCounter, painter, printer, setup);

@@ -1,4 +1,5 @@
-// The statistics wizards' base: the column of data-point rows, the check of the sample and the solve loop.
+// The statistics wizards' base: the column of data-point rows, the check of the sample and the
+// solve loop.
 #pragma once
 
 #include "wizard/WizardObject.h"

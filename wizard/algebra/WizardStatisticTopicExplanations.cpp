@@ -2,16 +2,15 @@
 #include "wizard/algebra/WizardStatisticTopicExplanations.h"
 
 #include "explain/texts/ExplanationGeneral.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Equation.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Root_Object.h"
 #include "expr/nodes/Value_Object.h"
 
-namespace
-{
+namespace {
 
 const QString kMean = QStringLiteral("<b>m</b>");
 const QString kMedianOrMode = QStringLiteral("<b>M</b>");
@@ -104,12 +103,12 @@ void WizardStatisticModeExplanation::SetSortText(bool unsorted)
 
 void WizardStatisticModeExplanation::SetModeText(int count)
 {
-    html = Centered(
-        tr("<p>The mode %1 is the list of values that occur more often in the sample.</p>",
-           "%1 is \"M\".")
-            .arg(kMedianOrMode) +
-        tr("<p>In our example, there are %n values that occur more often.</p>",
-           "NOTE: %n is the number of values.", count));
+    html =
+        Centered(tr("<p>The mode %1 is the list of values that occur more often in the sample.</p>",
+                    "%1 is \"M\".")
+                     .arg(kMedianOrMode) +
+                 tr("<p>In our example, there are %n values that occur more often.</p>",
+                    "NOTE: %n is the number of values.", count));
 }
 
 void WizardStatisticRangeExplanation::SetSortText(bool unsorted)

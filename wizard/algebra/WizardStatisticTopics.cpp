@@ -12,8 +12,7 @@
 #include "wizard/algebra/StepTools.h"
 #include "wizard/algebra/ValueNodeTools.h"
 
-namespace
-{
+namespace {
 
 // The stage line's place before the base puts it below the last line.
 int StageX(Data *problem)
@@ -157,8 +156,7 @@ Tree_Object *WizardStatisticMedian::BuildFirstStep(int x, int y, NodePtrList val
 Tree_Object *WizardStatisticMedian::NextSolutionStep()
 {
     return ListTopicStep(this, stepCounter, [this](Tree_Object *list) {
-        Tree_Object *step =
-            stepper->MedianStep(page, StageX(problem), 0, list->root, RowCount());
+        Tree_Object *step = stepper->MedianStep(page, StageX(problem), 0, list->root, RowCount());
         // An odd count names the middle value: nothing is left to do.
         if (!step || IsFinalStep(step))
             problem->checkMode = true;
@@ -291,7 +289,8 @@ Tree_Object *WizardStatisticStdDev::NextSolutionStep()
     });
 }
 
-// --- Variance -------------------------------------------------------------------------------------
+// --- Variance
+// -------------------------------------------------------------------------------------
 
 QString WizardStatisticVariance::getTranslatedTopic(WizardType)
 {
@@ -327,7 +326,8 @@ Tree_Object *WizardStatisticVariance::NextSolutionStep()
     });
 }
 
-// --- Coefficient of variation ---------------------------------------------------------------------
+// --- Coefficient of variation
+// ---------------------------------------------------------------------
 
 QString WizardStatisticVariation::getTranslatedTopic(WizardType)
 {

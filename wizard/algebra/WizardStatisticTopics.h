@@ -1,4 +1,5 @@
-// The seven statistics topics: mean, median, mode, range, standard deviation, variance and variation.
+// The seven statistics topics: mean, median, mode, range, standard deviation, variance and
+// variation.
 #pragma once
 
 #include "wizard/algebra/WizardStatistic.h"

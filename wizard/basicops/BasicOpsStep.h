@@ -12,8 +12,7 @@ struct BorrowMarks;
 // a step list, a saved worksheet and the explanation texts read the same
 // codes; each operation uses its own group (two names for one number are
 // the same step kind seen by two operations).
-namespace BasicOpsKind
-{
+namespace BasicOpsKind {
 enum : int {
     WriteOperands = 1, // every operation: the operands written into the table (first step)
     WriteResult = 2,   // every operation: the equation appended to the worksheet (last step)
@@ -44,8 +43,7 @@ enum : int {
 
 // The addition's refinements of a column step, and the subtraction's mark
 // of exchanged operands.
-namespace BasicOpsSubKind
-{
+namespace BasicOpsSubKind {
 enum : int {
     None = 0,
     ColumnWithoutCarry = 5,

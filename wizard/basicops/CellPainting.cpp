@@ -10,8 +10,7 @@
 #include <QColor>
 #include <QFont>
 
-namespace
-{
+namespace {
 
 const int kCarryPoints = 10;
 

@@ -8,8 +8,7 @@
 #include <cmath>
 #include <limits>
 
-namespace
-{
+namespace {
 
 // AppendDoubleDigits writes this many fraction digits, DoubleToDigits keeps
 // at most this many cells.

@@ -4,8 +4,7 @@
 
 #include <QChar>
 
-namespace
-{
+namespace {
 
 int DigitAt(const QString &s, int index)
 {

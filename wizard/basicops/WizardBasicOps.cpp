@@ -27,8 +27,7 @@
 
 #include <iterator>
 
-namespace
-{
+namespace {
 
 // The form: the operand row, the gap for the sign between the boxes, the
 // prompt and the option label.
@@ -246,8 +245,7 @@ void WizardBasicOps::timerAnimation() {}
 
 // --- Steps ----------------------------------------------------------------------------
 
-void WizardBasicOps::ResetStepState(std::unique_ptr<WizardBasicOpsSolver> newSolver,
-                                    bool animated)
+void WizardBasicOps::ResetStepState(std::unique_ptr<WizardBasicOpsSolver> newSolver, bool animated)
 {
     // A timer left running would tick over the new, empty step list.
     if (animationTimer) {
@@ -537,8 +535,8 @@ bool WizardBasicOps::BeginSolving(bool all)
 
 void WizardBasicOps::ApplySteps(int count)
 {
-    for (int guard = 0; guard < kMaxSolutionSteps && AppliedSteps() < count &&
-                        (!table || current != steps.end());
+    for (int guard = 0;
+         guard < kMaxSolutionSteps && AppliedSteps() < count && (!table || current != steps.end());
          ++guard) {
         const int before = AppliedSteps();
         const bool hadTable = table != nullptr;
@@ -636,8 +634,7 @@ void WizardBasicOps::ReadXml(const QDomElement &element)
     // The page replays the count through the wizard's commands; the steps
     // go in at its first call, however it calls.
     bool number = false;
-    const int count =
-        element.firstChildElement(QStringLiteral("count")).text().toInt(&number);
+    const int count = element.firstChildElement(QStringLiteral("count")).text().toInt(&number);
     replayCount = number && count > 0 ? qMin(count, int(kMaxSolutionSteps)) : -1;
     SetSolveActionsEnabled(true);
     ResetWidgetPos();

@@ -248,9 +248,9 @@ public:
     StepIterator current; // the next step to apply; end when all are applied
     bool tableShown = false;
     std::unique_ptr<WizardBasicOpsTable> table;
-    std::unique_ptr<StepMarks> marks; // the marked step; deleted before the table
+    std::unique_ptr<StepMarks> marks;  // the marked step; deleted before the table
     QPointer<ExplanationWidget> popup; // a child of the page's viewport while open
-    int tableFocused = 0; // 1: the table, not a line, has the page's focus
+    int tableFocused = 0;              // 1: the table, not a line, has the page's focus
     Tree_Object *resultLine = nullptr; // the equation line; owned by the problem
     int savedScrollX = 0;
     int savedScrollY = 0;

@@ -17,8 +17,7 @@
 #include <QPainter>
 #include <QTimer>
 
-namespace
-{
+namespace {
 
 // The result line stands this far below the table.
 const int kResultGap = 70;
@@ -124,8 +123,7 @@ void WizardBasicOpsAddNumbers::ApplyCurrentStep()
     case BasicOpsKind::DecimalColumn:
     case BasicOpsKind::IntegerColumn:
         ShowAppliedStep();
-        if (!solvingAll && current->subKind == BasicOpsSubKind::ColumnWithCarry &&
-            animationTimer) {
+        if (!solvingAll && current->subKind == BasicOpsSubKind::ColumnWithCarry && animationTimer) {
             LockStepActions(true);
             if (!animationTimer->isActive()) {
                 ticks = 1;

@@ -2,8 +2,7 @@
 // opening and final paragraphs.
 #include "wizard/basicops/WizardBasicOpsAddNumbersExplanation.h"
 
-namespace
-{
+namespace {
 
 bool IsFiller(const DigitList &cells)
 {
@@ -51,7 +50,7 @@ QString WizardBasicOpsAddNumbersExplanation::Opening(const BasicOpsSteps &steps)
 }
 
 void WizardBasicOpsAddNumbersExplanation::SetStepText(const BasicOpsSteps &steps,
-                                                        BasicOpsSteps::const_iterator step)
+                                                      BasicOpsSteps::const_iterator step)
 {
     if (step == steps.end())
         return;

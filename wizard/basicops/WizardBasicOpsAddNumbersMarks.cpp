@@ -18,8 +18,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace
-{
+namespace {
 
 enum Row : int { CarryRow = 0, FirstRow = 1, SecondRow = 2, ResultRow = 3 };
 
@@ -33,8 +32,8 @@ const int kPopupBelowLine = 70;
 
 bool IsColumnStep(StepIterator step, const BasicOpsSteps &list)
 {
-    return step != list.end() && (step->kind == BasicOpsKind::DecimalColumn ||
-                                  step->kind == BasicOpsKind::IntegerColumn);
+    return step != list.end() &&
+           (step->kind == BasicOpsKind::DecimalColumn || step->kind == BasicOpsKind::IntegerColumn);
 }
 
 bool IsRepeat(StepIterator step, const BasicOpsSteps &list)
@@ -119,8 +118,12 @@ std::unique_ptr<StepMarks> WizardBasicOpsAddNumbers::MarksForPoint(int x, int y)
     const std::vector<StepIterator> paired = PairedSteps();
     const int point = addTable->pointColumn;
     // Neighbouring digit columns, the point's column passed over.
-    const auto rightOf = [point](int column) { return column + 1 == point ? column + 2 : column + 1; };
-    const auto leftOf = [point](int column) { return column - 1 == point ? column - 2 : column - 1; };
+    const auto rightOf = [point](int column) {
+        return column + 1 == point ? column + 2 : column + 1;
+    };
+    const auto leftOf = [point](int column) {
+        return column - 1 == point ? column - 2 : column - 1;
+    };
     const auto pairedAt = [&](int column) {
         return column >= 0 && column < static_cast<int>(paired.size())
                    ? paired[static_cast<size_t>(column)]
@@ -140,8 +143,8 @@ std::unique_ptr<StepMarks> WizardBasicOpsAddNumbers::MarksForPoint(int x, int y)
             if (row == CarryRow) {
                 // A carry belongs to the column that passed it on.
                 const int from = rightOf(column);
-                auto carry = std::make_unique<StepMarks>(
-                    0, 0, addTable->Cell(ResultRow, from), pairedAt(from));
+                auto carry = std::make_unique<StepMarks>(0, 0, addTable->Cell(ResultRow, from),
+                                                         pairedAt(from));
                 Append(carry->marked, cell);
                 for (const int operandRow : {CarryRow, FirstRow, SecondRow})
                     Append(carry->operands, addTable->Cell(operandRow, from));
@@ -211,8 +214,8 @@ void WizardBasicOpsAddNumbers::TableClicked(int x, int y)
                 page->mainWindow->EnableWizardAction(WizardAction::Copy, true);
         }
     }
-    const bool oldOnFinal = old && old->step != steps.end() &&
-                            old->step->kind == BasicOpsKind::WriteResult;
+    const bool oldOnFinal =
+        old && old->step != steps.end() && old->step->kind == BasicOpsKind::WriteResult;
     if (!marks && resultLine) {
         if (problem->CurrentLine() == resultLine) {
             marks = std::make_unique<StepMarks>(
@@ -344,8 +347,7 @@ void WizardBasicOpsAddNumbers::PaintStepMarks(QPainter *painter, StepMarks *step
     }
 }
 
-void WizardBasicOpsAddNumbers::PaintOpeningArrows(QPainter *painter, const StepMarks &shown,
-                                                  int s)
+void WizardBasicOpsAddNumbers::PaintOpeningArrows(QPainter *painter, const StepMarks &shown, int s)
 {
     if (!firstOperand || !secondOperand || !page)
         return;
@@ -373,8 +375,7 @@ void WizardBasicOpsAddNumbers::PaintFinalArrow(QPainter *painter, int s)
     DrawCellArrowLeft(painter, s, line->rect.right(), CentreY(line->rect));
 }
 
-void WizardBasicOpsAddNumbers::PaintColumnArrows(QPainter *painter, const StepMarks &shown,
-                                                 int s)
+void WizardBasicOpsAddNumbers::PaintColumnArrows(QPainter *painter, const StepMarks &shown, int s)
 {
     if (shown.marked.isEmpty() || !shown.marked.front().cell)
         return;
@@ -385,9 +386,9 @@ void WizardBasicOpsAddNumbers::PaintColumnArrows(QPainter *painter, const StepMa
         x = (x + CentreX(second->rect)) / 2;
     const int bottom = target.bottom();
     // Up into the cell: the head, a short shaft and the bar to the popup.
-    painter->drawPolygon(QPolygon({QPoint(x - 15, bottom + 15), QPoint(x + 15, bottom + 15),
-                                   QPoint(x, bottom)}),
-                         Qt::OddEvenFill);
+    painter->drawPolygon(
+        QPolygon({QPoint(x - 15, bottom + 15), QPoint(x + 15, bottom + 15), QPoint(x, bottom)}),
+        Qt::OddEvenFill);
     painter->fillRect(QRect(QPoint(x - 7, bottom + 14), QPoint(x + 6, bottom + 23)),
                       painter->brush());
     painter->fillRect(QRect(QPoint(x - 7, bottom + 23), QPoint(s - 1, bottom + 36)),
@@ -403,8 +404,7 @@ void WizardBasicOpsAddNumbers::PaintColumnArrows(QPainter *painter, const StepMa
         DrawCellArrowRight(painter, turn - 7, second->rect.left(), carryY);
     }
     // The hook over the column's operands.
-    if (shown.operands.isEmpty() || !shown.operands.front().cell ||
-        !shown.operands.back().cell)
+    if (shown.operands.isEmpty() || !shown.operands.front().cell || !shown.operands.back().cell)
         return;
     const QRect top = shown.operands.front().cell->rect;
     const int hookX = CentreX(top) - 1;

@@ -50,8 +50,8 @@ int WizardBasicOpsAddNumbersSolver::Solve(const QString &first, const QString &s
         step.first = DigitList{*cellA};
         step.second = DigitList{*cellB};
         step.result = DigitList{DigitCell{DigitCell::Digit, digit}};
-        step.subKind = carryOut != 0 ? BasicOpsSubKind::ColumnWithCarry
-                                     : BasicOpsSubKind::ColumnWithoutCarry;
+        step.subKind =
+            carryOut != 0 ? BasicOpsSubKind::ColumnWithCarry : BasicOpsSubKind::ColumnWithoutCarry;
         steps.push_back(step);
         result.push_front(DigitCell{DigitCell::Digit, digit});
         if (carryOut != 0) {

@@ -10,8 +10,7 @@
 
 #include <iterator>
 
-namespace
-{
+namespace {
 
 enum Row : int { CarryRow = 0, FirstRow = 1, SecondRow = 2, ResultRow = 3, RowCount = 4 };
 
@@ -55,7 +54,8 @@ void WizardBasicOpsAddNumbersTable::FillOperands(const BasicOpsStep &step)
     auto a = step.first.crbegin();
     auto b = step.second.crbegin();
     for (; a != step.first.crend() && b != step.second.crend(); ++a, ++b, --column) {
-        for (const auto &[cell, row] : {std::make_pair(*a, FirstRow), std::make_pair(*b, SecondRow)}) {
+        for (const auto &[cell, row] :
+             {std::make_pair(*a, FirstRow), std::make_pair(*b, SecondRow)}) {
             if (cell.kind == DigitCell::Digit) {
                 SetDigit(row, column, cell.value);
             } else if (cell.kind == DigitCell::Point) {
@@ -80,7 +80,7 @@ void WizardBasicOpsAddNumbersTable::PlacePointBefore(const BasicOpsSteps &steps,
 }
 
 bool WizardBasicOpsAddNumbersTable::ApplyStep(const BasicOpsSteps &steps,
-                                             BasicOpsSteps::const_iterator step)
+                                              BasicOpsSteps::const_iterator step)
 {
     if (step == steps.end())
         return false;

@@ -21,8 +21,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace
-{
+namespace {
 
 const int kFirstPrecision = 2;
 const int kMaxPrecision = 10;

@@ -8,8 +8,7 @@
 
 #include <iterator>
 
-namespace
-{
+namespace {
 
 // The runs of digits between the point cells of a selection's lastCells.
 QList<DigitList> Groups(const DigitList &cells)
@@ -42,8 +41,8 @@ int Value(const DigitList &cells, int index)
 QString Equation(const QString &a, const QString &b, const QString &c)
 {
     using E = WizardBasicOpsExplanation;
-    return QStringList{E::Red(a), E::Red(QStringLiteral("x")), E::Red(b), E::Red(QStringLiteral("=")),
-                       E::Red(c)}
+    return QStringList{E::Red(a), E::Red(QStringLiteral("x")), E::Red(b),
+                       E::Red(QStringLiteral("=")), E::Red(c)}
         .join(QLatin1Char(' '));
 }
 
@@ -175,12 +174,13 @@ QString WizardBasicOpsDivideNumbersExplanation::OpeningText(const BasicOpsStep &
                           "result number in multiplying the dividend by %1.",
                           places)
                            .arg(Red(power), Red(givenDividend), Red(shifted)));
-    text += Centre(tr("<p>That is why the diagram shows %1 and %2</p><p>instead of showing the "
-                      "given numbers %3 and %4.</p>",
-                      "NOTE: %1, %2 represent the divisor and the dividend multiplied by a power of "
-                      "ten and %3, %4 represent the orignal values of the divisor and the "
-                      "dividend.")
-                       .arg(Red(shifted), Red(divisor), Red(givenDividend), Red(givenDivisor)));
+    text +=
+        Centre(tr("<p>That is why the diagram shows %1 and %2</p><p>instead of showing the "
+                  "given numbers %3 and %4.</p>",
+                  "NOTE: %1, %2 represent the divisor and the dividend multiplied by a power of "
+                  "ten and %3, %4 represent the orignal values of the divisor and the "
+                  "dividend.")
+                   .arg(Red(shifted), Red(divisor), Red(givenDividend), Red(givenDivisor)));
     // A blank paragraph sets the last sentence apart.
     const QString blank = QStringLiteral("<p><br></p>");
     if (code == 4)
@@ -200,8 +200,9 @@ QString WizardBasicOpsDivideNumbersExplanation::OpeningText(const BasicOpsStep &
     return text;
 }
 
-QString WizardBasicOpsDivideNumbersExplanation::QuotientDigitText(
-    const BasicOpsSteps &steps, BasicOpsSteps::const_iterator step) const
+QString
+WizardBasicOpsDivideNumbersExplanation::QuotientDigitText(const BasicOpsSteps &steps,
+                                                          BasicOpsSteps::const_iterator step) const
 {
     if (step->extra3 == DigitCell::Point) {
         const auto next = std::next(step);
@@ -273,28 +274,30 @@ QString WizardBasicOpsDivideNumbersExplanation::QuotientDigitText(
     const QString product = DigitsText(MultiplyDigitsByDigit(divisorCells, q));
     // The same comment for both, as one sentence goes on in either.
     const QString closing =
-        first ? tr("<p>%1 is less than or equal to %2),</p><p>so we place a %3 above the "
-                   "%4</p><p>as the first digit in our quotient.</p>",
-                   "NOTE: %1 represents a multiplication equation 'a*b=c' where 'a','b' and 'c' were "
-                   "replaced by the divisor, a number and the result of this multiplication "
-                   "respectively, %2 represents a number(a part of the dividend), %3 represents "
-                   "the result digit calculated in this explained step and %4 represents the "
-                   "dividend. This text continues after other text, that's why there is only a "
-                   "')' and not the corresponding '('.")
-              : tr("<p>%1 is less than or equal to %2),</p><p>so we place a %3 above the "
-                   "%4</p><p>as the next digit in our quotient.</p>",
-                   "NOTE: %1 represents a multiplication equation 'a*b=c' where 'a','b' and 'c' were "
-                   "replaced by the divisor, a number and the result of this multiplication "
-                   "respectively, %2 represents a number(a part of the dividend), %3 represents "
-                   "the result digit calculated in this explained step and %4 represents the "
-                   "dividend. This text continues after other text, that's why there is only a "
-                   "')' and not the corresponding '('.");
+        first
+            ? tr("<p>%1 is less than or equal to %2),</p><p>so we place a %3 above the "
+                 "%4</p><p>as the first digit in our quotient.</p>",
+                 "NOTE: %1 represents a multiplication equation 'a*b=c' where 'a','b' and 'c' were "
+                 "replaced by the divisor, a number and the result of this multiplication "
+                 "respectively, %2 represents a number(a part of the dividend), %3 represents "
+                 "the result digit calculated in this explained step and %4 represents the "
+                 "dividend. This text continues after other text, that's why there is only a "
+                 "')' and not the corresponding '('.")
+            : tr("<p>%1 is less than or equal to %2),</p><p>so we place a %3 above the "
+                 "%4</p><p>as the next digit in our quotient.</p>",
+                 "NOTE: %1 represents a multiplication equation 'a*b=c' where 'a','b' and 'c' were "
+                 "replaced by the divisor, a number and the result of this multiplication "
+                 "respectively, %2 represents a number(a part of the dividend), %3 represents "
+                 "the result digit calculated in this explained step and %4 represents the "
+                 "dividend. This text continues after other text, that's why there is only a "
+                 "')' and not the corresponding '('.");
     return text + Centre(closing.arg(Equation(divisor, QString::number(q), product), Red(partial),
                                      Red(QString::number(q)), Red(dividend)));
 }
 
-QString WizardBasicOpsDivideNumbersExplanation::ProductText(
-    const BasicOpsSteps &steps, BasicOpsSteps::const_iterator step) const
+QString
+WizardBasicOpsDivideNumbersExplanation::ProductText(const BasicOpsSteps &steps,
+                                                    BasicOpsSteps::const_iterator step) const
 {
     const QList<DigitList> groups = Groups(step->lastCells);
     const QString q = DigitsText(Group(groups, 0));
@@ -319,8 +322,9 @@ QString WizardBasicOpsDivideNumbersExplanation::ProductText(
                            Red(product), Red(partial), Red(partial), Red(product)));
 }
 
-QString WizardBasicOpsDivideNumbersExplanation::NewNumberText(
-    const BasicOpsSteps &steps, BasicOpsSteps::const_iterator step) const
+QString
+WizardBasicOpsDivideNumbersExplanation::NewNumberText(const BasicOpsSteps &steps,
+                                                      BasicOpsSteps::const_iterator step) const
 {
     DigitList difference = DigitsOfRunBefore(steps, step, BasicOpsKind::DifferenceDigit);
     const QString last = DigitsText(difference);
@@ -334,17 +338,17 @@ QString WizardBasicOpsDivideNumbersExplanation::NewNumberText(
                          "NOTE: %1 represents the las remainder, %2 represents a number(a part of "
                          "the dividend), %3 represents the divisor.")
                           .arg(Red(last), Red(joined), Red(divisor)));
-    return Centre(tr("<p>We need to go on performing the division.</p><p>We place the next unused "
-                     "digit of the dividend,</p><p>which in our example, is the number "
-                     "%1,</p><p>next to the result of the last subtraction,</p><p>which in our "
-                     "example, is the number %2.</p><p>Now we are ready to go on with the "
-                     "division process,</p><p>that consists of dividing the number %3</p><p>by "
-                     "the divisor %4.</p>",
-                     "NOTE: %1 represents a number(a part of the dividend), %2 represents the "
-                     "result of the las subtraction, %3 represents a number(a part of the "
-                     "dividend), %4 represents the divisor.")
-                      .arg(Red(QString::number(step->extra4)), Red(last), Red(joined),
-                           Red(divisor)));
+    return Centre(
+        tr("<p>We need to go on performing the division.</p><p>We place the next unused "
+           "digit of the dividend,</p><p>which in our example, is the number "
+           "%1,</p><p>next to the result of the last subtraction,</p><p>which in our "
+           "example, is the number %2.</p><p>Now we are ready to go on with the "
+           "division process,</p><p>that consists of dividing the number %3</p><p>by "
+           "the divisor %4.</p>",
+           "NOTE: %1 represents a number(a part of the dividend), %2 represents the "
+           "result of the las subtraction, %3 represents a number(a part of the "
+           "dividend), %4 represents the divisor.")
+            .arg(Red(QString::number(step->extra4)), Red(last), Red(joined), Red(divisor)));
 }
 
 void WizardBasicOpsDivideNumbersExplanation::SetPrintedText(const BasicOpsSteps &steps, int which)

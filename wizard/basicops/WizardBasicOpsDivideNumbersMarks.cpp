@@ -21,8 +21,7 @@
 #include <climits>
 #include <iterator>
 
-namespace
-{
+namespace {
 
 const int kSelectionColourEntry = 8;
 // Arrows end this far left of the popup.
@@ -313,9 +312,8 @@ void WizardBasicOpsDivideNumbers::PaintStepMarks(QPainter *painter, StepMarks *s
 
     const QColor selection = ColourEntry(kSelectionColourEntry);
     if (step.kind == BasicOpsKind::WriteOperands) {
-        const int boxes = firstOperand && secondOperand
-                              ? firstOperand->width() + secondOperand->width()
-                              : 0;
+        const int boxes =
+            firstOperand && secondOperand ? firstOperand->width() + secondOperand->width() : 0;
         DrawRightArrow(painter, boxes + kBoxesArrowLeft, tail,
                        (firstOperand ? firstOperand->height() : 0) + kBoxesArrowBelow);
         painter->setPen(selection);
@@ -360,8 +358,8 @@ void WizardBasicOpsDivideNumbers::PaintStepMarks(QPainter *painter, StepMarks *s
         painter->drawRect(divideTable->DivisionOperandRect(true));
     switch (step.kind) {
     case BasicOpsKind::PartialProductDigit:
-        painter->drawRect(WizardBasicOpsDivideNumbersTable::CellsRect(
-            FirstCell(stepMarks->marked), LastCell(stepMarks->marked)));
+        painter->drawRect(WizardBasicOpsDivideNumbersTable::CellsRect(FirstCell(stepMarks->marked),
+                                                                      LastCell(stepMarks->marked)));
         break;
     case BasicOpsKind::QuotientDigit:
         if (quotientDigit && further.size() > m)
@@ -369,14 +367,13 @@ void WizardBasicOpsDivideNumbers::PaintStepMarks(QPainter *painter, StepMarks *s
                 WizardBasicOpsDivideNumbersTable::CellsRect(further.at(m).cell, last));
         break;
     case BasicOpsKind::DifferenceDigit: {
-        const int separator = static_cast<int>(std::find_if(further.cbegin(), further.cend(),
-                                                            [](const CellRef &ref) {
-                                                                return ref.cell == nullptr;
-                                                            }) -
-                                               further.cbegin());
+        const int separator =
+            static_cast<int>(std::find_if(further.cbegin(), further.cend(),
+                                          [](const CellRef &ref) { return ref.cell == nullptr; }) -
+                             further.cbegin());
         if (separator > 0 && separator + 1 < further.size()) {
-            painter->drawRect(WizardBasicOpsDivideNumbersTable::CellsRect(
-                first, further.at(separator - 1).cell));
+            painter->drawRect(
+                WizardBasicOpsDivideNumbersTable::CellsRect(first, further.at(separator - 1).cell));
             painter->drawRect(
                 WizardBasicOpsDivideNumbersTable::CellsRect(further.at(separator + 1).cell, last));
         }

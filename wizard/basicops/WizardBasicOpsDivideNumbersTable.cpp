@@ -14,8 +14,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace
-{
+namespace {
 
 const int kBracketWidth = 10;
 const int kPointWidth = 2;
@@ -290,7 +289,8 @@ void WizardBasicOpsDivideNumbersTable::Paint(QPainter *painter, bool onScreen, i
     const int h0 = rowHeights.value(QuotientRow);
     const int h1 = rowHeights.value(OperandRow);
     const int bracketX = left + divisorWidth + kBracketGap;
-    painter->drawLine(bracketX, top + h0, bracketX, top + h0 + h1 - rowDepths.value(OperandRow) + 2);
+    painter->drawLine(bracketX, top + h0, bracketX,
+                      top + h0 + h1 - rowDepths.value(OperandRow) + 2);
 
     const bool explained = explaining && onScreen;
     for (int i = 0; i < lineStarts.size(); ++i) {
@@ -362,8 +362,8 @@ QRect WizardBasicOpsDivideNumbersTable::DivisionOperandRect(bool divisor) const
 
 // --- Which step a cell belongs to -------------------------------------------------------
 
-std::unique_ptr<StepMarks> WizardBasicOpsDivideNumbersTable::FindStepAt(BasicOpsSteps &steps,
-                                                                        int x, int y)
+std::unique_ptr<StepMarks> WizardBasicOpsDivideNumbersTable::FindStepAt(BasicOpsSteps &steps, int x,
+                                                                        int y)
 {
     if (cells.empty())
         return nullptr;
@@ -500,15 +500,17 @@ std::unique_ptr<StepMarks> WizardBasicOpsDivideNumbersTable::WorkMarks(BasicOpsS
     }
     case BasicOpsKind::PartialProductDigit: {
         const int k = row / 2;
-        const StepIterator digit = std::find_if(steps.begin(), steps.end(), [k](const BasicOpsStep &each) {
-            return each.kind == BasicOpsKind::QuotientDigit && each.column == k &&
-                   each.extra3 == DigitCell::Digit;
-        });
+        const StepIterator digit =
+            std::find_if(steps.begin(), steps.end(), [k](const BasicOpsStep &each) {
+                return each.kind == BasicOpsKind::QuotientDigit && each.column == k &&
+                       each.extra3 == DigitCell::Digit;
+            });
         // The product's rightmost digit, written first, stands under the
         // partial dividend's last digit.
-        const StepIterator first = std::find_if(steps.begin(), steps.end(), [row](const BasicOpsStep &each) {
-            return each.kind == BasicOpsKind::PartialProductDigit && each.cellRow == row;
-        });
+        const StepIterator first =
+            std::find_if(steps.begin(), steps.end(), [row](const BasicOpsStep &each) {
+                return each.kind == BasicOpsKind::PartialProductDigit && each.cellRow == row;
+            });
         const int productEnd = first != steps.end() ? first->cellColumn : column;
         Tree_Object *quotientCell =
             digit != steps.end() ? Cell(QuotientRow, digit->cellColumn) : nullptr;

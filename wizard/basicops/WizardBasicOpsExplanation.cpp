@@ -8,8 +8,7 @@
 #include "wizard/basicops/WizardBasicOpsMultiplyNumbersExplanation.h"
 #include "wizard/basicops/WizardBasicOpsSubtractNumbersExplanation.h"
 
-namespace
-{
+namespace {
 
 bool HasPointCell(const BasicOpsSteps &steps)
 {

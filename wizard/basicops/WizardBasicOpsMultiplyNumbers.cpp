@@ -16,8 +16,7 @@
 
 #include <iterator>
 
-namespace
-{
+namespace {
 
 using Table = WizardBasicOpsMultiplyNumbersTable;
 
@@ -169,8 +168,8 @@ void WizardBasicOpsMultiplyNumbers::AppendResultLine(const BasicOpsStep &step)
         new Value_Object(firstOperand ? firstOperand->text() : QString(), nullptr),
         new Value_Object(secondOperand ? secondOperand->text() : QString(), nullptr),
         new Value_Object(DigitsText(step.result), nullptr));
-    const int y = MultiplyTable() ? MultiplyTable()->top + MultiplyTable()->RowBottom(step.cellRow) +
-                                        kResultGap
-                                  : 0;
+    const int y = MultiplyTable()
+                      ? MultiplyTable()->top + MultiplyTable()->RowBottom(step.cellRow) + kResultGap
+                      : 0;
     PlaceResultLine(line, kResultX, y);
 }

@@ -5,8 +5,7 @@
 #include "explain/texts/ExplanationGeneral.h"
 #include "wizard/basicops/WizardBasicOpsMultiplyNumbersSolver.h"
 
-namespace
-{
+namespace {
 
 // Columns of a product with decimal places are counted ("the second
 // column"); of a whole product they are named by their place value.
@@ -51,7 +50,7 @@ QString WizardBasicOpsMultiplyNumbersExplanation::Final() const
 }
 
 void WizardBasicOpsMultiplyNumbersExplanation::SetStepText(const BasicOpsSteps &steps,
-                                                             BasicOpsSteps::const_iterator step)
+                                                           BasicOpsSteps::const_iterator step)
 {
     if (step == steps.end())
         return;
@@ -195,8 +194,7 @@ QString WizardBasicOpsMultiplyNumbersExplanation::PointText(const BasicOpsStep &
     return text;
 }
 
-void WizardBasicOpsMultiplyNumbersExplanation::SetPrintedText(const BasicOpsSteps &steps,
-                                                                int which)
+void WizardBasicOpsMultiplyNumbersExplanation::SetPrintedText(const BasicOpsSteps &steps, int which)
 {
     if (which == 1 && !steps.empty())
         html = Opening(steps.front());

@@ -20,8 +20,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace
-{
+namespace {
 
 using Table = WizardBasicOpsMultiplyNumbersTable;
 
@@ -53,8 +52,7 @@ const int kBarBelowCell = 30;
 
 bool IsDigitStep(StepIterator step)
 {
-    return step->kind == BasicOpsKind::PartialProductDigit ||
-           step->kind == BasicOpsKind::SumDigit;
+    return step->kind == BasicOpsKind::PartialProductDigit || step->kind == BasicOpsKind::SumDigit;
 }
 
 bool IsPointStep(StepIterator step)
@@ -111,9 +109,9 @@ void DrawArrowUpInto(QPainter *painter, const QRect &cell, int endX)
                                    QPoint(x + 15, bottom + kUnderCell), QPoint(x, bottom)}),
                          Qt::OddEvenFill);
     DrawCornerBars(painter, x, bottom + kBarBelowCell, bottom + kUnderCell, endX);
-    painter->fillRect(QRect(QPoint(x - 7, bottom + kUnderCell - 1),
-                            QPoint(x + 6, bottom + kBarBelowCell)),
-                      painter->brush());
+    painter->fillRect(
+        QRect(QPoint(x - 7, bottom + kUnderCell - 1), QPoint(x + 6, bottom + kBarBelowCell)),
+        painter->brush());
 }
 
 } // namespace
@@ -397,8 +395,8 @@ bool WizardBasicOpsMultiplyNumbers::ShowOwnExplanation()
         multiplyTable->explaining = true;
         x = tableRight + kSumBesideTable;
         const QList<CellRef> &used = marks->operands;
-        const QRect first = !used.isEmpty() && used.front().cell ? used.front().cell->rect
-                                                                : Around(marks->marked);
+        const QRect first =
+            !used.isEmpty() && used.front().cell ? used.front().cell->rect : Around(marks->marked);
         y = CentreY(first) - kSumAboveCell;
     } else {
         multiplyTable->explaining = true;
@@ -452,8 +450,7 @@ void WizardBasicOpsMultiplyNumbers::PaintOpeningArrows(QPainter *painter, int s)
     painter->setPen(selection);
     painter->setBrush(selection);
     painter->drawRect(operands);
-    painter->drawRect(
-        QRect(kFormBoxTopLeft, QPoint(boxes + kFormBoxRightOfBoxes, kFormBoxBottom)));
+    painter->drawRect(QRect(kFormBoxTopLeft, QPoint(boxes + kFormBoxRightOfBoxes, kFormBoxBottom)));
 }
 
 void WizardBasicOpsMultiplyNumbers::PaintFinalArrow(QPainter *painter, int s)
@@ -478,8 +475,8 @@ void WizardBasicOpsMultiplyNumbers::PaintDigitArrows(QPainter *painter, const St
         if (!used.cell)
             continue;
         const QRect cell = used.cell->rect;
-        if (step->kind == BasicOpsKind::SumDigit && cell.top() > multiplyTable->top +
-                                                                  multiplyTable->rowHeights.value(0))
+        if (step->kind == BasicOpsKind::SumDigit &&
+            cell.top() > multiplyTable->top + multiplyTable->rowHeights.value(0))
             continue;
         DrawCellArrowLeft(painter, s, cell.right() + 2, CentreY(cell));
     }
@@ -488,8 +485,8 @@ void WizardBasicOpsMultiplyNumbers::PaintDigitArrows(QPainter *painter, const St
     // A column's digits: a bar down their right side into the popup's bar.
     QRect column;
     for (const CellRef &used : shown.operands)
-        if (used.cell && used.cell->rect.top() >
-                             multiplyTable->top + multiplyTable->rowHeights.value(0))
+        if (used.cell &&
+            used.cell->rect.top() > multiplyTable->top + multiplyTable->rowHeights.value(0))
             column = column.united(used.cell->rect);
     if (!column.isNull()) {
         const int x = column.right() + 9;
@@ -503,7 +500,8 @@ void WizardBasicOpsMultiplyNumbers::PaintDigitArrows(QPainter *painter, const St
         if (Tree_Object *carry = multiplyTable->Cell(Table::CarryRow, step->extra2)) {
             const int turn = multiplyTable->left - kArrowGap;
             const int carryY = CentreY(carry->rect);
-            DrawCornerBars(painter, turn, carryY, own.bottom() + kBarBelowCell + 7, carry->rect.left());
+            DrawCornerBars(painter, turn, carryY, own.bottom() + kBarBelowCell + 7,
+                           carry->rect.left());
             painter->fillRect(QRect(QPoint(turn - 7, own.bottom() + kBarBelowCell - 7),
                                     QPoint(CentreX(own), own.bottom() + kBarBelowCell + 6)),
                               painter->brush());

@@ -4,8 +4,7 @@
 #include <iterator>
 #include <vector>
 
-namespace
-{
+namespace {
 
 enum Row : int { OperandsRow = 1, FirstPartialRow = 3 };
 
@@ -152,8 +151,9 @@ int WizardBasicOpsMultiplyNumbersSolver::Solve(const QString &multiplicand,
             step.kind = BasicOpsKind::PartialProductDigit;
             step.cellRow = row;
             step.cellColumn = column;
-            step.lastCells = DigitList{DigitCell{DigitCell::Digit, digitsB[static_cast<size_t>(j)]},
-                                       DigitCell{DigitCell::Digit, digitsA[static_cast<size_t>(i)]}};
+            step.lastCells =
+                DigitList{DigitCell{DigitCell::Digit, digitsB[static_cast<size_t>(j)]},
+                          DigitCell{DigitCell::Digit, digitsA[static_cast<size_t>(i)]}};
             step.extra1 = 0;
             step.extra3 = DigitCell::Digit;
             step.extra4 = x % 10;

@@ -11,8 +11,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 // A point's column is this narrow, and the columns beside it stand this
 // far from it.

@@ -19,8 +19,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace
-{
+namespace {
 
 void SelectCells(const QList<CellRef> &cells)
 {

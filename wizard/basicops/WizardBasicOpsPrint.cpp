@@ -19,8 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 // Printed pages are this tall; a new page starts at kPageTop.
 const int kPageHeight = 1200;
@@ -96,8 +95,7 @@ void WizardBasicOps::DrawStepHeading(int y, int n, QPainter &painter)
                            QLatin1Char(' ') + QString::number(n));
 }
 
-namespace
-{
+namespace {
 
 // The operation's printed text n.
 QString PrintedText(char letter, const BasicOpsSteps &steps, int n)

@@ -61,6 +61,6 @@ public:
     // The first column step in [from, to) of the kind at the table
     // position (any position for −1); to when there is none.
     static BasicOpsSteps::const_iterator FindColumnStep(BasicOpsSteps::const_iterator from,
-                                                        BasicOpsSteps::const_iterator to,
-                                                        int kind, int position);
+                                                        BasicOpsSteps::const_iterator to, int kind,
+                                                        int position);
 };

@@ -16,8 +16,7 @@
 #include <QPainter>
 #include <QTimer>
 
-namespace
-{
+namespace {
 
 // The result line stands this far below the table; the reversal line
 // stands between the form and the table.
@@ -200,8 +199,7 @@ void WizardBasicOpsSubtractNumbers::timerAnimation()
         if (animationTimer)
             animationTimer->stop();
         LockStepActions(false);
-    } else if (SubtractStep::IsBorrow(*current) &&
-               current->subKind != BorrowSubKind::CrossOut) {
+    } else if (SubtractStep::IsBorrow(*current) && current->subKind != BorrowSubKind::CrossOut) {
         ApplyToTable();
     }
     if (page)

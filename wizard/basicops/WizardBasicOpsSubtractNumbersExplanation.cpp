@@ -5,8 +5,7 @@
 #include "explain/texts/ExplanationGeneral.h"
 #include "wizard/basicops/WizardBasicOpsSubtractNumbersSolver.h"
 
-namespace
-{
+namespace {
 
 QString Number(int value)
 {
@@ -112,7 +111,7 @@ QString WizardBasicOpsSubtractNumbersExplanation::Identity(const BasicOpsStep &s
 }
 
 void WizardBasicOpsSubtractNumbersExplanation::SetStepText(const BasicOpsSteps &steps,
-                                                            BasicOpsSteps::const_iterator step)
+                                                           BasicOpsSteps::const_iterator step)
 {
     if (step == steps.end())
         return;
@@ -149,8 +148,9 @@ void WizardBasicOpsSubtractNumbersExplanation::SetStepText(const BasicOpsSteps &
     }
 }
 
-QString WizardBasicOpsSubtractNumbersExplanation::ColumnText(
-    const BasicOpsSteps &steps, BasicOpsSteps::const_iterator step) const
+QString
+WizardBasicOpsSubtractNumbersExplanation::ColumnText(const BasicOpsSteps &steps,
+                                                     BasicOpsSteps::const_iterator step) const
 {
     const int top = SubtractStep::CurrentTop(*step);
     const int bottom = step->second.empty() ? 0 : step->second.front().value;
@@ -183,8 +183,9 @@ QString WizardBasicOpsSubtractNumbersExplanation::ColumnText(
                            RedMinus(Number(top), Number(bottom)), Red(result), place));
 }
 
-QString WizardBasicOpsSubtractNumbersExplanation::FirstBorrowText(
-    const BasicOpsSteps &steps, BasicOpsSteps::const_iterator step) const
+QString
+WizardBasicOpsSubtractNumbersExplanation::FirstBorrowText(const BasicOpsSteps &steps,
+                                                          BasicOpsSteps::const_iterator step) const
 {
     if (!step->borrow || step->borrow->compared.size() < 2 || step->borrow->written.size() < 2)
         return html;
@@ -271,8 +272,7 @@ QString WizardBasicOpsSubtractNumbersExplanation::FinalText(const BasicOpsStep &
     return Centre(text);
 }
 
-void WizardBasicOpsSubtractNumbersExplanation::SetPrintedText(const BasicOpsSteps &steps,
-                                                               int which)
+void WizardBasicOpsSubtractNumbersExplanation::SetPrintedText(const BasicOpsSteps &steps, int which)
 {
     if (steps.empty() || (which != 1 && which != 2))
         return;

@@ -32,8 +32,7 @@ private:
     QString ProcessText() const;
     QString ColumnText(const BasicOpsSteps &steps, BasicOpsSteps::const_iterator step) const;
     QString FirstBorrowText(const BasicOpsSteps &steps, BasicOpsSteps::const_iterator step) const;
-    QString FurtherBorrowText(const BasicOpsSteps &steps,
-                              BasicOpsSteps::const_iterator step) const;
+    QString FurtherBorrowText(const BasicOpsSteps &steps, BasicOpsSteps::const_iterator step) const;
     // "We finally write the result ..", with the note on the minus sign of
     // an exchanged subtraction whose bracket ends with closing.
     QString FinalText(const BasicOpsStep &step, const QString &closing) const;

@@ -19,8 +19,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace
-{
+namespace {
 
 const int kSelectionColourEntry = 8;
 // The popup stands this far right of what it explains; connectors end 10
@@ -127,8 +126,8 @@ void WizardBasicOpsSubtractNumbers::TableClicked(int x, int y)
     }
     Tree_Object *currentLine = problem->CurrentLine();
     if (!marks && resultLine) {
-        const bool oldOnResult = old && old->step != steps.end() &&
-                                 old->step->kind == BasicOpsKind::WriteResult;
+        const bool oldOnResult =
+            old && old->step != steps.end() && old->step->kind == BasicOpsKind::WriteResult;
         if (currentLine == resultLine) {
             marks = std::make_unique<StepMarks>(0, 0, resultLine,
                                                 FirstOfKind(BasicOpsKind::WriteResult));
@@ -141,7 +140,8 @@ void WizardBasicOpsSubtractNumbers::TableClicked(int x, int y)
         }
     }
     if (!marks && reversedLine && currentLine == reversedLine)
-        marks = std::make_unique<StepMarks>(0, 0, reversedLine, FirstOfKind(BasicOpsKind::Reversal));
+        marks =
+            std::make_unique<StepMarks>(0, 0, reversedLine, FirstOfKind(BasicOpsKind::Reversal));
     if (marks && !marks->chosenByClick && marks->step != steps.end() &&
         marks->step->kind != BasicOpsKind::WriteOperands) {
         subtractTable->markedRow = subtractTable->rows;
@@ -230,7 +230,7 @@ bool WizardBasicOpsSubtractNumbers::ShowOwnExplanation()
     const StepIterator step = marks->step;
     const int kind = step->kind;
     const bool reversal = StartsWithReversal();
-    const bool withPrevious = kind == BasicOpsKind::Reversal ? false
+    const bool withPrevious = kind == BasicOpsKind::Reversal        ? false
                               : kind == BasicOpsKind::WriteOperands ? reversal
                                                                     : true;
     const bool withNext = kind != BasicOpsKind::WriteResult;
@@ -305,11 +305,11 @@ void WizardBasicOpsSubtractNumbers::PaintStepMarks(QPainter *painter, StepMarks 
     switch (step.kind) {
     case BasicOpsKind::WriteOperands:
         if (!stepMarks->marked.isEmpty() && stepMarks->marked.front().cell)
-            DrawCellArrowLeft(painter, s, WizardBasicOpsSubtractNumbersTable::kLeft + table->Width(),
+            DrawCellArrowLeft(painter, s,
+                              WizardBasicOpsSubtractNumbersTable::kLeft + table->Width(),
                               stepMarks->marked.front().cell->rect.bottom());
         if (StartsWithReversal() && reversedLine) {
-            DrawCellArrowRight(painter, reversedLine->rect.right(), s,
-                               CentreY(reversedLine->rect));
+            DrawCellArrowRight(painter, reversedLine->rect.right(), s, CentreY(reversedLine->rect));
         } else {
             PaintOperandBoxesArrow(painter, s, true);
         }
@@ -399,7 +399,7 @@ void WizardBasicOpsSubtractNumbers::PaintLendingConnector(QPainter *painter,
     const int lenderX = CentreX(lending->rect);
     const int targetX = CentreX(target->rect);
     const int below = lending->rect.bottom() + (lendingMark.row == SubtractRow::Minuend ? 60 : 86);
-    const int rise = lenderNew.row < receiverNew.row   ? 23
+    const int rise = lenderNew.row < receiverNew.row    ? 23
                      : lenderNew.row == receiverNew.row ? 40
                                                         : 65;
     const int level = CentreY(target->rect) - rise;

@@ -9,8 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // A digit as typed; a filler counts as 0.
 int TypedDigit(const DigitList &cells)
@@ -96,8 +95,8 @@ void WizardBasicOpsSubtractNumbersSolver::BuildColumns(const QString &a, const Q
 
     int position = -1;
     int number = 0;
-    int kind = pointInPlay ? BasicOpsKind::SubtractDecimalColumn
-                           : BasicOpsKind::SubtractIntegerColumn;
+    int kind =
+        pointInPlay ? BasicOpsKind::SubtractDecimalColumn : BasicOpsKind::SubtractIntegerColumn;
     // Aligned rows have the same cells, so the two walks end together.
     auto cellA = top.crbegin();
     auto cellB = bottom.crbegin();
@@ -108,8 +107,8 @@ void WizardBasicOpsSubtractNumbersSolver::BuildColumns(const QString &a, const Q
             continue;
         }
         ++number;
-        BasicOpsStep column = RowsStep(kind, BasicOpsSubKind::None, DigitList{*cellA},
-                                       DigitList{*cellB});
+        BasicOpsStep column =
+            RowsStep(kind, BasicOpsSubKind::None, DigitList{*cellA}, DigitList{*cellB});
         column.column = number;
         SubtractStep::Position(column) = position;
         steps.push_back(column);
@@ -140,9 +139,9 @@ bool WizardBasicOpsSubtractNumbersSolver::Borrow(BasicOpsSteps &steps,
     int row = 0;
     const int top = SubtractStep::CurrentTop(needing, &row);
     const int position = SubtractStep::Position(needing);
-    const QList<CellMark> compared{CellMark{row, position, top},
-                                   CellMark{SubtractRow::Subtrahend, position,
-                                            TypedDigit(needing.second)}};
+    const QList<CellMark> compared{
+        CellMark{row, position, top},
+        CellMark{SubtractRow::Subtrahend, position, TypedDigit(needing.second)}};
 
     BasicOpsSteps pending;
     int kind = BasicOpsKind::FirstBorrow;
@@ -189,8 +188,8 @@ bool WizardBasicOpsSubtractNumbersSolver::Borrow(BasicOpsSteps &steps,
         SubtractStep::FirstBorrowValue(borrow) = -1;
         SubtractStep::Position(borrow) = lendingAt;
         borrow.borrow = marks;
-        for (const int subKind : {BorrowSubKind::CrossOut, BorrowSubKind::WriteLender,
-                                  BorrowSubKind::WriteReceiver}) {
+        for (const int subKind :
+             {BorrowSubKind::CrossOut, BorrowSubKind::WriteLender, BorrowSubKind::WriteReceiver}) {
             BasicOpsStep copy = CopyBorrowStep(borrow);
             copy.subKind = subKind;
             pending.push_back(copy);
@@ -231,10 +230,9 @@ int WizardBasicOpsSubtractNumbersSolver::Solve(const QString &first, const QStri
 
     // The operands in the order typed.
     const auto setup = FindStepOfKind(steps.begin(), steps.end(), BasicOpsKind::WriteOperands);
-    BasicOpsStep last = RowsStep(BasicOpsKind::WriteResult,
-                                 reversed ? BasicOpsSubKind::Exchanged : BasicOpsSubKind::None,
-                                 reversed ? setup->second : setup->first,
-                                 reversed ? setup->first : setup->second);
+    BasicOpsStep last = RowsStep(
+        BasicOpsKind::WriteResult, reversed ? BasicOpsSubKind::Exchanged : BasicOpsSubKind::None,
+        reversed ? setup->second : setup->first, reversed ? setup->first : setup->second);
     last.result = result;
     steps.push_back(last);
 
@@ -314,9 +312,9 @@ WizardBasicOpsSolver::LendingColumns(const BasicOpsSteps &steps, BasicOpsSteps::
     return places;
 }
 
-BasicOpsSteps::const_iterator WizardBasicOpsSolver::FindColumnStep(BasicOpsSteps::const_iterator from,
-                                                                   BasicOpsSteps::const_iterator to,
-                                                                   int kind, int position)
+BasicOpsSteps::const_iterator
+WizardBasicOpsSolver::FindColumnStep(BasicOpsSteps::const_iterator from,
+                                     BasicOpsSteps::const_iterator to, int kind, int position)
 {
     for (auto it = from; it != to; ++it)
         if (it->kind == kind && it->subKind == BasicOpsSubKind::None &&

@@ -7,8 +7,7 @@
 #include <QList>
 
 // Rows of the subtraction table a digit can stand in.
-namespace SubtractRow
-{
+namespace SubtractRow {
 enum : int {
     SecondBorrow = 0, // a column that received a borrow and lent again
     FirstBorrow = 1,  // a column's first changed digit
@@ -21,8 +20,7 @@ enum : int {
 // The three moments of one borrow, each a step of its own: the lending
 // digit is struck out, the lender's new digit written, then the
 // receiver's.
-namespace BorrowSubKind
-{
+namespace BorrowSubKind {
 enum : int { CrossOut = 13, WriteLender = 15, WriteReceiver = 16 };
 } // namespace BorrowSubKind
 
@@ -52,19 +50,39 @@ struct BorrowMarks
 };
 
 // The subtraction's names for the record's fields.
-namespace SubtractStep
-{
+namespace SubtractStep {
 // A column's digit in the second and in the first borrow row; −1 while none.
-inline int &SecondBorrowValue(BasicOpsStep &step) { return step.extra1; }
-inline int SecondBorrowValue(const BasicOpsStep &step) { return step.extra1; }
-inline int &FirstBorrowValue(BasicOpsStep &step) { return step.extra2; }
-inline int FirstBorrowValue(const BasicOpsStep &step) { return step.extra2; }
+inline int &SecondBorrowValue(BasicOpsStep &step)
+{
+    return step.extra1;
+}
+inline int SecondBorrowValue(const BasicOpsStep &step)
+{
+    return step.extra1;
+}
+inline int &FirstBorrowValue(BasicOpsStep &step)
+{
+    return step.extra2;
+}
+inline int FirstBorrowValue(const BasicOpsStep &step)
+{
+    return step.extra2;
+}
 // Column and borrow steps: the table position (a borrow step's is its
 // lender's); −1 on the other steps.
-inline int &Position(BasicOpsStep &step) { return step.extra6; }
-inline int Position(const BasicOpsStep &step) { return step.extra6; }
+inline int &Position(BasicOpsStep &step)
+{
+    return step.extra6;
+}
+inline int Position(const BasicOpsStep &step)
+{
+    return step.extra6;
+}
 // The step's place in the list, from 0.
-inline int Index(const BasicOpsStep &step) { return step.column; }
+inline int Index(const BasicOpsStep &step)
+{
+    return step.column;
+}
 inline bool IsColumn(const BasicOpsStep &step)
 {
     return step.kind == BasicOpsKind::SubtractDecimalColumn ||

@@ -13,8 +13,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace
-{
+namespace {
 
 const int kRowCount = 5;
 const qreal kRuleWidth = 3.0;
@@ -127,8 +126,7 @@ bool WizardBasicOpsSubtractNumbersTable::ApplyStep(StepIterator step)
             auto next = std::next(step);
             while (next != steps->end() && !SubtractStep::IsColumn(*next))
                 ++next;
-            if (next != steps->end() &&
-                next->kind == BasicOpsKind::SubtractIntegerColumn)
+            if (next != steps->end() && next->kind == BasicOpsKind::SubtractIntegerColumn)
                 SetPoint(SubtractRow::Result, column - 1);
         }
         break;
@@ -196,7 +194,8 @@ void WizardBasicOpsSubtractNumbersTable::Layout()
         if (column == 0)
             x.append(0);
         else
-            x.append(x.back() + columnWidths.value(column - 1) / 2 + columnWidths.value(column) / 2);
+            x.append(x.back() + columnWidths.value(column - 1) / 2 +
+                     columnWidths.value(column) / 2);
     }
     int bottom = y0;
     for (int row = 0; row < rows; ++row) {
@@ -285,9 +284,8 @@ void WizardBasicOpsSubtractNumbersTable::PaintStrikes(QPainter *painter, bool on
         const Tree_Object *minuend = Cell(SubtractRow::Minuend, ColumnOf(mark.position));
         if (!cell || !minuend)
             continue;
-        painter->setPen(
-            LinePen(Pending(onScreen, mark.stepIndex) ? QColor(Qt::gray) : QColor(Qt::red),
-                    kStrikeWidth));
+        painter->setPen(LinePen(
+            Pending(onScreen, mark.stepIndex) ? QColor(Qt::gray) : QColor(Qt::red), kStrikeWidth));
         const int leftX = minuend->rect.left();
         const int rightX = minuend->rect.right();
         const int topY = cell->rect.top();
@@ -376,8 +374,8 @@ std::unique_ptr<StepMarks> WizardBasicOpsSubtractNumbersTable::MarksForSetupStep
 
 std::unique_ptr<StepMarks> WizardBasicOpsSubtractNumbersTable::MarksForResultCell(int column)
 {
-    auto marks =
-        std::make_unique<StepMarks>(0, 0, Cell(SubtractRow::Result, column), ResultStepOfColumn(column));
+    auto marks = std::make_unique<StepMarks>(0, 0, Cell(SubtractRow::Result, column),
+                                             ResultStepOfColumn(column));
     // The minuend digit as it stands last, then the subtrahend digit.
     for (const int row : {int(SubtractRow::SecondBorrow), int(SubtractRow::FirstBorrow),
                           int(SubtractRow::Minuend)}) {
@@ -403,7 +401,7 @@ void WizardBasicOpsSubtractNumbersTable::AddBorrowCells(StepMarks &marks, bool w
 }
 
 std::unique_ptr<StepMarks> WizardBasicOpsSubtractNumbersTable::MarksForOperandCell(int row,
-                                                                                     int column)
+                                                                                   int column)
 {
     int crossing = -1;
     if (row != SubtractRow::Subtrahend && anyApplied &&
@@ -417,7 +415,7 @@ std::unique_ptr<StepMarks> WizardBasicOpsSubtractNumbersTable::MarksForOperandCe
 }
 
 std::unique_ptr<StepMarks> WizardBasicOpsSubtractNumbersTable::MarksForBorrowCell(int row,
-                                                                                    int column)
+                                                                                  int column)
 {
     const int position = PositionOf(column);
     int index = -1;

@@ -84,10 +84,10 @@ public:
     // --- Fields, in declaration order ------------------------------------------
     // The step the popup explains; later steps' cells are painted grey.
     int currentStepIndex = 0;
-    int pointColumn = -1; // the operands' point; −1 without one
-    int borrowRowsUsed = 0; // 0, 1 (the first borrow row) or 2 (both)
+    int pointColumn = -1;           // the operands' point; −1 without one
+    int borrowRowsUsed = 0;         // 0, 1 (the first borrow row) or 2 (both)
     BasicOpsSteps *steps = nullptr; // the wizard's; not owned
-    StepIterator applied; // the last step given to ApplyStep
+    StepIterator applied;           // the last step given to ApplyStep
     bool anyApplied = false;
     QList<TableMark> crossed;
     QList<TableMark> written;

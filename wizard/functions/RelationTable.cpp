@@ -9,8 +9,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 // The editor of a point cell accepts numbers only, as the table keeps the
 // coordinates the verdict compares.
@@ -83,7 +82,8 @@ void RelationTable::CommitTypedCell()
 {
     // The open cell's editor is a line edit on the viewport; the view
     // ignores any widget that is no editor of its own.
-    for (QLineEdit *editor : viewport()->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
+    for (QLineEdit *editor :
+         viewport()->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
         commitData(editor);
 }
 
@@ -113,7 +113,8 @@ void RelationTable::focusInEvent(QFocusEvent *event)
     QTableWidget::focusInEvent(event);
     if (state() != EditingState)
         return;
-    for (QLineEdit *editor : viewport()->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
+    for (QLineEdit *editor :
+         viewport()->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
         if (editor->isVisible()) {
             editor->setFocus();
             return;

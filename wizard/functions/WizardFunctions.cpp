@@ -22,8 +22,7 @@
 #include <QComboBox>
 #include <QPainter>
 
-namespace
-{
+namespace {
 
 // Where the input line stands and the form's texts begin.
 const int kInputLineY = 200;
@@ -155,8 +154,9 @@ void WizardFunctions::CreateRelationInputs()
     modeCombo->setFixedHeight(kComboHeight);
     modeCombo->addItem(tr("Relation points",
                           "NOTE: option: allows to enter the points that are in the relation."));
-    modeCombo->addItem(tr("Relation expression",
-                          "NOTE: option: allows to enter a function that represents the relation."));
+    modeCombo->addItem(
+        tr("Relation expression",
+           "NOTE: option: allows to enter a function that represents the relation."));
     connect(modeCombo.data(), QOverload<int>::of(&QComboBox::activated), this,
             &WizardFunctions::SelectionChanged);
     modeCombo->show();
@@ -252,11 +252,13 @@ void WizardFunctions::PaintTexts(QPainter *painter)
     painter->save();
     painter->setPen(GeometryForm::FormColour());
     GeometryForm::PaintTitle(this, painter);
-    const char *imperative = "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.";
+    const char *imperative =
+        "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.";
     const QString prompt = PromptText();
     if (topic == WizardRelationIsFunction) {
         DrawIndexedName(
-            tr("Select an option", "NOTE: 'Select' is in imperative mood, and should be translated accordingly."),
+            tr("Select an option",
+               "NOTE: 'Select' is in imperative mood, and should be translated accordingly."),
             0, painter, kPromptPosition);
         DrawIndexedName(pointsMode ? tr("Enter the number of points", imperative)
                                    : tr("Enter the equation that you wish to classify", imperative),
@@ -271,7 +273,8 @@ void WizardFunctions::PaintTexts(QPainter *painter)
 
 QString WizardFunctions::PromptText() const
 {
-    const char *imperative = "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.";
+    const char *imperative =
+        "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.";
     switch (topic) {
     case WizardEvaluateFunction:
         return tr("Enter the function to be evaluated", imperative);

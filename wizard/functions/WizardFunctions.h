@@ -217,12 +217,12 @@ public:
     std::vector<const Tree_Object *> restatedLines;
     std::vector<bool> orEqual;
     std::vector<Node_Object *> conditionSets;
-    Node_Object *currentCondition = nullptr; // owned: the condition being solved
-    Node_Object *domainSet = nullptr;        // owned: the intersected conditions
-    Node_Object *denominator = nullptr;      // owned until its line is made
+    Node_Object *currentCondition = nullptr;   // owned: the condition being solved
+    Node_Object *domainSet = nullptr;          // owned: the intersected conditions
+    Node_Object *denominator = nullptr;        // owned until its line is made
     Node_Object *simplifiedFunction = nullptr; // owned: the function once simplified
     Node_Object *simplifiedInverse = nullptr;  // owned, topic 41: the inverse once simplified
-    bool hadDenominator = false;             // a denominator line was made
+    bool hadDenominator = false;               // a denominator line was made
     int conditionCount = 0;
     int conditionIndex = 0;
     int domainState = 0;

@@ -31,8 +31,7 @@
 #include <functional>
 #include <memory>
 
-namespace
-{
+namespace {
 
 // Catalogue messages of the procedure.
 const int kNoInverseForRange = 138;
@@ -211,7 +210,8 @@ QString WizardFunctions::DomainVariable() const
 
 void WizardFunctions::DomainStep(Tree_Object *line, StepContext *context)
 {
-    if (domainState == kSimplify && !DomainSupported(line->root ? line->root->lastChild : nullptr)) {
+    if (domainState == kSimplify &&
+        !DomainSupported(line->root ? line->root->lastChild : nullptr)) {
         // The range meets such an inverse only now: it says so at once.
         if (topic == WizardFunctionRange && page && !page->IsBusy())
             page->ShowError(problem->pendingMessage);
@@ -319,7 +319,8 @@ void WizardFunctions::CollectConditions(Tree_Object *line)
                 if (EqualTrees(node, denominator))
                     nonStrict = false;
                 else if (denominator->type == NodeType::Multiply)
-                    for (Node_Object *factor = denominator->firstChild; factor; factor = factor->next)
+                    for (Node_Object *factor = denominator->firstChild; factor;
+                         factor = factor->next)
                         if (EqualTrees(node, factor))
                             nonStrict = false;
             }
@@ -358,9 +359,11 @@ void WizardFunctions::AppendRestatedLine(const Node_Object *root,
     // Lines gone from the page must not stand for lines made later.
     restatedLines.erase(std::remove_if(restatedLines.begin(), restatedLines.end(),
                                        [this](const Tree_Object *kept) {
-                                           return std::none_of(
-                                               problem->lines.begin(), problem->lines.end(),
-                                               [kept](const auto &line) { return line.get() == kept; });
+                                           return std::none_of(problem->lines.begin(),
+                                                               problem->lines.end(),
+                                                               [kept](const auto &line) {
+                                                                   return line.get() == kept;
+                                                               });
                                        }),
                         restatedLines.end());
     restatedLines.push_back(restated);
@@ -373,15 +376,16 @@ void WizardFunctions::AppendRestatedLine(const Node_Object *root,
 
 void WizardFunctions::ShowFunctionAgain(Tree_Object *line, bool otherParts)
 {
-    AppendRestatedLine(topic == WizardFunctionRange ? simplifiedInverse : simplifiedFunction,
-                       [otherParts](Node_Object *root) -> Explanation * {
-                           if (!otherParts)
-                               return nullptr;
-                           auto *step = new WizardFunctionsDomainExplanation(root);
-                           step->SetOtherPartsText();
-                           return step;
-                       },
-                       line);
+    AppendRestatedLine(
+        topic == WizardFunctionRange ? simplifiedInverse : simplifiedFunction,
+        [otherParts](Node_Object *root) -> Explanation * {
+            if (!otherParts)
+                return nullptr;
+            auto *step = new WizardFunctionsDomainExplanation(root);
+            step->SetOtherPartsText();
+            return step;
+        },
+        line);
 }
 
 bool WizardFunctions::ConditionAwaitsCheck() const
@@ -393,14 +397,15 @@ void WizardFunctions::StartConditionCheck(Tree_Object *line)
 {
     // The solution is checked against the condition, so the condition is
     // what the check starts from.
-    AppendRestatedLine(currentCondition,
-                       [](Node_Object *root) -> Explanation * {
-                           auto *step = new Explanation(root);
-                           step->rule = "StartCheck";
-                           ExplainStartCheck(*step);
-                           return step;
-                       },
-                       line);
+    AppendRestatedLine(
+        currentCondition,
+        [](Node_Object *root) -> Explanation * {
+            auto *step = new Explanation(root);
+            step->rule = "StartCheck";
+            ExplainStartCheck(*step);
+            return step;
+        },
+        line);
 }
 
 bool WizardFunctions::ConditionStep(Tree_Object *line)
@@ -419,7 +424,8 @@ bool WizardFunctions::ConditionStep(Tree_Object *line)
     const bool nonStrict = orEqual[static_cast<size_t>(conditionIndex)];
     Node_Object *relation = NodeBuilder::Relation(
         nonStrict ? NodeType::GreaterThanOrEqual : NodeType::GreaterThan, line);
-    Node_Object *expression = LineTrees::Copy(conditions[static_cast<size_t>(conditionIndex)], line);
+    Node_Object *expression =
+        LineTrees::Copy(conditions[static_cast<size_t>(conditionIndex)], line);
     Node_Object::InsertChildAfter(expression, relation, nullptr);
     Node_Object::InsertChildAfter(LineTrees::Number(0, line), relation, expression);
     LineTrees::SetRoot(line, relation);
@@ -546,8 +552,7 @@ bool WizardFunctions::DenominatorCondition(Tree_Object *line)
     if (conditionCount > 0)
         ShowFunctionAgain(line, true);
     Node_Object *zero = LineTrees::Number(0, line);
-    Node_Object *equation =
-        LineTrees::Equality(LineTrees::Copy(denominator, line), zero, line);
+    Node_Object *equation = LineTrees::Equality(LineTrees::Copy(denominator, line), zero, line);
     Node_Object::DeleteSubtree(denominator);
     denominator = nullptr;
     hadDenominator = true;
@@ -732,9 +737,8 @@ void WizardFunctions::RangeStartStep(Tree_Object *line, StepContext *context)
     Node_Object::DeleteSubtree(denominator);
     denominator = nullptr;
     context->changed = false;
-    const Node_Object *right = line->root && line->root->type == NodeType::Equal
-                                   ? line->root->lastChild
-                                   : nullptr;
+    const Node_Object *right =
+        line->root && line->root->type == NodeType::Equal ? line->root->lastChild : nullptr;
     if (!right)
         return;
     if (HasNonInvertiblePart(right) || !RightSideHasVariable(right)) {
@@ -830,7 +834,8 @@ void WizardFunctions::NotationChanged()
         StepContext context(problem, false, problem->realArithmetic);
         if (!IsInequalityProblem(context, last->root))
             return;
-        std::unique_ptr<Tree_Object> line(problem->NewLine(problem->LastIndex(), problem->LastIndex()));
+        std::unique_ptr<Tree_Object> line(
+            problem->NewLine(problem->LastIndex(), problem->LastIndex()));
         if (!line)
             return;
         // The line gets the wizard's explanation, not the rewrite's.

@@ -1,14 +1,13 @@
-// The explanations the function wizard writes for its own lines: evaluation, domain, range, the four
-// operations, composition, inverse and the relation verdict.
+// The explanations the function wizard writes for its own lines: evaluation, domain, range, the
+// four operations, composition, inverse and the relation verdict.
 #include "wizard/functions/WizardFunctionsExplanation.h"
 
 #include "explain/texts/ExplanationGeneral.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/nodes/Literal_Object.h"
 
-namespace
-{
+namespace {
 
 const QString kCenter = QStringLiteral("<center>");
 const QString kCenterEnd = QStringLiteral("</center>");
@@ -45,7 +44,8 @@ Node_Object *RightSide(Node_Object *row)
 
 // --- Evaluation -------------------------------------------------------------------
 
-void WizardFunctionsEvaluateExplanation::SetEvaluationText(Node_Object *values, Node_Object *variable1,
+void WizardFunctionsEvaluateExplanation::SetEvaluationText(Node_Object *values,
+                                                           Node_Object *variable1,
                                                            Node_Object *variable2,
                                                            Node_Object *variable3)
 {
@@ -269,7 +269,8 @@ void WizardFunctionsCompositionExplanation::SetText(Node_Object *variable, Node_
 
 // --- Inverse ----------------------------------------------------------------------------
 
-void WizardFunctionsInverseExplanation::SetStartText(Node_Object *newVariable, Node_Object *leftSide)
+void WizardFunctionsInverseExplanation::SetStartText(Node_Object *newVariable,
+                                                     Node_Object *leftSide)
 {
     const QString newPicture = AddNodeImage(newVariable);
     const QString leftPicture = AddNodeImage(leftSide);

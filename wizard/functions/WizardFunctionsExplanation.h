@@ -1,5 +1,5 @@
-// The explanations the function wizard writes for its own lines: evaluation, domain, range, the four
-// operations, composition, inverse and the relation verdict.
+// The explanations the function wizard writes for its own lines: evaluation, domain, range, the
+// four operations, composition, inverse and the relation verdict.
 #pragma once
 
 #include "explain/Explanation.h"
@@ -97,7 +97,8 @@ class WizardFunctionsInverseExplanation : public Explanation
 public:
     using Explanation::Explanation;
     void SetStartText(Node_Object *newVariable, Node_Object *leftSide);
-    void SetNamingText(Node_Object *savedLeftSide, Node_Object *newVariable, Node_Object *newLeftSide);
+    void SetNamingText(Node_Object *savedLeftSide, Node_Object *newVariable,
+                       Node_Object *newLeftSide);
     void SetSwapText(Node_Object *newVariable, Node_Object *variable, Node_Object *leftSide,
                      Node_Object *newLeftSide);
 };

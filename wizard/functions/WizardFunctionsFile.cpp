@@ -17,8 +17,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 const int kMaxPoints = 10;
 // The printed table: the label column, then one narrow column per point.
@@ -131,7 +130,8 @@ void WizardFunctions::ReadPoints(const QDomElement &values)
     CreatePointsTable();
     Refresh();
     auto *table = qobject_cast<RelationTable *>(pointsTable.data());
-    for (QDomElement row = values.firstChildElement(); !row.isNull(); row = row.nextSiblingElement()) {
+    for (QDomElement row = values.firstChildElement(); !row.isNull();
+         row = row.nextSiblingElement()) {
         const int index = row.tagName() == QLatin1String("x")   ? 0
                           : row.tagName() == QLatin1String("y") ? 1
                                                                 : -1;
@@ -155,9 +155,11 @@ void WizardFunctions::PrintWithoutExplanation(QPainter &painter, QPrinter &print
     painter.save();
     painter.setPen(GeometryForm::PrintColour(printer));
     int y = DrawWrappedText(&painter, pageWidth, getTranslatedTopic(topic));
-    const char *imperative = "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.";
+    const char *imperative =
+        "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.";
     if (topic == WizardComposeFunctions)
-        DrawIndexedName(tr("Enter the two functions", imperative), 0, &painter, QPoint(kPrintLeft, y));
+        DrawIndexedName(tr("Enter the two functions", imperative), 0, &painter,
+                        QPoint(kPrintLeft, y));
     else if (topic != WizardRelationIsFunction)
         DrawIndexedName(PromptText(), 0, &painter, QPoint(kPrintLeft, y));
     if (topic == WizardRelationIsFunction) {
@@ -165,7 +167,8 @@ void WizardFunctions::PrintWithoutExplanation(QPainter &painter, QPrinter &print
         if (InPointsMode()) {
             DrawIndexedName(tr("Enter the number of points", imperative), 0, &painter,
                             QPoint(kPrintLeft, y));
-            painter.drawText(QPoint(kPrintCountX, y), pointCountBox ? pointCountBox->text() : QString());
+            painter.drawText(QPoint(kPrintCountX, y),
+                             pointCountBox ? pointCountBox->text() : QString());
             if (pointsTable) {
                 y += kPrintRowGap;
                 for (int row = 0; row < 2; ++row) {

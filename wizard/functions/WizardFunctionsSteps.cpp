@@ -1,5 +1,6 @@
 // The function wizard's solving: recognising a definition, the checks of the Solve command, the
-// step driver, and the steps of evaluation, the four operations, composition, inverse and relations.
+// step driver, and the steps of evaluation, the four operations, composition, inverse and
+// relations.
 #include "wizard/functions/WizardFunctions.h"
 
 #include "app/MessageCodes.h"
@@ -34,8 +35,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 // Catalogue messages of the topics.
 const int kEnterVariableValue = 136;
@@ -457,19 +457,19 @@ void WizardFunctions::PressDomainOrRange()
     if (definition && !single) {
         // Other names beside the variable: the domain depends on them.
         const Node_Object *bracket = first->root->firstChild->lastChild;
-        const QString variable = bracket && bracket->firstChild
-                                     ? bracket->firstChild->String()
-                                     : QString();
+        const QString variable =
+            bracket && bracket->firstChild ? bracket->firstChild->String() : QString();
         inputsEditable = true;
         if (page)
             page->editable = true;
         if (page)
-            page->ShowMessage(QCoreApplication::translate(
-                                  "MessageBox",
-                                  "The function provided is stated as a function of the variable %1,\nyet "
-                                  "symbolic constants are also present.\nTherefore the domain of the "
-                                  "function may not be determined.")
-                                  .arg(variable));
+            page->ShowMessage(
+                QCoreApplication::translate(
+                    "MessageBox",
+                    "The function provided is stated as a function of the variable %1,\nyet "
+                    "symbolic constants are also present.\nTherefore the domain of the "
+                    "function may not be determined.")
+                    .arg(variable));
         return;
     }
     Refuse(kOneVariableFunction);
@@ -495,8 +495,8 @@ void WizardFunctions::PressOperation()
     ForgetVariables(true, true, true);
     const bool bothDefinitions =
         ParseDefinition(root->firstChild) && ParseDefinition(root->lastChild);
-    const bool commas =
-        first->ContainsCommaLiteral(root->firstChild) || first->ContainsCommaLiteral(root->lastChild);
+    const bool commas = first->ContainsCommaLiteral(root->firstChild) ||
+                        first->ContainsCommaLiteral(root->lastChild);
     if (!bothDefinitions || (composition && commas)) {
         ForgetVariables(true, true, true);
         if (composition)
@@ -855,8 +855,8 @@ void WizardFunctions::StartInverse(Tree_Object *line)
 {
     if (!variable1 || !line->root)
         return;
-    const QString name = variable1->Text() == QLatin1String("y") ? QStringLiteral("Y")
-                                                                  : QStringLiteral("y");
+    const QString name =
+        variable1->Text() == QLatin1String("y") ? QStringLiteral("Y") : QStringLiteral("y");
     ForgetVariables(false, true, false);
     variable2 = new Literal_Object(name, nullptr, false);
     Node_Object *left = line->root->firstChild;
@@ -962,8 +962,8 @@ void WizardFunctions::SwapInverseVariable(Tree_Object *line)
     line->stepLevel = std::max(line->stepLevel, kAlwaysShown);
     const Tree_Object *first = problem->FirstLine();
     auto *step = new WizardFunctionsInverseExplanation(root);
-    step->SetSwapText(variable2, variable1, first && first->root ? first->root->firstChild : nullptr,
-                      root->firstChild);
+    step->SetSwapText(variable2, variable1,
+                      first && first->root ? first->root->firstChild : nullptr, root->firstChild);
     line->explanations.emplace_back(step);
     line->Measure();
 }
@@ -1035,7 +1035,8 @@ void WizardFunctions::ExplainComposition(Tree_Object *line)
     // is f(g(x)) when it is set.
     const bool madeFirst = secondComposition;
     auto *step = new WizardFunctionsCompositionExplanation(line->root);
-    step->SetText(madeFirst ? variable1 : variable2, madeFirst ? system->firstChild : system->lastChild,
+    step->SetText(madeFirst ? variable1 : variable2,
+                  madeFirst ? system->firstChild : system->lastChild,
                   madeFirst ? system->lastChild : system->firstChild);
     line->explanations.emplace_back(step);
 }

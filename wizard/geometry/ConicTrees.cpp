@@ -1,9 +1,9 @@
 // Small builders of the expression trees that the circle and ellipse wizards write as their lines.
 #include "wizard/geometry/ConicTrees.h"
 
-#include "expr/Node_Object.h"
 #include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Par_Object.h"
@@ -14,8 +14,7 @@
 
 #include <cmath>
 
-namespace ConicTrees
-{
+namespace ConicTrees {
 
 Node_Object *Number(const QString &text, Tree_Object *line)
 {

@@ -12,8 +12,7 @@ class Tree_Object;
 
 // Every builder makes new nodes owned by line and linked to nothing; the
 // parts handed in must belong to no tree and are taken over.
-namespace ConicTrees
-{
+namespace ConicTrees {
 Node_Object *Number(const QString &text, Tree_Object *line);
 // A number node of the value's magnitude, with the sign '-' when negative.
 Node_Object *SignedNumber(double value, Tree_Object *line);

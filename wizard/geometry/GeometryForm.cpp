@@ -19,8 +19,7 @@
 
 #include <cmath>
 
-namespace GeometryForm
-{
+namespace GeometryForm {
 
 QColor FormColour()
 {

@@ -16,8 +16,7 @@ class QPrinter;
 class Tree_Object;
 class WizardObject;
 
-namespace GeometryForm
-{
+namespace GeometryForm {
 // The texts of the forms on the page and on a colour printer.
 QColor FormColour();
 // RGB (200, 0, 0) on a colour printer, black on a grey-scale one.

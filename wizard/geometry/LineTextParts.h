@@ -3,8 +3,7 @@
 
 #include <QString>
 
-namespace LineTextParts
-{
+namespace LineTextParts {
 
 // A block of a step, and the gap between two blocks of one step.
 inline const QString kCenter = QStringLiteral("<center>");

@@ -3,8 +3,7 @@
 
 #include "wizard/WizardType.h"
 
-namespace LineTopics
-{
+namespace LineTopics {
 
 // topic lies in first..last.
 constexpr bool InRange(int topic, int first, int last)

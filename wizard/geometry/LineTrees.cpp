@@ -13,8 +13,7 @@
 #include "expr/nodes/Value_Object.h"
 #include "wizard/WizardObject.h"
 
-namespace
-{
+namespace {
 
 // parent with the nodes linked below it in order.
 Node_Object *WithChildren(Node_Object *parent, std::initializer_list<Node_Object *> children)
@@ -87,8 +86,7 @@ Node_Object *LineTrees::Subtracted(Node_Object *node)
     return guarded;
 }
 
-namespace
-{
+namespace {
 
 bool InSubtree(const Node_Object *node, const Node_Object *top)
 {

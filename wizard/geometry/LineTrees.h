@@ -11,8 +11,7 @@ class Tree_Object;
 
 // Every new node belongs to owner; the children given are taken over and
 // linked in order. None may be null.
-namespace LineTrees
-{
+namespace LineTrees {
 
 Node_Object *Number(double value, Tree_Object *owner);
 // A literal: a variable name ("x", "y"), or one of the named symbols

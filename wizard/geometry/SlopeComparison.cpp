@@ -13,8 +13,7 @@
 #include <limits>
 #include <numeric>
 
-namespace
-{
+namespace {
 
 // Decimal texts of up to this many digits give exact fractions.
 const int kMaxDigits = 17;

@@ -27,8 +27,7 @@
 #include <cmath>
 #include <memory>
 
-namespace
-{
+namespace {
 
 // Catalogue messages of this wizard.
 const int kEquationNotInXAndY = 127;
@@ -175,8 +174,8 @@ void WizardCircle::PaintTexts(QPainter *painter)
         DrawIndexedName(tr("Center"), 0, painter, QPoint(100, 100));
         DrawIndexedName(x, 1, painter, QPoint(100, 150));
         DrawIndexedName(y, 1, painter, QPoint(300, 150));
-        DrawIndexedName(topic == WizardCircleCenterRadius ? tr("Radius") : tr("Diameter"), 0, painter,
-                        QPoint(100, 200));
+        DrawIndexedName(topic == WizardCircleCenterRadius ? tr("Radius") : tr("Diameter"), 0,
+                        painter, QPoint(100, 200));
         break;
     case WizardCircleCenterPoint:
         DrawIndexedName(tr("Center"), 0, painter, QPoint(100, 100));
@@ -222,7 +221,8 @@ void WizardCircle::ResetWidgetPos()
     case WizardCircleCenterDiameter:
         GeometryForm::PlaceBox(this, box1, 150, 150);
         GeometryForm::PlaceBox(this, box2, 350, 150);
-        GeometryForm::PlaceBox(this, topic == WizardCircleCenterRadius ? radiusBox : diameterBox, 150, 250);
+        GeometryForm::PlaceBox(this, topic == WizardCircleCenterRadius ? radiusBox : diameterBox,
+                               150, 250);
         break;
     case WizardCircleCenterPoint:
         GeometryForm::PlaceBox(this, box1, 150, 150);
@@ -453,8 +453,8 @@ void WizardCircle::MarkGraph(GraphData *window)
         window->ShowCircleCenter(problem->LastLine() ? problem->LastLine()->root : nullptr);
         break;
     case WizardCircleThreePoints:
-        window->ShowWithThreePoints(Value(box1), Value(box2), Value(box3), Value(box4),
-                                    Value(box5), Value(box6));
+        window->ShowWithThreePoints(Value(box1), Value(box2), Value(box3), Value(box4), Value(box5),
+                                    Value(box6));
         break;
     default:
         break;

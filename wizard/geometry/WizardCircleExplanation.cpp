@@ -2,12 +2,12 @@
 // stages of the circle through three points, and the radius and centre of a typed equation.
 #include "wizard/geometry/WizardCircleExplanation.h"
 
-#include "expr/Data.h"
-#include "expr/Node_Object.h"
-#include "expr/NodeTypes.h"
-#include "expr/Tree_Object.h"
 #include "explain/texts/ExplanationGeneral.h"
 #include "explain/texts/ExplanationGraph.h"
+#include "expr/Data.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
 #include "graph/GraphTerms.h"
 #include "graph/VariableScope.h"
 #include "simplify/NodeValues.h"
@@ -19,8 +19,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 const QString kSpacer = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
 const QString kBreak = QStringLiteral("<p> <br> </p>");
@@ -125,8 +124,8 @@ void WizardCircleCenterDiameterExplanation::SetText(Node_Object *x1, Node_Object
                 .arg(kSpacer, half, kSpacer, diameterPicture, kSpacer, center);
 }
 
-void WizardCircleCenterPointExplanation::SetText(Node_Object *x1, Node_Object *y1,
-                                                 Node_Object *x2, Node_Object *y2)
+void WizardCircleCenterPointExplanation::SetText(Node_Object *x1, Node_Object *y1, Node_Object *x2,
+                                                 Node_Object *y2)
 {
     html = QStringLiteral("<center>") +
            tr("<p>In order to find the <a href = \"#EQUATION\">equation</a> of a <a href = "
@@ -391,8 +390,7 @@ void WizardCircle::ExplainCenterRadius(Tree_Object *line)
 void WizardCircle::ExplainCenterDiameter(Tree_Object *line)
 {
     const InputNodes values(line, {box1, box2, diameterBox});
-    NewStep<WizardCircleCenterDiameterExplanation>(line)->SetText(values[0], values[1],
-                                                                  values[2]);
+    NewStep<WizardCircleCenterDiameterExplanation>(line)->SetText(values[0], values[1], values[2]);
 }
 
 void WizardCircle::ExplainCenterPoint(Tree_Object *line)
@@ -447,7 +445,7 @@ void WizardCircle::ExplainSubtraction(Tree_Object *line)
     if (!rows || rows->childCount < 2)
         return;
     NewStep<WizardCircleThreePointsExplanation>(line)->SetSubtractionText(rows->ChildAt(0),
-                                                                         rows->ChildAt(1));
+                                                                          rows->ChildAt(1));
 }
 
 void WizardCircle::ExplainSubstituteCenter(Tree_Object *line)

@@ -5,8 +5,8 @@
 #include "document/Paper.h"
 #include "document/ProblemXml.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "simplify/TreeHelpers.h"
 #include "wizard/InputBox.h"
@@ -24,8 +24,7 @@ using GeometryForm::AnyFilled;
 using GeometryForm::SetText;
 using GeometryForm::TextOf;
 
-namespace
-{
+namespace {
 
 bool IsOneOf(int topic, std::initializer_list<int> topics)
 {
@@ -100,9 +99,7 @@ void WizardCircle::ReadXml(const QDomElement &element)
     const QDomElement values = element.firstChildElement(QStringLiteral("values"));
     if (values.isNull())
         return;
-    const auto read = [&values](const char *name) {
-        return values.attribute(QLatin1String(name));
-    };
+    const auto read = [&values](const char *name) { return values.attribute(QLatin1String(name)); };
     switch (topic) {
     case WizardCircleCenterRadius:
     case WizardCircleCenterDiameter:
@@ -177,7 +174,9 @@ WizardData *WizardCircle::CreateWizardData()
 void WizardCircle::RestoreFromWizardData(WizardData *data)
 {
     const int source = data->topic;
-    const auto value = [data](int i) { return i < data->values.size() ? data->values.at(i) : QString(); };
+    const auto value = [data](int i) {
+        return i < data->values.size() ? data->values.at(i) : QString();
+    };
     const bool fromCentre = IsOneOf(source, {28, 29, 30, 34});
     switch (topic) {
     case WizardCircleCenterRadius:
@@ -222,8 +221,8 @@ void WizardCircle::RestoreFromWizardData(WizardData *data)
     case WizardCircleFindRadius:
     case WizardCircleFindCenter: {
         Tree_Object *first = problem->FirstLine();
-        if ((source == WizardCircleFindRadius || source == WizardCircleFindCenter) && data->savedStep &&
-            first)
+        if ((source == WizardCircleFindRadius || source == WizardCircleFindCenter) &&
+            data->savedStep && first)
             TakeCopyIntoLine(first, data->savedStep);
         break;
     }
@@ -246,7 +245,8 @@ void WizardCircle::RestoreFromWizardData(WizardData *data)
     }
 }
 
-// --- Printing -------------------------------------------------------------------------------------
+// --- Printing
+// -------------------------------------------------------------------------------------
 
 void WizardCircle::PrintWithoutExplanation(QPainter &painter, QPrinter &printer, int pageWidth)
 {
@@ -263,11 +263,12 @@ void WizardCircle::PrintWithoutExplanation(QPainter &painter, QPrinter &printer,
         DrawIndexedName(tr("Center"), 0, &painter, QPoint(100, y0));
         DrawIndexedName(x, 1, &painter, QPoint(100, y0 + 25));
         DrawIndexedName(y, 1, &painter, QPoint(300, y0 + 25));
-        DrawIndexedName(topic == WizardCircleCenterRadius ? tr("Radius") : tr("Diameter"), 0, &painter,
-                        QPoint(100, y0 + 75));
+        DrawIndexedName(topic == WizardCircleCenterRadius ? tr("Radius") : tr("Diameter"), 0,
+                        &painter, QPoint(100, y0 + 75));
         texts = {{QPoint(150, y0 + 25), TextOf(box1)},
                  {QPoint(350, y0 + 25), TextOf(box2)},
-                 {QPoint(200, y0 + 75), TextOf(topic == WizardCircleCenterRadius ? radiusBox : diameterBox)}};
+                 {QPoint(200, y0 + 75),
+                  TextOf(topic == WizardCircleCenterRadius ? radiusBox : diameterBox)}};
         break;
     case WizardCircleCenterPoint:
         DrawIndexedName(tr("Center"), 0, &painter, QPoint(100, y0));

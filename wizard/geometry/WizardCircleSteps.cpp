@@ -1,15 +1,15 @@
 // The circle wizard's solution lines: the first lines built from the inputs, the simplification of
 // the centre and the right side, the radius and centre of a typed equation, and the stages of the
 // circle through three points.
-#include "wizard/geometry/WizardCircle.h"
 #include "problem/ProblemCommands.h"
 #include "solve/StepPass.h"
+#include "wizard/geometry/WizardCircle.h"
 
 #include "document/Paper.h"
 #include "expr/Data.h"
 #include "expr/LineStep.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/TransformationCodes.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
@@ -28,8 +28,7 @@
 
 using namespace ConicTrees;
 
-namespace
-{
+namespace {
 
 // Shown at every visibility level.
 const int kAlwaysShown = 5;
@@ -84,8 +83,8 @@ Node_Object *CircleRelation(Node_Object *x, Node_Object *y, Node_Object *a, Node
                             Node_Object *r)
 {
     Tree_Object *line = x->owner;
-    Node_Object *left = Sum(line, {Square(Bracket(Sum(line, {x, a}))),
-                                   Square(Bracket(Sum(line, {y, b})))});
+    Node_Object *left =
+        Sum(line, {Square(Bracket(Sum(line, {x, a}))), Square(Bracket(Sum(line, {y, b})))});
     return Equals(left, Square(r));
 }
 
@@ -150,7 +149,8 @@ void WizardCircle::BuildFirstStepTree(Tree_Object *line)
         Node_Object *left =
             Sum(line, {Square(Bracket(Sum(line, {Letter(x, line), midpoint(box1, box3)}))),
                        Square(Bracket(Sum(line, {Letter(y, line), midpoint(box2, box4)})))});
-        Node_Object *sum = Sum(line, {squaredDifference(box3, box1), squaredDifference(box4, box2)});
+        Node_Object *sum =
+            Sum(line, {squaredDifference(box3, box1), squaredDifference(box4, box2)});
         SetExpression(line, Equals(left, Fraction(sum, Number(QStringLiteral("4"), line))));
         break;
     }
@@ -312,7 +312,8 @@ Node_Object *WizardCircle::CenterCoordinate(Node_Object *term, Tree_Object *line
     return coordinate;
 }
 
-// --- The circle through three points ----------------------------------------------------------------
+// --- The circle through three points
+// ----------------------------------------------------------------
 
 Tree_Object *WizardCircle::NewStageLine()
 {

@@ -20,8 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 // Catalogue messages of this wizard.
 const int kNoEllipse = 151;
@@ -364,8 +363,8 @@ void WizardEllipse::MarkGraph(GraphData *window)
     using GeometryForm::Value;
     switch (topic) {
     case WizardEllipseFociPoint:
-        window->ShowWithThreePoints(Value(box1), Value(box2), Value(box3), Value(box4),
-                                    Value(box5), Value(box6));
+        window->ShowWithThreePoints(Value(box1), Value(box2), Value(box3), Value(box4), Value(box5),
+                                    Value(box6));
         break;
     case WizardEllipseEndpointsMajorAxis:
     case WizardEllipseEndpointsMinorAxis:

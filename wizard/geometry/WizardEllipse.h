@@ -64,8 +64,8 @@ public:
     static void BuildFociPointEquation(Node_Object *x1, Node_Object *y1, Node_Object *x2,
                                        Node_Object *y2, Node_Object *x3, Node_Object *y3,
                                        Tree_Object *line);
-    void BuildEndpointsEquation(Node_Object *x1, Node_Object *y1, Node_Object *x2,
-                                Node_Object *y2, Node_Object *length, Tree_Object *line);
+    void BuildEndpointsEquation(Node_Object *x1, Node_Object *y1, Node_Object *x2, Node_Object *y2,
+                                Node_Object *length, Tree_Object *line);
     void BuildCenterLengthsEquation(Node_Object *x0, Node_Object *y0, Node_Object *majorAxis,
                                     Node_Object *minorAxis, Tree_Object *line);
     static void BuildAxesRelation(Node_Object *a, Node_Object *b, Node_Object *c,

@@ -16,8 +16,7 @@
 #include <cmath>
 #include <vector>
 
-namespace
-{
+namespace {
 
 const QString kA = QStringLiteral("<b>a</b>");
 const QString kB = QStringLiteral("<b>b</b>");
@@ -87,15 +86,15 @@ void WizardEllipseExplanation::AddFormulaParagraph(bool fociHorizontal)
         return;
     }
     // Foci one above the other: the semimajor axis a stands under y.
-    html += tr("<p>The formula of an <a href = \"#ELLIPSE\">ellipse</a> centered at point "
-               "%1</p><p>whose foci lie on a <a href = \"#VERTICAL\">vertical</a> <a href = "
-               "\"#LINE\">line</a> is as follows:</p><p>%2,</p><p>where %3 and %4 are the lengths "
-               "of the respective semimajor and semiminor axis.</p>",
-               "NOTE: %1 is the center point, %2 the formula, %3 and %4 the names of the "
-               "semi-axes.")
-                .arg(centre,
-                     AddFormulaImage(QStringLiteral("(x + -x_0)^2/b^2 + (y + -y_0)^2/a^2 = 1")),
-                     kA, kB);
+    html +=
+        tr("<p>The formula of an <a href = \"#ELLIPSE\">ellipse</a> centered at point "
+           "%1</p><p>whose foci lie on a <a href = \"#VERTICAL\">vertical</a> <a href = "
+           "\"#LINE\">line</a> is as follows:</p><p>%2,</p><p>where %3 and %4 are the lengths "
+           "of the respective semimajor and semiminor axis.</p>",
+           "NOTE: %1 is the center point, %2 the formula, %3 and %4 the names of the "
+           "semi-axes.")
+            .arg(centre, AddFormulaImage(QStringLiteral("(x + -x_0)^2/b^2 + (y + -y_0)^2/a^2 = 1")),
+                 kA, kB);
 }
 
 // --- The foci topic ------------------------------------------------------------------------------
@@ -163,13 +162,13 @@ void WizardEllipseFociPointExplanation::SetCenterText(Node_Object *const values[
     Node_Object *y0 = nullptr;
     if (fociHorizontal) {
         xPicture = AddFormulaImage(QStringLiteral("x_0 = (x_1 + x_2)/2"));
-        yPicture = ChainImage(this, QStringLiteral("y_0"), QStringLiteral("y_1"),
-                              QStringLiteral("y_2"));
+        yPicture =
+            ChainImage(this, QStringLiteral("y_0"), QStringLiteral("y_1"), QStringLiteral("y_2"));
         x0 = computed.Number((ValueOf(values[0]) + ValueOf(values[2])) / 2);
         y0 = computed.Number(ValueOf(values[1]));
     } else {
-        xPicture = ChainImage(this, QStringLiteral("x_0"), QStringLiteral("x_1"),
-                              QStringLiteral("x_2"));
+        xPicture =
+            ChainImage(this, QStringLiteral("x_0"), QStringLiteral("x_1"), QStringLiteral("x_2"));
         yPicture = AddFormulaImage(QStringLiteral("y_0 = (y_1 + y_2)/2"));
         x0 = computed.Number(ValueOf(values[0]));
         y0 = computed.Number((ValueOf(values[1]) + ValueOf(values[3])) / 2);
@@ -179,8 +178,8 @@ void WizardEllipseFociPointExplanation::SetCenterText(Node_Object *const values[
               "values of %3 and %4:</p><p>%5,</p><p>%6.</p>",
               "NOTE: %1 and %2 are the squares of the semi-axes, %3 and %4 the names of the "
               "center's coordinates, %5 and %6 their formulas.")
-               .arg(QStringLiteral("<b>a<sup>2</sup></b>"),
-                    QStringLiteral("<b>b<sup>2</sup></b>"), kX0, kY0, xPicture, yPicture) +
+               .arg(QStringLiteral("<b>a<sup>2</sup></b>"), QStringLiteral("<b>b<sup>2</sup></b>"),
+                    kX0, kY0, xPicture, yPicture) +
            QStringLiteral("<p> <br> </p></center>");
     ExplanationGeneral::InOurExample(this);
     ExplanationGeneral::IsEqualTo2(this, kX1, values[0], kY1, values[1]);
@@ -188,10 +187,10 @@ void WizardEllipseFociPointExplanation::SetCenterText(Node_Object *const values[
     ExplanationGeneral::IsEqualTo2(this, kX0, x0, kY0, y0);
 }
 
-// --- The endpoints topics --------------------------------------------------------------------------
+// --- The endpoints topics
+// --------------------------------------------------------------------------
 
-namespace
-{
+namespace {
 
 // The centre and half-axis of two endpoints: pictures and values, shared by both endpoint topics.
 struct AxisFromEndpoints
@@ -208,15 +207,15 @@ AxisFromEndpoints EndpointsAxis(Explanation *step, TextNodes &computed,
     const double x2 = ValueOf(values[2]), y2 = ValueOf(values[3]);
     if (horizontal) {
         axis.xPicture = step->AddFormulaImage(QStringLiteral("x_0 = (x_1 + x_2)/2"));
-        axis.yPicture = ChainImage(step, QStringLiteral("y_0"), QStringLiteral("y_1"),
-                                   QStringLiteral("y_2"));
+        axis.yPicture =
+            ChainImage(step, QStringLiteral("y_0"), QStringLiteral("y_1"), QStringLiteral("y_2"));
         axis.halfPicture = step->AddFormulaImage(half + QStringLiteral(" = |x_2 - x_1|/2"));
         axis.x0 = computed.Number((x1 + x2) / 2);
         axis.y0 = computed.Number(y1);
         axis.half = computed.Number(std::fabs(x2 - x1) / 2);
     } else {
-        axis.xPicture = ChainImage(step, QStringLiteral("x_0"), QStringLiteral("x_1"),
-                                   QStringLiteral("x_2"));
+        axis.xPicture =
+            ChainImage(step, QStringLiteral("x_0"), QStringLiteral("x_1"), QStringLiteral("x_2"));
         axis.yPicture = step->AddFormulaImage(QStringLiteral("y_0 = (y_1 + y_2)/2"));
         axis.halfPicture = step->AddFormulaImage(half + QStringLiteral(" = |y_2 - y_1|/2"));
         axis.x0 = computed.Number(x1);
@@ -298,7 +297,8 @@ void WizardEllipseAxesLengthsCenterExplanation::SetText(Node_Object *const value
     html += pairLine.arg(kIndent + kA, AddNodeImage(a), kIndent + kB, AddNodeImage(b));
 }
 
-// --- Which line gets which text ---------------------------------------------------------------------
+// --- Which line gets which text
+// ---------------------------------------------------------------------
 
 void WizardEllipse::ExplainFociPointFormula(Tree_Object *line)
 {

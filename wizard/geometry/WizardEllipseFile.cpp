@@ -68,7 +68,8 @@ void WizardEllipse::ReadXml(const QDomElement &element)
     Refresh();
 }
 
-// --- Inputs for a related worksheet ---------------------------------------------------------------
+// --- Inputs for a related worksheet
+// ---------------------------------------------------------------
 
 WizardData *WizardEllipse::CreateWizardData()
 {
@@ -106,7 +107,8 @@ bool WizardEllipse::CanReuseData(WizardType target)
     return false;
 }
 
-// --- Printing -------------------------------------------------------------------------------------
+// --- Printing
+// -------------------------------------------------------------------------------------
 
 void WizardEllipse::PrintWithoutExplanation(QPainter &painter, QPrinter &printer, int pageWidth)
 {
@@ -140,11 +142,13 @@ void WizardEllipse::PrintWithoutExplanation(QPainter &painter, QPrinter &printer
         break;
     case WizardEllipseEndpointsMajorAxis:
     case WizardEllipseEndpointsMinorAxis:
-        DrawIndexedName(topic == WizardEllipseEndpointsMajorAxis ? tr("Endpoints of the major axis")
-                                    : tr("Endpoints of the minor axis"),
+        DrawIndexedName(topic == WizardEllipseEndpointsMajorAxis
+                            ? tr("Endpoints of the major axis")
+                            : tr("Endpoints of the minor axis"),
                         0, &painter, QPoint(100, row(100)));
-        DrawIndexedName(topic == WizardEllipseEndpointsMajorAxis ? tr("Length of the minor axis (2b)")
-                                    : tr("Length of the major axis (2a)"),
+        DrawIndexedName(topic == WizardEllipseEndpointsMajorAxis
+                            ? tr("Length of the minor axis (2b)")
+                            : tr("Length of the major axis (2a)"),
                         0, &painter, QPoint(500, row(100)));
         pointRows();
         texts.append({QPoint(550, row(150)), TextOf(box5)});

@@ -1,11 +1,11 @@
 // The ellipse wizard's solution lines: the first line of each topic built from the inputs, and the
 // stages of the foci topic before the graphing passes.
-#include "wizard/geometry/WizardEllipse.h"
 #include "solve/StepPass.h"
+#include "wizard/geometry/WizardEllipse.h"
 
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
@@ -19,8 +19,7 @@
 
 using namespace ConicTrees;
 
-namespace
-{
+namespace {
 
 // Shown at every visibility level but None.
 const int kBuiltLevel = 4;
@@ -90,7 +89,8 @@ bool StandardFormNumbersPass(Tree_Object *line, StepContext &local)
         if (denominator->type != NodeType::Value && IsNumbersOnly(denominator))
             parts.push_back(denominator);
         Node_Object *base = square->type == NodeType::Power ? square->firstChild : nullptr;
-        Node_Object *shifted = base && base->type == NodeType::Parenthesis ? base->firstChild : nullptr;
+        Node_Object *shifted =
+            base && base->type == NodeType::Parenthesis ? base->firstChild : nullptr;
         if (shifted && shifted->type == NodeType::Plus && shifted->childCount == 2 &&
             shifted->lastChild->type == NodeType::Parenthesis &&
             IsNumbersOnly(shifted->lastChild->firstChild))
@@ -181,8 +181,7 @@ void WizardEllipse::BuildFociPointEquation(Node_Object *x1, Node_Object *y1, Nod
 }
 
 void WizardEllipse::BuildEndpointsEquation(Node_Object *x1, Node_Object *y1, Node_Object *x2,
-                                           Node_Object *y2, Node_Object *length,
-                                           Tree_Object *line)
+                                           Node_Object *y2, Node_Object *length, Tree_Object *line)
 {
     const double vx1 = ValueOf(x1), vy1 = ValueOf(y1), vx2 = ValueOf(x2), vy2 = ValueOf(y2);
     const double half = ValueOf(length) / 2;
@@ -271,7 +270,8 @@ void WizardEllipse::BuildFociFinalEquation(Tree_Object *line)
     RaiseLevel(line);
 }
 
-// --- The next line ---------------------------------------------------------------------------------
+// --- The next line
+// ---------------------------------------------------------------------------------
 
 bool WizardEllipse::RightSidePass(Tree_Object *line, StepContext &local)
 {
@@ -317,8 +317,8 @@ void WizardEllipse::SimplifyStep(Tree_Object *&step, StepContext *context)
             context->changed = local.changed;
             if (local.changed)
                 return;
-            const bool numberRight = step->root->lastChild &&
-                                     step->root->lastChild->type == NodeType::Value;
+            const bool numberRight =
+                step->root->lastChild && step->root->lastChild->type == NodeType::Value;
             if (!numberRight && RightSidePass(step, local)) {
                 context->changed = true;
                 return;
@@ -345,8 +345,8 @@ void WizardEllipse::SimplifyStep(Tree_Object *&step, StepContext *context)
             problem->SetSolveFor(QStringLiteral("b"));
             step->root = RunStepPass(local, step->root);
             context->changed = local.changed;
-            const bool numberRight = step->root->lastChild &&
-                                     step->root->lastChild->type == NodeType::Value;
+            const bool numberRight =
+                step->root->lastChild && step->root->lastChild->type == NodeType::Value;
             if (numberRight && real && local.changed) {
                 stage = 3;
                 return;

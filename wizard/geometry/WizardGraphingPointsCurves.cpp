@@ -1,5 +1,6 @@
-// The points-and-curves wizard: its rows of points, the typed equation brought to graphable form one
-// shown step a command, the graph window with every point marked, the file element and printing.
+// The points-and-curves wizard: its rows of points, the typed equation brought to graphable form
+// one shown step a command, the graph window with every point marked, the file element and
+// printing.
 #include "wizard/geometry/WizardGraphingPointsCurves.h"
 #include "solve/StepPass.h"
 
@@ -27,8 +28,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 const QSize kButtonSize(145, 32);
 // The first row's baseline; each further row stands 50 lower.
@@ -49,8 +49,7 @@ const char *const kEquationNote =
 
 using GeometryForm::TextOf;
 
-WizardGraphingPointsCurves::WizardGraphingPointsCurves(WizardType topic, Paper *page,
-                                                       Data *problem)
+WizardGraphingPointsCurves::WizardGraphingPointsCurves(WizardType topic, Paper *page, Data *problem)
     : WizardObject(page, topic, problem)
 {
     CreateButtons();
@@ -105,8 +104,7 @@ void WizardGraphingPointsCurves::CreateButtons()
     AddToFocusChain(addButton);
     AddToFocusChain(removeButton);
     connect(addButton, &QPushButton::pressed, this, &WizardGraphingPointsCurves::MorePressed);
-    connect(removeButton, &QPushButton::pressed, this,
-            &WizardGraphingPointsCurves::RemovePressed);
+    connect(removeButton, &QPushButton::pressed, this, &WizardGraphingPointsCurves::RemovePressed);
 }
 
 void WizardGraphingPointsCurves::AddPointRow()

@@ -21,8 +21,8 @@
 #include "simplify/StepContext.h"
 #include "simplify/VariableTerms.h"
 #include "wizard/InputBox.h"
-#include "wizard/geometry/LineTopics.h"
 #include "wizard/WizardData.h"
+#include "wizard/geometry/LineTopics.h"
 #include "wizard/geometry/LineTrees.h"
 
 #include <QColor>
@@ -36,8 +36,7 @@
 
 using namespace LineTopics;
 
-namespace
-{
+namespace {
 
 // The form's texts stand in this colour; the title at (100, 50).
 const QColor kFormPen(200, 0, 0);
@@ -765,7 +764,8 @@ bool WizardLine::CheckLineEquation(VariableScope &scope, Node_Object *node)
 {
     int code = 0;
     int kind = 0;
-    if (HasOtherVariable(QStringLiteral("xy"), node) && HasOtherVariable(QStringLiteral("XY"), node))
+    if (HasOtherVariable(QStringLiteral("xy"), node) &&
+        HasOtherVariable(QStringLiteral("XY"), node))
         code = kOnlyXAndY;
     else if (!node || node->Category() != NodeCategory::Relation)
         code = kEnterLineEquation;

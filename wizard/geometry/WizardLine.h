@@ -201,7 +201,7 @@ public:
     QPointer<QPushButton> removeButton;
     QList<QPointer<InputBox>> xBoxes; // topic 15: one per point row
     QList<QPointer<InputBox>> yBoxes;
-    bool tableShown = false;         // topic 15's results table
+    bool tableShown = false; // topic 15's results table
     int tableBottom = 0;
     int tableColumns = 0;
     int tableRows = 0;
@@ -306,8 +306,7 @@ private:
     // Clears the lines from index on and the solved state.
     void DropSolution(int from);
     // Topics 6 and 7: the point or verdict step on a given coordinate.
-    void InterceptStep(StepContext *context, Tree_Object *&line, bool givenX,
-                       const QString &given);
+    void InterceptStep(StepContext *context, Tree_Object *&line, bool givenX, const QString &given);
     void EvaluatePointStep(StepContext *context, Tree_Object *&line, bool givenX,
                            const QString &given);
     // The found point in place of line, with its explanation.

@@ -1,7 +1,7 @@
 // The equation topics of the line wizard: a typed line brought to y = m·x + b, then its slope, its
 // direction, the verdict on two lines, or the line through a given point.
-#include "wizard/geometry/WizardLine.h"
 #include "solve/StepPass.h"
+#include "wizard/geometry/WizardLine.h"
 
 #include "app/MessageCodes.h"
 #include "document/Paper.h"
@@ -28,8 +28,7 @@
 
 using namespace LineTrees;
 
-namespace
-{
+namespace {
 
 const double kInfinity = std::numeric_limits<double>::infinity();
 // "The equation you have entered is not a line."
@@ -48,8 +47,8 @@ Node_Object *SlopeCopy(const Node_Object *node, char sign)
 
 bool IsNamed(const Node_Object *node, const char *lower, const char *upper)
 {
-    return IsLiteral(node) && (LiteralShows(node, QLatin1String(lower)) ||
-                               LiteralShows(node, QLatin1String(upper)));
+    return IsLiteral(node) &&
+           (LiteralShows(node, QLatin1String(lower)) || LiteralShows(node, QLatin1String(upper)));
 }
 
 // x = k in the scope's names: the horizontal variable alone on the left,
@@ -63,7 +62,8 @@ bool IsVerticalForm(VariableScope &scope, const Node_Object *root)
 
 bool IsInfiniteSlope(Node_Object *slope)
 {
-    return slope && slope->type == NodeType::Value && slope->EvaluateSigned(QString(), 0) == kInfinity;
+    return slope && slope->type == NodeType::Value &&
+           slope->EvaluateSigned(QString(), 0) == kInfinity;
 }
 
 // One graphing pass of a context of the wizard's own over line's root.
@@ -112,7 +112,8 @@ Node_Object *WizardLine::SlopeOf(Node_Object *root)
     return nullptr;
 }
 
-// --- Topic 8 --------------------------------------------------------------------------------------
+// --- Topic 8
+// --------------------------------------------------------------------------------------
 
 void WizardLine::FindSlopeStep(Tree_Object *line, StepContext *context)
 {
@@ -165,7 +166,8 @@ void WizardLine::FindSlopeStep(Tree_Object *line, StepContext *context)
     context->changed = true;
 }
 
-// --- Topics 9 and 10 --------------------------------------------------------------------------------
+// --- Topics 9 and 10
+// --------------------------------------------------------------------------------
 
 void WizardLine::PutDirectionVerdict(bool horizontal)
 {
@@ -287,7 +289,7 @@ bool WizardLine::ParallelVerdict(Tree_Object *line)
     line->stepLevel = std::max(line->stepLevel, kResultLevel);
     if (graphStepIndex != 0)
         AttachLineStep<WizardLineDetermineIfParallelExplanation>(line)->VerdictText(m1, m2,
-                                                                                   parallel);
+                                                                                    parallel);
     else
         ExplainTwoLinesExplicit(line);
     return true;
@@ -349,7 +351,8 @@ void WizardLine::ExplainTwoLinesExplicit(Tree_Object *line)
         m1, m2, SlopesPerpendicular(m1, m2));
 }
 
-// --- Topics 13 and 14 -----------------------------------------------------------------------------
+// --- Topics 13 and 14
+// -----------------------------------------------------------------------------
 
 void WizardLine::LineThroughPointStep(Tree_Object *line, StepContext *context)
 {
@@ -447,7 +450,8 @@ Node_Object *WizardLine::PointSlopeEquation(Tree_Object *line, Node_Object *slop
     return Equality(left, Product(line, {slope, Bracket(shift, line)}), line);
 }
 
-// --- Point results ----------------------------------------------------------------------------------
+// --- Point results
+// ----------------------------------------------------------------------------------
 
 void WizardLine::BuildNoPointResult(Tree_Object *line, const QString &variable)
 {

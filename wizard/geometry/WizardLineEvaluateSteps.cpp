@@ -1,7 +1,7 @@
 // The point-finding steps of the line wizard: the intercepts (topics 6 and 7) and the points of a
 // line given one coordinate (topic 15), one substitution or solving pass at a time.
-#include "wizard/geometry/WizardLine.h"
 #include "solve/StepPass.h"
+#include "wizard/geometry/WizardLine.h"
 
 #include "expr/BusyGuard.h"
 #include "expr/Data.h"
@@ -18,8 +18,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 // The substituted line shows from the Low visibility level on.
 const int kSubstitutionLevel = 4;
@@ -159,8 +158,8 @@ void WizardLine::EvaluatePointStep(StepContext *context, Tree_Object *&line, boo
         solved = true;
         return;
     }
-    const bool accepted = IsValue(right) || (givenX ? right->type == NodeType::Dive
-                                                    : IsFractionOfNumbers(right));
+    const bool accepted =
+        IsValue(right) || (givenX ? right->type == NodeType::Dive : IsFractionOfNumbers(right));
     if (!accepted)
         return;
     solved = true;

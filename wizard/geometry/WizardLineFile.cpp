@@ -18,8 +18,7 @@
 
 using namespace LineTopics;
 
-namespace
-{
+namespace {
 
 // The printed results table stands this far below the last printed line,
 // its caption in between.

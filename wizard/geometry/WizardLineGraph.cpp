@@ -1,7 +1,7 @@
 // The line wizard's graph windows: opened at the end of a solution, marked with the topic's points,
 // and forgotten one by one as they close.
-#include "wizard/geometry/WizardLine.h"
 #include "solve/StepPass.h"
+#include "wizard/geometry/WizardLine.h"
 
 #include "document/Paper.h"
 #include "expr/BusyGuard.h"
@@ -16,8 +16,7 @@
 
 #include <QVector>
 
-namespace
-{
+namespace {
 
 // Passes of context over line's root until one changes nothing, silently.
 void ToGraphableForm(StepContext context, Tree_Object *line)
@@ -80,7 +79,8 @@ void WizardLine::Graph(StepContext *context, int lineIndex)
     Node_Object *tree = problem->lines[static_cast<size_t>(lineIndex)]->root;
     if (topic >= WizardLineXIntercept && topic <= WizardLineFindSlope)
         own = GraphableFirstLine();
-    else if (topic == WizardLineParallelThroughPoint || topic == WizardLinePerpendicularThroughPoint)
+    else if (topic == WizardLineParallelThroughPoint ||
+             topic == WizardLinePerpendicularThroughPoint)
         own = ThroughPointGraphTree(context, lineIndex);
     if (own)
         tree = own->root;
@@ -113,8 +113,7 @@ void WizardLine::MarkGraph(GraphData *window, int interceptIndex, bool update)
     case WizardLineXIntercept:
     case WizardLineYIntercept:
         if (interceptIndex >= 0 && interceptIndex <= problem->LastIndex())
-            window->ShowIntercept(topic,
-                                  problem->lines[static_cast<size_t>(interceptIndex)]->root);
+            window->ShowIntercept(topic, problem->lines[static_cast<size_t>(interceptIndex)]->root);
         else if (!update)
             window->ShowCurves();
         break;

@@ -11,8 +11,8 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "wizard/InputBox.h"
-#include "wizard/geometry/LineTopics.h"
 #include "wizard/WizardData.h"
+#include "wizard/geometry/LineTopics.h"
 #include "wizard/geometry/LineTrees.h"
 
 #include <QPushButton>
@@ -61,8 +61,7 @@ bool WizardLine::CanReuseData(WizardType target)
     const bool pointGiven = !BoxText(x1Box).isEmpty() || !BoxText(y1Box).isEmpty();
     const Tree_Object *first = problem->FirstLine();
     // A new, empty typed line is an undefined placeholder.
-    const bool lineTyped =
-        first && first->root && first->root->type != NodeType::Undefined;
+    const bool lineTyped = first && first->root && first->root->type != NodeType::Undefined;
     if (IsTwoPointTopic(topic)) {
         if (IsTwoPointTopic(target))
             return pointGiven || !BoxText(x2Box).isEmpty() || !BoxText(y2Box).isEmpty();

@@ -21,8 +21,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 // The buttons of the point list.
 const QSize kButtonSize(145, 32);
@@ -246,7 +245,8 @@ void WizardLine::MeasurePointsTable()
     for (int column = 0; column < tableColumns; ++column) {
         int widest = 0;
         for (int row = 0; row < tableRows; ++row)
-            if (const Tree_Object *cell = tableCells[static_cast<size_t>(row * tableColumns + column)].get())
+            if (const Tree_Object *cell =
+                    tableCells[static_cast<size_t>(row * tableColumns + column)].get())
                 widest = std::max(widest, FrameWidth(cell));
         columnWidths.append(widest);
     }
@@ -254,7 +254,8 @@ void WizardLine::MeasurePointsTable()
         int tallest = 0;
         int deepest = 0;
         for (int column = 0; column < tableColumns; ++column) {
-            const Tree_Object *cell = tableCells[static_cast<size_t>(row * tableColumns + column)].get();
+            const Tree_Object *cell =
+                tableCells[static_cast<size_t>(row * tableColumns + column)].get();
             if (!cell)
                 continue;
             tallest = std::max(tallest, FrameHeight(cell));
@@ -318,9 +319,9 @@ void WizardLine::PaintPointsTable(QPainter *painter)
     QPen rule(colour, 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     painter->setPen(rule);
     painter->setBrush(Qt::NoBrush);
-    painter->drawPolyline(QPolygon({QPoint(x0, y0), QPoint(x0 + width, y0),
-                                    QPoint(x0 + width, y0 + height), QPoint(x0, y0 + height),
-                                    QPoint(x0, y0)}));
+    painter->drawPolyline(
+        QPolygon({QPoint(x0, y0), QPoint(x0 + width, y0), QPoint(x0 + width, y0 + height),
+                  QPoint(x0, y0 + height), QPoint(x0, y0)}));
     const int columnRule = x0 + columnWidths.first() + 7;
     painter->drawLine(columnRule, y0, columnRule, y0 + height);
     int y = y0;

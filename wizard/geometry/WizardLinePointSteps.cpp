@@ -1,7 +1,7 @@
 // The point topics of the line wizard: the first formula built from the boxes, its explanation,
 // and the step each later press takes on it.
-#include "wizard/geometry/WizardLine.h"
 #include "solve/StepPass.h"
+#include "wizard/geometry/WizardLine.h"
 
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
@@ -24,8 +24,7 @@
 
 using namespace LineTrees;
 
-namespace
-{
+namespace {
 
 // A pass of the step engine that simplifies; the context handed in may be
 // the problem's trial, which graphs.
@@ -98,9 +97,10 @@ void WizardLine::BuildPointSlopeTree(Tree_Object *line)
     Node_Object *left =
         Sum(line, {Name(QStringLiteral("y"), line), Subtracted(BoxNode(y1Box, line))});
     Node_Object *right = Product(
-        line, {Guarded(BoxNode(slopeBox, line)),
-               Bracket(Sum(line, {Name(QStringLiteral("x"), line), Subtracted(BoxNode(x1Box, line))}),
-                       line)});
+        line,
+        {Guarded(BoxNode(slopeBox, line)),
+         Bracket(Sum(line, {Name(QStringLiteral("x"), line), Subtracted(BoxNode(x1Box, line))}),
+                 line)});
     SetRoot(line, Equality(left, right, line));
 }
 

@@ -80,11 +80,12 @@ void WizardLineThroughTwoPointsExplanation::SimplifyTermsText()
 
 void WizardLineThroughTwoPointsExplanation::VerticalText()
 {
-    html = kCenter +
-           tr("<p>Since %1 and %2 are equal, the line is vertical.</p>",
-              "NOTE: %1 and %2 are the names of the two x coordinates.")
-               .arg(QStringLiteral("<b>x<sub>1</sub></b>"), QStringLiteral("<b>x<sub>2</sub></b>")) +
-           kCenterEnd;
+    html =
+        kCenter +
+        tr("<p>Since %1 and %2 are equal, the line is vertical.</p>",
+           "NOTE: %1 and %2 are the names of the two x coordinates.")
+            .arg(QStringLiteral("<b>x<sub>1</sub></b>"), QStringLiteral("<b>x<sub>2</sub></b>")) +
+        kCenterEnd;
 }
 
 void WizardLinePointSlopeExplanation::IntroText(Node_Object *m, Node_Object *x1, Node_Object *y1)

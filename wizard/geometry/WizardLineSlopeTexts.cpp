@@ -10,8 +10,7 @@
 
 using namespace LineTextParts;
 
-namespace
-{
+namespace {
 
 const QString kM = QStringLiteral("<b>m</b>");
 const QString kB = QStringLiteral("<b>b</b>");
@@ -121,8 +120,7 @@ void WizardLineDetermineIfHorizontalExplanation::IntroText(Node_Object *v, Node_
            kCenterEnd;
 }
 
-void WizardLineDetermineIfHorizontalExplanation::VerdictText(Node_Object *equation,
-                                                              bool horizontal)
+void WizardLineDetermineIfHorizontalExplanation::VerdictText(Node_Object *equation, bool horizontal)
 {
     html = kCenter +
            tr("<p>Every <a href = \"#HORIZONTAL\">horizontal</a> line can be written in the form "
@@ -192,8 +190,8 @@ void WizardLineDetermineIfParallelExplanation::IntroText()
             kCenterEnd;
 }
 
-void WizardLineDetermineIfParallelExplanation::ExplicitVerdictText(Node_Object *m1,
-                                                                   Node_Object *m2, bool parallel)
+void WizardLineDetermineIfParallelExplanation::ExplicitVerdictText(Node_Object *m1, Node_Object *m2,
+                                                                   bool parallel)
 {
     html = kCenter +
            tr("<p>Two <a href = \"#LINE\">lines</a> are parallel if their <a href = \"#SLOPE\">"

@@ -9,8 +9,7 @@
 
 using namespace LineTextParts;
 
-namespace
-{
+namespace {
 
 const QString kIndent = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
 const QString kPointSlope = QStringLiteral("y + -y_1 = m * (x + -x_1)");
@@ -67,13 +66,13 @@ void WizardLineParallelThroughPointExplanation::LineText(Node_Object *m, Node_Ob
                "used:</p><p>%1,</p><p>where %2 is the slope of the line.</p>",
                "NOTE: %1 is the point-slope formula and %2 the name of the slope.")
                 .arg(AddFormulaImage(kPointSlope), QStringLiteral("<b>m</b>"));
-    html += kCenterEnd + kGap +
-            tr("<p>In our example,</p><p>%1 slope %2 is equal to %3</p><p>%4 and the given point "
-               "is equal to %5.</p>",
-               "NOTE: %1 and %4 are indents, %2 the name of the slope, %3 its value and %5 the "
-               "given point.")
-                .arg(kIndent, QStringLiteral("<b>m</b>"), AddNodeImage(m), kIndent,
-                     PairImage(x1, y1));
+    html +=
+        kCenterEnd + kGap +
+        tr("<p>In our example,</p><p>%1 slope %2 is equal to %3</p><p>%4 and the given point "
+           "is equal to %5.</p>",
+           "NOTE: %1 and %4 are indents, %2 the name of the slope, %3 its value and %5 the "
+           "given point.")
+            .arg(kIndent, QStringLiteral("<b>m</b>"), AddNodeImage(m), kIndent, PairImage(x1, y1));
 }
 
 void WizardLineParallelThroughPointExplanation::VerticalLineText(Node_Object *x1)
@@ -117,11 +116,11 @@ void WizardLinePerpendicularThroughPointExplanation::IntroText(Node_Object *term
               "is the slope.</p>",
               "NOTE: %1 is the formula y = mx + b and %2 the name of the slope.")
                .arg(AddFormulaImage(kExplicitForm), QStringLiteral("<b>m</b>"));
-    html += kGap +
-            tr("<p>Since slopes of perpendicular lines are related by %1<p>we can then use the "
-               "point-slope formula</p><p>to find the equation of the required line.</p>",
-               "NOTE: %1 is the formula m1 = -1/m2.")
-                .arg(QStringLiteral("<b>m<sub>1</sub> = -1/m<sub>2</sub></b></p>"));
+    html +=
+        kGap + tr("<p>Since slopes of perpendicular lines are related by %1<p>we can then use the "
+                  "point-slope formula</p><p>to find the equation of the required line.</p>",
+                  "NOTE: %1 is the formula m1 = -1/m2.")
+                   .arg(QStringLiteral("<b>m<sub>1</sub> = -1/m<sub>2</sub></b></p>"));
     html += kGap + tr("<p>In our example, term %1 will be moved to the left side.</p>",
                       "NOTE: %1 is the term that moves.")
                        .arg(AddNodeImage(term));
@@ -230,27 +229,29 @@ void WizardLinePerpendicularThroughPointExplanation::ExplicitLineText(Node_Objec
 void WizardLineEvaluateExplanation::IntroText(Node_Object *equation, Node_Object *x, Node_Object *y)
 {
     if (x) {
-        html = kCenter +
-               tr("<p>In order to find the y-coordinate of a point given its x-coodinate,</p><p>we "
-                  "need to substitute the given value for %1 in the line <a href = \"#EQUATION\">"
-                  "equation</a>,</p><p>and then <a href = \"#SOLVE\">solve</a> for %2.</p><p>In our "
-                  "example, we substitute %3 for %4 in the equation</p><p>%5.</p>",
-                  "NOTE: %1 and %4 are the name of the variable x, %2 that of y, %3 the given "
-                  "value and %5 the line's equation.")
-                   .arg(QStringLiteral("<b>x</b>"), QStringLiteral("<b>y</b>"), AddNodeImage(x),
-                        QStringLiteral("<b>x</b>"), AddNodeImage(equation)) +
-               kCenterEnd;
+        html =
+            kCenter +
+            tr("<p>In order to find the y-coordinate of a point given its x-coodinate,</p><p>we "
+               "need to substitute the given value for %1 in the line <a href = \"#EQUATION\">"
+               "equation</a>,</p><p>and then <a href = \"#SOLVE\">solve</a> for %2.</p><p>In our "
+               "example, we substitute %3 for %4 in the equation</p><p>%5.</p>",
+               "NOTE: %1 and %4 are the name of the variable x, %2 that of y, %3 the given "
+               "value and %5 the line's equation.")
+                .arg(QStringLiteral("<b>x</b>"), QStringLiteral("<b>y</b>"), AddNodeImage(x),
+                     QStringLiteral("<b>x</b>"), AddNodeImage(equation)) +
+            kCenterEnd;
     } else if (y) {
-        html = kCenter +
-               tr("<p>In order to find the x-coordinate of a point given its y-coodinate,</p><p>we "
-                  "need to substitute the given value for %1 in the line <a href = \"#EQUATION\">"
-                  "equation</a>,</p><p>and then <a href = \"#SOLVE\">solve</a> for %2.</p><p>In our "
-                  "example, we substitute %3 for %4 in the equation</p><p>%5.</p>",
-                  "NOTE: %1 and %4 are the name of the variable y, %2 that of x, %3 the given "
-                  "value and %5 the line's equation.")
-                   .arg(QStringLiteral("<b>y</b>"), QStringLiteral("<b>x</b>"), AddNodeImage(y),
-                        QStringLiteral("<b>y</b>"), AddNodeImage(equation)) +
-               kCenterEnd;
+        html =
+            kCenter +
+            tr("<p>In order to find the x-coordinate of a point given its y-coodinate,</p><p>we "
+               "need to substitute the given value for %1 in the line <a href = \"#EQUATION\">"
+               "equation</a>,</p><p>and then <a href = \"#SOLVE\">solve</a> for %2.</p><p>In our "
+               "example, we substitute %3 for %4 in the equation</p><p>%5.</p>",
+               "NOTE: %1 and %4 are the name of the variable y, %2 that of x, %3 the given "
+               "value and %5 the line's equation.")
+                .arg(QStringLiteral("<b>y</b>"), QStringLiteral("<b>x</b>"), AddNodeImage(y),
+                     QStringLiteral("<b>y</b>"), AddNodeImage(equation)) +
+            kCenterEnd;
     }
 }
 

@@ -31,8 +31,7 @@
 #include <cmath>
 #include <memory>
 
-namespace
-{
+namespace {
 
 // Catalogue messages of this wizard.
 const int kPointsNotDifferent = 126;
@@ -186,8 +185,8 @@ void WizardParabola::PaintTexts(QPainter *painter)
         break;
     case WizardParabolaVertexDirectrix:
     case WizardParabolaFocusDirectrix:
-        DrawIndexedName(topic == WizardParabolaVertexDirectrix ? tr("Vertex") : tr("Focus"), 0, painter,
-                        QPoint(100, 100));
+        DrawIndexedName(topic == WizardParabolaVertexDirectrix ? tr("Vertex") : tr("Focus"), 0,
+                        painter, QPoint(100, 100));
         DrawIndexedName(x, 1, painter, QPoint(100, 150));
         DrawIndexedName(y, 1, painter, QPoint(300, 150));
         DrawIndexedName(tr("Enter the equation of the directrix", kEnterNote), 0, painter,
@@ -402,7 +401,8 @@ void WizardParabola::OptionSelected(int chosen)
 {
     horizontal = chosen != 0;
     optionChosen = true;
-    if (problem->LastIndex() < 0 && (topic != WizardParabolaThreePoints || CheckThreePointsOrientation()))
+    if (problem->LastIndex() < 0 &&
+        (topic != WizardParabolaThreePoints || CheckThreePointsOrientation()))
         AddFirstStep();
     if (page)
         page->UpdateContents();

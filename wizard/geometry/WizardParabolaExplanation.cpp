@@ -15,8 +15,7 @@
 
 #include <vector>
 
-namespace
-{
+namespace {
 
 const QString kIndent = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
 const QString kExampleEnd = QStringLiteral("</center><p> <br> </p>");
@@ -48,8 +47,8 @@ bool HasNumber(Node_Object *node)
 // The picture of the pair (x, y) of copies of the values.
 QString PairImage(Explanation *step, Node_Object *x, Node_Object *y)
 {
-    Node_Object *pair = step->MakeOrderedPair(ConicTrees::CopyFor(x, nullptr),
-                                              ConicTrees::CopyFor(y, nullptr));
+    Node_Object *pair =
+        step->MakeOrderedPair(ConicTrees::CopyFor(x, nullptr), ConicTrees::CopyFor(y, nullptr));
     Node_Object::SetOwnerRecursive(pair->owner, pair);
     const QString picture = step->AddNodeImage(pair);
     Explanation::ReleaseOrderedPair(pair);
@@ -122,9 +121,8 @@ void WizardParabolaFocusDirectrixExplanation::Compose(Node_Object *pointX, Node_
                                                       Node_Object *directrix, bool vertical)
 {
     const QString formula =
-        vertical
-            ? QStringLiteral("y = 1/(2(y_1 + -k)) * (x^2 + -2*x_1*x + x_1^2) + 1/2*(y_1 + k)")
-            : QStringLiteral("x = 1/(2(x_1 + -k)) * (y^2 + -2*y_1*y + y_1^2) + 1/2*(x_1 + k)");
+        vertical ? QStringLiteral("y = 1/(2(y_1 + -k)) * (x^2 + -2*x_1*x + x_1^2) + 1/2*(y_1 + k)")
+                 : QStringLiteral("x = 1/(2(x_1 + -k)) * (y^2 + -2*y_1*y + y_1^2) + 1/2*(x_1 + k)");
     html = QStringLiteral("<center>") +
            tr("<p>In order to find the <a href = \"#EQUATION\">equation</a> of a <a href = "
               "\"#PARABOLA\">parabola</a></p><p>when its focus and its directrix are "
@@ -236,8 +234,8 @@ void WizardParabolaFindVertexExplanation::Compose(Node_Object *vertex, bool vert
             QStringLiteral("</center>");
     // The note on the sign: the coordinate inside the square is the one
     // that appears with its sign turned round in the equation.
-    Node_Object *pair = vertex && vertex->type == NodeType::Parenthesis ? vertex->firstChild
-                                                                       : nullptr;
+    Node_Object *pair =
+        vertex && vertex->type == NodeType::Parenthesis ? vertex->firstChild : nullptr;
     Node_Object *deciding = nullptr;
     if (pair && pair->childCount == 2)
         deciding = vertical ? pair->firstChild : pair->lastChild;
@@ -264,16 +262,15 @@ void WizardParabolaFindVertexExplanation::Compose(Node_Object *vertex, bool vert
     html += QStringLiteral("<center>") + note + QStringLiteral("</center>");
 }
 
-namespace
-{
+namespace {
 // f = (h, 1/(4a) + k) or its horizontal form, the picture of it.
 QString FocusFormula(Explanation *step, bool vertical)
 {
     Node_Object *formula = step->ParseFormula(QStringLiteral("f = x"));
-    Node_Object *first = step->ParseFormula(vertical ? QStringLiteral("h")
-                                                     : QStringLiteral("1/(4*a) + h"));
-    Node_Object *second = step->ParseFormula(vertical ? QStringLiteral("1/(4*a) + k")
-                                                      : QStringLiteral("k"));
+    Node_Object *first =
+        step->ParseFormula(vertical ? QStringLiteral("h") : QStringLiteral("1/(4*a) + h"));
+    Node_Object *second =
+        step->ParseFormula(vertical ? QStringLiteral("1/(4*a) + k") : QStringLiteral("k"));
     QString picture;
     if (formula && first && second && formula->lastChild) {
         Node_Object *pair = step->MakeOrderedPair(first, second);
@@ -320,8 +317,8 @@ void WizardParabolaFindFocusExplanation::Compose(Node_Object *h, Node_Object *k,
     ExampleValues(this, h, k, a);
 }
 
-void WizardParabolaFindDirectrixExplanation::Compose(Node_Object *h, Node_Object *k,
-                                                     Node_Object *a, bool vertical)
+void WizardParabolaFindDirectrixExplanation::Compose(Node_Object *h, Node_Object *k, Node_Object *a,
+                                                     bool vertical)
 {
     const QString form = AddFormulaImage(GraphableForm(vertical));
     const QString directrix = AddFormulaImage(vertical ? QStringLiteral("y = -1/(4a) + k")
@@ -361,14 +358,15 @@ void WizardParabolaFindAxisExplanation::Compose(Node_Object *value, Node_Object 
                     .arg(AddFormulaImage(QStringLiteral("y = k")),
                          AddFormulaImage(QStringLiteral("k")));
     // The source text's "of<p><p>the axis" is its translation key as it stands.
-    html += tr("<p>Once the parabola equation is in its standard form</p><p>%1</p><p>we know that "
-               "%2 represents the vertex of the parabola.</p><p>In our example, %3 = %4, "
-               "therefore the equation of<p><p>the axis of symmetry of the parabola is</p><p>"
-               "%5.</p>")
-                .arg(AddFormulaImage(GraphableForm(vertical)), kVertexHK,
-                     vertical ? QStringLiteral("<b>h</b>") : QStringLiteral("<b>k</b>"),
-                     value ? AddNodeImage(value) : QString(), axis ? AddNodeImage(axis) : QString()) +
-            QStringLiteral("</center>");
+    html +=
+        tr("<p>Once the parabola equation is in its standard form</p><p>%1</p><p>we know that "
+           "%2 represents the vertex of the parabola.</p><p>In our example, %3 = %4, "
+           "therefore the equation of<p><p>the axis of symmetry of the parabola is</p><p>"
+           "%5.</p>")
+            .arg(AddFormulaImage(GraphableForm(vertical)), kVertexHK,
+                 vertical ? QStringLiteral("<b>h</b>") : QStringLiteral("<b>k</b>"),
+                 value ? AddNodeImage(value) : QString(), axis ? AddNodeImage(axis) : QString()) +
+        QStringLiteral("</center>");
 }
 
 void WizardParabolaFindXInterceptExplanation::Compose(bool vertical)
@@ -449,13 +447,14 @@ void WizardParabolaDetermineHowOpensExplanation::Compose(Node_Object *term,
     const QString valueImage = coefficient ? AddNodeImage(coefficient) : QString();
     html += QStringLiteral("<center>");
     if (vertical)
-        html += tr("<p>In order to determine whether a vertical <a href = "
-                   "\"#PARABOLA\">parabola</a> of the form</p><p>%1,</p><p>opens up or down, we "
-                   "need to evaluate</p><p>the <a href = \"#COEFFICIENT\">coefficient</a> of the "
-                   "leading term</p><p>%2.</p><p>If this coefficient is positive, then the parabola "
-                   "opens up;</p><p>if it is negative, it opens down.</p><p>In our example, %3 = "
-                   "%4.</p>")
-                    .arg(form, termImage, kA, valueImage);
+        html +=
+            tr("<p>In order to determine whether a vertical <a href = "
+               "\"#PARABOLA\">parabola</a> of the form</p><p>%1,</p><p>opens up or down, we "
+               "need to evaluate</p><p>the <a href = \"#COEFFICIENT\">coefficient</a> of the "
+               "leading term</p><p>%2.</p><p>If this coefficient is positive, then the parabola "
+               "opens up;</p><p>if it is negative, it opens down.</p><p>In our example, %3 = "
+               "%4.</p>")
+                .arg(form, termImage, kA, valueImage);
     else
         html += tr("<p>In order to determine whether an horizontal <a href = "
                    "\"#PARABOLA\">parabola</a> of the form</p><p>%1,</p><p>opens toward right or "

@@ -5,8 +5,8 @@
 #include "document/Paper.h"
 #include "document/ProblemXml.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "simplify/TreeHelpers.h"
 #include "wizard/InputBox.h"
@@ -22,8 +22,7 @@ using GeometryForm::AnyFilled;
 using GeometryForm::SetText;
 using GeometryForm::TextOf;
 
-namespace
-{
+namespace {
 
 bool TypesEquationTopic(int topic)
 {
@@ -75,8 +74,9 @@ void WizardParabola::WriteXml(QDomDocument &document, QDomElement &element)
         write("y3", y3);
         break;
     }
-    const bool option = (topic == WizardParabolaThreePoints || topic == WizardParabolaVertexAndPoint) &&
-                        problem->LastIndex() >= 0;
+    const bool option =
+        (topic == WizardParabolaThreePoints || topic == WizardParabolaVertexAndPoint) &&
+        problem->LastIndex() >= 0;
     if (option)
         values.setAttribute(QStringLiteral("Option"), horizontal ? 1 : 0);
     element.appendChild(values);
@@ -144,7 +144,7 @@ bool WizardParabola::CanReuseData(WizardType target)
         if (target == WizardParabolaVertexFocus)
             return AnyFilled({x1, x2, y1, y2});
         if (target == WizardParabolaVertexDirectrix || target == WizardParabolaVertexAndPoint)
-            return AnyFilled({x2, y2}); // the vertex
+            return AnyFilled({x2, y2});                                       // the vertex
         return target == WizardParabolaFocusDirectrix && AnyFilled({x1, y1}); // the focus
     case WizardParabolaVertexDirectrix:
     case WizardParabolaFocusDirectrix: {
@@ -155,7 +155,9 @@ bool WizardParabola::CanReuseData(WizardType target)
             return typedLine;
         // The vertex of 17 goes to the vertex topics, the focus of 18 to 16.
         return topic == WizardParabolaVertexDirectrix
-                   ? (target == WizardParabolaVertexFocus || target == WizardParabolaVertexAndPoint) && point
+                   ? (target == WizardParabolaVertexFocus ||
+                      target == WizardParabolaVertexAndPoint) &&
+                         point
                    : target == WizardParabolaVertexFocus && point;
     }
     case WizardParabolaVertexAndPoint:
@@ -170,7 +172,8 @@ bool WizardParabola::CanReuseData(WizardType target)
 WizardData *WizardParabola::CreateWizardData()
 {
     auto *data = new WizardData(topic);
-    if (topic == WizardParabolaVertexFocus || topic == WizardParabolaVertexAndPoint || TypesDirectrix())
+    if (topic == WizardParabolaVertexFocus || topic == WizardParabolaVertexAndPoint ||
+        TypesDirectrix())
         for (const InputBox *box : Boxes())
             WizardData::AddValue(data, TextOf(box));
     if (TypesEquation() || TypesDirectrix()) {
@@ -199,7 +202,8 @@ void WizardParabola::CopyWizardData(WizardData *data)
         if (source == WizardParabolaVertexFocus) {
             copy(x1, y1, 0);
             copy(x2, y2, 2);
-        } else if (source == WizardParabolaVertexDirectrix || source == WizardParabolaVertexAndPoint) {
+        } else if (source == WizardParabolaVertexDirectrix ||
+                   source == WizardParabolaVertexAndPoint) {
             copy(x2, y2, 0);
         } else if (source == WizardParabolaFocusDirectrix) {
             copy(x1, y1, 0);
@@ -212,7 +216,8 @@ void WizardParabola::CopyWizardData(WizardData *data)
         else if (source == topic ||
                  (topic == WizardParabolaVertexDirectrix && source == WizardParabolaVertexAndPoint))
             copy(x1, y1, 0);
-        expression = source == WizardParabolaVertexDirectrix || source == WizardParabolaFocusDirectrix;
+        expression =
+            source == WizardParabolaVertexDirectrix || source == WizardParabolaFocusDirectrix;
         break;
     case WizardParabolaVertexAndPoint:
         if (source == WizardParabolaVertexFocus)
@@ -230,7 +235,8 @@ void WizardParabola::CopyWizardData(WizardData *data)
         TakeCopyIntoLine(problem->FirstLine(), data->savedStep);
 }
 
-// --- Printing -------------------------------------------------------------------------------------
+// --- Printing
+// -------------------------------------------------------------------------------------
 
 void WizardParabola::PrintWithoutExplanation(QPainter &painter, QPrinter &printer, int pageWidth)
 {
@@ -262,8 +268,8 @@ void WizardParabola::PrintWithoutExplanation(QPainter &painter, QPrinter &printe
         break;
     case WizardParabolaVertexDirectrix:
     case WizardParabolaFocusDirectrix:
-        DrawIndexedName(topic == WizardParabolaVertexDirectrix ? tr("Vertex") : tr("Focus"), 0, &painter,
-                        QPoint(100, y0));
+        DrawIndexedName(topic == WizardParabolaVertexDirectrix ? tr("Vertex") : tr("Focus"), 0,
+                        &painter, QPoint(100, y0));
         DrawIndexedName(x, 0, &painter, QPoint(100, y0 + 25));
         DrawIndexedName(y, 0, &painter, QPoint(300, y0 + 25));
         DrawIndexedName(tr("Enter the equation of the directrix", kEnterNote), 0, &painter,

@@ -1,16 +1,16 @@
 // The parabola wizard's solution lines: the first line of each topic built from the inputs, the
 // reading of the graphable form, the answer lines and the path of each topic, one line a step.
-#include "wizard/geometry/WizardParabola.h"
 #include "solve/StepPass.h"
+#include "wizard/geometry/WizardParabola.h"
 
 #include "document/Paper.h"
+#include "explain/Explanation.h"
 #include "expr/BusyGuard.h"
 #include "expr/Data.h"
-#include "expr/Node_Object.h"
 #include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Forest_Object.h"
-#include "explain/Explanation.h"
 #include "graph/GraphKind.h"
 #include "graph/GraphStep.h"
 #include "graph/VariableScope.h"
@@ -30,8 +30,7 @@
 
 using namespace ConicTrees;
 
-namespace
-{
+namespace {
 
 // Lines the wizard writes itself show at every visibility level.
 const int kAlwaysShown = 5;
@@ -83,13 +82,11 @@ Node_Object *FormulaProduct(Tree_Object *line, const QString &factor, Node_Objec
                             const QString &variable, Node_Object *middle1, Node_Object *middle2,
                             Node_Object *square)
 {
-    Node_Object *fraction =
-        Fraction(Number(QStringLiteral("1"), line),
-                 Product(line, {Number(factor, line), Bracket(difference)}));
+    Node_Object *fraction = Fraction(Number(QStringLiteral("1"), line),
+                                     Product(line, {Number(factor, line), Bracket(difference)}));
     Node_Object *middle = Product(line, {Number(QStringLiteral("2"), line), middle1, middle2});
     middle->sign = '-';
-    Node_Object *trinomial =
-        Sum(line, {Square(Letter(variable, line)), middle, Square(square)});
+    Node_Object *trinomial = Sum(line, {Square(Letter(variable, line)), middle, Square(square)});
     return Product(line, {fraction, Bracket(trinomial)});
 }
 
@@ -244,9 +241,9 @@ void WizardParabola::BuildFirstStep(Tree_Object *line)
         // Focus (x1, y1), vertex (x2, y2); focus and vertex one above the
         // other make a vertical parabola.
         const bool vertical = GeometryForm::Value(y1) != GeometryForm::Value(y2);
-        InputBox *focusAlong = vertical ? y1 : x1;   // the coordinate that differs
+        InputBox *focusAlong = vertical ? y1 : x1; // the coordinate that differs
         InputBox *vertexAlong = vertical ? y2 : x2;
-        InputBox *focusAcross = vertical ? x1 : y1;  // the coordinate they share
+        InputBox *focusAcross = vertical ? x1 : y1; // the coordinate they share
         InputBox *vertexAt = vertical ? y2 : x2;
         const QString variable = vertical ? QStringLiteral("y") : QStringLiteral("x");
         Node_Object *product = FormulaProduct(
@@ -254,8 +251,8 @@ void WizardParabola::BuildFirstStep(Tree_Object *line)
             Sum(line, {::Value(focusAlong, line), Subtracted(Input(vertexAlong, line))}),
             Partner(variable), ::Value(focusAcross, line), Letter(Partner(variable), line),
             ::Value(focusAcross, line));
-        SetExpression(line, Equals(Letter(variable, line),
-                                   Sum(line, {product, ::Value(vertexAt, line)})));
+        SetExpression(
+            line, Equals(Letter(variable, line), Sum(line, {product, ::Value(vertexAt, line)})));
         ExplainVertexFocus(line);
         break;
     }
@@ -272,23 +269,20 @@ void WizardParabola::BuildFirstStep(Tree_Object *line)
         InputBox *across = horizontalParabola ? y1 : x1;
         Node_Object *difference = Sum(line, {::Value(along, line), Subtracted(d)});
         if (topic == WizardParabolaVertexDirectrix) {
-            Node_Object *product =
-                FormulaProduct(line, QStringLiteral("4"), difference, Partner(variable),
-                               Letter(Partner(variable), line), ::Value(across, line),
-                               ::Value(across, line));
-            SetExpression(line, Equals(Letter(variable, line),
-                                       Sum(line, {product, ::Value(along, line)})));
+            Node_Object *product = FormulaProduct(
+                line, QStringLiteral("4"), difference, Partner(variable),
+                Letter(Partner(variable), line), ::Value(across, line), ::Value(across, line));
+            SetExpression(
+                line, Equals(Letter(variable, line), Sum(line, {product, ::Value(along, line)})));
             ExplainVertexDirectrix(line);
         } else {
-            Node_Object *product =
-                FormulaProduct(line, QStringLiteral("2"), difference, Partner(variable),
-                               Letter(Partner(variable), line), ::Value(across, line),
-                               ::Value(across, line));
-            Node_Object *midpoint =
-                Product(line, {Fraction(Number(QStringLiteral("1"), line),
-                                        Number(QStringLiteral("2"), line)),
-                               Bracket(Sum(line, {::Value(along, line),
-                                                  Bracketed(CopyFor(d, line))}))});
+            Node_Object *product = FormulaProduct(
+                line, QStringLiteral("2"), difference, Partner(variable),
+                Letter(Partner(variable), line), ::Value(across, line), ::Value(across, line));
+            Node_Object *midpoint = Product(
+                line,
+                {Fraction(Number(QStringLiteral("1"), line), Number(QStringLiteral("2"), line)),
+                 Bracket(Sum(line, {::Value(along, line), Bracketed(CopyFor(d, line))}))});
             SetExpression(line, Equals(Letter(variable, line), Sum(line, {product, midpoint})));
             ExplainFocusDirectrix(line);
         }
@@ -300,8 +294,8 @@ void WizardParabola::BuildFirstStep(Tree_Object *line)
         InputBox *pointIn = horizontal ? y2 : x2;
         InputBox *vertexIn = horizontal ? y1 : x1;
         InputBox *vertexAdded = horizontal ? x1 : y1;
-        Node_Object *square = Square(
-            Bracket(Sum(line, {Input(pointIn, line), Subtracted(Input(vertexIn, line))})));
+        Node_Object *square =
+            Square(Bracket(Sum(line, {Input(pointIn, line), Subtracted(Input(vertexIn, line))})));
         Node_Object *right = Sum(line, {Product(line, {Letter(QStringLiteral("a"), line), square}),
                                         ::Value(vertexAdded, line)});
         SetExpression(line, Equals(Input(pointLeft, line), right));
@@ -332,17 +326,17 @@ Node_Object *WizardParabola::MakeQuadraticEquation(Node_Object *u, Node_Object *
 {
     Node_Object *base = Bracketed(u);
     Node_Object *right = Sum(
-        line, {Product(line, {Letter(QStringLiteral("a"), line),
-                              Power(base, SignedNumber(2.0, line))}),
-               Product(line, {Letter(QStringLiteral("b"), line), CopyFor(base, line)}),
-               Letter(QStringLiteral("c"), line)});
+        line,
+        {Product(line, {Letter(QStringLiteral("a"), line), Power(base, SignedNumber(2.0, line))}),
+         Product(line, {Letter(QStringLiteral("b"), line), CopyFor(base, line)}),
+         Letter(QStringLiteral("c"), line)});
     return Equals(w, right);
 }
 
 // --- Reading the graphable form ---------------------------------------------------------------
 
-void WizardParabola::ReadVertexForm(Tree_Object *line, Node_Object *&vertexX,
-                                    Node_Object *&vertexY, Node_Object *&p, bool &vertical)
+void WizardParabola::ReadVertexForm(Tree_Object *line, Node_Object *&vertexX, Node_Object *&vertexY,
+                                    Node_Object *&p, bool &vertical)
 {
     Node_Object *root = line ? line->root : nullptr;
     if (!root || root->type != NodeType::Equal || !root->firstChild ||
@@ -389,10 +383,11 @@ void WizardParabola::ReadVertexForm(Tree_Object *line, Node_Object *&vertexX,
     vertexY = vertical ? t : s;
 }
 
-// --- Answer lines -----------------------------------------------------------------------------------
+// --- Answer lines
+// -----------------------------------------------------------------------------------
 
-void WizardParabola::MakeVertexLine(Tree_Object *line, Node_Object *vertexX,
-                                    Node_Object *vertexY, Node_Object *p)
+void WizardParabola::MakeVertexLine(Tree_Object *line, Node_Object *vertexX, Node_Object *vertexY,
+                                    Node_Object *p)
 {
     if (p)
         Node_Object::DeleteSubtree(p);
@@ -407,13 +402,12 @@ void WizardParabola::MakeAxisLine(Tree_Object *line, Node_Object *vertexX, Node_
         Node_Object::DeleteSubtree(p);
     Node_Object *kept = vertical ? vertexX : vertexY;
     Node_Object::DeleteSubtree(vertical ? vertexY : vertexX);
-    SetExpression(line, Equals(Letter(vertical ? QStringLiteral("x") : QStringLiteral("y"), line),
-                               kept));
+    SetExpression(line,
+                  Equals(Letter(vertical ? QStringLiteral("x") : QStringLiteral("y"), line), kept));
     RaiseLevel(line);
 }
 
-namespace
-{
+namespace {
 // The a of p = 1/(4·a): the last factor of the denominator, or 1.
 Node_Object *CoefficientOf(Node_Object *p, Tree_Object *line)
 {
@@ -456,8 +450,8 @@ void WizardParabola::MakeDirectrixLine(Tree_Object *line, Node_Object *vertexX,
     p->sign = p->sign == '-' ? '+' : '-';
     Node_Object *right = vertical ? Sum(line, {p, vertexY}) : Sum(line, {p, vertexX});
     Node_Object::DeleteSubtree(vertical ? vertexX : vertexY);
-    SetExpression(line, Equals(Letter(vertical ? QStringLiteral("y") : QStringLiteral("x"), line),
-                               right));
+    SetExpression(
+        line, Equals(Letter(vertical ? QStringLiteral("y") : QStringLiteral("x"), line), right));
     RaiseLevel(line);
     auto *step = new WizardParabolaFindDirectrixExplanation(line->root);
     line->explanations.emplace_back(step);
@@ -505,8 +499,8 @@ bool WizardParabola::MakeVertexPointResult(Tree_Object *line)
     a->sign = '+';
     InputBox *vertexIn = horizontal ? y1 : x1;
     InputBox *vertexAdded = horizontal ? x1 : y1;
-    Node_Object *square = Square(Bracket(
-        Sum(line, {Letter(Partner(left), line), Subtracted(Input(vertexIn, line))})));
+    Node_Object *square = Square(
+        Bracket(Sum(line, {Letter(Partner(left), line), Subtracted(Input(vertexIn, line))})));
     Node_Object *first = Product(line, {a, square});
     first->sign = sign;
     line->explanations.clear();

@@ -3,8 +3,7 @@
 
 #include <limits>
 
-namespace
-{
+namespace {
 
 __extension__ typedef __int128 Wide;
 
@@ -57,7 +56,8 @@ IntFraction &NormalizeFraction(IntFraction &fraction)
 {
     // Negating INT64_MIN alone would wrap; the reduction is done wide and a
     // part that cannot be narrowed keeps the fraction as it was.
-    if (const std::optional<IntFraction> reduced = Reduced(fraction.numerator, fraction.denominator))
+    if (const std::optional<IntFraction> reduced =
+            Reduced(fraction.numerator, fraction.denominator))
         fraction = *reduced;
     return fraction;
 }

@@ -17,8 +17,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // Passes a tree gets to become a standard polynomial.
 const int kMaxSimplifyPasses = 10;
@@ -155,7 +154,8 @@ void DivideByCommonFactor(Node_Object *&root, qint64 g, bool withVariable)
     Tree_Object *owner = root->owner;
     Node_Object *factor = FractionToNode(owner, IntFraction{g, 1});
     if (withVariable)
-        factor = LineTrees::Product(owner, {factor, LineTrees::Name(FirstVariableName(root), owner)});
+        factor =
+            LineTrees::Product(owner, {factor, LineTrees::Name(FirstVariableName(root), owner)});
     std::vector<Node_Object *> terms;
     if (root->type == NodeType::Plus) {
         for (Node_Object *child = root->firstChild; child; child = child->next)
@@ -189,8 +189,8 @@ int NormalizeDivisionPair(Node_Object *&dividend, Node_Object *&divisor)
         divisor->CloneSubtree(), Node_Object::DeleteSubtree);
     if (!SimplifyToStandardPolynomials(&context, dividend, divisor))
         return 2;
-    bool changed = !EqualTrees(dividend, dividendBefore.get()) ||
-                   !EqualTrees(divisor, divisorBefore.get());
+    bool changed =
+        !EqualTrees(dividend, dividendBefore.get()) || !EqualTrees(divisor, divisorBefore.get());
 
     TermList all;
     CollectTerms(dividend, all);

@@ -12,15 +12,15 @@ class StepContext;
 // What a recorded step writes. The numbers are the order of a division
 // and never change.
 enum class LongDivisionStepKind : int {
-    Simplified = 0,   // the operands simplified or a common factor cancelled
-    ZerosWritten = 1, // zero terms written into the operands
-    SetUp = 2,        // divisor and dividend written side by side
-    QuotientTerm = 3, // one term of the quotient
-    Product = 4,      // the new quotient term times one divisor term
+    Simplified = 0,    // the operands simplified or a common factor cancelled
+    ZerosWritten = 1,  // zero terms written into the operands
+    SetUp = 2,         // divisor and dividend written side by side
+    QuotientTerm = 3,  // one term of the quotient
+    Product = 4,       // the new quotient term times one divisor term
     SubtractStart = 5, // the rule under the products
-    Difference = 6,   // one term of the new remainder line
-    Result = 7,       // P/D = Q + R/D
-    ZerosRemoved = 8, // the zero terms taken out of the result
+    Difference = 6,    // one term of the new remainder line
+    Result = 7,        // P/D = Q + R/D
+    ZerosRemoved = 8,  // the zero terms taken out of the result
 };
 
 // One step, with value copies of the lists as they stood when it was
@@ -31,8 +31,8 @@ struct LongDivisionStep
     LongDivisionStepKind kind = LongDivisionStepKind::Simplified;
     TermList dividend;
     TermList divisor;
-    PolyTerm term;     // the quotient term, product or difference just written
-    TermList quotient; // the quotient terms found so far
+    PolyTerm term;      // the quotient term, product or difference just written
+    TermList quotient;  // the quotient terms found so far
     TermList remainder; // the remainder line written so far
 };
 
@@ -40,8 +40,7 @@ using LongDivisionSteps = std::list<LongDivisionStep>;
 using LongDivisionStepIt = LongDivisionSteps::const_iterator;
 
 // What DividePolynomials reports.
-namespace DivisionResult
-{
+namespace DivisionResult {
 enum : int {
     Done = 0,
     NotPolynomials = 1, // the operands do not become standard polynomials

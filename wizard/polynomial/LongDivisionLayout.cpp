@@ -19,8 +19,7 @@
 #include <climits>
 #include <numeric>
 
-namespace
-{
+namespace {
 
 // The bracket stands 10 right of the divisor, the dividend 20.
 const int kBracketGap = 10;
@@ -177,8 +176,8 @@ bool LayoutAddStep(LongDivisionLayout &layout, const LongDivisionStep &step)
         return true;
     }
     case LongDivisionStepKind::QuotientTerm:
-        layout.quotientCells.push_back(TermCell(layout, layout.dividendVariable, step.term,
-                                                !layout.quotientCells.empty()));
+        layout.quotientCells.push_back(
+            TermCell(layout, layout.dividendVariable, step.term, !layout.quotientCells.empty()));
         ++layout.currentRow;
         return true;
     case LongDivisionStepKind::Product:
@@ -354,8 +353,8 @@ void PaintLayout(const LongDivisionLayout &layout, QPainter *painter, bool onScr
             Tree_Object *cell = layout.Cell(r, c);
             if (!cell)
                 continue;
-            const bool shown = r < layout.shownRows ||
-                               (r == layout.shownRows && c < layout.shownColumns);
+            const bool shown =
+                r < layout.shownRows || (r == layout.shownRows && c < layout.shownColumns);
             if (greying && !shown)
                 PaintGreyed(cell, painter);
             else
@@ -389,8 +388,7 @@ std::unique_ptr<LongDivisionMarks> MarksForPoint(const LongDivisionSteps &steps,
             Tree_Object *leading = nullptr;
             for (int c = 0; c < layout.columnCount && !leading; ++c)
                 leading = layout.Cell(line, c);
-            AddCells(marks->operands, layout,
-                     {leading, layout.divisorCells.front().get()});
+            AddCells(marks->operands, layout, {leading, layout.divisorCells.front().get()});
             layout.shownRows = line + 1;
             layout.shownColumns = -1;
             return marks;
@@ -401,7 +399,8 @@ std::unique_ptr<LongDivisionMarks> MarksForPoint(const LongDivisionSteps &steps,
     while (row + 1 < static_cast<int>(layout.grid.size()) && y >= RowTop(layout, row + 1))
         ++row;
     if (row == 0) {
-        const LongDivisionStepIt setUp = FindStepForward(steps.begin(), end, LongDivisionStepKind::SetUp);
+        const LongDivisionStepIt setUp =
+            FindStepForward(steps.begin(), end, LongDivisionStepKind::SetUp);
         if (setUp == end)
             return nullptr;
         auto marks = std::make_unique<LongDivisionMarks>(layout.origin.x(), layout.origin.y(),
@@ -438,10 +437,9 @@ std::unique_ptr<LongDivisionMarks> MarksForPoint(const LongDivisionSteps &steps,
         NthStepOfKind(steps.begin(), end, LongDivisionStepKind::QuotientTerm, quotientIndex);
     if (quotientTerm == end)
         return nullptr;
-    const LongDivisionStepIt step =
-        NthStepOfKind(std::next(quotientTerm), end,
-                      product ? LongDivisionStepKind::Product : LongDivisionStepKind::Difference,
-                      index);
+    const LongDivisionStepIt step = NthStepOfKind(
+        std::next(quotientTerm), end,
+        product ? LongDivisionStepKind::Product : LongDivisionStepKind::Difference, index);
     if (step == end)
         return nullptr;
     Tree_Object *cell = layout.Cell(row, column);
@@ -484,8 +482,8 @@ Tree_Object *StepCell(const LongDivisionSteps &steps, const LongDivisionLayout &
                    : nullptr;
     case LongDivisionStepKind::Product:
     case LongDivisionStepKind::Difference: {
-        const int row = 2 * (quotientTerms - 1) +
-                        (step->kind == LongDivisionStepKind::Product ? 1 : 2);
+        const int row =
+            2 * (quotientTerms - 1) + (step->kind == LongDivisionStepKind::Product ? 1 : 2);
         // The lone 0 of a division without quotient terms has no place.
         return layout.Cell(row, layout.columnCount - step->term.exponent - 1);
     }
@@ -537,8 +535,8 @@ void PaintDivisionMarks(QPainter *painter, const LongDivisionMarks &marks, int p
         if (leading.left() == result.left())
             DrawBar(painter, result.left(), result.right(), (result.bottom() + leading.top()) / 2);
         else
-            DrawElbowArrow(painter, result.center().x(), result.center().y(),
-                           leading.center().y(), leading.center().x());
+            DrawElbowArrow(painter, result.center().x(), result.center().y(), leading.center().y(),
+                           leading.center().x());
         break;
     }
     default:

@@ -41,8 +41,8 @@ struct LongDivisionLayout
     int rowCount = 0;
     int columnCount = 0; // the completed dividend's terms
     std::vector<int> columnWidths;
-    std::vector<int> rowHeights; // the quotient row, then one per grid row
-    std::vector<int> ruleRows;   // the grid row current after each rule
+    std::vector<int> rowHeights;                    // the quotient row, then one per grid row
+    std::vector<int> ruleRows;                      // the grid row current after each rule
     QString dividendVariable = QStringLiteral("x"); // quotient, dividend, products, differences
     QString divisorVariable = QStringLiteral("x");
     Paper *page = nullptr; // the cells' page; may be null

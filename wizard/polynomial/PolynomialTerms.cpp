@@ -11,8 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 // The largest magnitude up to which every integer is a double.
 const double kExactIntegerLimit = 9007199254740992.0; // 2^53
@@ -84,9 +83,10 @@ void SortTermsByDegree(Node_Object *root)
     std::vector<Node_Object *> children;
     for (Node_Object *child = root->firstChild; child; child = child->next)
         children.push_back(child);
-    std::stable_sort(children.begin(), children.end(), [](const Node_Object *a, const Node_Object *b) {
-        return Node_Object::PowerExponent(a) > Node_Object::PowerExponent(b);
-    });
+    std::stable_sort(children.begin(), children.end(),
+                     [](const Node_Object *a, const Node_Object *b) {
+                         return Node_Object::PowerExponent(a) > Node_Object::PowerExponent(b);
+                     });
     // Relinked in the new order; the nodes themselves and their signs stay.
     Node_Object *previous = nullptr;
     for (Node_Object *child : children) {
@@ -146,8 +146,8 @@ Node_Object *FractionToNode(Tree_Object *owner, const IntFraction &fraction)
     return node;
 }
 
-Node_Object *TermToNode(Tree_Object *owner, const QString &variable,
-                        const IntFraction &coefficient, int exponent)
+Node_Object *TermToNode(Tree_Object *owner, const QString &variable, const IntFraction &coefficient,
+                        int exponent)
 {
     if (exponent == 0)
         return FractionToNode(owner, coefficient);

@@ -62,8 +62,8 @@ Node_Object *FractionToNode(Tree_Object *owner, const IntFraction &fraction);
 // The number alone for exponent 0; otherwise the variable (or its power),
 // alone for the coefficients ±1 with their sign, else a product of the
 // coefficient and the variable part carrying the coefficient's sign once.
-Node_Object *TermToNode(Tree_Object *owner, const QString &variable,
-                        const IntFraction &coefficient, int exponent);
+Node_Object *TermToNode(Tree_Object *owner, const QString &variable, const IntFraction &coefficient,
+                        int exponent);
 Node_Object *TermToNode(Tree_Object *owner, const QString &variable, const PolyTerm &term);
 // One term: its node; otherwise a sum of the terms' nodes (an empty list an
 // empty sum), each with its own sign, so that a negative term reads as

@@ -31,8 +31,7 @@
 #include <cmath>
 #include <iterator>
 
-namespace
-{
+namespace {
 
 const int kInputLineY = 200;
 // "All the steps will be deleted." (the catalogue adds its question).
@@ -116,7 +115,8 @@ bool HasTooLargeNumber(const Node_Object *root)
     return AnyNode(root, [](const Node_Object *node) {
         return (node->type == NodeType::Value && ValueOf(node) > double(INT_MAX)) ||
                (node->type == NodeType::Power && node->lastChild &&
-                node->lastChild->type == NodeType::Value && ValueOf(node->lastChild) > kMaxExponent);
+                node->lastChild->type == NodeType::Value &&
+                ValueOf(node->lastChild) > kMaxExponent);
     });
 }
 
@@ -306,7 +306,7 @@ int WizardPolynomialLongDivision::VisibilityLevel() const
 }
 
 LongDivisionStepIt WizardPolynomialLongDivision::AdvanceByVisibility(LongDivisionStepIt position,
-                                                                    int level) const
+                                                                     int level) const
 {
     const LongDivisionStepIt end = steps.end();
     if (position == end || level <= 0)
@@ -366,8 +366,8 @@ void WizardPolynomialLongDivision::ShowPendingMessage()
 
 void WizardPolynomialLongDivision::SolveUntil(LongDivisionStepIt target)
 {
-    for (int guard = 0; guard < PageWizard::kMaxSolutionSteps && nextStep != steps.end() &&
-                        nextStep != target;
+    for (int guard = 0;
+         guard < PageWizard::kMaxSolutionSteps && nextStep != steps.end() && nextStep != target;
          ++guard)
         SolveStep();
 }
@@ -500,8 +500,8 @@ void WizardPolynomialLongDivision::SolveStep()
 void WizardPolynomialLongDivision::AppendDivisionLine(const LongDivisionStep &step)
 {
     Tree_Object *above = problem->LastLine();
-    auto *line = new Tree_Object(above ? above->rect.left() : 60, 0,
-                                 page ? page->style : nullptr, page, nullptr);
+    auto *line = new Tree_Object(above ? above->rect.left() : 60, 0, page ? page->style : nullptr,
+                                 page, nullptr);
     Node_Object *division = NodeBuilder::Operator(NodeType::Divide, line);
     Node_Object *top = LineTrees::Bracket(TermsToNode(line, dividendVariable, step.dividend), line);
     Node_Object::InsertChildAfter(top, division, nullptr);
@@ -586,10 +586,9 @@ void WizardPolynomialLongDivision::ScrollToY(int y)
 {
     if (!page)
         return;
-    page->ResizeContents(std::max(page->ContentsWidth(), layout ? layout->origin.x() +
-                                                                      LayoutWidth(*layout)
-                                                                : 0),
-                         std::max(page->ContentsHeight(), y));
+    page->ResizeContents(
+        std::max(page->ContentsWidth(), layout ? layout->origin.x() + LayoutWidth(*layout) : 0),
+        std::max(page->ContentsHeight(), y));
     page->EnsureVisible(page->ContentsX(), y, 0, 0);
 }
 
@@ -703,8 +702,8 @@ bool WizardPolynomialLongDivision::CopyToClipboard()
 {
     if (!marks || !marks->chosenByClick || marks->marked.isEmpty())
         return false;
-    Tree_Object *cell = marks->step->kind == Kind::SetUp ? LineAboveDiagram()
-                                                         : marks->marked.front().cell;
+    Tree_Object *cell =
+        marks->step->kind == Kind::SetUp ? LineAboveDiagram() : marks->marked.front().cell;
     if (!cell || !cell->root)
         return false;
     Node_Object *copy = cell->root->CloneSubtree();

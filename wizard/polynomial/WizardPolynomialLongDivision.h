@@ -93,8 +93,8 @@ public:
     TermList divisor;
     TermList remainder;
     TermList quotient;
-    Tree_Object *firstResultLine = nullptr;  // owned by the problem
-    Tree_Object *secondResultLine = nullptr; // owned by the problem
+    Tree_Object *firstResultLine = nullptr;   // owned by the problem
+    Tree_Object *secondResultLine = nullptr;  // owned by the problem
     std::unique_ptr<LongDivisionMarks> marks; // deleted before the diagram's cells
     QPointer<ExplanationWidget> panel;        // a child of the page's viewport while open
     int diagramSelected = 0; // 1: a diagram step is shown or the diagram was clicked

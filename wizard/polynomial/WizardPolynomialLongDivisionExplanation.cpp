@@ -7,8 +7,7 @@
 #include "expr/Tree_Object.h"
 #include "wizard/geometry/LineTrees.h"
 
-namespace
-{
+namespace {
 
 QString Image(int n)
 {
@@ -56,8 +55,8 @@ public:
 private:
     Tree_Object *NewLine()
     {
-        out.pictures.push_back(std::make_unique<Tree_Object>(
-            0, 0, page ? page->style : nullptr, page, nullptr));
+        out.pictures.push_back(
+            std::make_unique<Tree_Object>(0, 0, page ? page->style : nullptr, page, nullptr));
         return out.pictures.back().get();
     }
 
@@ -136,10 +135,12 @@ QString WizardPolynomialLongDivisionExplanation::FinalFormSentence()
              QStringLiteral("<b>P(x) / D(x) = Q(x) + R(x) / D(x)</b>"));
 }
 
-void WizardPolynomialLongDivisionExplanation::StepExplanationText(
-    const LongDivisionSteps &steps, LongDivisionStepIt step, const QString &dividendVariable,
-    const QString &divisorVariable, int visibilityLevel, Paper *page,
-    LongDivisionExplanationText &out)
+void WizardPolynomialLongDivisionExplanation::StepExplanationText(const LongDivisionSteps &steps,
+                                                                  LongDivisionStepIt step,
+                                                                  const QString &dividendVariable,
+                                                                  const QString &divisorVariable,
+                                                                  int visibilityLevel, Paper *page,
+                                                                  LongDivisionExplanationText &out)
 {
     out.Clear();
     if (step == steps.end())
@@ -255,8 +256,9 @@ void WizardPolynomialLongDivisionExplanation::StepExplanationText(
     }
 }
 
-QString WizardPolynomialLongDivisionExplanation::PrintExplanationText(const LongDivisionSteps &steps,
-                                                                      int section)
+QString
+WizardPolynomialLongDivisionExplanation::PrintExplanationText(const LongDivisionSteps &steps,
+                                                              int section)
 {
     const QString x = QStringLiteral("x");
     switch (section) {

@@ -37,9 +37,9 @@ public:
     // level 4 the zero terms' removal has a text of its own; below it the
     // result and the removal share the final form.
     static void StepExplanationText(const LongDivisionSteps &steps, LongDivisionStepIt step,
-                                    const QString &dividendVariable,
-                                    const QString &divisorVariable, int visibilityLevel,
-                                    Paper *page, LongDivisionExplanationText &out);
+                                    const QString &dividendVariable, const QString &divisorVariable,
+                                    int visibilityLevel, Paper *page,
+                                    LongDivisionExplanationText &out);
     // The printed set-up (section 1), final form (2) and zero-term removal
     // (3), terms as HTML in the variable x; other sections give "".
     static QString PrintExplanationText(const LongDivisionSteps &steps, int section);

@@ -23,8 +23,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace
-{
+namespace {
 
 using Kind = LongDivisionStepKind;
 
@@ -86,10 +85,11 @@ void WizardPolynomialLongDivision::PaintTexts(QPainter *painter)
     painter->setPen(kTitleColour);
     const QString title = getTranslatedTopic(topic);
     painter->drawText(TitlePosition(title, QFontMetrics(titleFont)), title);
-    DrawIndexedName(tr("Enter the dividend and the divisor",
-                       "NOTE: Sub-title of the wizard. 'Enter' is in imperative mood, and should be "
-                       "translated accordingly."),
-                    0, painter, kPromptPosition);
+    DrawIndexedName(
+        tr("Enter the dividend and the divisor",
+           "NOTE: Sub-title of the wizard. 'Enter' is in imperative mood, and should be "
+           "translated accordingly."),
+        0, painter, kPromptPosition);
     if (diagramShown && layout)
         PaintLayout(*layout, painter, true);
     if (panel)
@@ -132,8 +132,7 @@ std::vector<LongDivisionStepIt> WizardPolynomialLongDivision::ShownSteps() const
     return shown;
 }
 
-namespace
-{
+namespace {
 
 int Index(const LongDivisionSteps &steps, LongDivisionStepIt it)
 {
@@ -262,7 +261,8 @@ void WizardPolynomialLongDivision::UpdateMarks(std::optional<QPoint> point)
         layout->shownRows = layout->rowCount;
         layout->partial = false;
     }
-    if (fresh && (!marks || fresh->step != marks->step || fresh->chosenByClick != marks->chosenByClick))
+    if (fresh &&
+        (!marks || fresh->step != marks->step || fresh->chosenByClick != marks->chosenByClick))
         marks = std::move(fresh);
     SelectMarkedCells();
 }
@@ -314,18 +314,16 @@ bool WizardPolynomialLongDivision::ShowOwnExplanation()
     RemovePanel();
     const std::vector<LongDivisionStepIt> shown = ShownSteps();
     const int at = Index(steps, marks->step);
-    const bool hasPrevious = std::any_of(shown.begin(), shown.end(), [&](LongDivisionStepIt it) {
-        return Index(steps, it) < at;
-    });
+    const bool hasPrevious = std::any_of(
+        shown.begin(), shown.end(), [&](LongDivisionStepIt it) { return Index(steps, it) < at; });
     // Below All the result and the result without its zero terms are one
     // shown step, whose line the zero-free step marks as the result again:
     // nothing follows the result there.
     const bool resultIsLast =
         marks->step->kind == Kind::Result && VisibilityLevel() < kVisibilityAll;
     const bool hasNext =
-        !resultIsLast && std::any_of(shown.begin(), shown.end(), [&](LongDivisionStepIt it) {
-            return Index(steps, it) > at;
-        });
+        !resultIsLast && std::any_of(shown.begin(), shown.end(),
+                                     [&](LongDivisionStepIt it) { return Index(steps, it) > at; });
     auto *widget = new ExplanationWidget(page, page->viewport(), hasNext, hasPrevious);
     panel = widget;
     if (hasPrevious)

@@ -14,8 +14,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 // Printed pages are this tall; a new page starts at kPageTop.
 const int kPageHeight = 1200;
@@ -70,10 +69,11 @@ int WizardPolynomialLongDivision::PrintDivisionHeader(QPainter &painter, QPrinte
 {
     painter.setPen(printer.colorMode() == QPrinter::Color ? kFormColour : QColor(Qt::black));
     const int y = DrawWrappedText(&painter, wrapWidth, getTranslatedTopic(topic));
-    DrawIndexedName(tr("Enter the dividend and the divisor",
-                       "NOTE: Sub-title of the wizard. 'Enter' is in imperative mood, and should be "
-                       "translated accordingly."),
-                    0, &painter, QPoint(kSubTitleLeft, y));
+    DrawIndexedName(
+        tr("Enter the dividend and the divisor",
+           "NOTE: Sub-title of the wizard. 'Enter' is in imperative mood, and should be "
+           "translated accordingly."),
+        0, &painter, QPoint(kSubTitleLeft, y));
     painter.setPen(Qt::black);
     return y;
 }
@@ -94,8 +94,9 @@ void WizardPolynomialLongDivision::PrintStepHeading(QPainter &painter, int y, in
 void WizardPolynomialLongDivision::MeasurePrintExplanation(int section, int &height,
                                                            int &width) const
 {
-    MeasurePrintedHtml(WizardPolynomialLongDivisionExplanation::PrintExplanationText(steps, section),
-                       height, width);
+    MeasurePrintedHtml(
+        WizardPolynomialLongDivisionExplanation::PrintExplanationText(steps, section), height,
+        width);
 }
 
 void WizardPolynomialLongDivision::PrintExplanationBox(QPainter &painter, int section, int x, int y,
@@ -127,7 +128,8 @@ void WizardPolynomialLongDivision::PrintSolution(QPainter &painter, QPrinter &pr
     const int inputBottom = inputTop + (input ? input->rect.height() : 0);
     if (layout && diagramShown) {
         const int diagramHeight = LayoutHeight(*layout);
-        const int textX = std::max(kTextColumn, kDiagramLeft + LayoutContentWidth(*layout) + kTextGap);
+        const int textX =
+            std::max(kTextColumn, kDiagramLeft + LayoutContentWidth(*layout) + kTextGap);
         // One part: the framed text beside the diagram when it fits the
         // page's width, otherwise below it.
         const auto printPart = [&](int section, int number) {

@@ -8,8 +8,7 @@
 
 #include <QDomElement>
 
-namespace PreAlgebraLifecycle
-{
+namespace PreAlgebraLifecycle {
 
 bool DropSolutionIfAgreed(WizardObject *wizard, int question)
 {

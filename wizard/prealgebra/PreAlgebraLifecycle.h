@@ -8,8 +8,7 @@
 class QDomElement;
 class WizardObject;
 
-namespace PreAlgebraLifecycle
-{
+namespace PreAlgebraLifecycle {
 // Asks the catalogue question (268 or 269) when the problem has lines; on
 // Yes the solution goes and the inputs may be edited again. True when the
 // lines are gone or there were none.

@@ -15,12 +15,10 @@
 
 using GeometryForm::TextOf;
 
-namespace
-{
+namespace {
 
 // "You can enter only three values.\nThe remaining one will be calculated."
 const int kOnlyThreeValues = 173;
-
 
 bool Filled(const InputBox *box)
 {

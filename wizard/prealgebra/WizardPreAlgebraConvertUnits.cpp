@@ -24,8 +24,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 const int kFirstLineY = 200;
 

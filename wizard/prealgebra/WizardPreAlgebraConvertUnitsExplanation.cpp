@@ -3,8 +3,7 @@
 
 #include <QCoreApplication>
 
-namespace
-{
+namespace {
 
 const char *const kContext = "WizardPreAlgebraConvertUnitsExplanation";
 

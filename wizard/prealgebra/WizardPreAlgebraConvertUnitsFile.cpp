@@ -15,8 +15,7 @@
 #include <QPainter>
 #include <QPrinter>
 
-namespace
-{
+namespace {
 
 // A list position read from the file: 0 (no unit) when missing, not a
 // number or beyond the list.

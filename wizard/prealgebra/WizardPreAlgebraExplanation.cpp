@@ -2,8 +2,7 @@
 // percentage.
 #include "wizard/prealgebra/WizardPreAlgebraExplanation.h"
 
-namespace
-{
+namespace {
 
 const QString kHundred = QStringLiteral("<b>100</b>");
 

@@ -18,8 +18,7 @@
 using GeometryForm::SetText;
 using GeometryForm::TextOf;
 
-namespace
-{
+namespace {
 
 // The printed form counts every character as wide as the font's point size.
 const int kCharacterWidth = 14;

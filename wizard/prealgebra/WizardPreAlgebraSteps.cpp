@@ -19,8 +19,7 @@
 
 using namespace ConicTrees;
 
-namespace
-{
+namespace {
 
 // "Negative percentages can not be calculated."
 const int kNegativePercentage = 174;

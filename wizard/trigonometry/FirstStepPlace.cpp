@@ -1,4 +1,5 @@
-// Where the geometry and trigonometry wizards put their first solution line, on the page and on paper.
+// Where the geometry and trigonometry wizards put their first solution line, on the page and on
+// paper.
 #include "wizard/trigonometry/FirstStepPlace.h"
 
 #include "document/Paper.h"
@@ -6,8 +7,7 @@
 #include "expr/Tree_Object.h"
 #include "wizard/WizardObject.h"
 
-namespace
-{
+namespace {
 
 // Between the printed explanation and the line.
 const int kGapBelowExplanation = 100;

@@ -1,4 +1,5 @@
-// Where the geometry and trigonometry wizards put their first solution line, on the page and on paper.
+// Where the geometry and trigonometry wizards put their first solution line, on the page and on
+// paper.
 #pragma once
 
 class PrintSetup;

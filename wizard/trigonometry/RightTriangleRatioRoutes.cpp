@@ -3,11 +3,9 @@
 
 #include <array>
 
-namespace RightTriangleRoutes
-{
+namespace RightTriangleRoutes {
 
-namespace
-{
+namespace {
 
 using W = WizardGeometryTrigonometryRightTriangles;
 
@@ -55,33 +53,87 @@ struct RatioRow
 };
 
 const RatioRow kRows[] = {
-    {W::SinA, 0, "A", "B", W::AngleA, W::AngleB, "a", "c", W::SideA, W::SideC,
+    {W::SinA,
+     0,
+     "A",
+     "B",
+     W::AngleA,
+     W::AngleB,
+     "a",
+     "c",
+     W::SideA,
+     W::SideC,
      {{{W::SideA, W::SideB}, "c", "a", "b", true, W::SideC},
       {{W::SideB, W::SideC}, "a", "c", "b", false, W::SideA}},
      {W::SinB, "b", "c", W::SideB, W::SideC},
      {W::SinB, W::CosB, W::TanB, W::CosA, W::TanA}},
-    {W::SinB, 0, "B", "A", W::AngleB, W::AngleA, "b", "c", W::SideB, W::SideC,
+    {W::SinB,
+     0,
+     "B",
+     "A",
+     W::AngleB,
+     W::AngleA,
+     "b",
+     "c",
+     W::SideB,
+     W::SideC,
      {{{W::SideA, W::SideB}, "c", "a", "b", true, W::SideC},
       {{W::SideA, W::SideC}, "b", "c", "a", false, W::SideB}},
      {W::SinA, "a", "c", W::SideA, W::SideC},
      {W::SinA, W::CosB, W::TanB, W::CosA, W::TanA}},
-    {W::CosA, 1, "A", "B", W::AngleA, W::AngleB, "b", "c", W::SideB, W::SideC,
+    {W::CosA,
+     1,
+     "A",
+     "B",
+     W::AngleA,
+     W::AngleB,
+     "b",
+     "c",
+     W::SideB,
+     W::SideC,
      {{{W::SideA, W::SideB}, "c", "a", "b", true, W::SideC},
       {{W::SideA, W::SideC}, "b", "c", "a", false, W::SideB}},
      {W::CosB, "a", "c", W::SideA, W::SideC},
      {W::SinA, W::CosB, W::TanB, W::SinB, W::TanA}},
-    {W::CosB, 1, "B", "A", W::AngleB, W::AngleA, "a", "c", W::SideA, W::SideC,
+    {W::CosB,
+     1,
+     "B",
+     "A",
+     W::AngleB,
+     W::AngleA,
+     "a",
+     "c",
+     W::SideA,
+     W::SideC,
      {{{W::SideA, W::SideB}, "c", "a", "b", true, W::SideC},
       {{W::SideB, W::SideC}, "a", "c", "b", false, W::SideA}},
      {W::CosA, "b", "c", W::SideB, W::SideC},
      {W::SinA, W::CosA, W::TanB, W::SinB, W::TanA}},
     // The tangents test the leg a: tan A through a = b / tan(B).
-    {W::TanA, 2, "A", "B", W::AngleA, W::AngleB, "a", "b", W::SideA, W::SideB,
+    {W::TanA,
+     2,
+     "A",
+     "B",
+     W::AngleA,
+     W::AngleB,
+     "a",
+     "b",
+     W::SideA,
+     W::SideB,
      {{{W::SideB, W::SideC}, "a", "c", "b", false, W::SideA},
       {{W::SideA, W::SideC}, "b", "c", "a", false, W::SideB}},
      {W::TanB, "b", "a", W::SideA, W::SideB},
      {W::SinA, W::CosA, W::TanB, W::SinB, W::CosB}},
-    {W::TanB, 2, "B", "A", W::AngleB, W::AngleA, "b", "a", W::SideB, W::SideA,
+    {W::TanB,
+     2,
+     "B",
+     "A",
+     W::AngleB,
+     W::AngleA,
+     "b",
+     "a",
+     W::SideB,
+     W::SideA,
      {{{W::SideB, W::SideC}, "a", "c", "b", false, W::SideA},
       {{W::SideA, W::SideC}, "b", "c", "a", false, W::SideB}},
      {W::TanA, "a", "b", W::SideA, W::SideB},
@@ -134,12 +186,12 @@ RightTriangleBuilder Build(const RatioRow &row)
     // 6: a side from the other angle's ratio: s = r / f(Y) when the tested
     // side is known, else r = s * f(Y).
     const OtherRatio &other = row.otherRatio;
-    routes.push_back(Given(other.ratio, other.tested)
-                         .UnlessFound(other.ratio)
-                         .Writes(Quotient(row.code, row.y, other.r, other.s),
-                                 RouteText::RatioViaOtherRatio)
-                         .Finds(other.ratio)
-                         .Counts());
+    routes.push_back(
+        Given(other.ratio, other.tested)
+            .UnlessFound(other.ratio)
+            .Writes(Quotient(row.code, row.y, other.r, other.s), RouteText::RatioViaOtherRatio)
+            .Finds(other.ratio)
+            .Counts());
     routes.push_back(Given(other.ratio, other.other)
                          .UnlessFound(other.ratio)
                          .Writes(Ratio(row.code, row.y, other.r, other.s, kProduct),

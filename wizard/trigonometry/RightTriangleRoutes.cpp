@@ -1,8 +1,7 @@
 // The route tables of the right-triangle wizard's sides and angles.
 #include "wizard/trigonometry/RightTriangleRoutes.h"
 
-namespace RightTriangleRoutes
-{
+namespace RightTriangleRoutes {
 
 using W = WizardGeometryTrigonometryRightTriangles;
 
@@ -66,8 +65,7 @@ RightTriangleEquation Value(int code, const char *s1, RightTriangleQuantity rati
     return equation;
 }
 
-namespace
-{
+namespace {
 const int kSin = 0;
 const int kCos = 1;
 const int kTan = 2;
@@ -83,18 +81,37 @@ const StepFlag kOtherAngle = StepFlag::OtherAngle;
 const RightTriangleBuilder &SideA()
 {
     static const RightTriangleBuilder builder{
-        W::SideA, -1, "a", "",
+        W::SideA,
+        -1,
+        "a",
+        "",
         {
-            Given(W::SideB, W::SideC).Writes(Pythagoras("a", "c", "b", false), RouteText::SideByPythagoras).Marks(kThirdSide).Finds(W::SideA),
-            Given(W::SinA, W::SideC).Writes(Ratio(kSin, "A", "a", "c", kProduct), RouteText::SideFromRatio).Finds(W::SideA),
-            Given(W::CosB, W::SideC).Writes(Ratio(kCos, "B", "a", "c", kProduct), RouteText::SideFromRatio).Finds(W::CosB, W::SideA),
-            Given(W::TanA, W::SideB).Writes(Ratio(kTan, "A", "a", "b", kProduct), RouteText::SideFromRatio).Finds(W::SideA),
-            Given(W::TanB, W::SideB).Writes(Quotient(kTan, "B", "b", "a"), RouteText::SideFromRatio).Finds(W::SideA),
-            Given(W::SinB, W::SideC).Writes(Ratio(kSin, "B", "b", "c", kProduct), RouteText::SideViaOtherSide),
-            Given(W::CosA, W::SideC).Writes(Ratio(kCos, "A", "b", "c", kProduct), RouteText::SideViaOtherSide),
-            Given(W::AngleA, W::SideC).Writes(OfAngle(kSin, "A", W::AngleA), RouteText::SideFromAngle),
-            Given(W::AngleB, W::SideC).Writes(OfAngle(kCos, "B", W::AngleB), RouteText::SideFromAngle),
-            Given(W::AngleB, W::SideB).Writes(OfAngle(kTan, "B", W::AngleB), RouteText::SideFromAngle),
+            Given(W::SideB, W::SideC)
+                .Writes(Pythagoras("a", "c", "b", false), RouteText::SideByPythagoras)
+                .Marks(kThirdSide)
+                .Finds(W::SideA),
+            Given(W::SinA, W::SideC)
+                .Writes(Ratio(kSin, "A", "a", "c", kProduct), RouteText::SideFromRatio)
+                .Finds(W::SideA),
+            Given(W::CosB, W::SideC)
+                .Writes(Ratio(kCos, "B", "a", "c", kProduct), RouteText::SideFromRatio)
+                .Finds(W::CosB, W::SideA),
+            Given(W::TanA, W::SideB)
+                .Writes(Ratio(kTan, "A", "a", "b", kProduct), RouteText::SideFromRatio)
+                .Finds(W::SideA),
+            Given(W::TanB, W::SideB)
+                .Writes(Quotient(kTan, "B", "b", "a"), RouteText::SideFromRatio)
+                .Finds(W::SideA),
+            Given(W::SinB, W::SideC)
+                .Writes(Ratio(kSin, "B", "b", "c", kProduct), RouteText::SideViaOtherSide),
+            Given(W::CosA, W::SideC)
+                .Writes(Ratio(kCos, "A", "b", "c", kProduct), RouteText::SideViaOtherSide),
+            Given(W::AngleA, W::SideC)
+                .Writes(OfAngle(kSin, "A", W::AngleA), RouteText::SideFromAngle),
+            Given(W::AngleB, W::SideC)
+                .Writes(OfAngle(kCos, "B", W::AngleB), RouteText::SideFromAngle),
+            Given(W::AngleB, W::SideB)
+                .Writes(OfAngle(kTan, "B", W::AngleB), RouteText::SideFromAngle),
         }};
     return builder;
 }
@@ -102,18 +119,37 @@ const RightTriangleBuilder &SideA()
 const RightTriangleBuilder &SideB()
 {
     static const RightTriangleBuilder builder{
-        W::SideB, -1, "b", "",
+        W::SideB,
+        -1,
+        "b",
+        "",
         {
-            Given(W::SideA, W::SideC).Writes(Pythagoras("b", "c", "a", false), RouteText::SideByPythagoras).Marks(kThirdSide).Finds(W::SideB),
-            Given(W::SinB, W::SideC).Writes(Ratio(kSin, "B", "b", "c", kProduct), RouteText::SideFromRatio).Finds(W::SideB),
-            Given(W::CosA, W::SideC).Writes(Ratio(kCos, "A", "b", "c", kProduct), RouteText::SideFromRatio).Finds(W::SideB),
-            Given(W::TanA, W::SideA).Writes(Quotient(kTan, "A", "a", "b"), RouteText::SideFromRatio).Finds(W::SideB),
-            Given(W::TanB, W::SideA).Writes(Ratio(kTan, "B", "b", "a", kProduct), RouteText::SideFromRatio).Finds(W::SideB),
-            Given(W::SinA, W::SideC).Writes(Ratio(kSin, "A", "a", "c", kProduct), RouteText::SideViaOtherSide),
-            Given(W::CosB, W::SideC).Writes(Ratio(kCos, "B", "a", "c", kProduct), RouteText::SideViaOtherSide),
-            Given(W::AngleB, W::SideC).Writes(OfAngle(kSin, "B", W::AngleB), RouteText::SideFromAngle),
-            Given(W::AngleA, W::SideC).Writes(OfAngle(kCos, "A", W::AngleA), RouteText::SideFromAngle),
-            Given(W::AngleA, W::SideA).Writes(OfAngle(kTan, "A", W::AngleA), RouteText::SideFromAngle),
+            Given(W::SideA, W::SideC)
+                .Writes(Pythagoras("b", "c", "a", false), RouteText::SideByPythagoras)
+                .Marks(kThirdSide)
+                .Finds(W::SideB),
+            Given(W::SinB, W::SideC)
+                .Writes(Ratio(kSin, "B", "b", "c", kProduct), RouteText::SideFromRatio)
+                .Finds(W::SideB),
+            Given(W::CosA, W::SideC)
+                .Writes(Ratio(kCos, "A", "b", "c", kProduct), RouteText::SideFromRatio)
+                .Finds(W::SideB),
+            Given(W::TanA, W::SideA)
+                .Writes(Quotient(kTan, "A", "a", "b"), RouteText::SideFromRatio)
+                .Finds(W::SideB),
+            Given(W::TanB, W::SideA)
+                .Writes(Ratio(kTan, "B", "b", "a", kProduct), RouteText::SideFromRatio)
+                .Finds(W::SideB),
+            Given(W::SinA, W::SideC)
+                .Writes(Ratio(kSin, "A", "a", "c", kProduct), RouteText::SideViaOtherSide),
+            Given(W::CosB, W::SideC)
+                .Writes(Ratio(kCos, "B", "a", "c", kProduct), RouteText::SideViaOtherSide),
+            Given(W::AngleB, W::SideC)
+                .Writes(OfAngle(kSin, "B", W::AngleB), RouteText::SideFromAngle),
+            Given(W::AngleA, W::SideC)
+                .Writes(OfAngle(kCos, "A", W::AngleA), RouteText::SideFromAngle),
+            Given(W::AngleA, W::SideA)
+                .Writes(OfAngle(kTan, "A", W::AngleA), RouteText::SideFromAngle),
         }};
     return builder;
 }
@@ -121,21 +157,43 @@ const RightTriangleBuilder &SideB()
 const RightTriangleBuilder &SideC()
 {
     static const RightTriangleBuilder builder{
-        W::SideC, -1, "c", "",
+        W::SideC,
+        -1,
+        "c",
+        "",
         {
-            Given(W::SideA, W::SideB).Writes(Pythagoras("c", "a", "b", true), RouteText::SideByPythagoras).Marks(kThirdSide).Finds(W::SideC),
-            Given(W::SinA, W::SideA).Writes(Quotient(kSin, "A", "a", "c"), RouteText::SideFromRatio).Finds(W::SideC),
-            Given(W::SinB, W::SideB).Writes(Quotient(kSin, "B", "b", "c"), RouteText::SideFromRatio).Finds(W::SideC),
-            Given(W::CosA, W::SideB).Writes(Quotient(kCos, "A", "b", "c"), RouteText::SideFromRatio).Finds(W::SideC),
-            Given(W::CosB, W::SideA).Writes(Quotient(kCos, "B", "a", "c"), RouteText::SideFromRatio).Finds(W::SideC),
-            Given(W::TanA, W::SideA).Writes(Quotient(kTan, "A", "a", "b"), RouteText::SideViaOtherSide),
-            Given(W::TanA, W::SideB).Writes(Ratio(kTan, "A", "a", "b", kProduct), RouteText::SideViaOtherSide),
-            Given(W::TanB, W::SideA).Writes(Ratio(kTan, "B", "b", "a", kProduct), RouteText::SideViaOtherSide),
-            Given(W::TanB, W::SideB).Writes(Quotient(kTan, "B", "b", "a"), RouteText::SideViaOtherSide),
-            Given(W::AngleA, W::SideA).Writes(OfAngle(kSin, "A", W::AngleA), RouteText::SideFromAngle),
-            Given(W::AngleA, W::SideB).Writes(OfAngle(kCos, "A", W::AngleA), RouteText::SideFromAngle),
-            Given(W::AngleB, W::SideA).Writes(OfAngle(kCos, "B", W::AngleB), RouteText::SideFromAngle),
-            Given(W::AngleB, W::SideB).Writes(OfAngle(kSin, "B", W::AngleB), RouteText::SideFromAngle),
+            Given(W::SideA, W::SideB)
+                .Writes(Pythagoras("c", "a", "b", true), RouteText::SideByPythagoras)
+                .Marks(kThirdSide)
+                .Finds(W::SideC),
+            Given(W::SinA, W::SideA)
+                .Writes(Quotient(kSin, "A", "a", "c"), RouteText::SideFromRatio)
+                .Finds(W::SideC),
+            Given(W::SinB, W::SideB)
+                .Writes(Quotient(kSin, "B", "b", "c"), RouteText::SideFromRatio)
+                .Finds(W::SideC),
+            Given(W::CosA, W::SideB)
+                .Writes(Quotient(kCos, "A", "b", "c"), RouteText::SideFromRatio)
+                .Finds(W::SideC),
+            Given(W::CosB, W::SideA)
+                .Writes(Quotient(kCos, "B", "a", "c"), RouteText::SideFromRatio)
+                .Finds(W::SideC),
+            Given(W::TanA, W::SideA)
+                .Writes(Quotient(kTan, "A", "a", "b"), RouteText::SideViaOtherSide),
+            Given(W::TanA, W::SideB)
+                .Writes(Ratio(kTan, "A", "a", "b", kProduct), RouteText::SideViaOtherSide),
+            Given(W::TanB, W::SideA)
+                .Writes(Ratio(kTan, "B", "b", "a", kProduct), RouteText::SideViaOtherSide),
+            Given(W::TanB, W::SideB)
+                .Writes(Quotient(kTan, "B", "b", "a"), RouteText::SideViaOtherSide),
+            Given(W::AngleA, W::SideA)
+                .Writes(OfAngle(kSin, "A", W::AngleA), RouteText::SideFromAngle),
+            Given(W::AngleA, W::SideB)
+                .Writes(OfAngle(kCos, "A", W::AngleA), RouteText::SideFromAngle),
+            Given(W::AngleB, W::SideA)
+                .Writes(OfAngle(kCos, "B", W::AngleB), RouteText::SideFromAngle),
+            Given(W::AngleB, W::SideB)
+                .Writes(OfAngle(kSin, "B", W::AngleB), RouteText::SideFromAngle),
         }};
     return builder;
 }
@@ -146,18 +204,54 @@ const RightTriangleBuilder &SideC()
 const RightTriangleBuilder &AngleA()
 {
     static const RightTriangleBuilder builder{
-        W::AngleA, -1, "A", "B",
+        W::AngleA,
+        -1,
+        "A",
+        "B",
         {
-            Given(W::AngleB).Unless(kOtherAngle).Writes(AngleSum(), RouteText::AngleFromOtherAngle).Marks(kOtherAngle),
-            Given(W::SinA).UnlessFound(W::SinA).Writes(Value(kSin, "A", W::SinA), RouteText::AngleFromRatio, IdentitySpacing::SpacedArgument).Finds(W::AngleA, W::SinA),
-            Given(W::CosA).UnlessFound(W::CosA).Writes(Value(kCos, "A", W::CosA), RouteText::AngleFromRatio, IdentitySpacing::SpacedArgument).Finds(W::AngleA, W::CosA),
-            Given(W::TanA).UnlessFound(W::TanA).Writes(Value(kTan, "A", W::TanA), RouteText::AngleFromRatio, IdentitySpacing::SpacedArgument).Finds(W::AngleA, W::TanA),
-            Given(W::SinB).UnlessFound(W::SinB).Writes(Value(kSin, "B", W::SinB), RouteText::AngleViaInverse).Finds(W::AngleB, W::SinB),
-            Given(W::CosB).UnlessFound(W::CosB).Writes(Value(kCos, "B", W::CosB), RouteText::AngleViaInverse).Finds(W::AngleB, W::CosB),
-            Given(W::TanB).UnlessFound(W::TanB).Writes(Value(kTan, "B", W::TanB), RouteText::AngleViaInverse).Finds(W::AngleB, W::TanB),
-            Given(W::SideA, W::SideC).UnlessFound(W::SinA).Writes(Ratio(kSin, "A", "a", "c", kFraction), RouteText::AngleFromSides).Finds(W::SinA),
-            Given(W::SideB, W::SideC).UnlessFound(W::CosA).Writes(Ratio(kCos, "A", "b", "c", kFraction), RouteText::AngleFromSides).Finds(W::CosA),
-            Given(W::SideA, W::SideB).UnlessFound(W::TanA).Writes(Ratio(kTan, "A", "a", "b", kFraction), RouteText::AngleFromSides).Finds(W::TanA),
+            Given(W::AngleB)
+                .Unless(kOtherAngle)
+                .Writes(AngleSum(), RouteText::AngleFromOtherAngle)
+                .Marks(kOtherAngle),
+            Given(W::SinA)
+                .UnlessFound(W::SinA)
+                .Writes(Value(kSin, "A", W::SinA), RouteText::AngleFromRatio,
+                        IdentitySpacing::SpacedArgument)
+                .Finds(W::AngleA, W::SinA),
+            Given(W::CosA)
+                .UnlessFound(W::CosA)
+                .Writes(Value(kCos, "A", W::CosA), RouteText::AngleFromRatio,
+                        IdentitySpacing::SpacedArgument)
+                .Finds(W::AngleA, W::CosA),
+            Given(W::TanA)
+                .UnlessFound(W::TanA)
+                .Writes(Value(kTan, "A", W::TanA), RouteText::AngleFromRatio,
+                        IdentitySpacing::SpacedArgument)
+                .Finds(W::AngleA, W::TanA),
+            Given(W::SinB)
+                .UnlessFound(W::SinB)
+                .Writes(Value(kSin, "B", W::SinB), RouteText::AngleViaInverse)
+                .Finds(W::AngleB, W::SinB),
+            Given(W::CosB)
+                .UnlessFound(W::CosB)
+                .Writes(Value(kCos, "B", W::CosB), RouteText::AngleViaInverse)
+                .Finds(W::AngleB, W::CosB),
+            Given(W::TanB)
+                .UnlessFound(W::TanB)
+                .Writes(Value(kTan, "B", W::TanB), RouteText::AngleViaInverse)
+                .Finds(W::AngleB, W::TanB),
+            Given(W::SideA, W::SideC)
+                .UnlessFound(W::SinA)
+                .Writes(Ratio(kSin, "A", "a", "c", kFraction), RouteText::AngleFromSides)
+                .Finds(W::SinA),
+            Given(W::SideB, W::SideC)
+                .UnlessFound(W::CosA)
+                .Writes(Ratio(kCos, "A", "b", "c", kFraction), RouteText::AngleFromSides)
+                .Finds(W::CosA),
+            Given(W::SideA, W::SideB)
+                .UnlessFound(W::TanA)
+                .Writes(Ratio(kTan, "A", "a", "b", kFraction), RouteText::AngleFromSides)
+                .Finds(W::TanA),
         }};
     return builder;
 }
@@ -165,18 +259,51 @@ const RightTriangleBuilder &AngleA()
 const RightTriangleBuilder &AngleB()
 {
     static const RightTriangleBuilder builder{
-        W::AngleB, -1, "B", "A",
+        W::AngleB,
+        -1,
+        "B",
+        "A",
         {
-            Given(W::AngleA).Unless(kOtherAngle).Writes(AngleSum(), RouteText::AngleFromOtherAngle).Marks(kOtherAngle),
-            Given(W::SinB).UnlessFound(W::SinB).Writes(Value(kSin, "B", W::SinB), RouteText::AngleFromRatio).Finds(W::SinB),
-            Given(W::CosB).UnlessFound(W::CosB).Writes(Value(kCos, "B", W::CosB), RouteText::AngleFromRatio).Finds(W::CosB),
-            Given(W::TanB).UnlessFound(W::TanB).Writes(Value(kTan, "B", W::TanB), RouteText::AngleFromRatio).Finds(W::TanB),
-            Given(W::SinA).UnlessFound(W::SinA).Writes(Value(kSin, "A", W::SinA), RouteText::AngleViaInverse).Finds(W::AngleA, W::SinA),
-            Given(W::CosA).UnlessFound(W::CosA).Writes(Value(kCos, "A", W::CosA), RouteText::AngleViaInverse).Finds(W::AngleA, W::CosA),
-            Given(W::TanA).UnlessFound(W::TanA).Writes(Value(kTan, "A", W::TanA), RouteText::AngleViaInverse).Finds(W::AngleA, W::TanA),
-            Given(W::SideB, W::SideC).UnlessFound(W::SinB).Writes(Ratio(kSin, "B", "b", "c", kFraction), RouteText::AngleFromSides).Finds(W::SinB),
-            Given(W::SideA, W::SideC).UnlessFound(W::CosB).Writes(Ratio(kCos, "B", "a", "c", kFraction), RouteText::AngleFromSides).Finds(W::CosB),
-            Given(W::SideA, W::SideB).UnlessFound(W::TanB).Writes(Ratio(kTan, "B", "b", "a", kFraction), RouteText::AngleFromSides).Finds(W::TanB),
+            Given(W::AngleA)
+                .Unless(kOtherAngle)
+                .Writes(AngleSum(), RouteText::AngleFromOtherAngle)
+                .Marks(kOtherAngle),
+            Given(W::SinB)
+                .UnlessFound(W::SinB)
+                .Writes(Value(kSin, "B", W::SinB), RouteText::AngleFromRatio)
+                .Finds(W::SinB),
+            Given(W::CosB)
+                .UnlessFound(W::CosB)
+                .Writes(Value(kCos, "B", W::CosB), RouteText::AngleFromRatio)
+                .Finds(W::CosB),
+            Given(W::TanB)
+                .UnlessFound(W::TanB)
+                .Writes(Value(kTan, "B", W::TanB), RouteText::AngleFromRatio)
+                .Finds(W::TanB),
+            Given(W::SinA)
+                .UnlessFound(W::SinA)
+                .Writes(Value(kSin, "A", W::SinA), RouteText::AngleViaInverse)
+                .Finds(W::AngleA, W::SinA),
+            Given(W::CosA)
+                .UnlessFound(W::CosA)
+                .Writes(Value(kCos, "A", W::CosA), RouteText::AngleViaInverse)
+                .Finds(W::AngleA, W::CosA),
+            Given(W::TanA)
+                .UnlessFound(W::TanA)
+                .Writes(Value(kTan, "A", W::TanA), RouteText::AngleViaInverse)
+                .Finds(W::AngleA, W::TanA),
+            Given(W::SideB, W::SideC)
+                .UnlessFound(W::SinB)
+                .Writes(Ratio(kSin, "B", "b", "c", kFraction), RouteText::AngleFromSides)
+                .Finds(W::SinB),
+            Given(W::SideA, W::SideC)
+                .UnlessFound(W::CosB)
+                .Writes(Ratio(kCos, "B", "a", "c", kFraction), RouteText::AngleFromSides)
+                .Finds(W::CosB),
+            Given(W::SideA, W::SideB)
+                .UnlessFound(W::TanB)
+                .Writes(Ratio(kTan, "B", "b", "a", kFraction), RouteText::AngleFromSides)
+                .Finds(W::TanB),
         }};
     return builder;
 }

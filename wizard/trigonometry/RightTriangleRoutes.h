@@ -126,8 +126,7 @@ struct RightTriangleBuilder
     std::vector<RightTriangleRoute> routes;
 };
 
-namespace RightTriangleRoutes
-{
+namespace RightTriangleRoutes {
 // The first cell of a row: the quantities that must be known.
 RightTriangleRoute Given(RightTriangleQuantity first,
                          RightTriangleQuantity second = RightTriangleQuantity::NoQuantity);

@@ -52,19 +52,24 @@ QString TrigOptions::CheckBoxText(Quantity quantity)
     case Wizard::TanB:
         return QCoreApplication::translate("Functions", "tan") + QStringLiteral(" B");
     case Wizard::SideA:
-        return WizardGeometryTrigonometryRightTriangles::tr("Side %1", "NOTE: %1 is the side's name")
+        return WizardGeometryTrigonometryRightTriangles::tr("Side %1",
+                                                            "NOTE: %1 is the side's name")
             .arg(QStringLiteral("a"));
     case Wizard::SideB:
-        return WizardGeometryTrigonometryRightTriangles::tr("Side %1", "NOTE: %1 is the side's name")
+        return WizardGeometryTrigonometryRightTriangles::tr("Side %1",
+                                                            "NOTE: %1 is the side's name")
             .arg(QStringLiteral("b"));
     case Wizard::SideC:
-        return WizardGeometryTrigonometryRightTriangles::tr("Side %1", "NOTE: %1 is the side's name")
+        return WizardGeometryTrigonometryRightTriangles::tr("Side %1",
+                                                            "NOTE: %1 is the side's name")
             .arg(QStringLiteral("c"));
     case Wizard::AngleA:
-        return WizardGeometryTrigonometryRightTriangles::tr("Angle %1", "NOTE: %1 is the angle's name")
+        return WizardGeometryTrigonometryRightTriangles::tr("Angle %1",
+                                                            "NOTE: %1 is the angle's name")
             .arg(QStringLiteral("A"));
     case Wizard::AngleB:
-        return WizardGeometryTrigonometryRightTriangles::tr("Angle %1", "NOTE: %1 is the angle's name")
+        return WizardGeometryTrigonometryRightTriangles::tr("Angle %1",
+                                                            "NOTE: %1 is the angle's name")
             .arg(QStringLiteral("B"));
     default:
         return QString();

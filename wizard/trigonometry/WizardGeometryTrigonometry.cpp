@@ -11,9 +11,9 @@
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "simplify/RewriteStep.h"
+#include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/StepPass.h"
-#include "simplify/StepContext.h"
 #include "wizard/InputBox.h"
 #include "wizard/RunStepsToEnd.h"
 #include "wizard/WizardData.h"
@@ -27,9 +27,7 @@
 
 #include <cmath>
 
-namespace
-{
-
+namespace {
 
 // "The angle should be between 0 and 180." (90), and in radians "The value
 // of angle should be between 0 and 3.14." (1.57).
@@ -213,8 +211,7 @@ void WizardGeometryTrigonometry::BuildFirstStep()
         page->UpdateProblem(line);
 }
 
-namespace
-{
+namespace {
 
 // The angle as the line shows it: the number of the typed text (90/2 is
 // 45). A fraction whose number would be rounded (1/3 is 0.333333333) stays

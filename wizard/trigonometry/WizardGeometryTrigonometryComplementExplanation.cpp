@@ -9,8 +9,8 @@ WizardGeometryTrigonometryComplementExplanation::WizardGeometryTrigonometryCompl
 {
 }
 
-WizardGeometryTrigonometryComplementExplanation::~WizardGeometryTrigonometryComplementExplanation() =
-    default;
+WizardGeometryTrigonometryComplementExplanation::
+    ~WizardGeometryTrigonometryComplementExplanation() = default;
 
 void WizardGeometryTrigonometryComplementExplanation::SetText(int angleUnit)
 {

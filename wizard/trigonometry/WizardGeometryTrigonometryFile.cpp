@@ -1,4 +1,5 @@
-// The angle wizard in the worksheet file, on paper, in a related wizard, and when its solution goes.
+// The angle wizard in the worksheet file, on paper, in a related wizard, and when its solution
+// goes.
 #include "wizard/trigonometry/WizardGeometryTrigonometry.h"
 
 #include "document/Paper.h"
@@ -14,8 +15,7 @@
 #include <QPainter>
 #include <QPrinter>
 
-namespace
-{
+namespace {
 
 const int kFirstLineY = 200;
 const int kPrintedPromptX = 100;
@@ -71,8 +71,8 @@ void WizardGeometryTrigonometry::PrintWithoutExplanation(QPainter &painter, QPri
     painter.restore();
 }
 
-void WizardGeometryTrigonometry::PrintFirstExplanation(int &pageCounter, QPainter &painter, QPrinter &printer,
-                                   PrintSetup &setup)
+void WizardGeometryTrigonometry::PrintFirstExplanation(int &pageCounter, QPainter &painter,
+                                                       QPrinter &printer, PrintSetup &setup)
 {
     PrintFirstStepExplanation(this, kFirstLineY, pageCounter, painter, printer, setup);
 }

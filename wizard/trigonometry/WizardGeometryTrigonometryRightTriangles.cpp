@@ -23,8 +23,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 using Wizard = WizardGeometryTrigonometryRightTriangles;
 
@@ -220,8 +219,7 @@ QString WizardGeometryTrigonometryRightTriangles::InverseName(int code) const
     return code == 0 ? arcsinName : code == 1 ? arccosName : code == 2 ? arctanName : QString();
 }
 
-namespace
-{
+namespace {
 
 QPen FigurePen()
 {
@@ -391,7 +389,7 @@ bool WizardGeometryTrigonometryRightTriangles::ReadAndCheckValues()
         int message;
     };
     static const RatioCheck kRatioChecks[] = {
-        {SinA, AngleA, true, 232}, {CosA, AngleA, true, 233}, {SinB, AngleB, true, 234},
+        {SinA, AngleA, true, 232}, {CosA, AngleA, true, 233},  {SinB, AngleB, true, 234},
         {CosB, AngleB, true, 235}, {TanA, AngleA, false, 236}, {TanB, AngleB, false, 237},
     };
     for (const RatioCheck &check : kRatioChecks) {
@@ -436,8 +434,7 @@ bool WizardGeometryTrigonometryRightTriangles::ReadAndCheckValues()
 
 // --- The cases of the first press -------------------------------------------------------
 
-namespace
-{
+namespace {
 
 int CountKnown(const Wizard &wizard, std::initializer_list<Wizard::Quantity> quantities)
 {
@@ -459,7 +456,8 @@ bool WizardGeometryTrigonometryRightTriangles::NoValueEntered() const
 
 bool WizardGeometryTrigonometryRightTriangles::OnlyOneAngleGiven() const
 {
-    return CountKnown(*this, {AngleA, AngleB}) == 1 && CountKnown(*this, {SideA, SideB, SideC}) == 0;
+    return CountKnown(*this, {AngleA, AngleB}) == 1 &&
+           CountKnown(*this, {SideA, SideB, SideC}) == 0;
 }
 
 bool WizardGeometryTrigonometryRightTriangles::OnlyTwoSidesGiven() const
@@ -469,12 +467,14 @@ bool WizardGeometryTrigonometryRightTriangles::OnlyTwoSidesGiven() const
 
 bool WizardGeometryTrigonometryRightTriangles::OneSideTwoAnglesGiven() const
 {
-    return CountKnown(*this, {SideA, SideB, SideC}) == 1 && CountKnown(*this, {AngleA, AngleB}) == 2;
+    return CountKnown(*this, {SideA, SideB, SideC}) == 1 &&
+           CountKnown(*this, {AngleA, AngleB}) == 2;
 }
 
 bool WizardGeometryTrigonometryRightTriangles::OneSideOneAngleGiven() const
 {
-    return CountKnown(*this, {SideA, SideB, SideC}) == 1 && CountKnown(*this, {AngleA, AngleB}) == 1;
+    return CountKnown(*this, {SideA, SideB, SideC}) == 1 &&
+           CountKnown(*this, {AngleA, AngleB}) == 1;
 }
 
 bool WizardGeometryTrigonometryRightTriangles::RatioAndSideGiven()
@@ -506,8 +506,7 @@ TrigOptions *WizardGeometryTrigonometryRightTriangles::NewPanel()
     return optionsPanel;
 }
 
-namespace
-{
+namespace {
 
 // The two sides besides the one given: b and c after a, a and c after b,
 // else a and b.
@@ -687,8 +686,8 @@ bool WizardGeometryTrigonometryRightTriangles::ComputeFirstWanted(Tree_Object *&
     using Builder = bool (WizardGeometryTrigonometryRightTriangles::*)(Tree_Object *&);
     // In the order of the quantities.
     static const std::array<Builder, QuantityCount> kBuilders = {
-        &Wizard::FindSinA,  &Wizard::FindSinB,  &Wizard::FindCosA,   &Wizard::FindCosB,
-        &Wizard::FindTanA,  &Wizard::FindTanB,  &Wizard::FindSideA,  &Wizard::FindSideB,
+        &Wizard::FindSinA,  &Wizard::FindSinB,   &Wizard::FindCosA,   &Wizard::FindCosB,
+        &Wizard::FindTanA,  &Wizard::FindTanB,   &Wizard::FindSideA,  &Wizard::FindSideB,
         &Wizard::FindSideC, &Wizard::FindAngleA, &Wizard::FindAngleB,
     };
     // A quantity whose value a line has given already is done, also when
@@ -701,7 +700,8 @@ bool WizardGeometryTrigonometryRightTriangles::ComputeFirstWanted(Tree_Object *&
     return false;
 }
 
-void WizardGeometryTrigonometryRightTriangles::SimplifyStep(Tree_Object *&line, StepContext *context)
+void WizardGeometryTrigonometryRightTriangles::SimplifyStep(Tree_Object *&line,
+                                                            StepContext *context)
 {
     if (!line || !line->root)
         return;
@@ -728,8 +728,7 @@ void WizardGeometryTrigonometryRightTriangles::SimplifyStep(Tree_Object *&line, 
             context->RunOnSubtree(right);
             line->root->done = true;
         }
-    } else if (IsFunction(left) && right &&
-               (right->type == NodeType::Dive || IsFunction(right))) {
+    } else if (IsFunction(left) && right && (right->type == NodeType::Dive || IsFunction(right))) {
         // f(X) = p / q or f(X) = f(v): the right side is evaluated.
         context->RunOnSubtree(right);
         if (context->changed)

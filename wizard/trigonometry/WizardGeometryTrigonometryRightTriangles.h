@@ -178,8 +178,8 @@ public:
     static void InverseIdentityEquation(int inner, int outer, const QString &y, const QString &x,
                                         Tree_Object *&line);
     // x = g(v) = w.
-    static void InverseValueEquation(int code, const QString &x, const QString &v,
-                                     const QString &w, Tree_Object *&line);
+    static void InverseValueEquation(int code, const QString &x, const QString &v, const QString &w,
+                                     Tree_Object *&line);
 
     // --- Substitution, the inverse function and the values found -----------------------
     // Puts the known values into line, one explanation listing them; true
@@ -227,7 +227,7 @@ public:
     bool solveAll = false;           // Simplify all came before the first line
     bool solvingStarted = false;     // the first press has been taken
     std::array<QPointer<InputBox>, QuantityCount> boxes; // children of the viewport
-    QPointer<TrigOptions> optionsPanel; // the panel last opened; it deletes itself
+    QPointer<TrigOptions> optionsPanel;                  // the panel last opened; it deletes itself
     std::array<double, QuantityCount> values{};
     QString sinName;
     QString cosName;

@@ -16,8 +16,7 @@
 #include <QPainter>
 #include <QPrinter>
 
-namespace
-{
+namespace {
 
 using Wizard = WizardGeometryTrigonometryRightTriangles;
 
@@ -56,7 +55,8 @@ void AppendText(QDomDocument &document, QDomElement &parent, const QString &name
 
 // --- The worksheet file ------------------------------------------------------------------
 
-void WizardGeometryTrigonometryRightTriangles::WriteXml(QDomDocument &document, QDomElement &element)
+void WizardGeometryTrigonometryRightTriangles::WriteXml(QDomDocument &document,
+                                                        QDomElement &element)
 {
     ProblemXml::WriteSolved(*problem, page ? page->solveMode : true, document, element);
     ProblemXml::WriteSolutionParameters(*problem, document, element);
@@ -65,11 +65,13 @@ void WizardGeometryTrigonometryRightTriangles::WriteXml(QDomDocument &document, 
     element.appendChild(valuesElement);
     QDomElement input = document.createElement(QStringLiteral("input"));
     for (const Quantity quantity : kFileOrder)
-        AppendText(document, input, FileName(quantity), boxes[quantity] ? boxes[quantity]->text() : QString());
+        AppendText(document, input, FileName(quantity),
+                   boxes[quantity] ? boxes[quantity]->text() : QString());
     valuesElement.appendChild(input);
     QDomElement output = document.createElement(QStringLiteral("output"));
     for (const Quantity quantity : kFileOrder)
-        AppendText(document, output, FileName(quantity), wanted[quantity] ? QStringLiteral("1") : QStringLiteral("0"));
+        AppendText(document, output, FileName(quantity),
+                   wanted[quantity] ? QStringLiteral("1") : QStringLiteral("0"));
     valuesElement.appendChild(output);
     WriteCount(document, element, static_cast<int>(problem->lines.size()));
 }
@@ -133,9 +135,10 @@ void WizardGeometryTrigonometryRightTriangles::PrintWithoutExplanation(QPainter 
     painter.setPen(pen);
     DrawTriangle(&painter);
     painter.setPen(Qt::black);
-    DrawIndexedName(tr("Enter the known values",
-                       "NOTE: 'Enter' is in imperative mood, and should be translated accordingly."),
-                    0, &painter, QPoint(100, top));
+    DrawIndexedName(
+        tr("Enter the known values",
+           "NOTE: 'Enter' is in imperative mood, and should be translated accordingly."),
+        0, &painter, QPoint(100, top));
     // Labels, then the texts of the boxes beside them.
     struct Printed
     {
@@ -144,11 +147,11 @@ void WizardGeometryTrigonometryRightTriangles::PrintWithoutExplanation(QPainter 
         QPoint text;
     };
     static const Printed kPrinted[] = {
-        {SideA, {75, 200}, {100, 200}},   {SideB, {225, 325}, {250, 325}},
-        {SideC, {300, 175}, {325, 175}},  {AngleA, {400, 325}, {425, 325}},
-        {AngleB, {150, 50}, {175, 50}},   {SinA, {450, 50}, {500, 50}},
-        {SinB, {600, 50}, {650, 50}},     {CosA, {450, 100}, {500, 100}},
-        {CosB, {600, 100}, {650, 100}},   {TanA, {450, 150}, {500, 150}},
+        {SideA, {75, 200}, {100, 200}},  {SideB, {225, 325}, {250, 325}},
+        {SideC, {300, 175}, {325, 175}}, {AngleA, {400, 325}, {425, 325}},
+        {AngleB, {150, 50}, {175, 50}},  {SinA, {450, 50}, {500, 50}},
+        {SinB, {600, 50}, {650, 50}},    {CosA, {450, 100}, {500, 100}},
+        {CosB, {600, 100}, {650, 100}},  {TanA, {450, 150}, {500, 150}},
         {TanB, {600, 150}, {650, 150}},
     };
     const QPoint below(0, top);
@@ -162,8 +165,10 @@ void WizardGeometryTrigonometryRightTriangles::PrintWithoutExplanation(QPainter 
     painter.restore();
 }
 
-void WizardGeometryTrigonometryRightTriangles::PrintFirstExplanation(int &pageCounter, QPainter &painter, QPrinter &printer,
-                                   PrintSetup &setup)
+void WizardGeometryTrigonometryRightTriangles::PrintFirstExplanation(int &pageCounter,
+                                                                     QPainter &painter,
+                                                                     QPrinter &printer,
+                                                                     PrintSetup &setup)
 {
     PrintFirstStepExplanation(this, kFirstLineY, pageCounter, painter, printer, setup);
 }

@@ -22,8 +22,7 @@
 #include <cmath>
 #include <memory>
 
-namespace
-{
+namespace {
 
 using Wizard = WizardGeometryTrigonometryRightTriangles;
 using Texts = WizardGeometryTrigonometryRightTrianglesExplanation;
@@ -121,10 +120,10 @@ void WizardGeometryTrigonometryRightTriangles::QuotientEquation(int code, const 
                                                                 const QString &s3,
                                                                 Tree_Object *&line)
 {
-    SetRoot(line, EquationOf(Letter(s3, line),
-                             NewFraction(Letter(s2, line), FunctionOf(code, Letter(s1, line), line),
-                                         line),
-                             line));
+    SetRoot(line, EquationOf(
+                      Letter(s3, line),
+                      NewFraction(Letter(s2, line), FunctionOf(code, Letter(s1, line), line), line),
+                      line));
 }
 
 void WizardGeometryTrigonometryRightTriangles::PythagorasEquation(const QString &s1,
@@ -230,8 +229,7 @@ void WizardGeometryTrigonometryRightTriangles::WriteRouteEquation(const RightTri
     }
 }
 
-namespace
-{
+namespace {
 
 // "<b>sin(A)</b>", as the paragraphs name a ratio.
 QString RatioLabel(const QString &function, const QString &angle)

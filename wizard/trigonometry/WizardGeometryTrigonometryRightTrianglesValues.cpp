@@ -22,8 +22,7 @@
 #include <limits>
 #include <memory>
 
-namespace
-{
+namespace {
 
 using Wizard = WizardGeometryTrigonometryRightTriangles;
 using Texts = WizardGeometryTrigonometryRightTrianglesExplanation;
@@ -58,10 +57,11 @@ std::unique_ptr<Tree_Object> RatioPattern(Wizard::Quantity ratio)
     auto holder = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, nullptr);
     Tree_Object *line = holder.get();
     const int code = (ratio - Wizard::SinA) / 2;
-    const QString angle = (ratio - Wizard::SinA) % 2 == 0 ? QStringLiteral("A") : QStringLiteral("B");
+    const QString angle =
+        (ratio - Wizard::SinA) % 2 == 0 ? QStringLiteral("A") : QStringLiteral("B");
     auto *function = new Trig_Object(Wizard::TrigFunctionName(code), line, false);
-    AppendChild(function, AppendChild(new Par_Object(0, line, false),
-                                      new Literal_Object(angle, line, true)));
+    AppendChild(function,
+                AppendChild(new Par_Object(0, line, false), new Literal_Object(angle, line, true)));
     Node_Object::DeleteSubtree(line->root);
     line->root = function;
     return holder;
@@ -74,7 +74,8 @@ bool WizardGeometryTrigonometryRightTriangles::IsSolvedLine(const Tree_Object *l
     const Node_Object *root = line ? line->root : nullptr;
     if (!root || root->type != NodeType::Equal)
         return false;
-    return (IsLiteral(root->firstChild) || IsFunction(root->firstChild)) && IsNumber(root->lastChild);
+    return (IsLiteral(root->firstChild) || IsFunction(root->firstChild)) &&
+           IsNumber(root->lastChild);
 }
 
 // --- Putting the known values in ------------------------------------------------------
@@ -109,8 +110,8 @@ bool WizardGeometryTrigonometryRightTriangles::SubstituteName(Quantity quantity,
     if (IsSolvedLine(line) || !line->root)
         return false;
     static const char *const kLetters[] = {"a", "b", "c", "A", "B"};
-    const QString name = quantity == NoQuantity ? QStringLiteral("C")
-                                                : QLatin1String(kLetters[quantity - SideA]);
+    const QString name =
+        quantity == NoQuantity ? QStringLiteral("C") : QLatin1String(kLetters[quantity - SideA]);
     // The right side f(v) of f(X) = f(v) is all that a letter may reach
     // there: f(X) itself stays.
     Node_Object *right = line->root->lastChild;
@@ -248,8 +249,7 @@ void WizardGeometryTrigonometryRightTriangles::ShowAngleInDegrees(Tree_Object *l
 
 // --- The values found -----------------------------------------------------------------------
 
-namespace
-{
+namespace {
 
 // The number a finished line's right side stands for. The solver leaves a
 // root exact (b^2 = 75 ends at b = 5 * 3^(1/2)), and the next quantity's

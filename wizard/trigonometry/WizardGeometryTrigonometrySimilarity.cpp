@@ -24,16 +24,15 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 using Wizard = WizardGeometryTrigonometrySimilarity;
 
 // The checks' catalogue messages.
-const int kAnotherAnglePair = 175;    // "Please, enter another pair of corresponding angles."
-const int kTwoAnglePairs = 176;       // "Please, enter two sets of corresponding angles."
-const int kAngleSumTooLarge = 177;    // "The sum of the angles of a triangle cannot be more than 180."
-const int kSidePair = 178;            // "Please, enter a pair of corresponding sides."
+const int kAnotherAnglePair = 175; // "Please, enter another pair of corresponding angles."
+const int kTwoAnglePairs = 176;    // "Please, enter two sets of corresponding angles."
+const int kAngleSumTooLarge = 177; // "The sum of the angles of a triangle cannot be more than 180."
+const int kSidePair = 178;         // "Please, enter a pair of corresponding sides."
 const int kHypotenusesAndSides = 179; // "Please, enter the hypotenuses and a pair of ..."
 const int kAllValues = 180;           // "Please, input all the values."
 const int kNotPositive = 181;         // "An angle or a side can not be negative. ..."
@@ -517,8 +516,7 @@ void WizardGeometryTrigonometrySimilarity::BuildFirstStep()
     }
 }
 
-namespace
-{
+namespace {
 
 using LineTrees::Equality;
 using LineTrees::Fraction;
@@ -567,7 +565,7 @@ void WizardGeometryTrigonometrySimilarity::BuildHypotenuseLegStep(Tree_Object *&
     const QString leg = ab ? QStringLiteral("AB") : QStringLiteral("AC");
     const QString partner = ab ? QStringLiteral("DE") : QStringLiteral("DF");
     Node_Object *legs = Fraction(StringToNode(Text(ab ? BoxA : BoxC), line),
-                                    StringToNode(Text(ab ? BoxD : BoxF), line), line);
+                                 StringToNode(Text(ab ? BoxD : BoxF), line), line);
     SetRoot(line, Equality(hypotenuses, legs, line));
     ExplainHypotenuseLeg(line, QStringLiteral("BC"), QStringLiteral("EF"), leg, partner);
 }

@@ -119,8 +119,8 @@ public:
 
     // --- Fields, in declaration order --------------------------------------------
     std::array<QPointer<InputBox>, BoxCount> boxes; // children of the viewport
-    QPointer<QComboBox> ruleBox;                     // child of the viewport
-    int currentRule = AngleAngle;                    // the rule in force
+    QPointer<QComboBox> ruleBox;                    // child of the viewport
+    int currentRule = AngleAngle;                   // the rule in force
 
 private slots:
     // The user chose rule index in the rule box.

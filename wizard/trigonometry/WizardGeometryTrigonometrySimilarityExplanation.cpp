@@ -1,4 +1,5 @@
-// The paragraphs of the similar-triangles wizard's explanation steps and the identities they picture.
+// The paragraphs of the similar-triangles wizard's explanation steps and the identities they
+// picture.
 #include "wizard/trigonometry/WizardGeometryTrigonometrySimilarityExplanation.h"
 
 #include "explain/texts/ExplanationGeneral.h"
@@ -11,8 +12,7 @@
 #include "simplify/TreeHelpers.h"
 #include "wizard/algebra/NodePtrList.h"
 
-namespace
-{
+namespace {
 
 using Step = WizardGeometryTrigonometrySimilarityExplanation;
 
@@ -56,8 +56,8 @@ WizardGeometryTrigonometrySimilarityExplanation::WizardGeometryTrigonometrySimil
 {
 }
 
-WizardGeometryTrigonometrySimilarityExplanation::~WizardGeometryTrigonometrySimilarityExplanation() =
-    default;
+WizardGeometryTrigonometrySimilarityExplanation::
+    ~WizardGeometryTrigonometrySimilarityExplanation() = default;
 
 bool WizardGeometryTrigonometrySimilarityExplanation::SidesEqualInValue(Node_Object *equation)
 {
@@ -74,9 +74,9 @@ bool WizardGeometryTrigonometrySimilarityExplanation::SidesEqualInValue(Node_Obj
 }
 
 void WizardGeometryTrigonometrySimilarityExplanation::AngleAngleText(const QString &name1,
-                                                                    const QString &name2,
-                                                                    const QString &name3,
-                                                                    const QString &name4)
+                                                                     const QString &name2,
+                                                                     const QString &name3,
+                                                                     const QString &name4)
 {
     html = kCenter +
            tr("<p>Two triangles are similar if their respective angles are equal.</p><p>Notice "
@@ -111,9 +111,11 @@ void WizardGeometryTrigonometrySimilarityExplanation::AngleAngleText(const QStri
             kCenterEnd;
 }
 
-void WizardGeometryTrigonometrySimilarityExplanation::HypotenuseLegText(
-    bool final, bool holds, const QString &h1, const QString &h2, const QString &leg1,
-    const QString &leg2)
+void WizardGeometryTrigonometrySimilarityExplanation::HypotenuseLegText(bool final, bool holds,
+                                                                        const QString &h1,
+                                                                        const QString &h2,
+                                                                        const QString &leg1,
+                                                                        const QString &leg2)
 {
     OwnedNode identity = Owned(RatioIdentityFormula(h1, h2, leg1, leg2));
     html = kCenter +

@@ -18,8 +18,7 @@
 #include <QPainter>
 #include <QPrinter>
 
-namespace
-{
+namespace {
 
 const int kFirstLineY = 400;
 const int kPrintedFirstLineY = 400;
@@ -82,8 +81,7 @@ bool WizardGeometryTrigonometrySimilarity::ExplanationNeeded()
 }
 
 void WizardGeometryTrigonometrySimilarity::PrintWithoutExplanation(QPainter &painter,
-                                                                   QPrinter &printer,
-                                                                   int pageWidth)
+                                                                   QPrinter &printer, int pageWidth)
 {
     painter.save();
     const QColor ink =
@@ -112,8 +110,10 @@ void WizardGeometryTrigonometrySimilarity::PrintWithoutExplanation(QPainter &pai
     painter.restore();
 }
 
-void WizardGeometryTrigonometrySimilarity::PrintFirstExplanation(int &pageCounter, QPainter &painter, QPrinter &printer,
-                                   PrintSetup &setup)
+void WizardGeometryTrigonometrySimilarity::PrintFirstExplanation(int &pageCounter,
+                                                                 QPainter &painter,
+                                                                 QPrinter &printer,
+                                                                 PrintSetup &setup)
 {
     PrintFirstStepExplanation(this, kPrintedFirstLineY, pageCounter, painter, printer, setup);
 }

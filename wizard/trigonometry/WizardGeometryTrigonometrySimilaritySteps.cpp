@@ -15,8 +15,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 using Step = WizardGeometryTrigonometrySimilarityExplanation;
 
@@ -82,8 +81,7 @@ bool WizardGeometryTrigonometrySimilarity::HasConclusion(const Tree_Object *line
     return false;
 }
 
-namespace
-{
+namespace {
 
 // A step on the line's root, appended to the line.
 Step *NewStep(Tree_Object *line)

@@ -9,8 +9,8 @@ WizardGeometryTrigonometrySupplementExplanation::WizardGeometryTrigonometrySuppl
 {
 }
 
-WizardGeometryTrigonometrySupplementExplanation::~WizardGeometryTrigonometrySupplementExplanation() =
-    default;
+WizardGeometryTrigonometrySupplementExplanation::
+    ~WizardGeometryTrigonometrySupplementExplanation() = default;
 
 void WizardGeometryTrigonometrySupplementExplanation::SetText(int angleUnit)
 {

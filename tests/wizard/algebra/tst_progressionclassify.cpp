@@ -35,8 +35,7 @@
 
 using Sheet = TestSupport::ProgressionSheet<WizardProgressionClassify>;
 
-namespace
-{
+namespace {
 
 const QString kNotArithmetic = "The given sequence is not an arithmetic progression.\n"
                                "Continue to see if it is a geometric progression.";
@@ -129,6 +128,7 @@ private slots:
 
 void TestProgressionClassify::checksPressByPress_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("messages");
@@ -167,6 +167,7 @@ void TestProgressionClassify::checksPressByPress_data()
         << QStringList{kNotArithmetic, Geometric("2")} << Geometric("2");
     QTest::newRow("-1, -1, -1 constant") << QStringList{"-1", "-1", "-1"} << QStringList()
                                          << QStringList{Arithmetic("0")} << Arithmetic("0");
+    // clang-format on
 }
 
 void TestProgressionClassify::checksPressByPress()
@@ -193,6 +194,7 @@ void TestProgressionClassify::checksPressByPress()
 
 void TestProgressionClassify::everyLineHoldsItsCheckValue_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<int>("visibility");
     QTest::addColumn<bool>("real");
@@ -202,6 +204,7 @@ void TestProgressionClassify::everyLineHoldsItsCheckValue_data()
     QTest::newRow("negative ratio, Medium") << QStringList{"2", "-6", "18", "-54"} << 2 << false;
     QTest::newRow("Real arithmetic") << QStringList{"2", "3", "4.5"} << 4 << true;
     QTest::newRow("neither, None") << QStringList{"1", "3", "4", "9"} << 0 << false;
+    // clang-format on
 }
 
 // Each line's right side is the difference (or, after the switch, the
@@ -360,10 +363,12 @@ void TestProgressionClassify::boxesGrowAndShrink()
 
 void TestProgressionClassify::removingAValueOfASolvedSequenceAsks_data()
 {
+    // clang-format off
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("removed");
     QTest::newRow("Yes") << int(QMessageBox::Yes) << true;
     QTest::newRow("No") << int(QMessageBox::No) << false;
+    // clang-format on
 }
 
 void TestProgressionClassify::removingAValueOfASolvedSequenceAsks()
@@ -426,6 +431,7 @@ void TestProgressionClassify::clearingLeavesOneEmptyBox()
 
 void TestProgressionClassify::refusedInputs_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("box");
@@ -434,6 +440,7 @@ void TestProgressionClassify::refusedInputs_data()
     QTest::newRow("empty third box")
         << QStringList{"1", "2", ""} << "Please enter a value for position 3." << 2;
     QTest::newRow("a term 5/0") << QStringList{"1", "5/0", "3"} << "Can not divide by zero." << 1;
+    // clang-format on
 }
 
 void TestProgressionClassify::refusedInputs()
@@ -529,8 +536,8 @@ void TestProgressionClassify::firstKeyOnANewPageGoesIntoTheFirstBox()
 {
     QTemporaryDir home;
     TestSupport::IsolateUserSettings(home.path());
-    for (const char *name :
-         {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll", "wizard/sequences"})
+    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll",
+                             "wizard/sequences"})
         PackageValues()[QLatin1String(name)] = true;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();

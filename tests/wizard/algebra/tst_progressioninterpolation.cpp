@@ -28,8 +28,7 @@
 using Arithmetic = TestSupport::ProgressionSheet<WizardProgressionArithmeticInterpolation>;
 using Geometric = TestSupport::ProgressionSheet<WizardProgressionGeometricInterpolation>;
 
-namespace
-{
+namespace {
 
 const QString kNoFurther = "Further simplification is not possible.";
 
@@ -45,7 +44,8 @@ QString NameOf(const Tree_Object *line)
     return line->root->firstChild->String();
 }
 
-struct Run {
+struct Run
+{
     QStringList lines;
     QStringList names;
     QList<double> values;
@@ -57,7 +57,8 @@ struct Run {
     QStringList firstTexts; // the explanation of each stage's first line
 };
 
-template <class Sheet> Run Solve(Sheet &sheet)
+template <class Sheet>
+Run Solve(Sheet &sheet)
 {
     Run run;
     while (run.presses < 80 && !sheet.page->data->checkMode) {
@@ -114,6 +115,7 @@ private slots:
 
 void TestProgressionInterpolation::stagesPressByPress_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("geometric");
     QTest::addColumn<QStringList>("values"); // a_k, a_m, k, m, n
     QTest::addColumn<QStringList>("lines");
@@ -148,6 +150,7 @@ void TestProgressionInterpolation::stagesPressByPress_data()
                                                            "a4 = 23^3",
                                                            "a4 = 2·27",
                                                            "a4 = 54"};
+    // clang-format on
 }
 
 void TestProgressionInterpolation::stagesPressByPress()
@@ -166,6 +169,7 @@ void TestProgressionInterpolation::stagesPressByPress()
 
 void TestProgressionInterpolation::everyVisibilityEndsAtTheTerm_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("geometric");
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<int>("visibility");
@@ -184,6 +188,7 @@ void TestProgressionInterpolation::everyVisibilityEndsAtTheTerm_data()
         QTest::newRow("geometric, fractions " + level)
             << true << QStringList{"1/4", "4", "1", "3", "2"} << visibility;
     }
+    // clang-format on
 }
 
 // Each line holds the value of its stage: d, then a1, then a_n, as the
@@ -226,6 +231,7 @@ void TestProgressionInterpolation::everyVisibilityEndsAtTheTerm()
 
 void TestProgressionInterpolation::refusedInputs_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("geometric");
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QString>("message");
@@ -271,6 +277,7 @@ void TestProgressionInterpolation::refusedInputs_data()
     QTest::newRow("geometric, a_k = -2, a_m = 8")
         << true << QStringList{"-2", "8", "1", "3", "3"}
         << "If one term is negative, all the terms will be negative." << 2;
+    // clang-format on
 }
 
 void TestProgressionInterpolation::refusedInputs()
@@ -387,10 +394,12 @@ void TestProgressionInterpolation::catalogueListsBothTopics()
 
 void TestProgressionInterpolation::firstKeyOnANewPageGoesIntoTheKnownTerm_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("title");
     QTest::newRow("arithmetic")
         << "Find the nth term of an arithmetic progression using interpolation";
     QTest::newRow("geometric") << "Find the nth term of a geometric progression using interpolation";
+    // clang-format on
 }
 
 void TestProgressionInterpolation::firstKeyOnANewPageGoesIntoTheKnownTerm()
@@ -398,8 +407,8 @@ void TestProgressionInterpolation::firstKeyOnANewPageGoesIntoTheKnownTerm()
     QFETCH(QString, title);
     QTemporaryDir home;
     TestSupport::IsolateUserSettings(home.path());
-    for (const char *name :
-         {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll", "wizard/sequences"})
+    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll",
+                             "wizard/sequences"})
         PackageValues()[QLatin1String(name)] = true;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();

@@ -28,8 +28,7 @@
 using Arithmetic = TestSupport::ProgressionSheet<WizardProgressionArithmeticNTerm>;
 using Geometric = TestSupport::ProgressionSheet<WizardProgressionGeometricNTerm>;
 
-namespace
-{
+namespace {
 
 const QString kNoFurther = "Further simplification is not possible.";
 
@@ -39,7 +38,8 @@ double RightValue(const Tree_Object *line)
     return EqualityCheck::EvaluateAt(line->root->lastChild, {});
 }
 
-struct Run {
+struct Run
+{
     QStringList lines;
     QStringList messages;
     QList<double> values; // each line's right side
@@ -50,7 +50,8 @@ struct Run {
     int linesAfterEnd = 0;
 };
 
-template <class Sheet> Run SolvePressByPress(Sheet &sheet)
+template <class Sheet>
+Run SolvePressByPress(Sheet &sheet)
 {
     Run run;
     for (int press = 1; press <= 60 && !sheet.page->data->checkMode; ++press) {
@@ -107,6 +108,7 @@ private slots:
 
 void TestProgressionNTerm::termPressByPress_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("geometric");
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<int>("visibility");
@@ -151,6 +153,7 @@ void TestProgressionNTerm::termPressByPress_data()
     QTest::newRow("a1 = 0") << true << QStringList{"0", "5", "3"} << 2 << QStringList() << 0.0;
     QTest::newRow("geometric n = 0")
         << true << QStringList{"6", "2", "0"} << 3 << QStringList() << 3.0;
+    // clang-format on
 }
 
 void TestProgressionNTerm::termPressByPress()
@@ -183,6 +186,7 @@ void TestProgressionNTerm::termPressByPress()
 
 void TestProgressionNTerm::refusedInputs_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("geometric");
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QString>("message");
@@ -222,6 +226,7 @@ void TestProgressionNTerm::refusedInputs_data()
     QTest::newRow("geometric, (-10)^399")
         << true << QStringList{"2", "-10", "400"} << overflow << 2;
     QTest::newRow("geometric, 0.1^-400") << true << QStringList{"2", "0.1", "0"} << QString() << -1;
+    // clang-format on
 }
 
 void TestProgressionNTerm::refusedInputs()
@@ -382,6 +387,7 @@ void TestProgressionNTerm::catalogueOrdersTheSequenceTopics()
 
 void TestProgressionNTerm::visibilityAndInputChangesAsk_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("operation");
     QTest::addColumn<bool>("lines");
     QTest::addColumn<int>("answer");
@@ -391,6 +397,7 @@ void TestProgressionNTerm::visibilityAndInputChangesAsk_data()
     QTest::newRow("visibility, No") << "visibility" << true << int(QMessageBox::No) << false;
     QTest::newRow("input, Yes") << "input" << true << int(QMessageBox::Yes) << true;
     QTest::newRow("input, No") << "input" << true << int(QMessageBox::No) << false;
+    // clang-format on
 }
 
 void TestProgressionNTerm::visibilityAndInputChangesAsk()

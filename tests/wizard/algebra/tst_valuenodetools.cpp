@@ -24,8 +24,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // A window whose colour table can be changed and read back, with the
 // changes logged.
@@ -88,6 +87,7 @@ private slots:
 
 void TestValueNodeTools::compareItems_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("aAgainstB");
@@ -129,6 +129,7 @@ void TestValueNodeTools::compareItems_data()
                                                 << "+Plus(+Literal x, +Value 3)" << 1 << 1;
     QTest::newRow("child counts") << "+Plus(+Literal x, +Value 2, +Value 3)"
                                   << "+Plus(+Literal x, +Value 2)" << 1 << -1;
+    // clang-format on
 }
 
 void TestValueNodeTools::compareItems()
@@ -166,6 +167,7 @@ void TestValueNodeTools::listContainsValue()
 
 void TestValueNodeTools::valueText_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("text");
     QTest::newRow("number") << "+Value 3"
@@ -186,6 +188,7 @@ void TestValueNodeTools::valueText_data()
                             << "";
     QTest::newRow("sum") << "+Plus(+Value 1, +Value 2)"
                          << "";
+    // clang-format on
 }
 
 void TestValueNodeTools::valueText()
@@ -199,6 +202,7 @@ void TestValueNodeTools::valueText()
 
 void TestValueNodeTools::numericRightSide_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("right");
     QTest::newRow("m = 5/2") << "+Equal(+Literal m, +Dive(+Value 5, +Value 2))"
@@ -213,6 +217,7 @@ void TestValueNodeTools::numericRightSide_data()
                               << "null";
     QTest::newRow("a list") << "+Forest(+Value 1, +Value 2)"
                             << "null";
+    // clang-format on
 }
 
 void TestValueNodeTools::numericRightSide()
@@ -229,6 +234,7 @@ void TestValueNodeTools::numericRightSide()
 
 void TestValueNodeTools::stepWouldChange_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("real");
     QTest::addColumn<bool>("changes");
@@ -242,6 +248,7 @@ void TestValueNodeTools::stepWouldChange_data()
     QTest::newRow("a list in brackets")
         << "+Parenthesis(+Forest(+Plus(+Value 1, +Value 2), +Value 3))" << false << false;
     QTest::newRow("a sum, not an equation") << "+Plus(+Value 1, +Value 2)" << false << false;
+    // clang-format on
 }
 
 void TestValueNodeTools::stepWouldChange()
@@ -264,6 +271,7 @@ void TestValueNodeTools::stepWouldChange()
 
 void TestValueNodeTools::copyNodeRebuildsEveryKind_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("copy");
     QTest::newRow("numbers are written anew") << "+Plus(+Value 2.50, +Value 007, -Value 1)"
@@ -277,6 +285,7 @@ void TestValueNodeTools::copyNodeRebuildsEveryKind_data()
                                             << "+Root(+Value 8, +Value 3)";
     QTest::newRow("other kinds are deep copies") << "+Abs(-Plus(+Literal x, +Value 1))"
                                                  << "+Abs(-Plus(+Literal x, +Value 1))";
+    // clang-format on
 }
 
 void TestValueNodeTools::copyNodeRebuildsEveryKind()
@@ -337,6 +346,7 @@ void TestValueNodeTools::copyNodeOfNothingIsNothing()
 
 void TestValueNodeTools::decimalsAndFractionsConvertInPlace_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("toFractions");
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("result");
@@ -358,6 +368,7 @@ void TestValueNodeTools::decimalsAndFractionsConvertInPlace_data()
                                      << "0.125";
     QTest::newRow("a fraction of letters stays") << false << "+Dive(+Literal x, +Value 8)"
                                                  << "x/8";
+    // clang-format on
 }
 
 void TestValueNodeTools::decimalsAndFractionsConvertInPlace()
@@ -386,6 +397,7 @@ void TestValueNodeTools::decimalsAndFractionsConvertInPlace()
 
 void TestValueNodeTools::hasNumberFraction_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tree");
     QTest::addColumn<bool>("has");
     QTest::newRow("fraction") << "+Dive(+Value 1, +Value 2)" << true;
@@ -393,6 +405,7 @@ void TestValueNodeTools::hasNumberFraction_data()
         << "+Equal(+Literal a, +Plus(+Value 1, +Divide(+Value 1, +Value 2)))" << true;
     QTest::newRow("fraction of a letter") << "+Dive(+Literal x, +Value 2)" << false;
     QTest::newRow("numbers only") << "+Plus(+Value 1, +Value 2.5)" << false;
+    // clang-format on
 }
 
 void TestValueNodeTools::hasNumberFraction()

@@ -1,12 +1,13 @@
-// The statistics wizards through their page: each topic press by press against a direct computation,
-// the data-point rows, the refused samples, saving and reopening, hand-over and the finished solution.
+// The statistics wizards through their page: each topic press by press against a direct
+// computation, the data-point rows, the refused samples, saving and reopening, hand-over and the
+// finished solution.
 #include "app/PackageValues.h"
 #include "document/Paper.h"
-#include "expr/Data.h"
-#include "expr/Node_Object.h"
-#include "expr/NodeTypes.h"
-#include "expr/Tree_Object.h"
 #include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
 #include "support/AnswerText.h"
 #include "support/ConicSheet.h"
 #include "support/CountingPageWindow.h"
@@ -31,8 +32,7 @@
 #include <memory>
 #include <numeric>
 
-namespace
-{
+namespace {
 
 // A page holding a statistics wizard of topic, the rows filled with texts
 // through the add buttons as a user fills them, every rewrite of the step
@@ -229,6 +229,7 @@ void TestWizardStatistic::init()
 
 void TestWizardStatistic::topicsToTheEnd_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<bool>("real");
@@ -279,6 +280,7 @@ void TestWizardStatistic::topicsToTheEnd_data()
             QTest::newRow(QByteArray(row.name).append(" at level ").append(QByteArray::number(level)).constData())
                 << row.topic << row.values << row.real << level << QString::fromLatin1(row.first)
                 << QString::fromLatin1(row.final);
+    // clang-format on
 }
 
 void TestWizardStatistic::topicsToTheEnd()
@@ -321,6 +323,7 @@ void TestWizardStatistic::topicsToTheEnd()
 
 void TestWizardStatistic::modeLists_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<int>("count");
@@ -330,6 +333,7 @@ void TestWizardStatistic::modeLists_data()
     QTest::newRow("unsorted entry") << Texts({"5", "1", "5", "2"}) << "M = 5" << 1;
     QTest::newRow("fractions equal to decimals")
         << Texts({"0.5", "1/2", "3"}) << "M = 1/2" << 1;
+    // clang-format on
 }
 
 void TestWizardStatistic::modeLists()
@@ -373,6 +377,7 @@ void TestWizardStatistic::modeLists()
 
 void TestWizardStatistic::stageLines_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QStringList>("stages");
@@ -400,6 +405,7 @@ void TestWizardStatistic::stageLines_data()
         << 69 << Texts({"1", "2", "3"})
         << Texts({"m = 1 + 2 + 3/3", "V = (1 - 2)^2 + (2 - 2)^2 + (3 - 2)^2/3",
                   "S = Root(2/3, 2)", "CV = Root(6, 2)/3/2"});
+    // clang-format on
 }
 
 void TestWizardStatistic::stageLines()
@@ -422,6 +428,7 @@ void TestWizardStatistic::stageLines()
 
 void TestWizardStatistic::listValuesAreSimplifiedOnce_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<bool>("real");
@@ -435,6 +442,7 @@ void TestWizardStatistic::listValuesAreSimplifiedOnce_data()
         << 65 << Texts({"1/2", "1", "2"}) << true << "[0.5, 1, 2]" << 0;
     QTest::newRow("a fraction to cancel") << 64 << Texts({"2/4", "1", "2"}) << false
                                           << "[1/2, 1, 2]" << 1;
+    // clang-format on
 }
 
 void TestWizardStatistic::listValuesAreSimplifiedOnce()
@@ -461,6 +469,7 @@ void TestWizardStatistic::listValuesAreSimplifiedOnce()
 
 void TestWizardStatistic::sortTextsTellTheOrder_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QString>("phrase");
@@ -477,6 +486,7 @@ void TestWizardStatistic::sortTextsTellTheOrder_data()
     QTest::newRow("range, in order") << 66 << Texts({"-1", "3"}) << sorted << "#RANGE";
     QTest::newRow("equal values are in order") << 64 << Texts({"2", "2.0"}) << sorted
                                                << "#MEDIAN";
+    // clang-format on
 }
 
 void TestWizardStatistic::sortTextsTellTheOrder()
@@ -520,6 +530,7 @@ void TestWizardStatistic::finishedSolutionAppendsNothing()
 
 void TestWizardStatistic::refusedSamples_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("focused");
@@ -530,6 +541,7 @@ void TestWizardStatistic::refusedSamples_data()
     QTest::newRow("an empty box in the middle")
         << Texts({"1", "", "3"}) << "Please, fill in all input boxes." << 1;
     QTest::newRow("a zero denominator") << Texts({"1", "2", "5/0"}) << "" << 2;
+    // clang-format on
 }
 
 void TestWizardStatistic::refusedSamples()
@@ -544,7 +556,8 @@ void TestWizardStatistic::refusedSamples()
     QCOMPARE(sheet.LineCount(), 0);
     QCOMPARE(sheet.Messages().size(), 1);
     if (!message.isEmpty())
-        QVERIFY2(sheet.Messages().first().startsWith(message), qPrintable(sheet.Messages().first()));
+        QVERIFY2(sheet.Messages().first().startsWith(message),
+                 qPrintable(sheet.Messages().first()));
     QVERIFY(sheet.wizard->inputsEditable);
     QCOMPARE(QApplication::focusWidget(), sheet.wizard->valueBoxes.at(focused));
 }
@@ -568,7 +581,8 @@ void TestWizardStatistic::rowsAreAddedBelowAndRenumbered()
         QCOMPARE(three.wizard->FocusChainIndex(three.wizard->valueBoxes.at(i)), 3 * i);
         QCOMPARE(three.wizard->FocusChainIndex(three.wizard->removeButtons.at(i)), 3 * i + 2);
         // The rows stand 50 apart from 175 down.
-        const QPoint at = three.page->ViewportToContents(three.wizard->valueBoxes.at(i)->geometry().bottomLeft());
+        const QPoint at =
+            three.page->ViewportToContents(three.wizard->valueBoxes.at(i)->geometry().bottomLeft());
         QCOMPARE(at.y() + 1, 175 + 50 * i);
     }
     QCOMPARE(three.page->ContentsHeight(), 375 + 50 * 4);
@@ -584,11 +598,13 @@ void TestWizardStatistic::rowsAreAddedBelowAndRenumbered()
 
 void TestWizardStatistic::pageEndsBelowTheLastLine_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<int>("visibility");
     QTest::newRow("mean, All") << 63 << 4;
     QTest::newRow("mean, None") << 63 << 0;
     QTest::newRow("variance, Medium") << 68 << 2;
+    // clang-format on
 }
 
 void TestWizardStatistic::pageEndsBelowTheLastLine()
@@ -655,12 +671,14 @@ void TestWizardStatistic::removingRows()
 
 void TestWizardStatistic::changingRowsAfterSolvingAsks_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("add");
     QTest::addColumn<int>("answer");
     QTest::newRow("add, No") << true << int(QMessageBox::No);
     QTest::newRow("add, Yes") << true << int(QMessageBox::Yes);
     QTest::newRow("remove, No") << false << int(QMessageBox::No);
     QTest::newRow("remove, Yes") << false << int(QMessageBox::Yes);
+    // clang-format on
 }
 
 void TestWizardStatistic::changingRowsAfterSolvingAsks()
@@ -800,6 +818,7 @@ void TestWizardStatistic::clearingLeavesOneEmptyRow()
 
 void TestWizardStatistic::explanationTexts_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QStringList>("phrases");
@@ -832,6 +851,7 @@ void TestWizardStatistic::explanationTexts_data()
                                << Texts({"href=\"#VARIATION\"", "and finally find the coefficient",
                                          "we can calculate the coefficient of variation <b>CV</b>",
                                          "<b>S</b> is equal to <img"});
+    // clang-format on
 }
 
 void TestWizardStatistic::explanationTexts()

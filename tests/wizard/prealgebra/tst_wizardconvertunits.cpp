@@ -35,8 +35,7 @@
 using TestSupport::PreAlgebraSheet;
 using Converter = WizardPreAlgebraConvertUnits;
 
-namespace
-{
+namespace {
 
 const int kConversion = 52;
 
@@ -48,7 +47,8 @@ void Choose(QComboBox *list, int position)
 }
 
 // A conversion page with the quantity and both units chosen as a user chooses them.
-struct Conversion {
+struct Conversion
+{
     Conversion(const QString &quantity, int from, int to, int visibility = 4)
         : sheet(kConversion, {}, visibility)
     {
@@ -179,6 +179,7 @@ void TestWizardConvertUnits::everyPairHasItsFactor()
 
 void TestWizardConvertUnits::converted_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("quantity");
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to"); // the to-list's position
@@ -237,6 +238,7 @@ void TestWizardConvertUnits::converted_data()
            "how many hours there are in <img source=\"IMAGE2\"> minutes,</p><p>we need to "
            "multiply <img source=\"IMAGE1\"> by <b>0.0167</b>.</p></center>"
         << -1.503;
+    // clang-format on
 }
 
 void TestWizardConvertUnits::converted()
@@ -284,6 +286,7 @@ void TestWizardConvertUnits::converted()
 
 void TestWizardConvertUnits::singularNames_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("plural");
     QTest::addColumn<QString>("singular");
     QTest::newRow("feet") << "feet"
@@ -300,6 +303,7 @@ void TestWizardConvertUnits::singularNames_data()
                                            << "hours (h)";
     QTest::newRow("no unit") << "lightyears"
                              << "lightyears";
+    // clang-format on
 }
 
 void TestWizardConvertUnits::singularNames()
@@ -354,6 +358,7 @@ void TestWizardConvertUnits::fromChangeBeforeSolving()
 
 void TestWizardConvertUnits::fromChangeOfASolvedConversion_data()
 {
+    // clang-format off
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("newFrom");
     QTest::addColumn<int>("toIndex");    // afterwards
@@ -365,6 +370,7 @@ void TestWizardConvertUnits::fromChangeOfASolvedConversion_data()
     QTest::newRow("Yes, another group")
         << int(QMessageBox::Yes) << 14 << 0 << " - Select - " << false;
     QTest::newRow("No") << int(QMessageBox::No) << 3 << 1 << "feet" << true;
+    // clang-format on
 }
 
 void TestWizardConvertUnits::fromChangeOfASolvedConversion()
@@ -402,10 +408,12 @@ void TestWizardConvertUnits::fromChangeOfASolvedConversion()
 
 void TestWizardConvertUnits::toChangeOfASolvedConversion_data()
 {
+    // clang-format off
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("agreed");
     QTest::newRow("Yes") << int(QMessageBox::Yes) << true;
     QTest::newRow("No") << int(QMessageBox::No) << false;
+    // clang-format on
 }
 
 void TestWizardConvertUnits::toChangeOfASolvedConversion()
@@ -460,11 +468,13 @@ void TestWizardConvertUnits::clearingEmptiesTheForm()
 
 void TestWizardConvertUnits::refusedQuantity_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("quantity");
     QTest::newRow("empty") << "";
     QTest::newRow("words from a file") << "ten";
     QTest::newRow("a lone minus") << "-";
     QTest::newRow("not finite") << "5/0";
+    // clang-format on
 }
 
 void TestWizardConvertUnits::refusedQuantity()
@@ -482,11 +492,13 @@ void TestWizardConvertUnits::refusedQuantity()
 
 void TestWizardConvertUnits::savedWorksheetReopens_data()
 {
+    // clang-format off
     QTest::addColumn<int>("visibility");
     QTest::addColumn<int>("presses");
     for (int level : {0, 2, 4})
         for (int presses : {0, 1, 2, 5})
             QTest::addRow("%d presses at level %d", presses, level) << level << presses;
+    // clang-format on
 }
 
 void TestWizardConvertUnits::savedWorksheetReopens()
@@ -570,6 +582,7 @@ void TestWizardConvertUnits::relatedWorksheetGivesItsQuantity()
 
 void TestWizardConvertUnits::printedForm_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("quantity");
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
@@ -578,6 +591,7 @@ void TestWizardConvertUnits::printedForm_data()
                             << QStringList{"Convert", "to", "15.5", "centimeters (cm)", "feet"};
     QTest::newRow("nothing chosen")
         << "" << 0 << 0 << QStringList{"Convert", "to", " - Select - ", " - Select - "};
+    // clang-format on
 }
 
 void TestWizardConvertUnits::printedForm()
@@ -609,12 +623,14 @@ void TestWizardConvertUnits::printedForm()
 
 void TestWizardConvertUnits::chooserOpensTheWizards_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("last");
     QTest::newRow("percentage") << "Calculate percentages"
                                 << "10";
     QTest::newRow("conversion") << "Conversion of units"
                                 << "0.5084";
+    // clang-format on
 }
 
 void TestWizardConvertUnits::chooserOpensTheWizards()

@@ -26,8 +26,7 @@
 
 using TestSupport::PreAlgebraSheet;
 
-namespace
-{
+namespace {
 
 const QString kEnterBoth = QStringLiteral("Enter both values before solving or graphing.");
 const QString kEnterThree = QStringLiteral("Enter three values before solving or graphing.");
@@ -97,6 +96,7 @@ private slots:
 
 void TestWizardPreAlgebra::solvedToTheAnswer_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<int>("visibility");
@@ -160,6 +160,7 @@ void TestWizardPreAlgebra::solvedToTheAnswer_data()
         << "+Dive(+Multiply(+Value 50, +Dive(+Value 1, +Value 2)), +Value 100)" << 250
         << "percent of"
         << "1/4" << 0.25;
+    // clang-format on
 }
 
 void TestWizardPreAlgebra::solvedToTheAnswer()
@@ -224,6 +225,7 @@ void TestWizardPreAlgebra::negativeValueKeepsItsSign()
 
 void TestWizardPreAlgebra::refusedInputs_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QString>("message");
@@ -249,6 +251,7 @@ void TestWizardPreAlgebra::refusedInputs_data()
     QTest::newRow("ratio to 0") << 49 << Texts({"6", "0"}) << MessageText(43) << 2;
     QTest::newRow("percent of a base 0") << 51 << Texts({"", "0", "5"}) << MessageText(43) << 2;
     QTest::newRow("base from 0 percent") << 51 << Texts({"0", "", "5"}) << MessageText(43) << 1;
+    // clang-format on
 }
 
 void TestWizardPreAlgebra::refusedInputs()
@@ -282,6 +285,7 @@ void TestWizardPreAlgebra::refusedInputs()
 
 void TestWizardPreAlgebra::solveActionsFollowTheTyping_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("typed");   // box by box
     QTest::addColumn<QList<bool>>("actions"); // after each box
@@ -293,6 +297,7 @@ void TestWizardPreAlgebra::solveActionsFollowTheTyping_data()
         << 51 << Texts({"20", "50", "10"}) << QList<bool>{false, true, false};
     QTest::newRow("percentage taken back")
         << 51 << Texts({"20", "50", "1\b"}) << QList<bool>{false, true, true};
+    // clang-format on
 }
 
 void TestWizardPreAlgebra::solveActionsFollowTheTyping()
@@ -329,6 +334,7 @@ void TestWizardPreAlgebra::fourthProportionValueIsTakenBack()
 
 void TestWizardPreAlgebra::solveAllOnANewWizard_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<int>("visibility");
@@ -341,6 +347,7 @@ void TestWizardPreAlgebra::solveAllOnANewWizard_data()
         QTest::newRow(("percentage" + at).constData())
             << 51 << Texts({"20", "50", ""}) << level << "10";
     }
+    // clang-format on
 }
 
 void TestWizardPreAlgebra::solveAllOnANewWizard()
@@ -361,6 +368,7 @@ void TestWizardPreAlgebra::solveAllOnANewWizard()
 
 void TestWizardPreAlgebra::savedWorksheetReopens_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<int>("visibility");
@@ -386,6 +394,7 @@ void TestWizardPreAlgebra::savedWorksheetReopens_data()
         << 50 << Texts({"3", "4", "6", ""}) << 0 << 1 << Texts({"y1=4", "x1=3", "y2=", "x2=6"});
     QTest::newRow("unsolved proportion")
         << 50 << Texts({"3", "", "6", "5"}) << 4 << 0 << Texts({"y1=", "x1=3", "y2=5", "x2=6"});
+    // clang-format on
 }
 
 void TestWizardPreAlgebra::savedWorksheetReopens()
@@ -454,6 +463,7 @@ void TestWizardPreAlgebra::worksheetWithoutValues()
 
 void TestWizardPreAlgebra::reuseOfInputs_data()
 {
+    // clang-format off
     QTest::addColumn<int>("source");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<int>("target");
@@ -473,6 +483,7 @@ void TestWizardPreAlgebra::reuseOfInputs_data()
         << 51 << Texts({"20", "50", "10"}) << 51 << true << Texts({"20", "50", ""});
     QTest::newRow("percentage with only its result")
         << 51 << Texts({"", "", "10"}) << 51 << false << Texts({"", "", ""});
+    // clang-format on
 }
 
 void TestWizardPreAlgebra::reuseOfInputs()
@@ -512,6 +523,7 @@ void TestWizardPreAlgebra::clearingEmptiesTheForm()
 
 void TestWizardPreAlgebra::questionsBeforeTheSolutionGoes_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("visibility"); // else a change of the solution settings
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("agreed");
@@ -519,6 +531,7 @@ void TestWizardPreAlgebra::questionsBeforeTheSolutionGoes_data()
     QTest::newRow("visibility, No") << true << int(QMessageBox::No) << false;
     QTest::newRow("settings, Yes") << false << int(QMessageBox::Yes) << true;
     QTest::newRow("settings, No") << false << int(QMessageBox::No) << false;
+    // clang-format on
 }
 
 void TestWizardPreAlgebra::questionsBeforeTheSolutionGoes()
@@ -551,6 +564,7 @@ void TestWizardPreAlgebra::questionsBeforeTheSolutionGoes()
 
 void TestWizardPreAlgebra::formOnThePage_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QList<QRect>>("boxes");
     QTest::addColumn<QStringList>("texts");       // after the title, in order
@@ -574,6 +588,7 @@ void TestWizardPreAlgebra::formOnThePage_data()
                                 << Texts({"Enter the known values", "% of", "="})
                                 << QList<QPoint>{{100, 100}, {205, 150}, {375, 150}}
                                 << QList<QLineF>{};
+    // clang-format on
 }
 
 void TestWizardPreAlgebra::formOnThePage()
@@ -608,6 +623,7 @@ void TestWizardPreAlgebra::formOnThePage()
 
 void TestWizardPreAlgebra::printedForm_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QStringList>("texts"); // after the title, in order
@@ -621,6 +637,7 @@ void TestWizardPreAlgebra::printedForm_data()
     QTest::newRow("proportion") << 50 << Texts({"3", "4", "6", ""})
                                 << Texts({"=", "3", "4", "6", ""}) << 2;
     QTest::newRow("ratio") << 49 << Texts({"6", "4"}) << Texts({".", ".", "6", "4"}) << 0;
+    // clang-format on
 }
 
 void TestWizardPreAlgebra::printedForm()
@@ -658,11 +675,13 @@ void TestWizardPreAlgebra::printedForm()
 
 void TestWizardPreAlgebra::greyScalePrintIsBlack_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("boxes");
     QTest::newRow("ratio") << 49 << Texts({"6", "4"});
     QTest::newRow("proportion") << 50 << Texts({"3", "4", "6", ""});
     QTest::newRow("percentage") << 51 << Texts({"20", "50", ""});
+    // clang-format on
 }
 
 void TestWizardPreAlgebra::greyScalePrintIsBlack()

@@ -17,8 +17,7 @@
 
 using W = WizardGeometryTrigonometryRightTriangles;
 
-namespace
-{
+namespace {
 
 const QMap<QString, W::Quantity> &Names()
 {
@@ -71,6 +70,7 @@ private slots:
 
 void TestRightTriangleRatios::routes_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("wanted");
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("line"); // empty: no route, nothing changes
@@ -157,6 +157,7 @@ void TestRightTriangleRatios::routes_data()
     QTest::newRow("nothing to go on") << "sinA" << "" << "" << "found ; wanted sinA; count 0" << "" << "" << "";
     QTest::newRow("a ratio of 0 is no ratio") << "sinA" << "sinB=0" << "" << "found ; wanted sinA; count 0"
                                               << "" << "" << "";
+    // clang-format on
 }
 
 void TestRightTriangleRatios::routes()
@@ -172,7 +173,8 @@ void TestRightTriangleRatios::routes()
     W *wizard = sheet.wizard;
     SetValues(wizard, given);
     wizard->wanted[Names().value(wanted)] = true;
-    auto work = std::make_unique<Tree_Object>(60, 500, sheet.page->style, sheet.page.get(), nullptr);
+    auto work =
+        std::make_unique<Tree_Object>(60, 500, sheet.page->style, sheet.page.get(), nullptr);
     Tree_Object *piece = work.get();
     const QString empty = TreeText::Write(piece->root);
     QCOMPARE(wizard->ComputeFirstWanted(piece), !line.isEmpty());
@@ -205,7 +207,8 @@ void TestRightTriangleRatios::doneStepsCloseTheirRoutes()
     // route left; with the angle sum written, sin A from B has none either.
     RightTriangleSheet sheet;
     W *wizard = sheet.wizard;
-    auto work = std::make_unique<Tree_Object>(60, 500, sheet.page->style, sheet.page.get(), nullptr);
+    auto work =
+        std::make_unique<Tree_Object>(60, 500, sheet.page->style, sheet.page.get(), nullptr);
     Tree_Object *piece = work.get();
     SetValues(wizard, "a=3,c=5");
     wizard->wanted[W::TanA] = true;
@@ -220,13 +223,15 @@ void TestRightTriangleRatios::doneStepsCloseTheirRoutes()
     wizard->wanted[W::AngleA] = false;
     wizard->wanted[W::SinB] = true;
     QVERIFY(wizard->ComputeFirstWanted(piece));
-    QCOMPARE(TreeText::Write(piece->root), "+Equal(" + kSinB + ", +Trig sin(+Parenthesis(+Value 30)))");
+    QCOMPARE(TreeText::Write(piece->root),
+             "+Equal(" + kSinB + ", +Trig sin(+Parenthesis(+Value 30)))");
     QVERIFY(wizard->found[W::SinB]);
     QVERIFY(!wizard->found[W::SinA]);
 }
 
 void TestRightTriangleRatios::wholeSolution_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("wanted");
     QTest::addColumn<QString>("last");
@@ -244,6 +249,7 @@ void TestRightTriangleRatios::wholeSolution_data()
         << "a=5,c=10" << "tanA" << "+Equal(+Trig tan(+Parenthesis(+Literal A)), +Value 0.577350269)";
     QTest::newRow("a = 5, c = 10: b, then cos A from it")
         << "a=5,c=10" << "b,cosA" << "+Equal(+Trig cos(+Parenthesis(+Literal A)), +Value 0.866025404)";
+    // clang-format on
 }
 
 void TestRightTriangleRatios::wholeSolution()
@@ -270,7 +276,7 @@ void TestRightTriangleRatios::wholeSolution()
     QVERIFY(std::fabs(a * a + b * b - c * c) < 1e-6 * c * c);
     const double angleA = std::asin(a / c) * 180 / M_PI;
     const QList<QPair<W::Quantity, double>> expected{
-        {W::SinA, a / c}, {W::SinB, b / c}, {W::CosA, b / c}, {W::CosB, a / c},
+        {W::SinA, a / c}, {W::SinB, b / c}, {W::CosA, b / c},    {W::CosB, a / c},
         {W::TanA, a / b}, {W::TanB, b / a}, {W::AngleA, angleA}, {W::AngleB, 90 - angleA}};
     for (const auto &pair : expected)
         if (v[pair.first] > 0)
@@ -284,6 +290,7 @@ void TestRightTriangleRatios::wholeSolution()
 
 void TestRightTriangleRatios::everyOfferedQuantityFitsTheTriangle_data()
 {
+    // clang-format off
     // The triangle a = 3, b = 4, c = 5, given by two or three of its
     // quantities as the boxes hold them; every quantity the panel offers
     // is asked for.
@@ -299,6 +306,7 @@ void TestRightTriangleRatios::everyOfferedQuantityFitsTheTriangle_data()
     for (const char *given : {"a=3,b=4", "A=0.6435,c=5", "B=0.9273,a=3", "A=0.6435,B=0.9273,b=4",
                               "sinA=0.6,c=5", "tanB=1.3333,b=4", "A=0.6435", "cosB=0.6"})
         QTest::newRow(qPrintable(QStringLiteral("radians: ") + given)) << 1 << QString::fromLatin1(given);
+    // clang-format on
 }
 
 void TestRightTriangleRatios::everyOfferedQuantityFitsTheTriangle()
@@ -311,7 +319,8 @@ void TestRightTriangleRatios::everyOfferedQuantityFitsTheTriangle()
     QVERIFY(sheet.Panel());
     QList<W::Quantity> offered;
     for (int quantity = 0; quantity < W::QuantityCount; ++quantity)
-        if (sheet.PanelTexts().contains(TrigOptions::CheckBoxText(static_cast<W::Quantity>(quantity))))
+        if (sheet.PanelTexts().contains(
+                TrigOptions::CheckBoxText(static_cast<W::Quantity>(quantity))))
             offered << static_cast<W::Quantity>(quantity);
     QVERIFY(sheet.Choose(offered));
     QVERIFY(sheet.LineCount() > 0);
@@ -321,10 +330,17 @@ void TestRightTriangleRatios::everyOfferedQuantityFitsTheTriangle()
 
     const double rightAngle = unit == 0 ? 90 : M_PI / 2;
     const double angleA = std::atan(0.75) * rightAngle / (M_PI / 2);
-    const QMap<W::Quantity, double> triangle{
-        {W::SinA, 0.6},  {W::SinB, 0.8},      {W::CosA, 0.8},    {W::CosB, 0.6},
-        {W::TanA, 0.75}, {W::TanB, 4.0 / 3},  {W::SideA, 3},     {W::SideB, 4},
-        {W::SideC, 5},   {W::AngleA, angleA}, {W::AngleB, rightAngle - angleA}};
+    const QMap<W::Quantity, double> triangle{{W::SinA, 0.6},
+                                             {W::SinB, 0.8},
+                                             {W::CosA, 0.8},
+                                             {W::CosB, 0.6},
+                                             {W::TanA, 0.75},
+                                             {W::TanB, 4.0 / 3},
+                                             {W::SideA, 3},
+                                             {W::SideB, 4},
+                                             {W::SideC, 5},
+                                             {W::AngleA, angleA},
+                                             {W::AngleB, rightAngle - angleA}};
     // Typed to five digits; degrees to the two decimals of the inverse function.
     const auto fits = [&triangle, unit](W::Quantity quantity, double value) {
         const bool degrees = quantity >= W::AngleA && unit == 0;
@@ -343,16 +359,16 @@ void TestRightTriangleRatios::everyOfferedQuantityFitsTheTriangle()
             if (value == -1.0)
                 continue;
             stated << quantity;
-            QVERIFY2(fits(quantity, value),
-                     qPrintable(QStringLiteral("%1 = %2 in %3")
-                                    .arg(W::FileName(quantity)).arg(value)
-                                    .arg(TreeText::Write(line->root))));
+            QVERIFY2(fits(quantity, value), qPrintable(QStringLiteral("%1 = %2 in %3")
+                                                           .arg(W::FileName(quantity))
+                                                           .arg(value)
+                                                           .arg(TreeText::Write(line->root))));
         }
     }
     // Every quantity asked for is stated by a line.
     for (const W::Quantity quantity : offered)
-        QVERIFY2(stated.contains(quantity), qPrintable(W::FileName(quantity) + QLatin1Char('\n') +
-                                                      sheet.Lines().join('\n')));
+        QVERIFY2(stated.contains(quantity),
+                 qPrintable(W::FileName(quantity) + QLatin1Char('\n') + sheet.Lines().join('\n')));
 }
 
 QTEST_MAIN(TestRightTriangleRatios)

@@ -1,5 +1,5 @@
-// The paragraphs of the right-triangle wizard's explanation steps: which paragraph the names choose,
-// what fills it, the formula pictures, the function names and the value lines.
+// The paragraphs of the right-triangle wizard's explanation steps: which paragraph the names
+// choose, what fills it, the formula pictures, the function names and the value lines.
 #include "explain/Explanation.h"
 #include "explain/glossary/DefinitionTexts.h"
 #include "expr/NodeTypes.h"
@@ -18,8 +18,7 @@
 using Texts = WizardGeometryTrigonometryRightTrianglesExplanation;
 using StepTextParts::Tag;
 
-namespace
-{
+namespace {
 
 // A line whose root is the target of a new step.
 struct StepOnLine
@@ -42,7 +41,8 @@ void Build(Explanation *step, const QString &builder, const QStringList &a)
     else if (builder == QLatin1String("RatioFromOtherAngle"))
         Texts::RatioFromOtherAngleText(step, a[0], a[1], a[2]);
     else if (builder == QLatin1String("RatioViaPythagoras"))
-        Texts::RatioViaPythagorasText(step, a[0], a[1], a[2], a[3], a[4], a[5] == QLatin1String("+"));
+        Texts::RatioViaPythagorasText(step, a[0], a[1], a[2], a[3], a[4],
+                                      a[5] == QLatin1String("+"));
     else if (builder == QLatin1String("RatioViaOtherRatio"))
         Texts::RatioViaOtherRatioText(step, a[0], a[1], a[2], a[3], a[4], a[5], a[6].toInt());
     else if (builder == QLatin1String("RatioViaInverse"))
@@ -82,8 +82,7 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-const QString kSinAPicture =
-    QStringLiteral("+Trig sin(+Parenthesis(+Literal A))");
+const QString kSinAPicture = QStringLiteral("+Trig sin(+Parenthesis(+Literal A))");
 
 } // namespace
 
@@ -115,6 +114,7 @@ private slots:
 
 void TestRightTriangleTexts::ratioFromAngleShowsTheArgument_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("picture");
     QTest::newRow("argument in a bracket")
@@ -122,6 +122,7 @@ void TestRightTriangleTexts::ratioFromAngleShowsTheArgument_data()
         << "+Value 30";
     QTest::newRow("argument without a bracket")
         << "+Equal(+Trig cos(+Parenthesis(+Literal B)), +Trig cos(+Value 45))" << "+Value 45";
+    // clang-format on
 }
 
 void TestRightTriangleTexts::ratioFromAngleShowsTheArgument()
@@ -150,6 +151,7 @@ void TestRightTriangleTexts::ratioFromAngleWholeText()
 
 void TestRightTriangleTexts::paragraphChoice_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("builder");
     QTest::addColumn<QStringList>("args");
     // A phrase of the chosen paragraph with its filled places; empty when
@@ -307,6 +309,7 @@ void TestRightTriangleTexts::paragraphChoice_data()
         << "when the values of leg <b>a</b> and leg <b>b</b> are known,</p><p>we first need to "
            "calculate the value of <b>tan(A)</b>"
         << "+Equal =(+Trig tan(+Parenthesis(+Literal A)), +Dive(+Literal a, +Literal b))";
+    // clang-format on
 }
 
 void TestRightTriangleTexts::paragraphChoice()
@@ -322,7 +325,8 @@ void TestRightTriangleTexts::paragraphChoice()
     } else {
         QVERIFY2(on.step->html.startsWith(QLatin1String("<center><p>In order to ")),
                  qPrintable(on.step->html));
-        QVERIFY2(on.step->html.endsWith(QLatin1String(".</p></center>")), qPrintable(on.step->html));
+        QVERIFY2(on.step->html.endsWith(QLatin1String(".</p></center>")),
+                 qPrintable(on.step->html));
         QVERIFY2(on.step->html.contains(phrase), qPrintable(on.step->html));
         QVERIFY(!on.step->html.contains(QLatin1Char('%')));
     }
@@ -333,6 +337,7 @@ void TestRightTriangleTexts::paragraphChoice()
 
 void TestRightTriangleTexts::formulaTrees_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("tree");
@@ -344,6 +349,7 @@ void TestRightTriangleTexts::formulaTrees_data()
                               << "+Equal(+Literal c, +Dive(+Literal b, +Trig sin(+Parenthesis(+Literal B))))";
     QTest::newRow("shown inverse name") << "quotient" << QStringList{"arcsin", "B", "c", "b"}
                                         << "+Equal(+Literal c, +Dive(+Literal b, +Trig sinInv(+Parenthesis(+Literal B))))";
+    // clang-format on
 }
 
 void TestRightTriangleTexts::formulaTrees()
@@ -354,7 +360,8 @@ void TestRightTriangleTexts::formulaTrees()
     StepOnLine on(kEquation);
     Node_Object *formula =
         kind == QLatin1String("ratio")
-            ? Texts::RatioFormula(on.step.get(), args[0], args[1], args[2], args[3], args[4].toInt())
+            ? Texts::RatioFormula(on.step.get(), args[0], args[1], args[2], args[3],
+                                  args[4].toInt())
             : Texts::QuotientFormula(on.step.get(), args[0], args[1], args[2], args[3]);
     QCOMPARE(TreeText::Write(formula), tree);
     QVERIFY(!formula->parent);
@@ -365,6 +372,7 @@ void TestRightTriangleTexts::formulaTrees()
 
 void TestRightTriangleTexts::internalFunctionName_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("internal");
     QTest::newRow("arcsin") << "arcsin" << "sinInv";
@@ -376,6 +384,7 @@ void TestRightTriangleTexts::internalFunctionName_data()
     QTest::newRow("cosInv") << "cosInv" << "cosInv";
     QTest::newRow("log passes") << "log" << "log";
     QTest::newRow("empty passes") << "" << "";
+    // clang-format on
 }
 
 void TestRightTriangleTexts::internalFunctionName()
@@ -401,6 +410,7 @@ void TestRightTriangleTexts::translatedInverseNameMapsToInternal()
 
 void TestRightTriangleTexts::givenValueLine_data()
 {
+    // clang-format off
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("picture");
     QTest::newRow("0.1") << 0.1 << "+Value 0.1";
@@ -408,6 +418,7 @@ void TestRightTriangleTexts::givenValueLine_data()
     QTest::newRow("float of 0.6") << double(0.6f) << "+Value 0.6";
     QTest::newRow("one third") << 1.0 / 3.0 << "+Value 0.333333";
     QTest::newRow("30") << 30.0 << "+Value 30";
+    // clang-format on
 }
 
 void TestRightTriangleTexts::givenValueLine()
@@ -439,9 +450,10 @@ void TestRightTriangleTexts::pythagorasOfALegSubtracts()
                                   QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("b"),
                                   false);
     // a^2 = c^2 + -b^2 reads as a² = c² − b².
-    QCOMPARE(PictureText::Picture(*on.step, 1),
-             QStringLiteral("+Equal =(+Power(+Literal a, +Value 2), +Plus +(+Power(+Literal c, +Value "
-                            "2), -Power(+Literal b, +Value 2)))"));
+    QCOMPARE(
+        PictureText::Picture(*on.step, 1),
+        QStringLiteral("+Equal =(+Power(+Literal a, +Value 2), +Plus +(+Power(+Literal c, +Value "
+                       "2), -Power(+Literal b, +Value 2)))"));
 }
 
 void TestRightTriangleTexts::unknownFunctionNameWritesNothing()
@@ -468,11 +480,12 @@ void TestRightTriangleTexts::unknownFunctionNameWritesNothing()
     auto result = TreeText::Line(QStringLiteral("+Equal(+Literal y, +Value 3)"));
     Texts::InverseFunctionText(on.step.get(), QStringLiteral("x"), log, identity.get(), given.get(),
                                result.get());
-    QCOMPARE(on.step->html,
-             QStringLiteral("<center><p>In other words, we will use the following "
-                            "identity:</p><p>%1</p><p>where <b>x</b> is an acute angle.</p></center>"
-                            "<p>In our example,</p><p>%2%3.</p><p>Therefore,</p><p>%2%4.</p>")
-                 .arg(Tag(1), StepTextParts::kIndent, Tag(2), Tag(3)));
+    QCOMPARE(
+        on.step->html,
+        QStringLiteral("<center><p>In other words, we will use the following "
+                       "identity:</p><p>%1</p><p>where <b>x</b> is an acute angle.</p></center>"
+                       "<p>In our example,</p><p>%2%3.</p><p>Therefore,</p><p>%2%4.</p>")
+            .arg(Tag(1), StepTextParts::kIndent, Tag(2), Tag(3)));
 }
 
 void TestRightTriangleTexts::inverseFunctionParagraphs()
@@ -480,21 +493,22 @@ void TestRightTriangleTexts::inverseFunctionParagraphs()
     StepOnLine on(kEquation);
     auto identity = TreeText::Line(QStringLiteral(
         "+Equal(+Trig sinInv(+Parenthesis(+Trig sin(+Parenthesis(+Literal A)))), +Literal A)"));
-    auto given = TreeText::Line(
-        QStringLiteral("+Equal(+Trig sin(+Parenthesis(+Literal A)), +Value 0.5)"));
+    auto given =
+        TreeText::Line(QStringLiteral("+Equal(+Trig sin(+Parenthesis(+Literal A)), +Value 0.5)"));
     auto result = TreeText::Line(QStringLiteral(
         "+Equal(+Literal A, +Equal(+Trig sinInv(+Parenthesis(+Value 0.5)), +Value 30))"));
     Texts::InverseFunctionText(on.step.get(), QStringLiteral("A"), QStringLiteral("sin"),
                                identity.get(), given.get(), result.get());
-    QCOMPARE(on.step->html,
-             QStringLiteral("<center><p>Now that we found the value of <b>sin(A)</b>,</p><p>we are "
-                            "ready to find the measure of angle <b>A</b></p><p>by applying the "
-                            "inverse trigonometric function</p><p><a href = \"#ARCSIN\">arcsine</a> "
-                            "to each side of the equation.</p><p>In other words, we will use the "
-                            "following identity:</p><p>%1</p><p>where <b>A</b> is an acute "
-                            "angle.</p></center><p>In our example,</p><p>%2%3.</p><p>Therefore,"
-                            "</p><p>%2%4.</p>")
-                 .arg(Tag(1), StepTextParts::kIndent, Tag(2), Tag(3)));
+    QCOMPARE(
+        on.step->html,
+        QStringLiteral("<center><p>Now that we found the value of <b>sin(A)</b>,</p><p>we are "
+                       "ready to find the measure of angle <b>A</b></p><p>by applying the "
+                       "inverse trigonometric function</p><p><a href = \"#ARCSIN\">arcsine</a> "
+                       "to each side of the equation.</p><p>In other words, we will use the "
+                       "following identity:</p><p>%1</p><p>where <b>A</b> is an acute "
+                       "angle.</p></center><p>In our example,</p><p>%2%3.</p><p>Therefore,"
+                       "</p><p>%2%4.</p>")
+            .arg(Tag(1), StepTextParts::kIndent, Tag(2), Tag(3)));
     QCOMPARE(PictureText::Picture(*on.step, 3),
              QStringLiteral("+Equal =(+Literal A, +Equal =(+Trig sinInv(+Parenthesis(+Value 0.5)), "
                             "+Value 30))"));
@@ -502,6 +516,7 @@ void TestRightTriangleTexts::inverseFunctionParagraphs()
 
 void TestRightTriangleTexts::isolateSide_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("pictures");
     QTest::addColumn<int>("variablePicture"); // 0: left out
@@ -521,6 +536,7 @@ void TestRightTriangleTexts::isolateSide_data()
     QTest::newRow("a bracket without a power")
         << "+Equal(+Plus(+Parenthesis(+Literal c), +Value 0), +Value 5)"
         << "+Value 0 | " + before + " | +Value 5 | -Value 5" << 0;
+    // clang-format on
 }
 
 void TestRightTriangleTexts::isolateSide()
@@ -533,13 +549,17 @@ void TestRightTriangleTexts::isolateSide()
     Texts::IsolateSideText(on.step.get(), before->root);
     QCOMPARE(StepTextParts::Pictures(*on.step), pictures);
     const QString html = on.step->html;
-    QVERIFY(html.startsWith(QLatin1String("<center><p>In this <a href = \"#NON_LINEAR\">non-linear</a>")));
-    QVERIFY(html.contains(QStringLiteral("which in this example is equal to:</p><p>%1.</p>").arg(Tag(1))));
-    QVERIFY(html.contains(QStringLiteral("<p>Notice that %1 has two distinct solutions,</p><p>%2 and %3.</p>")
-                              .arg(Tag(2), Tag(3), Tag(4))));
+    QVERIFY(html.startsWith(
+        QLatin1String("<center><p>In this <a href = \"#NON_LINEAR\">non-linear</a>")));
+    QVERIFY(html.contains(
+        QStringLiteral("which in this example is equal to:</p><p>%1.</p>").arg(Tag(1))));
+    QVERIFY(html.contains(
+        QStringLiteral("<p>Notice that %1 has two distinct solutions,</p><p>%2 and %3.</p>")
+            .arg(Tag(2), Tag(3), Tag(4))));
     const QString variable = variablePicture ? Tag(variablePicture) : QString();
-    QVERIFY(html.endsWith(QStringLiteral("since %1 stands for the length of a side of a triangle.</p></center>")
-                              .arg(variable)));
+    QVERIFY(html.endsWith(
+        QStringLiteral("since %1 stands for the length of a side of a triangle.</p></center>")
+            .arg(variable)));
     // The negated copy is the text's own; the target keeps its sign.
     QCOMPARE(on.line->root->lastChild->sign, '+');
 }
@@ -550,7 +570,8 @@ void TestRightTriangleTexts::acuteAngleLinkOpensADefinition()
     for (const QString &f : names) {
         StepOnLine on(kEquation);
         Texts::AngleFromRatioText(on.step.get(), f, QStringLiteral("identity"));
-        QVERIFY(on.step->html.contains(QLatin1String("<a href = \"#ACUTE_ANGLE\">acute</a> angle")));
+        QVERIFY(
+            on.step->html.contains(QLatin1String("<a href = \"#ACUTE_ANGLE\">acute</a> angle")));
         QVERIFY(!on.step->html.contains(QLatin1String("\"#ACUTE\"")));
     }
     DefinitionTexts glossary;

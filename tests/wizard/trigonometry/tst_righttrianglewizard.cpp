@@ -4,8 +4,8 @@
 #include "app/MessageCatalogue.h"
 #include "document/DefinitionWidget.h"
 #include "document/ExplainWidget.h"
-#include "explain/ExplainBrowser.h"
 #include "document/Paper.h"
+#include "explain/ExplainBrowser.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -32,8 +32,7 @@
 using W = WizardGeometryTrigonometryRightTriangles;
 using StepTextParts::Tag;
 
-namespace
-{
+namespace {
 
 const QMap<QString, W::Quantity> &Names()
 {
@@ -77,7 +76,8 @@ std::unique_ptr<Tree_Object> PageLine(RightTriangleSheet &sheet, const QString &
 
 Explanation *LastStep(const Tree_Object *line)
 {
-    return line->explanations.empty() ? nullptr : Explanation::Of(line, line->explanations.size() - 1);
+    return line->explanations.empty() ? nullptr
+                                      : Explanation::Of(line, line->explanations.size() - 1);
 }
 
 // The flags of the wizard as a short text: the found quantities, then the
@@ -153,7 +153,8 @@ void TestRightTriangleWizard::formAndBoxes()
     const QList<W::Quantity> order{W::SideA, W::SideB, W::SideC, W::AngleA, W::AngleB, W::SinA,
                                    W::SinB,  W::CosA,  W::CosB,  W::TanA,   W::TanB};
     for (int i = 0; i < order.size(); ++i) {
-        QCOMPARE(wizard->focusChain.at(i).data(), static_cast<QWidget *>(wizard->boxes[order.at(i)]));
+        QCOMPARE(wizard->focusChain.at(i).data(),
+                 static_cast<QWidget *>(wizard->boxes[order.at(i)]));
         QCOMPARE(wizard->boxes[order.at(i)]->width(), 35);
     }
     // Each box stands on its label's baseline, right of it.
@@ -184,6 +185,7 @@ void TestRightTriangleWizard::formAndBoxes()
 
 void TestRightTriangleWizard::firstPressChecks_data()
 {
+    // clang-format off
     QTest::addColumn<int>("unit");
     QTest::addColumn<QString>("given");
     QTest::addColumn<int>("message"); // 0: none, -1: the panel opens
@@ -213,6 +215,7 @@ void TestRightTriangleWizard::firstPressChecks_data()
     QTest::newRow("a = 0.3, b = 0.4, c = 0.5") << 0 << "a=0.3,b=0.4,c=0.5" << -1 << "";
     QTest::newRow("leg longer than the hypotenuse") << 0 << "a=12,c=10" << 160 << "";
     QTest::newRow("leg as long as the hypotenuse") << 0 << "b=10,c=10" << 160 << "";
+    // clang-format on
 }
 
 void TestRightTriangleWizard::firstPressChecks()
@@ -233,7 +236,8 @@ void TestRightTriangleWizard::firstPressChecks()
         QVERIFY(sheet.Panel());
     }
     if (!focus.isEmpty())
-        QCOMPARE(sheet.page->focusWidget(), static_cast<QWidget *>(sheet.wizard->boxes[Names().value(focus)]));
+        QCOMPARE(sheet.page->focusWidget(),
+                 static_cast<QWidget *>(sheet.wizard->boxes[Names().value(focus)]));
     // The refusals of the checks are remembered; the shortage of data is not one.
     QCOMPARE(sheet.wizard->inputErrorShown, message > 0 && message != 156 && message != 157);
 }
@@ -255,6 +259,7 @@ void TestRightTriangleWizard::ratioSignCheckedAtEveryPress()
 
 void TestRightTriangleWizard::cases_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("given");
     QTest::addColumn<QStringList>("panel");
 
@@ -270,6 +275,7 @@ void TestRightTriangleWizard::cases_data()
     QTest::newRow("a tangent and its leg") << "tanB=0.75,a=4"
                                            << Ratios("tan B") + QStringList{"Side b", "Side c", "Angle A", "Angle B"};
     QTest::newRow("only a ratio") << "sinA=0.5" << Ratios("sin A") + QStringList{"Angle A", "Angle B"};
+    // clang-format on
 }
 
 void TestRightTriangleWizard::cases()
@@ -305,8 +311,9 @@ void TestRightTriangleWizard::panelOkWaitsForACheckedBox()
     QVERIFY(sheet.wizard->wanted[W::AngleA] && sheet.wizard->wanted[W::SideC]);
     QCOMPARE(sheet.wizard->quantityCount, 2);
     // c comes before A.
-    QCOMPARE(sheet.Lines(), QStringList{"+Equal(+Power(+Literal c, +Value 2), +Plus(+Power(+Literal a, "
-                                        "+Value 2), +Power(+Literal b, +Value 2)))"});
+    QCOMPARE(sheet.Lines(),
+             QStringList{"+Equal(+Power(+Literal c, +Value 2), +Plus(+Power(+Literal a, "
+                         "+Value 2), +Power(+Literal b, +Value 2)))"});
 }
 
 void TestRightTriangleWizard::cancelStartsAgain()
@@ -346,6 +353,7 @@ void TestRightTriangleWizard::closedPanelClassifiesAgain()
 
 void TestRightTriangleWizard::routes_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("wanted");
     QTest::addColumn<QString>("line");  // empty: no route, the line stays
@@ -413,6 +421,7 @@ void TestRightTriangleWizard::routes_data()
         << "B=36.87" << "+Equal(+Plus(+Literal A, +Literal B, +Literal C), +Value 180)" << "B sinB otherAngle";
     QTest::newRow("a from A and b: no route") << "A=30,b=4" << "a" << "" << "" << "" << "" << "" << "";
     QTest::newRow("a zero counts as missing") << "a=0,b=3,c=5" << "c" << "" << "" << "" << "" << "" << "";
+    // clang-format on
 }
 
 void TestRightTriangleWizard::routes()
@@ -458,6 +467,7 @@ void TestRightTriangleWizard::routes()
 
 void TestRightTriangleWizard::substitution_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("after"); // empty: nothing goes in
@@ -497,6 +507,7 @@ void TestRightTriangleWizard::substitution_data()
         << "" << QStringList() << "";
     QTest::newRow("no letter of a known quantity") << "a=3" << "+Equal(+Literal x, +Literal y)" << ""
                                                    << QStringList() << "";
+    // clang-format on
 }
 
 void TestRightTriangleWizard::substitution()
@@ -520,9 +531,10 @@ void TestRightTriangleWizard::substitution()
     }
     // One step: the introduction, then one value line for each, in order.
     QCOMPARE(piece->explanations.size(), size_t(1));
-    QString html = QStringLiteral("<center><p>We proceed by substituting the given values</p><p>into "
-                                  "the formula.</p></center>") +
-                   StepTextParts::kExample;
+    QString html =
+        QStringLiteral("<center><p>We proceed by substituting the given values</p><p>into "
+                       "the formula.</p></center>") +
+        StepTextParts::kExample;
     for (int k = 0; k < labels.size(); ++k)
         html += StepTextParts::IsEqualTo(labels.at(k), k + 1);
     QCOMPARE(LastStep(piece)->html, html);
@@ -532,6 +544,7 @@ void TestRightTriangleWizard::substitution()
 
 void TestRightTriangleWizard::inverseFunction_data()
 {
+    // clang-format off
     QTest::addColumn<int>("unit");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("result");
@@ -552,6 +565,7 @@ void TestRightTriangleWizard::inverseFunction_data()
     QTest::newRow("radians") << 1 << "+Equal(+Trig sin(+Parenthesis(+Literal A)), +Value 0.5)"
                              << "+Equal(+Literal A, +Value 0.523598776)"
                              << "+Equal =(+Literal A, +Equal =(+Trig sinInv(+Parenthesis(+Value 0.5)), +Value 0.523599))";
+    // clang-format on
 }
 
 void TestRightTriangleWizard::inverseFunction()
@@ -597,6 +611,7 @@ void TestRightTriangleWizard::inverseFunctionLeavesImpossibleSine()
 
 void TestRightTriangleWizard::recordSolvedValue_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("quantity"); // empty: nothing changes
     QTest::addColumn<double>("value");
@@ -611,6 +626,7 @@ void TestRightTriangleWizard::recordSolvedValue_data()
                                             << "" << 0.0;
     QTest::newRow("no number") << "+Equal(+Literal a, +Literal b)" << "" << 0.0;
     QTest::newRow("an inverse") << "+Equal(+Trig sinInv(+Parenthesis(+Literal A)), +Value 0.5)" << "" << 0.0;
+    // clang-format on
 }
 
 void TestRightTriangleWizard::recordSolvedValue()
@@ -628,10 +644,12 @@ void TestRightTriangleWizard::recordSolvedValue()
 
 void TestRightTriangleWizard::wholeSolutionOneLinePerPress_data()
 {
+    // clang-format off
     QTest::addColumn<int>("visibility");
     QTest::newRow("None") << 0;
     QTest::newRow("Medium") << 2;
     QTest::newRow("All") << 4;
+    // clang-format on
 }
 
 void TestRightTriangleWizard::wholeSolutionOneLinePerPress()
@@ -657,14 +675,17 @@ void TestRightTriangleWizard::wholeSolutionOneLinePerPress()
     const int cLine = lines.indexOf("+Equal(+Literal c, +Value 5)");
     QVERIFY2(cLine > 0, qPrintable(lines.join('\n')));
     QCOMPARE(lines.last(), QStringLiteral("+Equal(+Literal A, +Value 36.87)"));
-    QVERIFY(lines.indexOf("+Equal(+Trig sin(+Parenthesis(+Literal A)), +Dive(+Literal a, +Literal c))") > cLine);
+    QVERIFY(lines.indexOf(
+                "+Equal(+Trig sin(+Parenthesis(+Literal A)), +Dive(+Literal a, +Literal c))") >
+            cLine);
     // The kept solution of c^2 = 25 is explained as the positive one (at
     // visibility All it reads c = 25^0.5 first).
     int keptLine = 0;
     while (!lines.at(keptLine).startsWith("+Equal(+Literal c"))
         ++keptLine;
     const Tree_Object *kept = sheet.page->data->lines[static_cast<size_t>(keptLine)].get();
-    QVERIFY(LastStep(kept)->html.contains(QLatin1String("We will consider only the positive solution")));
+    QVERIFY(LastStep(kept)->html.contains(
+        QLatin1String("We will consider only the positive solution")));
     // The values found are those of the triangle.
     const double a = sheet.wizard->values[W::SideA];
     const double b = sheet.wizard->values[W::SideB];
@@ -699,6 +720,7 @@ void TestRightTriangleWizard::solveAllFromThePanel()
 
 void TestRightTriangleWizard::angleFoundShowsItsDegreeSign_data()
 {
+    // clang-format off
     QTest::addColumn<int>("unit");
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("wanted");
@@ -712,6 +734,7 @@ void TestRightTriangleWizard::angleFoundShowsItsDegreeSign_data()
     // (the last digits are the rounding's)
     QTest::newRow("radians have no sign") << 1 << "A=0.5,c=10" << "B"
                                           << "+Equal(+Literal B, +Value 1.070796" << false;
+    // clang-format on
 }
 
 void TestRightTriangleWizard::angleFoundShowsItsDegreeSign()
@@ -758,8 +781,9 @@ void TestRightTriangleWizard::radiansAngleSumIsPi()
     Type(sheet, "A=0.5,c=10");
     sheet.Solve();
     QVERIFY(sheet.Choose({W::AngleB}));
-    QCOMPARE(sheet.Lines().first(),
-             QStringLiteral("+Equal(+Plus(+Literal A, +Literal B, +Literal C), +Value 3.14159265)"));
+    QCOMPARE(
+        sheet.Lines().first(),
+        QStringLiteral("+Equal(+Plus(+Literal A, +Literal B, +Literal C), +Value 3.14159265)"));
     sheet.SolveToEnd();
     QVERIFY(std::fabs(sheet.wizard->values[W::AngleB] - (M_PI / 2 - 0.5)) < 1e-6);
     // The right angle went in as π/2 and the picture shows π.
@@ -851,6 +875,7 @@ void TestRightTriangleWizard::acuteAngleLinkOpensItsDefinition()
 
 void TestRightTriangleWizard::equationBuilders_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("builder");
     QTest::addColumn<QString>("tree");
     QTest::newRow("ratio, product") << "ratio 7"
@@ -867,6 +892,7 @@ void TestRightTriangleWizard::equationBuilders_data()
     QTest::newRow("identity") << "identity"
                               << "+Equal(+Trig cosInv(+Parenthesis(+Trig cos(+Parenthesis(+Literal B)))), +Literal B)";
     QTest::newRow("code out of range") << "bad code" << "+Equal(+Trig(+Parenthesis(+Literal A)), +Value 1)";
+    // clang-format on
 }
 
 void TestRightTriangleWizard::equationBuilders()

@@ -4,8 +4,8 @@
 #include "app/MessageCatalogue.h"
 #include "app/PackageValues.h"
 #include "app/startup/Startup.h"
-#include "document/PrintSetup.h"
 #include "document/Paper.h"
+#include "document/PrintSetup.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
 #include "support/RightTriangleSheet.h"
@@ -20,19 +20,19 @@
 
 #include <QCheckBox>
 #include <QDomDocument>
-#include <QPushButton>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using W = WizardGeometryTrigonometryRightTriangles;
 
-namespace
-{
+namespace {
 
-const QStringList kFileNames{"a", "b", "c", "A", "B", "sinA", "sinB", "cosA", "cosB", "tanA", "tanB"};
+const QStringList kFileNames{"a",    "b",    "c",    "A",    "B",   "sinA",
+                             "sinB", "cosA", "cosB", "tanA", "tanB"};
 
 // A solved sheet: a = 3, b = 4 with side c wanted, solved to the end.
 void SolveSideC(RightTriangleSheet &sheet)
@@ -85,7 +85,7 @@ bool HasColour(const QImage &image, const QRect &area, const QColor &colour)
         for (int y = area.top(); y <= area.bottom(); ++y) {
             const QColor pixel = image.pixelColor(x, y);
             if (colour == QColor(Qt::black) ? qGray(pixel.rgb()) < 100 && pixel.saturation() < 40
-                                             : pixel == colour)
+                                            : pixel == colour)
                 return true;
         }
     return false;
@@ -151,17 +151,18 @@ void TestRightTriangleWorksheet::savesBoxesAndWantedFlags()
     const QDomElement page = SavedPage(sheet, document);
     QCOMPARE(page.attribute(QStringLiteral("type")), QStringLiteral("Basic trigonometry"));
     QStringList tags;
-    for (QDomElement child = page.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+    for (QDomElement child = page.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement())
         tags << child.tagName();
     QCOMPARE(tags, (QStringList{"name", "solved", "visibility", "parameters", "values", "count"}));
     const QDomElement values = page.firstChildElement(QStringLiteral("values"));
     QCOMPARE(values.attribute(QStringLiteral("count")), QStringLiteral("1"));
     QCOMPARE(ChildTexts(values.firstChildElement(QStringLiteral("input"))),
-             (QStringList{"a=3", "b=4", "c=", "A=", "B=", "sinA=", "sinB=", "cosA=", "cosB=",
-                          "tanA=", "tanB="}));
+             (QStringList{"a=3", "b=4",
+                          "c=", "A=", "B=", "sinA=", "sinB=", "cosA=", "cosB=", "tanA=", "tanB="}));
     QCOMPARE(ChildTexts(values.firstChildElement(QStringLiteral("output"))),
-             (QStringList{"a=0", "b=0", "c=1", "A=0", "B=0", "sinA=0", "sinB=0", "cosA=0",
-                          "cosB=0", "tanA=0", "tanB=0"}));
+             (QStringList{"a=0", "b=0", "c=1", "A=0", "B=0", "sinA=0", "sinB=0", "cosA=0", "cosB=0",
+                          "tanA=0", "tanB=0"}));
     QCOMPARE(values.nextSiblingElement().tagName(), QStringLiteral("count"));
     QCOMPARE(page.firstChildElement(QStringLiteral("count")).text().toInt(), sheet.LineCount());
 }
@@ -202,6 +203,7 @@ void TestRightTriangleWorksheet::outputBeforeInputReadsTheSame()
 
 void TestRightTriangleWorksheet::damagedValues_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("boxA");
     QTest::addColumn<bool>("wantedC");
@@ -210,6 +212,7 @@ void TestRightTriangleWorksheet::damagedValues_data()
     QTest::newRow("no input") << "input" << "" << false;
     QTest::newRow("no output") << "output" << "3" << false;
     QTest::newRow("a text that is no number") << "text" << "three" << true;
+    // clang-format on
 }
 
 void TestRightTriangleWorksheet::damagedValues()
@@ -225,7 +228,10 @@ void TestRightTriangleWorksheet::damagedValues()
     if (damage == QLatin1String("values"))
         page.removeChild(values);
     else if (damage == QLatin1String("text"))
-        values.firstChildElement(QStringLiteral("input")).firstChildElement(QStringLiteral("a")).firstChild().setNodeValue(QStringLiteral("three"));
+        values.firstChildElement(QStringLiteral("input"))
+            .firstChildElement(QStringLiteral("a"))
+            .firstChild()
+            .setNodeValue(QStringLiteral("three"));
     else
         values.removeChild(values.firstChildElement(damage));
 
@@ -245,9 +251,11 @@ void TestRightTriangleWorksheet::damagedValues()
 
 void TestRightTriangleWorksheet::printsTheForm_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("colour");
     QTest::newRow("colour printer") << true;
     QTest::newRow("grey scale printer") << false;
+    // clang-format on
 }
 
 void TestRightTriangleWorksheet::printsTheForm()
@@ -270,7 +278,8 @@ void TestRightTriangleWorksheet::printsTheForm()
     QCOMPARE(HasColour(image, title, Qt::black), !colour);
     // Each ratio's text beside its own label, below the one-line title.
     const int top = 100;
-    const QList<QPoint> places{{500, 50}, {650, 50}, {500, 100}, {650, 100}, {500, 150}, {650, 150}};
+    const QList<QPoint> places{{500, 50},  {650, 50},  {500, 100},
+                               {650, 100}, {500, 150}, {650, 150}};
     for (const QPoint &place : places)
         QVERIFY(HasColour(image, QRect(place.x(), top + place.y() - 12, 30, 12), Qt::black));
     // No text where the empty side boxes stand.
@@ -304,9 +313,9 @@ void TestRightTriangleWorksheet::relatedWizardData()
 {
     RightTriangleSheet sheet;
     const QList<QPair<W::Quantity, QString>> texts{
-        {W::SideA, "7"},  {W::SideB, "8"}, {W::SideC, "9"}, {W::AngleA, "10"},
-        {W::AngleB, "11"}, {W::SinA, "1"}, {W::SinB, "2"},  {W::CosA, "3"},
-        {W::CosB, "4"},   {W::TanA, "5"},  {W::TanB, "6"}};
+        {W::SideA, "7"},   {W::SideB, "8"}, {W::SideC, "9"}, {W::AngleA, "10"},
+        {W::AngleB, "11"}, {W::SinA, "1"},  {W::SinB, "2"},  {W::CosA, "3"},
+        {W::CosB, "4"},    {W::TanA, "5"},  {W::TanB, "6"}};
     for (const auto &text : texts)
         sheet.Enter(text.first, text.second);
     QVERIFY(!sheet.wizard->CanReuseData(WizardType(56)));
@@ -347,6 +356,7 @@ void TestRightTriangleWorksheet::clearWorksheetEmptiesEveryBox()
 
 void TestRightTriangleWorksheet::visibilityAndSettingsAsk_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("operation");
     QTest::addColumn<bool>("lines");
     QTest::addColumn<int>("answer");
@@ -357,6 +367,7 @@ void TestRightTriangleWorksheet::visibilityAndSettingsAsk_data()
     QTest::newRow("settings without lines") << "settings" << false << 0 << true;
     QTest::newRow("settings, Yes") << "settings" << true << int(QMessageBox::Yes) << true;
     QTest::newRow("settings, No") << "settings" << true << int(QMessageBox::No) << false;
+    // clang-format on
 }
 
 void TestRightTriangleWorksheet::visibilityAndSettingsAsk()
@@ -373,7 +384,8 @@ void TestRightTriangleWorksheet::visibilityAndSettingsAsk()
     if (answer)
         sheet.recorder.QueueAnswer(answer);
     const bool visibility = operation == QLatin1String("visibility");
-    QCOMPARE(visibility ? sheet.wizard->ChangeVisibility() : sheet.wizard->AllowSolutionChange(), result);
+    QCOMPARE(visibility ? sheet.wizard->ChangeVisibility() : sheet.wizard->AllowSolutionChange(),
+             result);
     if (!lines) {
         QVERIFY(sheet.Messages().isEmpty());
         return;
@@ -387,10 +399,12 @@ void TestRightTriangleWorksheet::visibilityAndSettingsAsk()
 
 void TestRightTriangleWorksheet::inTheCatalogue_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("trig");
     QTest::addColumn<QString>("chapter");
     QTest::newRow("with trigonometry") << true << "Geometry and Trigonometry";
     QTest::newRow("without trigonometry") << false << "";
+    // clang-format on
 }
 
 void TestRightTriangleWorksheet::inTheCatalogue()
@@ -447,7 +461,8 @@ void TestRightTriangleWorksheet::inTheWindow()
     window->Explanation();
     QVERIFY(page->explainPanel);
     page->CloseExplanation();
-    QCOMPARE(TreeText::Write(page->data->LastLine()->root), QStringLiteral("+Equal(+Literal c, +Value 5)"));
+    QCOMPARE(TreeText::Write(page->data->LastLine()->root),
+             QStringLiteral("+Equal(+Literal c, +Value 5)"));
 
     // Saved and opened again as a worksheet file.
     QTemporaryDir dir;
@@ -462,7 +477,8 @@ void TestRightTriangleWorksheet::inTheWindow()
     QVERIFY(second);
     QCOMPARE(second->boxes[W::SideB]->text(), QStringLiteral("4"));
     QCOMPARE(static_cast<int>(again->data->lines.size()), lines);
-    QCOMPARE(TreeText::Write(again->data->LastLine()->root), QStringLiteral("+Equal(+Literal c, +Value 5)"));
+    QCOMPARE(TreeText::Write(again->data->LastLine()->root),
+             QStringLiteral("+Equal(+Literal c, +Value 5)"));
     // Simplify all ended the solution with 46; reading the file back showed nothing.
     QCOMPARE(recorder.texts(), QStringList{MessageText(46)});
 }

@@ -5,10 +5,10 @@
 #include "app/PackageValues.h"
 #include "document/Paper.h"
 #include "document/PrintSetup.h"
+#include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
-#include "explain/Explanation.h"
 #include "support/ConicSheet.h"
 #include "support/GeometrySheet.h"
 #include "support/PaintRecorder.h"
@@ -39,16 +39,16 @@ using W = WizardGeometryTrigonometrySimilarity;
 using Sheet = GeometrySheet<W>;
 using Step = WizardGeometryTrigonometrySimilarityExplanation;
 
-namespace
-{
+namespace {
 
 const int kTopic = 55;
 
 const QString kSimilar = QStringLiteral("<p>Therefore, the given triangles are similar.</p>");
 const QString kNotSimilar =
     QStringLiteral("<p>Therefore, the given triangles are not similar.</p>");
-const QString kRatiosEqual = QStringLiteral("<p>Since all the ratios are equivalent to each "
-                                            "other,</p><p>therefore the triangles are similar.</p>");
+const QString kRatiosEqual =
+    QStringLiteral("<p>Since all the ratios are equivalent to each "
+                   "other,</p><p>therefore the triangles are similar.</p>");
 const QString kRatiosNotEqual =
     QStringLiteral("<p>Since the ratios are not equivalent to each other,</p><p>therefore the "
                    "triangles are not similar.</p>");
@@ -273,6 +273,7 @@ void TestSimilarTriangles::theForm()
 
 void TestSimilarTriangles::firstLineOfEachRule_data()
 {
+    // clang-format off
     QTest::addColumn<int>("rule");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("first");
@@ -291,6 +292,7 @@ void TestSimilarTriangles::firstLineOfEachRule_data()
                                      << "40 = 40; 3/6 = 4/8" << 0;
     QTest::newRow("side side side") << 3 << QStringList{"3", "4", "5", "6", "8", "10"}
                                     << "3/6 = 4/8; 4/8 = 5/10" << 1;
+    // clang-format on
 }
 
 void TestSimilarTriangles::firstLineOfEachRule()
@@ -318,6 +320,7 @@ void TestSimilarTriangles::firstLineOfEachRule()
 
 void TestSimilarTriangles::verdictMatchesTheRatios_data()
 {
+    // clang-format off
     QTest::addColumn<int>("rule");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<int>("visibility");
@@ -362,6 +365,7 @@ void TestSimilarTriangles::verdictMatchesTheRatios_data()
                                      << true << "0 = 0; 1/2 = 1/2";
     QTest::newRow("side angle side, other angle")
         << 2 << QStringList{"40", "3", "4", "50", "6", "8"} << 2 << false << "40 = 50; 1/2 = 1/2";
+    // clang-format on
 }
 
 void TestSimilarTriangles::verdictMatchesTheRatios()
@@ -401,8 +405,8 @@ void TestSimilarTriangles::verdictMatchesTheRatios()
     // A verdict given later is a step of its own on the last line.
     const QList<const Explanation *> steps = WizardSteps(sheet);
     if (steps.size() == 2) {
-        QCOMPARE(steps.last()->html, QStringLiteral("<center>") + verdicts.first() +
-                                         QStringLiteral("</center>"));
+        QCOMPARE(steps.last()->html,
+                 QStringLiteral("<center>") + verdicts.first() + QStringLiteral("</center>"));
         const Tree_Object *lastLine = sheet.page->data->LastLine();
         QCOMPARE(steps.last()->target, lastLine->root);
     }
@@ -410,6 +414,7 @@ void TestSimilarTriangles::verdictMatchesTheRatios()
 
 void TestSimilarTriangles::angleAngleExplanation_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("example");
     QTest::addColumn<QString>("verdict");
@@ -439,6 +444,7 @@ void TestSimilarTriangles::angleAngleExplanation_data()
         << "<p>In our example,</p><p>" + nb + "<b>A</b> is equal to <b>D</b> and</p><p>" + nb +
                "<b>B</b> is equal to <b>E</b>.</p>"
         << kSimilar;
+    // clang-format on
 }
 
 void TestSimilarTriangles::angleAngleExplanation()
@@ -514,6 +520,7 @@ void TestSimilarTriangles::sideSideSideExplanation()
 
 void TestSimilarTriangles::refusedInputs_data()
 {
+    // clang-format off
     QTest::addColumn<int>("rule");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("message");
@@ -576,6 +583,7 @@ void TestSimilarTriangles::refusedInputs_data()
                               << MessageText(43) << int(W::BoxF);
     QTest::newRow("straight angle between sides") << 2 << QStringList{"180", "3", "4", "40", "6", "8"}
                                                   << m177 << int(W::BoxA);
+    // clang-format on
 }
 
 void TestSimilarTriangles::refusedInputs()
@@ -598,11 +606,13 @@ void TestSimilarTriangles::refusedInputs()
 
 void TestSimilarTriangles::ruleChangeBeforeAndAfterSolving_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("solved");
     QTest::addColumn<int>("answer");
     QTest::newRow("before solving") << false << 0;
     QTest::newRow("after solving, No") << true << int(QMessageBox::No);
     QTest::newRow("after solving, Yes") << true << int(QMessageBox::Yes);
+    // clang-format on
 }
 
 void TestSimilarTriangles::ruleChangeBeforeAndAfterSolving()
@@ -650,12 +660,14 @@ void TestSimilarTriangles::ruleChangeBeforeAndAfterSolving()
 
 void TestSimilarTriangles::savedWorksheetReopens_data()
 {
+    // clang-format off
     QTest::addColumn<int>("rule");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<int>("presses"); // "count": one per line, and the one that gave the verdict
     QTest::newRow("side side side") << 3 << QStringList{"3", "4", "5", "6", "8", "10"} << 4;
     QTest::newRow("hypotenuse and leg") << 1 << QStringList{"", "5", "4", "", "10", "8"} << 4;
     QTest::newRow("angle angle, unsolved") << 0 << QStringList{"40", "", "", "40", "", ""} << 0;
+    // clang-format on
 }
 
 void TestSimilarTriangles::savedWorksheetReopens()
@@ -693,12 +705,14 @@ void TestSimilarTriangles::savedWorksheetReopens()
 
 void TestSimilarTriangles::damagedRuleInTheFile_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("identity");
     QTest::addColumn<int>("rule");
     QTest::newRow("rule 4") << "4" << 0;
     QTest::newRow("rule -1") << "-1" << 0;
     QTest::newRow("no number") << "x" << 0;
     QTest::newRow("rule 2") << "2" << 2;
+    // clang-format on
 }
 
 void TestSimilarTriangles::damagedRuleInTheFile()
@@ -743,9 +757,11 @@ void TestSimilarTriangles::relatedWizardData()
 
 void TestSimilarTriangles::printsTheForm_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("colour");
     QTest::newRow("colour printer") << true;
     QTest::newRow("grey scale printer") << false;
+    // clang-format on
 }
 
 void TestSimilarTriangles::printsTheForm()
@@ -765,6 +781,7 @@ void TestSimilarTriangles::printsTheForm()
 
 void TestSimilarTriangles::clearingAndQuestions_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("operation");
     QTest::addColumn<bool>("lines");
     QTest::addColumn<int>("answer");
@@ -775,6 +792,7 @@ void TestSimilarTriangles::clearingAndQuestions_data()
     QTest::newRow("visibility, No") << "visibility" << true << int(QMessageBox::No) << false;
     QTest::newRow("settings, Yes") << "settings" << true << int(QMessageBox::Yes) << true;
     QTest::newRow("settings, No") << "settings" << true << int(QMessageBox::No) << false;
+    // clang-format on
 }
 
 void TestSimilarTriangles::clearingAndQuestions()

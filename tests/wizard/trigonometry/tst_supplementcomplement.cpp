@@ -4,10 +4,10 @@
 #include "app/MessageCatalogue.h"
 #include "app/PackageValues.h"
 #include "document/Paper.h"
+#include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
-#include "explain/Explanation.h"
 #include "support/ConicSheet.h"
 #include "support/GeometrySheet.h"
 #include "support/ModalDriver.h"
@@ -37,8 +37,7 @@
 using W = WizardGeometryTrigonometry;
 using Sheet = GeometrySheet<W>;
 
-namespace
-{
+namespace {
 
 const int kSupplement = 53;
 const int kComplement = 54;
@@ -128,6 +127,7 @@ void TestSupplementComplement::cleanup()
 
 void TestSupplementComplement::firstLineThenAnswer_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<int>("unit"); // 0 degrees, 1 radians
     QTest::addColumn<bool>("real"); // Real arithmetic
@@ -164,6 +164,7 @@ void TestSupplementComplement::firstLineThenAnswer_data()
                                                << "1.57 - 1.57" << "0" << 0.0;
     QTest::newRow("radian complement of 0.5") << kComplement << 1 << false << "0.5"
                                               << "1.57 - 0.5" << "107/100" << 1.07;
+    // clang-format on
 }
 
 void TestSupplementComplement::firstLineThenAnswer()
@@ -197,6 +198,7 @@ void TestSupplementComplement::firstLineThenAnswer()
 
 void TestSupplementComplement::paragraphOfTheFirstLine_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<int>("unit");
     QTest::addColumn<QString>("html");
@@ -217,6 +219,7 @@ void TestSupplementComplement::paragraphOfTheFirstLine_data()
         << kComplement << 1
         << "<center><p>The complement of an <a href = \"#ACUTE_ANGLE\">acute angle</a> "
            "<b>A</b></p><p>is the angle <b>1.57 - A</b>.</p></center>";
+    // clang-format on
 }
 
 void TestSupplementComplement::paragraphOfTheFirstLine()
@@ -242,6 +245,7 @@ void TestSupplementComplement::paragraphOfTheFirstLine()
 
 void TestSupplementComplement::refusedAngles_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<int>("unit");
     QTest::addColumn<QString>("angle");
@@ -258,6 +262,7 @@ void TestSupplementComplement::refusedAngles_data()
     QTest::newRow("radian supplement of 180") << kSupplement << 1 << "180" << 218;
     QTest::newRow("radian complement of 1.6") << kComplement << 1 << "1.6" << 219;
     QTest::newRow("radian complement of 5/0") << kComplement << 1 << "5/0" << 219;
+    // clang-format on
 }
 
 void TestSupplementComplement::refusedAngles()
@@ -301,12 +306,14 @@ void TestSupplementComplement::endOfTheSolution()
 
 void TestSupplementComplement::savedWorksheetReopens_data()
 {
+    // clang-format off
     QTest::addColumn<int>("topic");
     QTest::addColumn<int>("unit");
     QTest::addColumn<QString>("angle");
     QTest::newRow("supplement in degrees") << kSupplement << 0 << "30";
     QTest::newRow("complement in radians") << kComplement << 1 << "0.5";
     QTest::newRow("complement of a fraction") << kComplement << 0 << "90/2";
+    // clang-format on
 }
 
 void TestSupplementComplement::savedWorksheetReopens()
@@ -338,11 +345,13 @@ void TestSupplementComplement::savedWorksheetReopens()
 
 void TestSupplementComplement::angleGoesToTheOtherTopic_data()
 {
+    // clang-format off
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::newRow("supplement to complement") << kSupplement << kComplement;
     QTest::newRow("complement to supplement") << kComplement << kSupplement;
     QTest::newRow("supplement to supplement") << kSupplement << kSupplement;
+    // clang-format on
 }
 
 void TestSupplementComplement::angleGoesToTheOtherTopic()
@@ -376,9 +385,11 @@ void TestSupplementComplement::angleGoesToTheOtherTopic()
 
 void TestSupplementComplement::printsTheForm_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("colour");
     QTest::newRow("colour printer") << true;
     QTest::newRow("grey scale printer") << false;
+    // clang-format on
 }
 
 void TestSupplementComplement::printsTheForm()
@@ -404,6 +415,7 @@ void TestSupplementComplement::printsTheForm()
 
 void TestSupplementComplement::clearingAndQuestions_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("operation");
     QTest::addColumn<bool>("lines");
     QTest::addColumn<int>("answer");
@@ -414,6 +426,7 @@ void TestSupplementComplement::clearingAndQuestions_data()
     QTest::newRow("visibility, No") << "visibility" << true << int(QMessageBox::No) << false;
     QTest::newRow("settings, Yes") << "settings" << true << int(QMessageBox::Yes) << true;
     QTest::newRow("settings, No") << "settings" << true << int(QMessageBox::No) << false;
+    // clang-format on
 }
 
 void TestSupplementComplement::clearingAndQuestions()
@@ -456,10 +469,12 @@ void TestSupplementComplement::clearingAndQuestions()
 
 void TestSupplementComplement::inTheWindow_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("trig");
     QTest::addColumn<QString>("chapter");
     QTest::newRow("geometry") << false << "Geometry";
     QTest::newRow("geometry and trigonometry") << true << "Geometry and Trigonometry";
+    // clang-format on
 }
 
 void TestSupplementComplement::inTheWindow()
@@ -470,7 +485,8 @@ void TestSupplementComplement::inTheWindow()
     PackageValues()[QStringLiteral("type/Trig")] = trig;
     TestSupport::MessageBoxRecorder recorder;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
-    WizardFactory *supplement = findWizardFactory(QStringLiteral("Supplement of an angle"), chapters);
+    WizardFactory *supplement =
+        findWizardFactory(QStringLiteral("Supplement of an angle"), chapters);
     WizardFactory *complement =
         findWizardFactory(QStringLiteral("Find the complement of an angle"), chapters);
     QVERIFY(supplement && complement);
@@ -558,12 +574,15 @@ void TestSupplementComplement::refusedAngleTakesTheNextKeys()
     auto *wizard = dynamic_cast<W *>(page->wizard);
     QVERIFY(wizard);
     // The keys go where the keyboard sends them: the focused widget.
-    const auto type = [](const QString &keys) { QTest::keyClicks(QApplication::focusWidget(), keys); };
+    const auto type = [](const QString &keys) {
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+    };
     type(QStringLiteral("200"));
     QCOMPARE(wizard->angleBox->text(), QStringLiteral("200"));
     window->Simplify();
     QCOMPARE(recorder.texts().size(), 1);
-    QVERIFY(recorder.texts().first().startsWith(QStringLiteral("The angle should be between 0 and 180")));
+    QVERIFY(recorder.texts().first().startsWith(
+        QStringLiteral("The angle should be between 0 and 180")));
     QVERIFY(page->data->lines.empty());
     // Back in the box to mend the angle.
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(wizard->angleBox));
