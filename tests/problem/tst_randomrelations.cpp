@@ -176,6 +176,14 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("found: y·∛(x/2)/x = 1/2 keeps x = 0")
         << QStringLiteral("(y*((1/2)*x)%1 3)/(x)=(1/2)").arg(QChar(0x00DD))
         << QStringLiteral("x = 0 lies outside the domain");
+    // Found by the relation fuzz target: an absolute value beside a second
+    // letter, solved for x, loses a root of one of its two cases.
+    QTest::newRow("found: |y·x/x - x·x/(2x)|·x/x - x·x/(2x) = 1/2 misses a root")
+        << "(|(y*x)/(x)-((1/2)*x*x)/(x)|*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
+        << QStringLiteral("a root of one case of the absolute value is missing");
+    QTest::newRow("found: 4y·|x/2|/x - x·x/(2x) = 1/2 misses a root")
+        << "(4*y*|(1/2)*x|)/(x)-((1/2)*x*x)/(x)=(1/2)"
+        << QStringLiteral("a root of one case of the absolute value is missing");
     // Found by the relation fuzz target: beside a second letter the passes
     // went round until the guard stopped them. 2y·x^2 - 2x - 1 = 0 had its
     // square term written as (2y)·x^2, which reads the same, and the
