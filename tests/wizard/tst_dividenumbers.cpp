@@ -373,6 +373,7 @@ private slots:
     void resultLines();
     void badOperandsDivideNothing_data();
     void badOperandsDivideNothing();
+    void divisorRetypedAfterZeroDivides();
     void solveStepShowsOneStepAtATime();
     void morePlacesAfterTheResult();
     void fewerPlacesOrAnUnfinishedDivisionClear();
@@ -1249,6 +1250,25 @@ void TestDivideNumbers::badOperandsDivideNothing()
     QVERIFY(!sheet.page->data->FirstLine());
     sheet.Explain();
     QVERIFY(!sheet.wizard->ExplanationShown());
+}
+
+void TestDivideNumbers::divisorRetypedAfterZeroDivides()
+{
+    DivideSheet sheet;
+    QVERIFY(sheet.Ready());
+    sheet.ChoosePrecision(0);
+    sheet.Type("12", "0");
+    sheet.SolveStep();
+    QCOMPARE(recorder->texts(), QStringList{"Cannot divide by zero."});
+    recorder->clear();
+    // The pupil mends the divisor where it stands and goes on.
+    QTest::mouseClick(sheet.wizard->secondOperand, Qt::LeftButton);
+    QTest::keyClick(sheet.wizard->secondOperand, Qt::Key_Backspace);
+    QTest::keyClicks(sheet.wizard->secondOperand, "3");
+    QCOMPARE(sheet.wizard->secondOperand->text(), QStringLiteral("3"));
+    sheet.SolveAll();
+    QVERIFY2(recorder->texts().isEmpty(), qPrintable(recorder->texts().join('|')));
+    QCOMPARE(sheet.Result(), QStringLiteral("12 \u00F7 3 = 4"));
 }
 
 void TestDivideNumbers::solveStepShowsOneStepAtATime()

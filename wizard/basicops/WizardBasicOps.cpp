@@ -299,7 +299,9 @@ bool WizardBasicOps::PrepareSteps()
         finalMessage = SolveOperands();
     }
     current = steps.begin();
-    return true;
+    // Operands the solver refused (a zero divisor) give no steps and no
+    // table, so that the pupil can mend a box and solve again.
+    return !steps.empty();
 }
 
 QString WizardBasicOps::SolveOperands()
