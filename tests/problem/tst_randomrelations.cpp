@@ -70,11 +70,12 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("((1/2)*((((1/2)*x)") + QChar(0x00DD) +
                QStringLiteral("2*x)/(x))^2*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
         << none;
+    // Once ended at x < -2/15, outside the domain of √((4/4)·x): a radicand
+    // with a fraction for its coefficient gave the answer no domain.
+    QTest::newRow("seed 26: x - 6(√(4x/4))^2 > 2/3 has no solution")
+        << RandomRelations::FromSeed(26) << none;
     // Relations the search found that still fail, with the fault each
     // finds.
-    QTest::newRow("seed 26: x - 6(√x)^2 > 2/3 ends at x < -2/15, outside the domain of √x")
-        << RandomRelations::FromSeed(26)
-        << QStringLiteral("an inequality's answer is not cut to the domain of an even root of the variable");
     QTest::newRow("found: y·√(x/2)/x = 1/2 keeps x = 0, where it divides by zero")
         << QStringLiteral("(y*((1/2)*x)") + QChar(0x00DD) + QStringLiteral("2)/(x)=(1/2)")
         << QStringLiteral("an answer that holds another letter is not checked, so x = 0 stays, and "

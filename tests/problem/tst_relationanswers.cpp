@@ -249,6 +249,12 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("(√x)^2 < 4") << "(xR2)^2<4" << true << "x ∈ [0, 4)" << 0;
     QTest::newRow("(√(3 - x))^2 < 5") << "((3-x)R2)^2<5" << true << "x ∈ (-2, 3]" << 0;
     QTest::newRow("x^(1/2)·x^(1/2) < 4") << "x^(1/2)*x^(1/2)<4" << true << "x ∈ [0, 4)" << 0;
+    // Regression: a radicand with a fraction for its coefficient, (4/4)·x
+    // or x/2, gave the answer no domain.
+    QTest::newRow("regression: x - 6(√(4x/4))^2 > 2/3 has no solution")
+        << "x-6(((4/4)*x)R2)^2>2/3" << true << "x ∈ ∅" << 0;
+    QTest::newRow("(√(x/2))^2 < 4") << "((x/2)R2)^2<4" << true << "x ∈ [0, 8)" << 0;
+    QTest::newRow("(√(1 - x/3))^2 < 2") << "((1-x/3)R2)^2<2" << true << "x ∈ (-3, 3]" << 0;
     // A root the check must drop.
     QTest::newRow("√x = -1 has no solution") << "xR2=-1" << true << "x ∈ ∅" << 0;
     QTest::newRow("-√x = 3 has no solution") << "-(xR2)=3" << true << "x ∈ ∅" << 0;
