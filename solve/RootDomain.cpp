@@ -20,6 +20,7 @@
 #include "solve/SolutionSet.h"
 #include "solve/SolveScope.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -39,56 +40,54 @@ struct DomainBounds
     double upperNumerator = 0, upperDenominator = 1;
 };
 
-bool IsNamedLiteral(const Node_Object *node, const QString &name)
+// v as p/q in lowest terms with a denominator up to 1000; false when no
+// such fraction lies within the rounding of v.
+bool SmallFraction(double v, long long &numerator, long long &denominator)
 {
-    return IsType(node, NodeType::Literal) &&
-           static_cast<const Literal_Object *>(node)->Text() == name;
-}
-
-double SignOf(const Node_Object *node)
-{
-    return node->sign == '-' ? -1.0 : 1.0;
-}
-
-// A term n·x, x or n of a linear radicand: adds to a (the coefficient of x)
-// or b (the constant). False for any other term.
-bool AddLinearTerm(const Node_Object *term, const QString &name, double &a, double &b)
-{
-    const double sign = SignOf(term);
-    if (IsNamedLiteral(term, name)) {
-        a += sign;
-        return true;
-    }
-    if (IsValue(term)) {
-        b += sign * ValueOf(term);
-        return true;
-    }
-    if (IsMultiply(term) && term->childCount == 2 && IsValue(term->firstChild) &&
-        IsNamedLiteral(term->lastChild, name)) {
-        a += sign * SignOf(term->firstChild) * SignOf(term->lastChild) * ValueOf(term->firstChild);
-        return true;
+    if (!std::isfinite(v) || std::fabs(v) >= 1e9)
+        return false;
+    for (long long q = 1; q <= 1000; ++q) {
+        const double p = std::round(v * static_cast<double>(q));
+        if (std::fabs(v * static_cast<double>(q) - p) <= 1e-9 * std::max(1.0, std::fabs(p))) {
+            const long long whole = static_cast<long long>(p);
+            const long long divisor = std::gcd(whole < 0 ? -whole : whole, q);
+            numerator = whole / (divisor > 0 ? divisor : 1);
+            denominator = q / (divisor > 0 ? divisor : 1);
+            return true;
+        }
     }
     return false;
 }
 
-// The radicand a·x + b, with whole numbers a (not 0) and b; false otherwise.
-bool LinearRadicand(const Node_Object *radicand, const QString &name, double &a, double &b)
+// The radicand's value at x = value.
+double RadicandAt(const Node_Object *radicand, const QString &name, double value)
 {
-    a = b = 0.0;
-    if (IsType(radicand, NodeType::Parenthesis) && radicand->sign == '+')
-        radicand = radicand->firstChild;
-    if (IsPlus(radicand)) {
-        if (radicand->sign != '+')
-            return false;
-        for (const Node_Object *term = radicand->firstChild; term; term = term->next) {
-            if (!AddLinearTerm(term, name, a, b))
-                return false;
-        }
-    } else if (!AddLinearTerm(radicand, name, a, b)) {
+    return const_cast<Node_Object *>(radicand)->EvaluateSigned(name, value);
+}
+
+// The radicand as a·x + b, read from its values rather than its form, so
+// that (4/4)·x, x/2 and 3 − 2x all count: the same slope between points
+// spread over the line (0 left out, where x/x·x has no value), a not 0,
+// and a and b fractions of small whole numbers. Another letter in it
+// gives no value, and no domain.
+bool LinearRadicand(const Node_Object *radicand, const QString &name, long long &aNumerator,
+                    long long &aDenominator, long long &bNumerator, long long &bDenominator)
+{
+    const double points[] = {1.0, 2.0, -3.0, 0.5, 7.25, -11.5};
+    const double one = RadicandAt(radicand, name, 1.0);
+    const double a = RadicandAt(radicand, name, 2.0) - one;
+    const double b = one - a;
+    if (!std::isfinite(a) || !std::isfinite(b) || a == 0.0)
         return false;
+    for (double point : points) {
+        const double value = RadicandAt(radicand, name, point);
+        const double expected = a * point + b;
+        if (!std::isfinite(value) ||
+            std::fabs(value - expected) > 1e-9 * std::max(1.0, std::fabs(expected)))
+            return false;
     }
-    return a != 0.0 && a == std::trunc(a) && b == std::trunc(b) && std::fabs(a) < 1e9 &&
-           std::fabs(b) < 1e9;
+    return SmallFraction(a, aNumerator, aDenominator) && aNumerator != 0 &&
+           SmallFraction(b, bNumerator, bDenominator);
 }
 
 // The radicand of an even root: √A, the n-th root of A for an even n, or
@@ -113,24 +112,33 @@ void CollectBounds(const Node_Object *node, const QString &name, DomainBounds &b
     for (const Node_Object *child = node->firstChild; child; child = child->next)
         CollectBounds(child, name, bounds);
     const Node_Object *radicand = EvenRootRadicand(node);
-    double a = 0.0;
-    double b = 0.0;
-    if (!radicand || !LinearRadicand(radicand, name, a, b))
+    long long aNumerator = 0, aDenominator = 1, bNumerator = 0, bDenominator = 1;
+    if (!radicand ||
+        !LinearRadicand(radicand, name, aNumerator, aDenominator, bNumerator, bDenominator))
         return;
-    // a·x + b >= 0: x >= -b/a for a positive a, x <= -b/a for a negative one.
-    const double divisor =
-        std::gcd(static_cast<long long>(std::fabs(b)), static_cast<long long>(std::fabs(a)));
-    const double numerator = -b * (a < 0 ? -1.0 : 1.0) / (divisor > 0 ? divisor : 1.0);
-    const double denominator = std::fabs(a) / (divisor > 0 ? divisor : 1.0);
-    const double bound = numerator / denominator;
-    if (a > 0 && (!bounds.lower || bound > *bounds.lower)) {
+    // a·x + b >= 0: x >= -b/a for a positive a, x <= -b/a for a negative
+    // one; -b/a = -(bn·ad)/(bd·an), in lowest terms with a positive
+    // denominator.
+    long long numerator = -bNumerator * aDenominator;
+    long long denominator = bDenominator * aNumerator;
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    const long long divisor = std::gcd(numerator < 0 ? -numerator : numerator, denominator);
+    if (divisor > 1) {
+        numerator /= divisor;
+        denominator /= divisor;
+    }
+    const double bound = static_cast<double>(numerator) / static_cast<double>(denominator);
+    if (aNumerator > 0 && (!bounds.lower || bound > *bounds.lower)) {
         bounds.lower = bound;
-        bounds.lowerNumerator = numerator;
-        bounds.lowerDenominator = denominator;
-    } else if (a < 0 && (!bounds.upper || bound < *bounds.upper)) {
+        bounds.lowerNumerator = static_cast<double>(numerator);
+        bounds.lowerDenominator = static_cast<double>(denominator);
+    } else if (aNumerator < 0 && (!bounds.upper || bound < *bounds.upper)) {
         bounds.upper = bound;
-        bounds.upperNumerator = numerator;
-        bounds.upperDenominator = denominator;
+        bounds.upperNumerator = static_cast<double>(numerator);
+        bounds.upperDenominator = static_cast<double>(denominator);
     }
 }
 

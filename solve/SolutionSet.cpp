@@ -22,6 +22,9 @@
 #include "solve/SolveScope.h"
 #include "solve/StatementVerdict.h"
 
+#include <QHash>
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -88,23 +91,6 @@ bool IsTrigOfName(const Node_Object *node, const QString &names)
            NameInCommaList(names, static_cast<const Literal_Object *>(node->firstChild)->Text());
 }
 
-// A letter that is no named constant and no symbol, other than name: a
-// symbolic coefficient.
-bool HoldsOtherLetter(const Node_Object *node, const QString &name)
-{
-    if (!node)
-        return false;
-    if (IsType(node, NodeType::Literal)) {
-        const auto *literal = static_cast<const Literal_Object *>(node);
-        return !literal->special && !literal->constant && literal->Text() != name;
-    }
-    for (const Node_Object *child = node->firstChild; child; child = child->next) {
-        if (HoldsOtherLetter(child, name))
-            return true;
-    }
-    return false;
-}
-
 // The variable on the left of a root line, numbered or not: the formula
 // writes its two roots as x1 and x2.
 bool IsRootOfName(const Node_Object *node, const QString &name)
@@ -141,18 +127,106 @@ bool VariableInLogArgument(const StepContext *context, const QString &names,
     return false;
 }
 
+// The real value of node, the letters taking the values given: as the
+// power's own evaluation, except that a negative base to p/q with q odd is
+// the real odd root it stands for ((5 - 2√13)^(1/3) is below 0, not NaN),
+// as the radical ∛(5 - 2√13) is. NaN where there is no real value.
+double RealValueOf(Node_Object *node, const QHash<QString, double> &letters)
+{
+    const double sign = node->sign == '-' ? -1.0 : 1.0;
+    if (IsLiteral(node)) {
+        const auto *literal = static_cast<const Literal_Object *>(node);
+        if (!literal->special && !literal->constant)
+            return sign * letters.value(literal->Text(), std::nan(""));
+        return node->EvaluateSigned(QString(), 0.0);
+    }
+    if (IsPlus(node) || IsMultiply(node)) {
+        double value = IsPlus(node) ? 0.0 : 1.0;
+        for (Node_Object *child = node->firstChild; child; child = child->next) {
+            const double part = RealValueOf(child, letters);
+            value = IsPlus(node) ? value + part : value * part;
+        }
+        return sign * value;
+    }
+    if (node->childCount == 1 && IsParenthesis(node))
+        return sign * RealValueOf(node->firstChild, letters);
+    if (node->childCount == 1 && IsType(node, NodeType::Abs))
+        return sign * std::fabs(RealValueOf(node->firstChild, letters));
+    if (node->childCount != 2 || !(IsDive(node) || IsPower(node) || IsType(node, NodeType::Root)))
+        return node->EvaluateSigned(QString(), 0.0);
+    const double first = RealValueOf(node->firstChild, letters);
+    const double last = RealValueOf(node->lastChild, letters);
+    if (IsDive(node))
+        return sign * first / last;
+    // The odd root of a negative number: ∛A, or A^(p/q) with q odd.
+    double p = last;
+    double q = 1.0;
+    if (IsType(node, NodeType::Root)) {
+        p = 1.0;
+        q = last;
+    } else if (IsDive(node->lastChild) && node->lastChild->childCount == 2) {
+        p = node->lastChild->sign == '-' ? -1.0 : 1.0;
+        p *= RealValueOf(node->lastChild->firstChild, letters);
+        q = RealValueOf(node->lastChild->lastChild, letters);
+    }
+    const bool wholeParts = std::isfinite(p) && std::isfinite(q) && p == std::trunc(p) &&
+                            q == std::trunc(q) && q != 0.0;
+    if (first < 0.0 && wholeParts && std::fmod(std::fabs(q), 2.0) == 1.0) {
+        const double root = -std::pow(-first, 1.0 / std::fabs(q));
+        const double value = std::pow(root, p);
+        return sign * (q < 0.0 ? 1.0 / value : value);
+    }
+    if (IsType(node, NodeType::Root))
+        return sign * std::pow(first, 1.0 / q);
+    return sign * std::pow(first, last);
+}
+
+// The letters that stand under an even root of node, or in the base of a
+// power p/q with an even q: the steps read them as positive.
+void CollectEvenRootLetters(const Node_Object *node, QStringList &names)
+{
+    const bool evenRoot = IsType(node, NodeType::Root) && node->childCount == 2 &&
+                          IsEvenPositiveNumber(node->lastChild);
+    const bool evenPower = IsPower(node) && node->childCount == 2 && IsDive(node->lastChild) &&
+                           IsEvenPositiveNumber(node->lastChild->lastChild);
+    if (evenRoot || evenPower) {
+        Node_Object::CollectLiteralNames(node->firstChild, names);
+        return;
+    }
+    for (const Node_Object *child = node->firstChild; child; child = child->next)
+        CollectEvenRootLetters(child, names);
+}
+
 // A substituted value whose relation no rule brings to 0 = 0 holds all the
 // same when the values of its sides agree: √(2(3 − √5)) = √5 − 1 is a
-// true statement the rules cannot denest. Only real numbers are judged.
+// true statement the rules cannot denest. Only real numbers are judged. A
+// relation that still holds other letters (the answer was x = 2y^2) holds
+// when it does at every value tried for them, of both signs except for a
+// letter under an even root, which the steps read as positive.
 bool HoldsByValue(Node_Object *relation)
 {
     if (!relation || relation->Category() != NodeCategory::Relation || relation->childCount != 2 ||
-        ContainsNonConstant(relation))
+        ContainsImaginaryUnit(relation))
         return false;
-    const double left = relation->firstChild->EvaluateSigned(QString(), 0.0);
-    const double right = relation->lastChild->EvaluateSigned(QString(), 0.0);
-    return std::isfinite(left) && std::isfinite(right) &&
-           RelationHolds(relation->type, left, right);
+    QStringList names;
+    Node_Object::CollectLiteralNames(relation, names);
+    QStringList positive;
+    CollectEvenRootLetters(relation, positive);
+    const int tries = names.isEmpty() ? 1 : 4;
+    for (int t = 0; t < tries; ++t) {
+        QHash<QString, double> letters;
+        for (int k = 0; k < names.size(); ++k) {
+            const bool negative = t % 2 == 1 && !positive.contains(names.at(k));
+            const double size = 0.7 + 1.3 * t + 0.37 * k;
+            letters.insert(names.at(k), negative ? -size : size);
+        }
+        const double left = RealValueOf(relation->firstChild, letters);
+        const double right = RealValueOf(relation->lastChild, letters);
+        if (!std::isfinite(left) || !std::isfinite(right) ||
+            !RelationHolds(relation->type, left, right))
+            return false;
+    }
+    return true;
 }
 
 // One of names stands in the base of a power of node with a negative
@@ -241,7 +315,8 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
             changed = true;
             setBuilt = true;
         }
-    } else if (context->markerSeen && HoldsByValue(relation)) {
+    } else if (context->markerSeen && !ContainsVariable(context, names, relation) &&
+               HoldsByValue(relation)) {
         scope.result = kEveryRealSolves;
         ReportCheckVerdict(scope, relation, true, changed, setBuilt);
     } else {
@@ -323,10 +398,12 @@ bool NeedsSolutionCheck(SolveScope &scope, Node_Object *statement)
     // A logarithm takes only positive arguments: a value that makes one
     // zero or negative solves the equation it was rewritten into, not the
     // problem.
+    // A value holding another letter is checked too: x = 0 in
+    // y·√(x/2)/x = 1/2 makes a denominator zero whatever y is, and the
+    // check's verdict tries values for the letter where no rule brings the
+    // relation to 0 = 0.
     if (!location.underRadical && !location.inDenominator)
         return VariableInLogArgument(scope.context, name, first->root) ||
                VariableInNegativePowerBase(scope.context, name, first->root);
-    if (location.underRadical)
-        return !HoldsOtherLetter(statement, name);
     return true;
 }

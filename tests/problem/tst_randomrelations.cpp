@@ -70,15 +70,16 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("((1/2)*((((1/2)*x)") + QChar(0x00DD) +
                QStringLiteral("2*x)/(x))^2*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
         << none;
+    // Once ended at x < -2/15, outside the domain of √((4/4)·x): a radicand
+    // with a fraction for its coefficient gave the answer no domain.
+    QTest::newRow("seed 26: x - 6(√(4x/4))^2 > 2/3 has no solution")
+        << RandomRelations::FromSeed(26) << none;
+    // Once kept x = 0, where it divides by zero: an answer that holds
+    // another letter was not checked.
+    QTest::newRow("found: y·√(x/2)/x = 1/2 ends at x = 2y^2")
+        << QStringLiteral("(y*((1/2)*x)") + QChar(0x00DD) + QStringLiteral("2)/(x)=(1/2)") << none;
     // Relations the search found that still fail, with the fault each
     // finds.
-    QTest::newRow("seed 26: x - 6(√x)^2 > 2/3 ends at x < -2/15, outside the domain of √x")
-        << RandomRelations::FromSeed(26)
-        << QStringLiteral("an inequality's answer is not cut to the domain of an even root of the variable");
-    QTest::newRow("found: y·√(x/2)/x = 1/2 keeps x = 0, where it divides by zero")
-        << QStringLiteral("(y*((1/2)*x)") + QChar(0x00DD) + QStringLiteral("2)/(x)=(1/2)")
-        << QStringLiteral("an answer that holds another letter is not checked, so x = 0 stays, and "
-                          "x = 2y^2 holds for y > 0 only");
     // About 25 s under the sanitizers, the numbers growing at each step. Its
     // check once multiplied out a numerator that shares a bracketed factor
     // with its denominator; a numerator of numbers with a radical now gives
@@ -164,18 +165,19 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("1/x - x/2 <= 1/2 keeps its bounds") << "1/x-x/2<=1/2" << none;
     QTest::newRow("1/x - x/2 >= 1/2 keeps its bounds") << "1/x-x/2>=1/2" << none;
     // Found by the relation fuzz target: the real root -(√13 + 5)/12 of the
-    // cube root's equation is lost: its check ends at a relation of numbers
-    // that no rule denests, whose value is not taken since a power of a
-    // negative base to 1/3 has none.
-    QTest::newRow("found: ∛(x^3·x/x - x·x/(2x))·x/x - x·x/(2x) - x·x/(2x) = 1/2 misses a root")
+    // cube root's equation was lost: its check ends at a relation of numbers
+    // that no rule denests, (5 - 2√13)^(1/3) among them; the check's value
+    // test now reads it as the real cube root of a negative number.
+    QTest::newRow("found: ∛(x^3·x/x - x·x/(2x))·x/x - x·x/(2x) - x·x/(2x) = 1/2 keeps both roots")
         << QStringLiteral("(((x^3*x)/(x)-((1/2)*x*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
-        << QStringLiteral("the root near -0.717 is missing");
-    // Found by the relation fuzz target: solved for x, the answer keeps
-    // x = 0, where the left side divides by zero.
-    QTest::newRow("found: y·∛(x/2)/x = 1/2 keeps x = 0")
-        << QStringLiteral("(y*((1/2)*x)%1 3)/(x)=(1/2)").arg(QChar(0x00DD))
-        << QStringLiteral("x = 0 lies outside the domain");
+        << none;
+    // Found by the relation fuzz target: solved for x, the answer kept
+    // x = 0, where the left side divides by zero, and the check of
+    // -2y^(3/2) ends at -(∛(-y^(3/2)) + √y) = 0, which no rule brings to
+    // 0 = 0: the values tried for y tell.
+    QTest::newRow("found: y·∛(x/2)/x = 1/2 ends at x = ±2y^(3/2)")
+        << QStringLiteral("(y*((1/2)*x)%1 3)/(x)=(1/2)").arg(QChar(0x00DD)) << none;
     // Found by the relation fuzz target: an absolute value beside a second
     // letter, solved for x, loses a root of one of its two cases.
     QTest::newRow("found: |y·x/x - x·x/(2x)|·x/x - x·x/(2x) = 1/2 misses a root")

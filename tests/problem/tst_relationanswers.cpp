@@ -249,6 +249,12 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("(√x)^2 < 4") << "(xR2)^2<4" << true << "x ∈ [0, 4)" << 0;
     QTest::newRow("(√(3 - x))^2 < 5") << "((3-x)R2)^2<5" << true << "x ∈ (-2, 3]" << 0;
     QTest::newRow("x^(1/2)·x^(1/2) < 4") << "x^(1/2)*x^(1/2)<4" << true << "x ∈ [0, 4)" << 0;
+    // Regression: a radicand with a fraction for its coefficient, (4/4)·x
+    // or x/2, gave the answer no domain.
+    QTest::newRow("regression: x - 6(√(4x/4))^2 > 2/3 has no solution")
+        << "x-6(((4/4)*x)R2)^2>2/3" << true << "x ∈ ∅" << 0;
+    QTest::newRow("(√(x/2))^2 < 4") << "((x/2)R2)^2<4" << true << "x ∈ [0, 8)" << 0;
+    QTest::newRow("(√(1 - x/3))^2 < 2") << "((1-x/3)R2)^2<2" << true << "x ∈ (-3, 3]" << 0;
     // A root the check must drop.
     QTest::newRow("√x = -1 has no solution") << "xR2=-1" << true << "x ∈ ∅" << 0;
     QTest::newRow("-√x = 3 has no solution") << "-(xR2)=3" << true << "x ∈ ∅" << 0;
@@ -612,6 +618,11 @@ void RelationAnswersTest::relationInOneOfItsLetters_data()
     // it; the variable times its coefficient is divided by the coefficient.
     QTest::newRow("regression: x·(a + 1) = 1") << "x*(a+1)=1" << "x" << "x = 1/a + 1";
     QTest::newRow("regression: x·(2a - 3) = y") << "x*(2*a-3)=y" << "x" << "x = y/2a - 3";
+    // Regression: an answer holding another letter went unchecked, and
+    // x = 0 stayed although it divides by zero.
+    QTest::newRow("regression: 2y^2·√x/x = 1") << "2*y^2*(xR2)/x=1" << "x" << "x = 4y^4";
+    QTest::newRow("regression: y·∛x/x = 1/2")
+        << "y*(xR3)/x=1/2" << "x" << "x ∈ {2^3/2·y^3/2, -2^3/2·y^3/2}";
     // Regression: 2y·x^2 was written as (2y)·x^2 and taken apart again.
     QTest::newRow("regression: 2y·x^2 - 2x - 1 = 0")
         << "2*y*x^2-2*x-1=0" << "x"
