@@ -12,6 +12,7 @@
 #include "simplify/StepContext.h"
 #include "solve/Manipulations.h"
 #include "solve/NotationConversions.h"
+#include "solve/StepPass.h"
 
 #include <algorithm>
 #include <functional>
@@ -114,7 +115,7 @@ bool ProblemCommands::Manipulate(int code, bool withExplanations)
         problem.solveForAsked = asked;
         problem.runFailed = failed;
     }
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     if (!last->Tidy(last->root))
         return false;
     if (!withExplanations)
@@ -152,7 +153,7 @@ bool ProblemCommands::Convert(int code)
     }
     if (!last->Tidy(last->root))
         return false;
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     context.explain = false;
     return TransformLastLine(problem, [&](Node_Object *&target, Tree_Object *) {
         return ApplyConversion(context, target, code) ? 1 : 0;
@@ -164,7 +165,7 @@ void ProblemCommands::LcmGcfStep(int code)
     Tree_Object *last = problem.LastLine();
     if (!last || !last->Tidy(last->root))
         return;
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     std::unique_ptr<Tree_Object> line(problem.NewLine(problem.LastIndex(), -1));
     if (!line)
         return;
