@@ -108,12 +108,10 @@ bool ProblemCommands::Manipulate(int code, bool withExplanations)
             return false;
         // The variable of a relation or system is chosen without a
         // question: a manipulation that needs one says so itself.
-        const bool asked = problem.solveForAsked;
-        const bool failed = problem.runFailed;
+        StepFieldKeeper asked(problem.solveForAsked);
+        StepFieldKeeper failed(problem.runFailed);
         bool cancelled = false;
         problem.SelectSolveFor(nullptr, cancelled, last);
-        problem.solveForAsked = asked;
-        problem.runFailed = failed;
     }
     StepContext context(&problem, false, false, &RunStepPass);
     if (!last->Tidy(last->root))

@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -27,6 +28,17 @@ namespace {
 std::unique_ptr<Tree_Object> OwnedLine(const QString &text)
 {
     return TreeText::Line(text);
+}
+
+// The contexts a stand-in pass was handed, in order.
+std::vector<const StepContext *> passesSeen;
+
+// A stand-in for the solver's pass: it records its context and changes
+// nothing.
+Node_Object *RecordingPass(StepContext &context, Node_Object *root)
+{
+    passesSeen.push_back(&context);
+    return root;
 }
 
 } // namespace
@@ -61,6 +73,8 @@ private slots:
     void inverseMatrixEntriesAtMedium();
     void runOnSubtreeRecordsPathsInTheWholeLine();
     void suspendedExplanationsRecordNoSteps();
+    void privatePassesRunThePassTheContextCarries();
+    void nestedContextsCarryThePassAndTheWaitingFractions();
 };
 
 void StepPassTest::init()
@@ -396,6 +410,36 @@ void StepPassTest::suspendedExplanationsRecordNoSteps()
     QVERIFY(context.explain);
     QVERIFY(line->explanations.empty());
     QCOMPARE(TreeText::Write(line->root), QStringLiteral("+Dive(+Value 5, +Value 10)"));
+}
+
+void StepPassTest::privatePassesRunThePassTheContextCarries()
+{
+    auto line = OwnedLine(QStringLiteral("+Plus(+Literal x, +Value 0.5)"));
+    Data problem(nullptr);
+    StepContext context(&problem, false, false, &RecordingPass);
+    passesSeen.clear();
+    bool changed = true;
+    context.RunUntilStable(line->root, changed, StepPurpose::Simplify);
+    // One pass, on a context of its own, which reports no change.
+    QCOMPARE(passesSeen.size(), size_t(1));
+    QVERIFY(passesSeen.front() != &context);
+    QVERIFY(!changed);
+    QCOMPARE(TreeText::Write(line->root), QStringLiteral("+Plus(+Literal x, +Value 0.5)"));
+}
+
+void StepPassTest::nestedContextsCarryThePassAndTheWaitingFractions()
+{
+    Data problem(nullptr);
+    StepContext context(&problem, false, false, &RecordingPass);
+    context.finishingParts = 1;
+    context.quietGroupings = 2;
+    const StepContext inner = context.Nested(&problem, true, true);
+    QVERIFY(inner.stepPass == &RecordingPass);
+    QCOMPARE(inner.finishingParts, 1);
+    QCOMPARE(inner.quietGroupings, 2);
+    // A context built without a pass carries none on.
+    const StepContext bare(&problem, false, false, nullptr);
+    QVERIFY(!bare.Nested(&problem, false, false).stepPass);
 }
 
 QTEST_MAIN(StepPassTest)
