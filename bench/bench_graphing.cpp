@@ -48,7 +48,7 @@ void GraphOnce(const char *text)
         [&problem]() {
             std::unique_ptr<Tree_Object> line(
                 problem.NewLine(problem.LastIndex(), problem.LastIndex()));
-            StepContext context(&problem, true, problem.realArithmetic);
+            StepContext context(&problem, true, problem.realArithmetic, &RunStepPass);
             line->root = RunStepPass(context, line->root);
             if (!line->root || EqualTrees(line->root, problem.LastLine()->root))
                 return false;

@@ -1,3 +1,16 @@
+# quelvar_add_test_support(): the helpers of tests/support/ that every test
+# shares, as the static library quelvar_testsupport; the benchmarks that
+# type into a page use it too, also in a tree built without the tests.
+function(quelvar_add_test_support)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       "${CMAKE_SOURCE_DIR}/tests/support/*.cpp" "${CMAKE_SOURCE_DIR}/tests/support/*.h")
+  add_library(quelvar_testsupport STATIC ${sources})
+  target_include_directories(quelvar_testsupport PUBLIC "${CMAKE_SOURCE_DIR}/tests")
+  target_link_libraries(quelvar_testsupport PUBLIC quelvar_core Qt5::Test)
+  target_compile_definitions(quelvar_testsupport PRIVATE QUELVAR_PROGRAM_DIR="${QUELVAR_PROGRAM_DIR}"
+                                                         QUELVAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endfunction()
+
 # quelvar_add_test(<source>): one Qt Test executable named after the source
 # file, linked with the core and the shared test support, run by CTest on the
 # offscreen platform with the program folder at hand.

@@ -10,6 +10,7 @@
 #include "document/PageWizard.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/DeleteSelection.h"
 #include "expr/edit/TextParser.h"
@@ -113,16 +114,16 @@ Node_Object *Paper::ClipboardTree(Tree_Object *line)
         if (element.tagName() != QLatin1String("node"))
             return nullptr;
         QString error;
-        const int pending = data->pendingMessage;
-        data->pendingMessage = -1;
+        // A message the reading leaves stays; otherwise the one before comes back.
+        StepFieldKeeper pending(data->pendingMessage, -1);
         Node_Object *tree = ReadNodeTreeXml(data, line, element, error);
         if (!tree) {
             if (error.isEmpty() && data->pendingMessage > 0)
                 error = MessageText(data->pendingMessage);
             ShowPasteError(error);
         }
-        if (data->pendingMessage < 0)
-            data->pendingMessage = pending;
+        if (data->pendingMessage >= 0)
+            pending.Release();
         return tree;
     }
     TextParser parser(text, line);

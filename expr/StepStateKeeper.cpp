@@ -35,3 +35,14 @@ void StepStateKeeper::Release()
     armed = false;
     Node_Object::DeleteSubtree(kept.resultTree);
 }
+
+ResultTreeKeeper::ResultTreeKeeper(Data &problem) : problem(problem), kept(problem.resultTree)
+{
+    problem.resultTree = nullptr;
+}
+
+ResultTreeKeeper::~ResultTreeKeeper()
+{
+    problem.SetResultTree(nullptr, true);
+    problem.resultTree = kept;
+}

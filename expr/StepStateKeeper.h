@@ -1,4 +1,5 @@
-// Sets a problem's step state aside while a run works on the problem itself, and puts it back.
+// Sets a problem's step state, or a part a run may change only for its own time, aside while the
+// run works on the problem itself, and puts it back.
 #pragma once
 
 #include "expr/StepState.h"
@@ -34,5 +35,56 @@ public:
 private:
     Data &problem;
     StepState kept;
+    bool armed = true;
+};
+
+// Made on the stack around a run whose changes to the step state stand,
+// except for the result tree: the run starts without one, a tree it makes
+// is deleted, and the problem's own comes back (a graph step that solves an
+// inequality or a denominator on the side).
+class ResultTreeKeeper
+{
+public:
+    explicit ResultTreeKeeper(Data &problem);
+    ~ResultTreeKeeper();
+    ResultTreeKeeper(const ResultTreeKeeper &) = delete;
+    ResultTreeKeeper &operator=(const ResultTreeKeeper &) = delete;
+
+private:
+    Data &problem;
+    Node_Object *kept;
+};
+
+// Made on the stack around a run that may change one field of the step
+// state only for its own time (check mode cleared for a graphing step, the
+// graph names a test assigns, the explanation anchor of a graph step): the
+// field gets its kept value back when the keeper goes, unless Release came
+// first.
+template <typename Field>
+class StepFieldKeeper
+{
+public:
+    explicit StepFieldKeeper(Field &field) : field(field), kept(field) {}
+    // The field holds during for the run.
+    StepFieldKeeper(Field &field, const Field &during) : field(field), kept(field)
+    {
+        field = during;
+    }
+    ~StepFieldKeeper()
+    {
+        if (armed)
+            field = kept;
+    }
+    StepFieldKeeper(const StepFieldKeeper &) = delete;
+    StepFieldKeeper &operator=(const StepFieldKeeper &) = delete;
+
+    // The value the field had when the keeper was made.
+    const Field &Kept() const { return kept; }
+    // What the run left in the field stays.
+    void Release() { armed = false; }
+
+private:
+    Field &field;
+    Field kept;
     bool armed = true;
 };

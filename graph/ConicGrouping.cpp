@@ -265,7 +265,7 @@ void SimplifyGroupsStep(VariableScope &scope, Node_Object *&relation, bool &chan
 
     const bool graphing = context->graph;
     context->graph = false;
-    StepContext pass(context->problem, false, context->numeric);
+    StepContext pass(context->problem, false, context->numeric, context->stepPass);
     pass.explain = context->explain;
     pass.RunOnSubtree(relation->lastChild);
     context->graph = graphing;

@@ -76,7 +76,7 @@ void SimplifyBinomialsAndRightSide(VariableScope &scope, Node_Object *&relation,
     StepContext *context = scope.context;
     const bool graphing = context->graph;
     context->graph = false;
-    StepContext pass(context->problem, false, context->numeric);
+    StepContext pass(context->problem, false, context->numeric, context->stepPass);
     pass.explain = context->explain;
     changed = false;
 

@@ -81,7 +81,7 @@ bool PassOn(StepContext *context, Node_Object *&node)
 {
     const bool graphing = context->graph;
     context->graph = false;
-    StepContext pass(context->problem, false, context->numeric);
+    StepContext pass(context->problem, false, context->numeric, context->stepPass);
     pass.explain = context->explain;
     node = pass.RunOnSubtree(node);
     context->graph = graphing;

@@ -5,6 +5,7 @@
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/predicates/NodeKinds.h"
 #include "graph/GraphKind.h"
 #include "graph/GraphTerms.h"
@@ -54,7 +55,7 @@ void SolvePassFor(VariableScope &scope, Node_Object *&root, const QString &targe
     const int savedStage = root->stage;
     root->stage = 0;
     Data *problem = scope.context->problem;
-    StepContext pass(problem, false, scope.context->numeric);
+    StepContext pass(problem, false, scope.context->numeric, scope.context->stepPass);
     pass.explain = scope.context->explain;
     problem->SetSolveFor(target);
     ExplanationTargetGuard guard(scope.context);
@@ -176,19 +177,12 @@ void SolveInequalityStep(VariableScope &scope, Node_Object *&root, bool &changed
         return;
     Data *problem = scope.context->problem;
     const bool notation = problem->UsesIntervalNotation();
-    Node_Object *result = problem->resultTree;
-    const bool checking = problem->checkMode;
     problem->intervalNotation = true;
-    problem->resultTree = nullptr;
-    problem->checkMode = false;
     {
+        ResultTreeKeeper result(*problem);
+        StepFieldKeeper checking(problem->checkMode, false);
         SolveScope solving(scope.context);
         SolveStep(solving, root, changed);
     }
     problem->intervalNotation = notation;
-    if (problem->resultTree != result) {
-        Node_Object::DeleteSubtree(problem->resultTree);
-        problem->resultTree = result;
-    }
-    problem->checkMode = checking;
 }

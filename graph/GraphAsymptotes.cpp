@@ -5,6 +5,7 @@
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Equation.h"
@@ -104,18 +105,6 @@ void GraphData::FindVerticalAsymptotes(Node_Object *fraction, std::vector<double
 
 void GraphData::SolveForZeros(Node_Object *denominator, std::vector<double> &zeros)
 {
-    // The solve runs on the window's own problem; everything it touches is
-    // put back, so later classifications see the problem as it was.
-    Node_Object *keptResult = problem->resultTree;
-    problem->resultTree = nullptr;
-    const bool keptCheck = problem->checkMode;
-    const QString keptSolveFor = problem->SolveFor();
-    const int keptMessage = problem->pendingMessage;
-    const bool keptExplain = context->SuspendExplain();
-    const bool keptGraph = context->graph;
-    problem->ResetState(false);
-    problem->pendingMessage = 0;
-
     // Q = 0, on a line of its own that owns it
     auto *equation = new Equation(QStringLiteral("="), NodeType::Equal, nullptr);
     Node_Object *left = denominator->CloneSubtree();
@@ -125,6 +114,17 @@ void GraphData::SolveForZeros(Node_Object *denominator, std::vector<double> &zer
     Node_Object *fresh = equation;
     Node_Object::ClearFlagsRecursive(fresh);
     Tree_Object line(0, 0, nullptr, nullptr, equation);
+
+    // The solve runs on the window's own problem; everything it touches is
+    // put back, so later classifications see the problem as it was.
+    ResultTreeKeeper keptResult(*problem);
+    StepFieldKeeper keptCheck(problem->checkMode);
+    StepFieldKeeper keptSolveFor(problem->solveFor);
+    StepFieldKeeper keptMessage(problem->pendingMessage);
+    const bool keptExplain = context->SuspendExplain();
+    const bool keptGraph = context->graph;
+    problem->ResetState(false);
+    problem->pendingMessage = 0;
 
     context->graph = false;
     problem->SetSolveFor(scope->horizontal);
@@ -148,10 +148,6 @@ void GraphData::SolveForZeros(Node_Object *denominator, std::vector<double> &zer
     if (answered)
         ReadSolvedZeros(line.root, zeros);
 
-    problem->SetResultTree(keptResult, true);
-    problem->checkMode = keptCheck;
-    problem->SetSolveFor(keptSolveFor);
-    problem->pendingMessage = keptMessage;
     context->graph = keptGraph;
     context->ResumeExplain(keptExplain);
 }

@@ -4,6 +4,7 @@
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SolvedForm.h"
 #include "graph/FunctionGraphs.h"
@@ -96,7 +97,7 @@ void GraphData::BuildCurves()
 void GraphData::Redraw()
 {
     if (InSolutionView()) {
-        const int pending = problem->pendingMessage;
+        StepFieldKeeper pending(problem->pendingMessage);
         plot->Clear();
         plot->DetachMarkers();
         plot->ClearNumberLine();
@@ -104,7 +105,6 @@ void GraphData::Redraw()
         plot->UpdateXAxisVisible();
         plot->UpdateYAxisVisible();
         RedrawSolution();
-        problem->pendingMessage = pending;
         return;
     }
     if (wizardMode) {

@@ -30,6 +30,7 @@
 #include "graph/WindowPlacement.h"
 #include "simplify/ExplanationTargetGuard.h"
 #include "simplify/StepContext.h"
+#include "solve/StepPass.h"
 
 #include <QAction>
 #include <QApplication>
@@ -158,7 +159,8 @@ void GraphData::Setup(GraphHost *host, const Data *source, Node_Object *tree)
                                               tree ? tree->CloneSubtree() : nullptr);
     openedOn = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr,
                                              tree ? tree->CloneSubtree() : nullptr);
-    context = std::make_unique<StepContext>(problem.get(), false, problem->realArithmetic);
+    context =
+        std::make_unique<StepContext>(problem.get(), false, problem->realArithmetic, &RunStepPass);
     scope = std::make_unique<VariableScope>(context.get());
 }
 

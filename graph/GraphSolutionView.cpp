@@ -30,7 +30,7 @@ std::unique_ptr<Tree_Object> GraphData::PrivateRun(bool graph)
     // Every caller keeps the problem's step state around the run: the
     // solution waiting for its check is none of the run's business.
     problem->checkMode = false;
-    StepContext run(problem.get(), graph, true);
+    StepContext run(problem.get(), graph, true, &RunStepPass);
     run.explain = false;
     StepContext::RepeatPasses(
         [&]() {

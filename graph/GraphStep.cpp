@@ -7,6 +7,7 @@
 #include "expr/LineHost.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Equation.h"
@@ -117,11 +118,9 @@ void SolveFirstStep(VariableScope &scope, Node_Object *&root, bool &changed)
         if (!changed) {
             // Solved already: what is left is bringing a fraction's parts
             // into polynomial form, as a graphing step.
-            const bool checking = problem->checkMode;
+            StepFieldKeeper checking(problem->checkMode, false);
             context->graph = true;
-            problem->checkMode = false;
             changed = TidyRationalFunction(*context, root);
-            problem->checkMode = checking;
             context->graph = false;
         }
     }
@@ -209,10 +208,9 @@ void SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, bool &c
     if (allInequalities && !changed && IsBoundPair(root)) {
         // Two bounds of one variable: the interval between them, as the
         // solver writes it; the graph itself is no solution to be checked.
-        const bool checking = problem->checkMode;
+        StepFieldKeeper checking(problem->checkMode);
         SolveScope solving(context);
         SolveInequalityByIntervals(solving, root->firstChild->firstChild->String(), root, changed);
-        problem->checkMode = checking;
     } else if (!allInequalities && !changed && doubleInequalityMet) {
         problem->pendingMessage = kGraphMixedDoubleInequality;
     }
@@ -306,7 +304,7 @@ bool WouldSolveToFunction(VariableScope &scope, Node_Object *relation)
     scratch.root->stage = 0;
     scratch.root->done = false;
 
-    StepContext pass(problem, false, true);
+    StepContext pass(problem, false, true, &RunStepPass);
     pass.SuspendExplain();
     Node_Object *savedResult = problem->resultTree;
     problem->pendingMessage = 0;

@@ -48,7 +48,7 @@ void ProblemCommands::CheckSolution()
         problem.PostMessage(kCheckNotApplicable);
         return;
     }
-    StepContext context(&problem, problem.graphMode, true);
+    StepContext context(&problem, problem.graphMode, true, &RunStepPass);
     if (problem.checkMode) {
         if (!HasCheckableSolution(&context)) {
             problem.PostMessage(kCheckNotApplicable);
@@ -149,7 +149,7 @@ void ProblemCommands::RunToEnd(Node_Object *&tree, bool graph)
     ForgetStepState();
     // The comparison is no step of the problem: the rules' messages stay unseen.
     BusyGuard busy(problem, true);
-    StepContext context(&problem, graph, problem.realArithmetic);
+    StepContext context(&problem, graph, problem.realArithmetic, &RunStepPass);
     context.explain = false;
     context.changed = true;
     StepContext::RepeatPasses(

@@ -25,6 +25,7 @@
 #include "solve/StepPass.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -61,29 +62,6 @@ bool EveryRowClassifies(StepContext &context, Node_Object *system)
     return true;
 }
 
-// The graph variable names of a problem, put back when the test that
-// assigned its own is over.
-class GraphNamesKeeper
-{
-public:
-    explicit GraphNamesKeeper(Data &problem)
-        : problem(problem), vertical(problem.variableName1), horizontal(problem.variableName2)
-    {
-    }
-    ~GraphNamesKeeper()
-    {
-        problem.variableName1 = vertical;
-        problem.variableName2 = horizontal;
-    }
-    GraphNamesKeeper(const GraphNamesKeeper &) = delete;
-    GraphNamesKeeper &operator=(const GraphNamesKeeper &) = delete;
-
-private:
-    Data &problem;
-    QString vertical;
-    QString horizontal;
-};
-
 // x, the element-of literal and one interval.
 constexpr int kSingleIntervalStatement = 3;
 
@@ -102,13 +80,7 @@ void ToInequalityIfInterval(StepContext &context, Node_Object *&tree)
 
 void ProblemCommands::MakeGraphStep()
 {
-    const int savedAnchor = problem.explanationAnchor;
-    struct AnchorKeeper
-    {
-        Data &problem;
-        int anchor;
-        ~AnchorKeeper() { problem.explanationAnchor = anchor; }
-    } anchorKeeper{problem, savedAnchor};
+    StepFieldKeeper anchor(problem.explanationAnchor);
 
     problem.runFailed = false;
     if (problem.lines.empty())
@@ -133,7 +105,8 @@ void ProblemCommands::MakeGraphStep()
                 stop = true;
                 return false;
             }
-            context = std::make_unique<StepContext>(&problem, true, problem.realArithmetic);
+            context =
+                std::make_unique<StepContext>(&problem, true, problem.realArithmetic, &RunStepPass);
             Tree_Object *source = problem.LastLine();
             if (source == problem.FirstLine())
                 source->root = source->TidyParentheses(source->root, false);
@@ -228,8 +201,10 @@ bool ProblemCommands::IsGraphableForm(Node_Object *tree)
 {
     if (!tree)
         return false;
-    StepContext context(&problem, false, problem.realArithmetic);
-    GraphNamesKeeper names(problem);
+    StepContext context(&problem, false, problem.realArithmetic, &RunStepPass);
+    // The graph variable names the test assigns are its own.
+    StepFieldKeeper vertical(problem.variableName1);
+    StepFieldKeeper horizontal(problem.variableName2);
     GraphStepHook *hook = GraphStepHook::Installed();
     if (!hook)
         return false;
@@ -257,8 +232,8 @@ bool ProblemCommands::ApplySolutionNotation(Node_Object *&tree)
 {
     if (IsGraphableForm(tree))
         return true;
-    const int savedAnchor = problem.explanationAnchor;
-    StepContext context(&problem, false, problem.realArithmetic);
+    StepFieldKeeper anchor(problem.explanationAnchor);
+    StepContext context(&problem, false, problem.realArithmetic, &RunStepPass);
     context.explain = false;
     bool done = false;
     if (ContainsInequality(tree)) {
@@ -287,28 +262,23 @@ bool ProblemCommands::ApplySolutionNotation(Node_Object *&tree)
         FinishWithGraphPasses(tree, true);
         done = true;
     }
-    problem.explanationAnchor = savedAnchor;
     return done;
 }
 
 void ProblemCommands::FinishWithGraphPasses(Node_Object *&tree, bool withResult)
 {
-    const bool savedCheckMode = problem.checkMode;
-    Node_Object *savedResult = problem.resultTree;
-    problem.checkMode = false;
+    StepFieldKeeper checking(problem.checkMode, false);
+    std::optional<ResultTreeKeeper> result;
     if (withResult)
-        problem.resultTree = nullptr;
+        result.emplace(problem);
     StepContext::RepeatPasses(
         [&]() {
-            StepContext context(&problem, true, true);
+            StepContext context(&problem, true, true, &RunStepPass);
             context.explain = false;
             tree = RunStepPass(context, tree);
             return tree && context.changed;
         },
         [&]() -> const Node_Object * { return tree; });
-    problem.checkMode = savedCheckMode;
-    if (withResult && problem.resultTree != savedResult)
-        problem.SetResultTree(savedResult, true);
 }
 
 bool ProblemCommands::IsGraphableResult()
@@ -320,20 +290,21 @@ bool ProblemCommands::IsGraphableResult()
     Node_Object::SetOwnerRecursive(&scratch, scratch.root);
     Node_Object::ClearFlagsRecursive(scratch.root);
 
-    GraphNamesKeeper names(problem);
-    const bool savedInterval = problem.intervalSolution;
-    const int savedPending = problem.pendingMessage;
-    const QString savedSolveFor = problem.solveFor;
-    const bool savedCheckMode = problem.checkMode;
-    Node_Object *savedResult = problem.resultTree;
-    problem.resultTree = nullptr;
+    // The graph variable names the test assigns are its own.
+    StepFieldKeeper vertical(problem.variableName1);
+    StepFieldKeeper horizontal(problem.variableName2);
+    StepFieldKeeper interval(problem.intervalSolution);
+    StepFieldKeeper pending(problem.pendingMessage);
+    StepFieldKeeper solveFor(problem.solveFor);
+    StepFieldKeeper checking(problem.checkMode);
+    ResultTreeKeeper result(problem);
     bool graphable = false;
     {
         BusyGuard busy(problem, true);
         problem.ResetState(false);
         StepContext::RepeatPasses(
             [&]() {
-                StepContext context(&problem, true, problem.realArithmetic);
+                StepContext context(&problem, true, problem.realArithmetic, &RunStepPass);
                 context.explain = false;
                 scratch.root = RunStepPass(context, scratch.root);
                 return scratch.root && context.changed;
@@ -343,7 +314,7 @@ bool ProblemCommands::IsGraphableResult()
         problem.SetResultTree(nullptr, true);
         problem.ResetState(false);
 
-        StepContext context(&problem, true, problem.realArithmetic);
+        StepContext context(&problem, true, problem.realArithmetic, &RunStepPass);
         context.explain = false;
         Node_Object *copy = scratch.root;
         if (!copy) {
@@ -359,10 +330,5 @@ bool ProblemCommands::IsGraphableResult()
                         IsEmptySetAnswer(copy);
         }
     }
-    problem.intervalSolution = savedInterval;
-    problem.pendingMessage = savedPending;
-    problem.solveFor = savedSolveFor;
-    problem.checkMode = savedCheckMode;
-    problem.SetResultTree(savedResult, true);
     return graphable;
 }

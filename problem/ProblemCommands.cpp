@@ -94,7 +94,7 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
     StepContext context(trialProblem.get(),
                         (problem.host && !problem.host->SolveMode()) ||
                             (problem.graphMode && !wizardPage),
-                        problem.realArithmetic);
+                        problem.realArithmetic, &RunStepPass);
     Tree_Object scratch(0, 0, line->style, problem.host, line->root->CloneSubtree());
     scratch.root->sign = line->root->sign;
     Tree_Object *trial = &scratch;
@@ -502,7 +502,7 @@ void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int belo
         SettleWaitingLine();
     const bool judging = waiting != nullptr;
     BusyGuard busy(problem, false);
-    StepContext context(&problem, problem.graphMode, problem.realArithmetic);
+    StepContext context(&problem, problem.graphMode, problem.realArithmetic, &RunStepPass);
     std::unique_ptr<Tree_Object> line(problem.NewLine(source, below));
     if (line)
         line->root = RunStepPass(context, line->root);
@@ -630,7 +630,7 @@ bool ProblemCommands::AdjustResultNotation()
     Tree_Object *last = problem.LastLine();
     if (!last || !last->root)
         return false;
-    StepContext context(&problem, false, problem.realArithmetic);
+    StepContext context(&problem, false, problem.realArithmetic, &RunStepPass);
     if (problem.UsesIntervalNotation()) {
         if (!IsInequalityProblem(context, last->root))
             return false;

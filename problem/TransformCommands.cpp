@@ -12,6 +12,7 @@
 #include "simplify/StepContext.h"
 #include "solve/Manipulations.h"
 #include "solve/NotationConversions.h"
+#include "solve/StepPass.h"
 
 #include <algorithm>
 #include <functional>
@@ -107,14 +108,12 @@ bool ProblemCommands::Manipulate(int code, bool withExplanations)
             return false;
         // The variable of a relation or system is chosen without a
         // question: a manipulation that needs one says so itself.
-        const bool asked = problem.solveForAsked;
-        const bool failed = problem.runFailed;
+        StepFieldKeeper asked(problem.solveForAsked);
+        StepFieldKeeper failed(problem.runFailed);
         bool cancelled = false;
         problem.SelectSolveFor(nullptr, cancelled, last);
-        problem.solveForAsked = asked;
-        problem.runFailed = failed;
     }
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     if (!last->Tidy(last->root))
         return false;
     if (!withExplanations)
@@ -152,7 +151,7 @@ bool ProblemCommands::Convert(int code)
     }
     if (!last->Tidy(last->root))
         return false;
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     context.explain = false;
     return TransformLastLine(problem, [&](Node_Object *&target, Tree_Object *) {
         return ApplyConversion(context, target, code) ? 1 : 0;
@@ -164,7 +163,7 @@ void ProblemCommands::LcmGcfStep(int code)
     Tree_Object *last = problem.LastLine();
     if (!last || !last->Tidy(last->root))
         return;
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     std::unique_ptr<Tree_Object> line(problem.NewLine(problem.LastIndex(), -1));
     if (!line)
         return;

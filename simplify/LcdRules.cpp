@@ -305,22 +305,11 @@ void BuildLCDCandidate(const Node_Object *sum, Node_Object *&lcd, LcdRules &rule
     }
 }
 
-namespace {
-
-// Fractions added while the parts of an earlier sum over its common
-// denominator are being finished (at coarse views) wait: the common factor
-// taken out of such a numerator leaves its quotients as fractions (10√a +
-// 50a → 10·(√a + 50a/10)), which the fraction rules reduce; added at once,
-// they gave the numerator back, factored again, without end.
-int finishingParts = 0;
-
-} // namespace
-
 void AddFractionsOverLCD(LcdRules &rules, Node_Object *&sum, bool noResimplify, bool &changed)
 {
     changed = false;
     StepContext &context = *rules.context;
-    if (!IsPlus(sum) || IsComplexSum(sum) || finishingParts > 0)
+    if (!IsPlus(sum) || IsComplexSum(sum) || context.finishingParts > 0)
         return;
     {
         bool anyFraction = false;
@@ -379,7 +368,7 @@ void AddFractionsOverLCD(LcdRules &rules, Node_Object *&sum, bool noResimplify, 
     const int visibility = context.problem->visibilityLevel;
     if ((visibility == kVisibilityNone || visibility == kVisibilityLow) && !noResimplify &&
         context.purpose != StepPurpose::KeepPowers && IsDive(result)) {
-        ++finishingParts;
+        ++context.finishingParts;
         result = TidyNode(result, false);
         for (Node_Object *part = result->firstChild; part;) {
             Node_Object *following = part->next;
@@ -388,7 +377,7 @@ void AddFractionsOverLCD(LcdRules &rules, Node_Object *&sum, bool noResimplify, 
             context.RunUntilStable(part, any, StepPurpose::Simplify);
             part = following;
         }
-        --finishingParts;
+        --context.finishingParts;
     }
     sum = result;
 }

@@ -18,8 +18,8 @@ constexpr int kEquateExponentsStage = 24;
 
 } // namespace
 
-StepContext::StepContext(Data *problem, bool graph, bool numeric)
-    : problem(problem), graph(graph), numeric(numeric)
+StepContext::StepContext(Data *problem, bool graph, bool numeric, StepPassFunction stepPass)
+    : problem(problem), stepPass(stepPass), graph(graph), numeric(numeric)
 {
 }
 
@@ -75,8 +75,9 @@ bool StepContext::RepeatPasses(const std::function<bool()> &pass, const Witness 
 
 StepContext StepContext::Nested(Data *problem, bool graph, bool numeric) const
 {
-    StepContext inner(problem, graph, numeric);
+    StepContext inner(problem, graph, numeric, stepPass);
     inner.quietGroupings = quietGroupings;
+    inner.finishingParts = finishingParts;
     return inner;
 }
 

@@ -25,19 +25,29 @@ enum class StepPurpose : int {
                                 // quadratic method its problem was given
 };
 
+class StepContext;
+
+// The step pass a context's private passes run. It belongs to the solver
+// (RunStepPass), which dispatches to the simplifier, the solver and the
+// graphing step, all above the rules: whoever builds a top context hands it
+// in, and the contexts made from that one carry it on.
+using StepPassFunction = Node_Object *(*)(StepContext &context, Node_Object *root);
+
 // A small value record made on the stack by every caller of a pass; copied
 // where a private pass is needed. The rules receive it and report through
-// its changed flag. The pass itself (RunStepPass) belongs to the solver,
-// which dispatches to the simplifier, the solver and the graphing step; the
-// private passes below run it through RunPrivatePass.
+// its changed flag; the private passes below run its step pass through
+// RunPrivatePass.
 class StepContext
 {
 public:
     // Every flag clear except explain; purpose Simplify; no reference tree.
-    StepContext(Data *problem, bool graph, bool numeric);
+    // stepPass may be null for a context whose rules run no private pass
+    // (one that does fails loudly).
+    StepContext(Data *problem, bool graph, bool numeric, StepPassFunction stepPass);
 
     // A context for a pass run inside this one, its flags as the
-    // constructor sets them: it carries what the passes of one run share.
+    // constructor sets them: it carries what the passes of one run share,
+    // the step pass among them.
     StepContext Nested(Data *problem, bool graph, bool numeric) const;
 
     // --- Private passes ------------------------------------------------------
@@ -84,6 +94,7 @@ public:
 
     // --- Fields, in declaration order ------------------------------------
     Data *problem;                        // never null in a pass
+    StepPassFunction stepPass;            // what the private passes run
     Node_Object *referenceTree = nullptr; // a relation a wizard step checks against
     bool graph;                           // the pass makes a graphing step
     bool changed = false;                 // a rule or solver step rewrote the tree
@@ -105,4 +116,11 @@ public:
     // a search started there would try the same orders on a copy of the
     // copy without end.
     int quietGroupings = 0;
+    // Sums over a common denominator whose parts are being finished in
+    // this pass and in the passes it runs inside (at coarse views). Fractions
+    // added meanwhile wait: the common factor taken out of such a numerator
+    // leaves its quotients as fractions (10√a + 50a → 10·(√a + 50a/10)),
+    // which the fraction rules reduce; added at once, they gave the
+    // numerator back, factored again, without end.
+    int finishingParts = 0;
 };

@@ -303,7 +303,7 @@ bool RunGraphingProcess(Data *problem, Node_Object *&root)
     // waiting for its graphing form.
     if (problem->checkMode && (IsIntervalNotation(root) || !ContainsInequality(root)))
         return false;
-    StepContext context(problem, false, false);
+    StepContext context(problem, false, false, &RunStepPass);
     bool graphed = false;
     // Each step reports whether it changed the line; the bound only guards
     // against a step that keeps reporting changes.

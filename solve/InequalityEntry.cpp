@@ -162,13 +162,9 @@ void TakeOverFactorTag(Node_Object *&line, const QString &name)
     if (!IsType(line, NodeType::Equal) || line->childCount != 1 ||
         !IsType(line->firstChild, NodeType::Forest))
         return;
-    const int tag = static_cast<const Equation *>(line)->tagType;
-    const bool mark = line->scratchMark;
     Node_Object *roots = line->firstChild;
     for (Node_Object *root = roots->firstChild; root; root = root->next) {
-        if (IsType(root, NodeType::Equal))
-            static_cast<Equation *>(root)->tagType = tag;
-        root->scratchMark = mark;
+        CopyFactorTag(line, root);
         Node_Object *left = root->firstChild;
         if (IsPlusLiteralNamed(left, name) && static_cast<Literal_Object *>(left)->Text() != name)
             ReplaceSubtree(left, new Literal_Object(name, root->owner, true));

@@ -104,6 +104,10 @@ void MarkFactorRelations(const std::vector<Node_Object *> &factors, int type, Fa
 // Every equation of the system (or the single equation) gets its factor's
 // relation as its tag type and the inequality-part mark.
 void TagFactorEquations(Node_Object *system, const FactorFlags &flags);
+// A node that stands for the zeros of a factor's equation carries the
+// equation's tag: its relation (when the node is an equation itself) and
+// its inequality-part mark.
+void CopyFactorTag(const Node_Object *equation, Node_Object *node);
 // No factor of a product (or the power itself) is an even power holding
 // one of the names.
 bool HasNoEvenVariablePower(SolveScope &scope, const Node_Object *node, const QString &names);

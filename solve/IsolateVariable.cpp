@@ -9,6 +9,7 @@
 #include "expr/NodeBuilder.h"
 #include "expr/NodeMarks.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/TreeShape.h"
 #include "expr/nodes/Literal_Object.h"
@@ -245,10 +246,8 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
                                           ? kZeroProductStage
                                           : kInequalityZeroProductStage;
             } else {
-                const QString saved = problem->SolveFor();
-                problem->SetSolveFor(names);
+                StepFieldKeeper solveFor(problem->solveFor, names);
                 ExpandRelation(scope, relation, changed);
-                problem->SetSolveFor(saved);
             }
         }
     }

@@ -11,6 +11,7 @@
 #include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/TransformationCodes.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Dive_Object.h"
@@ -298,12 +299,11 @@ void ConvertToExponential(StepContext &context, Node_Object *&target, bool &chan
     if (!target || target->Category() != NodeCategory::Relation || !IsLogEquation(target, true))
         return (void)RefuseManipulation(context, kNotALogEquation);
     Data *problem = context.problem;
-    const int chosen = problem->chosenVariable;
     {
+        StepFieldKeeper chosen(problem->chosenVariable);
         SolveScope scope(&context);
         LogToExponentialForm(scope, target, QStringLiteral(" "), changed);
     }
-    problem->chosenVariable = chosen;
     ReportUnchanged(context, changed);
 }
 

@@ -6,7 +6,8 @@
 
 ScratchRelation::ScratchRelation(SolveScope &outer, const Node_Object *relation,
                                  const QString &names)
-    : problem(nullptr), context(&problem, outer.context->graph, outer.context->numeric),
+    : problem(nullptr),
+      context(&problem, outer.context->graph, outer.context->numeric, outer.context->stepPass),
       line(0, 0, nullptr, nullptr, DetachedCopy(relation)), scope(&context)
 {
     const Data *source = outer.context->problem;

@@ -4,6 +4,7 @@
 
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/edit/TreeShape.h"
@@ -12,7 +13,6 @@
 #include "simplify/LogTrigRules.h"
 #include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
-#include "simplify/PrivatePass.h"
 #include "simplify/StepChecks.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeContent.h"
@@ -139,18 +139,16 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
         }
 
         if (!changed && context.graph) {
-            const int chosen = problem->chosenVariable;
-            if (problem->checkMode && (IsIntervalNotation(root) || ContainsInequality(root))) {
-                problem->chosenVariable = chosen;
+            if (problem->checkMode && (IsIntervalNotation(root) || ContainsInequality(root)))
                 return root;
-            }
-            const bool checking = problem->checkMode;
-            problem->checkMode = false;
+            StepFieldKeeper chosen(problem->chosenVariable);
+            // The graphing step runs out of check mode; a check mode it
+            // reaches itself stays.
+            StepFieldKeeper checking(problem->checkMode, false);
             if (GraphStepHook *hook = GraphStepHook::Installed())
                 hook->Step(context, root);
-            if (checking)
-                problem->checkMode = true;
-            problem->chosenVariable = chosen;
+            if (!checking.Kept())
+                checking.Release();
         } else if (!changed && problem->SolveFor().isEmpty() &&
                    StatementVerdictStep(simplifier, root, changed)) {
             // A relation of numbers alone is judged, not solved.
@@ -190,14 +188,3 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
     ShowSidesNotEqual(context, root);
     return root;
 }
-
-namespace {
-
-// The rules' private passes run this pass; it is installed as the library
-// loads, before any pass can run.
-struct StepPassInstaller
-{
-    StepPassInstaller() { InstallStepPass(&RunStepPass); }
-} const installer;
-
-} // namespace

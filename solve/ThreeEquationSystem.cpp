@@ -8,6 +8,7 @@
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/predicates/NodeKinds.h"
@@ -180,7 +181,7 @@ bool SecondEquationSolvesFor(SolverRecord &record, Node_Object *system, const QS
 {
     StepContext *context = record.context;
     Data *problem = context->problem;
-    const bool checkMode = problem->checkMode;
+    StepFieldKeeper checkMode(problem->checkMode);
     Node_Object *copy = DetachedCopy(system);
     const bool explain = context->SuspendExplain();
     bool progress = true;
@@ -192,7 +193,6 @@ bool SecondEquationSolvesFor(SolverRecord &record, Node_Object *system, const QS
     context->ResumeExplain(explain);
     const bool equation = Second(copy)->type == NodeType::Equal;
     Node_Object::DeleteSubtree(copy);
-    problem->checkMode = checkMode;
     return equation;
 }
 

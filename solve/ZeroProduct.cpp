@@ -226,6 +226,13 @@ void TagFactorEquations(Node_Object *system, const FactorFlags &flags)
     }
 }
 
+void CopyFactorTag(const Node_Object *equation, Node_Object *node)
+{
+    if (IsType(node, NodeType::Equal))
+        static_cast<Equation *>(node)->tagType = static_cast<const Equation *>(equation)->tagType;
+    node->scratchMark = equation->scratchMark;
+}
+
 // The equation of one factor of an inequality stands for that factor's
 // zeros: when it is split into factors of its own, each of their equations
 // carries its tag (the relation whose bound it gives) and its part in the
@@ -234,14 +241,11 @@ void PassOnFactorTag(const Node_Object *relation, Node_Object *system)
 {
     if (!IsType(relation, NodeType::Equal))
         return;
-    const int tag = static_cast<const Equation *>(relation)->tagType;
-    if (tag == 0)
+    if (static_cast<const Equation *>(relation)->tagType == 0)
         return;
     for (Node_Object *line = system->firstChild; line; line = line->next) {
-        if (!IsType(line, NodeType::Equal))
-            continue;
-        static_cast<Equation *>(line)->tagType = tag;
-        line->scratchMark = relation->scratchMark;
+        if (IsType(line, NodeType::Equal))
+            CopyFactorTag(relation, line);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "problem/ProblemCommands.h"
 #include "simplify/StepChecks.h"
 #include "simplify/StepContext.h"
+#include "solve/StepPass.h"
 #include "wizard/WizardObject.h"
 
 #include <memory>
@@ -26,7 +27,7 @@ Appended AppendNextLine(WizardObject *wizard, bool reportEnd)
     if (last < 0)
         return Appended::Nothing;
     const int lastVisible = problem->LastVisibleIndex();
-    StepContext context(problem, false, problem->realArithmetic);
+    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
     Tree_Object *lastLine = problem->LastLine();
     // Tidy has said what is wrong with the line.
     if (!lastLine->Tidy(lastLine->root))

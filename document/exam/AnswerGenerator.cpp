@@ -19,6 +19,7 @@
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/AnswerRewrites.h"
+#include "solve/StepPass.h"
 
 #include <memory>
 
@@ -406,7 +407,7 @@ void TidyVariant(Node_Object *&node, bool realArithmetic)
     Tree_Object *owner = node->owner;
     Node_Object *copy = DetachedCopy(node);
     Tree_Object line(0, 0, nullptr, nullptr, copy);
-    StepContext context(&scratch, false, realArithmetic);
+    StepContext context(&scratch, false, realArithmetic, &RunStepPass);
     context.explain = false;
     Node_Object::ClearFlagsRecursive(line.root);
     context.RunUntilStableQuiet(line.root, StepPurpose::Simplify);

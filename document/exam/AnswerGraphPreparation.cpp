@@ -5,6 +5,7 @@
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Forest_Object.h"
@@ -74,7 +75,7 @@ void SimplifyQuietly(Node_Object *&tree, bool realArithmetic)
     Data scratch(nullptr);
     scratch.realArithmetic = realArithmetic;
     Tree_Object line(0, 0, nullptr, nullptr, tree);
-    StepContext context(&scratch, false, realArithmetic);
+    StepContext context(&scratch, false, realArithmetic, &RunStepPass);
     context.explain = false;
     StepContext::RepeatPasses(
         [&]() {
@@ -103,16 +104,14 @@ Node_Object *Difference(const QString &name, Node_Object *value, Tree_Object *ow
 // only plainly.
 bool IsSystemInXAndY(Data *problem, Node_Object *question)
 {
-    StepContext context(problem, true, problem->realArithmetic);
+    StepContext context(problem, true, problem->realArithmetic, &RunStepPass);
     SolveScope scope(&context);
-    const int savedMessage = problem->pendingMessage;
-    problem->pendingMessage = -1;
+    StepFieldKeeper message(problem->pendingMessage, -1);
     bool plain = false;
     bool hasEquation = false;
     bool hasInequality = false;
     CanSolveFor(scope, question, QStringLiteral("x,y"), plain, hasEquation, hasInequality);
     const bool refused = scope.result != 0 || problem->pendingMessage != -1;
-    problem->pendingMessage = savedMessage;
     return !refused && plain && hasEquation && !hasInequality;
 }
 
@@ -152,7 +151,7 @@ void ReplaceByTwoLines(Data *problem, Node_Object *&answer)
     Node_Object *question = questionLine ? questionLine->root : nullptr;
     if (!question || question->childCount < 2)
         return;
-    StepContext context(problem, true, problem->realArithmetic);
+    StepContext context(problem, true, problem->realArithmetic, &RunStepPass);
     VariableScope scope(&context);
     AssignGraphVariables(scope, question);
     Node_Object *slopes[2] = {nullptr, nullptr};

@@ -121,7 +121,7 @@ bool IsPointOrIntervalAnswer(Node_Object *tree)
 // left graph mode: the answer has no graph then.
 bool GraphUntilGraphable(Data *problem, Node_Object *&tree)
 {
-    StepContext context(problem, true, problem->realArithmetic);
+    StepContext context(problem, true, problem->realArithmetic, &RunStepPass);
     context.explain = false;
     Tree_Object line(0, 0, nullptr, nullptr, tree);
     Node_Object::SetOwnerRecursive(&line, tree);
@@ -816,7 +816,7 @@ void TestAnswerTable::CheckAnswerNotation()
         return;
     Data fresh(nullptr);
     fresh.realArithmetic = problem->realArithmetic;
-    StepContext context(&fresh, false, problem->realArithmetic);
+    StepContext context(&fresh, false, problem->realArithmetic, &RunStepPass);
     bool anyChanged = false;
     for (int i = 0; i < rowCount; ++i) {
         Tree_Object *line = problem->lines[size_t(firstAnswerLine + i)].get();

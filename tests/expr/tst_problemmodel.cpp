@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 class ProblemModelTest : public QObject
 {
@@ -46,6 +47,9 @@ private slots:
     void scratchCopyStandsWhereTheProblemStands();
     void stepStateKeeperPutsTheWholeStateBack_data();
     void stepStateKeeperPutsTheWholeStateBack();
+    void resultTreeKeeperLeavesTheRestOfTheRun();
+    void stepFieldKeeperPutsItsFieldBack_data();
+    void stepFieldKeeperPutsItsFieldBack();
     void busyGuardGivesBackTheFlagItFound_data();
     void busyGuardGivesBackTheFlagItFound();
 
@@ -523,6 +527,69 @@ void ProblemModelTest::stepStateKeeperPutsTheWholeStateBack()
     QCOMPARE(problem.checkCounter, 2);
     QCOMPARE(problem.resultTree, keptTree);
     QCOMPARE(TreeText::Write(problem.resultTree), kept);
+}
+
+// A run that keeps only the result tree starts without it and leaves the
+// rest of what it did; the tree it made goes.
+void ProblemModelTest::resultTreeKeeperLeavesTheRestOfTheRun()
+{
+    FakePage page;
+    Data &problem = *page.data;
+    const QString kept = QStringLiteral("+Equal(+Literal x, +Value 4)");
+    problem.SetResultTree(TreeText::Read(kept, nullptr), true);
+    Node_Object *const keptTree = problem.resultTree;
+    {
+        ResultTreeKeeper keeper(problem);
+        QVERIFY(!problem.resultTree);
+        problem.pendingMessage = 20;
+        problem.checkMode = true;
+        problem.SetResultTree(
+            TreeText::Read(QStringLiteral("+Equal(+Literal x, +Value 5)"), nullptr), true);
+    }
+    QCOMPARE(problem.resultTree, keptTree);
+    QCOMPARE(TreeText::Write(problem.resultTree), kept);
+    QCOMPARE(problem.pendingMessage, 20);
+    QVERIFY(problem.checkMode);
+}
+
+void ProblemModelTest::stepFieldKeeperPutsItsFieldBack_data()
+{
+    QTest::addColumn<bool>("during");
+    QTest::addColumn<bool>("release");
+    QTest::addColumn<bool>("checkModeAfter");
+    // clang-format off
+    QTest::newRow("kept as found")          << false << false << true;
+    QTest::newRow("cleared for the run")    << true  << false << true;
+    QTest::newRow("the run's value stays")  << true  << true  << false;
+    // clang-format on
+}
+
+// A field set aside for a run comes back as it was, and only that field;
+// after Release what the run left stays.
+void ProblemModelTest::stepFieldKeeperPutsItsFieldBack()
+{
+    QFETCH(bool, during);
+    QFETCH(bool, release);
+    QFETCH(bool, checkModeAfter);
+    FakePage page;
+    Data &problem = *page.data;
+    problem.checkMode = true;
+    problem.pendingMessage = 19;
+    {
+        std::optional<StepFieldKeeper<bool>> checking;
+        if (during)
+            checking.emplace(problem.checkMode, false);
+        else
+            checking.emplace(problem.checkMode);
+        QCOMPARE(problem.checkMode, !during);
+        QVERIFY(checking->Kept());
+        problem.checkMode = false;
+        problem.pendingMessage = 20;
+        if (release)
+            checking->Release();
+    }
+    QCOMPARE(problem.checkMode, checkModeAfter);
+    QCOMPARE(problem.pendingMessage, 20);
 }
 
 void ProblemModelTest::busyGuardGivesBackTheFlagItFound_data()

@@ -8,6 +8,7 @@
 #include "expr/predicates/SolvedForm.h"
 #include "simplify/StepContext.h"
 #include "solve/NodeTests.h"
+#include "solve/StepPass.h"
 #include "support/AnswerLines.h"
 #include "support/TreeText.h"
 
@@ -215,7 +216,7 @@ void SolvedFormTest::solvedForVariable()
     QFETCH(QString, tree);
     QFETCH(bool, solved);
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     auto line = Line(tree);
     QCOMPARE(IsSolvedForVariable(variables, line->root, &context), solved);
 }
@@ -247,7 +248,7 @@ void SolvedFormTest::variableTest()
     QFETCH(QString, tree);
     QFETCH(bool, passes);
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     auto line = Line(tree);
     QCOMPARE(LinesPassVariableTest(&context, line->root, QStringLiteral("x")), passes);
 }

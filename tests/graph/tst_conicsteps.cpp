@@ -13,6 +13,7 @@
 #include "graph/LineFormSteps.h"
 #include "graph/VariableScope.h"
 #include "simplify/StepContext.h"
+#include "solve/StepPass.h"
 #include "support/GraphRun.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
@@ -35,7 +36,7 @@ QStringList GraphAll(GraphRun &run)
 
 int KindOfLastLine(StepHarness &harness)
 {
-    StepContext context(&harness.problem, true, harness.problem.realArithmetic);
+    StepContext context(&harness.problem, true, harness.problem.realArithmetic, &RunStepPass);
     VariableScope scope(&context);
     int kind = -1;
     if (!ClassifyGraphKind(scope, harness.problem.LastLine()->root, kind))

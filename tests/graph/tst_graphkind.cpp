@@ -6,6 +6,7 @@
 #include "graph/GraphVariables.h"
 #include "graph/VariableScope.h"
 #include "simplify/StepContext.h"
+#include "solve/StepPass.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
 
@@ -20,7 +21,7 @@ namespace {
 struct GraphFixture
 {
     explicit GraphFixture(const QString &text, const QString &solveFor = QString())
-        : problem(nullptr), context(&problem, true, false)
+        : problem(nullptr), context(&problem, true, false, &RunStepPass)
     {
         auto line = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, nullptr);
         const bool tree = text.size() > 1 &&

@@ -13,6 +13,7 @@
 #include "graph/VariableScope.h"
 #include "simplify/StepContext.h"
 #include "solve/AnswerRewrites.h"
+#include "solve/StepPass.h"
 #include "support/GraphRun.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
@@ -78,7 +79,7 @@ struct DirectStep
     DirectStep(const QString &text, const QString &vertical, const QString &horizontal)
         : harness(text, false, 2,
                   text.startsWith(QLatin1String("+")) ? StepHarness::Tree : StepHarness::Typed),
-          context(&harness.problem, true, false)
+          context(&harness.problem, true, false, &RunStepPass)
     {
         harness.problem.SetVariableName(vertical, 1);
         harness.problem.SetVariableName(horizontal, 2);
@@ -148,7 +149,7 @@ void GraphStepTest::aRecognisedLineIsDoneAtOnce()
 void GraphStepTest::answersNeedNoStep()
 {
     Data problem(nullptr);
-    StepContext context(&problem, true, false);
+    StepContext context(&problem, true, false, &RunStepPass);
     auto line =
         TreeText::Line(QStringLiteral("+Multiply(+Literal x, +Literal belongsto, +Literal null)"));
     bool changed = true;
@@ -177,7 +178,7 @@ void GraphStepTest::graphAllBringsALineToSlopeInterceptForm()
                             "+Value 3), +Literal x), +Value 2))"));
     Data &problem = run.harness.problem;
     QCOMPARE(problem.pendingMessage, -1);
-    StepContext context(&problem, true, false);
+    StepContext context(&problem, true, false, &RunStepPass);
     VariableScope scope(&context);
     int kind = -1;
     QVERIFY(ClassifyGraphKind(scope, problem.LastLine()->root, kind));
@@ -302,7 +303,7 @@ void GraphStepTest::graphingExplanationsAreNotRecordedWhenExplanationsAreOff()
 {
     StepHarness harness(QStringLiteral("y=(2x+3)/4"));
     std::unique_ptr<Tree_Object> line(harness.problem.NewLine(0, 0));
-    StepContext context(&harness.problem, true, false);
+    StepContext context(&harness.problem, true, false, &RunStepPass);
     context.SuspendExplain();
     bool changed = false;
     {
@@ -478,7 +479,7 @@ void GraphStepTest::coefficientStatesEndInALine()
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
     QCOMPARE(harness.Line(), last.startsWith(QLatin1Char('+')) ? last : Typed(last));
     int kind = -1;
-    StepContext context(&harness.problem, true, real);
+    StepContext context(&harness.problem, true, real, &RunStepPass);
     VariableScope scope(&context);
     QVERIFY(ClassifyGraphKind(scope, harness.problem.LastLine()->root, kind));
     QCOMPARE(kind, int(GraphKind::Line));
@@ -503,7 +504,7 @@ void GraphStepTest::theProblemModelClassifiesThroughTheInstalledHook()
     GraphRun run(line);
     Data &problem = run.harness.problem;
     problem.SetVariableName(QStringLiteral("a"), 1);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     int found = -1;
     QCOMPARE(GraphStepHook::Installed()->Classify(context, problem.FirstLine()->root, found),
              graphable);
@@ -547,7 +548,7 @@ void GraphStepTest::wholeGraphingRunOnAGeneratedAnswer()
     QCOMPARE(problem.checkMode, checkMode);
     if (kind == -1)
         return;
-    StepContext context(&problem, true, false);
+    StepContext context(&problem, true, false, &RunStepPass);
     VariableScope scope(&context);
     int found = -1;
     QVERIFY(ClassifyGraphKind(scope, first->root, found));

@@ -12,6 +12,7 @@
 #include "graph/VariableScope.h"
 #include "simplify/StepContext.h"
 #include "solve/GraphStepHook.h"
+#include "solve/StepPass.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
 
@@ -130,7 +131,7 @@ void RationalFunctionTidyTest::aSolvedRationalFunctionIsGraphedInStandardForm()
     QVERIFY2(run.harness.Faults().isEmpty(), qPrintable(run.harness.Faults()));
     Data &problem = run.harness.problem;
     QVERIFY(IsStandardRationalFunction(problem.LastLine()->root));
-    StepContext context(&problem, true, false);
+    StepContext context(&problem, true, false, &RunStepPass);
     VariableScope scope(&context);
     int kind = -1;
     QVERIFY(ClassifyGraphKind(scope, problem.LastLine()->root, kind));

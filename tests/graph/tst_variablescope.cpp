@@ -27,7 +27,7 @@ void VariableScopeTest::namesChangedBehindTheScopeComeBack()
     Data problem(nullptr);
     problem.SetVariableName(QStringLiteral("y"), 1);
     problem.SetVariableName(QStringLiteral("x"), 2);
-    StepContext context(&problem, true, false);
+    StepContext context(&problem, true, false, &RunStepPass);
     {
         VariableScope scope(&context);
         QVERIFY(scope.simplifier);
@@ -43,7 +43,7 @@ void VariableScopeTest::namesChangedBehindTheScopeComeBack()
 void VariableScopeTest::namesGivenToTheScopeSurvive()
 {
     Data problem(nullptr);
-    StepContext context(&problem, true, false);
+    StepContext context(&problem, true, false, &RunStepPass);
     {
         VariableScope scope(&context);
         scope.vertical = QStringLiteral("v");
@@ -58,7 +58,7 @@ void VariableScopeTest::clearedNamesLeaveTheProblemWithout()
     Data problem(nullptr);
     problem.SetVariableName(QStringLiteral("y"), 1);
     problem.SetVariableName(QStringLiteral("x"), 2);
-    StepContext context(&problem, true, false);
+    StepContext context(&problem, true, false, &RunStepPass);
     {
         VariableScope scope(&context);
         scope.ClearSavedNames();
@@ -76,7 +76,7 @@ void VariableScopeTest::graphPassOnALineWaitingForItsCheckChangesNothing()
     problem.chosenVariable = 1;
     const QString text = QStringLiteral("+LessThan(+Literal x, +Value 2)");
     auto line = TreeText::Line(text);
-    StepContext context(&problem, true, false);
+    StepContext context(&problem, true, false, &RunStepPass);
     line->root = RunStepPass(context, line->root);
     QVERIFY(!context.changed);
     QCOMPARE(TreeText::Write(line->root), text);

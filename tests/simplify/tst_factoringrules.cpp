@@ -8,6 +8,7 @@
 #include "simplify/StepContext.h"
 #include "simplify/TermOrders.h"
 #include "simplify/TreeHelpers.h"
+#include "solve/StepPass.h"
 #include "support/EqualityCheck.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
@@ -74,7 +75,7 @@ void FactoringRulesTest::factorIntegerExplainsEachPrime()
 {
     StepHarness harness(QStringLiteral("360"));
     Tree_Object *line = harness.problem.LastLine();
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     FactoringRules rules(&context);
     Node_Object *root = line->root;
     bool changed = false;
@@ -112,7 +113,7 @@ void FactoringRulesTest::factorIntegerLeavesPrimesAndDecimals()
     QFETCH(QString, number);
     StepHarness harness(number);
     Tree_Object *line = harness.problem.LastLine();
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     FactoringRules rules(&context);
     const QString before = TreeText::Write(line->root);
     Node_Object *root = line->root;
@@ -259,7 +260,7 @@ void FactoringRulesTest::commonFactor()
     QFETCH(QString, common);
 
     StepHarness harness(sum);
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     FactoringRules rules(&context);
     bool found = false;
     Node_Object *factor = FindCommonFactor(rules, harness.problem.LastLine()->root, 0, &found);
@@ -343,7 +344,7 @@ void FactoringRulesTest::dispatcherEndsWhenNoMethodApplies()
     QFETCH(int, mode);
     StepHarness harness(QStringLiteral("x + 1"));
     Tree_Object *line = harness.problem.LastLine();
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     FactoringRules rules(&context);
     rules.mode = mode;
     Node_Object *sum = line->root;
@@ -412,7 +413,7 @@ void FactoringRulesTest::termOrderTables()
 void FactoringRulesTest::groupsBySizes()
 {
     auto line = TreeText::Line(ParsedText(QStringLiteral("a + b + c")));
-    StepContext context(nullptr, false, false);
+    StepContext context(nullptr, false, false, nullptr);
     FactoringRules rules(&context);
     Node_Object *sum = line->root;
     GroupTermsBySizes(rules, sum, QStringLiteral("21"));

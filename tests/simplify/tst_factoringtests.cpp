@@ -5,6 +5,7 @@
 #include "simplify/FactoringRules.h"
 #include "simplify/FactoringTests.h"
 #include "simplify/StepContext.h"
+#include "solve/StepPass.h"
 #include "support/NodePath.h"
 #include "support/ScratchTree.h"
 #include "support/TreeText.h"
@@ -195,7 +196,7 @@ void FactoringTestsTest::manipulationFactorsSumsInProducts()
     Tree t(With("+Multiply(+Value 2, +Parenthesis(S))"));
     Node_Object *sum = NodePath::Below(t.node, QStringLiteral("1/0"));
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     FactoringRules rules(&context);
     QVERIFY(!SumNeedsFactoring(sum, rules));
     problem.manipulated = true;

@@ -7,6 +7,7 @@
 #include "expr/Tree_Object.h"
 #include "simplify/FractionRules.h"
 #include "simplify/StepContext.h"
+#include "solve/StepPass.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
 
@@ -168,7 +169,7 @@ void FractionRulesTest::newRunFactorsSumPartsFromTheStart()
     Node_Object *fraction = line->root;
     fraction->firstChild->mark = 20;
     fraction->lastChild->mark = 101;
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     FractionRules rules(&context);
     fraction = SimplifyFraction(rules, fraction);
     QCOMPARE(fraction->firstChild->mark, 1);

@@ -8,6 +8,7 @@
 #include "simplify/FactoringRules.h"
 #include "simplify/GroupingRules.h"
 #include "simplify/StepContext.h"
+#include "solve/StepPass.h"
 #include "support/FactoringSteps.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
@@ -164,7 +165,7 @@ void GroupingRulesTest::noOrderFitsEndsTheChain()
 
     StepHarness harness(problem);
     Tree_Object *line = harness.problem.LastLine();
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     FactoringRules rules(&context);
     Node_Object *sum = line->root;
     sum->mark = state;
@@ -183,7 +184,7 @@ void GroupingRulesTest::constantTermsBracketed()
     StepHarness harness(QStringLiteral("x^2 + 3 + 2x + 4"));
     harness.problem.solveFor = QStringLiteral("x");
     Tree_Object *line = harness.problem.LastLine();
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     FactoringRules rules(&context);
     Node_Object *sum = line->root;
     GroupConstantTerms(sum, rules);
@@ -228,7 +229,7 @@ void GroupingRulesTest::constantGroupLeavesAFactorableTrinomial()
     harness.problem.solveFor = QStringLiteral("x");
     harness.problem.quadraticMethod = method;
     Tree_Object *line = harness.problem.LastLine();
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     FactoringRules rules(&context);
     Node_Object *sum = line->root;
     if (!IsPlus(sum))
@@ -251,7 +252,7 @@ void GroupingRulesTest::constantGroupKeepsTheChosenQuadraticMethod()
     harness.problem.solveFor = QStringLiteral("x");
     harness.problem.quadraticMethod = kQuadraticFactoring;
     Tree_Object *line = harness.problem.LastLine();
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     FactoringRules rules(&context);
     Node_Object *sum = line->root->firstChild;
     bool changed = false;
@@ -270,7 +271,7 @@ void GroupingRulesTest::constantsAlreadyGroupedAreNotGroupedAgain()
     harness.problem.quadraticMethod = kQuadraticFormula;
     Tree_Object *line = harness.problem.LastLine();
     const QString before = TreeText::Write(line->root);
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     FactoringRules rules(&context);
     Node_Object *sum = line->root->firstChild;
     bool changed = false;

@@ -5,6 +5,7 @@
 #include "expr/Tree_Object.h"
 #include "simplify/LcdRules.h"
 #include "simplify/StepContext.h"
+#include "solve/StepPass.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
 
@@ -56,7 +57,7 @@ void LcdRulesTest::commonDenominator()
     QFETCH(QString, lcd);
 
     StepHarness harness(sum);
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     LcdRules rules(&context);
     Node_Object *built = nullptr;
     BuildLCDCandidate(harness.problem.LastLine()->root, built, rules, true);
@@ -118,7 +119,7 @@ void LcdRulesTest::sumsWithoutFractionsStay()
     QFETCH(QString, problem);
     StepHarness harness(problem);
     Tree_Object *line = harness.problem.LastLine();
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     LcdRules rules(&context);
     const QString before = TreeText::Write(line->root);
     Node_Object *sum = line->root;

@@ -11,6 +11,7 @@
 #include "simplify/FractionRules.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
+#include "solve/StepPass.h"
 #include "support/RandomExpressions.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
@@ -57,8 +58,8 @@ int CompareOnLine(Data *problem, Tree_Object *line, const QString &text)
     QList<Node_Object *> fractions;
     CollectFractions(line ? line->root : nullptr, fractions);
     for (Node_Object *fraction : fractions) {
-        StepContext longContext(problem, false, false);
-        StepContext quickContext(problem, false, false);
+        StepContext longContext(problem, false, false, &RunStepPass);
+        StepContext quickContext(problem, false, false, &RunStepPass);
         FractionRules longWay(&longContext);
         FractionRules quick(&quickContext);
         const bool expected = LowestTermsTheLongWay(longWay, fraction);
@@ -191,8 +192,8 @@ void LowestTermsTest::wholeNumbersAsTheLongWay()
             numbers.first()->UpdateValue();
             numbers.last()->text = QString::number(b);
             numbers.last()->UpdateValue();
-            StepContext longContext(&harness.problem, false, false);
-            StepContext quickContext(&harness.problem, false, false);
+            StepContext longContext(&harness.problem, false, false, &RunStepPass);
+            StepContext quickContext(&harness.problem, false, false, &RunStepPass);
             FractionRules longWay(&longContext);
             FractionRules quick(&quickContext);
             QVERIFY2(IsInLowestTerms(quick, fraction) == LowestTermsTheLongWay(longWay, fraction),

@@ -11,6 +11,7 @@
 #include "simplify/ProductRules.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
+#include "solve/StepPass.h"
 #include "support/FakePage.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ScratchTree.h"
@@ -259,7 +260,7 @@ void NumberRulesTest::removedFactorUnderTheCursorLeavesNoStaleCursor()
     line->cursorNode = line->root->firstChild->next;
     line->currentNode = line->cursorNode;
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     NodeSimplifier simplifier(&context);
     bool changed = false;
     RemoveUnitFactors(simplifier, line->root, changed);

@@ -10,6 +10,7 @@
 #include "simplify/FactoringRules.h"
 #include "simplify/QuadraticTrinomialRules.h"
 #include "simplify/StepContext.h"
+#include "solve/StepPass.h"
 #include "support/AnswerText.h"
 #include "support/FactoringSteps.h"
 #include "support/IntervalSamples.h"
@@ -291,7 +292,7 @@ void QuadraticTrinomialRulesTest::anExponentSumIsSplitToShowTheTerm()
     QFETCH(bool, changed);
     StepHarness harness(term);
     Tree_Object *line = harness.problem.LastLine();
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     FactoringRules rules(&context);
     Node_Object *node = line->root;
     QCOMPARE(NormalizeTrinomialTerm(rules, node), changed);
@@ -324,7 +325,7 @@ void QuadraticTrinomialRulesTest::aTrinomialNoOrderFitsKeepsItsExponents()
     harness.problem.quadraticMethod = kQuadraticCompletingSquare;
     Tree_Object *line = harness.problem.LastLine();
     const QString before = TreeText::Write(line->root);
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     FactoringRules rules(&context);
     Node_Object *sum = line->root;
     sum->mark = 8;

@@ -6,6 +6,7 @@
 #include "simplify/NodeSimplifier.h"
 #include "simplify/SquareCompletion.h"
 #include "simplify/StepContext.h"
+#include "solve/StepPass.h"
 #include "support/EqualityCheck.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
@@ -146,7 +147,7 @@ void SquareCompletionTest::foldingGivesTheSquareOfTheBinomial()
     QFETCH(QString, group);
     QFETCH(QString, folded);
     StepHarness harness(QStringLiteral("0"));
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     NodeSimplifier simplifier(&context);
     Typed sum(group);
     bool changed = false;

@@ -9,6 +9,7 @@
 #include "simplify/StepChecks.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
+#include "solve/StepPass.h"
 #include "support/EqualityCheck.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
@@ -96,7 +97,7 @@ void StepChecksTest::equalityCheckCatchesAStepThatChangesTheValue()
 {
     auto line = TreeText::Line(QStringLiteral("+Plus(+Literal x, +Value 2)"));
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     EqualityCheck check;
     {
         // x + 2 → x + 3 (wrong on purpose)
@@ -149,7 +150,7 @@ void StepChecksTest::largeCancellingTerms()
     auto line = TreeText::Line(ParsedText(QStringLiteral("(a+b)^19")));
     auto expanded = TreeText::Line(ParsedText(terms.join(QLatin1Char('+'))));
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     EqualityCheck check;
     {
         RewriteStep step(context, line->root, "ExpandForTest", 0);
@@ -166,7 +167,7 @@ void StepChecksTest::equalityCheckKeepsRelationsToTheirTruth()
 {
     auto line = TreeText::Line(QStringLiteral("+LessThan(+Literal x, +Value 1)"));
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     EqualityCheck check;
     {
         // x < 1 → x > 1 (wrong on purpose)
@@ -204,7 +205,7 @@ void StepChecksTest::silentChange()
 
     auto line = TreeText::Line(tree);
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     context.explain = explain;
     const int before = StepChecks::SilentChanges();
     StepChecks::SilentChangeCheck check(context, line->root);
@@ -233,7 +234,7 @@ void StepChecksTest::aBracketAtTheRootIsComparedWithoutBeingFreed()
 {
     auto line = TreeText::Line(QStringLiteral("-Parenthesis(+Multiply(+Value 2, +Literal x))"));
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     const int before = StepChecks::SilentChanges();
     StepChecks::SilentChangeCheck check(context, line->root);
     context.changed = true;

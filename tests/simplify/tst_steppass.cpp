@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -27,6 +28,17 @@ namespace {
 std::unique_ptr<Tree_Object> OwnedLine(const QString &text)
 {
     return TreeText::Line(text);
+}
+
+// The contexts a stand-in pass was handed, in order.
+std::vector<const StepContext *> passesSeen;
+
+// A stand-in for the solver's pass: it records its context and changes
+// nothing.
+Node_Object *RecordingPass(StepContext &context, Node_Object *root)
+{
+    passesSeen.push_back(&context);
+    return root;
 }
 
 } // namespace
@@ -61,6 +73,8 @@ private slots:
     void inverseMatrixEntriesAtMedium();
     void runOnSubtreeRecordsPathsInTheWholeLine();
     void suspendedExplanationsRecordNoSteps();
+    void privatePassesRunThePassTheContextCarries();
+    void nestedContextsCarryThePassAndTheWaitingFractions();
 };
 
 void StepPassTest::init()
@@ -123,7 +137,7 @@ void StepPassTest::decimalInsideFunctionArgumentStays()
         QStringLiteral("+Plus(+Log ln(+Parenthesis(+Value 0.5), +Literal e), +Value 0.5)");
     auto line = OwnedLine(text);
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     bool changed = false;
     line->root = DecimalsToFractions(&context, line->root, changed);
     QVERIFY(changed);
@@ -136,12 +150,12 @@ void StepPassTest::finishedTreeTakesOnePassUnchanged()
 {
     auto line = OwnedLine(QStringLiteral("+Plus(+Literal x, +Value 0.5)"));
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     bool changed = false;
     context.RunUntilStable(line->root, changed, StepPurpose::Simplify);
     QVERIFY(changed);
 
-    StepContext next(&problem, false, false);
+    StepContext next(&problem, false, false, &RunStepPass);
     line->root = RunStepPass(next, line->root);
     QVERIFY(!next.changed);
     QVERIFY(line->root->done);
@@ -151,7 +165,7 @@ void StepPassTest::runUntilStableOnStableTreeRunsOnePass()
 {
     auto line = OwnedLine(QStringLiteral("+Plus(+Literal x, +Value 2)"));
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     const int before = StepChecks::PassesRun();
     bool changed = true;
     context.RunUntilStable(line->root, changed, StepPurpose::Simplify);
@@ -165,7 +179,7 @@ void StepPassTest::runUntilStableReportsAnyChange()
     Data problem(nullptr);
     // At Medium no rule finishes its new parts in passes of its own.
     problem.visibilityLevel = kVisibilityMedium;
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     const int before = StepChecks::PassesRun();
     bool changed = false;
     context.RunUntilStable(line->root, changed, StepPurpose::Simplify);
@@ -220,7 +234,7 @@ void StepPassTest::literalIsDoneInItsFirstPass()
 {
     ScratchTree tree(QStringLiteral("+Literal x"));
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     context.changed = true;
     NodeSimplifier simplifier(&context);
     QCOMPARE(simplifier.SimplifyNode(tree.node, false), tree.node);
@@ -233,7 +247,7 @@ void StepPassTest::doneTreeIsLeftAlone()
     ScratchTree tree(QStringLiteral("+Plus(+Literal x, +Value 0.5)"));
     tree.node->done = true;
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     NodeSimplifier simplifier(&context);
     QCOMPARE(simplifier.SimplifyNode(tree.node, false), tree.node);
     QVERIFY(!context.changed);
@@ -246,7 +260,7 @@ void StepPassTest::nodeWaitsForChildThatIsNotDone()
     // own rules do not run, and the pass reports a change to come.
     ScratchTree tree(QStringLiteral("+Plus(+Equal(+Literal x, +Value 1), +Value 2)"));
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     NodeSimplifier simplifier(&context);
     simplifier.SimplifyNode(tree.node, false);
     QVERIFY(context.changed);
@@ -259,7 +273,7 @@ void StepPassTest::relationsNeverBecomeDone()
 {
     ScratchTree tree(QStringLiteral("+Equal(+Literal x, +Value 1)"));
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     NodeSimplifier simplifier(&context);
     for (int pass = 0; pass < 3; ++pass)
         simplifier.SimplifyNode(tree.node, false);
@@ -272,7 +286,7 @@ void StepPassTest::stagedMachineResumesAfterTheStageThatChanged()
 {
     ScratchTree tree(QStringLiteral("+Value 3"));
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     QList<int> ran;
     const StageRule rule = [&](int stage, Node_Object *&node) {
         ran << stage;
@@ -310,7 +324,7 @@ void StepPassTest::stagedMachineRestartsWhenAsked()
 {
     ScratchTree tree(QStringLiteral("+Value 3"));
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     const StageRule rule = [&](int stage, Node_Object *&node) {
         switch (stage) {
         case 0: // asks for the machine to start afresh next time
@@ -334,7 +348,7 @@ void StepPassTest::bareLogarithmStartsAndEndsExpandMode()
     const QString text = QStringLiteral("+Log log(+Parenthesis(+Literal x), +Value 2)");
     problem.AppendLine(TreeText::Line(text).release(), true);
     std::unique_ptr<Tree_Object> line(problem.NewLine(0, 0));
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     line->root = RunStepPass(context, line->root);
     QVERIFY(problem.expansionStarted);
     QVERIFY(problem.expansionDone);
@@ -357,7 +371,7 @@ void StepPassTest::inverseMatrixEntriesAtMedium()
 
     Data problem(nullptr);
     problem.visibilityLevel = kVisibilityMedium;
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     NodeSimplifier simplifier(&context);
     simplifier.SimplifyNode(inverse, false);
     for (Node_Object *entry : {first, second}) {
@@ -370,7 +384,7 @@ void StepPassTest::runOnSubtreeRecordsPathsInTheWholeLine()
 {
     auto line = OwnedLine(QStringLiteral("+Plus(+Literal x, +Value 0.5, +Literal y)"));
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     Node_Object *half = line->root->ChildAt(1);
     Node_Object *result = context.RunOnSubtree(half);
     QVERIFY(context.changed);
@@ -388,7 +402,7 @@ void StepPassTest::suspendedExplanationsRecordNoSteps()
 {
     auto line = OwnedLine(QStringLiteral("+Value 0.5"));
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     const bool saved = context.SuspendExplain();
     line->root = RunStepPass(context, line->root);
     context.ResumeExplain(saved);
@@ -396,6 +410,36 @@ void StepPassTest::suspendedExplanationsRecordNoSteps()
     QVERIFY(context.explain);
     QVERIFY(line->explanations.empty());
     QCOMPARE(TreeText::Write(line->root), QStringLiteral("+Dive(+Value 5, +Value 10)"));
+}
+
+void StepPassTest::privatePassesRunThePassTheContextCarries()
+{
+    auto line = OwnedLine(QStringLiteral("+Plus(+Literal x, +Value 0.5)"));
+    Data problem(nullptr);
+    StepContext context(&problem, false, false, &RecordingPass);
+    passesSeen.clear();
+    bool changed = true;
+    context.RunUntilStable(line->root, changed, StepPurpose::Simplify);
+    // One pass, on a context of its own, which reports no change.
+    QCOMPARE(passesSeen.size(), size_t(1));
+    QVERIFY(passesSeen.front() != &context);
+    QVERIFY(!changed);
+    QCOMPARE(TreeText::Write(line->root), QStringLiteral("+Plus(+Literal x, +Value 0.5)"));
+}
+
+void StepPassTest::nestedContextsCarryThePassAndTheWaitingFractions()
+{
+    Data problem(nullptr);
+    StepContext context(&problem, false, false, &RecordingPass);
+    context.finishingParts = 1;
+    context.quietGroupings = 2;
+    const StepContext inner = context.Nested(&problem, true, true);
+    QVERIFY(inner.stepPass == &RecordingPass);
+    QCOMPARE(inner.finishingParts, 1);
+    QCOMPARE(inner.quietGroupings, 2);
+    // A context built without a pass carries none on.
+    const StepContext bare(&problem, false, false, nullptr);
+    QVERIFY(!bare.Nested(&problem, false, false).stepPass);
 }
 
 QTEST_MAIN(StepPassTest)

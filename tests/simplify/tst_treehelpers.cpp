@@ -10,6 +10,7 @@
 #include "simplify/StepContext.h"
 #include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
+#include "solve/StepPass.h"
 #include "support/FakePage.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/NodePath.h"
@@ -95,7 +96,7 @@ void TreeHelpersTest::freeFactor()
     QFETCH(bool, free);
     ScratchTree t(tree);
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     context.purpose = purpose;
     QCOMPARE(IsFreeFactor(&context, NodePath::Below(t.node, path)), free);
 }
@@ -244,7 +245,7 @@ void TreeHelpersTest::normalize()
     QFETCH(QString, normalized);
     auto line = TreeText::Line(tree);
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     NormalizeTree(&context, line->root);
     QCOMPARE(TreeText::Write(line->root), normalized);
     QVERIFY2(TreeText::LinkErrors(line->root).isEmpty(),
@@ -325,7 +326,7 @@ void TreeHelpersTest::replaceWithNumber()
     auto line =
         TreeText::Line(QStringLiteral("+Plus(+Literal a, -Multiply(+Value 2, +Literal x))"));
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     Node_Object *product = line->root->lastChild;
     Node_Object *number = withSign ? ReplaceWithSignedNumber(product, &context, value)
                                    : ReplaceWithNumber(product, &context, value);
@@ -338,7 +339,7 @@ void TreeHelpersTest::replaceWithNumber()
 void TreeHelpersTest::simplifyDetachedLeavesTheTree()
 {
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     auto decimal = TreeText::Line(QStringLiteral("+Plus(+Literal x, +Value 0.5)"));
     QVERIFY(!SimplifyDetached(&context, decimal->root));
     QCOMPARE(TreeText::Write(decimal->root), QStringLiteral("+Plus(+Literal x, +Value 0.5)"));
@@ -373,7 +374,7 @@ void TreeHelpersTest::logDomain()
     ScratchTree t(tree);
     FakePage page;
     TestSupport::MessageBoxRecorder boxes;
-    StepContext context(page.data, false, false);
+    StepContext context(page.data, false, false, &RunStepPass);
     QCOMPARE(CheckLogDomain(t.node, &context), valid);
     QCOMPARE(boxes.texts(), message < 0 ? QStringList{} : QStringList{MessageText(message)});
 }

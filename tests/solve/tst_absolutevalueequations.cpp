@@ -6,6 +6,7 @@
 #include "simplify/StepContext.h"
 #include "solve/EquationStages.h"
 #include "solve/SolveScope.h"
+#include "solve/StepPass.h"
 #include "support/AnswerLines.h"
 #include "support/AnswerText.h"
 #include "support/IntervalSamples.h"
@@ -97,7 +98,7 @@ void AbsoluteValueEquationsTest::stages()
     QFETCH(QString, result);
     QFETCH(QString, rule);
     auto harness = Solving(relation);
-    StepContext context(&harness->problem, false, false);
+    StepContext context(&harness->problem, false, false, &RunStepPass);
     SolveScope scope(&context);
     Tree_Object *line = harness->problem.LastLine();
     Node_Object *root = line->root;
@@ -130,7 +131,7 @@ void AbsoluteValueEquationsTest::singleAbsoluteValueEquation()
     QFETCH(QString, problem);
     QFETCH(bool, single);
     auto harness = Solving(problem);
-    StepContext context(&harness->problem, false, false);
+    StepContext context(&harness->problem, false, false, &RunStepPass);
     SolveScope scope(&context);
     QCOMPARE(IsSingleAbsEquation(scope), single);
 }

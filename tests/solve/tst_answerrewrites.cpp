@@ -7,6 +7,7 @@
 #include "expr/Tree_Object.h"
 #include "simplify/StepContext.h"
 #include "solve/AnswerRewrites.h"
+#include "solve/StepPass.h"
 #include "support/AnswerLines.h"
 #include "support/TreeText.h"
 
@@ -199,7 +200,7 @@ void AnswerRewritesTest::fractionsToDecimals()
     QFETCH(bool, changed);
     QFETCH(int, message);
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     auto line = Line(tree);
     Node_Object *root = line->root;
     bool wasChanged = false;
@@ -237,7 +238,7 @@ void AnswerRewritesTest::decimalsByFractions()
     QFETCH(QString, after);
     QFETCH(bool, changed);
     Data problem(nullptr);
-    StepContext context(&problem, false, true);
+    StepContext context(&problem, false, true, &RunStepPass);
     auto line = Line(tree);
     bool wasChanged = false;
     ReplaceDecimalsByFractions(line->root, &context, wasChanged);

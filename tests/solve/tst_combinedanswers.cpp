@@ -9,6 +9,7 @@
 #include "expr/predicates/SolvedForm.h"
 #include "simplify/StepContext.h"
 #include "solve/CombinedAnswers.h"
+#include "solve/StepPass.h"
 #include "support/AnswerLines.h"
 #include "support/TreeText.h"
 
@@ -234,7 +235,7 @@ void CombinedAnswersTest::setAnswer()
     QFETCH(bool, texted);
     Data problem(nullptr);
     problem.intervalNotation = interval;
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     auto line = Line(tree);
     Node_Object *root = line->root;
     bool changed = false;

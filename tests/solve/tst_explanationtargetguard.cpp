@@ -6,6 +6,7 @@
 #include "simplify/ExplanationTargetGuard.h"
 #include "simplify/StepContext.h"
 #include "solve/NodeTests.h"
+#include "solve/StepPass.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
@@ -27,7 +28,7 @@ void ExplanationTargetGuardTest::restoresOnTheStack()
 {
     Data problem(nullptr);
     problem.explanationAnchor = 3;
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     {
         ExplanationTargetGuard guard(&context);
         problem.explanationAnchor = 7;
@@ -38,7 +39,7 @@ void ExplanationTargetGuardTest::restoresOnTheStack()
 void ExplanationTargetGuardTest::restoresOnTheHeap()
 {
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     auto guard = std::make_unique<ExplanationTargetGuard>(&context);
     problem.explanationAnchor = 2;
     guard.reset();
@@ -47,7 +48,7 @@ void ExplanationTargetGuardTest::restoresOnTheHeap()
 
 void ExplanationTargetGuardTest::toleratesNoProblem()
 {
-    StepContext context(nullptr, false, false);
+    StepContext context(nullptr, false, false, nullptr);
     ExplanationTargetGuard guard(&context);
     ExplanationTargetGuard none(nullptr);
     QCOMPARE(guard.savedAnchor, -1);
@@ -57,7 +58,7 @@ void ExplanationTargetGuardTest::solvedFormTestsLeaveTheAnchor()
 {
     Data problem(nullptr);
     problem.explanationAnchor = 4;
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     Tree_Object line(0, 0, nullptr, nullptr, nullptr);
     Node_Object *node = TreeText::Read(QStringLiteral("+Equal(+Literal y, +Literal x)"), &line);
     QVERIFY(node);

@@ -11,6 +11,7 @@
 #include "solve/ExponentRewrites.h"
 #include "solve/Manipulations.h"
 #include "solve/SolveScope.h"
+#include "solve/StepPass.h"
 #include "support/AnswerLines.h"
 #include "support/EqualityCheck.h"
 #include "support/SolverSteps.h"
@@ -78,7 +79,7 @@ Rewritten RewriteLine(const QString &text, const NodeRewrite &rewrite, int stage
     StepHarness &harness = *owned;
     Tree_Object *line = harness.problem.LastLine();
     const std::unique_ptr<Tree_Object> before = TreeText::Line(TreeText::Write(line->root));
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     SolveScope scope(&context);
     Node_Object *node = line->root;
     node->stage = stage;

@@ -11,6 +11,7 @@
 #include "solve/EquationStages.h"
 #include "solve/InequalitySteps.h"
 #include "solve/SolveScope.h"
+#include "solve/StepPass.h"
 #include "support/AnswerLines.h"
 #include "support/AnswerText.h"
 #include "support/FakePage.h"
@@ -67,7 +68,7 @@ struct Problem
 // One solver step on the problem's last line, with a fresh context.
 QString RunStep(Problem &problem, const SolverStep &step, bool &changed, int stage = 0)
 {
-    StepContext context(&problem.data(), false, false);
+    StepContext context(&problem.data(), false, false, &RunStepPass);
     SolveScope scope(&context);
     Tree_Object *line = problem.data().LastLine();
     Node_Object *relation = line->root;

@@ -9,6 +9,7 @@
 #include "simplify/StepContext.h"
 #include "solve/SolveScope.h"
 #include "solve/SolverRecord.h"
+#include "solve/StepPass.h"
 #include "solve/SystemSteps.h"
 #include "solve/SystemTests.h"
 #include "support/AnswerLines.h"
@@ -78,7 +79,7 @@ QString SystemOf(const QStringList &lines)
 struct SystemStep
 {
     explicit SystemStep(const QString &system, int method = Elimination)
-        : harness(system), context(&harness.problem, false, false),
+        : harness(system), context(&harness.problem, false, false, &RunStepPass),
           scope(&context), record{&scope, &context, false}
     {
         harness.problem.SetSolveFor(QStringLiteral("x,y"));

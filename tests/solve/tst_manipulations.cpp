@@ -9,6 +9,7 @@
 #include "problem/ProblemCommands.h"
 #include "simplify/StepContext.h"
 #include "solve/Manipulations.h"
+#include "solve/StepPass.h"
 #include "support/AnswerLines.h"
 #include "support/EqualityCheck.h"
 #include "support/FakePage.h"
@@ -466,7 +467,7 @@ void ManipulationsTest::aSelectionNarrowsTheTarget()
 void ManipulationsTest::runManipulationShowsNoMessage()
 {
     RecordingPage page(QStringLiteral("x+1"), StepHarness::Typed, QString());
-    StepContext context(page.data, false, false);
+    StepContext context(page.data, false, false, &RunStepPass);
     Node_Object *root = page.data->LastLine()->root;
     QVERIFY(!RunManipulation(context, root, kExpand));
     QCOMPARE(page.shown, QList<int>());

@@ -11,6 +11,7 @@
 #include "solve/MoveTerms.h"
 #include "solve/NodeTests.h"
 #include "solve/SolveScope.h"
+#include "solve/StepPass.h"
 #include "support/EqualityCheck.h"
 #include "support/StepHarness.h"
 #include "support/StepTextParts.h"
@@ -87,7 +88,7 @@ void MoveTermsTest::moveTermsStep()
     QFETCH(bool, nonLinear);
     QFETCH(QString, moved);
     StepHarness harness(relation);
-    StepContext context(&harness.problem, graph, false);
+    StepContext context(&harness.problem, graph, false, &RunStepPass);
     SolveScope scope(&context);
     Node_Object *root = harness.problem.LastLine()->root;
     TermMarks left;
@@ -104,7 +105,7 @@ void MoveTermsTest::moveTermsStep()
 void MoveTermsTest::nothingToMoveKeepsTheRelation()
 {
     StepHarness harness("2x=4");
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     SolveScope scope(&context);
     Node_Object *root = harness.problem.LastLine()->root;
     root->stage = 5;
@@ -124,7 +125,7 @@ void MoveTermsTest::nothingToMoveKeepsTheRelation()
 void MoveTermsTest::moveTermsText()
 {
     StepHarness harness("x+1=2x+3");
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     SolveScope scope(&context);
     Tree_Object *line = harness.problem.LastLine();
     Node_Object *root = line->root;
@@ -179,7 +180,7 @@ void MoveTermsTest::moveNumbersRight()
     QFETCH(bool, changes);
     QFETCH(QString, moved);
     StepHarness harness(relation);
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     Node_Object *root = harness.problem.LastLine()->root;
     bool changed = false;
     {
@@ -242,7 +243,7 @@ void MoveTermsTest::flattenNestedSystems()
 void MoveTermsTest::markTermsWithVariable()
 {
     StepHarness harness("3+2x-y=0");
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     Node_Object *relation = harness.problem.LastLine()->root;
     TermMarks marks;
     VariableLocation where;
@@ -272,7 +273,7 @@ void MoveTermsTest::variableNames()
     QVERIFY(!NameInCommaList(QStringLiteral("xy,z"), QStringLiteral("x")));
 
     StepHarness harness("x=3");
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     Node_Object *relation = harness.problem.LastLine()->root;
     QVERIFY(IsIsolatedForm(relation, &context, QStringLiteral("x")));
     QVERIFY(IsVariableNamed(relation, QStringLiteral("x")));

@@ -6,6 +6,7 @@
 #include "expr/Tree_Object.h"
 #include "simplify/StepContext.h"
 #include "solve/NodeTests.h"
+#include "solve/StepPass.h"
 #include "support/ScratchTree.h"
 #include "support/TreeText.h"
 
@@ -98,7 +99,7 @@ void NodeTestsTest::locate()
     QFETCH(bool, inExponent);
     QFETCH(bool, inDenominator);
     Data problem(nullptr);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     Tree t(tree);
     VariableLocation location;
     LocateVariable(&context, names, t.node, location);

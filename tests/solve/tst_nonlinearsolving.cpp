@@ -16,6 +16,7 @@
 #include "solve/EquationStages.h"
 #include "solve/SolutionStatements.h"
 #include "solve/SolveScope.h"
+#include "solve/StepPass.h"
 #include "support/AnswerLines.h"
 #include "support/AnswerText.h"
 #include "support/EqualityCheck.h"
@@ -70,7 +71,7 @@ QStringList AnswerFailures(StepHarness &harness)
 {
     std::unique_ptr<Tree_Object> answer(
         harness.problem.NewLine(harness.problem.LastIndex(), harness.problem.LastIndex()));
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     Node_Object *root = answer->root;
     const Node_Object *problem = harness.problem.FirstLine()->root;
     if (TreeText::Write(root) == kEmpty) {
@@ -149,7 +150,7 @@ std::complex<double> ComplexValue(const Node_Object *node, std::complex<double> 
 QStringList ComplexAnswerFailures(StepHarness &harness)
 {
     const Node_Object *answer = harness.problem.LastLine()->root;
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     if (!IsSetMembership(answer, &context))
         return {QStringLiteral("no set: %1").arg(AnswerText::Write(answer))};
     const Node_Object *problem = harness.problem.FirstLine()->root;
@@ -753,7 +754,7 @@ void NonlinearSolvingTest::isSingleAbsEquation()
     QFETCH(QString, relation);
     QFETCH(bool, single);
     auto harness = HarnessOn(relation);
-    StepContext context(&harness->problem, false, false);
+    StepContext context(&harness->problem, false, false, &RunStepPass);
     SolveScope scope(&context);
     QCOMPARE(IsSingleAbsEquation(scope), single);
 }

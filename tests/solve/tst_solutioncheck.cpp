@@ -12,6 +12,7 @@
 #include "solve/SolutionCheck.h"
 #include "solve/SolutionStatements.h"
 #include "solve/SolveScope.h"
+#include "solve/StepPass.h"
 #include "solve/TreeSearch.h"
 #include "support/AnswerLines.h"
 #include "support/EqualityCheck.h"
@@ -416,7 +417,7 @@ void SolutionCheckTest::answersThatCannotBeChecked()
     CheckPage page(problem);
     page.Answer(answer);
     page.data->checkMode = checkMode;
-    StepContext context(page.data, false, false);
+    StepContext context(page.data, false, false, &RunStepPass);
     SolveScope scope(&context);
     Node_Object *root = page.data->LastLine()->root;
     bool changed = true;
@@ -464,16 +465,16 @@ void SolutionCheckTest::hasCheckableSolution()
     CheckPage page("x=2");
     page.Answer(result);
     page.data->checkMode = checkMode;
-    StepContext context(page.data, false, false);
+    StepContext context(page.data, false, false, &RunStepPass);
     QCOMPARE(HasCheckableSolution(&context), checkable);
-    StepContext graphing(page.data, true, false);
+    StepContext graphing(page.data, true, false, &RunStepPass);
     QVERIFY(!HasCheckableSolution(&graphing));
 }
 
 void SolutionCheckTest::setMembership()
 {
     CheckPage page("x=2");
-    StepContext context(page.data, false, false);
+    StepContext context(page.data, false, false, &RunStepPass);
     auto numbers = TreeText::Line("+Multiply(+Literal x, +Literal belongsto, +Parenthesis/2("
                                   "+Multiply(+Value 2, +Literal comma, -Value 3)))");
     QVERIFY(IsSetMembership(numbers->root, &context));
@@ -493,7 +494,7 @@ void SolutionCheckTest::setMembership()
 void SolutionCheckTest::setToEquations()
 {
     CheckPage page("x=2");
-    StepContext context(page.data, false, false);
+    StepContext context(page.data, false, false, &RunStepPass);
     auto line = TreeText::Line("+Multiply(+Literal x, +Literal belongsto, +Parenthesis/2("
                                "+Multiply(+Value 2, +Literal comma, -Value 3)))");
     Node_Object *statement = line->root;

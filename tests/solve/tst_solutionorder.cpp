@@ -6,6 +6,7 @@
 #include "expr/nodes/Literal_Object.h"
 #include "simplify/StepContext.h"
 #include "solve/SolutionOrder.h"
+#include "solve/StepPass.h"
 #include "support/AnswerLines.h"
 #include "support/EqualityCheck.h"
 #include "support/StepHarness.h"
@@ -101,7 +102,7 @@ void SolutionOrderTest::numberSolutionsBySubscript()
     QFETCH(bool, numbered);
     StepHarness harness(system);
     harness.problem.rootNumbering = numbering;
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     Node_Object *root = harness.problem.LastLine()->root;
     const QString before = TreeText::Write(root);
     QCOMPARE(NumberSolutionsBySubscript(&context, root, QStringLiteral("x")), numbered);
@@ -163,7 +164,7 @@ void SolutionOrderTest::stopOnTrigVariable()
 void SolutionOrderTest::sidesAgreeOnVariable()
 {
     StepHarness harness("x=2");
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     const QString x = QStringLiteral("x");
     auto both = TreeText::Line("+Equal(+Literal x, +Plus(+Literal x, +Value 1))");
     auto neither = TreeText::Line("+Equal(+Value 3, +Value 1)");

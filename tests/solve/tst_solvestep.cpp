@@ -9,6 +9,7 @@
 #include "solve/SolveEquation.h"
 #include "solve/SolveScope.h"
 #include "solve/SolveStep.h"
+#include "solve/StepPass.h"
 #include "support/EqualityCheck.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
@@ -196,7 +197,7 @@ void SolveStepTest::severalNamesChecks()
     QFETCH(int, message);
     StepHarness harness(problem);
     harness.problem.SetSolveFor(names);
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     SolveScope scope(&context);
     bool plain = false;
     bool hasEquation = false;
@@ -213,7 +214,7 @@ void SolveStepTest::stageMachineEndsAfterCycleWithoutChange()
     const auto owned = HarnessOn("+Equal(+Plus(" + kSinOfX + ", +Literal x), +Value 2)");
     StepHarness &harness = *owned;
     harness.problem.SetSolveFor(QStringLiteral("x"));
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     SolveScope scope(&context);
     Node_Object *relation = harness.problem.LastLine()->root;
     relation->stage = 5;
@@ -230,7 +231,7 @@ void SolveStepTest::stageMachineEndsAfterCycleWithoutChange()
 void SolveStepTest::solutionStatementRunsNoStage()
 {
     StepHarness harness("sin(x)+x=2");
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     SolveScope scope(&context);
     Node_Object *relation = harness.problem.LastLine()->root;
     relation->stage = -10;
@@ -242,7 +243,7 @@ void SolveStepTest::solutionStatementRunsNoStage()
 void SolveStepTest::stageLimitMarksDone()
 {
     StepHarness harness("sin(x)+x=2");
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     SolveScope scope(&context);
     Node_Object *relation = harness.problem.LastLine()->root;
     relation->stage = 31;
@@ -258,7 +259,7 @@ void SolveStepTest::finishedRelationIsLeftAlone()
 {
     StepHarness harness("x=5");
     harness.problem.SetSolveFor(QStringLiteral("x"));
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     SolveScope scope(&context);
     Node_Object *relation = harness.problem.LastLine()->root;
     relation->stage = 7;
@@ -300,7 +301,7 @@ void SolveStepTest::relationPredicates()
     QFETCH(bool, constantZero);
     QFETCH(bool, squareForm);
     StepHarness harness(relation);
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     SolveScope scope(&context);
     Node_Object *root = harness.problem.LastLine()->root;
     QCOMPARE(IsTrivialNumericRelation(root), trivial);

@@ -8,6 +8,7 @@
 #include "graph/VariableScope.h"
 #include "simplify/StepContext.h"
 #include "solve/GraphStepHook.h"
+#include "solve/StepPass.h"
 #include "support/TreeText.h"
 
 #include <memory>
@@ -28,7 +29,7 @@ QString AfterStep(StepHarness &harness, int state, GraphingStateStep step, bool 
 {
     std::unique_ptr<Tree_Object> line(
         harness.problem.NewLine(harness.problem.LastIndex(), harness.problem.LastIndex()));
-    StepContext context(&harness.problem, true, harness.problem.realArithmetic);
+    StepContext context(&harness.problem, true, harness.problem.realArithmetic, &RunStepPass);
     changed = false;
     {
         VariableScope scope(&context);

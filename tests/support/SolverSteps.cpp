@@ -6,6 +6,7 @@
 #include "expr/Tree_Object.h"
 #include "simplify/StepContext.h"
 #include "solve/SolveScope.h"
+#include "solve/StepPass.h"
 #include "support/TreeText.h"
 
 std::unique_ptr<StepHarness> SolverHarness(const QString &text, const QString &names,
@@ -21,7 +22,7 @@ std::unique_ptr<StepHarness> SolverHarness(const QString &text, const QString &n
 StepOutcome RunSolverStep(StepHarness &harness, const SolverStep &step, const QString &names,
                           int stage)
 {
-    StepContext context(&harness.problem, false, false);
+    StepContext context(&harness.problem, false, false, &RunStepPass);
     SolveScope scope(&context);
     Tree_Object *line = harness.problem.LastLine();
     Node_Object *relation = line->root;

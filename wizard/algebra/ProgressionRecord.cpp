@@ -10,6 +10,7 @@
 #include "problem/ProblemCommands.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeContent.h"
+#include "solve/StepPass.h"
 #include "wizard/algebra/StepTools.h"
 #include "wizard/algebra/ValueNodeTools.h"
 
@@ -78,7 +79,7 @@ Tree_Object *ProgressionRecord::NextLine(Paper *page, Data *problem)
     Tree_Object *copy = CopyStep(previous, tools.get());
     ownedLine.reset(copy);
     line = copy;
-    StepContext context(problem, false, problem->realArithmetic);
+    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
     ProblemCommands commands(*problem);
     if (!problem->realArithmetic && ContainsDecimal(copy->root, false)) {
         // Typed decimals become fractions before anything is worked out.

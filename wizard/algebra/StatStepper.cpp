@@ -17,6 +17,7 @@
 #include "expr/nodes/Value_Object.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeContent.h"
+#include "solve/StepPass.h"
 #include "wizard/algebra/StepTools.h"
 #include "wizard/algebra/ValueNodeTools.h"
 #include "wizard/algebra/WizardStatisticTopicExplanations.h"
@@ -365,7 +366,7 @@ Tree_Object *StatStepper::NextStep(Data *problem, Paper *page)
     Tree_Object *previous = lastStep;
     Tree_Object *line = CopyStep(previous, tools.get());
     lastStep = line;
-    StepContext context(problem, false, problem->realArithmetic);
+    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
     context.changed = true;
     Node_Object *&root = line->root;
     if (!problem->realArithmetic && ContainsDecimal(root, false)) {
@@ -384,7 +385,7 @@ Tree_Object *StatStepper::NextStep(Data *problem, Paper *page)
 Tree_Object *StatStepper::SimplifyFully(Tree_Object *step, Data *problem)
 {
     Tree_Object *copy = CopyStep(step, tools.get());
-    StepContext context(problem, false, problem->realArithmetic);
+    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
     context.changed = true;
     // The caller explains each changed value itself.
     context.explain = false;

@@ -11,6 +11,7 @@
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Value_Object.h"
 #include "simplify/StepContext.h"
+#include "solve/StepPass.h"
 #include "wizard/algebra/ValueNodeTools.h"
 
 #include <QPainter>
@@ -44,7 +45,7 @@ bool StepWouldChange(Tree_Object *step, Data *problem, const ValueNodeTools *too
 {
     if (!step || !step->root || step->root->type != NodeType::Equal || !problem)
         return false;
-    StepContext context(problem, false, problem->realArithmetic);
+    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
     context.changed = true;
     // A trial: its steps are never shown.
     context.explain = false;

@@ -15,6 +15,7 @@
 #include "expr/nodes/Par_Object.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
+#include "solve/StepPass.h"
 #include "wizard/WizardData.h"
 #include "wizard/algebra/WizardPolynomial.h"
 #include "wizard/geometry/GeometryForm.h"
@@ -38,7 +39,7 @@ const int kAllSteps = 4;
 WizardPolynomialSynDivision::WizardPolynomialSynDivision(WizardType topic, Paper *page,
                                                          Data *problem)
     : WizardObject(page, topic, problem),
-      context(std::make_unique<StepContext>(problem, false, false))
+      context(std::make_unique<StepContext>(problem, false, false, &RunStepPass))
 {
     CreateDivisionTemplate();
     WizardPolynomial::Refresh(page);
@@ -47,7 +48,7 @@ WizardPolynomialSynDivision::WizardPolynomialSynDivision(WizardType topic, Paper
 WizardPolynomialSynDivision::WizardPolynomialSynDivision(WizardType topic, WizardData *data,
                                                          Paper *page, Data *problem)
     : WizardObject(page, topic, problem),
-      context(std::make_unique<StepContext>(problem, false, false))
+      context(std::make_unique<StepContext>(problem, false, false, &RunStepPass))
 {
     CreateDivisionTemplate();
     if (data) {

@@ -14,6 +14,7 @@
 #include "simplify/TreeHelpers.h"
 #include "solve/Manipulations.h"
 #include "solve/NodeTests.h"
+#include "solve/StepPass.h"
 #include "wizard/algebra/WizardPolynomial.h"
 #include "wizard/algebra/WizardPolynomialSyntheticDivisionExplanation.h"
 #include "wizard/geometry/ConicTrees.h"
@@ -332,7 +333,7 @@ void WizardPolynomialSynDivision::CheckInput()
 
 void WizardPolynomialSynDivision::RewriteStep()
 {
-    StepContext local(problem, false, problem->realArithmetic);
+    StepContext local(problem, false, problem->realArithmetic, &RunStepPass);
     Tree_Object *last = problem->LastLine();
     if (!last->Tidy(last->root)) {
         stop = stepFinished = true;

@@ -8,6 +8,7 @@
 #include "expr/edit/EqualTrees.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeContent.h"
+#include "solve/StepPass.h"
 #include "wizard/algebra/StatStepper.h"
 #include "wizard/algebra/StepTools.h"
 #include "wizard/algebra/ValueNodeTools.h"
@@ -36,7 +37,7 @@ Tree_Object *PrepareList(WizardStatistic *wizard)
         return stepper->SimplifyListValues(problem, wizard->page);
     if (real && stepper->tools->HasNumberFraction(last->root)) {
         Tree_Object *copy = CopyStep(last, stepper->tools.get());
-        StepContext context(problem, false, real);
+        StepContext context(problem, false, real, &RunStepPass);
         context.changed = true;
         stepper->tools->FractionsToDecimals(copy->root, &context);
         return copy;

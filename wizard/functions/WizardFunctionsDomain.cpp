@@ -479,7 +479,7 @@ bool WizardFunctions::IntersectConditions(Tree_Object *line)
 {
     if (conditionSets.empty())
         return false;
-    StepContext local(problem, false, false);
+    StepContext local(problem, false, false, &RunStepPass);
     ExplanationTargetGuard guard(&local);
     const QString name = DomainVariable();
     for (Node_Object *&set : conditionSets) {
@@ -626,7 +626,7 @@ bool WizardFunctions::HasOnlyImaginaryZeros(const Node_Object *expression)
                                                  LineTrees::Number(0, line), line));
     Node_Object::ClearFlagsRecursive(line->root);
     scratch->SetSolveFor(DomainVariable());
-    StepContext context(scratch.get(), false, false);
+    StepContext context(scratch.get(), false, false, &RunStepPass);
     context.explain = false;
     StepContext::RepeatPasses(
         [&]() {
@@ -645,7 +645,7 @@ bool WizardFunctions::SolveDenominator(Tree_Object *line, StepContext *context)
 {
     problem->SetSolveFor(DomainVariable());
     problem->quadraticMethod = kQuadraticFactoring;
-    StepContext pass(problem, false, false);
+    StepContext pass(problem, false, false, &RunStepPass);
     pass.purpose = StepPurpose::WizardComputation;
     pass.changed = false;
     line->root = RunStepPass(pass, line->root);
@@ -670,7 +670,7 @@ bool WizardFunctions::SolveDenominator(Tree_Object *line, StepContext *context)
 
 bool WizardFunctions::DomainResult(Tree_Object *line)
 {
-    StepContext local(problem, false, false);
+    StepContext local(problem, false, false, &RunStepPass);
     ExplanationTargetGuard guard(&local);
     const bool conditionsMade = domainSet != nullptr;
     if (!domainSet) {
@@ -789,7 +789,7 @@ void WizardFunctions::GraphAtEnd()
     const Tree_Object *last = problem->LastLine();
     if (index > 0 && last && IsIntervalNotation(last->root))
         --index;
-    StepContext context(problem, false, problem->realArithmetic);
+    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
     Graph(&context, index);
 }
 
@@ -831,7 +831,7 @@ void WizardFunctions::NotationChanged()
     if (!last || !last->root)
         return;
     if (problem->UsesIntervalNotation()) {
-        StepContext context(problem, false, problem->realArithmetic);
+        StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
         if (!IsInequalityProblem(context, last->root))
             return;
         std::unique_ptr<Tree_Object> line(

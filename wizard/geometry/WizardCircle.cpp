@@ -344,7 +344,7 @@ bool WizardCircle::CheckCircleEquation(Node_Object *expression)
         HasOtherVariable(QStringLiteral("XY"), expression))
         return GeometryForm::Refuse(this, kEquationNotInXAndY);
     Tree_Object scratch(0, 0, nullptr, nullptr, expression->CloneSubtree());
-    StepContext context(problem, true, problem->realArithmetic);
+    StepContext context(problem, true, problem->realArithmetic, &RunStepPass);
     context.explain = false;
     const bool wasBusy = problem->IsPaperBusy();
     problem->SetPaperBusy(true);
@@ -397,7 +397,7 @@ void WizardCircle::NextStep()
         return;
     // The solution is complete: each further command opens a graph window.
     problem->checkMode = false;
-    StepContext context(problem, false, problem->realArithmetic);
+    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
     Graph(&context, problem->LastIndex());
 }
 
@@ -414,7 +414,7 @@ void WizardCircle::Graph(StepContext *, int lineIndex)
         // The typed equation, carried through the whole graphing process.
         graphed = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr,
                                                 problem->FirstLine()->root->CloneSubtree());
-        StepContext context(problem, true, problem->realArithmetic);
+        StepContext context(problem, true, problem->realArithmetic, &RunStepPass);
         const bool wasBusy = problem->IsPaperBusy();
         problem->SetPaperBusy(true);
         StepContext::RepeatPasses(

@@ -14,6 +14,7 @@
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
 #include "simplify/VariableTerms.h"
+#include "solve/StepPass.h"
 #include "wizard/InputBox.h"
 #include "wizard/geometry/WizardCircle.h"
 
@@ -485,7 +486,7 @@ void WizardCircle::ExplainGraphableForm(Tree_Object *line, StepContext *context)
     } else if (stage == 20) {
         line->explanations.clear();
         // The paragraph counts the left side's x terms, y terms and numbers.
-        StepContext scopeContext(problem, true, problem->realArithmetic);
+        StepContext scopeContext(problem, true, problem->realArithmetic, &RunStepPass);
         VariableScope scope(&scopeContext);
         int xTerms = 0, yTerms = 0, numbers = 0;
         bool xFirst = false;

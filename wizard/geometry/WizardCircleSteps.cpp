@@ -220,7 +220,7 @@ void WizardCircle::SimplifyPass(Tree_Object *line, StepContext *context)
     if (!context->explain)
         return;
     context->changed = false;
-    StepContext local(problem, true, problem->realArithmetic);
+    StepContext local(problem, true, problem->realArithmetic, &RunStepPass);
     Node_Object *root = line->root;
     if (TypesEquation()) {
         line->root = RunStepPass(local, root);
@@ -276,7 +276,7 @@ void WizardCircle::ComputeRadius(Tree_Object *line)
         return;
     Tree_Object scratch(0, 0, nullptr, nullptr, SquareRoot(CopyFor(root->lastChild, line)));
     Node_Object::SetOwnerRecursive(&scratch, scratch.root);
-    StepContext context(problem, false, problem->realArithmetic);
+    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
     context.explain = false;
     StepContext::RepeatPasses(
         [&]() {
@@ -376,7 +376,7 @@ void WizardCircle::ExpandSystem()
         return;
     const int savedLevel = problem->visibilityLevel;
     problem->visibilityLevel = kVisibilityAll;
-    StepContext context(problem, false, problem->realArithmetic);
+    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
     const QList<InputBox *> coordinates = {box1, box2, box3, box4, box5, box6};
     const QList<Node_Object *> rows = ConicTrees::Rows(line->root);
     for (int i = 0; i < rows.size() && i < 3; ++i) {
@@ -487,7 +487,7 @@ void WizardCircle::SolveLinearPair()
     problem->SetResultTree(nullptr, true);
     problem->SetSolveFor(QStringLiteral("a,b"));
     problem->checkMode = false;
-    StepContext context(problem, false, problem->realArithmetic);
+    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
     line->root = RunStepPass(context, line->root);
     system = line->root;
     if (third) {
@@ -525,7 +525,7 @@ void WizardCircle::SubstituteCenter()
         const QString name = row->firstChild->String();
         SubstituteVariable(third, row->lastChild, name);
     }
-    StepContext context(problem, false, problem->realArithmetic);
+    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
     NormalizeTree(&context, third);
     Node_Object::SetOwnerRecursive(line.get(), line->root);
     ExplainSubstituteCenter(line.get());
@@ -555,7 +555,7 @@ void WizardCircle::SolveRadius()
         // that of a whole line, and its steps go to the new line.
         Node_Object *row = Unlinked(system->lastChild);
         Tree_Object alone(0, 0, line->style, line->host, row);
-        StepContext context(problem, false, problem->realArithmetic);
+        StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
         // At level All the solver leaves the roots of both sides unfinished
         // ((√5)^2 = (√(r^2))^2), which the next pass turns back into 5 = r^2:
         // the radius is solved with the clean-up of the levels below.
@@ -604,7 +604,7 @@ void WizardCircle::BuildFinalEquation()
     for (Node_Object *row : ConicTrees::Rows(kept.root))
         if (row->firstChild && row->firstChild->type == NodeType::Literal)
             SubstituteVariable(line->root, row->lastChild, row->firstChild->String());
-    StepContext context(problem, false, problem->realArithmetic);
+    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
     NormalizeTree(&context, line->root);
     Node_Object::SetOwnerRecursive(line.get(), line->root);
     stage = 6;

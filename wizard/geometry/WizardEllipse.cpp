@@ -8,6 +8,7 @@
 #include "expr/Tree_Object.h"
 #include "graph/GraphData.h"
 #include "simplify/StepContext.h"
+#include "solve/StepPass.h"
 #include "wizard/InputBox.h"
 #include "wizard/RunStepsToEnd.h"
 #include "wizard/WizardData.h"
@@ -344,7 +345,7 @@ void WizardEllipse::NextStep()
     if (RunStepsToEnd(this, false) != RunStepsEnd::Unchanged)
         return;
     // The solution is complete: each further command opens a graph window.
-    StepContext context(problem, false, problem->realArithmetic);
+    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
     Graph(&context, problem->LastIndex());
 }
 

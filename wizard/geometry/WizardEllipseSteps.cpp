@@ -290,7 +290,7 @@ void WizardEllipse::SimplifyStep(Tree_Object *&step, StepContext *context)
 {
     if (!step || !step->root)
         return;
-    StepContext local(problem, false, context->numeric);
+    StepContext local(problem, false, context->numeric, context->stepPass);
     local.explain = context->explain;
     context->changed = false;
     if (topic != WizardEllipseFociPoint) {

@@ -581,7 +581,8 @@ void WizardLine::NextStep()
         if (last < 0)
             return;
         const int lastVisible = problem->LastVisibleIndex();
-        auto context = std::make_unique<StepContext>(problem, false, problem->realArithmetic);
+        auto context =
+            std::make_unique<StepContext>(problem, false, problem->realArithmetic, &RunStepPass);
         Tree_Object *lastLine = problem->LastLine();
         if (!lastLine->Tidy(lastLine->root))
             return;
@@ -736,7 +737,7 @@ bool WizardLine::ValidateTypedLine(Node_Object *root)
     if (!root)
         return false;
     Tree_Object scratch(0, 0, page ? page->style : nullptr, page, root->CloneSubtree());
-    StepContext context(problem, true, problem->realArithmetic);
+    StepContext context(problem, true, problem->realArithmetic, &RunStepPass);
     const bool explain = context.SuspendExplain();
     {
         // The graphing passes say nothing; the wizard's message says it all.

@@ -146,7 +146,7 @@ void WizardLine::FindSlopeStep(Tree_Object *line, StepContext *context)
             Node_Object::DeleteSubtree(slope);
         }
     }
-    StepContext pass(problem, true, context->numeric);
+    StepContext pass(problem, true, context->numeric, context->stepPass);
     pass.explain = context->explain;
     context->changed = GraphingPass(pass, line);
     if (context->changed || !context->explain)
@@ -207,7 +207,7 @@ void WizardLine::DirectionStep(Tree_Object *line, StepContext *context, bool hor
         Node_Object::DeleteSubtree(v);
         Node_Object::DeleteSubtree(w);
     }
-    StepContext pass(problem, true, context->numeric);
+    StepContext pass(problem, true, context->numeric, context->stepPass);
     pass.explain = context->explain;
     context->changed = GraphingPass(pass, line);
     if (context->changed || !context->explain)
@@ -240,7 +240,7 @@ void WizardLine::TwoLinesStep(Tree_Object *line, StepContext *context)
     Node_Object *root = line->root;
     if (!root || root->type != NodeType::Forest || root->childCount != 2)
         return;
-    StepContext pass(problem, true, context->numeric);
+    StepContext pass(problem, true, context->numeric, context->stepPass);
     {
         // Would a pass convert the rows? Then the introduction comes first.
         Tree_Object scratch(0, 0, line->style, line->host, root->CloneSubtree());
@@ -357,7 +357,7 @@ void WizardLine::ExplainTwoLinesExplicit(Tree_Object *line)
 void WizardLine::LineThroughPointStep(Tree_Object *line, StepContext *context)
 {
     const bool first = problem->LastIndex() < 1;
-    StepContext pass(problem, true, context->numeric);
+    StepContext pass(problem, true, context->numeric, context->stepPass);
     pass.explain = context->explain && !first;
     context->changed = GraphingPass(pass, line);
     if (context->changed) {

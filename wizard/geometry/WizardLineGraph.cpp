@@ -41,7 +41,7 @@ std::unique_ptr<Tree_Object> WizardLine::GraphableFirstLine()
         return nullptr;
     auto line = std::make_unique<Tree_Object>(0, 0, page ? page->style : nullptr, page,
                                               first->root->CloneSubtree());
-    ToGraphableForm(StepContext(problem, true, problem->realArithmetic), line.get());
+    ToGraphableForm(StepContext(problem, true, problem->realArithmetic, &RunStepPass), line.get());
     return line;
 }
 
@@ -51,7 +51,8 @@ std::unique_ptr<Tree_Object> WizardLine::ThroughPointGraphTree(StepContext *cont
     if (!first || !first->root)
         return nullptr;
     Tree_Object given(0, 0, page ? page->style : nullptr, page, first->root->CloneSubtree());
-    ToGraphableForm(context ? *context : StepContext(problem, true, problem->realArithmetic),
+    ToGraphableForm(context ? *context
+                            : StepContext(problem, true, problem->realArithmetic, &RunStepPass),
                     &given);
     if (!given.root)
         return nullptr;

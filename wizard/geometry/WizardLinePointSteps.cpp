@@ -237,7 +237,7 @@ void WizardLine::SolveForY(Tree_Object *line, StepContext *context)
     problem->SetVariableName(capitals ? QStringLiteral("X") : QStringLiteral("x"), 2);
     problem->SetSolveFor(capitals ? QStringLiteral("Y") : QStringLiteral("y"));
     context->changed = false;
-    StepContext pass(problem, true, context->numeric);
+    StepContext pass(problem, true, context->numeric, context->stepPass);
     pass.explain = context->explain;
     line->root = RunStepPass(pass, line->root);
     context->changed = pass.changed;

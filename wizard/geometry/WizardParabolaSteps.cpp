@@ -190,7 +190,7 @@ bool LinePass(StepContext &context, Tree_Object *line)
 // A step context on problem for one of the wizard's own passes.
 StepContext LocalContext(Data *problem, const StepContext *caller, bool graph)
 {
-    StepContext local(problem, graph, caller->numeric);
+    StepContext local(problem, graph, caller->numeric, caller->stepPass);
     local.explain = caller->explain;
     return local;
 }
@@ -220,7 +220,7 @@ Node_Object *WizardParabola::DirectrixValue(Node_Object *directrix, Tree_Object 
     Tree_Object scratch(0, 0, nullptr, nullptr, directrix->lastChild->CloneSubtree());
     Node_Object::SetOwnerRecursive(&scratch, scratch.root);
     scratch.root->sign = directrix->lastChild->sign;
-    StepContext context(problem, false, true);
+    StepContext context(problem, false, true, &RunStepPass);
     context.explain = false;
     {
         BusyGuard busy(*problem, true);
@@ -515,7 +515,7 @@ bool WizardParabola::IsGraphableParabola(Tree_Object *line)
     Node_Object *root = line->root;
     if (!root || root->type != NodeType::Equal)
         return false;
-    StepContext context(problem, true, problem->realArithmetic);
+    StepContext context(problem, true, problem->realArithmetic, &RunStepPass);
     VariableScope scope(&context);
     int kind = 0;
     return IsParabolaKind(scope, root, kind) &&

@@ -13,6 +13,7 @@
 #include "expr/predicates/ShapeTests.h"
 #include "simplify/StepContext.h"
 #include "solve/Manipulations.h"
+#include "solve/StepPass.h"
 #include "wizard/geometry/LineTrees.h"
 
 #include <memory>
@@ -181,7 +182,7 @@ void DivideByCommonFactor(Node_Object *&root, qint64 g, bool withVariable)
 int NormalizeDivisionPair(Node_Object *&dividend, Node_Object *&divisor)
 {
     Data scratch(nullptr);
-    StepContext context(&scratch, false, false);
+    StepContext context(&scratch, false, false, &RunStepPass);
     context.explain = false;
     const std::unique_ptr<Node_Object, void (*)(Node_Object *)> dividendBefore(
         dividend->CloneSubtree(), Node_Object::DeleteSubtree);

@@ -395,7 +395,7 @@ void WizardPreAlgebraConvertUnits::SimplifyStep(Tree_Object *&step, StepContext 
         return;
     // The product is evaluated in real arithmetic, whatever the problem's
     // setting; a trial pass stays without explanations.
-    StepContext pass(context->problem, false, true);
+    StepContext pass(context->problem, false, true, context->stepPass);
     pass.explain = context->explain;
     step->root = RunStepPass(pass, step->root);
     context->changed = pass.changed;

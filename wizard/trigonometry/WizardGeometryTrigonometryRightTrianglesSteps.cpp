@@ -16,6 +16,7 @@
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
+#include "solve/StepPass.h"
 #include "wizard/trigonometry/RightTriangleRoutes.h"
 #include "wizard/trigonometry/WizardGeometryTrigonometryRightTrianglesExplanation.h"
 
@@ -382,7 +383,7 @@ void WizardGeometryTrigonometryRightTriangles::RunStepsUntilVisible()
             return;
         // Always numeric: the ratios and angles are decimal numbers.
         NumericSteps numeric(problem);
-        StepContext context(problem, false, true);
+        StepContext context(problem, false, true, &RunStepPass);
         context.changed = true;
         Tree_Object *lastLine = problem->LastLine();
         if (!lastLine->Tidy(lastLine->root))

@@ -10,6 +10,7 @@
 #include "simplify/StepContext.h"
 #include "solve/EquationStages.h"
 #include "solve/SolveScope.h"
+#include "solve/StepPass.h"
 #include "wizard/RunStepsToEnd.h"
 #include "wizard/trigonometry/WizardGeometryTrigonometrySimilarityExplanation.h"
 
@@ -180,7 +181,7 @@ void WizardGeometryTrigonometrySimilarity::ExplainHypotenuseLeg(Tree_Object *lin
     // the verdict can be given at once.
     std::unique_ptr<Tree_Object> trial = TrialLine(line);
     std::unique_ptr<Data> scratch = problem->ScratchCopy(false);
-    StepContext context(scratch.get(), false, problem->realArithmetic);
+    StepContext context(scratch.get(), false, problem->realArithmetic, &RunStepPass);
     context.explain = false;
     bool changed = false;
     {
@@ -202,7 +203,7 @@ void WizardGeometryTrigonometrySimilarity::ExplainSideSideSide(Tree_Object *line
     // verdict would then contradict the one the lines reach.
     std::unique_ptr<Tree_Object> trial = TrialLine(line);
     std::unique_ptr<Data> scratch = problem->ScratchCopy(false);
-    StepContext context(scratch.get(), false, problem->realArithmetic);
+    StepContext context(scratch.get(), false, problem->realArithmetic, &RunStepPass);
     context.explain = false;
     bool changed = false;
     {

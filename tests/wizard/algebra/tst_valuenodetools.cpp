@@ -9,6 +9,7 @@
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Root_Object.h"
 #include "simplify/StepContext.h"
+#include "solve/StepPass.h"
 #include "support/AnswerText.h"
 #include "support/CountingPageWindow.h"
 #include "support/EqualityCheck.h"
@@ -379,7 +380,7 @@ void TestValueNodeTools::decimalsAndFractionsConvertInPlace()
     EqualityCheck check;
     Data problem(nullptr);
     std::unique_ptr<Tree_Object> line = TreeText::Line(tree);
-    StepContext context(&problem, false, false);
+    StepContext context(&problem, false, false, &RunStepPass);
     ValueNodeTools tools;
     const QString before = Text(line->root);
     if (toFractions)

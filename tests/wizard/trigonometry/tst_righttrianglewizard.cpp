@@ -12,6 +12,7 @@
 #include "expr/Tree_Object.h"
 #include "problem/ProblemCommands.h"
 #include "simplify/StepContext.h"
+#include "solve/StepPass.h"
 #include "support/PaintRecorder.h"
 #include "support/PictureText.h"
 #include "support/RightTriangleSheet.h"
@@ -521,7 +522,7 @@ void TestRightTriangleWizard::substitution()
     SetValues(sheet.wizard, given);
     auto work = PageLine(sheet, line);
     Tree_Object *piece = work.get();
-    StepContext pass(sheet.page->data, false, true);
+    StepContext pass(sheet.page->data, false, true, &RunStepPass);
     const bool nothing = sheet.wizard->SubstituteKnownValues(piece, &pass);
     QCOMPARE(nothing, after.isEmpty());
     QCOMPARE(TreeText::Write(piece->root), after.isEmpty() ? line : after);
@@ -577,7 +578,7 @@ void TestRightTriangleWizard::inverseFunction()
     RightTriangleSheet sheet(unit, 0);
     auto work = PageLine(sheet, line);
     Tree_Object *piece = work.get();
-    StepContext pass(sheet.page->data, false, true);
+    StepContext pass(sheet.page->data, false, true, &RunStepPass);
     QVERIFY(sheet.wizard->ApplyInverseFunction(piece, &pass));
     QCOMPARE(TreeText::Write(piece->root), result);
     QVERIFY(pass.changed);
@@ -601,7 +602,7 @@ void TestRightTriangleWizard::inverseFunctionLeavesImpossibleSine()
     const QString line = QStringLiteral("+Equal(+Trig sin(+Parenthesis(+Literal A)), +Value 1.2)");
     auto work = PageLine(sheet, line);
     Tree_Object *piece = work.get();
-    StepContext pass(sheet.page->data, false, true);
+    StepContext pass(sheet.page->data, false, true, &RunStepPass);
     QVERIFY(!sheet.wizard->ApplyInverseFunction(piece, &pass));
     QCOMPARE(TreeText::Write(piece->root), line);
     QVERIFY(!pass.changed);
