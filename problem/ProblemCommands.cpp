@@ -566,13 +566,19 @@ bool ProblemCommands::MayWaitForNextPass() const
     if (!finalityFromNextPass || problem.checkMode || problem.resultTree ||
         problem.factoringPending || problem.lcmMode || problem.gcfMode)
         return false;
-    // The trial would graph or solve as the pass does, with the same first
-    // and last lines in view: past the second line, outside a logarithm's
-    // expansion (which compares with the last line), without a wizard.
+    // The trial would graph or solve as the pass does, without a wizard.
     const bool trialGraphs = (problem.host && !problem.host->SolveMode()) || problem.graphMode;
     if (trialGraphs != problem.graphMode || (problem.host && problem.host->HasWizard()))
         return false;
-    return problem.lines.size() >= 2 && !(problem.expansionStarted && !problem.expansionDone);
+    // The trial sees the lines before the one on trial, the pass that follows
+    // sees that line last as well: outside a logarithm's expansion (which
+    // compares with the last line) that makes no difference. The second line
+    // too: the problem as typed is never the line on trial (the pass that
+    // made it changed it), and only a finished expansion asks whether a
+    // pass is past the first line.
+    if (problem.expansionStarted && !problem.expansionDone)
+        return false;
+    return problem.lines.size() >= 2 || (!problem.expansionStarted && !problem.expansionDone);
 }
 
 void ProblemCommands::SettleWaitingLine()
