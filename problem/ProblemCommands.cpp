@@ -87,9 +87,12 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
     // variable and order, a message) stays there. Only a solution through
     // test intervals, or a check under way (its verdict is given against the
     // result), lets the trial see its result.
-    std::unique_ptr<Data> trialProblem =
-        problem.ScratchCopy(problem.intervalSolution || problem.checkDone);
-    if (lineCount >= 0)
+    // A wizard's trial step may read any line.
+    const bool withResult = problem.intervalSolution || problem.checkDone;
+    std::unique_ptr<Data> trialProblem = wizardPage
+                                             ? problem.ScratchCopy(withResult)
+                                             : problem.PassScratchCopy(withResult, lineCount);
+    if (wizardPage && lineCount >= 0)
         trialProblem->RemoveLinesFrom(lineCount);
     StepContext context(trialProblem.get(),
                         (problem.host && !problem.host->SolveMode()) ||
