@@ -87,9 +87,12 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
     // variable and order, a message) stays there. Only a solution through
     // test intervals, or a check under way (its verdict is given against the
     // result), lets the trial see its result.
-    std::unique_ptr<Data> trialProblem =
-        problem.ScratchCopy(problem.intervalSolution || problem.checkDone);
-    if (lineCount >= 0)
+    // A wizard's trial step may read any line.
+    const bool withResult = problem.intervalSolution || problem.checkDone;
+    std::unique_ptr<Data> trialProblem = wizardPage
+                                             ? problem.ScratchCopy(withResult)
+                                             : problem.PassScratchCopy(withResult, lineCount);
+    if (wizardPage && lineCount >= 0)
         trialProblem->RemoveLinesFrom(lineCount);
     StepContext context(trialProblem.get(),
                         (problem.host && !problem.host->SolveMode()) ||
@@ -566,13 +569,19 @@ bool ProblemCommands::MayWaitForNextPass() const
     if (!finalityFromNextPass || problem.checkMode || problem.resultTree ||
         problem.factoringPending || problem.lcmMode || problem.gcfMode)
         return false;
-    // The trial would graph or solve as the pass does, with the same first
-    // and last lines in view: past the second line, outside a logarithm's
-    // expansion (which compares with the last line), without a wizard.
+    // The trial would graph or solve as the pass does, without a wizard.
     const bool trialGraphs = (problem.host && !problem.host->SolveMode()) || problem.graphMode;
     if (trialGraphs != problem.graphMode || (problem.host && problem.host->HasWizard()))
         return false;
-    return problem.lines.size() >= 2 && !(problem.expansionStarted && !problem.expansionDone);
+    // The trial sees the lines before the one on trial, the pass that follows
+    // sees that line last as well: outside a logarithm's expansion (which
+    // compares with the last line) that makes no difference. The second line
+    // too: the problem as typed is never the line on trial (the pass that
+    // made it changed it), and only a finished expansion asks whether a
+    // pass is past the first line.
+    if (problem.expansionStarted && !problem.expansionDone)
+        return false;
+    return problem.lines.size() >= 2 || (!problem.expansionStarted && !problem.expansionDone);
 }
 
 void ProblemCommands::SettleWaitingLine()
