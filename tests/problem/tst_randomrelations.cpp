@@ -233,6 +233,10 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("(((((1/2)*x)%1 2*x)/(x)-((1/2)*x*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
         << none;
+    // Found by the relation fuzz target as a run past its 10 s on a machine
+    // busy with other builds (about 9 s of work in the fuzz build).
+    QTest::newRow("found: x^2·x/(2x) - x·x/(2x) - x·x/(2x) = 1/2")
+        << "((1/2)*x^2*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << none;
     // Squared, it ends at x = 0 and a quartic = 0 that no method here
     // solves; it once stopped there with neither an answer nor a message.
     QTest::newRow("found: x/(√(x/2)·x/x) - x·x/(2x) - x·x/(2x) = 1/2 ends at its message")

@@ -107,6 +107,10 @@ void RandomExpressionsTest::simplifyAllEnds_data()
         << "1.5*x*x^(1/3)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
     QTest::newRow("3x·x^(2/3) - 1.5x/(1.5x - 1.5) at visibility None")
         << "3*x*x^(2/3)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
+    // Found by the simplifier's fuzz target (visibility None) as a run past
+    // its 10 s on a machine busy with other builds.
+    QTest::newRow("found: 3(y - 2.5x)/(1.5x - 1.5) - 1.5x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
+        << "(3*(y-2.5*x))/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
     // Still goes round at None, on a fraction over √x nested in its own
     // numerator.
     QTest::newRow("5x^(1/2)/(1.5x + 1.5) - 1.5x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5) at visibility None")
