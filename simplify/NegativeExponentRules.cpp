@@ -15,6 +15,7 @@
 #include "simplify/PowerForms.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
 
 #include <vector>
@@ -78,6 +79,10 @@ void NegativeExponentRule(NodeSimplifier &simplifier, Node_Object *&power, bool 
         return;
     }
 
+    // An exponent of numbers adds up to one number first: split, the
+    // x^(2^2/3)/x^(2/3) of x^(2^2/3 - 2/3) is divided back into it.
+    if (IsNumericTree(exponent, false))
+        return;
     std::vector<Node_Object *> negative;
     for (Node_Object *term = exponent->firstChild; term; term = term->next)
         if (term->sign == '-')

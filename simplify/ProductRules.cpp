@@ -49,6 +49,19 @@ constexpr int kLastProductStage = 16;
 // The sum stage that factors: products inside it keep their powers.
 constexpr int kSumFactoringStage = 6;
 
+// The imaginary unit of the subtree stands in a sum: 3·((x + 2i)/3) is no
+// complex term b·i, whatever its one i.
+bool ImaginaryUnitInSum(const Node_Object *node)
+{
+    if (SumHasImaginaryPart(node))
+        return true;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (ImaginaryUnitInSum(child))
+            return true;
+    }
+    return false;
+}
+
 // A list separator in the node's subtree: the 1 beside it belongs to a list.
 bool HoldsComma(Node_Object *node)
 {
@@ -586,7 +599,10 @@ void MultiplyFractions(NodeSimplifier &simplifier, Node_Object *&product, bool &
     if (!IsMultiply(product))
         return;
     // 3·i stays a complex term unless it sits in a sum that is not yet a + b·i.
-    if (product->childCount == 2 && HasSingleImaginaryUnit(product)) {
+    // A fraction whose imaginary unit stands in a sum is multiplied as any
+    // other: a cleared denominator, 3·((x + 2i)/3), would stay uncleared.
+    if (product->childCount == 2 && HasSingleImaginaryUnit(product) &&
+        !ImaginaryUnitInSum(product)) {
         Node_Object *sum =
             IsParenthesis(product->parent) ? product->parent->parent : product->parent;
         if (!IsPlus(sum) || IsComplexSum(sum))

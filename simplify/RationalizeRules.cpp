@@ -73,6 +73,49 @@ Node_Object *CompletingPower(const Node_Object *factor, double n, Tree_Object *l
     return power;
 }
 
+// Numbers are looked at in their primes: the radicand alone, or the
+// numbers among its factors (8·√2 is 2^3·√2).
+void FactorRadicandNumbers(FractionRules &rules, Node_Object *&radicand)
+{
+    StepContext *context = rules.context;
+    const bool explain = context ? context->SuspendExplain() : false;
+    const bool wasChanged = context ? context->changed : false;
+    bool factored = false;
+    if (IsValue(radicand)) {
+        FactorInteger(rules.factoringRules, radicand, factored);
+    } else if (IsMultiply(radicand)) {
+        for (Node_Object *factor = radicand->firstChild; factor;) {
+            Node_Object *next = factor->next;
+            if (IsValue(factor))
+                FactorInteger(rules.factoringRules, factor, factored);
+            factor = next;
+        }
+    }
+    if (context) {
+        context->changed = wasChanged;
+        context->ResumeExplain(explain);
+    }
+}
+
+// The completing powers of the factors of a product radicand, a factor
+// that is a product of primes looked into. A radical factor is left out:
+// its power, (√2)^2 = 2 beside the 2 of ∛(2√2), would be a number before it
+// met the radical it completes, and the fraction would be reduced back to
+// the same.
+void AppendCompletingPowers(Node_Object *product, double n, Node_Object *completing,
+                            Tree_Object *line)
+{
+    for (Node_Object *factor = product->firstChild; factor; factor = factor->next) {
+        Node_Object *inside = ThroughBracket(factor);
+        if (IsMultiply(inside))
+            AppendCompletingPowers(inside, n, completing, line);
+        else if (IsType(factor, NodeType::Root))
+            continue;
+        else if (Node_Object *part = CompletingPower(factor, n, line))
+            AppendChild(completing, part);
+    }
+}
+
 // The radical that makes the radicand a perfect power of the index: for
 // root[n](b^e·c) it is root[n](b^(n-e)·c^(n-1)); null when nothing is missing.
 Node_Object *CompletingRadical(FractionRules &rules, Node_Object *denominator)
@@ -84,27 +127,13 @@ Node_Object *CompletingRadical(FractionRules &rules, Node_Object *denominator)
     Tree_Object *line = radical->owner;
     Node_Object *radicand = DetachedCopy(radical->firstChild);
     radicand->sign = '+';
-    if (IsValue(radicand)) {
-        // Numbers are looked at in their primes.
-        StepContext *context = rules.context;
-        const bool explain = context ? context->SuspendExplain() : false;
-        const bool wasChanged = context ? context->changed : false;
-        bool factored = false;
-        FactorInteger(rules.factoringRules, radicand, factored);
-        if (context) {
-            context->changed = wasChanged;
-            context->ResumeExplain(explain);
-        }
-    }
+    FactorRadicandNumbers(rules, radicand);
     Node_Object *completing = NodeBuilder::Operator(NodeType::Multiply, line);
     Node_Object *inner = ThroughBracket(radicand);
-    if (IsMultiply(inner)) {
-        for (const Node_Object *factor = inner->firstChild; factor; factor = factor->next)
-            if (Node_Object *part = CompletingPower(factor, n, line))
-                AppendChild(completing, part);
-    } else if (Node_Object *part = CompletingPower(inner, n, line)) {
+    if (IsMultiply(inner))
+        AppendCompletingPowers(inner, n, completing, line);
+    else if (Node_Object *part = CompletingPower(inner, n, line))
         AppendChild(completing, part);
-    }
     Node_Object::DeleteSubtree(radicand);
     if (completing->childCount == 0) {
         Node_Object::DeleteSubtree(completing);

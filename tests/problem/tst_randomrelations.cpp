@@ -215,11 +215,30 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << none;
     // Found by the relation fuzz target: the cube root of a square root
     // beside x/x, in an inequality; its sides, gathered over the cube root
-    // of 2√2, go round until the guard stops them.
+    // of 2√2, went round until the guard stopped them: the denominator was
+    // multiplied by ∛(2^2·(√2)^2), which is 2, and the fraction reduced
+    // again. A radical in a radicand is no factor to complete now, and the
+    // relations end at the message for a radical inequality.
     QTest::newRow("found: ∛(√(x/2)·x/x - x·x/(2x))·x/x - x·x/(2x) < 1/2 went round")
         << QStringLiteral("(((((1/2)*x)%1 2*x)/(x)-((1/2)*x*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)<(1/2)")
                .arg(QChar(0x00DD))
-        << QStringLiteral("the passes go round on the sides over the cube root of 2√2");
+        << none;
+    QTest::newRow("∛(√(x/2)·x/x - x·x/(2x))·x/x - x·x/(2x) > 1/2")
+        << QStringLiteral("(((((1/2)*x)%1 2*x)/(x)-((1/2)*x*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)>(1/2)")
+               .arg(QChar(0x00DD))
+        << none;
+    QTest::newRow("∛(√(x/2)·x/x - x·x/(2x))·x/x - x·x/(2x) >= 1/2")
+        << QStringLiteral("(((((1/2)*x)%1 2*x)/(x)-((1/2)*x*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)>=(1/2)")
+               .arg(QChar(0x00DD))
+        << none;
+    QTest::newRow("∛(√(x/2)·x/x - x·x/(2x))·x/x - x·x/(2x) = 1/2 ends at its message")
+        << QStringLiteral("(((((1/2)*x)%1 2*x)/(x)-((1/2)*x*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
+               .arg(QChar(0x00DD))
+        << none;
+    // Found by the relation fuzz target as a run past its 10 s on a machine
+    // busy with other builds (about 9 s of work in the fuzz build).
+    QTest::newRow("found: x^2·x/(2x) - x·x/(2x) - x·x/(2x) = 1/2")
+        << "((1/2)*x^2*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << none;
     // Squared, it ends at x = 0 and a quartic = 0 that no method here
     // solves; it once stopped there with neither an answer nor a message.
     QTest::newRow("found: x/(√(x/2)·x/x) - x·x/(2x) - x·x/(2x) = 1/2 ends at its message")

@@ -10,7 +10,9 @@
 #include "expr/Tree_Object.h"
 #include "problem/ProblemCommands.h"
 #include "simplify/StepChecks.h"
+#include "simplify/TreeContent.h"
 #include "support/AnswerText.h"
+#include "support/ComplexSubstitution.h"
 #include "support/EqualityCheck.h"
 #include "support/FactoringSteps.h"
 #include "support/FakePage.h"
@@ -356,10 +358,11 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // Regression: √(-x/2) became i·√x/√2 and its sum one fraction, so the
     // radical was no whole term when the sides were squared; the square
     // root of both sides then undid the squaring, in two cases each time,
-    // for ever. The squared relation now ends there: its square of a sum
-    // with i is not multiplied out, and no method here goes on.
+    // for ever. Its denominator 2, once cleared, then stayed: the product of
+    // 2 and a fraction that holds one i was taken for a complex term b·i.
+    // The check keeps the one root of the two.
     QTest::newRow("regression: √(-x/2) - x = 1/2 went round")
-        << "(-x/2)R2-x=1/2" << true << "" << int(kCannotSolveEquationType);
+        << "(-x/2)R2-x=1/2" << true << "x = Root(5, 2) - 3/4" << 0;
     // Regression: the check of x = (√5 - 3)/2 wrote √(-(√5 - 3)/2) as
     // √((√5 - 3)/2)·i, which is -√((3 - √5)/2), and dropped the root; a
     // number under the root that is only written with a minus is not split.
@@ -520,9 +523,13 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "((x*x)*(9x+4))/((x-x)^0)=(x)/(1.2)" << true << "" << int(kZeroToNonPositivePower);
     // Regression: a fraction whose term held i only under a root,
     // 3·∜12·i^(1/2), was split as if that term were a multiple of i, which
-    // made it i^(3/2), then i^(5/2) ... every three lines.
+    // made it i^(3/2), then i^(5/2) ... every three lines. Its cleared
+    // denominator, 3·(x + 3∜12·i^(1/2))/3, then stayed, the product taken
+    // for a complex term b·i, and the solving ended at its message.
     QTest::newRow("regression: -x/3 - ∜(-12) = 1")
-        << "(-x)/(3)-((-12)R4)=1" << true << "" << int(kCannotSolveEquationType);
+        << "(-x)/(3)-((-12)R4)=1" << true << "x = -312^1/4·i^1/2 - 3" << 0;
+    QTest::newRow("x/3 - ∜(-16) = 1, its root of i a radical")
+        << "x/3-(-16)R4=1" << true << "x = 6Root(i, 2) + 3" << 0;
     // clang-format on
 }
 
@@ -549,7 +556,11 @@ void RelationAnswersTest::relationGivesItsAnswer()
         QCOMPARE(IntervalSamples::Failures(problem, last, Variable(text)), QStringList());
     } else if (message == 0 && text.contains(QLatin1Char('=')) &&
                !answer.contains(QStringLiteral("∅"))) {
-        QCOMPARE(SubstitutionFailures(problem, last), QStringList());
+        // A complex answer is put in with complex numbers.
+        if (ContainsImaginaryUnit(last))
+            QCOMPARE(ComplexSubstitution::Failures(problem, last).join("|"), QString());
+        else
+            QCOMPARE(SubstitutionFailures(problem, last), QStringList());
     }
     // The answer is final: the next Simplify adds no line.
     const int lines = page.data->LastIndex();

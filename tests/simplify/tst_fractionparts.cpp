@@ -208,6 +208,17 @@ void FractionPartsTest::ruleOnItsOwn_data()
         << "+Dive(+Multiply(+Value 1, +Parenthesis(+Plus(+Root/hidden(+Value 3, +Value 2), "
            "+Value 1))), +Multiply(+Parenthesis(+Plus(+Root/hidden(+Value 3, +Value 2), -Value 1)), "
            "+Parenthesis(+Plus(+Root/hidden(+Value 3, +Value 2), +Value 1))))";
+    // A radical in a radicand is no factor to complete: its power would be
+    // a number before it met the radical, ∛(2^2·(√2)^2) = 2, and the
+    // fraction be reduced back to what it was.
+    QTest::newRow("the cube root of 2√2 completed by the cube root of 4")
+        << "+Dive(+Value 1, +Root(+Multiply(+Value 2, +Root/hidden(+Value 2, +Value 2)), +Value 3))"
+        << "RationalizeDenominator"
+        << "+Dive(+Multiply(+Value 1, +Root(+Value 4, +Value 3)), +Multiply(+Root(+Multiply(+Value 2, "
+           "+Root/hidden(+Value 2, +Value 2)), +Value 3), +Root(+Value 4, +Value 3)))";
+    QTest::newRow("the cube root of 8√2 needs no completion")
+        << "+Dive(+Value 1, +Root(+Multiply(+Value 8, +Root/hidden(+Value 2, +Value 2)), +Value 3))"
+        << "RationalizeDenominator" << QString();
     QTest::newRow("a complex factor by its conjugate")
         << "+Dive(+Value 1, +Multiply(+Value 2, +Parenthesis(+Plus(+Value 3, +Literal img))))"
         << "RationalizeDenominator"

@@ -305,6 +305,12 @@ void PowerRulesTest::formsLeftAlone_data()
     QTest::newRow("a negated bracket keeps its exponent")
         << "+Power(-Parenthesis(+Multiply(+Literal a, +Literal b)), +Value 2)"
         << "DistributePowerOverProduct";
+    // Split, x^(2^2/3)/x^(2/3) was divided back into x^(2^2/3 - 2/3) and
+    // went round.
+    QTest::newRow("an exponent of numbers is added, not split")
+        << "+Power(+Literal x, +Plus(+Dive(+Power(+Value 2, +Value 2), +Value 3), "
+           "-Dive(+Value 2, +Value 3)))"
+        << "NegativeExponent";
     QTest::newRow("a matrix's -1 is its inverse")
         << "+Power(+Matrix(+MatrixRow(+Value 1, +Value 2), +MatrixRow(+Value 3, +Value 4)), -Value 1)"
         << "NegativeExponent";

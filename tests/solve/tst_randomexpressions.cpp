@@ -96,10 +96,26 @@ void RandomExpressionsTest::simplifyAllEnds_data()
         << "((x^(1/3)-x)^3)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
     // The target's problem has a new Data's visibility, None, where the
     // rules simplify what they build within the same step: there the passes
-    // still go round on 3x^(4/3)/x^(2/3) beside a power of x.
+    // went round on 3x^(4/3)/x^(2/3) beside a power of x, reduced to
+    // 3x^(4/3 - 2/3), its 4 written 2^2 and the power split again before its
+    // exponent was added.
     QTest::newRow("found: (x^(1/3) - x)^3/(1.5x - 1.5) - …, visibility None as the target runs it")
-        << "((x^(1/3)-x)^3)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone
-        << QStringLiteral("at visibility None the passes go round on 3x^(4/3)/x^(2/3) until the guard");
+        << "((x^(1/3)-x)^3)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
+    QTest::newRow("x^(2/3)·x^(1/2) - 1.5x/(1.5x - 1.5) at visibility None")
+        << "x^(2/3)*x^(1/2)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
+    QTest::newRow("1.5x·x^(1/3) - 1.5x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5) at visibility None")
+        << "1.5*x*x^(1/3)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
+    QTest::newRow("3x·x^(2/3) - 1.5x/(1.5x - 1.5) at visibility None")
+        << "3*x*x^(2/3)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
+    // Found by the simplifier's fuzz target (visibility None) as a run past
+    // its 10 s on a machine busy with other builds.
+    QTest::newRow("found: 3(y - 2.5x)/(1.5x - 1.5) - 1.5x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
+        << "(3*(y-2.5*x))/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
+    // Still goes round at None, on a fraction over √x nested in its own
+    // numerator.
+    QTest::newRow("5x^(1/2)/(1.5x + 1.5) - 1.5x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5) at visibility None")
+        << "(5*x^(1/2))/(1.5*x+1.5)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone
+        << QStringLiteral("at visibility None the passes go round on x^(1/2)·(x^(1/2)·…/…)/… until the guard");
     // One more of that family; the target's passes go round on it too.
     QTest::newRow("found: 3x·x^(2/3) - 1.5x/(1.5x - 1.5)")
         << "3*x*x^(2/3)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
