@@ -550,7 +550,7 @@ void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed)
 }
 
 void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool &changed,
-                        bool &statementBuilt)
+                        bool &statementBuilt, bool onlyWhereItHolds)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
@@ -560,7 +560,9 @@ void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool 
                        HoldsLiteral(result, "comma") && !IsIntervalNotation(result);
 
     if (shown)
-        problem->PostMessage(holds ? kCheckedSolutionValid : kCheckedSolutionNotValid);
+        problem->PostMessage(!holds             ? kCheckedSolutionNotValid
+                             : onlyWhereItHolds ? kCheckedSolutionValidWhere
+                                                : kCheckedSolutionValid);
     if (isSet) {
         const int count = CountCommas(result) + 1;
         const int index = problem->checkCounter;

@@ -22,6 +22,8 @@
 #include "solve/SolveScope.h"
 #include "solve/StatementVerdict.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -155,6 +157,37 @@ bool HoldsByValue(Node_Object *relation)
            RelationHolds(relation->type, left, right);
 }
 
+// A substituted value whose relation keeps one other letter, and that no
+// rule decides, holds for the values of that letter where the relation
+// does: x = y - 1/2 in |y - x/2| = (x + 1)/2 comes to |2y + 1| = 2y + 1,
+// true for y >= -1/2. The relation is valued along the real line at points
+// no school root falls on, so one that holds at a single value of the
+// letter (4y = 1) is not taken for one that holds on a stretch.
+bool HoldsForSomeValues(Node_Object *relation)
+{
+    if (!relation || relation->Category() != NodeCategory::Relation || relation->childCount != 2 ||
+        ContainsImaginaryUnit(relation))
+        return false;
+    QStringList letters;
+    Node_Object::CollectLiteralNames(relation, letters);
+    if (letters.size() != 1)
+        return false;
+    const QString &letter = letters.front();
+    std::vector<double> points;
+    for (int k = -134; k <= 134; ++k)
+        points.push_back(0.0917 * k + 0.00731);
+    for (double far : {50.3, 200.7, 1000.3}) {
+        points.push_back(far);
+        points.push_back(-far);
+    }
+    return std::any_of(points.begin(), points.end(), [&](double t) {
+        const double left = relation->firstChild->EvaluateSigned(letter, t);
+        const double right = relation->lastChild->EvaluateSigned(letter, t);
+        return std::isfinite(left) && std::isfinite(right) &&
+               RelationHolds(relation->type, left, right);
+    });
+}
+
 // One of names stands in the base of a power of node with a negative
 // exponent: x^(-1) is 1/x, a denominator the product rules may cancel
 // (x^2·x^(-1) = x) while 0 stays outside the problem's domain.
@@ -244,6 +277,10 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
     } else if (context->markerSeen && HoldsByValue(relation)) {
         scope.result = kEveryRealSolves;
         ReportCheckVerdict(scope, relation, true, changed, setBuilt);
+    } else if (context->markerSeen && HoldsForSomeValues(relation)) {
+        // The value stays, with the line it came to as its condition.
+        scope.result = kEveryRealSolves;
+        ReportCheckVerdict(scope, relation, true, changed, setBuilt, true);
     } else {
         scope.result = kNoSolution;
         if (context->markerSeen) {

@@ -612,6 +612,7 @@ void RelationAnswersTest::relationInOneOfItsLetters_data()
     // it; the variable times its coefficient is divided by the coefficient.
     QTest::newRow("regression: x·(a + 1) = 1") << "x*(a+1)=1" << "x" << "x = 1/a + 1";
     QTest::newRow("regression: x·(2a - 3) = y") << "x*(2*a-3)=y" << "x" << "x = y/2a - 3";
+    QTest::newRow("|x - y| = 2") << "|x-y|=2" << "x" << "x ∈ {(y + 2), (y - 2)}";
     // Regression: 2y·x^2 was written as (2y)·x^2 and taken apart again.
     QTest::newRow("regression: 2y·x^2 - 2x - 1 = 0")
         << "2*y*x^2-2*x-1=0" << "x"
