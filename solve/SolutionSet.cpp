@@ -157,21 +157,24 @@ bool HoldsByValue(Node_Object *relation)
            RelationHolds(relation->type, left, right);
 }
 
+// Where a relation of one other letter holds along the real line.
+enum class LetterVerdict { Undecided, Nowhere, Somewhere, Everywhere };
+
 // A substituted value whose relation keeps one other letter, and that no
 // rule decides, holds for the values of that letter where the relation
 // does: x = y - 1/2 in |y - x/2| = (x + 1)/2 comes to |2y + 1| = 2y + 1,
 // true for y >= -1/2. The relation is valued along the real line at points
 // no school root falls on, so one that holds at a single value of the
-// letter (4y = 1) is not taken for one that holds on a stretch.
-bool HoldsForSomeValues(Node_Object *relation)
+// letter (4y = 1) counts as holding nowhere.
+LetterVerdict VerdictOverOtherLetter(Node_Object *relation)
 {
     if (!relation || relation->Category() != NodeCategory::Relation || relation->childCount != 2 ||
         ContainsImaginaryUnit(relation))
-        return false;
+        return LetterVerdict::Undecided;
     QStringList letters;
     Node_Object::CollectLiteralNames(relation, letters);
     if (letters.size() != 1)
-        return false;
+        return LetterVerdict::Undecided;
     const QString &letter = letters.front();
     std::vector<double> points;
     for (int k = -134; k <= 134; ++k)
@@ -180,12 +183,22 @@ bool HoldsForSomeValues(Node_Object *relation)
         points.push_back(far);
         points.push_back(-far);
     }
-    return std::any_of(points.begin(), points.end(), [&](double t) {
+    int defined = 0;
+    int holding = 0;
+    for (double t : points) {
         const double left = relation->firstChild->EvaluateSigned(letter, t);
         const double right = relation->lastChild->EvaluateSigned(letter, t);
-        return std::isfinite(left) && std::isfinite(right) &&
-               RelationHolds(relation->type, left, right);
-    });
+        if (!std::isfinite(left) || !std::isfinite(right))
+            continue;
+        ++defined;
+        if (RelationHolds(relation->type, left, right))
+            ++holding;
+    }
+    if (defined == 0)
+        return LetterVerdict::Undecided;
+    if (holding == 0)
+        return LetterVerdict::Nowhere;
+    return holding == defined ? LetterVerdict::Everywhere : LetterVerdict::Somewhere;
 }
 
 // One of names stands in the base of a power of node with a negative
@@ -277,10 +290,15 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
     } else if (context->markerSeen && HoldsByValue(relation)) {
         scope.result = kEveryRealSolves;
         ReportCheckVerdict(scope, relation, true, changed, setBuilt);
-    } else if (context->markerSeen && HoldsForSomeValues(relation)) {
-        // The value stays, with the line it came to as its condition.
+    } else if (const LetterVerdict overLetter = context->markerSeen
+                                                    ? VerdictOverOtherLetter(relation)
+                                                    : LetterVerdict::Undecided;
+               overLetter == LetterVerdict::Everywhere || overLetter == LetterVerdict::Somewhere) {
+        // Somewhere: the value stays, with the line it came to as its
+        // condition.
         scope.result = kEveryRealSolves;
-        ReportCheckVerdict(scope, relation, true, changed, setBuilt, true);
+        ReportCheckVerdict(scope, relation, true, changed, setBuilt,
+                           overLetter == LetterVerdict::Somewhere);
     } else {
         scope.result = kNoSolution;
         if (context->markerSeen) {
