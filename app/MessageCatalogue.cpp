@@ -911,10 +911,6 @@ QString MessageCatalogueText(int code)
     case 280:
         return QCoreApplication::translate(
             "MessageBox", "Would you like to change the number of decimal places of the result?");
-    case 281:
-        return QCoreApplication::translate(
-            "MessageBox", "The original solution is valid only where the last line holds\nfor "
-                          "the other letters.");
     default:
         break;
     }

@@ -74,7 +74,6 @@ enum MessageCode : int {
     kAllSolutionsChecked = 114,
     kCheckedSolutionValid = 115,
     kCheckedSolutionNotValid = 116,
-    kCheckedSolutionValidWhere = 281,
     kMoreSolutionsToCheck = 117,
     kNoExplanationForTransformation = 201,
     kNoExplanationForManipulation = 202,

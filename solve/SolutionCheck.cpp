@@ -559,9 +559,11 @@ void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool 
     const bool isSet = result && HoldsLiteral(result, "belongsto") &&
                        HoldsLiteral(result, "comma") && !IsIntervalNotation(result);
 
+    // A value that holds for some values of the other letters only gets no
+    // verdict the check can give: the line it came to is its condition.
     if (shown)
         problem->PostMessage(!holds             ? kCheckedSolutionNotValid
-                             : onlyWhereItHolds ? kCheckedSolutionValidWhere
+                             : onlyWhereItHolds ? kCheckNotApplicable
                                                 : kCheckedSolutionValid);
     if (isSet) {
         const int count = CountCommas(result) + 1;

@@ -5763,12 +5763,6 @@ so that you can enter your own transformation.</translation>
         <translation>Would you like to change the number of decimal places of the result?</translation>
     </message>
     <message>
-        <source>The original solution is valid only where the last line holds
-for the other letters.</source>
-        <translation>The original solution is valid only where the last line holds
-for the other letters.</translation>
-    </message>
-    <message>
         <source>The matrix is not invertible since its determinant is 0.
 Would you like to calculate the determinant?
 </source>

@@ -316,8 +316,8 @@ void SolutionCheckTest::refutedAnswerEndsTheSolving()
 
 // An answer that holds another letter comes, substituted, to a relation of
 // that letter alone: a value kept where it holds for some of the letter's
-// values (with the message that says so), refuted where it holds for none,
-// and valid where it holds for all.
+// values (with the message that the check cannot decide it), refuted where
+// it holds for none, and valid where it holds for all.
 void SolutionCheckTest::answerWithAnotherLetter_data()
 {
     // clang-format off
@@ -329,11 +329,11 @@ void SolutionCheckTest::answerWithAnotherLetter_data()
     // and took the value for one that fails, leaving no solution at all.
     QTest::newRow("regression: |y - x/2| = (x + 1)/2 at x = y - 1/2 holds for y >= -1/2")
         << "|y-x/2|=(x+1)/2" << "x=y-1/2"
-        << QList<int>{kCheckedSolutionValidWhere} << true;
+        << QList<int>{kCheckNotApplicable} << true;
     QTest::newRow("|x| = y at x = y holds for y >= 0")
-        << "|x|=y" << "x=y" << QList<int>{kCheckedSolutionValidWhere} << true;
+        << "|x|=y" << "x=y" << QList<int>{kCheckNotApplicable} << true;
     QTest::newRow("|x| = y at x = -y holds for y >= 0")
-        << "|x|=y" << "x=-y" << QList<int>{kCheckedSolutionValidWhere} << true;
+        << "|x|=y" << "x=-y" << QList<int>{kCheckNotApplicable} << true;
     QTest::newRow("|x - y| = 2 at x = y + 2 holds for every y")
         << "|x-y|=2" << "x=y+2" << QList<int>{kCheckedSolutionValid} << true;
     // Holds at y = -1/2 only: no value of a stretch of y.
