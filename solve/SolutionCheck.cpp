@@ -550,7 +550,7 @@ void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed)
 }
 
 void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool &changed,
-                        bool &statementBuilt)
+                        bool &statementBuilt, bool onlyWhereItHolds)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
@@ -559,8 +559,12 @@ void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool 
     const bool isSet = result && HoldsLiteral(result, "belongsto") &&
                        HoldsLiteral(result, "comma") && !IsIntervalNotation(result);
 
+    // A value that holds for some values of the other letters only gets no
+    // verdict the check can give: the line it came to is its condition.
     if (shown)
-        problem->PostMessage(holds ? kCheckedSolutionValid : kCheckedSolutionNotValid);
+        problem->PostMessage(!holds             ? kCheckedSolutionNotValid
+                             : onlyWhereItHolds ? kCheckNotApplicable
+                                                : kCheckedSolutionValid);
     if (isSet) {
         const int count = CountCommas(result) + 1;
         const int index = problem->checkCounter;

@@ -10,10 +10,12 @@ class StepContext;
 void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed);
 // The verdict on a line that the check substituted and the solver has
 // reduced to a relation without the variable: holds tells whether it is
-// true. changed is set when the step wrote to the line, statementBuilt
-// when it wrote a solution statement.
+// true; onlyWhereItHolds tells that it holds for some values of the other
+// letters only, the line being the value's condition. changed is set when
+// the step wrote to the line, statementBuilt when it wrote a solution
+// statement.
 void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool &changed,
-                        bool &statementBuilt);
+                        bool &statementBuilt, bool onlyWhereItHolds = false);
 // A line that the check substituted has no value where the problem has
 // none: a denominator is zero, or a logarithm's argument zero or negative.
 // The value is then not a solution: the line gets the verdict at once,

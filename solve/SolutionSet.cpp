@@ -229,6 +229,51 @@ bool HoldsByValue(Node_Object *relation)
     return true;
 }
 
+// Where a relation of one other letter holds along the real line.
+enum class LetterVerdict { Undecided, Nowhere, Somewhere, Everywhere };
+
+// A substituted value whose relation keeps one other letter, and that no
+// rule decides, holds for the values of that letter where the relation
+// does: x = y - 1/2 in |y - x/2| = (x + 1)/2 comes to |2y + 1| = 2y + 1,
+// true for y >= -1/2. The relation is valued along the real line at points
+// no school root falls on, so one that holds at a single value of the
+// letter (4y = 1) counts as holding nowhere.
+LetterVerdict VerdictOverOtherLetter(Node_Object *relation)
+{
+    if (!relation || relation->Category() != NodeCategory::Relation || relation->childCount != 2 ||
+        ContainsImaginaryUnit(relation))
+        return LetterVerdict::Undecided;
+    QStringList letters;
+    Node_Object::CollectLiteralNames(relation, letters);
+    if (letters.size() != 1)
+        return LetterVerdict::Undecided;
+    const QString &letter = letters.front();
+    std::vector<double> points;
+    for (int k = -134; k <= 134; ++k)
+        points.push_back(0.0917 * k + 0.00731);
+    for (double far : {50.3, 200.7, 1000.3}) {
+        points.push_back(far);
+        points.push_back(-far);
+    }
+    int defined = 0;
+    int holding = 0;
+    for (double t : points) {
+        const QHash<QString, double> value{{letter, t}};
+        const double left = RealValueOf(relation->firstChild, value);
+        const double right = RealValueOf(relation->lastChild, value);
+        if (!std::isfinite(left) || !std::isfinite(right))
+            continue;
+        ++defined;
+        if (RelationHolds(relation->type, left, right))
+            ++holding;
+    }
+    if (defined == 0)
+        return LetterVerdict::Undecided;
+    if (holding == 0)
+        return LetterVerdict::Nowhere;
+    return holding == defined ? LetterVerdict::Everywhere : LetterVerdict::Somewhere;
+}
+
 // One of names stands in the base of a power of node with a negative
 // exponent: x^(-1) is 1/x, a denominator the product rules may cancel
 // (x^2·x^(-1) = x) while 0 stays outside the problem's domain.
@@ -319,6 +364,15 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
                HoldsByValue(relation)) {
         scope.result = kEveryRealSolves;
         ReportCheckVerdict(scope, relation, true, changed, setBuilt);
+    } else if (const LetterVerdict overLetter = context->markerSeen
+                                                    ? VerdictOverOtherLetter(relation)
+                                                    : LetterVerdict::Undecided;
+               overLetter == LetterVerdict::Everywhere || overLetter == LetterVerdict::Somewhere) {
+        // Somewhere: the value stays, with the line it came to as its
+        // condition.
+        scope.result = kEveryRealSolves;
+        ReportCheckVerdict(scope, relation, true, changed, setBuilt,
+                           overLetter == LetterVerdict::Somewhere);
     } else {
         scope.result = kNoSolution;
         if (context->markerSeen) {

@@ -179,13 +179,19 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("found: y·∛(x/2)/x = 1/2 ends at x = ±2y^(3/2)")
         << QStringLiteral("(y*((1/2)*x)%1 3)/(x)=(1/2)").arg(QChar(0x00DD)) << none;
     // Found by the relation fuzz target: an absolute value beside a second
-    // letter, solved for x, loses a root of one of its two cases.
+    // letter, solved for x, lost the root of one of its two cases. The check
+    // came to a relation of y alone, |2y + 1| = 2y + 1, true for some values
+    // of y, and took the root for one that fails.
     QTest::newRow("found: |y·x/x - x·x/(2x)|·x/x - x·x/(2x) = 1/2 misses a root")
         << "(|(y*x)/(x)-((1/2)*x*x)/(x)|*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
-        << QStringLiteral("a root of one case of the absolute value is missing");
+        << none;
     QTest::newRow("found: 4y·|x/2|/x - x·x/(2x) = 1/2 misses a root")
         << "(4*y*|(1/2)*x|)/(x)-((1/2)*x*x)/(x)=(1/2)"
-        << QStringLiteral("a root of one case of the absolute value is missing");
+        << none;
+    QTest::newRow("|x - y| = 2") << "|x-y|=2" << none;
+    QTest::newRow("4y·|x|/x = 1") << "4*y*|x|/x=1" << none;
+    QTest::newRow("|x| = y") << "|x|=y" << none;
+    QTest::newRow("|y - x/2| = (x + 1)/2") << "|y-x/2|=(x+1)/2" << none;
     // Found by the relation fuzz target: beside a second letter the passes
     // went round until the guard stopped them. 2y·x^2 - 2x - 1 = 0 had its
     // square term written as (2y)·x^2, which reads the same, and the

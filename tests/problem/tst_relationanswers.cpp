@@ -634,6 +634,7 @@ void RelationAnswersTest::relationInOneOfItsLetters_data()
     QTest::newRow("regression: 2y^2·√x/x = 1") << "2*y^2*(xR2)/x=1" << "x" << "x = 4y^4";
     QTest::newRow("regression: y·∛x/x = 1/2")
         << "y*(xR3)/x=1/2" << "x" << "x ∈ {2^3/2·y^3/2, -2^3/2·y^3/2}";
+    QTest::newRow("|x - y| = 2") << "|x-y|=2" << "x" << "x ∈ {(y + 2), (y - 2)}";
     // Regression: 2y·x^2 was written as (2y)·x^2 and taken apart again.
     QTest::newRow("regression: 2y·x^2 - 2x - 1 = 0")
         << "2*y*x^2-2*x-1=0" << "x"

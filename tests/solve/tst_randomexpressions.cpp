@@ -119,6 +119,14 @@ void RandomExpressionsTest::simplifyAllEnds_data()
     // One more of that family; the target's passes go round on it too.
     QTest::newRow("found: 3x·x^(2/3) - 1.5x/(1.5x - 1.5)")
         << "3*x*x^(2/3)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
+    // Found by the same target, whose passes go round on it until the guard,
+    // at visibility None as the target runs it and at Medium.
+    QTest::newRow("found: ((1.5x)^2 - 1.5x)^2·x/6/(1.5x - 1.5) - 1.5x/(1.5x - 1.5), visibility None")
+        << "((1/6)*((1.5*x)^2-1.5*x)^2*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone
+        << QStringLiteral("the passes go round on it until the guard");
+    QTest::newRow("found: ((1.5x)^2 - 1.5x)^2·x/6/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
+        << "((1/6)*((1.5*x)^2-1.5*x)^2*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium
+        << QStringLiteral("the passes go round on it until the guard");
     // clang-format on
 }
 

@@ -103,6 +103,14 @@ QStringList Texts(std::initializer_list<int> codes)
     return texts;
 }
 
+QStringList Texts(const QList<int> &codes)
+{
+    QStringList texts;
+    for (int code : codes)
+        texts << MessageText(code);
+    return texts;
+}
+
 } // namespace
 
 class SolutionCheckTest : public QObject
@@ -123,6 +131,8 @@ private slots:
     void validAnswerEndsWithItsMessage();
     void wrongAnswerGivesItsFailureMessage();
     void refutedAnswerEndsTheSolving();
+    void answerWithAnotherLetter_data();
+    void answerWithAnotherLetter();
     void checkSubstitutesTheWholeName();
     void systemAnswer();
     void setAnswerIsCheckedValueByValue();
@@ -303,6 +313,59 @@ void SolutionCheckTest::refutedAnswerEndsTheSolving()
     ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.data->LastIndex(), lines);
     QCOMPARE(boxes.texts(), Texts({kNoFurtherSolution}));
+}
+
+// An answer that holds another letter comes, substituted, to a relation of
+// that letter alone: a value kept where it holds for some of the letter's
+// values (with the message that the check cannot decide it), refuted where
+// it holds for none, and valid where it holds for all.
+void SolutionCheckTest::answerWithAnotherLetter_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QList<int>>("messages");
+    QTest::addColumn<bool>("kept");
+    // Regression: the check came to |2y + 1| = 2y + 1, true for y >= -1/2,
+    // and took the value for one that fails, leaving no solution at all.
+    QTest::newRow("regression: |y - x/2| = (x + 1)/2 at x = y - 1/2 holds for y >= -1/2")
+        << "|y-x/2|=(x+1)/2" << "x=y-1/2"
+        << QList<int>{kCheckNotApplicable} << true;
+    QTest::newRow("|x| = y at x = y holds for y >= 0")
+        << "|x|=y" << "x=y" << QList<int>{kCheckNotApplicable} << true;
+    QTest::newRow("|x| = y at x = -y holds for y >= 0")
+        << "|x|=y" << "x=-y" << QList<int>{kCheckNotApplicable} << true;
+    QTest::newRow("|x - y| = 2 at x = y + 2 holds for every y")
+        << "|x-y|=2" << "x=y+2" << QList<int>{kCheckedSolutionValid} << true;
+    // Holds at y = -1/2 only: no value of a stretch of y.
+    QTest::newRow("|y - x/2| = (x + 1)/2 at x = -y - 3/2 holds at one y only")
+        << "|y-x/2|=(x+1)/2" << "x=-y-3/2"
+        << QList<int>{kCheckedSolutionNotValid, kSolutionSetUpdated} << false;
+    QTest::newRow("|x| + 1 = y - y at x = y holds for no y")
+        << "|x|+1=y-y" << "x=y"
+        << QList<int>{kCheckedSolutionNotValid, kSolutionSetUpdated} << false;
+    // clang-format on
+}
+
+void SolutionCheckTest::answerWithAnotherLetter()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, answer);
+    QFETCH(QList<int>, messages);
+    QFETCH(bool, kept);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    CheckPage page(problem);
+    page.Answer(answer);
+    const QString given = page.Last();
+    page.Run();
+    QCOMPARE(boxes.texts(), Texts(messages));
+    if (kept)
+        QCOMPARE(page.Last(), given);
+    else
+        QCOMPARE(page.Last(), Written("+Multiply(+Literal x, +Literal belongsto, +Literal null)"));
+    QCOMPARE(TreeText::Write(page.data->resultTree), page.Last());
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
 }
 
 // Regression: the check replaced the literals named by the first character
