@@ -327,7 +327,7 @@ void QuadraticTrinomialRulesTest::aTrinomialNoOrderFitsKeepsItsExponents()
     StepContext context(&harness.problem, false, false);
     FactoringRules rules(&context);
     Node_Object *sum = line->root;
-    sum->mark = 8;
+    sum->mark = NodeMark::ArrangeQuadraticTrinomial;
     bool changed = false;
     ArrangeQuadraticTrinomial(rules, sum, changed);
     QVERIFY(!changed);
