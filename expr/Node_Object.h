@@ -1,6 +1,7 @@
 // The base class of every expression node: tree links, type, sign, size, marks.
 #pragma once
 
+#include "expr/NodeMarks.h"
 #include "expr/NodePool.h"
 #include "expr/NodeTypes.h"
 #include "expr/OnDemandArray.h"
@@ -170,7 +171,7 @@ public:
     bool signSelected = false; // the minus glyph in front is selected
     int childCount = 0;
     int stage = 0;
-    int mark = 1; // 101: the rules leave the node unchanged
+    NodeMark mark = NodeMark::Plain;
     bool done = false;
     bool selected = false;
     bool grouped = false;

@@ -27,16 +27,6 @@
 
 namespace {
 
-constexpr int kWriteExplicitState = 6;
-constexpr int kFactorPowerState = 7;
-constexpr int kQuadraticTrinomialState = 8;
-constexpr int kFourTermGroupingState = 11;
-constexpr int kSquarePlusOneGroupingState = 13;
-constexpr int kTrinomialSquareState = 19;
-constexpr int kThreeThreeGroupingState = 20;
-constexpr int kSumOfSquaresState = 25;
-constexpr int kMoveLikeTermState = 27;
-constexpr int kCombineLikeTermsState = 28;
 // Private passes that must not factor the sums they simplify.
 
 constexpr int kArrangeLevel = 2;
@@ -402,11 +392,11 @@ void ArrangeForSquareOrCube(FactoringRules &rules, Node_Object *&sum, bool trino
 {
     changed = false;
     if (!trinomialMode && sum->childCount > 4) {
-        sum->mark = kQuadraticTrinomialState;
+        sum->mark = NodeMark::ArrangeQuadraticTrinomial;
         return;
     }
     if (sum->childCount == 2) {
-        sum->mark = kSumOfSquaresState;
+        sum->mark = NodeMark::CompleteSumOfSquares;
         return;
     }
     bool rewrite = false;
@@ -423,12 +413,13 @@ void ArrangeForSquareOrCube(FactoringRules &rules, Node_Object *&sum, bool trino
         PowerRoots found;
         const bool written = !trinomialMode && FindPowerTerms(rules, sum, 2, found) &&
                              IsBinomialPower(rules, sum, found);
-        sum->mark = written ? kWriteExplicitState : kQuadraticTrinomialState;
+        sum->mark =
+            written ? NodeMark::WriteSquareTermsExplicitly : NodeMark::ArrangeQuadraticTrinomial;
         return;
     }
     if (!rewrite) {
         Node_Object::DeleteSubtree(arranged);
-        sum->mark = kWriteExplicitState;
+        sum->mark = NodeMark::WriteSquareTermsExplicitly;
         return;
     }
     // Written in expansion order: x^2 + y^2 + 2·x·y → x^2 + 2·x·y + y^2.
@@ -437,7 +428,7 @@ void ArrangeForSquareOrCube(FactoringRules &rules, Node_Object *&sum, bool trino
                      kArrangeLevel);
     const char sign = arranged->sign == sum->sign ? '+' : '-';
     ClearDoneFlags(arranged);
-    ThroughBracket(arranged)->mark = kWriteExplicitState;
+    ThroughBracket(arranged)->mark = NodeMark::WriteSquareTermsExplicitly;
     // The negated expansion keeps its own minus in the sum's place.
     ReplaceSubtree(sum, arranged);
     arranged->sign = sign;
@@ -455,12 +446,12 @@ void WriteSquareTermsExplicitly(FactoringRules &rules, Node_Object *&sum, bool &
 {
     changed = false;
     if (sum->childCount == 4) {
-        sum->mark = kFactorPowerState;
+        sum->mark = NodeMark::FactorBinomialPower;
         return;
     }
     PowerRoots found;
     if (sum->childCount != 3 || !FindPowerTerms(rules, sum, 2, found)) {
-        sum->mark = kQuadraticTrinomialState;
+        sum->mark = NodeMark::ArrangeQuadraticTrinomial;
         return;
     }
     Node_Object *explicitSquare = BuildExplicitBinomialSquare(found);
@@ -469,17 +460,17 @@ void WriteSquareTermsExplicitly(FactoringRules &rules, Node_Object *&sum, bool &
     MatchFactors(sum, explicitSquare, 0, equal, rewrite);
     if ((equal && explicitSquare->factorFlag) || HasTerm(sum, explicitSquare->firstChild->next)) {
         Node_Object::DeleteSubtree(explicitSquare);
-        sum->mark = kFactorPowerState;
+        sum->mark = NodeMark::FactorBinomialPower;
         return;
     }
     if (!IsBinomialPower(rules, sum, found)) {
         Node_Object::DeleteSubtree(explicitSquare);
-        sum->mark = kQuadraticTrinomialState;
+        sum->mark = NodeMark::ArrangeQuadraticTrinomial;
         return;
     }
     // 9·x^2 + 12·x·y + 4·y^2 → (3·x)^2 + 2·(3·x)·(2·y) + (2·y)^2
     RewriteStep step(*rules.context, sum, "MakeBinomialTermsExplicit", kExplicitLevel);
-    explicitSquare->mark = kFactorPowerState;
+    explicitSquare->mark = NodeMark::FactorBinomialPower;
     step.Replace(sum, explicitSquare,
                  [](Explanation &text) { ExplanationFactorize::MakeBinomialTermsExplicit(text); });
     sum = explicitSquare;
@@ -492,7 +483,7 @@ void FactorBinomialPower(FactoringRules &rules, Node_Object *&sum, bool &changed
     PowerRoots found;
     if ((sum->childCount != 3 && sum->childCount != 4) || !FindPowerTerms(rules, sum, 2, found) ||
         !IsBinomialPower(rules, sum, found)) {
-        sum->mark = kQuadraticTrinomialState;
+        sum->mark = NodeMark::ArrangeQuadraticTrinomial;
         return;
     }
     // A^2 + 2·A·B + B^2 → (A + B)^2; A^3 + 3·A^2·B + 3·A·B^2 + B^3 → (A + B)^3
@@ -506,15 +497,15 @@ void TryTrinomialSquare(FactoringRules &rules, Node_Object *&sum, bool &changed)
 {
     changed = false;
     if (sum->childCount != 6) {
-        sum->mark = kNoFactoringLeft;
+        sum->mark = NodeMark::NoFactoringLeft;
         return;
     }
     ArrangeForSquareOrCube(rules, sum, true, changed);
     Node_Object *inner = ThroughBracket(sum);
-    if (IsPlus(inner) && inner->mark == kWriteExplicitState)
-        inner->mark = kTrinomialSquareState;
+    if (IsPlus(inner) && inner->mark == NodeMark::WriteSquareTermsExplicitly)
+        inner->mark = NodeMark::FactorTrinomialSquare;
     else
-        sum->mark = kThreeThreeGroupingState;
+        sum->mark = NodeMark::RearrangeThreeThree;
 }
 
 void FactorTrinomialSquare(FactoringRules &rules, Node_Object *&sum, bool &changed)
@@ -526,7 +517,7 @@ void FactorTrinomialSquare(FactoringRules &rules, Node_Object *&sum, bool &chang
     if (sum->childCount != 6 || !FindTrinomialRoots(rules, sum, found, &expansion, rewrite) ||
         IsParenthesis(expansion)) {
         Node_Object::DeleteSubtree(expansion);
-        sum->mark = kThreeThreeGroupingState;
+        sum->mark = NodeMark::RearrangeThreeThree;
         return;
     }
     Node_Object::DeleteSubtree(expansion);
@@ -545,7 +536,7 @@ void CompleteSumOfSquares(FactoringRules &rules, Node_Object *&sum, bool &change
                             ? BuildCompletingTerm(rules, first, last, true)
                             : nullptr;
     if (!term) {
-        sum->mark = kNoFactoringLeft;
+        sum->mark = NodeMark::NoFactoringLeft;
         return;
     }
     // A^2 + B^2 → A^2 + 2·A·B + B^2 − 2·A·B
@@ -558,7 +549,7 @@ void CompleteSumOfSquares(FactoringRules &rules, Node_Object *&sum, bool &change
     Node_Object::InsertChildAfter(term, sum, first);
     Node_Object::InsertChildAfter(copy, sum, last);
     ClearDoneFlags(sum);
-    sum->mark = kSquarePlusOneGroupingState;
+    sum->mark = NodeMark::FactorSquarePlusOne;
     step.Record(sum, [](Explanation &text) {
         ExplanationFactorize::AddSubtractSquareCompletingTerm(text);
     });
@@ -570,7 +561,7 @@ void CompleteTrinomialSquare(FactoringRules &rules, Node_Object *&sum, bool &cha
     changed = false;
     if (sum->childCount != 3 || sum->firstChild->sign != sum->lastChild->sign ||
         sum->firstChild->sign != sum->firstChild->next->sign) {
-        sum->mark = kNoFactoringLeft;
+        sum->mark = NodeMark::NoFactoringLeft;
         return;
     }
     Node_Object *t1 = sum->firstChild;
@@ -591,7 +582,7 @@ void CompleteTrinomialSquare(FactoringRules &rules, Node_Object *&sum, bool &cha
         MatchFactors(rest, term, 0, equal, rewrite);
     if (!term || !equal || !term->factorFlag) {
         Node_Object::DeleteSubtree(term);
-        sum->mark = kNoFactoringLeft;
+        sum->mark = NodeMark::NoFactoringLeft;
         return;
     }
     // A^2 + A·B + B^2 → A^2 + A·B + B^2 + A·B − A·B
@@ -606,7 +597,7 @@ void CompleteTrinomialSquare(FactoringRules &rules, Node_Object *&sum, bool &cha
     Node_Object::InsertChildAfter(term, sum, sum->lastChild);
     Node_Object::InsertChildAfter(copy, sum, term);
     ClearDoneFlags(sum);
-    sum->mark = kMoveLikeTermState;
+    sum->mark = NodeMark::MovePositiveLikeTerm;
     step.Record(sum,
                 [](Explanation &text) { ExplanationFactorize::AddSubtractCompletingTerm(text); });
     changed = true;
@@ -616,13 +607,13 @@ void MovePositiveLikeTerm(FactoringRules &rules, Node_Object *&sum, bool &change
 {
     changed = false;
     if (sum->childCount != 5) {
-        sum->mark = kNoFactoringLeft;
+        sum->mark = NodeMark::NoFactoringLeft;
         return;
     }
     // P + R + Q + T − T → P + R + T + Q − T
     RewriteStep step(*rules.context, sum, "GroupPositiveLikeTerms", kCompletingTermLevel);
     MoveAfter(sum->lastChild->previous, sum->firstChild->next);
-    sum->mark = kCombineLikeTermsState;
+    sum->mark = NodeMark::CombineCompletingTerms;
     step.Record(sum, [](Explanation &text) { ExplanationFactorize::GroupPositiveLikeTerms(text); });
     changed = true;
 }
@@ -637,7 +628,7 @@ void CombineCompletingTerms(FactoringRules &rules, Node_Object *&sum, bool &chan
     if (term)
         MatchFactors(rest, term, 0, equal, rewrite);
     if (!term || !equal || !term->factorFlag || rest->sign != term->sign) {
-        sum->mark = kNoFactoringLeft;
+        sum->mark = NodeMark::NoFactoringLeft;
         return;
     }
     // P + R + T + Q − T → P + 2·T + Q − T, R equal to T
@@ -663,7 +654,7 @@ void CombineCompletingTerms(FactoringRules &rules, Node_Object *&sum, bool &chan
         product->sign = sign;
     }
     ClearDoneFlags(sum);
-    sum->mark = kFourTermGroupingState;
+    sum->mark = NodeMark::RearrangeTwoTwo;
     step.Record(sum,
                 [](Explanation &text) { ExplanationFactorize::CombineGroupedLikeTerms(text); });
     changed = true;

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kSquareLevel = 4;
-constexpr int kFoldState = 30;
 
 } // namespace
 
@@ -51,7 +50,7 @@ void CompleteSquareInTrinomial(FactoringRules &rules, Node_Object *&sum, bool &c
     first = sum->firstChild;
     bool completed = false;
     CanCompleteSquare(first, variable, completed);
-    sum->mark = kFoldState;
+    sum->mark = NodeMark::FoldCompletedSquare;
     if (!completed)
         return;
     changed = true;
@@ -82,5 +81,5 @@ void FoldCompletedSquare(FactoringRules &rules, Node_Object *&sum, bool &changed
         if (sum->firstChild)
             sum->firstChild->done = true;
     }
-    sum->mark = kNoFactoringLeft;
+    sum->mark = NodeMark::NoFactoringLeft;
 }

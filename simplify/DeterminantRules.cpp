@@ -30,7 +30,7 @@ Node_Object *EntryProduct(Node_Object *a, Node_Object *b, Tree_Object *line)
     AppendNode(product, a);
     AppendNode(product, b);
     // 1·4 − 2·3 shows every entry: the 1 goes in a later step of its own.
-    product->mark = kShowAsBuiltMark;
+    product->mark = NodeMark::ShowAsBuilt;
     return product;
 }
 
@@ -120,7 +120,7 @@ Node_Object *ExpandDeterminantByTopRow(const Node_Object *determinant)
         AppendNode(product, DetachedCopyOf(EntryAt(determinant, 0, c), line));
         AppendNode(product, CopyRows(determinant, 1, c, true, line));
         product->sign = c % 2 == 0 ? '+' : '-';
-        product->mark = kShowAsBuiltMark;
+        product->mark = NodeMark::ShowAsBuilt;
     }
     return sum;
 }

@@ -649,9 +649,6 @@ constexpr int kGcfLevel = 4;
 // The dispatcher runs at most this many methods in one call: a chain that
 // returns from its last method to its first still ends.
 constexpr int kMaxMethodRuns = 64;
-// The states that prepare and factor a difference or sum of powers.
-constexpr int kPreparePowerDifferenceState = 3;
-constexpr int kFactorPowerDifferenceState = 4;
 
 // The prime powers of the list, ascending: p, or p^k for a run of k equal
 // primes. Each prime is written with all its digits.
@@ -751,7 +748,8 @@ void ProbeIntegerFactoring(FactoringRules &rules, Node_Object *&sum, bool &chang
     // numbers as they stand where they already share their divisor: its
     // factor 4 would otherwise come out as 2^2 and be evaluated back
     // between the grouping's steps.
-    const bool inGroup = rules.mode > 1 && rules.mode < kNoFactoringLeft;
+    const bool inGroup =
+        rules.mode > NodeMark::FirstFactoring && rules.mode < NodeMark::NoFactoringLeft;
     {
         QuietWork quiet(*rules.context);
         Node_Object *copy = DetachedCopy(sum);
@@ -775,9 +773,9 @@ void ProbeIntegerFactoring(FactoringRules &rules, Node_Object *&sum, bool &chang
         }
         if (factored && !helps && IsPlus(copy)) {
             bool prepared = false;
-            copy->mark = kPreparePowerDifferenceState;
+            copy->mark = NodeMark::PreparePowerDifference;
             RunFactoringMethod(rules, copy, prepared);
-            if (IsPlus(copy) && copy->mark == kFactorPowerDifferenceState)
+            if (IsPlus(copy) && copy->mark == NodeMark::FactorPowerDifference)
                 RunFactoringMethod(rules, copy, powersHelp);
         }
         Node_Object::DeleteSubtree(copy);
@@ -786,7 +784,7 @@ void ProbeIntegerFactoring(FactoringRules &rules, Node_Object *&sum, bool &chang
         FactorIntegers(rules, sum, changed);
     // After the primes of a power difference the next call finds no
     // integer left and goes on to the common factor.
-    sum->mark = powersHelp && changed ? kFirstFactoringState : 2;
+    sum->mark = powersHelp && changed ? NodeMark::FirstFactoring : NodeMark::CommonFactor;
 }
 
 // The sums directly inside a product's factors (or their brackets).
@@ -803,96 +801,125 @@ void FactorSumFactor(FactoringRules &rules, Node_Object *&sum, bool &local)
 void RunFactoringMethod(FactoringRules &rules, Node_Object *&sum, bool &changed)
 {
     switch (sum->mark) {
-    case 1: // prime factors of the integers, where they let a common factor show
+    // prime factors of the integers, where they let a common factor show
+    case NodeMark::FirstFactoring:
         ProbeIntegerFactoring(rules, sum, changed);
         break;
-    case 2: // a·g + b·g → g·(a + b)
+    // a·g + b·g → g·(a + b)
+    case NodeMark::CommonFactor:
         FactorOutGCF(rules, sum, changed);
         if (IsPlus(sum))
-            sum->mark = 3;
+            sum->mark = NodeMark::PreparePowerDifference;
         break;
-    case 3: // A^n ± B^n: powers written out, the positive term first
+    // A^n ± B^n: powers written out, the positive term first
+    case NodeMark::PreparePowerDifference:
         PreparePowerDifference(rules, sum, changed);
         break;
-    case 4: // A^n − B^n → (A − B)·(A^(n−1) + … + B^(n−1)), and sums of odd powers
+    // A^n − B^n → (A − B)·(A^(n−1) + … + B^(n−1)), and sums of odd powers
+    case NodeMark::FactorPowerDifference:
         FactorPowerDifference(rules, sum, changed);
         break;
-    case 5: // the square or cube of a binomial written in expansion order
+    // the square or cube of a binomial written in expansion order
+    case NodeMark::ArrangeSquareOrCube:
         ArrangeForSquareOrCube(rules, sum, false, changed);
         break;
-    case 6: // A^2 + 2·A·B + B^2 with A and B explicit
+    // A^2 + 2·A·B + B^2 with A and B explicit
+    case NodeMark::WriteSquareTermsExplicitly:
         WriteSquareTermsExplicitly(rules, sum, changed);
         break;
-    case 7: // A^2 + 2·A·B + B^2 → (A + B)^2, and the cube
+    // A^2 + 2·A·B + B^2 → (A + B)^2, and the cube
+    case NodeMark::FactorBinomialPower:
         FactorBinomialPower(rules, sum, changed);
         break;
-    case 8: // three terms in the order A·R^2 + B·R + C, the leading term positive
+    // three terms in the order A·R^2 + B·R + C, the leading term positive
+    case NodeMark::ArrangeQuadraticTrinomial:
         ArrangeQuadraticTrinomial(rules, sum, changed);
         break;
-    case 9: // A·(R)^2 + B·R + C with the square written out
+    // A·(R)^2 + B·R + C with the square written out
+    case NodeMark::MakeTrinomialSquareExplicit:
         MakeTrinomialSquareExplicit(rules, sum, changed);
         break;
-    case 10: // B·R split into P·R + M·R, or the roots by the quadratic formula
+    // B·R split into P·R + M·R, or the roots by the quadratic formula
+    case NodeMark::FactorQuadraticTrinomial:
         FactorQuadraticTrinomial(rules, sum, changed);
         break;
-    case 11: // four terms put in an order that groups 2+2 or 3+1
+    // four terms put in an order that groups 2+2 or 3+1
+    case NodeMark::RearrangeTwoTwo:
         RearrangeTwoTwo(rules, sum, changed);
         break;
-    case 12: // (a·x + a·y) + (b·x + b·y) → a·(x + y) + b·(x + y)
-    case 13: // (A^2 + 2·A·B + B^2) − C^2 → (A + B)^2 − C^2
+    // (a·x + a·y) + (b·x + b·y) → a·(x + y) + b·(x + y)
+    case NodeMark::FactorTwoTwo:
+    // (A^2 + 2·A·B + B^2) − C^2 → (A + B)^2 − C^2
+    case NodeMark::FactorSquarePlusOne:
         FactorGroupsOfFour(rules, sum, changed);
         break;
-    case 14: // the groups are factored: the common factor comes next
-    case 22:
-        sum->mark = kFirstFactoringState;
+    // the groups are factored: the common factor comes next
+    case NodeMark::Grouped:
+    case NodeMark::GroupedAlike:
+        sum->mark = NodeMark::FirstFactoring;
         break;
-    case 15: // five terms put in an order that groups 3+2
+    // five terms put in an order that groups 3+2
+    case NodeMark::RearrangeThreeTwo:
         RearrangeThreeTwo(rules, sum, changed);
         break;
-    case 16: // (A^2 + 2·A·B + B^2) + (c·A + c·B) → (A + B)^2 + c·(A + B)
+    // (A^2 + 2·A·B + B^2) + (c·A + c·B) → (A + B)^2 + c·(A + B)
+    case NodeMark::FactorThreeTwo:
         FactorThreeTwo(rules, sum, changed);
         break;
-    case 18: // six terms tried as the square of a trinomial
+    // six terms tried as the square of a trinomial
+    case NodeMark::TryTrinomialSquare:
         TryTrinomialSquare(rules, sum, changed);
         break;
-    case 19: // A^2 + B^2 + C^2 + 2·A·B + 2·B·C + 2·A·C → (A + B + C)^2
+    // A^2 + B^2 + C^2 + 2·A·B + 2·B·C + 2·A·C → (A + B + C)^2
+    case NodeMark::FactorTrinomialSquare:
         FactorTrinomialSquare(rules, sum, changed);
         break;
-    case 20: // six terms put in an order that groups 3+3
+    // six terms put in an order that groups 3+3
+    case NodeMark::RearrangeThreeThree:
         RearrangeThreeThree(rules, sum, changed);
         break;
-    case 21: // (a·x + a·y + a·z) + (b·x + b·y + b·z) → a·(x + y + z) + b·(x + y + z)
+    // (a·x + a·y + a·z) + (b·x + b·y + b·z) → a·(x + y + z) + b·(x + y + z)
+    case NodeMark::FactorThreeThree:
         FactorThreeThree(rules, sum, changed);
         break;
-    case 23: // six terms put in an order that groups 3+2+1
+    // six terms put in an order that groups 3+2+1
+    case NodeMark::RearrangeThreeTwoOne:
         RearrangeThreeTwoOne(rules, sum, changed);
         break;
-    case 24: // (A^2 + 2·A·B + B^2) + (c·A + c·B) + d, the first two groups factored
+    // (A^2 + 2·A·B + B^2) + (c·A + c·B) + d, the first two groups factored
+    case NodeMark::FactorThreeTwoOne:
         FactorThreeTwoOne(rules, sum);
         break;
-    case 31: // a·x^2 + b·x + c + d → a·x^2 + b·x + (c + d), a trinomial to factor
+    // a·x^2 + b·x + c + d → a·x^2 + b·x + (c + d), a trinomial to factor
+    case NodeMark::TryConstantGroup:
         TryConstantGroup(rules, sum, changed);
         break;
-    case 29: // (a·R^2 + b·R) + c: the coefficient out, then the square completed
+    // (a·R^2 + b·R) + c: the coefficient out, then the square completed
+    case NodeMark::CompleteSquareInTrinomial:
         CompleteSquareInTrinomial(rules, sum, changed);
         break;
-    case 30: // the completed square folded
+    // the completed square folded
+    case NodeMark::FoldCompletedSquare:
         FoldCompletedSquare(rules, sum, changed);
         break;
-    case 25: // A^2 + B^2 → A^2 + 2·A·B + B^2 − 2·A·B, 2·A·B a perfect square
+    // A^2 + B^2 → A^2 + 2·A·B + B^2 − 2·A·B, 2·A·B a perfect square
+    case NodeMark::CompleteSumOfSquares:
         CompleteSumOfSquares(rules, sum, changed);
         break;
-    case 26: // A^2 + A·B + B^2 → A^2 + A·B + B^2 + A·B − A·B, A·B a perfect square
+    // A^2 + A·B + B^2 → A^2 + A·B + B^2 + A·B − A·B, A·B a perfect square
+    case NodeMark::CompleteTrinomialSquare:
         CompleteTrinomialSquare(rules, sum, changed);
         break;
-    case 27: // P + R + Q + T − T → P + R + T + Q − T
+    // P + R + Q + T − T → P + R + T + Q − T
+    case NodeMark::MovePositiveLikeTerm:
         MovePositiveLikeTerm(rules, sum, changed);
         break;
-    case 28: // P + R + T + Q − T → P + 2·T + Q − T
+    // P + R + T + Q − T → P + 2·T + Q − T
+    case NodeMark::CombineCompletingTerms:
         CombineCompletingTerms(rules, sum, changed);
         break;
     default:
-        sum->mark = kNoFactoringLeft;
+        sum->mark = NodeMark::NoFactoringLeft;
         break;
     }
 }
@@ -1013,7 +1040,7 @@ void FactorOutGCF(FactoringRules &rules, Node_Object *&sum, bool &changed)
     Node_Object *bracket = product->lastChild;
     changed = true;
     step.Record(product, [](Explanation &e) { ExplanationFactorize::FactorOutGCF(e); });
-    product->mark += 1;
+    product->mark = NextFactoringState(product->mark);
 
     // Coarser views see the quotient finished in the same step.
     const int visibility = context.problem->visibilityLevel;
@@ -1043,7 +1070,7 @@ void BuildGCFProduct(Node_Object *&sum, Node_Object *common)
     }
     sum->done = false;
     sum->stage = 0;
-    sum->mark = 1;
+    sum->mark = NodeMark::FirstFactoring;
     Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
     // A sum shared by the terms stands in brackets as a factor.
     const auto appendFactor = [product](Node_Object *factor) {
@@ -1140,8 +1167,8 @@ Node_Object *FactorInSum(FactoringRules &rules, Node_Object *node, bool &changed
     if (!SumNeedsFactoring(node, rules))
         return node;
     // A sum with a radical below it is tried from its first method every time.
-    if (rules.mode == 1)
-        node->mark = kFirstFactoringState;
+    if (rules.mode == NodeMark::FirstFactoring)
+        node->mark = NodeMark::FirstFactoring;
     FactorPolynomial(rules, node, changed);
     return node;
 }
@@ -1176,30 +1203,31 @@ void FactorPolynomial(FactoringRules &rules, Node_Object *&node, bool &changed)
 void RunFactoringMethods(FactoringRules &rules, Node_Object *&node, bool &changed)
 {
     const int stage = node->stage;
-    if (node->mark == kKeepMark)
+    if (node->mark == NodeMark::Keep)
         return;
-    if (node->mark < kFirstFactoringState || node->mark > kNoFactoringLeft)
-        node->mark = kFirstFactoringState;
+    if (node->mark < NodeMark::FirstFactoring || node->mark > NodeMark::NoFactoringLeft)
+        node->mark = NodeMark::FirstFactoring;
     for (int runs = 0; runs < kMaxMethodRuns; ++runs) {
         RunFactoringMethod(rules, node, changed);
         if (!IsPlus(node))
             break;
-        if (node->mark == kNoFactoringLeft && rules.mode <= kNoFactoringLeft)
+        if (node->mark == NodeMark::NoFactoringLeft && rules.mode <= NodeMark::NoFactoringLeft)
             break;
         if (changed)
             break;
     }
     if (!node)
         return;
-    if (node->mark == kNoFactoringLeft || !IsPlus(node)) {
+    if (node->mark == NodeMark::NoFactoringLeft || !IsPlus(node)) {
         if (IsPlus(node))
-            node->mark = kFirstFactoringState;
+            node->mark = NodeMark::FirstFactoring;
         return;
     }
     // The sum's machine runs its factoring stage again in the next pass.
     node->stage = stage - 1;
     // A trinomial about to be split keeps its terms open for the split.
-    if (node->childCount > 2 && !(node->mark == 10 && node->childCount == 3)) {
+    if (node->childCount > 2 &&
+        !(node->mark == NodeMark::FactorQuadraticTrinomial && node->childCount == 3)) {
         for (Node_Object *term = node->firstChild; term; term = term->next)
             term->done = true;
     }
@@ -1617,7 +1645,7 @@ void FactorIntegerUnderRoot(FactoringRules &rules, Node_Object *&node, bool &cha
     Node_Object *radical = node ? node->parent : nullptr;
     if (!IsValue(node) || !IsType(radical, NodeType::Root) || radical->firstChild != node ||
         !IsValue(radical->lastChild) || ValueOf(radical->lastChild) < 2.0 ||
-        node->mark == kKeepMark)
+        node->mark == NodeMark::Keep)
         return;
     const double index = ValueOf(radical->lastChild);
     const std::vector<double> primes = PrimeFactors(ValueOf(node));

@@ -2,6 +2,8 @@
 // common factor.
 #pragma once
 
+#include "expr/NodeMarks.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -13,8 +15,10 @@ class FactoringRules
 public:
     explicit FactoringRules(StepContext *context);
 
-    // 32 normally; 1 asks the sum rule to mark the sum it factors.
-    int mode = 32;
+    // NoFactoringLeft normally; FirstFactoring asks the sum rule to mark the
+    // sum it factors. A group loop lowers it to the last state its group may
+    // run through.
+    NodeMark mode = NodeMark::NoFactoringLeft;
     // The sum is a part of a fraction in lowest terms: a divisor its numbers
     // share cannot reduce the fraction, so they are not written in their
     // primes for it (the simplifier would multiply them back at once).
@@ -29,9 +33,8 @@ public:
 bool DivideOutFactor(Node_Object *&part, const Node_Object *factor);
 
 // --- The dispatcher ---------------------------------------------------------
-// The factoring state of a sum (its mark) names the method to run next.
-constexpr int kFirstFactoringState = 1;
-constexpr int kNoFactoringLeft = 32;
+// The factoring state of a sum (its mark, a NodeMark) names the method to
+// run next.
 
 // The sum stage's entry: factors the sum unless the problem holds factoring
 // back; returns the node in the sum's place.

@@ -68,12 +68,13 @@ bool SumNeedsFactoring(Node_Object *n, FactoringRules &rules)
             c = HasExpandableFactor(child, rules.context);
     }
     const bool d = IsBaseOfPowerOrRoot(n) || (IsMultiply(p) && IsBaseOfPowerOrRoot(p));
-    const bool e = IsMultiply(p) && IsPlus(p->parent) && p->parent->mark == 14 &&
+    const bool e = IsMultiply(p) && IsPlus(p->parent) && p->parent->mark == NodeMark::Grouped &&
                    FractionIsReduced(p->parent, rules);
-    const bool f = p && ((n->mark != 1 && p->mark != 22) || (manipulated && IsMultiply(p)));
+    const bool f = p && ((n->mark != NodeMark::Plain && p->mark != NodeMark::GroupedAlike) ||
+                         (manipulated && IsMultiply(p)));
     const bool g = IsDenominator(n) && ContainsRoot(n);
     const bool h = SumHasImaginaryPart(n);
 
-    rules.mode = HasRootBelow(n) ? 1 : 32;
+    rules.mode = HasRootBelow(n) ? NodeMark::FirstFactoring : NodeMark::NoFactoringLeft;
     return (a || b || c || d || e || f) && !g && !h;
 }

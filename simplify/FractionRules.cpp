@@ -175,8 +175,8 @@ Node_Object *SimplifyFraction(FractionRules &rules, Node_Object *node)
         [](int, Node_Object *&fraction) {
             // A new run factors sum parts from their first method.
             for (Node_Object *part = fraction->firstChild; part; part = part->next) {
-                if (IsPlus(part) && part->mark != kKeepMark)
-                    part->mark = kFirstFactoringState;
+                if (IsPlus(part) && part->mark != NodeMark::Keep)
+                    part->mark = NodeMark::FirstFactoring;
             }
         });
 }

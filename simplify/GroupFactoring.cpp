@@ -13,15 +13,8 @@
 
 namespace {
 
-// The dispatcher's states that these operations run one method of.
-constexpr int kPreparePowerDifference = 3;
-constexpr int kFactorPowerDifference = 4;
-constexpr int kArrangeSquareOrCube = 5;
-constexpr int kWriteTermsExplicitly = 6;
-constexpr int kFactorBinomialPower = 7;
-
 // Runs the method of one state on the sum.
-void RunState(FactoringRules &rules, Node_Object *&sum, int state, bool &changed)
+void RunState(FactoringRules &rules, Node_Object *&sum, NodeMark state, bool &changed)
 {
     sum->mark = state;
     RunFactoringMethod(rules, sum, changed);
@@ -61,10 +54,10 @@ bool TryPowerDifference(FactoringRules &rules, Node_Object *&group)
     StepContext &context = *rules.context;
     const bool saved = context.SuspendExplain();
     bool prepared = false;
-    RunState(rules, group, kPreparePowerDifference, prepared);
+    RunState(rules, group, NodeMark::PreparePowerDifference, prepared);
     bool factored = false;
     if (IsPlus(group))
-        RunState(rules, group, kFactorPowerDifference, factored);
+        RunState(rules, group, NodeMark::FactorPowerDifference, factored);
     context.ResumeExplain(saved);
     return prepared || factored;
 }
@@ -129,7 +122,7 @@ void FactorBinomialPowerNow(FactoringRules &rules, Node_Object *&sum, bool &chan
     if (!IsPlus(sum))
         return;
     bool arranged = false;
-    RunState(rules, sum, kArrangeSquareOrCube, arranged);
-    if (IsPlus(sum) && sum->mark == kWriteTermsExplicitly)
-        RunState(rules, sum, kFactorBinomialPower, changed);
+    RunState(rules, sum, NodeMark::ArrangeSquareOrCube, arranged);
+    if (IsPlus(sum) && sum->mark == NodeMark::WriteSquareTermsExplicitly)
+        RunState(rules, sum, NodeMark::FactorBinomialPower, changed);
 }

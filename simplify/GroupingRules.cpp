@@ -33,22 +33,11 @@ namespace {
 constexpr int kRearrangeLevel = 2;
 constexpr int kGroupingLevel = 4;
 
-// The states of the grouping methods and the ones they lead to.
-constexpr int kTwoTwo = 12;
-constexpr int kSquarePlusOne = 13;
-constexpr int kGrouped = 14;
-constexpr int kThreeTwoSearch = 15;
-constexpr int kThreeTwo = 16;
-constexpr int kTrinomialSquareSearch = 18;
-constexpr int kThreeThree = 21;
-constexpr int kThreeTwoOneSearch = 23;
-constexpr int kThreeTwoOne = 24;
-constexpr int kConstantGroup = 31;
 // The limits of the group loops: the states a group's own factoring may
 // run through before the loop lets it be.
-constexpr int kFirstGroupLimit = 8;
-constexpr int kSecondGroupLimit = 5;
-constexpr int kThreeThreeLimit = 11;
+constexpr NodeMark kFirstGroupLimit = NodeMark::ArrangeQuadraticTrinomial;
+constexpr NodeMark kSecondGroupLimit = NodeMark::ArrangeSquareOrCube;
+constexpr NodeMark kThreeThreeLimit = NodeMark::RearrangeTwoTwo;
 // A group loop runs at most this many methods.
 constexpr int kMaxGroupMethods = 32;
 // The problem's quadratic methods.
@@ -111,12 +100,12 @@ void FinishGroup(FactoringRules &rules, Node_Object *bracket)
 // The dispatcher on a group's content, one method a call once a method
 // has changed it, while the content is a sum whose state is within limit;
 // then the group is finished.
-void FactorGroupByDispatcher(FactoringRules &rules, Node_Object *bracket, int limit)
+void FactorGroupByDispatcher(FactoringRules &rules, Node_Object *bracket, NodeMark limit)
 {
     if (!IsParenthesis(bracket) || !bracket->firstChild)
         return;
     Node_Object *content = bracket->firstChild;
-    const int mode = rules.mode;
+    const NodeMark mode = rules.mode;
     rules.mode = limit;
     bool local = false;
     for (int runs = 0; runs < kMaxGroupMethods && IsPlus(content); ++runs) {
@@ -208,7 +197,7 @@ bool MatchesTrinomial(FactoringRules &rules, const Node_Object *sum, const QStri
         return false;
     Node_Object *copy = DetachedCopy(sum);
     // A copy below the rebuilding states is only tested, never rebuilt.
-    copy->mark = kFirstFactoringState;
+    copy->mark = NodeMark::FirstFactoring;
     bool found = false;
     for (int i = 0; i < orders.size() && !found; ++i) {
         Node_Object *discriminant = nullptr;
@@ -421,25 +410,25 @@ void RearrangeTwoTwo(FactoringRules &rules, Node_Object *&sum, bool &changed)
 {
     changed = false;
     if (sum->childCount != 4) {
-        sum->mark = kThreeTwoSearch;
+        sum->mark = NodeMark::RearrangeThreeTwo;
         return;
     }
-    int next = kConstantGroup;
+    NodeMark next = NodeMark::TryConstantGroup;
     const QString order =
         FirstPassingOrder(rules, sum, OrdersOf(4),
                           [&next](FactoringRules &r, const Node_Object *s, const QString &o) {
                               if (TestTwoTwoOrder(r, s, o)) {
-                                  next = kTwoTwo;
+                                  next = NodeMark::FactorTwoTwo;
                                   return true;
                               }
                               if (TestSquarePlusOneOrder(r, s, o)) {
-                                  next = kSquarePlusOne;
+                                  next = NodeMark::FactorSquarePlusOne;
                                   return true;
                               }
                               return false;
                           });
     if (!order.isEmpty()) {
-        if (next == kTwoTwo)
+        if (next == NodeMark::FactorTwoTwo)
             ApplyFoundOrder(
                 rules, sum, order, "RearrangeTwoTwo",
                 [](Explanation &e) { ExplanationFactorize::GroupingRearrangeTwoTwo(e); }, changed);
@@ -455,7 +444,7 @@ void RearrangeTwoTwo(FactoringRules &rules, Node_Object *&sum, bool &changed)
 void FactorGroupsOfFour(FactoringRules &rules, Node_Object *&sum, bool &changed)
 {
     changed = false;
-    const bool twoTwo = sum->mark == kTwoTwo;
+    const bool twoTwo = sum->mark == NodeMark::FactorTwoTwo;
     StepContext &context = *rules.context;
     RewriteStep step(context, sum, "FactorGroupsOfFour", kGroupingLevel);
     Node_Object *grouped = MakeGroupedCopy(rules, sum, Identity(sum->childCount),
@@ -476,7 +465,7 @@ void FactorGroupsOfFour(FactoringRules &rules, Node_Object *&sum, bool &changed)
         context.ResumeExplain(saved);
     }
     changed = true;
-    grouped->mark = kGrouped;
+    grouped->mark = NodeMark::Grouped;
     grouped->stage = kSumFactoringStage;
     StepText text;
     if (twoTwo)
@@ -492,24 +481,24 @@ void RearrangeThreeTwo(FactoringRules &rules, Node_Object *&sum, bool &changed)
 {
     changed = false;
     if (sum->childCount != 5) {
-        sum->mark = kTrinomialSquareSearch;
+        sum->mark = NodeMark::TryTrinomialSquare;
         return;
     }
     const QString order = FirstPassingOrder(rules, sum, OrdersOf(5), TestThreeTwoOrder);
     if (order.isEmpty()) {
-        sum->mark = kConstantGroup;
+        sum->mark = NodeMark::TryConstantGroup;
         return;
     }
     ApplyFoundOrder(
         rules, sum, order, "RearrangeThreeTwo",
         [](Explanation &e) { ExplanationFactorize::GroupingRearrangeThreeTwo(e); }, changed);
-    sum->mark = kThreeTwo;
+    sum->mark = NodeMark::FactorThreeTwo;
 }
 
 void FactorThreeTwo(FactoringRules &rules, Node_Object *&sum, bool &changed)
 {
     changed = false;
-    if (sum->mark != kThreeTwo || sum->childCount != 5)
+    if (sum->mark != NodeMark::FactorThreeTwo || sum->childCount != 5)
         return;
     StepContext &context = *rules.context;
     RewriteStep step(context, sum, "FactorThreeTwo", kGroupingLevel);
@@ -546,13 +535,13 @@ void RearrangeThreeThree(FactoringRules &rules, Node_Object *&sum, bool &changed
                               ? FirstPassingOrder(rules, sum, OrdersOf(6), TestThreeThreeOrder)
                               : QString();
     if (order.isEmpty()) {
-        sum->mark = kThreeTwoOneSearch;
+        sum->mark = NodeMark::RearrangeThreeTwoOne;
         return;
     }
     ApplyFoundOrder(
         rules, sum, order, "RearrangeThreeThree",
         [](Explanation &e) { ExplanationFactorize::GroupingRearrangeThreeThree(e); }, changed);
-    sum->mark = kThreeThree;
+    sum->mark = NodeMark::FactorThreeThree;
 }
 
 void FactorThreeThree(FactoringRules &rules, Node_Object *&sum, bool &changed)
@@ -570,7 +559,7 @@ void FactorThreeThree(FactoringRules &rules, Node_Object *&sum, bool &changed)
         for (Node_Object *bracket = grouped->firstChild; bracket;) {
             Node_Object *following = bracket->next;
             Node_Object *content = bracket->firstChild;
-            const int mode = rules.mode;
+            const NodeMark mode = rules.mode;
             rules.mode = kThreeThreeLimit;
             bool local = false;
             if (IsPlus(content))
@@ -599,13 +588,13 @@ void RearrangeThreeTwoOne(FactoringRules &rules, Node_Object *&sum, bool &change
                               ? FirstPassingOrder(rules, sum, orders, TestThreeTwoOneOrder)
                               : QString();
     if (order.isEmpty()) {
-        sum->mark = kNoFactoringLeft;
+        sum->mark = NodeMark::NoFactoringLeft;
         return;
     }
     ApplyFoundOrder(
         rules, sum, order, "RearrangeThreeTwoOne",
         [](Explanation &e) { ExplanationFactorize::GroupingRearrangeThreeTwoOne(e); }, changed);
-    sum->mark = kThreeTwoOne;
+    sum->mark = NodeMark::FactorThreeTwoOne;
 }
 
 void FactorThreeTwoOne(FactoringRules &rules, Node_Object *&sum)
@@ -620,7 +609,7 @@ void FactorThreeTwoOne(FactoringRules &rules, Node_Object *&sum)
     }
     // The square of the first group is shown with its own steps.
     Node_Object *content = sum->firstChild->firstChild;
-    const int mode = rules.mode;
+    const NodeMark mode = rules.mode;
     rules.mode = kFirstGroupLimit;
     for (int runs = 0; runs < kMaxGroupMethods && IsPlus(content); ++runs) {
         bool local = false;
@@ -643,7 +632,7 @@ void FactorThreeTwoOne(FactoringRules &rules, Node_Object *&sum)
             step.Record(
                 sum, [](Explanation &e) { ExplanationFactorize::GroupingThreeTwoOneTrinomial(e); });
     }
-    sum->mark = kGrouped;
+    sum->mark = NodeMark::Grouped;
     sum->stage = kSumFactoringStage;
 }
 
@@ -658,7 +647,7 @@ void TryConstantGroup(FactoringRules &rules, Node_Object *&sum, bool &changed)
                          (method == kFactoringMethod || method == kFormulaMethod);
     const QString name = context.SolveFor();
     if (!formula) {
-        sum->mark = kNoFactoringLeft;
+        sum->mark = NodeMark::NoFactoringLeft;
         return;
     }
     // Terms of one power of the variable whose coefficients hold another
@@ -678,7 +667,7 @@ void TryConstantGroup(FactoringRules &rules, Node_Object *&sum, bool &changed)
     const bool bracketed = constants >= 2;
     if (withVariable != 2 || (!gathered && !bracketed)) {
         Node_Object::DeleteSubtree(copy);
-        sum->mark = kNoFactoringLeft;
+        sum->mark = NodeMark::NoFactoringLeft;
         return;
     }
     if (bracketed)
@@ -689,7 +678,7 @@ void TryConstantGroup(FactoringRules &rules, Node_Object *&sum, bool &changed)
                                 : IsFactorableTrinomial(rules, copy, orders);
     Node_Object::DeleteSubtree(copy);
     if (!found) {
-        sum->mark = kNoFactoringLeft;
+        sum->mark = NodeMark::NoFactoringLeft;
         return;
     }
     // The dispatcher starts over on the regrouped sum in the same call.
@@ -703,7 +692,7 @@ void TryConstantGroup(FactoringRules &rules, Node_Object *&sum, bool &changed)
         GroupConstantTerms(sum, rules);
         step.Record(sum, [](Explanation &e) { ExplanationFactorize::GroupConstantTerms(e); });
     }
-    sum->mark = kFirstFactoringState;
+    sum->mark = NodeMark::FirstFactoring;
 }
 
 namespace {

@@ -354,7 +354,7 @@ void AddFractionsOverLCD(LcdRules &rules, Node_Object *&sum, bool noResimplify, 
         context.ResumeExplain(saved);
     }
     // The new numerator is not factored again.
-    sum->mark = kNoFactoringLeft;
+    sum->mark = NodeMark::NoFactoringLeft;
     ClearDoneFlags(sum);
     Node_Object *result = TidyNode(fraction, false);
     if (IsDive(result) && IsPlus(result->firstChild))

@@ -43,9 +43,9 @@ constexpr int kConstantELevel = 4;
 constexpr int kConstantPiLevel = 1;
 constexpr int kMixedLevel = 4;
 // Marks that keep the silent clean-up off a node's children.
-constexpr int kKeepChildrenMarks[] = {4, 7, 10};
-// The mark every node has after construction.
-constexpr int kPlainMark = 1;
+constexpr NodeMark kKeepChildrenMarks[] = {NodeMark::FactorPowerDifference,
+                                           NodeMark::FactorBinomialPower,
+                                           NodeMark::FactorQuadraticTrinomial};
 // The last rule stage of the number machine.
 constexpr int kLastValueStage = 1;
 
@@ -415,8 +415,8 @@ void RemoveTrivialities(NodeSimplifier &simplifier, Node_Object *&root)
     if (parent && std::find(std::begin(kKeepChildrenMarks), std::end(kKeepChildrenMarks),
                             parent->mark) != std::end(kKeepChildrenMarks))
         return;
-    if (IsMultiply(root) && root->mark == kShowAsBuiltMark) {
-        root->mark = kPlainMark;
+    if (IsMultiply(root) && root->mark == NodeMark::ShowAsBuilt) {
+        root->mark = NodeMark::Plain;
     } else if (IsMultiply(root)) {
         bool changed = false;
         RemoveUnitFactors(simplifier, root, changed);

@@ -18,8 +18,3 @@ Node_Object *ReplaceE(NodeSimplifier &simplifier, Node_Object *node);
 Node_Object *ReplacePi(NodeSimplifier &simplifier, Node_Object *node);
 // The silent clean-up: trivial factors, zero terms and unit powers go.
 void RemoveTrivialities(NodeSimplifier &simplifier, Node_Object *&root);
-// A product that a rule built to be shown as it stands (the a·d of a
-// determinant) carries this mark: the clean-up of the pass that built it
-// keeps its factors 1, and the product rules remove them later with a step
-// of their own. The clean-up puts the node's mark back to the plain one.
-constexpr int kShowAsBuiltMark = 45;

@@ -45,7 +45,6 @@ constexpr double kRadiansPerDegree = 0.0174532925;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 // A sum argument of a logarithm whose factoring stage is running.
 constexpr int kSumFactoringStage = 5;
-constexpr int kFactoredMark = 32;
 
 // The signed value of a number, or of a bracketed number with both signs.
 double ArgumentValue(const Node_Object *argument)
@@ -546,7 +545,7 @@ void ExpansionPass(NodeSimplifier &simplifier, Node_Object *&node, bool &changed
     if (!changed && IsLog(node)) {
         Node_Object *argument = ThroughBracket(node->firstChild);
         const bool factoring = IsPlus(argument) && argument->stage == kSumFactoringStage &&
-                               argument->mark != kFactoredMark;
+                               argument->mark != NodeMark::NoFactoringLeft;
         if (!factoring) {
             simplifier.SimplifyNode(argument, false);
             changed = simplifier.context->changed;

@@ -95,8 +95,6 @@ namespace {
 
 constexpr int kPrepareLevel = 3;
 constexpr int kFactorLevel = 4;
-constexpr int kFactorState = 4;
-constexpr int kSquareOrCubeState = 5;
 
 } // namespace
 
@@ -104,11 +102,11 @@ void PreparePowerDifference(FactoringRules &rules, Node_Object *&sum, bool &chan
 {
     changed = false;
     if (!IsPlus(sum) || sum->childCount != 2) {
-        sum->mark = kSquareOrCubeState;
+        sum->mark = NodeMark::ArrangeSquareOrCube;
         return;
     }
     if (IsLiteral(sum->firstChild) || IsLiteral(sum->lastChild)) {
-        sum->mark = kNoFactoringLeft;
+        sum->mark = NodeMark::NoFactoringLeft;
         return;
     }
     const bool difference = sum->firstChild->sign != sum->lastChild->sign;
@@ -119,7 +117,7 @@ void PreparePowerDifference(FactoringRules &rules, Node_Object *&sum, bool &chan
     const bool swap = difference && sum->firstChild->sign == '-';
     const bool negate = AllChildrenNegative(sum);
     if (!applicable || !(first.rewrite || second.rewrite || swap || negate)) {
-        sum->mark = applicable ? kFactorState : kSquareOrCubeState;
+        sum->mark = applicable ? NodeMark::FactorPowerDifference : NodeMark::ArrangeSquareOrCube;
         return;
     }
     // −A^n − B^n: the minus goes outside and the sum inside keeps its
@@ -143,7 +141,7 @@ void PreparePowerDifference(FactoringRules &rules, Node_Object *&sum, bool &chan
         sum->firstChild->done = true;
     if (sum->lastChild)
         sum->lastChild->done = true;
-    sum->mark += 1;
+    sum->mark = NextFactoringState(sum->mark);
     changed = true;
     Node_Object *place = sum;
     const bool explicit1 = first.rewrite;
@@ -158,7 +156,7 @@ void FactorPowerDifference(FactoringRules &rules, Node_Object *&sum, bool &chang
 {
     changed = false;
     if (!IsPlus(sum) || sum->childCount != 2) {
-        sum->mark = kSquareOrCubeState;
+        sum->mark = NodeMark::ArrangeSquareOrCube;
         return;
     }
     const bool difference = sum->firstChild->sign != sum->lastChild->sign;
@@ -169,7 +167,7 @@ void FactorPowerDifference(FactoringRules &rules, Node_Object *&sum, bool &chang
     // The bases are the n-th roots only once both powers are written out.
     if (n < 2 || !first.ok || !second.ok || first.rewrite || second.rewrite) {
         Node_Object::DeleteSubtree(copy);
-        sum->mark = kSquareOrCubeState;
+        sum->mark = NodeMark::ArrangeSquareOrCube;
         return;
     }
     RewriteStep step(*rules.context, sum, "FactorPowerDifference", kFactorLevel);

@@ -38,11 +38,6 @@
 
 namespace {
 
-constexpr int kExplicitState = 9;
-constexpr int kFactorState = 10;
-constexpr int kGroupingState = 11;
-constexpr int kCompletingTermState = 26;
-constexpr int kCompleteSquareState = 29;
 constexpr int kArrangeLevel = 2;
 constexpr int kExplicitLevel = 3;
 constexpr int kSplitLevel = 4;
@@ -679,7 +674,7 @@ void MatchQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, Node_Obje
         parts->r = DetachedCopy(r);
     }
     needsExplicit = notExplicit || completing;
-    if (index == 0 && sum->mark >= kExplicitState) {
+    if (index == 0 && sum->mark >= NodeMark::MakeTrinomialSquareExplicit) {
         RebuildQuadraticTrinomial(sum, a, b, r, constant);
         a = b = nullptr;
         if (completing) {
@@ -699,7 +694,7 @@ void ArrangeQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &c
     StepContext &context = *rules.context;
     Data &problem = *context.problem;
     if (!IsPlus(sum) || sum->childCount != 3) {
-        sum->mark = kGroupingState;
+        sum->mark = NodeMark::RearrangeTwoTwo;
         return;
     }
     const bool formula = FormulaApplies(rules, sum);
@@ -739,7 +734,7 @@ void ArrangeQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &c
     }
     if (switchedOff) {
         problem.pendingMessage = kQuadraticSolvingOff;
-        sum->mark = kNoFactoringLeft;
+        sum->mark = NodeMark::NoFactoringLeft;
         return;
     }
     if (position < 0) {
@@ -751,20 +746,21 @@ void ArrangeQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &c
             problem.quadraticMethod = kFormulaMethod;
             if (FormulaApplies(rules, sum)) {
                 ArrangeQuadraticTrinomial(rules, sum, changed);
-                if (sum->mark == kCompletingTermState)
+                if (sum->mark == NodeMark::CompleteTrinomialSquare)
                     problem.quadraticFormulaRequested = false;
                 return;
             }
         }
-        sum->mark = kCompletingTermState;
+        sum->mark = NodeMark::CompleteTrinomialSquare;
         return;
     }
     bool reordered = false;
     if (position > 0) {
         ApplyTermOrder(sum, orders.at(position), reordered);
-        sum->mark = kExplicitState;
+        sum->mark = NodeMark::MakeTrinomialSquareExplicit;
     } else {
-        sum->mark = needsExplicit ? kExplicitState : kFactorState;
+        sum->mark = needsExplicit ? NodeMark::MakeTrinomialSquareExplicit
+                                  : NodeMark::FactorQuadraticTrinomial;
     }
     bool inverted = false;
     if (sum->firstChild->sign == '-') {
@@ -787,7 +783,7 @@ void MakeTrinomialSquareExplicit(FactoringRules &rules, Node_Object *&sum, bool 
     changed = false;
     StepContext &context = *rules.context;
     if (!IsPlus(sum) || sum->childCount != 3) {
-        sum->mark = kGroupingState;
+        sum->mark = NodeMark::RearrangeTwoTwo;
         return;
     }
     RewriteStep step(context, sum, "MakeTrinomialSquareExplicit", kExplicitLevel);
@@ -799,10 +795,11 @@ void MakeTrinomialSquareExplicit(FactoringRules &rules, Node_Object *&sum, bool 
                             found, needsExplicit, 0);
     Node_Object::DeleteSubtree(d);
     if (!found) {
-        sum->mark = kCompletingTermState;
+        sum->mark = NodeMark::CompleteTrinomialSquare;
         return;
     }
-    const int next = completing ? kCompleteSquareState : kFactorState;
+    const NodeMark next =
+        completing ? NodeMark::CompleteSquareInTrinomial : NodeMark::FactorQuadraticTrinomial;
     sum = TidyNode(sum, false);
     sum->mark = next;
     if (!needsExplicit)
@@ -823,7 +820,7 @@ void FactorQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &ch
     changed = false;
     StepContext &context = *rules.context;
     if (!IsPlus(sum) || sum->childCount != 3) {
-        sum->mark = kGroupingState;
+        sum->mark = NodeMark::RearrangeTwoTwo;
         return;
     }
     const bool formula = FormulaApplies(rules, sum);
@@ -833,14 +830,14 @@ void FactorQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &ch
     bool needsExplicit = false;
     if (formula) {
         Node_Object *copy = DetachedCopy(sum);
-        copy->mark = kFactorState;
+        copy->mark = NodeMark::FactorQuadraticTrinomial;
         Node_Object *place = copy;
         TrinomialParts parts;
         MatchQuadraticTrinomial(rules, place, d, QStringLiteral("123"), false, found, needsExplicit,
                                 1, &parts);
         Node_Object::DeleteSubtree(place);
         if (!d) {
-            sum->mark = kGroupingState;
+            sum->mark = NodeMark::RearrangeTwoTwo;
             return;
         }
         Node_Object *p = BuildQuadraticRoot(rules, sum, parts, d, '+', true);
@@ -856,7 +853,7 @@ void FactorQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &ch
     MatchQuadraticTrinomial(rules, sum, d, QStringLiteral("123"), true, found, needsExplicit, 0,
                             &parts);
     if (!d) {
-        sum->mark = kGroupingState;
+        sum->mark = NodeMark::RearrangeTwoTwo;
         return;
     }
     Node_Object *p = BuildQuadraticRoot(rules, sum, parts, d, '+', false);
@@ -867,7 +864,7 @@ void FactorQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &ch
     if (!IsIntegralExpression(p) || !IsIntegralExpression(m)) {
         Node_Object::DeleteSubtree(p);
         Node_Object::DeleteSubtree(m);
-        sum->mark = kNoFactoringLeft;
+        sum->mark = NodeMark::NoFactoringLeft;
         return;
     }
     Node_Object *x = TrinomialVariable(sum, parts);
@@ -897,6 +894,6 @@ void FactorQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &ch
         Node_Object *term = NthChild(sum, i);
         context.RunUntilStableQuiet(term, StepPurpose::Simplify);
     }
-    sum->mark = kGroupingState;
+    sum->mark = NodeMark::RearrangeTwoTwo;
     context.problem->quadraticFormulaRequested = false;
 }

@@ -44,8 +44,6 @@ constexpr int kHideIndexLevel = 1;
 constexpr int kGroupLevel = 2;
 constexpr int kSplitLevel = 3;
 constexpr int kReshapeLevel = 4;
-// The mark every node has after construction.
-constexpr int kPlainMark = 1;
 // Whole numbers are exact in a double up to here.
 constexpr double kLargestWhole = 9007199254740992.0;
 
@@ -144,13 +142,13 @@ bool SplitPowerForIndex(Node_Object *&factor, const Node_Object *index)
         return false;
     const double m = std::trunc(ValueOf(index));
     if (!IsValue(exponent) || m < 1.0 || ValueOf(exponent) > kLargestWhole) {
-        factor->mark = kRemovableRadicandMark;
+        factor->mark = NodeMark::RemovableRadicand;
         return false;
     }
     const double e = std::trunc(ValueOf(exponent));
     const double r = std::fmod(e, m);
     if (r == 0.0) {
-        factor->mark = kRemovableRadicandMark;
+        factor->mark = NodeMark::RemovableRadicand;
         return false;
     }
     Tree_Object *line = factor->owner;
@@ -168,7 +166,7 @@ bool SplitPowerForIndex(Node_Object *&factor, const Node_Object *index)
         }
         AppendChild(product, power);
     }
-    product->firstChild->mark = kRemovableRadicandMark;
+    product->firstChild->mark = NodeMark::RemovableRadicand;
     factor = ReplaceSubtree(factor, product);
     return true;
 }
@@ -411,21 +409,21 @@ void GroupRemovableFactors(NodeSimplifier &simplifier, Node_Object *&radical, bo
         return;
     int marked = 0;
     for (Node_Object *factor = radicand->firstChild; factor; factor = factor->next)
-        if (factor->mark == kRemovableRadicandMark)
+        if (factor->mark == NodeMark::RemovableRadicand)
             ++marked;
     if (marked == 0 || marked == radicand->childCount) {
         // Nothing to group: the distribution has nothing to take out either.
         for (Node_Object *factor = radicand->firstChild; factor; factor = factor->next)
-            if (factor->mark == kRemovableRadicandMark)
-                factor->mark = kPlainMark;
+            if (factor->mark == NodeMark::RemovableRadicand)
+                factor->mark = NodeMark::Plain;
         ++radical->stage;
         return;
     }
     // One factor that leaves, already first, before one that stays: the
     // grouping would write the radical as it stands.
     if (marked == 1 && radicand->childCount == 2 &&
-        radicand->firstChild->mark == kRemovableRadicandMark) {
-        radicand->firstChild->mark = kPlainMark;
+        radicand->firstChild->mark == NodeMark::RemovableRadicand) {
+        radicand->firstChild->mark = NodeMark::Plain;
         return;
     }
     // The factors that leave come first, as one group: A·B·C → (A·C)·B.
@@ -434,8 +432,8 @@ void GroupRemovableFactors(NodeSimplifier &simplifier, Node_Object *&radical, bo
     Node_Object *group = NodeBuilder::Operator(NodeType::Multiply, line);
     for (Node_Object *factor = radicand->firstChild; factor;) {
         Node_Object *next = factor->next;
-        if (factor->mark == kRemovableRadicandMark) {
-            factor->mark = kPlainMark;
+        if (factor->mark == NodeMark::RemovableRadicand) {
+            factor->mark = NodeMark::Plain;
             AppendChild(group, Unlinked(factor));
         }
         factor = next;

@@ -137,6 +137,6 @@ void GroupTermsBySizes(FactoringRules &, Node_Object *&sum, const QString &sizes
     for (; next < terms.size(); ++next)
         AppendChild(outer, terms[next]);
     ReplaceSubtree(sum, outer);
-    outer->mark = kFirstFactoringState;
+    outer->mark = NodeMark::FirstFactoring;
     sum = outer;
 }

@@ -91,7 +91,7 @@ void ClearDone(Node_Object *node, bool leavesToo)
 {
     // A kept part stays as it is; on a relation the mark only says that
     // its radical was raised to its index, and its sides are cleared.
-    if (!node || (node->mark == kKeepMark && !IsRelation(node)))
+    if (!node || (node->mark == NodeMark::Keep && !IsRelation(node)))
         return;
     if (leavesToo || node->firstChild)
         node->done = false;

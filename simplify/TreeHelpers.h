@@ -67,8 +67,8 @@ Node_Object *ThroughBracket(Node_Object *node);
 Node_Object *CloneWithLinks(const Node_Object *node);
 
 // --- Done flags and private passes ------------------------------------------
-// Clears the done flags of the subtree, leaves included; a node marked 101
-// (keep) is skipped with its subtree.
+// Clears the done flags of the subtree, leaves included; a node marked Keep
+// is skipped with its subtree.
 void ClearDoneFlags(Node_Object *node);
 // The same, but leaves keep their done flags.
 void ClearInnerDoneFlags(Node_Object *node);

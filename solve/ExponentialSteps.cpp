@@ -39,7 +39,6 @@
 namespace {
 
 constexpr int kStepLevel = 4;
-constexpr int kIndexUsedMark = 1;
 constexpr int kZeroProductStage = 14;
 constexpr int kExponentsStage = 24;
 
@@ -308,7 +307,7 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
         relation->restart = true;
         return;
     }
-    if (outer && !IsType(outer, NodeType::Root) && relation->mark == kKeepMark &&
+    if (outer && !IsType(outer, NodeType::Root) && relation->mark == NodeMark::Keep &&
         RadicalOfVariableInside(scope, outer->firstChild, names)) {
         // The sides were just raised to remove a radical that is no whole
         // term of its side (2·(i·√x − √2·x)·√2/2 = 1): the radical is still
@@ -319,7 +318,7 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
         relation->restart = true;
         return;
     }
-    if (outer && IsRadicalForm(outer) && relation->mark == kKeepMark) {
+    if (outer && IsRadicalForm(outer) && relation->mark == NodeMark::Keep) {
         // Both sides were raised once already and the radical still stands
         // on the other side as well (-900x^2·√x = ... − 9900x·√x ...):
         // raising them again leaves it there, in a relation of twice the
@@ -388,9 +387,9 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
         }
         Node_Object::SetOwnerRecursive(relation->owner, multiplier);
         if (radical) {
-            outer->mark = kIndexUsedMark;
+            outer->mark = NodeMark::Plain;
             outer->done = false;
-            relation->mark = kKeepMark;
+            relation->mark = NodeMark::Keep;
         }
         const bool twoSolutions = evenEquationRoot && !IsZero(relation->lastChild);
         if (relation->lastChild->sign == '-')
@@ -400,7 +399,7 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
         const OwnedNode shown = Owned(DetachedCopy(multiplier));
         RewriteStep step(*context, relation, "ExponentiateBothSides", kStepLevel);
         const int stage = relation->stage;
-        const int mark = relation->mark;
+        const NodeMark mark = relation->mark;
         MoveTermAcross(scope, new Pow_Object(relation->owner), relation, multiplier);
         relation->stage = stage;
         relation->mark = mark;

@@ -41,9 +41,6 @@
 
 namespace {
 
-// The mark the factoring rules leave on a sum they are done with.
-constexpr int kFactoredMark = 32;
-
 bool HasSeveralChildren(const Node_Object *node)
 {
     return node && node->childCount > 1;
@@ -61,7 +58,7 @@ bool HasFractionChild(const Node_Object *node)
 
 bool IsUnfactoredSum(const Node_Object *node)
 {
-    return IsPlus(node) && node->mark != kFactoredMark;
+    return IsPlus(node) && node->mark != NodeMark::NoFactoringLeft;
 }
 
 bool IsBracketedUnfactoredSum(const Node_Object *node)
@@ -269,8 +266,8 @@ bool ManipulateFactor(StepContext &context, Node_Object *&target)
         FactorPolynomial(rules, work, changed);
         // A sum split into groups still owes its common factor: left to a
         // pass, the groups would be multiplied out again.
-        const bool more =
-            (IsPlus(work) && work->mark != kFactoredMark) || IsBracketedUnfactoredSum(work);
+        const bool more = (IsPlus(work) && work->mark != NodeMark::NoFactoringLeft) ||
+                          IsBracketedUnfactoredSum(work);
         problem->factoringPending = more;
         target = bracket ? bracket : work;
         return ReportUnchanged(context, changed);
@@ -301,7 +298,7 @@ bool ManipulateFactorAll(StepContext &context, Node_Object *&target)
     // The factoring runs out of sight; the whole of it is one step.
     RewriteStep step(context, target, "FactorAll", 0);
     Node_Object *saved = DetachedCopy(target);
-    target->mark = 1;
+    target->mark = NodeMark::FirstFactoring;
     bool factored = true;
     if (!(IsValue(target) && IsZero(target))) {
         // The fraction rules factor a numerator while they look for factors

@@ -160,7 +160,7 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
         changed = true;
         return;
     }
-    if (ContainsRoot(relation) && relation->mark != kKeepMark) {
+    if (ContainsRoot(relation) && relation->mark != NodeMark::Keep) {
         bool found = false;
         KeepEvenRootOfEvenPower(scope, relation, names, found);
     }
@@ -499,7 +499,7 @@ void KeepEvenRootOfEvenPower(SolveScope &scope, Node_Object *node, const QString
         Node_Object *power = variable ? variable->parent : nullptr;
         if (IsPower(power) && power->firstChild == variable &&
             IsEvenPositiveNumber(power->lastChild)) {
-            child->mark = kKeepMark;
+            child->mark = NodeMark::Keep;
             child->done = true;
             found = true;
         }

@@ -36,9 +36,6 @@ constexpr int kSwitchLevel = 2;
 constexpr int kStepLevel = 4;
 // The sum's own stage after its terms were moved.
 constexpr int kMovedSumStage = 6;
-// Marks of the factoring rules on a sum: 32 none left, 30 at its stage 6.
-constexpr int kFactoringDone = 32;
-constexpr int kFactoringAtSix = 30;
 constexpr int kFactoredSumStage = 7;
 constexpr int kNumbersRightStage = 32;
 // The first stage of the zero-product path of the equation machine.
@@ -300,9 +297,10 @@ void DropNegativeSignLeft(SolveScope &scope, Node_Object *&relation, const QStri
     inner->done = false;
     bool factoredAtSix = false;
     if (IsPlus(inner)) {
-        if (inner->mark == kFactoringDone)
-            inner->mark = 1;
-        factoredAtSix = inner->stage == kMovedSumStage && inner->mark == kFactoringAtSix;
+        if (inner->mark == NodeMark::NoFactoringLeft)
+            inner->mark = NodeMark::FirstFactoring;
+        factoredAtSix =
+            inner->stage == kMovedSumStage && inner->mark == NodeMark::FoldCompletedSquare;
     }
     bool simplified = false;
     SimplifySubtreeNow(scope, simplified,

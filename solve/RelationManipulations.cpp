@@ -417,26 +417,28 @@ bool ManipulateQuadraticForm(StepContext &context, Node_Object *&target)
     problem.quadraticFormulaRequested = true;
     FactoringRules rules(&context);
     Node_Object *left = relation->firstChild;
-    left->mark = 8;
+    left->mark = NodeMark::ArrangeQuadraticTrinomial;
     bool changed = false;
     ArrangeQuadraticTrinomial(rules, left, changed);
     if (IsParenthesis(left)) {
         NodeSimplifier simplifier(&context);
         left = SimplifyParenthesis(simplifier, left);
     }
-    const int mark = left ? left->mark : 0;
+    const NodeMark mark = left ? left->mark : NodeMark::Plain;
     bool solved = false;
-    if (mark == 9) {
+    if (mark == NodeMark::MakeTrinomialSquareExplicit) {
         bool explicitSquare = false;
         MakeTrinomialSquareExplicit(rules, left, explicitSquare);
         changed = changed || explicitSquare;
     }
-    if ((mark == 9 || mark == 10) && IsPlus(left))
+    if ((mark == NodeMark::MakeTrinomialSquareExplicit ||
+         mark == NodeMark::FactorQuadraticTrinomial) &&
+        IsPlus(left))
         FactorQuadraticTrinomial(rules, left, solved);
     problem.quadraticMethod = method;
     problem.rootNumbering = numbering;
     problem.quadraticFormulaRequested = requested;
-    if (mark != 9 && mark != 10)
+    if (mark != NodeMark::MakeTrinomialSquareExplicit && mark != NodeMark::FactorQuadraticTrinomial)
         return RefuseManipulation(context, kQuadraticFormulaNotApplicable);
     return ReportUnchanged(context, changed || solved);
 }

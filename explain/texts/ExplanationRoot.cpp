@@ -361,7 +361,7 @@ void ExplanationRoot::SplitRemovableFactor(Explanation &step, int n)
                    "NOTE: %n is the number of factors.", n);
     for (Node_Object *factor = radicand ? radicand->firstChild : nullptr; factor;
          factor = factor->next)
-        if (factor->mark == kRemovableRadicandMark)
+        if (factor->mark == NodeMark::RemovableRadicand)
             text += QStringLiteral("<p>%1</p>").arg(step.AddNodeImage(factor));
     step.html = text + kCenterEnd;
 }

@@ -8,10 +8,6 @@
 class Explanation;
 class Node_Object;
 
-// The mark of a radicand factor whose exponent is a whole multiple of the
-// index, set by the radical rules until the factor is grouped.
-constexpr int kRemovableRadicandMark = 102;
-
 // A translation context with no instances.
 class ExplanationRoot
 {

@@ -317,14 +317,14 @@ void LinkOperationsTest::clearFlagsResetsDoneAndStage()
     Node_Object *x = NodePath::Below(line->root, "1/1");
     x->done = true;
     x->stage = 3;
-    x->mark = 101;
+    x->mark = NodeMark::Keep;
     line->root->done = true;
     line->root->stage = 7;
     Node_Object::ClearFlagsRecursive(line->root);
     QVERIFY(!x->done && !line->root->done);
     QCOMPARE(x->stage, 0);
     QCOMPARE(line->root->stage, 0);
-    QCOMPARE(x->mark, 101);
+    QCOMPARE(x->mark, NodeMark::Keep);
 }
 
 void LinkOperationsTest::updateValuesRereadsNumberTexts()

@@ -62,7 +62,7 @@ void NodeModelTest::freshNodeHasTheDefaults()
     QCOMPARE(node.type, 0);
     QCOMPARE(node.sign, '+');
     QCOMPARE(node.SignText(), QStringLiteral("+"));
-    QCOMPARE(node.mark, 1);
+    QCOMPARE(node.mark, NodeMark::Plain);
     QVERIFY(node.factorFlag);
     QVERIFY(!node.factorMark);
     QCOMPARE(node.size.x, -1);
@@ -362,7 +362,7 @@ void NodeModelTest::copyKeepsRuleFieldsAndResetsMarks()
 {
     Node_Object *tree = Build("+Multiply(+Value 2, +Literal x)");
     tree->stage = 4;
-    tree->mark = 101;
+    tree->mark = NodeMark::Keep;
     tree->done = true;
     tree->grouped = true;
     tree->factorFlag = false;
@@ -379,7 +379,7 @@ void NodeModelTest::copyKeepsRuleFieldsAndResetsMarks()
     tree->firstChild->signSelected = true;
     Node_Object *copy = tree->CloneSubtree();
     QCOMPARE(copy->stage, 4);
-    QCOMPARE(copy->mark, 101);
+    QCOMPARE(copy->mark, NodeMark::Keep);
     QVERIFY(copy->done && copy->grouped && !copy->factorFlag && copy->factorMark);
     QVERIFY(copy->restart && copy->explain && copy->resimplify);
     QCOMPARE(copy->spare, 9);

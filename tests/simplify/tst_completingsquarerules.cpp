@@ -23,10 +23,10 @@ bool RunState(StepHarness &harness, int state, State method, int &mark)
     return harness.Transform([&](StepContext &context, Node_Object *&root) {
         FactoringRules rules(&context);
         Node_Object *sum = root->firstChild;
-        sum->mark = state;
+        sum->mark = static_cast<NodeMark>(state);
         bool changed = false;
         method(rules, sum, changed);
-        mark = sum->mark;
+        mark = int(sum->mark);
         return changed;
     });
 }
@@ -67,7 +67,7 @@ void CompletingSquareRulesTest::aLeadingCoefficientIsFactoredOutThenTheSquareCom
     QVERIFY(RunState(harness, 29, CompleteSquareInTrinomial, mark));
     QCOMPARE(mark, 30);
     QVERIFY(RunState(harness, 30, FoldCompletedSquare, mark));
-    QCOMPARE(mark, int(kNoFactoringLeft));
+    QCOMPARE(mark, int(NodeMark::NoFactoringLeft));
     QCOMPARE(harness.Rules(), QStringList{QStringLiteral("FoldCompletedSquare")});
     // 2(x + 2)^2 + 2·(-4) + 3, the half 8/4 reduced where it stands.
     QVERIFY2(
@@ -109,7 +109,7 @@ void CompletingSquareRulesTest::nothingToFoldRecordsNoStep()
     Prepare(harness);
     int mark = 0;
     QVERIFY(!RunState(harness, 30, FoldCompletedSquare, mark));
-    QCOMPARE(mark, int(kNoFactoringLeft));
+    QCOMPARE(mark, int(NodeMark::NoFactoringLeft));
     QCOMPARE(harness.problem.LastIndex(), 0);
 }
 

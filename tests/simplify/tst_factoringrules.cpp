@@ -346,13 +346,13 @@ void FactoringRulesTest::dispatcherEndsWhenNoMethodApplies()
     Tree_Object *line = harness.problem.LastLine();
     StepContext context(&harness.problem, false, false, &RunStepPass);
     FactoringRules rules(&context);
-    rules.mode = mode;
+    rules.mode = static_cast<NodeMark>(mode);
     Node_Object *sum = line->root;
     bool changed = false;
     RunFactoringMethods(rules, sum, changed);
     QVERIFY(!changed);
     QCOMPARE(sum, line->root);
-    QCOMPARE(sum->mark, kFirstFactoringState);
+    QCOMPARE(sum->mark, NodeMark::FirstFactoring);
     QVERIFY(line->explanations.empty());
 }
 

@@ -84,7 +84,7 @@ void FactoringTestsTest::fractionIsReducedLeavesTheTree()
     QVERIFY(!FractionIsReduced(t.node, rules));
     QCOMPARE(TreeText::Write(t.node), QStringLiteral("+Dive(+Value 6, +Value 9)"));
     QCOMPARE(t.node->type, int(NodeType::Dive));
-    QCOMPARE(rules.mode, 32);
+    QCOMPARE(rules.mode, NodeMark::NoFactoringLeft);
 }
 
 void FactoringTestsTest::underRelationAtStage_data()
@@ -184,11 +184,11 @@ void FactoringTestsTest::sumNeedsFactoring()
     Node_Object *sum = NodePath::Below(t.node, path);
     QVERIFY(sum);
     QCOMPARE(sum->type, int(NodeType::Plus));
-    sum->mark = sumMark;
+    sum->mark = static_cast<NodeMark>(sumMark);
     FactoringRules rules(nullptr);
-    rules.mode = 7;
+    rules.mode = NodeMark::FactorBinomialPower;
     QCOMPARE(SumNeedsFactoring(sum, rules), factor);
-    QCOMPARE(rules.mode, mode);
+    QCOMPARE(int(rules.mode), mode);
 }
 
 void FactoringTestsTest::manipulationFactorsSumsInProducts()

@@ -167,13 +167,13 @@ void FractionRulesTest::newRunFactorsSumPartsFromTheStart()
     StepHarness harness(QStringLiteral("(x + 1)/(y + 2)"));
     Tree_Object *line = harness.problem.LastLine();
     Node_Object *fraction = line->root;
-    fraction->firstChild->mark = 20;
-    fraction->lastChild->mark = 101;
+    fraction->firstChild->mark = NodeMark::RearrangeThreeThree;
+    fraction->lastChild->mark = NodeMark::Keep;
     StepContext context(&harness.problem, false, false, &RunStepPass);
     FractionRules rules(&context);
     fraction = SimplifyFraction(rules, fraction);
-    QCOMPARE(fraction->firstChild->mark, 1);
-    QCOMPARE(fraction->lastChild->mark, 101);
+    QCOMPARE(fraction->firstChild->mark, NodeMark::FirstFactoring);
+    QCOMPARE(fraction->lastChild->mark, NodeMark::Keep);
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
 

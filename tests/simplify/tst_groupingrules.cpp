@@ -44,7 +44,7 @@ void FactorFrom(StepHarness &harness, int state)
     bool first = true;
     const auto factor = [&first, state](StepContext &context, Node_Object *&root) {
         if (first && root)
-            root->mark = state;
+            root->mark = static_cast<NodeMark>(state);
         first = false;
         FactoringRules rules(&context);
         bool changed = false;
@@ -168,13 +168,13 @@ void GroupingRulesTest::noOrderFitsEndsTheChain()
     StepContext context(&harness.problem, false, false, &RunStepPass);
     FactoringRules rules(&context);
     Node_Object *sum = line->root;
-    sum->mark = state;
+    sum->mark = static_cast<NodeMark>(state);
     bool changed = false;
     RunFactoringMethods(rules, sum, changed);
     QVERIFY(!changed);
     QCOMPARE(sum, line->root);
     QCOMPARE(TreeText::Write(sum), ParsedText(problem));
-    QCOMPARE(sum->mark, kFirstFactoringState);
+    QCOMPARE(sum->mark, NodeMark::FirstFactoring);
     QVERIFY(line->explanations.empty());
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
@@ -204,14 +204,14 @@ void GroupingRulesTest::constantGroupLeavesAFactorableTrinomial_data()
 
     const QString grouped = ParsedText("x^2 + 2x + (3 - 6)");
     QTest::newRow("factoring, x^2 + 2x - 3 factors")
-        << "x^2 + 3 + 2x - 6 = 0" << 0 << grouped << kFirstFactoringState;
-    QTest::newRow("the formula") << "x^2 + 3 + 2x - 6 = 0" << 2 << grouped << kFirstFactoringState;
+        << "x^2 + 3 + 2x - 6 = 0" << 0 << grouped << int(NodeMark::FirstFactoring);
+    QTest::newRow("the formula") << "x^2 + 3 + 2x - 6 = 0" << 2 << grouped << int(NodeMark::FirstFactoring);
     QTest::newRow("completing the square is left to its own rules")
-        << "x^2 + 3 + 2x - 6 = 0" << 1 << ParsedText("x^2 + 3 + 2x - 6") << kNoFactoringLeft;
+        << "x^2 + 3 + 2x - 6 = 0" << 1 << ParsedText("x^2 + 3 + 2x - 6") << int(NodeMark::NoFactoringLeft);
     QTest::newRow("x^2 + 2x + 7 has no factors")
-        << "x^2 + 3 + 2x + 4 = 0" << 0 << ParsedText("x^2 + 3 + 2x + 4") << kNoFactoringLeft;
+        << "x^2 + 3 + 2x + 4 = 0" << 0 << ParsedText("x^2 + 3 + 2x + 4") << int(NodeMark::NoFactoringLeft);
     QTest::newRow("an expression is no side to solve")
-        << "x^2 + 3 + 2x - 6" << 0 << ParsedText("x^2 + 3 + 2x - 6") << kNoFactoringLeft;
+        << "x^2 + 3 + 2x - 6" << 0 << ParsedText("x^2 + 3 + 2x - 6") << int(NodeMark::NoFactoringLeft);
     // clang-format on
 }
 
@@ -238,7 +238,7 @@ void GroupingRulesTest::constantGroupLeavesAFactorableTrinomial()
     TryConstantGroup(rules, sum, changed);
     QVERIFY(!changed);
     QCOMPARE(TreeText::Write(sum), side);
-    QCOMPARE(sum->mark, state);
+    QCOMPARE(int(sum->mark), state);
     QCOMPARE(harness.problem.quadraticMethod, method);
     QCOMPARE(TreeText::LinkErrors(line->root), QString());
 }
@@ -277,7 +277,7 @@ void GroupingRulesTest::constantsAlreadyGroupedAreNotGroupedAgain()
     bool changed = false;
     TryConstantGroup(rules, sum, changed);
     QVERIFY(!changed);
-    QCOMPARE(sum->mark, kNoFactoringLeft);
+    QCOMPARE(sum->mark, NodeMark::NoFactoringLeft);
     QCOMPARE(TreeText::Write(line->root), before);
 }
 
@@ -314,10 +314,10 @@ void GroupingRulesTest::threeTwoOneFactorsAsATrinomial_data()
     // The Factor command's own start: six terms that are no square of a
     // trinomial and do not group 3+3.
     QTest::newRow("from the first factoring state")
-        << "x^2 + 2x + 1 + 3x + 3 + 2" << int(kFirstFactoringState) << inOrder
+        << "x^2 + 2x + 1 + 3x + 3 + 2" << int(NodeMark::FirstFactoring) << inOrder
         << ParsedText("(x + 1)^2 + (x + 1) + 2(x + 1) + 2") << ParsedText("(x + 2)(x + 3)");
     QTest::newRow("rearranged first")
-        << "x^2 + 3x + 2x + 1 + 3 + 2" << int(kFirstFactoringState)
+        << "x^2 + 3x + 2x + 1 + 3 + 2" << int(NodeMark::FirstFactoring)
         << QStringList{"RearrangeThreeTwoOne", grouped, "FactorGroupsOfFour", "FactorOutGCF"}
         << ParsedText("(x + 1)^2 + (x + 1) + 2(x + 1) + 2") << ParsedText("(x + 2)(x + 3)");
     QTest::newRow("a negative constant")

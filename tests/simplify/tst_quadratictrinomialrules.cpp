@@ -328,7 +328,7 @@ void QuadraticTrinomialRulesTest::aTrinomialNoOrderFitsKeepsItsExponents()
     StepContext context(&harness.problem, false, false, &RunStepPass);
     FactoringRules rules(&context);
     Node_Object *sum = line->root;
-    sum->mark = 8;
+    sum->mark = NodeMark::ArrangeQuadraticTrinomial;
     bool changed = false;
     ArrangeQuadraticTrinomial(rules, sum, changed);
     QVERIFY(!changed);

@@ -294,7 +294,7 @@ void TreeHelpersTest::clearDoneFlagsStopsAtKeptNodes()
     for (Node_Object *node : {t.node, t.node->firstChild, t.node->firstChild->firstChild,
                               t.node->firstChild->lastChild, t.node->lastChild})
         node->done = true;
-    t.node->firstChild->mark = 101;
+    t.node->firstChild->mark = NodeMark::Keep;
     ClearInnerDoneFlags(t.node);
     QVERIFY(!t.node->done);
     QVERIFY(t.node->lastChild->done);

@@ -34,7 +34,7 @@ bool Step(StepHarness &harness, int state)
             node = node->firstChild;
         const bool whole = node == top;
         if (first && node->type == NodeType::Plus)
-            node->mark = state;
+            node->mark = static_cast<NodeMark>(state);
         bool changed = false;
         if (node->type == NodeType::Plus)
             RunFactoringMethods(rules, node, changed);
