@@ -1263,6 +1263,9 @@ void TestDivideNumbers::divisorRetypedAfterZeroDivides()
     recorder->clear();
     // The pupil mends the divisor where it stands and goes on.
     QTest::mouseClick(sheet.wizard->secondOperand, Qt::LeftButton);
+    QVERIFY(sheet.wizard->inputsEditable);
+    QCOMPARE(sheet.page->focusWidget(), sheet.wizard->secondOperand);
+    QTest::keyClick(sheet.wizard->secondOperand, Qt::Key_End);
     QTest::keyClick(sheet.wizard->secondOperand, Qt::Key_Backspace);
     QTest::keyClicks(sheet.wizard->secondOperand, "3");
     QCOMPARE(sheet.wizard->secondOperand->text(), QStringLiteral("3"));

@@ -299,9 +299,16 @@ bool WizardBasicOps::PrepareSteps()
         finalMessage = SolveOperands();
     }
     current = steps.begin();
-    // Operands the solver refused (a zero divisor) give no steps and no
-    // table, so that the pupil can mend a box and solve again.
-    return !steps.empty();
+    if (steps.empty()) {
+        // Operands the solver refused (a zero divisor) give no steps and no
+        // table: the boxes take the focus again, so that the pupil can mend
+        // one and solve again.
+        if (page)
+            page->editable = true;
+        SetSolveActionsEnabled(true);
+        return false;
+    }
+    return true;
 }
 
 QString WizardBasicOps::SolveOperands()
