@@ -122,11 +122,9 @@ void RandomExpressionsTest::simplifyAllEnds_data()
     // Found by the same target, whose passes go round on it until the guard,
     // at visibility None as the target runs it and at Medium.
     QTest::newRow("found: ((1.5x)^2 - 1.5x)^2·x/6/(1.5x - 1.5) - 1.5x/(1.5x - 1.5), visibility None")
-        << "((1/6)*((1.5*x)^2-1.5*x)^2*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone
-        << QStringLiteral("the passes go round on it until the guard");
+        << "((1/6)*((1.5*x)^2-1.5*x)^2*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
     QTest::newRow("found: ((1.5x)^2 - 1.5x)^2·x/6/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
-        << "((1/6)*((1.5*x)^2-1.5*x)^2*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium
-        << QStringLiteral("the passes go round on it until the guard");
+        << "((1/6)*((1.5*x)^2-1.5*x)^2*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
     QTest::newRow("found: 7x·x^(1/3) - x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5), visibility None")
         << "7*x*x^(1/3)-(x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
     QTest::newRow("found: 7x·x^(1/3) - x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
