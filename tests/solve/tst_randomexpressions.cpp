@@ -115,7 +115,9 @@ void RandomExpressionsTest::simplifyAllEnds_data()
     // numerator.
     QTest::newRow("5x^(1/2)/(1.5x + 1.5) - 1.5x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5) at visibility None")
         << "(5*x^(1/2))/(1.5*x+1.5)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone
-        << QStringLiteral("at visibility None the passes go round on x^(1/2)·(x^(1/2)·…/…)/… until the guard");
+        << QStringLiteral("at visibility None the common factor x^(1/2) is taken out of a sum of "
+                          "fractions over x^(1/2) on every pass, x^(1/2)·(x^(1/2)·…/…)/…, and the "
+                          "levels are reduced again, until the guard");
     // One more of that family; the target's passes go round on it too.
     QTest::newRow("found: 3x·x^(2/3) - 1.5x/(1.5x - 1.5)")
         << "3*x*x^(2/3)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
