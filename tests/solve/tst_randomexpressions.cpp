@@ -111,13 +111,11 @@ void RandomExpressionsTest::simplifyAllEnds_data()
     // its 10 s on a machine busy with other builds.
     QTest::newRow("found: 3(y - 2.5x)/(1.5x - 1.5) - 1.5x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
         << "(3*(y-2.5*x))/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
-    // Still goes round at None, on a fraction over √x nested in its own
-    // numerator.
+    // Went round at None on a fraction over √x nested in its own numerator:
+    // the common factor of x^(3/2 − 1/2) and x^(1/2 + 1) was taken term by
+    // term, x^(1/2), and the quotient had one again on every pass.
     QTest::newRow("5x^(1/2)/(1.5x + 1.5) - 1.5x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5) at visibility None")
-        << "(5*x^(1/2))/(1.5*x+1.5)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone
-        << QStringLiteral("at visibility None the common factor x^(1/2) is taken out of a sum of "
-                          "fractions over x^(1/2) on every pass, x^(1/2)·(x^(1/2)·…/…)/…, and the "
-                          "levels are reduced again, until the guard");
+        << "(5*x^(1/2))/(1.5*x+1.5)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
     // One more of that family; the target's passes go round on it too.
     QTest::newRow("found: 3x·x^(2/3) - 1.5x/(1.5x - 1.5)")
         << "3*x*x^(2/3)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
