@@ -141,6 +141,22 @@ bool NumericValue(const Node_Object *node, double &value)
     return false;
 }
 
+// A sum of numbers and fractions of two numbers not yet added (3/2 − 1/2):
+// its value.
+bool NumberSumValue(const Node_Object *node, double &value)
+{
+    if (!IsType(node, NodeType::Plus) || node->sign == '-' || !node->firstChild)
+        return false;
+    value = 0.0;
+    for (const Node_Object *term = node->firstChild; term; term = term->next) {
+        double termValue = 0.0;
+        if (!NumericValue(term, termValue))
+            return false;
+        value += termValue;
+    }
+    return true;
+}
+
 // The size an exponent term is compared by: a number or a fraction of two
 // numbers its value, any other fraction 0, a product its leading number,
 // anything else 1.
@@ -303,6 +319,26 @@ Node_Object *CommonWith(FactoringRules &rules, const Node_Object *c, const Node_
         double value = 0.0;
         return NumericValue(term, value) && IsIntegral(value);
     };
+    // Exponents of numbers not yet added are compared by their values: term
+    // by term, x^(3/2 − 1/2) and x^(1/2 + 1) would share x^(1/2 + 1 − 1/2 −
+    // 1/2), less than either, and the quotient would have the same kind of
+    // common factor again on every pass.
+    double cValue = 0.0;
+    double gValue = 0.0;
+    if ((IsType(cExponent, NodeType::Plus) || IsType(gExponent, NodeType::Plus)) &&
+        (NumericValue(cExponent, cValue) || NumberSumValue(cExponent, cValue)) &&
+        (NumericValue(gExponent, gValue) || NumberSumValue(gExponent, gValue))) {
+        const bool cSmaller = cValue <= gValue;
+        const Node_Object *smaller = cSmaller ? cExponent : gExponent;
+        const double smallValue = cSmaller ? cValue : gValue;
+        const double largeValue = cSmaller ? gValue : cValue;
+        // x^0 is no factor to take out.
+        Node_Object *result = nullptr;
+        if (smallValue != 0.0 && !(numberBase && IsIntegral(largeValue) && !IsIntegral(smallValue)))
+            result = PowerOfTerms(base, {smaller}, owner);
+        Node_Object::DeleteSubtree(one);
+        return result;
+    }
     std::vector<const Node_Object *> common;
     for (const Node_Object *a : ExponentTerms(cExponent)) {
         for (const Node_Object *b : ExponentTerms(gExponent)) {

@@ -188,6 +188,24 @@ bool IsFirstGroupQuotient(const Node_Object *grouped)
            AreNegatedSums(shared, content);
 }
 
+// g·(a^2 + 2·a·b + b^2) + c → g·(a + b)^2 + c, in the place of the first
+// group: the square the order test found behind the common factor the
+// group loop stops at. Left there, x^2·(9x^2 − 12x + 4) − 16 is no
+// difference of squares, and multiplying out brings the four terms back.
+// content is a copy of the group's sum, bracketSign its bracket's sign.
+void SquareAfterCommonFactor(FactoringRules &rules, Node_Object *grouped, Node_Object *&content,
+                             char bracketSign)
+{
+    bool squared = false;
+    FactorGroupAsBinomialSquare(rules, content, squared);
+    if (!squared || !IsMultiply(content))
+        return;
+    const char sign = bracketSign != content->sign ? '-' : '+';
+    ReplaceSubtree(grouped->firstChild, content);
+    content->sign = sign;
+    content = nullptr;
+}
+
 // The three-term sum is A·R^2 + B·R + C in one of the orders, tried on a
 // copy; with factorable, only when its discriminant is a perfect square.
 bool MatchesTrinomial(FactoringRules &rules, const Node_Object *sum, const QStringList &orders,
@@ -452,7 +470,12 @@ void FactorGroupsOfFour(FactoringRules &rules, Node_Object *&sum, bool &changed)
     {
         QuietGrouping quiet(context);
         const bool saved = context.SuspendExplain();
+        Node_Object *firstGroup = DetachedCopy(grouped->firstChild->firstChild);
+        const char bracketSign = grouped->firstChild->sign;
         FactorGroupByDispatcher(rules, grouped->firstChild, kFirstGroupLimit);
+        if (!twoTwo && GroupQuotient(grouped->firstChild))
+            SquareAfterCommonFactor(rules, grouped, firstGroup, bracketSign);
+        Node_Object::DeleteSubtree(firstGroup);
         if (twoTwo) {
             if (IsFirstGroupQuotient(grouped))
                 FinishGroup(rules, grouped->lastChild);

@@ -244,6 +244,11 @@ void FactoringRulesTest::commonFactor_data()
         << "2(x + 1) + (x + 1)^2" << ParsedText("x + 1");
     QTest::newRow("a fraction exponent") << "x^2 + x^(1/2)"
                                          << QStringLiteral("+Power(+Literal x, +Dive(+Value 1, +Value 2))");
+    // Regression: numbers not yet added in an exponent were paired term by
+    // term, giving x^(1/2 + 1 - 1/2 - 1/2), less than either power.
+    QTest::newRow("regression: exponents of numbers not yet added")
+        << "-3x^(3/2 - 1/2) + 5x^(1/2 + 1)"
+        << QStringLiteral("+Power(+Literal x, +Plus(+Dive(+Value 3, +Value 2), -Dive(+Value 1, +Value 2)))");
     // A whole power of a number holds no root of its prime; a fractional
     // power above it holds the whole power.
     QTest::newRow("4 and the cube root of 2 share nothing") << "2^(1/3)*x + 2^2*y" << ParsedText("1");

@@ -99,6 +99,14 @@ void GroupingRulesTest::grouped_data()
         << QStringList{"FactorGroupsOfFour", "FactorOutGCF", "FactorInteger",
                        "FactorPowerDifference", "FactorPowerDifference"}
         << ParsedText("((x - 2)(x + 2))((x - 1)(x + 1))");
+    // Regression: the first three terms, 4x^2 times the square of 3x - 2,
+    // kept only their common factor, x^2·(9x^2 - 12x + 4) - 16, which
+    // multiplying out turned back into the four terms.
+    QTest::newRow("regression: a square behind the first group's common factor")
+        << "9x^4 - 12x^3 + 4x^2 - 16" << 11
+        << QStringList{"FactorGroupsOfFour", "FactorInteger", "PreparePowerDifference",
+                       "FactorPowerDifference"}
+        << ParsedText("(x(3x - 2) - 2^2)(x(3x - 2) + 2^2)");
     QTest::newRow("3+3 in order") << "a*x + a*y + a*z + b*x + b*y + b*z" << 20
                                   << QStringList{"FactorThreeThree", "FactorOutGCF"}
                                   << ParsedText("(x + y + z)(a + b)");

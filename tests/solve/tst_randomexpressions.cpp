@@ -111,22 +111,24 @@ void RandomExpressionsTest::simplifyAllEnds_data()
     // its 10 s on a machine busy with other builds.
     QTest::newRow("found: 3(y - 2.5x)/(1.5x - 1.5) - 1.5x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
         << "(3*(y-2.5*x))/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
-    // Still goes round at None, on a fraction over √x nested in its own
-    // numerator.
+    // Went round at None on a fraction over √x nested in its own numerator:
+    // the common factor of x^(3/2 − 1/2) and x^(1/2 + 1) was taken term by
+    // term, x^(1/2), and the quotient had one again on every pass.
     QTest::newRow("5x^(1/2)/(1.5x + 1.5) - 1.5x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5) at visibility None")
-        << "(5*x^(1/2))/(1.5*x+1.5)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone
-        << QStringLiteral("at visibility None the passes go round on x^(1/2)·(x^(1/2)·…/…)/… until the guard");
+        << "(5*x^(1/2))/(1.5*x+1.5)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
     // One more of that family; the target's passes go round on it too.
     QTest::newRow("found: 3x·x^(2/3) - 1.5x/(1.5x - 1.5)")
         << "3*x*x^(2/3)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
     // Found by the same target, whose passes go round on it until the guard,
     // at visibility None as the target runs it and at Medium.
     QTest::newRow("found: ((1.5x)^2 - 1.5x)^2·x/6/(1.5x - 1.5) - 1.5x/(1.5x - 1.5), visibility None")
-        << "((1/6)*((1.5*x)^2-1.5*x)^2*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone
-        << QStringLiteral("the passes go round on it until the guard");
+        << "((1/6)*((1.5*x)^2-1.5*x)^2*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
     QTest::newRow("found: ((1.5x)^2 - 1.5x)^2·x/6/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
-        << "((1/6)*((1.5*x)^2-1.5*x)^2*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium
-        << QStringLiteral("the passes go round on it until the guard");
+        << "((1/6)*((1.5*x)^2-1.5*x)^2*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
+    QTest::newRow("found: 7x·x^(1/3) - x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5), visibility None")
+        << "7*x*x^(1/3)-(x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
+    QTest::newRow("found: 7x·x^(1/3) - x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
+        << "7*x*x^(1/3)-(x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
     // clang-format on
 }
 
