@@ -11,6 +11,7 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/StepContext.h"
 #include "wizard/InputBox.h"
 #include "wizard/algebra/ProgressionRecord.h"
@@ -129,8 +130,15 @@ void WizardProgression::MarkFinal(Tree_Object *line)
 
 void WizardProgression::MarkFinalIfSettled(Tree_Object *line)
 {
-    if (line && !StepWouldChange(line, problem, tools.get()))
+    if (line && StageSettled(line))
         MarkFinal(line);
+}
+
+bool WizardProgression::StageSettled(Tree_Object *line)
+{
+    // The trial runs on a scratch copy of the problem, so the pass cannot
+    // leave its step state behind on the problem the page shows.
+    return ProblemCommands(*problem).IsFinalLine(line);
 }
 
 Tree_Object *WizardProgression::NewSolutionLine(ProgressionRecord *record, QPoint at,
@@ -198,7 +206,7 @@ Tree_Object *WizardProgression::NextVisibleLine()
         if (!line)
             return nullptr;
         line->Measure();
-        const bool settled = !StepWouldChange(line, problem, tools.get());
+        const bool settled = StageSettled(line);
         if (none) {
             if (settled) {
                 MarkFinal(line);

@@ -72,6 +72,9 @@ public:
     static void MarkFinal(Tree_Object *line);
     // The line's solver says it is final when one more pass changes nothing.
     void MarkFinalIfSettled(Tree_Object *line);
+    // One more of this wizard's steps would leave line as it is: the
+    // problem's own final-line trial, which runs SimplifyStep on a copy.
+    bool StageSettled(Tree_Object *line);
     // A new line of the page at (x, y) holding root, shown at every level,
     // final when no pass changes it, kept by record as its line.
     Tree_Object *NewSolutionLine(ProgressionRecord *record, QPoint at, Node_Object *root);
