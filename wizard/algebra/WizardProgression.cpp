@@ -134,6 +134,18 @@ void WizardProgression::MarkFinalIfSettled(Tree_Object *line)
         MarkFinal(line);
 }
 
+void WizardProgression::FinishSolution()
+{
+    problem->checkMode = true;
+}
+
+void WizardProgression::DropSolution()
+{
+    problem->RemoveLinesFrom(0);
+    problem->checkMode = false;
+    solveCommands = 0;
+}
+
 bool WizardProgression::StageSettled(Tree_Object *line)
 {
     // The trial runs on a scratch copy of the problem, so the pass cannot
@@ -240,7 +252,7 @@ bool WizardProgression::AppendSolutionLine(Tree_Object *line)
     if (problem->IndexOfLine(line) >= 0) {
         // The solver handed back a line the problem shows already: nothing
         // is left to do.
-        problem->checkMode = true;
+        FinishSolution();
         ShowFinalMessage();
         return false;
     }
@@ -313,9 +325,7 @@ void WizardProgression::SimplifyAll()
 
 bool WizardProgression::ConfirmClearSteps()
 {
-    problem->RemoveLinesFrom(0);
-    problem->checkMode = false;
-    solveCommands = 0;
+    DropSolution();
     if (page)
         page->UpdateContents();
     Refresh();
@@ -401,9 +411,7 @@ bool WizardProgression::RestartIfAgreed(int question)
         return false;
     if (page)
         page->CloseExplanation();
-    problem->RemoveLinesFrom(0);
-    problem->checkMode = false;
-    solveCommands = 0;
+    DropSolution();
     InitData();
     inputsEditable = true;
     if (page)
