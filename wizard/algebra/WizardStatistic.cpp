@@ -120,12 +120,12 @@ Tree_Object *WizardStatistic::NextSolutionStep()
 {
     Tree_Object *last = problem->LastLine();
     if (IsFinalStep(last)) {
-        problem->checkMode = true;
+        SetSolved(true);
         return last;
     }
     Tree_Object *step = NextVisibleStep();
     if (!step || IsFinalStep(step))
-        problem->checkMode = true;
+        SetSolved(true);
     return step;
 }
 
@@ -400,7 +400,7 @@ void WizardStatistic::OkPressed()
                                   [line](const auto &owned) { return owned.get() == line; });
     if (!line || held) {
         // Nothing new: the solution was already at its end.
-        problem->checkMode = true;
+        SetSolved(true);
         ShowFinalMessage();
         return;
     }
@@ -435,8 +435,7 @@ bool WizardStatistic::ConfirmClearSteps()
     if (!WizardObject::ConfirmClearSteps())
         return false;
     problem->RemoveLinesFrom(0);
-    problem->checkMode = false;
-    inputsEditable = true;
+    SetSolved(false);
     ResetResults();
     Refresh();
     if (page)
