@@ -336,14 +336,7 @@ bool WizardProgression::ConfirmClearSteps()
 
 void WizardProgression::SimplifyStep(Tree_Object *&step, StepContext *context)
 {
-    if (!step || !step->root || step->root->type != NodeType::Equal || !step->root->lastChild)
-        return;
-    // Never a graphing pass: the lines are numbers worked out.
-    StepContext pass(*context);
-    pass.graph = false;
-    pass.numeric = problem->realArithmetic;
-    pass.RunOnSubtree(step->root->lastChild);
-    context->changed = pass.changed;
+    SimplifyRightSide(step, context, problem->realArithmetic);
 }
 
 void WizardProgression::WriteXml(QDomDocument &document, QDomElement &element)
