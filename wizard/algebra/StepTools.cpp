@@ -57,6 +57,18 @@ bool StepWouldChange(Tree_Object *step, Data *problem, const ValueNodeTools *too
     return !EqualTrees(unchanged->root, passed->root);
 }
 
+void SimplifyRightSide(Tree_Object *step, StepContext *context, bool numeric)
+{
+    if (!step || !step->root || step->root->type != NodeType::Equal || !step->root->lastChild ||
+        step->root->childCount < 2)
+        return;
+    StepContext pass(*context);
+    pass.graph = false;
+    pass.numeric = numeric;
+    pass.RunOnSubtree(step->root->lastChild);
+    context->changed = pass.changed;
+}
+
 Node_Object *NumericRightSide(Tree_Object *step)
 {
     if (!step || !step->root)

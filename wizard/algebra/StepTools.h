@@ -9,6 +9,7 @@ class Data;
 class Node_Object;
 class Paper;
 class QPainter;
+class StepContext;
 class Tree_Object;
 class ValueNodeTools;
 
@@ -22,6 +23,11 @@ bool IsFinalStep(const Tree_Object *step);
 // would change it. False for a missing step or a root that is no equation.
 // The step itself is not touched: the pass runs on a copy.
 bool StepWouldChange(Tree_Object *step, Data *problem, const ValueNodeTools *tools);
+// The wizards' own step on a line of numbers worked out: one pass over the
+// right side of step's equation, never a graphing one, with numeric as the
+// real-arithmetic flag; context->changed tells whether it changed. Nothing
+// for a missing step or a root that is no equation.
+void SimplifyRightSide(Tree_Object *step, StepContext *context, bool numeric);
 // The right side of step's root when it is a number or a fraction of two
 // numbers; null otherwise (also for a list or a letter as the root).
 Node_Object *NumericRightSide(Tree_Object *step);

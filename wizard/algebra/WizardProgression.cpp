@@ -11,6 +11,7 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/StepContext.h"
 #include "wizard/InputBox.h"
 #include "wizard/algebra/ProgressionRecord.h"
@@ -129,8 +130,27 @@ void WizardProgression::MarkFinal(Tree_Object *line)
 
 void WizardProgression::MarkFinalIfSettled(Tree_Object *line)
 {
-    if (line && !StepWouldChange(line, problem, tools.get()))
+    if (line && StageSettled(line))
         MarkFinal(line);
+}
+
+void WizardProgression::FinishSolution()
+{
+    problem->checkMode = true;
+}
+
+void WizardProgression::DropSolution()
+{
+    problem->RemoveLinesFrom(0);
+    problem->checkMode = false;
+    solveCommands = 0;
+}
+
+bool WizardProgression::StageSettled(Tree_Object *line)
+{
+    // The trial runs on a scratch copy of the problem, so the pass cannot
+    // leave its step state behind on the problem the page shows.
+    return ProblemCommands(*problem).IsFinalLine(line);
 }
 
 Tree_Object *WizardProgression::NewSolutionLine(ProgressionRecord *record, QPoint at,
@@ -198,7 +218,7 @@ Tree_Object *WizardProgression::NextVisibleLine()
         if (!line)
             return nullptr;
         line->Measure();
-        const bool settled = !StepWouldChange(line, problem, tools.get());
+        const bool settled = StageSettled(line);
         if (none) {
             if (settled) {
                 MarkFinal(line);
@@ -232,7 +252,7 @@ bool WizardProgression::AppendSolutionLine(Tree_Object *line)
     if (problem->IndexOfLine(line) >= 0) {
         // The solver handed back a line the problem shows already: nothing
         // is left to do.
-        problem->checkMode = true;
+        FinishSolution();
         ShowFinalMessage();
         return false;
     }
@@ -305,9 +325,7 @@ void WizardProgression::SimplifyAll()
 
 bool WizardProgression::ConfirmClearSteps()
 {
-    problem->RemoveLinesFrom(0);
-    problem->checkMode = false;
-    solveCommands = 0;
+    DropSolution();
     if (page)
         page->UpdateContents();
     Refresh();
@@ -318,14 +336,7 @@ bool WizardProgression::ConfirmClearSteps()
 
 void WizardProgression::SimplifyStep(Tree_Object *&step, StepContext *context)
 {
-    if (!step || !step->root || step->root->type != NodeType::Equal || !step->root->lastChild)
-        return;
-    // Never a graphing pass: the lines are numbers worked out.
-    StepContext pass(*context);
-    pass.graph = false;
-    pass.numeric = problem->realArithmetic;
-    pass.RunOnSubtree(step->root->lastChild);
-    context->changed = pass.changed;
+    SimplifyRightSide(step, context, problem->realArithmetic);
 }
 
 void WizardProgression::WriteXml(QDomDocument &document, QDomElement &element)
@@ -393,9 +404,7 @@ bool WizardProgression::RestartIfAgreed(int question)
         return false;
     if (page)
         page->CloseExplanation();
-    problem->RemoveLinesFrom(0);
-    problem->checkMode = false;
-    solveCommands = 0;
+    DropSolution();
     InitData();
     inputsEditable = true;
     if (page)

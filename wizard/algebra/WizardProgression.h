@@ -72,9 +72,17 @@ public:
     static void MarkFinal(Tree_Object *line);
     // The line's solver says it is final when one more pass changes nothing.
     void MarkFinalIfSettled(Tree_Object *line);
+    // One more of this wizard's steps would leave line as it is: the
+    // problem's own final-line trial, which runs SimplifyStep on a copy.
+    bool StageSettled(Tree_Object *line);
     // A new line of the page at (x, y) holding root, shown at every level,
     // final when no pass changes it, kept by record as its line.
     Tree_Object *NewSolutionLine(ProgressionRecord *record, QPoint at, Node_Object *root);
+    // The solution is over: the problem's check mode, which the page reads
+    // as solved (the next command only says so, the file keeps it solved).
+    void FinishSolution();
+    // The lines, the finished mark and the count of solve commands go.
+    void DropSolution();
     // The text of box as a node on holder, a scratch line of its own.
     Node_Object *BoxNode(const InputBox *box, std::unique_ptr<Tree_Object> &holder) const;
     // Shows message, opens the inputs for editing and focuses box; false.

@@ -369,7 +369,7 @@ void WizardProgressionClassify::SolveNextStep()
             if (page)
                 page->ShowMessage(tr("This sequence is not a Geometric Progression"));
             ratioCheckStarted = false;
-            problem->checkMode = true;
+            FinishSolution();
         }
         return;
     }
@@ -377,7 +377,7 @@ void WizardProgressionClassify::SolveNextStep()
         if (page)
             page->ShowMessage(tr("Since the sequence contains a zero term, this is not a geometric "
                                  "progression."));
-        problem->checkMode = true;
+        FinishSolution();
         return;
     }
     if (!checkingDifferences && !ratioCheckStarted)
@@ -393,7 +393,7 @@ void WizardProgressionClassify::SolveNextStep()
                           .arg(LastValueText())
                     : tr("This sequence is a Geometric Progression with ratio = %1.")
                           .arg(LastValueText()));
-        problem->checkMode = true;
+        FinishSolution();
         return;
     }
     const int k = found.size();

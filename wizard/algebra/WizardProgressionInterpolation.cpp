@@ -240,7 +240,7 @@ void WizardProgressionInterpolation::SolveNextStep()
     if (IsFinalStep(problem->LastLine())) {
         ++phase;
         if (Finished()) {
-            problem->checkMode = true;
+            FinishSolution();
             return;
         }
     }
@@ -248,7 +248,7 @@ void WizardProgressionInterpolation::SolveNextStep()
     if (AppendSolutionLine(line))
         ShowLastLine();
     if (line && IsFinalStep(line) && Finished())
-        problem->checkMode = true;
+        FinishSolution();
 }
 
 Tree_Object *WizardProgressionInterpolation::BuildInterpolationFirstLine(

@@ -189,14 +189,14 @@ void WizardProgressionNTerm::ReadInputs()
 void WizardProgressionNTerm::SolveNextStep()
 {
     if (IsFinalStep(problem->LastLine())) {
-        problem->checkMode = true;
+        FinishSolution();
         return;
     }
     Tree_Object *line = NextVisibleLine();
     if (AppendSolutionLine(line))
         ShowLastLine();
     if (IsFinalStep(line))
-        problem->checkMode = true;
+        FinishSolution();
 }
 
 Tree_Object *WizardProgressionNTerm::BuildFormulaLine(ProgressionRecord *record, Node_Object *a1,

@@ -10,6 +10,7 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/StepContext.h"
 #include "wizard/InputBox.h"
 #include "wizard/WizardData.h"
@@ -120,12 +121,12 @@ Tree_Object *WizardStatistic::NextSolutionStep()
 {
     Tree_Object *last = problem->LastLine();
     if (IsFinalStep(last)) {
-        problem->checkMode = true;
+        SetSolved(true);
         return last;
     }
     Tree_Object *step = NextVisibleStep();
     if (!step || IsFinalStep(step))
-        problem->checkMode = true;
+        SetSolved(true);
     return step;
 }
 
@@ -171,7 +172,7 @@ Tree_Object *WizardStatistic::NextVisibleStep()
                 break;
         }
         if (!made.empty())
-            final = !StepWouldChange(made.back().get(), problem, stepper->tools.get());
+            final = StageSettled(made.back().get());
     } else {
         for (int pass = 0; pass < StepContext::kMaxPasses; ++pass) {
             Tree_Object *line = stepper->NextStep(problem, page);
@@ -179,7 +180,7 @@ Tree_Object *WizardStatistic::NextVisibleStep()
                 break;
             line->Measure();
             made.emplace_back(line);
-            final = !StepWouldChange(line, problem, stepper->tools.get());
+            final = StageSettled(line);
             if (final || line->visible)
                 break;
         }
@@ -190,6 +191,13 @@ Tree_Object *WizardStatistic::NextVisibleStep()
     if (final)
         MarkFinal(answer);
     return answer;
+}
+
+bool WizardStatistic::StageSettled(Tree_Object *line)
+{
+    // The trial runs on a scratch copy of the problem, so the pass cannot
+    // leave its step state behind on the problem the page shows.
+    return ProblemCommands(*problem).IsFinalLine(line);
 }
 
 // --- Rows ------------------------------------------------------------------------------------
@@ -400,7 +408,7 @@ void WizardStatistic::OkPressed()
                                   [line](const auto &owned) { return owned.get() == line; });
     if (!line || held) {
         // Nothing new: the solution was already at its end.
-        problem->checkMode = true;
+        SetSolved(true);
         ShowFinalMessage();
         return;
     }
@@ -430,13 +438,17 @@ void WizardStatistic::SimplifyAll()
     }
 }
 
+void WizardStatistic::SimplifyStep(Tree_Object *&step, StepContext *context)
+{
+    SimplifyRightSide(step, context, problem->realArithmetic);
+}
+
 bool WizardStatistic::ConfirmClearSteps()
 {
     if (!WizardObject::ConfirmClearSteps())
         return false;
     problem->RemoveLinesFrom(0);
-    problem->checkMode = false;
-    inputsEditable = true;
+    SetSolved(false);
     ResetResults();
     Refresh();
     if (page)

@@ -49,6 +49,9 @@ public:
     Tree_Object *NextVisibleStep();
     // Sets the line's done, visible and always-shown marks.
     static void MarkFinal(Tree_Object *line);
+    // One more of this wizard's steps would leave line as it is: the
+    // problem's own final-line trial, which runs SimplifyStep on a copy.
+    bool StageSettled(Tree_Object *line);
 
     // --- Rows ------------------------------------------------------------------------
     void AddDataPointRow(int index);
@@ -62,6 +65,7 @@ public:
     void Refresh() override;
     void OkPressed() override;
     void SimplifyAll() override;
+    void SimplifyStep(Tree_Object *&step, StepContext *context) override;
     bool ConfirmClearSteps() override;
     void WriteXml(QDomDocument &document, QDomElement &element) override;
     void ReadXml(const QDomElement &element) override;

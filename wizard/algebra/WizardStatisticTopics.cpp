@@ -58,7 +58,7 @@ Tree_Object *ListTopicStep(WizardStatistic *wizard, int &stepCounter, Stage stag
     Data *problem = wizard->problem;
     Tree_Object *last = problem->LastLine();
     if (IsFinalStep(last)) {
-        problem->checkMode = true;
+        wizard->SetSolved(true);
         return last;
     }
     if (stepCounter == 0) {
@@ -75,7 +75,7 @@ Tree_Object *ListTopicStep(WizardStatistic *wizard, int &stepCounter, Stage stag
     ++stepCounter;
     Tree_Object *step = wizard->NextVisibleStep();
     if (!step || IsFinalStep(step))
-        problem->checkMode = true;
+        wizard->SetSolved(true);
     return step;
 }
 
@@ -88,7 +88,7 @@ Tree_Object *MeanTopicStep(WizardStatistic *wizard, int &stepCounter, int lastSt
     Tree_Object *last = problem->LastLine();
     if (IsFinalStep(last)) {
         if (stepCounter >= lastStage || !last || !last->root) {
-            problem->checkMode = true;
+            wizard->SetSolved(true);
             return last;
         }
         ++stepCounter;
@@ -96,7 +96,7 @@ Tree_Object *MeanTopicStep(WizardStatistic *wizard, int &stepCounter, int lastSt
     }
     Tree_Object *step = wizard->NextVisibleStep();
     if ((!step || IsFinalStep(step)) && stepCounter >= lastStage)
-        problem->checkMode = true;
+        wizard->SetSolved(true);
     return step;
 }
 
@@ -160,7 +160,7 @@ Tree_Object *WizardStatisticMedian::NextSolutionStep()
         Tree_Object *step = stepper->MedianStep(page, StageX(problem), 0, list->root, RowCount());
         // An odd count names the middle value: nothing is left to do.
         if (!step || IsFinalStep(step))
-            problem->checkMode = true;
+            SetSolved(true);
         return step;
     });
 }
@@ -197,13 +197,13 @@ Tree_Object *WizardStatisticMode::BuildFirstStep(int x, int y, NodePtrList value
 Tree_Object *WizardStatisticMode::NextSolutionStep()
 {
     if (stepCounter >= 2) {
-        problem->checkMode = true;
+        SetSolved(true);
         return problem->LastLine();
     }
     return ListTopicStep(this, stepCounter, [this](Tree_Object *list) {
         Tree_Object *step = stepper->ModeStep(page, StageX(problem), 0, list->root);
         MarkFinal(step);
-        problem->checkMode = true;
+        SetSolved(true);
         return step;
     });
 }
@@ -242,7 +242,7 @@ Tree_Object *WizardStatisticRange::NextSolutionStep()
     return ListTopicStep(this, stepCounter, [this](Tree_Object *list) {
         Tree_Object *step = stepper->RangeStep(page, StageX(problem), 0, list->root);
         if (!step)
-            problem->checkMode = true;
+            SetSolved(true);
         return step;
     });
 }
