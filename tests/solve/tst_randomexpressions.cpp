@@ -129,6 +129,13 @@ void RandomExpressionsTest::simplifyAllEnds_data()
         << "7*x*x^(1/3)-(x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
     QTest::newRow("found: 7x·x^(1/3) - x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
         << "7*x*x^(1/3)-(x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
+    // Found by the same target: at None its passes go round on a fraction
+    // beside x^(3/2 - 1) until the guard; Simplify all at Medium ends.
+    QTest::newRow("found: x^3 - 8.5x^(1/2)·x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5), visibility None")
+        << "x^3-(8.5*x^(1/2)*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone
+        << QStringLiteral("the passes go round on a fraction beside x^(3/2 - 1)");
+    QTest::newRow("found: x^3 - 8.5x^(1/2)·x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
+        << "x^3-(8.5*x^(1/2)*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
     // clang-format on
 }
 
