@@ -136,6 +136,8 @@ void RandomExpressionsTest::simplifyAllEnds_data()
         << QStringLiteral("the passes go round on a fraction beside x^(3/2 - 1)");
     QTest::newRow("found: x^3 - 8.5x^(1/2)·x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
         << "x^3-(8.5*x^(1/2)*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
+    QTest::newRow("found: x^(2/3)·x - yx/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
+        << "x^(2/3)*x-(y*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
     // clang-format on
 }
 
