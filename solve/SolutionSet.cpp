@@ -452,12 +452,12 @@ bool NeedsSolutionCheck(SolveScope &scope, Node_Object *statement)
     // A logarithm takes only positive arguments: a value that makes one
     // zero or negative solves the equation it was rewritten into, not the
     // problem.
+    if (!location.underRadical && !location.inDenominator)
+        return VariableInLogArgument(scope.context, name, first->root) ||
+               VariableInNegativePowerBase(scope.context, name, first->root);
     // A value holding another letter is checked too: x = 0 in
     // y·√(x/2)/x = 1/2 makes a denominator zero whatever y is, and the
     // check's verdict tries values for the letter where no rule brings the
     // relation to 0 = 0.
-    if (!location.underRadical && !location.inDenominator)
-        return VariableInLogArgument(scope.context, name, first->root) ||
-               VariableInNegativePowerBase(scope.context, name, first->root);
     return true;
 }
