@@ -305,11 +305,35 @@ void BuildLCDCandidate(const Node_Object *sum, Node_Object *&lcd, LcdRules &rule
     }
 }
 
+namespace {
+
+// Numbers, and sums, products, brackets and fractions of numbers only
+// (3/2 − 1): no common factor or radical in it can nest its sum again.
+bool IsRationalArithmetic(const Node_Object *node)
+{
+    if (IsValue(node))
+        return true;
+    if (!IsPlus(node) && !IsMultiply(node) && !IsDive(node) && !IsParenthesis(node))
+        return false;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (!IsRationalArithmetic(child))
+            return false;
+    }
+    return node->firstChild != nullptr;
+}
+
+} // namespace
+
 void AddFractionsOverLCD(LcdRules &rules, Node_Object *&sum, bool noResimplify, bool &changed)
 {
     changed = false;
     StepContext &context = *rules.context;
-    if (!IsPlus(sum) || IsComplexSum(sum) || context.finishingParts > 0)
+    // While the parts of a sum just added are finished, its fractions wait
+    // for the next pass, but a sum of numbers is added at once: left as it
+    // stands, the exponent of x^(3/2 − 1) is split and factored in the
+    // meantime.
+    if (!IsPlus(sum) || IsComplexSum(sum) ||
+        (context.finishingParts > 0 && !IsRationalArithmetic(sum)))
         return;
     {
         bool anyFraction = false;

@@ -22,6 +22,8 @@ private slots:
     void addedOverTheCommonDenominator();
     void sumsWithoutFractionsStay_data();
     void sumsWithoutFractionsStay();
+    void whileAddedPartsAreFinished_data();
+    void whileAddedPartsAreFinished();
     void stepText();
 };
 
@@ -128,6 +130,41 @@ void LcdRulesTest::sumsWithoutFractionsStay()
     QVERIFY(!changed);
     QCOMPARE(TreeText::Write(line->root), before);
     QVERIFY(line->explanations.empty());
+}
+
+// While the parts of a sum just added are finished in the same step, its
+// fractions wait for the next pass; a sum of numbers only, such as the
+// exponent x^(3/2 - 1) that taking x out of 17x^(3/2) leaves, is added at
+// once, or the sum around it is factored by that power again and again.
+void LcdRulesTest::whileAddedPartsAreFinished_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("added");
+    QTest::newRow("numbers are added") << "3/2 - 1" << true;
+    QTest::newRow("three terms of numbers are added") << "1/2 + 1/3 - 1" << true;
+    QTest::newRow("a letter's fractions wait") << "x/2 + 1/x" << false;
+    QTest::newRow("a radical's fractions wait") << "2^(1/2)/2 + 1" << false;
+    // clang-format on
+}
+
+void LcdRulesTest::whileAddedPartsAreFinished()
+{
+    QFETCH(QString, problem);
+    QFETCH(bool, added);
+    StepHarness harness(problem);
+    Tree_Object *line = harness.problem.LastLine();
+    StepContext context(&harness.problem, false, false, &RunStepPass);
+    context.finishingParts = 1;
+    LcdRules rules(&context);
+    const QString before = TreeText::Write(line->root);
+    Node_Object *sum = line->root;
+    bool changed = !added;
+    AddFractionsOverLCD(rules, sum, false, changed);
+    QCOMPARE(changed, added);
+    if (!added)
+        QCOMPARE(TreeText::Write(line->root), before);
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
 
 void LcdRulesTest::stepText()

@@ -129,15 +129,41 @@ void RandomExpressionsTest::simplifyAllEnds_data()
         << "7*x*x^(1/3)-(x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
     QTest::newRow("found: 7x·x^(1/3) - x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
         << "7*x*x^(1/3)-(x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
-    // Found by the same target: at None its passes go round on a fraction
-    // beside x^(3/2 - 1) until the guard; Simplify all at Medium ends.
+    // Found by the same target: at None its passes went round on a fraction
+    // beside x^(3/2 - 1) until the guard. The numerator of the sum added
+    // over its common denominator is finished in the same step, where x is
+    // taken out of 17x^(3/2) as x^(3/2 - 1); its exponent waited with the
+    // other fractions of that finishing, and the sum was factored by
+    // x^(3/2 - 1) over and over, nesting a level deeper each time.
     QTest::newRow("found: x^3 - 8.5x^(1/2)·x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5), visibility None")
-        << "x^3-(8.5*x^(1/2)*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone
-        << QStringLiteral("the passes go round on a fraction beside x^(3/2 - 1)");
+        << "x^3-(8.5*x^(1/2)*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
     QTest::newRow("found: x^3 - 8.5x^(1/2)·x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
         << "x^3-(8.5*x^(1/2)*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
+    QTest::newRow("found: x^(2/3)·x - yx/(1.5x - 1.5) - 1.5x/(1.5x - 1.5), visibility None")
+        << "x^(2/3)*x-(y*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
     QTest::newRow("found: x^(2/3)·x - yx/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
         << "x^(2/3)*x-(y*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
+    // More of that family the target stopped for running too long at None.
+    QTest::newRow("found: x^(1/2)·x/(1.5x + 1.5) - 1.5x/(1.5x - 1.5), visibility None")
+        << "(x^(1/2)*x)/(1.5*x+1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
+    QTest::newRow("found: x^(1/2)·x/(1.5x + 1.5) - 1.5x/(1.5x - 1.5)")
+        << "(x^(1/2)*x)/(1.5*x+1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
+    QTest::newRow("found: x^(1/2)·x/(1.5x - 2) - 1.5x/(1.5x - 1.5), visibility None")
+        << "(x^(1/2)*x)/(1.5*x-2)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
+    QTest::newRow("found: x^(1/2)·x/(1.5x - 2) - 1.5x/(1.5x - 1.5)")
+        << "(x^(1/2)*x)/(1.5*x-2)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
+    QTest::newRow("found: x^(2/3)·x - x^3·x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5), visibility None")
+        << "x^(2/3)*x-(x^3*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
+    QTest::newRow("found: x^(2/3)·x - x^3·x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
+        << "x^(2/3)*x-(x^3*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
+    QTest::newRow("found: x^(1/2)·x/2/(1.5x - 1/2) - 1.5x/(1.5x - 1.5), visibility None")
+        << "((1/2)*x^(1/2)*x)/(1.5*x-(1/2))-(1.5*x)/(1.5*x-1.5)" << kNone << none;
+    QTest::newRow("found: x^(1/2)·x/2/(1.5x - 1/2) - 1.5x/(1.5x - 1.5)")
+        << "((1/2)*x^(1/2)*x)/(1.5*x-(1/2))-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
+    QTest::newRow("found: x^(2/3)/(1.5x + 1.5) - 1.5x/(1.5x - 1.5), visibility None")
+        << "(x^(2/3))/(1.5*x+1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
+    QTest::newRow("found: x^(2/3)/(1.5x + 1.5) - 1.5x/(1.5x - 1.5)")
+        << "(x^(2/3))/(1.5*x+1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
     // clang-format on
 }
 
