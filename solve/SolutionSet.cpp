@@ -18,9 +18,9 @@
 #include "simplify/TreeContent.h"
 #include "solve/EquationStages.h"
 #include "solve/NodeTests.h"
+#include "solve/RealValue.h"
 #include "solve/SolutionCheck.h"
 #include "solve/SolveScope.h"
-#include "solve/StatementVerdict.h"
 
 #include <QHash>
 #include <QStringList>
@@ -127,60 +127,6 @@ bool VariableInLogArgument(const StepContext *context, const QString &names,
     return false;
 }
 
-// The real value of node, the letters taking the values given: as the
-// power's own evaluation, except that a negative base to p/q with q odd is
-// the real odd root it stands for ((5 - 2√13)^(1/3) is below 0, not NaN),
-// as the radical ∛(5 - 2√13) is. NaN where there is no real value.
-double RealValueOf(Node_Object *node, const QHash<QString, double> &letters)
-{
-    const double sign = node->sign == '-' ? -1.0 : 1.0;
-    if (IsLiteral(node)) {
-        const auto *literal = static_cast<const Literal_Object *>(node);
-        if (!literal->special && !literal->constant)
-            return sign * letters.value(literal->Text(), std::nan(""));
-        return node->EvaluateSigned(QString(), 0.0);
-    }
-    if (IsPlus(node) || IsMultiply(node)) {
-        double value = IsPlus(node) ? 0.0 : 1.0;
-        for (Node_Object *child = node->firstChild; child; child = child->next) {
-            const double part = RealValueOf(child, letters);
-            value = IsPlus(node) ? value + part : value * part;
-        }
-        return sign * value;
-    }
-    if (node->childCount == 1 && IsParenthesis(node))
-        return sign * RealValueOf(node->firstChild, letters);
-    if (node->childCount == 1 && IsType(node, NodeType::Abs))
-        return sign * std::fabs(RealValueOf(node->firstChild, letters));
-    if (node->childCount != 2 || !(IsDive(node) || IsPower(node) || IsType(node, NodeType::Root)))
-        return node->EvaluateSigned(QString(), 0.0);
-    const double first = RealValueOf(node->firstChild, letters);
-    const double last = RealValueOf(node->lastChild, letters);
-    if (IsDive(node))
-        return sign * first / last;
-    // The odd root of a negative number: ∛A, or A^(p/q) with q odd.
-    double p = last;
-    double q = 1.0;
-    if (IsType(node, NodeType::Root)) {
-        p = 1.0;
-        q = last;
-    } else if (IsDive(node->lastChild) && node->lastChild->childCount == 2) {
-        p = node->lastChild->sign == '-' ? -1.0 : 1.0;
-        p *= RealValueOf(node->lastChild->firstChild, letters);
-        q = RealValueOf(node->lastChild->lastChild, letters);
-    }
-    const bool wholeParts = std::isfinite(p) && std::isfinite(q) && p == std::trunc(p) &&
-                            q == std::trunc(q) && q != 0.0;
-    if (first < 0.0 && wholeParts && std::fmod(std::fabs(q), 2.0) == 1.0) {
-        const double root = -std::pow(-first, 1.0 / std::fabs(q));
-        const double value = std::pow(root, p);
-        return sign * (q < 0.0 ? 1.0 / value : value);
-    }
-    if (IsType(node, NodeType::Root))
-        return sign * std::pow(first, 1.0 / q);
-    return sign * std::pow(first, last);
-}
-
 // The letters that stand under an even root of node, or in the base of a
 // power p/q with an even q: the steps read them as positive.
 void CollectEvenRootLetters(const Node_Object *node, QStringList &names)
@@ -220,10 +166,7 @@ bool HoldsByValue(Node_Object *relation)
             const double size = 0.7 + 1.3 * t + 0.37 * k;
             letters.insert(names.at(k), negative ? -size : size);
         }
-        const double left = RealValueOf(relation->firstChild, letters);
-        const double right = RealValueOf(relation->lastChild, letters);
-        if (!std::isfinite(left) || !std::isfinite(right) ||
-            !RelationHolds(relation->type, left, right))
+        if (RealRelationHolds(relation, letters) != 1)
             return false;
     }
     return true;
@@ -258,14 +201,11 @@ LetterVerdict VerdictOverOtherLetter(Node_Object *relation)
     int defined = 0;
     int holding = 0;
     for (double t : points) {
-        const QHash<QString, double> value{{letter, t}};
-        const double left = RealValueOf(relation->firstChild, value);
-        const double right = RealValueOf(relation->lastChild, value);
-        if (!std::isfinite(left) || !std::isfinite(right))
+        const int holds = RealRelationHolds(relation, {{letter, t}});
+        if (holds < 0)
             continue;
         ++defined;
-        if (RelationHolds(relation->type, left, right))
-            ++holding;
+        holding += holds;
     }
     if (defined == 0)
         return LetterVerdict::Undecided;

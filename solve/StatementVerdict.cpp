@@ -18,9 +18,9 @@
 #include <cmath>
 #include <memory>
 
-bool RelationHolds(int type, double left, double right)
+bool RelationHolds(int type, double left, double right, double size)
 {
-    const double scale = std::max(1.0, std::max(std::fabs(left), std::fabs(right)));
+    const double scale = std::max({1.0, std::fabs(left), std::fabs(right), size});
     const bool equal = std::fabs(left - right) <= 1e-12 * scale;
     switch (type) {
     case NodeType::Equal:

@@ -13,5 +13,8 @@ bool StatementVerdictStep(NodeSimplifier &simplifier, Node_Object *&root, bool &
 
 // Whether left relation right holds for two values, the relation given by
 // its node type; their difference is taken as zero within the rounding of
-// the numbers.
-bool RelationHolds(int type, double left, double right);
+// the numbers. size is how large the numbers were that the values were
+// worked out from, where a sum cancelled them (a side of 10^10-sized terms
+// that comes to 0 keeps their rounding); 0 when they were no larger than
+// the values.
+bool RelationHolds(int type, double left, double right, double size = 0.0);

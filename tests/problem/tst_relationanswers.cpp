@@ -530,6 +530,13 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "(-x)/(3)-((-12)R4)=1" << true << "x = -312^1/4·i^1/2 - 3" << 0;
     QTest::newRow("x/3 - ∜(-16) = 1, its root of i a radical")
         << "x/3-(-16)R4=1" << true << "x = 6Root(i, 2) + 3" << 0;
+    // Regression: the root (99 - 70√2)/4 was dropped. Put back into the
+    // problem it comes to a sum of terms near 10^10 under nested roots that
+    // no rule denests, and its value, 0 but for the rounding of those
+    // terms, was taken for a side that is not 0.
+    QTest::newRow("regression: 2(10√(x/2)·x/x - x·x/(2x))·x/x - x = 1/2 keeps both roots")
+        << "(2*((10*((1/2)*x)R2*x)/(x)-((1/2)*x*x)/(x))*x)/(x)-x=1/2" << false
+        << "x ∈ {70Root(2, 2) + 99/4, -70Root(2, 2) + 99/4}" << 0;
     // clang-format on
 }
 

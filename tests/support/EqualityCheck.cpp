@@ -10,9 +10,11 @@
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SetAnswers.h"
+#include "solve/RealValue.h"
 #include "support/MatrixValue.h"
 #include "support/TreeText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -164,7 +166,14 @@ int EqualityCheck::HoldsAt(const Node_Object *relation, const Point &point)
     const double right = EvaluateAt(relation->lastChild, point);
     if (!std::isfinite(left) || !std::isfinite(right))
         return -1;
+    // Sides worked out from large terms that cancel keep those terms'
+    // rounding, as the steps' own values do: where only that rounding
+    // tells them apart, the point tells nothing of the relation.
     const bool equal = SameValue(left, right);
+    if (!equal &&
+        std::fabs(left - right) <= 1e-10 * std::max(Magnitude(relation->firstChild, point),
+                                                    Magnitude(relation->lastChild, point)))
+        return -1;
     switch (relation->type) {
     case NodeType::Equal:
         return equal ? 1 : 0;
@@ -272,7 +281,15 @@ double EqualityCheck::Magnitude(const Node_Object *top, const Point &point)
     for (auto it = point.constBegin(); it != point.constEnd(); ++it)
         sizes.insert(it.key(), std::fabs(it.value()));
     const double size = EvaluateAt(copy.Top(), sizes);
-    return std::isfinite(size) ? size : 0.0;
+    // A quotient or a root of a sum that cancels rounds as the sum's terms
+    // do, grown by how near 0 the sum came, which signs made positive do not
+    // show: the values' own reckoning of it, where the tree has one.
+    double rounding = 0.0;
+    QHash<QString, double> letters;
+    for (auto it = point.constBegin(); it != point.constEnd(); ++it)
+        letters.insert(it.key(), it.value());
+    RealValueOf(const_cast<Node_Object *>(top), letters, &rounding);
+    return std::max(std::isfinite(size) ? size : 0.0, std::isfinite(rounding) ? rounding : 0.0);
 }
 
 bool EqualityCheck::RadicandCancels(const Node_Object *top, const Point &point)

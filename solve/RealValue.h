@@ -1,0 +1,25 @@
+// The real value of a tree at given values of its letters, and how far its rounding reaches.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+class Node_Object;
+
+// The real value of node, the letters taking the values given: as the
+// power's own evaluation, except that a negative base to p/q with q odd is
+// the real odd root it stands for ((5 - 2√13)^(1/3) is below 0, not NaN),
+// as the radical ∛(5 - 2√13) is. NaN where there is no real value.
+// size, when given, is set to how large the numbers are that the value is
+// worked out from, so how large its rounding can be: a sum is as large as
+// its terms together, however much they cancel, and a quotient or a root of
+// a cancelled sum carries that size on, grown by how near 0 the sum came
+// (√(99 - 70√2) is 0.07, but its rounding is that of 198 under a root of
+// 0.005).
+double RealValueOf(Node_Object *node, const QHash<QString, double> &letters,
+                   double *size = nullptr);
+
+// Whether relation holds with its letters at the values given, the
+// difference of its sides taken as 0 within their rounding: 1 or 0, and -1
+// where a side has no real value.
+int RealRelationHolds(Node_Object *relation, const QHash<QString, double> &letters);
