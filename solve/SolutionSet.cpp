@@ -417,7 +417,8 @@ bool AnswerAwaitsItsCheck(SolveScope &scope, Node_Object *statement)
     if (!statement || IsType(statement, NodeType::Forest) || IsEmptySetAnswer(statement) ||
         IsEveryRealAnswer(statement))
         return false;
-    return NeedsSolutionCheck(scope, statement) || IsSingleAbsEquation(scope);
+    return NeedsSolutionCheck(scope, statement) || IsSingleAbsEquation(scope) ||
+           AbsCasesHoldOtherLetter(scope, statement);
 }
 
 void EndSolvingWith(SolveScope &scope, Node_Object *statement)
