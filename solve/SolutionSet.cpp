@@ -181,6 +181,54 @@ double RealValueOf(Node_Object *node, const QHash<QString, double> &letters)
     return sign * std::pow(first, last);
 }
 
+// How large the terms are that node's value is the sum of, the letters
+// taking the values given: every term and factor taken by its size, so that
+// the rounding left where large terms cancel can be told from a difference.
+double RealSizeOf(Node_Object *node, const QHash<QString, double> &letters)
+{
+    if (IsPlus(node) || IsMultiply(node)) {
+        double size = IsPlus(node) ? 0.0 : 1.0;
+        for (Node_Object *child = node->firstChild; child; child = child->next) {
+            const double part = RealSizeOf(child, letters);
+            size = IsPlus(node) ? size + part : size * part;
+        }
+        return size;
+    }
+    if (node->childCount == 1 && (IsParenthesis(node) || IsType(node, NodeType::Abs)))
+        return RealSizeOf(node->firstChild, letters);
+    if (node->childCount == 2 && IsDive(node))
+        return RealSizeOf(node->firstChild, letters) /
+               std::fabs(RealValueOf(node->lastChild, letters));
+    if (node->childCount == 2 && (IsPower(node) || IsType(node, NodeType::Root))) {
+        const double exponent = RealValueOf(node->lastChild, letters);
+        const double power = IsPower(node) ? exponent : 1.0 / exponent;
+        if (std::isfinite(power) && power > 0.0)
+            return std::pow(RealSizeOf(node->firstChild, letters), power);
+    }
+    return std::fabs(RealValueOf(node, letters));
+}
+
+// Whether a relation holds at one set of values of its letters.
+enum class PointVerdict { Holds, Fails, NoValue, TooClose };
+
+// The relation at the values of the letters given: NoValue where a side
+// has no real value; TooClose where its sides differ by no more than the
+// rounding of the terms that cancel in them, which cannot tell a true
+// relation from a false one there.
+PointVerdict VerdictAt(Node_Object *relation, const QHash<QString, double> &letters)
+{
+    const double left = RealValueOf(relation->firstChild, letters);
+    const double right = RealValueOf(relation->lastChild, letters);
+    if (!std::isfinite(left) || !std::isfinite(right))
+        return PointVerdict::NoValue;
+    if (RelationHolds(relation->type, left, right))
+        return PointVerdict::Holds;
+    const double size = std::max(RealSizeOf(relation->firstChild, letters),
+                                 RealSizeOf(relation->lastChild, letters));
+    return RelationHolds(relation->type, left, right, size) ? PointVerdict::TooClose
+                                                            : PointVerdict::Fails;
+}
+
 // The letters that stand under an even root of node, or in the base of a
 // power p/q with an even q: the steps read them as positive.
 void CollectEvenRootLetters(const Node_Object *node, QStringList &names)
@@ -202,7 +250,8 @@ void CollectEvenRootLetters(const Node_Object *node, QStringList &names)
 // true statement the rules cannot denest. Only real numbers are judged. A
 // relation that still holds other letters (the answer was x = 2y^2) holds
 // when it does at every value tried for them, of both signs except for a
-// letter under an even root, which the steps read as positive.
+// letter under an even root, which the steps read as positive; a value at
+// which only the rounding of cancelling terms could tell is passed over.
 bool HoldsByValue(Node_Object *relation)
 {
     if (!relation || relation->Category() != NodeCategory::Relation || relation->childCount != 2 ||
@@ -213,6 +262,7 @@ bool HoldsByValue(Node_Object *relation)
     QStringList positive;
     CollectEvenRootLetters(relation, positive);
     const int tries = names.isEmpty() ? 1 : 4;
+    bool held = false;
     for (int t = 0; t < tries; ++t) {
         QHash<QString, double> letters;
         for (int k = 0; k < names.size(); ++k) {
@@ -220,13 +270,18 @@ bool HoldsByValue(Node_Object *relation)
             const double size = 0.7 + 1.3 * t + 0.37 * k;
             letters.insert(names.at(k), negative ? -size : size);
         }
-        const double left = RealValueOf(relation->firstChild, letters);
-        const double right = RealValueOf(relation->lastChild, letters);
-        if (!std::isfinite(left) || !std::isfinite(right) ||
-            !RelationHolds(relation->type, left, right))
+        switch (VerdictAt(relation, letters)) {
+        case PointVerdict::Holds:
+            held = true;
+            break;
+        case PointVerdict::Fails:
+        case PointVerdict::NoValue:
             return false;
+        case PointVerdict::TooClose:
+            break;
+        }
     }
-    return true;
+    return held;
 }
 
 // Where a relation of one other letter holds along the real line.
@@ -237,7 +292,9 @@ enum class LetterVerdict { Undecided, Nowhere, Somewhere, Everywhere };
 // does: x = y - 1/2 in |y - x/2| = (x + 1)/2 comes to |2y + 1| = 2y + 1,
 // true for y >= -1/2. The relation is valued along the real line at points
 // no school root falls on, so one that holds at a single value of the
-// letter (4y = 1) counts as holding nowhere.
+// letter (4y = 1) counts as holding nowhere; points where its sides have no
+// real value, or where only the rounding of cancelling terms could tell
+// (far out, a^5 is 10^15), are passed over.
 LetterVerdict VerdictOverOtherLetter(Node_Object *relation)
 {
     if (!relation || relation->Category() != NodeCategory::Relation || relation->childCount != 2 ||
@@ -258,13 +315,11 @@ LetterVerdict VerdictOverOtherLetter(Node_Object *relation)
     int defined = 0;
     int holding = 0;
     for (double t : points) {
-        const QHash<QString, double> value{{letter, t}};
-        const double left = RealValueOf(relation->firstChild, value);
-        const double right = RealValueOf(relation->lastChild, value);
-        if (!std::isfinite(left) || !std::isfinite(right))
+        const PointVerdict verdict = VerdictAt(relation, {{letter, t}});
+        if (verdict == PointVerdict::NoValue || verdict == PointVerdict::TooClose)
             continue;
         ++defined;
-        if (RelationHolds(relation->type, left, right))
+        if (verdict == PointVerdict::Holds)
             ++holding;
     }
     if (defined == 0)

@@ -18,9 +18,12 @@
 #include <cmath>
 #include <memory>
 
-bool RelationHolds(int type, double left, double right)
+bool RelationHolds(int type, double left, double right, double size)
 {
-    const double scale = std::max(1.0, std::max(std::fabs(left), std::fabs(right)));
+    // Terms that cancel leave the rounding of their own size, not of the
+    // difference: (2a + 1)·(√(P·P) - P) comes to 1e-10 where P is 10^5.
+    const double scale =
+        std::max({1.0, std::fabs(left), std::fabs(right), std::isfinite(size) ? size : 0.0});
     const bool equal = std::fabs(left - right) <= 1e-12 * scale;
     switch (type) {
     case NodeType::Equal:

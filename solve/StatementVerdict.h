@@ -13,5 +13,6 @@ bool StatementVerdictStep(NodeSimplifier &simplifier, Node_Object *&root, bool &
 
 // Whether left relation right holds for two values, the relation given by
 // its node type; their difference is taken as zero within the rounding of
-// the numbers.
-bool RelationHolds(int type, double left, double right);
+// the numbers, or of size, how large the terms are whose sum the two values
+// are (0 when not known).
+bool RelationHolds(int type, double left, double right, double size = 0.0);
