@@ -21,6 +21,7 @@
 #include "simplify/StepContext.h"
 #include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
+#include "simplify/VariableTerms.h"
 #include "solve/CollectTerms.h"
 #include "solve/EquationStages.h"
 #include "solve/MoveTerms.h"
@@ -352,6 +353,20 @@ bool IsSingleAbsEquation(SolveScope &scope)
     for (Node_Object *absolute : holding)
         RemoveSubtree(absolute);
     return ContainsVariable(context, names, copy.get());
+}
+
+bool AbsCasesHoldOtherLetter(SolveScope &scope, const Node_Object *statement)
+{
+    StepContext *context = scope.context;
+    const Tree_Object *first = context->problem->FirstLine();
+    const QString names = context->problem->SolveFor();
+    if (!first || !first->root || IsInequalityType(first->root->type) ||
+        !HasOtherVariable(names, statement))
+        return false;
+    // 4y·|x| = 1 splits into x = 1/(4y) and -x = 1/(4y), true for y > 0 only.
+    std::vector<Node_Object *> holding;
+    CollectOutermostAbsWith(context, names, first->root, holding);
+    return !holding.empty() && holding.front() != first->root;
 }
 
 void IsolateAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,

@@ -77,6 +77,11 @@ void LogToExponentialForm(SolveScope &scope, Node_Object *&relation, const QStri
 // every such absolute value is removed: its candidate solutions must be
 // checked.
 bool IsSingleAbsEquation(SolveScope &scope);
+// The problem's first line is an equation with an absolute value that
+// holds the solve-for names, and the answer statement holds another letter:
+// a case A = B of |A| = B holds only where B is not negative, which a
+// letter in B leaves open, so the candidate solutions must be checked.
+bool AbsCasesHoldOtherLetter(SolveScope &scope, const Node_Object *statement);
 
 // --- Inequalities and systems ------------------------------------------------------
 void SolveInequality(SolveScope &scope, Node_Object *&root, const QString &name, bool &changed);

@@ -5,7 +5,6 @@
 #include "expr/Node_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/predicates/NodeKinds.h"
-#include "solve/StatementVerdict.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,16 +100,4 @@ double RealValueOf(Node_Object *node, const QHash<QString, double> &letters, dou
     if (size)
         *size = ownSize;
     return value;
-}
-
-int RealRelationHolds(Node_Object *relation, const QHash<QString, double> &letters)
-{
-    double leftSize = 0.0;
-    double rightSize = 0.0;
-    const double left = RealValueOf(relation->firstChild, letters, &leftSize);
-    const double right = RealValueOf(relation->lastChild, letters, &rightSize);
-    if (!std::isfinite(left) || !std::isfinite(right))
-        return -1;
-    const double size = std::max(leftSize, rightSize);
-    return RelationHolds(relation->type, left, right, std::isfinite(size) ? size : 0.0) ? 1 : 0;
 }

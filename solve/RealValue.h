@@ -18,8 +18,3 @@ class Node_Object;
 // 0.005).
 double RealValueOf(Node_Object *node, const QHash<QString, double> &letters,
                    double *size = nullptr);
-
-// Whether relation holds with its letters at the values given, the
-// difference of its sides taken as 0 within their rounding: 1 or 0, and -1
-// where a side has no real value.
-int RealRelationHolds(Node_Object *relation, const QHash<QString, double> &letters);

@@ -21,6 +21,7 @@
 #include "solve/RealValue.h"
 #include "solve/SolutionCheck.h"
 #include "solve/SolveScope.h"
+#include "solve/StatementVerdict.h"
 
 #include <QHash>
 #include <QStringList>
@@ -127,6 +128,28 @@ bool VariableInLogArgument(const StepContext *context, const QString &names,
     return false;
 }
 
+// Whether a relation holds at one set of values of its letters.
+enum class PointVerdict { Holds, Fails, NoValue, TooClose };
+
+// The relation at the values of the letters given: NoValue where a side
+// has no real value; TooClose where its sides differ by no more than the
+// rounding of the terms that cancel in them, which cannot tell a true
+// relation from a false one there.
+PointVerdict VerdictAt(Node_Object *relation, const QHash<QString, double> &letters)
+{
+    double leftSize = 0.0;
+    double rightSize = 0.0;
+    const double left = RealValueOf(relation->firstChild, letters, &leftSize);
+    const double right = RealValueOf(relation->lastChild, letters, &rightSize);
+    if (!std::isfinite(left) || !std::isfinite(right))
+        return PointVerdict::NoValue;
+    if (RelationHolds(relation->type, left, right))
+        return PointVerdict::Holds;
+    return RelationHolds(relation->type, left, right, std::max(leftSize, rightSize))
+               ? PointVerdict::TooClose
+               : PointVerdict::Fails;
+}
+
 // The letters that stand under an even root of node, or in the base of a
 // power p/q with an even q: the steps read them as positive.
 void CollectEvenRootLetters(const Node_Object *node, QStringList &names)
@@ -148,7 +171,9 @@ void CollectEvenRootLetters(const Node_Object *node, QStringList &names)
 // true statement the rules cannot denest. Only real numbers are judged. A
 // relation that still holds other letters (the answer was x = 2y^2) holds
 // when it does at every value tried for them, of both signs except for a
-// letter under an even root, which the steps read as positive.
+// letter under an even root, which the steps read as positive; a value of
+// them at which only the rounding of cancelling terms could tell is passed
+// over.
 bool HoldsByValue(Node_Object *relation)
 {
     if (!relation || relation->Category() != NodeCategory::Relation || relation->childCount != 2 ||
@@ -159,6 +184,7 @@ bool HoldsByValue(Node_Object *relation)
     QStringList positive;
     CollectEvenRootLetters(relation, positive);
     const int tries = names.isEmpty() ? 1 : 4;
+    bool held = false;
     for (int t = 0; t < tries; ++t) {
         QHash<QString, double> letters;
         for (int k = 0; k < names.size(); ++k) {
@@ -166,10 +192,22 @@ bool HoldsByValue(Node_Object *relation)
             const double size = 0.7 + 1.3 * t + 0.37 * k;
             letters.insert(names.at(k), negative ? -size : size);
         }
-        if (RealRelationHolds(relation, letters) != 1)
+        switch (VerdictAt(relation, letters)) {
+        case PointVerdict::Holds:
+            held = true;
+            break;
+        case PointVerdict::Fails:
+        case PointVerdict::NoValue:
             return false;
+        case PointVerdict::TooClose:
+            // Numbers alone have no other point to try: sides that agree
+            // within the rounding of their terms are a root's check that
+            // no rule denests, (256(... √(2(99 - 70√2)) ...) = 0).
+            held = held || names.isEmpty();
+            break;
+        }
     }
-    return true;
+    return held;
 }
 
 // Where a relation of one other letter holds along the real line.
@@ -180,7 +218,9 @@ enum class LetterVerdict { Undecided, Nowhere, Somewhere, Everywhere };
 // does: x = y - 1/2 in |y - x/2| = (x + 1)/2 comes to |2y + 1| = 2y + 1,
 // true for y >= -1/2. The relation is valued along the real line at points
 // no school root falls on, so one that holds at a single value of the
-// letter (4y = 1) counts as holding nowhere.
+// letter (4y = 1) counts as holding nowhere; points where its sides have no
+// real value, or where only the rounding of cancelling terms could tell
+// (far out, a^5 is 10^15), are passed over.
 LetterVerdict VerdictOverOtherLetter(Node_Object *relation)
 {
     if (!relation || relation->Category() != NodeCategory::Relation || relation->childCount != 2 ||
@@ -201,11 +241,12 @@ LetterVerdict VerdictOverOtherLetter(Node_Object *relation)
     int defined = 0;
     int holding = 0;
     for (double t : points) {
-        const int holds = RealRelationHolds(relation, {{letter, t}});
-        if (holds < 0)
+        const PointVerdict verdict = VerdictAt(relation, {{letter, t}});
+        if (verdict == PointVerdict::NoValue || verdict == PointVerdict::TooClose)
             continue;
         ++defined;
-        holding += holds;
+        if (verdict == PointVerdict::Holds)
+            ++holding;
     }
     if (defined == 0)
         return LetterVerdict::Undecided;
@@ -357,7 +398,8 @@ bool AnswerAwaitsItsCheck(SolveScope &scope, Node_Object *statement)
     if (!statement || IsType(statement, NodeType::Forest) || IsEmptySetAnswer(statement) ||
         IsEveryRealAnswer(statement))
         return false;
-    return NeedsSolutionCheck(scope, statement) || IsSingleAbsEquation(scope);
+    return NeedsSolutionCheck(scope, statement) || IsSingleAbsEquation(scope) ||
+           AbsCasesHoldOtherLetter(scope, statement);
 }
 
 void EndSolvingWith(SolveScope &scope, Node_Object *statement)

@@ -21,9 +21,10 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
 // extraneous values.
 bool NeedsSolutionCheck(SolveScope &scope, Node_Object *statement);
 // The finished answer statement is one the solver checks itself before it
-// becomes the result (it may hold extraneous values: NeedsSolutionCheck, or
-// one absolute value with the variable outside it too); never a system, nor
-// the statements "every real number" and "no solution".
+// becomes the result (it may hold extraneous values: NeedsSolutionCheck, an
+// absolute value with the variable outside it too, or one whose cases leave
+// another letter in the answer); never a system, nor the statements "every
+// real number" and "no solution".
 bool AnswerAwaitsItsCheck(SolveScope &scope, Node_Object *statement);
 // A new statement x ∈ set for line, set naming the set symbol ("real" for
 // every real number, "null" for none); the caller owns it.

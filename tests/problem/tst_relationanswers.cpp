@@ -4,10 +4,13 @@
 // inequality's answer sampled around its bounds.
 #include "app/MessageCatalogue.h"
 #include "app/MessageCodes.h"
+#include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/SolutionParameters.h"
 #include "expr/Tree_Object.h"
+#include "expr/predicates/NodeKinds.h"
+#include "expr/predicates/SetAnswers.h"
 #include "problem/ProblemCommands.h"
 #include "simplify/StepChecks.h"
 #include "simplify/TreeContent.h"
@@ -25,6 +28,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -106,6 +110,52 @@ QString Typed(QString text)
     return text.replace(QLatin1Char('R'), kRoot);
 }
 
+// The values an answer x = v or x ∈ {v1, v2, ...} names, in order.
+std::vector<const Node_Object *> AnswerValues(const Node_Object *answer)
+{
+    std::vector<const Node_Object *> values;
+    if (IsType(answer, NodeType::Equal)) {
+        values.push_back(answer->lastChild);
+    } else if (IsSetListAnswer(answer)) {
+        const Node_Object *list = answer->lastChild->firstChild;
+        if (!IsCommaList(list))
+            values.push_back(list);
+        for (const Node_Object *element = IsCommaList(list) ? list->firstChild : nullptr; element;
+             element = element->next) {
+            if (!IsComma(element))
+                values.push_back(element);
+        }
+    }
+    return values;
+}
+
+bool MadeBy(const Tree_Object *line, const char *rule)
+{
+    for (const auto &step : line->explanations) {
+        const auto *explanation = dynamic_cast<const Explanation *>(step.get());
+        if (explanation && explanation->rule && qstrcmp(explanation->rule, rule) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The last line of each check by substitution: the relation in the other
+// letters that the value came to, before the verdict restated the answer.
+std::vector<const Node_Object *> CheckedConditions(const Data &problem)
+{
+    std::vector<const Node_Object *> conditions;
+    bool checking = false;
+    for (size_t i = 1; i < problem.lines.size(); ++i) {
+        const Tree_Object *line = problem.lines[i].get();
+        if (MadeBy(line, "CheckSubstitution"))
+            checking = true;
+        if (checking && MadeBy(line, "CheckedSolutionSet")) {
+            conditions.push_back(problem.lines[i - 1]->root);
+            checking = false;
+        }
+    }
+    return conditions;
+}
 } // namespace
 
 class RelationAnswersTest : public QObject
@@ -120,6 +170,8 @@ private slots:
     void relationGivesItsAnswerWithoutAPage();
     void relationInOneOfItsLetters_data();
     void relationInOneOfItsLetters();
+    void absoluteValueAnswerInAnotherLetterIsChecked_data();
+    void absoluteValueAnswerInAnotherLetterIsChecked();
     void nonRealRadicalStaysAsTyped_data();
     void nonRealRadicalStaysAsTyped();
 };
@@ -670,6 +722,107 @@ void RelationAnswersTest::relationInOneOfItsLetters()
     QCOMPARE(boxes.texts(), QStringList());
     QCOMPARE(SubstitutionFailures(page.data->FirstLine()->root, page.data->LastLine()->root),
              QStringList());
+}
+
+// An absolute value of the variable whose cases leave another letter in the
+// answer: |x| = B splits into x = B and -x = B, which hold only where B is
+// not negative. Each value is checked by substitution, with and without a
+// page; its check comes to a relation of the other letter that holds
+// exactly where the problem does at that value, and step by step the pupil
+// gets the check's verdicts.
+void RelationAnswersTest::absoluteValueAnswerInAnotherLetterIsChecked_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QList<int>>("verdicts");
+    const QList<int> somewhere{kCheckNotApplicable, kMoreSolutionsToCheck,
+                               kCheckNotApplicable, kAllSolutionsChecked};
+    // Regression: x stood inside the bars only, so the values went
+    // unchecked, and x = ±1/(4y) was given for y <= 0 too.
+    QTest::newRow("regression: 4y·|x| = 1") << "4y*|x|=1" << "x" << "x ∈ {1/4y, -1/4y}" << somewhere;
+    QTest::newRow("regression: |x|·(2y) = 3") << "|x|*(2y)=3" << "x" << "x ∈ {3/2y, -3/2y}" << somewhere;
+    QTest::newRow("regression: |x|/y = 2") << "|x|/y=2" << "x" << "x ∈ {2y, -2y}" << somewhere;
+    QTest::newRow("regression: |x| = y") << "|x|=y" << "x" << "x ∈ {y, -y}" << somewhere;
+    QTest::newRow("3|x| = 2y + 1") << "3|x|=2y+1" << "x" << "x ∈ {2y + 1/3, -2y + 1/3}" << somewhere;
+    QTest::newRow("|2x - 1| = y") << "|2x-1|=y" << "x" << "x ∈ {y + 1/2, -y - 1/2}" << somewhere;
+    QTest::newRow("|x - y| = 2 holds for every y")
+        << "|x-y|=2" << "x" << "x ∈ {(y + 2), (y - 2)}"
+        << QList<int>{kCheckedSolutionValid, kMoreSolutionsToCheck,
+                      kCheckedSolutionValid, kAllSolutionsChecked};
+    // Regression: x ∈ {-y^2 - 1, y^2 + 1} was the answer, true for no y.
+    QTest::newRow("regression: |x| = -y^2 - 1 has no solution")
+        << "|x|=-y^2-1" << "x" << "x ∈ ∅"
+        << QList<int>{kCheckedSolutionNotValid, kSolutionSetUpdated, kMoreSolutionsToCheck,
+                      kCheckedSolutionNotValid, kSolutionSetUpdated};
+    // clang-format on
+}
+
+void RelationAnswersTest::absoluteValueAnswerInAnotherLetterIsChecked()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, variable);
+    QFETCH(QString, answer);
+    QFETCH(QList<int>, verdicts);
+    EqualityCheck check;
+    const int boundHits = StepChecks::BoundHits();
+    TestSupport::MessageBoxRecorder boxes;
+    RelationProblem page(Typed(text));
+    page.data->SetSolveFor(variable);
+    ProblemCommands(*page.data).SimplifyAll();
+    PagelessRelation pageless(Typed(text));
+    pageless.data.SetSolveFor(variable);
+    ProblemCommands(pageless.data).SimplifyAll();
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QCOMPARE(StepChecks::BoundHits(), boundHits);
+    QCOMPARE(page.Answer(), answer);
+    QCOMPARE(pageless.Answer(), answer);
+    QCOMPARE(boxes.texts(), QStringList());
+
+    // Each value named by the answer the check kept, against its condition.
+    const Node_Object *problem = page.data->FirstLine()->root;
+    const std::vector<const Node_Object *> values = AnswerValues(page.data->LastLine()->root);
+    const std::vector<const Node_Object *> conditions = CheckedConditions(*page.data);
+    QStringList letters;
+    Node_Object::CollectLiteralNames(problem, letters);
+    letters.removeAll(variable);
+    QCOMPARE(letters.size(), 1);
+    const QString other = letters.front();
+    if (!values.empty())
+        QCOMPARE(conditions.size(), values.size());
+    for (size_t k = 0; k < values.size(); ++k) {
+        int decided = 0;
+        for (double t = -4.93; t < 5.0; t += 0.41) {
+            EqualityCheck::Point point{{other, t}};
+            const int condition = EqualityCheck::HoldsAt(conditions[k], point);
+            point.insert(variable, EqualityCheck::EvaluateAt(values[k], point));
+            const int holds = EqualityCheck::HoldsAt(problem, point);
+            if (condition < 0 || holds < 0)
+                continue;
+            ++decided;
+            QVERIFY2(condition == holds,
+                     qPrintable(QStringLiteral("%1 = %2 at %3 = %4")
+                                    .arg(variable, AnswerText::Write(values[k]), other)
+                                    .arg(t)));
+        }
+        QVERIFY(decided > 10);
+    }
+
+    // Step by step, the pupil gets the check's verdicts.
+    boxes.clear();
+    RelationProblem steps(Typed(text));
+    steps.data->SetSolveFor(variable);
+    for (int i = 0, lines = -1; i < 60 && steps.data->LastIndex() != lines; ++i) {
+        lines = steps.data->LastIndex();
+        ProblemCommands(*steps.data).Simplify();
+    }
+    QStringList expected;
+    for (int code : verdicts)
+        expected << MessageText(code);
+    // The Simplify that found nothing more to do says so last.
+    expected << MessageText(kNoFurtherSolution);
+    QCOMPARE(boxes.texts(), expected);
 }
 
 // Without complex numbers an even root of a negative number is left as

@@ -341,6 +341,18 @@ void SolutionCheckTest::answerWithAnotherLetter_data()
     QTest::newRow("|y - x/2| = (x + 1)/2 at x = -y - 3/2 holds at one y only")
         << "|y-x/2|=(x+1)/2" << "x=-y-3/2"
         << QList<int>{kCheckedSolutionNotValid, kSolutionSetUpdated} << false;
+    // Regression: large terms that cancel left the rounding of their size,
+    // and the value was judged to hold for some values of the letter only
+    // (√(Q·Q) = Q with Q = 1600a^2 - 40a + 1, which no rule simplifies here).
+    QTest::newRow("regression: x = (40a + 1)·√(Q·Q) - 64000a^3 at x = 1 holds for every a")
+        << QStringLiteral("x=(40a+1)*((1600a^2-40a+1)*(1600a^2-40a+1))%1 2-64000a^3").arg(QChar(0x00DD))
+        << "x=1" << QList<int>{kCheckedSolutionValid} << true;
+    QTest::newRow("regression: x + 64000a^3 = (40a + 1)·√(Q·Q) at x = 1 holds for every a")
+        << QStringLiteral("x+64000a^3=(40a+1)*((1600a^2-40a+1)*(1600a^2-40a+1))%1 2").arg(QChar(0x00DD))
+        << "x=1" << QList<int>{kCheckedSolutionValid} << true;
+    QTest::newRow("x + 64000a^3 = (40a + 1)·√(Q·Q) at x = 2 holds for no a")
+        << QStringLiteral("x+64000a^3=(40a+1)*((1600a^2-40a+1)*(1600a^2-40a+1))%1 2").arg(QChar(0x00DD))
+        << "x=2" << QList<int>{kCheckedSolutionNotValid, kSolutionSetUpdated} << false;
     QTest::newRow("|x| + 1 = y - y at x = y holds for no y")
         << "|x|+1=y-y" << "x=y"
         << QList<int>{kCheckedSolutionNotValid, kSolutionSetUpdated} << false;
