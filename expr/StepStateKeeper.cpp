@@ -43,6 +43,27 @@ ResultTreeKeeper::ResultTreeKeeper(Data &problem) : problem(problem), kept(probl
 
 ResultTreeKeeper::~ResultTreeKeeper()
 {
+    if (!armed)
+        return;
     problem.SetResultTree(nullptr, true);
+    problem.resultTree = kept;
+}
+
+void ResultTreeKeeper::Release()
+{
+    if (!armed)
+        return;
+    armed = false;
+    if (kept != problem.resultTree)
+        Node_Object::DeleteSubtree(kept);
+}
+
+SideRunKeeper::SideRunKeeper(Data &problem) : problem(problem), kept(problem.resultTree) {}
+
+SideRunKeeper::~SideRunKeeper()
+{
+    if (problem.resultTree != kept)
+        Node_Object::DeleteSubtree(problem.resultTree);
+    problem.ResetState(false);
     problem.resultTree = kept;
 }

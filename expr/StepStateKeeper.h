@@ -41,7 +41,7 @@ private:
 // Made on the stack around a run whose changes to the step state stand,
 // except for the result tree: the run starts without one, a tree it makes
 // is deleted, and the problem's own comes back (a graph step that solves an
-// inequality or a denominator on the side).
+// inequality or a denominator on the side), unless Release came first.
 class ResultTreeKeeper
 {
 public:
@@ -49,6 +49,30 @@ public:
     ~ResultTreeKeeper();
     ResultTreeKeeper(const ResultTreeKeeper &) = delete;
     ResultTreeKeeper &operator=(const ResultTreeKeeper &) = delete;
+
+    // The run's tree stays the problem's (a graphing step that leaves the
+    // solution behind); the kept tree is deleted.
+    void Release();
+
+private:
+    Data &problem;
+    Node_Object *kept;
+    bool armed = true;
+};
+
+// Made on the stack around a solving run on the side (a graph step's trial
+// of solving for the vertical variable, its pass for one variable) that
+// sees the problem's result tree but must leave no step state behind. When
+// the keeper goes, a result tree the run made is deleted, the rest of the
+// step state is reset as after a finished pass (Data::ResetState(false)),
+// and the problem's own tree comes back.
+class SideRunKeeper
+{
+public:
+    explicit SideRunKeeper(Data &problem);
+    ~SideRunKeeper();
+    SideRunKeeper(const SideRunKeeper &) = delete;
+    SideRunKeeper &operator=(const SideRunKeeper &) = delete;
 
 private:
     Data &problem;
@@ -80,6 +104,9 @@ public:
 
     // The value the field had when the keeper was made.
     const Field &Kept() const { return kept; }
+    // The kept value goes back now, and again when the keeper goes unless
+    // Release comes between (a run whose report must read the kept value).
+    void Restore() { field = kept; }
     // What the run left in the field stays.
     void Release() { armed = false; }
 

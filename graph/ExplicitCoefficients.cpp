@@ -8,6 +8,7 @@
 #include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Value_Object.h"
@@ -350,10 +351,12 @@ void SimplifyCoefficient(VariableScope &scope, Node_Object *&slot, bool &changed
         context->ResumeExplain(explain);
         stepped = signs;
         if (IsReducibleFraction(node)) {
-            const int pending = context->problem->pendingMessage;
-            SimplifyInPlace(context, node);
-            Node_Object::ClearFlagsRecursive(node);
-            context->problem->pendingMessage = pending;
+            {
+                // A coefficient's own simplifying reports nothing of the line.
+                StepFieldKeeper pending(context->problem->pendingMessage);
+                SimplifyInPlace(context, node);
+                Node_Object::ClearFlagsRecursive(node);
+            }
             stepped = true;
         } else if (!stepped) {
             EvaluateCoefficient(scope, node, stepped, false);

@@ -60,13 +60,11 @@ void SolvePassFor(VariableScope &scope, Node_Object *&root, const QString &targe
     problem->SetSolveFor(target);
     ExplanationTargetGuard guard(scope.context);
     KeepEvenRootsOfHorizontal(scope, root);
-    Node_Object *result = problem->resultTree;
-    root = root->parent ? pass.RunOnSubtree(root) : RunStepPass(pass, root);
-    // The step state goes; a result the pass made goes with it.
-    if (problem->resultTree != result)
-        Node_Object::DeleteSubtree(problem->resultTree);
-    problem->ResetState(false);
-    problem->resultTree = result;
+    {
+        // The step state goes; a result the pass made goes with it.
+        SideRunKeeper sideRun(*problem);
+        root = root->parent ? pass.RunOnSubtree(root) : RunStepPass(pass, root);
+    }
     changed = pass.changed;
     if (root)
         root->stage = savedStage;
@@ -136,10 +134,9 @@ void SolveForVerticalStep(VariableScope &scope, Node_Object *&root, bool &change
 void SolveForOtherStep(VariableScope &scope, Node_Object *&root, bool &changed)
 {
     Data *problem = scope.context->problem;
-    const QString previous = problem->SolveFor();
-    const QString target = previous == scope.vertical ? scope.horizontal : scope.vertical;
+    StepFieldKeeper solveFor(problem->solveFor);
+    const QString target = solveFor.Kept() == scope.vertical ? scope.horizontal : scope.vertical;
     SolvePassFor(scope, root, target, changed);
-    problem->SetSolveFor(previous);
 }
 
 void TrigSolveStep(Node_Object *&root, VariableScope &scope, bool &changed, bool &failed)

@@ -3,6 +3,7 @@
 #include "graph/GraphStep.h"
 
 #include "app/MessageCodes.h"
+#include "expr/BusyGuard.h"
 #include "expr/Data.h"
 #include "expr/LineHost.h"
 #include "expr/NodeTypes.h"
@@ -52,6 +53,34 @@ bool MadeBefore(const std::vector<std::unique_ptr<Tree_Object>> &seen, Node_Obje
     return std::any_of(seen.begin(), seen.end(), [&](const std::unique_ptr<Tree_Object> &line) {
         return EqualTrees(line->root, tree);
     });
+}
+
+// The solver's steps on the scratch line, without explanations, until it
+// refuses, reaches a solution or a line it made before.
+void RunSolvingTrial(StepContext &pass, Tree_Object &scratch)
+{
+    Data *problem = pass.problem;
+    std::vector<std::unique_ptr<Tree_Object>> seen;
+    for (int step = 0; step < kMaxTrialSteps; ++step) {
+        if (problem->checkMode || problem->resultTree || !scratch.root)
+            break;
+        bool stepped = false;
+        {
+            SolveScope solving(&pass);
+            SolveStep(solving, scratch.root, stepped);
+        }
+        NormalizeTree(&pass, scratch.root);
+        scratch.root = TidyNode(scratch.root, false);
+        // The trial ends at the solver's first refusal, and where a line
+        // comes back that it made before: the solver goes round in a
+        // circle (factoring and multiplying out in turn) and would only
+        // stop at its bound, long after the user gave up waiting.
+        if (!stepped || !scratch.root || problem->pendingMessage > 0 ||
+            MadeBefore(seen, scratch.root))
+            break;
+        seen.push_back(
+            std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, scratch.root->CloneSubtree()));
+    }
 }
 
 // Graphing stops with the message; the caller sees the cleared graph flag.
@@ -294,8 +323,6 @@ bool WouldSolveToFunction(VariableScope &scope, Node_Object *relation)
     StepContext *context = scope.context;
     Data *problem = context->problem;
     ExplanationTargetGuard guard(context);
-    const bool busy = problem->IsPaperBusy();
-    problem->SetPaperBusy(true);
 
     Tree_Object scratch(0, 0, relation->owner ? relation->owner->style : nullptr, problem->host,
                         relation->CloneSubtree());
@@ -306,36 +333,14 @@ bool WouldSolveToFunction(VariableScope &scope, Node_Object *relation)
 
     StepContext pass(problem, false, true, &RunStepPass);
     pass.SuspendExplain();
-    Node_Object *savedResult = problem->resultTree;
-    problem->pendingMessage = 0;
-    std::vector<std::unique_ptr<Tree_Object>> seen;
-    for (int step = 0; step < kMaxTrialSteps; ++step) {
-        if (problem->checkMode || problem->resultTree || !scratch.root)
-            break;
-        bool stepped = false;
-        {
-            SolveScope solving(&pass);
-            SolveStep(solving, scratch.root, stepped);
-        }
-        NormalizeTree(&pass, scratch.root);
-        scratch.root = TidyNode(scratch.root, false);
-        // The trial ends at the solver's first refusal, and where a line
-        // comes back that it made before: the solver goes round in a
-        // circle (factoring and multiplying out in turn) and would only
-        // stop at its bound, long after the user gave up waiting.
-        if (!stepped || !scratch.root || problem->pendingMessage > 0 ||
-            MadeBefore(seen, scratch.root))
-            break;
-        seen.push_back(
-            std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, scratch.root->CloneSubtree()));
+    {
+        // A result the trial makes is no result of the problem, nor is the
+        // step state it leaves.
+        BusyGuard busy(*problem, true);
+        SideRunKeeper sideRun(*problem);
+        problem->pendingMessage = 0;
+        RunSolvingTrial(pass, scratch);
     }
-    // A result the trial made is no result of the problem.
-    if (problem->resultTree != savedResult)
-        Node_Object::DeleteSubtree(problem->resultTree);
-    problem->ResetState(false);
-    problem->resultTree = savedResult;
-    problem->SetPaperBusy(busy);
-    problem->checkMode = false;
 
     int kind = 0;
     bool failed = false;

@@ -11,6 +11,7 @@
 #include "expr/LineHost.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/predicates/SetAnswers.h"
@@ -96,7 +97,9 @@ void ProblemCommands::MakeGraphStep()
     // Graph passes until one makes a line that shows, or one changes nothing.
     std::unique_ptr<StepContext> context;
     std::unique_ptr<Tree_Object> line;
-    Node_Object *savedResult = nullptr;
+    // Each pass starts without the problem's result; it comes back when the
+    // pass makes no line, and goes when it does.
+    std::optional<ResultTreeKeeper> keptResult;
     bool stepMade = false;
     bool stop = false;
     StepContext::RepeatPasses(
@@ -114,18 +117,17 @@ void ProblemCommands::MakeGraphStep()
                 stop = true;
                 return false;
             }
-            savedResult = problem.resultTree;
-            problem.resultTree = nullptr;
+            keptResult.emplace(problem);
             line.reset(problem.NewLine(problem.LastIndex(), problem.LastVisibleIndex()));
             if (!line) {
-                problem.resultTree = savedResult;
+                keptResult.reset();
                 stop = true;
                 return false;
             }
             line->root = RunStepPass(*context, line->root);
             if (!line->root) {
                 line.reset();
-                problem.resultTree = savedResult;
+                keptResult.reset();
                 stop = true;
                 return false;
             }
@@ -134,9 +136,8 @@ void ProblemCommands::MakeGraphStep()
             if (EqualTrees(line->root, source->root))
                 return false;
             // A graphing step leaves the solution behind: the result goes.
-            if (savedResult != problem.resultTree)
-                Node_Object::DeleteSubtree(savedResult);
-            savedResult = nullptr;
+            keptResult->Release();
+            keptResult.reset();
             UpdateLineVisibility(line.get(), true);
             Tree_Object *added = line.release();
             problem.AppendLine(added, true);
@@ -151,40 +152,34 @@ void ProblemCommands::MakeGraphStep()
     if (stop || stepMade || !line)
         return;
 
-    // The graphing process is at its end: the pass changed nothing.
-    const QString savedSolveFor = problem.solveFor;
+    // The graphing process is at its end: the pass changed nothing. Its
+    // result goes now; the problem's own and its solve-for variable come
+    // back when the report or the graph window is done.
+    StepFieldKeeper solveFor(problem.solveFor);
     problem.SetResultTree(nullptr, true);
-    const auto putBack = [&]() {
-        problem.SetResultTree(savedResult, true);
-        problem.SetSolveFor(savedSolveFor);
-    };
-    if (problem.IsPaperBusy()) {
-        putBack();
+    if (problem.IsPaperBusy())
         return;
-    }
     if (problem.pendingMessage > 0 && !GraphingIgnores(problem.pendingMessage)) {
         problem.PostMessage(problem.pendingMessage);
         problem.runFailed = true;
-        putBack();
         return;
     }
     const bool graphable = IsGraphableForm(problem.LastLine()->root);
     if (graphable && !problem.openGraphWindow) {
         // The answer generator only wants to know; the result stays dropped.
-        Node_Object::DeleteSubtree(savedResult);
+        keptResult->Release();
+        solveFor.Release();
         return;
     }
     if (problem.checkMode) {
         if (ApplySolutionNotation(line->root) && problem.openGraphWindow) {
             if (problem.host)
                 problem.host->ShowGraph(line->root);
-            putBack();
             return;
         }
     } else if (graphable) {
         if (problem.host)
             problem.host->ShowGraph(problem.LastLine()->root);
-        putBack();
         return;
     }
     if (context->graph) {
@@ -192,7 +187,6 @@ void ProblemCommands::MakeGraphStep()
         problem.PostMessage(solving ? kNoFurtherSolution : kNotGraphableForm);
         problem.runFailed = true;
     }
-    putBack();
 }
 
 // --- Graphable forms -----------------------------------------------------------

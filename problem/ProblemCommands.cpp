@@ -161,19 +161,18 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
 struct ProblemCommands::PhaseRun
 {
     PhaseRun(Data &problem, int entryIndex, int entryCount)
-        : problem(problem), busy(problem, true), savedPending(problem.pendingMessage),
-          entryIndex(entryIndex), entryCount(entryCount)
+        : busy(problem, true), pending(problem.pendingMessage), entryIndex(entryIndex),
+          entryCount(entryCount)
     {
     }
     void Finish()
     {
         busy.Restore();
-        problem.pendingMessage = savedPending;
+        pending.Restore();
     }
 
-    Data &problem;
     BusyGuard busy;
-    const int savedPending;
+    StepFieldKeeper<int> pending;
     const int entryIndex;      // the last line when the command started
     const int entryCount;      // the number of lines then
     bool equalToEntry = false; // the solver's one new line equals the entry line

@@ -7,6 +7,7 @@
 #include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Par_Object.h"
@@ -366,15 +367,14 @@ void AddFractionsOverLCD(LcdRules &rules, Node_Object *&sum, bool noResimplify, 
 
     {
         const bool saved = context.SuspendExplain();
-        Data *problem = context.problem;
-        const int visibility = problem->visibilityLevel;
-        problem->visibilityLevel = kVisibilityNone;
-        for (Node_Object *term = sum->firstChild; term;) {
-            Node_Object *following = term->next;
-            ScaleTermToLCD(rules, term, lcd);
-            term = following;
+        {
+            StepFieldKeeper visibility(context.problem->visibilityLevel, int(kVisibilityNone));
+            for (Node_Object *term = sum->firstChild; term;) {
+                Node_Object *following = term->next;
+                ScaleTermToLCD(rules, term, lcd);
+                term = following;
+            }
         }
-        problem->visibilityLevel = visibility;
         context.ResumeExplain(saved);
     }
     // The new numerator is not factored again.

@@ -10,6 +10,7 @@
 #include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Dive_Object.h"
@@ -193,15 +194,14 @@ bool ManipulateMultiplyBDenom(StepContext &context, Node_Object *&target)
     Node_Object *relation = RelationOf(context, target);
     if (!relation)
         return false;
-    Data *problem = context.problem;
-    const int level = problem->visibilityLevel;
-    problem->visibilityLevel = kVisibilityLow;
-    SolveScope scope(&context);
-    Node_Object *before = relation;
     bool changed = false;
-    ClearDenominators(scope, relation, Variable(context), changed);
-    Follow(target, before, relation);
-    problem->visibilityLevel = level;
+    {
+        StepFieldKeeper level(context.problem->visibilityLevel, int(kVisibilityLow));
+        SolveScope scope(&context);
+        Node_Object *before = relation;
+        ClearDenominators(scope, relation, Variable(context), changed);
+        Follow(target, before, relation);
+    }
     return ReportUnchanged(context, changed);
 }
 
@@ -409,35 +409,32 @@ bool ManipulateQuadraticForm(StepContext &context, Node_Object *&target)
     // The formula is applied whatever method the user chose; the choice is
     // put back afterwards.
     Data &problem = *context.problem;
-    const int method = problem.quadraticMethod;
-    const bool numbering = problem.rootNumbering;
-    const bool requested = problem.quadraticFormulaRequested;
-    problem.quadraticMethod = kQuadraticFormula;
-    problem.rootNumbering = true;
-    problem.quadraticFormulaRequested = true;
-    FactoringRules rules(&context);
-    Node_Object *left = relation->firstChild;
-    left->mark = NodeMark::ArrangeQuadraticTrinomial;
     bool changed = false;
-    ArrangeQuadraticTrinomial(rules, left, changed);
-    if (IsParenthesis(left)) {
-        NodeSimplifier simplifier(&context);
-        left = SimplifyParenthesis(simplifier, left);
-    }
-    const NodeMark mark = left ? left->mark : NodeMark::Plain;
     bool solved = false;
-    if (mark == NodeMark::MakeTrinomialSquareExplicit) {
-        bool explicitSquare = false;
-        MakeTrinomialSquareExplicit(rules, left, explicitSquare);
-        changed = changed || explicitSquare;
+    NodeMark mark = NodeMark::Plain;
+    {
+        StepFieldKeeper method(problem.quadraticMethod, int(kQuadraticFormula));
+        StepFieldKeeper numbering(problem.rootNumbering, true);
+        StepFieldKeeper requested(problem.quadraticFormulaRequested, true);
+        FactoringRules rules(&context);
+        Node_Object *left = relation->firstChild;
+        left->mark = NodeMark::ArrangeQuadraticTrinomial;
+        ArrangeQuadraticTrinomial(rules, left, changed);
+        if (IsParenthesis(left)) {
+            NodeSimplifier simplifier(&context);
+            left = SimplifyParenthesis(simplifier, left);
+        }
+        mark = left ? left->mark : NodeMark::Plain;
+        if (mark == NodeMark::MakeTrinomialSquareExplicit) {
+            bool explicitSquare = false;
+            MakeTrinomialSquareExplicit(rules, left, explicitSquare);
+            changed = changed || explicitSquare;
+        }
+        if ((mark == NodeMark::MakeTrinomialSquareExplicit ||
+             mark == NodeMark::FactorQuadraticTrinomial) &&
+            IsPlus(left))
+            FactorQuadraticTrinomial(rules, left, solved);
     }
-    if ((mark == NodeMark::MakeTrinomialSquareExplicit ||
-         mark == NodeMark::FactorQuadraticTrinomial) &&
-        IsPlus(left))
-        FactorQuadraticTrinomial(rules, left, solved);
-    problem.quadraticMethod = method;
-    problem.rootNumbering = numbering;
-    problem.quadraticFormulaRequested = requested;
     if (mark != NodeMark::MakeTrinomialSquareExplicit && mark != NodeMark::FactorQuadraticTrinomial)
         return RefuseManipulation(context, kQuadraticFormulaNotApplicable);
     return ReportUnchanged(context, changed || solved);

@@ -9,6 +9,7 @@
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Equation.h"
@@ -313,22 +314,24 @@ void FinishHidden(StepContext *context, Node_Object *&tree)
 {
     Data *problem = context->problem;
     Node_Object *kept = tree->CloneSubtree();
-    const bool interval = problem->intervalNotation;
     const bool explain = context->SuspendExplain();
-    problem->intervalNotation = false;
     {
         BusyGuard quiet(*problem, true);
         bool checkModeSet = false;
-        StepContext::RepeatPasses(
-            [&]() {
-                StepContext pass = context->Nested(problem, context->graph, context->numeric);
-                pass.explain = false;
-                tree = RunStepPass(pass, tree);
-                checkModeSet = problem->checkMode;
-                return pass.changed && !checkModeSet;
-            },
-            [&]() -> const Node_Object * { return tree; });
-        problem->intervalNotation = interval;
+        {
+            // The hidden passes work on inequalities; the problem's notation
+            // comes back for the solution set.
+            StepFieldKeeper notation(problem->intervalNotation, false);
+            StepContext::RepeatPasses(
+                [&]() {
+                    StepContext pass = context->Nested(problem, context->graph, context->numeric);
+                    pass.explain = false;
+                    tree = RunStepPass(pass, tree);
+                    checkModeSet = problem->checkMode;
+                    return pass.changed && !checkModeSet;
+                },
+                [&]() -> const Node_Object * { return tree; });
+        }
         context->ResumeExplain(explain);
         if (checkModeSet)
             Explain(context, tree, "InequalitySolutionSet",

@@ -23,6 +23,7 @@
 #include "document/files/XhtmlExport.h"
 #include "document/template/ProblemTemplatePaper.h"
 #include "expr/Data.h"
+#include "expr/StepStateKeeper.h"
 #include "platform/ExamLockFile.h"
 #include "platform/Shell.h"
 #include "window/TabWidget.h"
@@ -208,8 +209,9 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
             continue;
         }
         page->SetBusy(true);
-        const int pending = page->data->pendingMessage;
-        page->data->pendingMessage = -1;
+        // The loading's own message is read only when the page fails; a
+        // page that loads keeps the message it had.
+        StepFieldKeeper pending(page->data->pendingMessage, -1);
         QString error;
         const bool loaded = page->LoadXml(element, &error);
         page->SetBusy(false);
@@ -223,10 +225,10 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
                     DialogMessage("Error loading worksheet '%1'.").arg(PageTitle(page)) +
                         QStringLiteral("\n\n") + error);
             tabWidget->removeTab(tabWidget->indexOf(page));
+            pending.Release();
             delete page;
             continue;
         }
-        page->data->pendingMessage = pending;
         if (page->unreplayedSteps > 0)
             unreplayed << QStringLiteral("'%1'").arg(PageTitle(page));
     }

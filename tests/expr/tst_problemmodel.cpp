@@ -48,6 +48,11 @@ private slots:
     void stepStateKeeperPutsTheWholeStateBack_data();
     void stepStateKeeperPutsTheWholeStateBack();
     void resultTreeKeeperLeavesTheRestOfTheRun();
+    void releasedResultTreeKeeperLeavesTheRunsTree_data();
+    void releasedResultTreeKeeperLeavesTheRunsTree();
+    void sideRunKeeperResetsTheStateAndKeepsTheResult_data();
+    void sideRunKeeperResetsTheStateAndKeepsTheResult();
+    void stepFieldKeeperRestoresBeforeItGoes();
     void stepFieldKeeperPutsItsFieldBack_data();
     void stepFieldKeeperPutsItsFieldBack();
     void busyGuardGivesBackTheFlagItFound_data();
@@ -550,6 +555,109 @@ void ProblemModelTest::resultTreeKeeperLeavesTheRestOfTheRun()
     QCOMPARE(TreeText::Write(problem.resultTree), kept);
     QCOMPARE(problem.pendingMessage, 20);
     QVERIFY(problem.checkMode);
+}
+
+void ProblemModelTest::releasedResultTreeKeeperLeavesTheRunsTree_data()
+{
+    QTest::addColumn<bool>("runMakesResult");
+    // clang-format off
+    QTest::newRow("the run made a result") << true;
+    QTest::newRow("the run made none")     << false;
+    // clang-format on
+}
+
+// A graphing step that makes a line leaves the solution behind: the kept
+// result goes, what the run left stays.
+void ProblemModelTest::releasedResultTreeKeeperLeavesTheRunsTree()
+{
+    QFETCH(bool, runMakesResult);
+    FakePage page;
+    Data &problem = *page.data;
+    problem.SetResultTree(TreeText::Read(QStringLiteral("+Equal(+Literal x, +Value 4)"), nullptr),
+                          true);
+    const QString made = QStringLiteral("+Equal(+Literal x, +Value 5)");
+    {
+        ResultTreeKeeper keeper(problem);
+        if (runMakesResult)
+            problem.SetResultTree(TreeText::Read(made, nullptr), true);
+        keeper.Release();
+    }
+    if (runMakesResult)
+        QCOMPARE(TreeText::Write(problem.resultTree), made);
+    else
+        QVERIFY(!problem.resultTree);
+}
+
+void ProblemModelTest::sideRunKeeperResetsTheStateAndKeepsTheResult_data()
+{
+    QTest::addColumn<bool>("hadResult");
+    QTest::addColumn<bool>("runMakesResult");
+    // clang-format off
+    QTest::newRow("a result, the run makes another") << true  << true;
+    QTest::newRow("a result, the run makes none")    << true  << false;
+    QTest::newRow("no result, the run makes one")    << false << true;
+    QTest::newRow("no result, the run makes none")   << false << false;
+    // clang-format on
+}
+
+// A solving run on the side sees the problem's result; when it ends, the
+// result it made goes, the step state is reset as after a pass, and what a
+// reset leaves (the solve-for variable) stays as the run left it.
+void ProblemModelTest::sideRunKeeperResetsTheStateAndKeepsTheResult()
+{
+    QFETCH(bool, hadResult);
+    QFETCH(bool, runMakesResult);
+    FakePage page;
+    Data &problem = *page.data;
+    const QString kept = QStringLiteral("+Equal(+Literal x, +Value 4)");
+    if (hadResult)
+        problem.SetResultTree(TreeText::Read(kept, nullptr), true);
+    Node_Object *const keptTree = problem.resultTree;
+    problem.pendingMessage = 19;
+    problem.SetSolveFor(QStringLiteral("x"));
+    {
+        SideRunKeeper keeper(problem);
+        QCOMPARE(problem.resultTree, keptTree);
+        problem.checkMode = true;
+        problem.pendingMessage = 20;
+        problem.explanationAnchor = 3;
+        problem.SetSolveFor(QStringLiteral("y"));
+        if (runMakesResult) {
+            // The run's own tree: no pointer of the kept one.
+            problem.resultTree =
+                TreeText::Read(QStringLiteral("+Equal(+Literal y, +Value 5)"), nullptr);
+        }
+    }
+    QCOMPARE(problem.resultTree, keptTree);
+    if (hadResult)
+        QCOMPARE(TreeText::Write(problem.resultTree), kept);
+    QVERIFY(!problem.checkMode);
+    QCOMPARE(problem.pendingMessage, -1);
+    QCOMPARE(problem.explanationAnchor, -1);
+    QCOMPARE(problem.SolveFor(), QStringLiteral("y"));
+}
+
+// A run whose report reads the kept value puts it back early; the keeper
+// still puts it back when it goes, unless released.
+void ProblemModelTest::stepFieldKeeperRestoresBeforeItGoes()
+{
+    FakePage page;
+    Data &problem = *page.data;
+    problem.pendingMessage = 19;
+    {
+        StepFieldKeeper pending(problem.pendingMessage, -1);
+        QCOMPARE(problem.pendingMessage, -1);
+        pending.Restore();
+        QCOMPARE(problem.pendingMessage, 19);
+        problem.pendingMessage = 20;
+    }
+    QCOMPARE(problem.pendingMessage, 19);
+    {
+        StepFieldKeeper pending(problem.pendingMessage, -1);
+        problem.pendingMessage = 21;
+        pending.Release();
+    }
+    QCOMPARE(problem.pendingMessage, 21);
 }
 
 void ProblemModelTest::stepFieldKeeperPutsItsFieldBack_data()

@@ -7,6 +7,7 @@
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "graph/GraphTerms.h"
 #include "graph/VariableScope.h"
@@ -382,14 +383,12 @@ bool WizardPolynomial::IsCompletableBinomial(VariableScope &scope, Node_Object *
 void WizardPolynomial::CompleteSquareStep(Tree_Object *line, StepContext *context)
 {
     VariableScope scope(context);
-    const int anchor = problem->explanationAnchor;
+    StepFieldKeeper anchor(problem->explanationAnchor);
     QStringList names;
     Node_Object::CollectLiteralNames(line->root, names);
     QString variable = names.value(0);
-    if (squareStage == kSimplify && !IsCompletableBinomial(scope, line->root, variable)) {
-        problem->explanationAnchor = anchor;
+    if (squareStage == kSimplify && !IsCompletableBinomial(scope, line->root, variable))
         return;
-    }
     context->changed = false;
     bool changed = false;
     while (squareStage < kDone && !changed) {
@@ -418,7 +417,6 @@ void WizardPolynomial::CompleteSquareStep(Tree_Object *line, StepContext *contex
         ++squareStage;
     }
     context->changed = changed;
-    problem->explanationAnchor = anchor;
 }
 
 void WizardPolynomial::OrderBinomial(VariableScope &scope, Node_Object *sum,

@@ -7,6 +7,7 @@
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "simplify/StepContext.h"
@@ -293,9 +294,9 @@ void WizardPolynomialSynDivision::CheckInput()
         Refuse(kNotTheTemplate);
         return;
     }
-    const int anchor = problem->explanationAnchor;
+    StepFieldKeeper anchor(problem->explanationAnchor);
     const auto refuse = [&](int code) {
-        problem->explanationAnchor = anchor;
+        anchor.Restore();
         Refuse(code);
     };
     variable.clear();
@@ -325,7 +326,6 @@ void WizardPolynomialSynDivision::CheckInput()
         return refuse(kDivisorNotMonic);
     if (HasFraction(d->root))
         return refuse(kFractionalCoefficient);
-    problem->explanationAnchor = anchor;
     state = kStandardForm;
 }
 

@@ -10,6 +10,7 @@
 #include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Literal_Object.h"
@@ -808,13 +809,12 @@ void WizardFunctions::Graph(StepContext *, int lineIndex)
     // The lines of the set are its intervals, one or the other: taken as the
     // zeros of a test-interval solve (the state the last condition's solve
     // left) they would come back as every candidate interval.
-    const bool intervalSolution = problem->intervalSolution;
-    const bool alternatives = problem->alternatives;
-    problem->intervalSolution = false;
-    problem->alternatives = true;
-    const bool graphable = ProblemCommands(*problem).ApplySolutionNotation(drawn.root);
-    problem->intervalSolution = intervalSolution;
-    problem->alternatives = alternatives;
+    bool graphable = false;
+    {
+        StepFieldKeeper intervalSolution(problem->intervalSolution, false);
+        StepFieldKeeper alternatives(problem->alternatives, true);
+        graphable = ProblemCommands(*problem).ApplySolutionNotation(drawn.root);
+    }
     if (!graphable || !drawn.root)
         return;
     // The window takes its own copy of the tree and shows itself.

@@ -10,6 +10,7 @@
 #include "expr/LineStep.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/TransformationCodes.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
@@ -374,35 +375,35 @@ void WizardCircle::ExpandSystem()
     std::unique_ptr<Tree_Object> line(NewStageLine());
     if (!line)
         return;
-    const int savedLevel = problem->visibilityLevel;
-    problem->visibilityLevel = kVisibilityAll;
-    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
-    const QList<InputBox *> coordinates = {box1, box2, box3, box4, box5, box6};
-    const QList<Node_Object *> rows = ConicTrees::Rows(line->root);
-    for (int i = 0; i < rows.size() && i < 3; ++i) {
-        Node_Object *left = rows.at(i)->firstChild;
-        for (int part = 0; part < 2; ++part) {
-            Node_Object *term = part == 0 ? left->firstChild : left->lastChild;
-            if (!term)
-                continue;
-            RunManipulation(context, term, kExpand);
-            // The expansion's terms are simplified until they are stable:
-            // inside its bracket, unless the coordinate 0 left none.
-            const bool zero = GeometryForm::Value(coordinates.at(2 * i + part)) == 0.0;
-            Node_Object *terms = term;
-            if (!zero && term->type == NodeType::Parenthesis)
-                terms = term->firstChild;
-            ResimplifyChildren(&context, terms, StepPurpose::Simplify);
+    {
+        StepFieldKeeper level(problem->visibilityLevel, int(kVisibilityAll));
+        StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
+        const QList<InputBox *> coordinates = {box1, box2, box3, box4, box5, box6};
+        const QList<Node_Object *> rows = ConicTrees::Rows(line->root);
+        for (int i = 0; i < rows.size() && i < 3; ++i) {
+            Node_Object *left = rows.at(i)->firstChild;
+            for (int part = 0; part < 2; ++part) {
+                Node_Object *term = part == 0 ? left->firstChild : left->lastChild;
+                if (!term)
+                    continue;
+                RunManipulation(context, term, kExpand);
+                // The expansion's terms are simplified until they are stable:
+                // inside its bracket, unless the coordinate 0 left none.
+                const bool zero = GeometryForm::Value(coordinates.at(2 * i + part)) == 0.0;
+                Node_Object *terms = term;
+                if (!zero && term->type == NodeType::Parenthesis)
+                    terms = term->firstChild;
+                ResimplifyChildren(&context, terms, StepPurpose::Simplify);
+            }
         }
+        for (int part = 0; part < 2; ++part)
+            for (Node_Object *row : ConicTrees::Rows(line->root)) {
+                Node_Object *left = row->firstChild;
+                Node_Object *term = part == 0 ? left->firstChild : left->lastChild;
+                if (term && term->type == NodeType::Parenthesis)
+                    UnwrapParenthesis(term);
+            }
     }
-    for (int part = 0; part < 2; ++part)
-        for (Node_Object *row : ConicTrees::Rows(line->root)) {
-            Node_Object *left = row->firstChild;
-            Node_Object *term = part == 0 ? left->firstChild : left->lastChild;
-            if (term && term->type == NodeType::Parenthesis)
-                UnwrapParenthesis(term);
-        }
-    problem->visibilityLevel = savedLevel;
     line->stepLevel = std::max(line->stepLevel, kAlwaysShown);
     stage = 1;
     AppendStageLine(line.release(), false);
@@ -513,23 +514,25 @@ void WizardCircle::SubstituteCenter()
     std::unique_ptr<Tree_Object> line(NewStageLine());
     if (!line)
         return;
-    const int anchor = problem->explanationAnchor;
-    const QList<Node_Object *> rows = ConicTrees::Rows(line->root);
-    if (rows.size() < 3)
-        return;
-    Node_Object *third = rows.at(2);
-    for (int i = 0; i < 2; ++i) {
-        Node_Object *row = rows.at(i);
-        if (!row->firstChild || row->firstChild->type != NodeType::Literal)
-            continue;
-        const QString name = row->firstChild->String();
-        SubstituteVariable(third, row->lastChild, name);
+    {
+        // Explaining the new line leaves the problem's anchor where it was.
+        StepFieldKeeper anchor(problem->explanationAnchor);
+        const QList<Node_Object *> rows = ConicTrees::Rows(line->root);
+        if (rows.size() < 3)
+            return;
+        Node_Object *third = rows.at(2);
+        for (int i = 0; i < 2; ++i) {
+            Node_Object *row = rows.at(i);
+            if (!row->firstChild || row->firstChild->type != NodeType::Literal)
+                continue;
+            const QString name = row->firstChild->String();
+            SubstituteVariable(third, row->lastChild, name);
+        }
+        StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
+        NormalizeTree(&context, third);
+        Node_Object::SetOwnerRecursive(line.get(), line->root);
+        ExplainSubstituteCenter(line.get());
     }
-    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
-    NormalizeTree(&context, third);
-    Node_Object::SetOwnerRecursive(line.get(), line->root);
-    ExplainSubstituteCenter(line.get());
-    problem->explanationAnchor = anchor;
     AppendStageLine(line.release(), true);
 }
 
@@ -559,10 +562,10 @@ void WizardCircle::SolveRadius()
         // At level All the solver leaves the roots of both sides unfinished
         // ((√5)^2 = (√(r^2))^2), which the next pass turns back into 5 = r^2:
         // the radius is solved with the clean-up of the levels below.
-        const int level = problem->visibilityLevel;
-        problem->visibilityLevel = std::min(level, 2);
-        alone.root = RunStepPass(context, alone.root);
-        problem->visibilityLevel = level;
+        {
+            StepFieldKeeper level(problem->visibilityLevel, std::min(problem->visibilityLevel, 2));
+            alone.root = RunStepPass(context, alone.root);
+        }
         Node_Object *result = alone.root;
         alone.root = nullptr;
         Node_Object::SetOwnerRecursive(line.get(), result);
@@ -593,22 +596,24 @@ void WizardCircle::BuildFinalEquation()
     std::unique_ptr<Tree_Object> line(NewStageLine());
     if (!line)
         return;
-    const int anchor = problem->explanationAnchor;
-    Tree_Object kept(0, 0, nullptr, nullptr, line->root->CloneSubtree());
-    Node_Object::SetOwnerRecursive(&kept, kept.root);
-    line->explanations.clear();
-    BuildCircleEquation(QStringLiteral("x"), QStringLiteral("y"),
-                        Subtracted(Letter(QStringLiteral("a"), line.get())),
-                        Subtracted(Letter(QStringLiteral("b"), line.get())),
-                        Letter(QStringLiteral("r"), line.get()), line.get());
-    for (Node_Object *row : ConicTrees::Rows(kept.root))
-        if (row->firstChild && row->firstChild->type == NodeType::Literal)
-            SubstituteVariable(line->root, row->lastChild, row->firstChild->String());
-    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
-    NormalizeTree(&context, line->root);
-    Node_Object::SetOwnerRecursive(line.get(), line->root);
-    stage = 6;
-    ExplainThreePoints(line.get());
-    problem->explanationAnchor = anchor;
+    {
+        // Explaining the new line leaves the problem's anchor where it was.
+        StepFieldKeeper anchor(problem->explanationAnchor);
+        Tree_Object kept(0, 0, nullptr, nullptr, line->root->CloneSubtree());
+        Node_Object::SetOwnerRecursive(&kept, kept.root);
+        line->explanations.clear();
+        BuildCircleEquation(QStringLiteral("x"), QStringLiteral("y"),
+                            Subtracted(Letter(QStringLiteral("a"), line.get())),
+                            Subtracted(Letter(QStringLiteral("b"), line.get())),
+                            Letter(QStringLiteral("r"), line.get()), line.get());
+        for (Node_Object *row : ConicTrees::Rows(kept.root))
+            if (row->firstChild && row->firstChild->type == NodeType::Literal)
+                SubstituteVariable(line->root, row->lastChild, row->firstChild->String());
+        StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
+        NormalizeTree(&context, line->root);
+        Node_Object::SetOwnerRecursive(line.get(), line->root);
+        stage = 6;
+        ExplainThreePoints(line.get());
+    }
     AppendStageLine(line.release(), true);
 }

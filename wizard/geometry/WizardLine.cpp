@@ -12,6 +12,7 @@
 #include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Forest_Object.h"
@@ -667,11 +668,9 @@ void WizardLine::TrialStep(Tree_Object *&step, StepContext *context)
     // The problem asks whether the step would change a line; the answer
     // must leave the solution where it stands. The problem keeps its own
     // step state around the trial.
-    const WizardLineProgress saved = *this;
-    const int savedGraphIndex = graphStepIndex;
+    StepFieldKeeper<WizardLineProgress> progress(*this);
+    StepFieldKeeper graphIndex(graphStepIndex);
     RunTopicStep(step, context);
-    static_cast<WizardLineProgress &>(*this) = saved;
-    graphStepIndex = savedGraphIndex;
 }
 
 void WizardLine::RunTopicStep(Tree_Object *&step, StepContext *context)

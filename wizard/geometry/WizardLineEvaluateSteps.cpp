@@ -7,6 +7,7 @@
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SetAnswers.h"
@@ -22,20 +23,6 @@ namespace {
 
 // The substituted line shows from the Low visibility level on.
 const int kSubstitutionLevel = 4;
-
-// The problem's explanation anchor is the same after the step as before.
-class AnchorKeeper
-{
-public:
-    explicit AnchorKeeper(Data *problem) : problem(problem), anchor(problem->explanationAnchor) {}
-    ~AnchorKeeper() { problem->explanationAnchor = anchor; }
-    AnchorKeeper(const AnchorKeeper &) = delete;
-    AnchorKeeper &operator=(const AnchorKeeper &) = delete;
-
-private:
-    Data *problem;
-    int anchor;
-};
 
 bool IsFractionOfNumbers(const Node_Object *node)
 {
@@ -94,7 +81,8 @@ void WizardLine::SubstituteGiven(Tree_Object *line, const QString &variable, con
 void WizardLine::EvaluatePointStep(StepContext *context, Tree_Object *&line, bool givenX,
                                    const QString &given)
 {
-    AnchorKeeper anchor(problem);
+    // The problem's explanation anchor is the same after the step as before.
+    StepFieldKeeper anchor(problem->explanationAnchor);
     context->graph = false;
     const QString v = givenX ? problem->variableName2 : problem->variableName1;
     const QString u = givenX ? problem->variableName1 : problem->variableName2;
@@ -169,7 +157,8 @@ void WizardLine::EvaluatePointStep(StepContext *context, Tree_Object *&line, boo
 void WizardLine::InterceptStep(StepContext *context, Tree_Object *&line, bool givenX,
                                const QString &given)
 {
-    AnchorKeeper anchor(problem);
+    // The problem's explanation anchor is the same after the step as before.
+    StepFieldKeeper anchor(problem->explanationAnchor);
     context->graph = false;
     const QString v = givenX ? problem->variableName2 : problem->variableName1;
     const QString u = givenX ? problem->variableName1 : problem->variableName2;

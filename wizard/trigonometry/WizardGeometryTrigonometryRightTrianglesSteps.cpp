@@ -7,6 +7,7 @@
 #include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Literal_Object.h"
@@ -29,26 +30,6 @@ using Wizard = WizardGeometryTrigonometryRightTriangles;
 using Texts = WizardGeometryTrigonometryRightTrianglesExplanation;
 
 const int kNoFurtherSimplification = 46;
-
-// The triangle's steps are numeric whatever the problem's arithmetic. The
-// solver settles the sides of an equation in the problem's own arithmetic,
-// which left b^2 = 75 at the exact 5·3^(1/2) among decimals: for the pass
-// the problem computes in Real arithmetic too, and goes back to its own.
-class NumericSteps
-{
-public:
-    explicit NumericSteps(Data *problem) : problem(problem), own(problem->realArithmetic)
-    {
-        problem->realArithmetic = true;
-    }
-    ~NumericSteps() { problem->realArithmetic = own; }
-    NumericSteps(const NumericSteps &) = delete;
-    NumericSteps &operator=(const NumericSteps &) = delete;
-
-private:
-    Data *problem;
-    bool own;
-};
 
 Node_Object *Letter(const QString &name, Tree_Object *line)
 {
@@ -381,8 +362,12 @@ void WizardGeometryTrigonometryRightTriangles::RunStepsUntilVisible()
         const int lastVisible = problem->LastVisibleIndex();
         if (last < 0 || lastVisible < 0)
             return;
-        // Always numeric: the ratios and angles are decimal numbers.
-        NumericSteps numeric(problem);
+        // Always numeric: the ratios and angles are decimal numbers, whatever
+        // the problem's arithmetic. The solver settles the sides of an
+        // equation in the problem's own arithmetic, which left b^2 = 75 at
+        // the exact 5·3^(1/2) among decimals: for the pass the problem
+        // computes in Real arithmetic too, and goes back to its own.
+        StepFieldKeeper numeric(problem->realArithmetic, true);
         StepContext context(problem, false, true, &RunStepPass);
         context.changed = true;
         Tree_Object *lastLine = problem->LastLine();
