@@ -141,11 +141,11 @@ void RandomExpressionsTest::simplifyAllEnds_data()
         << "x^3-(8.5*x^(1/2)*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
     QTest::newRow("found: x^(2/3)·x - yx/(1.5x - 1.5) - 1.5x/(1.5x - 1.5), visibility None")
         << "x^(2/3)*x-(y*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
-    // Found by the same target: at None its passes go round on the fraction
-    // over 1.5x - 1/3 until the guard stops them.
+    // Found by the same target: at None its passes went round on the
+    // fraction over 1.5x - 1/3 until the guard stopped them, x^(3/2 - 1)
+    // factored out again and again.
     QTest::newRow("found: x^(1/2)·x/(1.5x - 1/3) - 1.5x/(1.5x - 1.5), visibility None")
-        << "(x^(1/2)*x)/(1.5*x-(1/3))-(1.5*x)/(1.5*x-1.5)" << kNone
-        << QStringLiteral("the passes go round on a fraction over 1.5x - 1/3");
+        << "(x^(1/2)*x)/(1.5*x-(1/3))-(1.5*x)/(1.5*x-1.5)" << kNone << none;
     QTest::newRow("found: x^(1/2)·x/(1.5x - 1/3) - 1.5x/(1.5x - 1.5)")
         << "(x^(1/2)*x)/(1.5*x-(1/3))-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
     QTest::newRow("found: x^(2/3)·x - yx/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
