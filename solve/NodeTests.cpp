@@ -57,15 +57,24 @@ void MarkOccurrence(Node_Object *leaf, VariableLocation &location)
 int IndexInCommaList(const QString &list, const QString &name)
 {
     // The solving stages ask this of every literal they pass: the items are
-    // compared where they stand in the text instead of split into a list.
+    // compared where they stand in the text instead of split into a list,
+    // one character at a time, and an item of another length is passed over
+    // without a comparison.
+    const QChar *const text = list.constData();
+    const QChar *const wanted = name.constData();
+    const int size = list.size();
+    const int length = name.size();
     int index = 0;
     int start = 0;
     for (;;) {
-        const int end = list.indexOf(QLatin1Char(','), start);
-        const int length = (end < 0 ? list.size() : end) - start;
-        if (length == name.size() && QStringView(list).mid(start, length) == QStringView(name))
+        int end = start;
+        while (end < size && text[end] != QLatin1Char(','))
+            ++end;
+        if (end - start == length &&
+            std::equal(text + start, text + end, wanted,
+                       [](QChar a, QChar b) { return a.unicode() == b.unicode(); }))
             return index;
-        if (end < 0)
+        if (end >= size)
             return -1;
         start = end + 1;
         ++index;

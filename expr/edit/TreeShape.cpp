@@ -19,6 +19,34 @@ bool Copied(const Node_Object *node)
     return node->type >= 1 && node->type < NodeType::Count;
 }
 
+// Buffers kept for more than this many entries or characters are freed
+// instead: a record of a rare large tree does not stay behind.
+constexpr std::size_t kLargestKept = 256;
+// Spare buffers of each kind a thread keeps at most.
+constexpr std::size_t kSpareBuffers = 16;
+
+// The pool is gone at the thread's end; a record dropped after it frees its
+// buffers itself.
+thread_local bool poolGone = false;
+
+template <typename Buffer>
+void TakeSpare(std::vector<Buffer> &spare, Buffer &buffer)
+{
+    if (spare.empty())
+        return;
+    buffer = std::move(spare.back());
+    spare.pop_back();
+    buffer.clear();
+}
+
+template <typename Buffer>
+void GiveSpare(std::vector<Buffer> &spare, Buffer &buffer)
+{
+    if (buffer.capacity() == 0 || buffer.capacity() > kLargestKept || spare.size() >= kSpareBuffers)
+        return;
+    spare.push_back(std::move(buffer));
+}
+
 int CountCopied(const Node_Object *node)
 {
     int count = 1;
@@ -91,6 +119,41 @@ bool TreeShape::Entry::operator==(const Entry &other) const
            textLength == other.textLength;
 }
 
+// The step loops record a tree after nearly every pass and drop most
+// records soon after: the buffers of one go to the next, not back to the heap.
+struct TreeShape::Pool
+{
+    ~Pool() { poolGone = true; }
+    std::vector<std::vector<Entry>> entries;
+    std::vector<std::vector<ushort>> texts;
+};
+
+TreeShape::Pool *TreeShape::ThreadPool()
+{
+    if (poolGone)
+        return nullptr;
+    thread_local Pool pool;
+    return &pool;
+}
+
+void TreeShape::TakeRoom(std::size_t entryRoom, std::size_t textRoom)
+{
+    if (Pool *pool = ThreadPool()) {
+        TakeSpare(pool->entries, entries);
+        TakeSpare(pool->texts, texts);
+    }
+    entries.reserve(entryRoom);
+    texts.reserve(textRoom);
+}
+
+TreeShape::~TreeShape()
+{
+    if (Pool *pool = ThreadPool()) {
+        GiveSpare(pool->entries, entries);
+        GiveSpare(pool->texts, texts);
+    }
+}
+
 TreeShape::TreeShape(const Node_Object *tree) : TreeShape(tree, nullptr) {}
 
 TreeShape::TreeShape(const Node_Object *tree, const TreeShape *like)
@@ -99,8 +162,7 @@ TreeShape::TreeShape(const Node_Object *tree, const TreeShape *like)
         return;
     empty = false;
     linksAsCopied = true;
-    entries.reserve(like ? like->entries.size() + 8 : 32);
-    texts.reserve(like ? like->texts.size() + 8 : 32);
+    TakeRoom(like ? like->entries.size() + 8 : 32, like ? like->texts.size() + 8 : 32);
     Record(tree);
 }
 
@@ -111,8 +173,7 @@ TreeShape TreeShape::Untidied(const Node_Object *tree)
         return shape;
     shape.empty = false;
     // Room for a line of school algebra; a larger tree grows the buffers.
-    shape.entries.reserve(32);
-    shape.texts.reserve(32);
+    shape.TakeRoom(32, 32);
     shape.RecordUntidied(tree);
     return shape;
 }
@@ -197,8 +258,7 @@ TreeShape TreeShape::Untidied(const TreeShape &record)
     if (record.empty)
         return shape;
     shape.empty = false;
-    shape.entries.reserve(record.entries.size());
-    shape.texts.reserve(record.texts.size());
+    shape.TakeRoom(record.entries.size(), record.texts.size());
     std::size_t index = 0;
     shape.CopyUntidied(record, index);
     return shape;

@@ -23,6 +23,12 @@ public:
     // The same record, made with room for a tree of like's size (the tree
     // a loop fed before this one, say; null: a line of school algebra).
     TreeShape(const Node_Object *tree, const TreeShape *like);
+    // A record that goes hands its buffers on to the next one made.
+    ~TreeShape();
+    TreeShape(const TreeShape &) = default;
+    TreeShape(TreeShape &&) noexcept = default;
+    TreeShape &operator=(const TreeShape &) = default;
+    TreeShape &operator=(TreeShape &&) noexcept = default;
     // The record of tree as the step checks compare trees: each container
     // of one part (brackets, a sum, an undefined holder) gives way to that
     // part with their two signs multiplied, and the minus sign of each
@@ -63,6 +69,12 @@ private:
         int textLength = 0;
         bool operator==(const Entry &other) const;
     };
+    struct Pool;
+    // The spare buffers of this thread; null once they are gone.
+    static Pool *ThreadPool();
+    // Buffers for a new record with room for this many entries and text
+    // characters, those of a record gone when there are any.
+    void TakeRoom(std::size_t entryRoom, std::size_t textRoom);
     void Append(const Node_Object *node);
     void AppendText(Entry &entry, const QString &text);
     bool TextIs(const Entry &entry, const QString &text) const;
