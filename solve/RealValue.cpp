@@ -13,11 +13,12 @@ namespace {
 
 // The value of node and, in size, the size of the numbers it is worked out
 // from (see RealValueOf).
-double ValueAndSize(Node_Object *node, const QHash<QString, double> &letters, double &size)
+long double ValueAndSize(Node_Object *node, const QHash<QString, double> &letters,
+                         long double &size)
 {
-    const double sign = node->sign == '-' ? -1.0 : 1.0;
+    const long double sign = node->sign == '-' ? -1.0L : 1.0L;
     // Where the value comes from no smaller parts, its size is its own.
-    const auto plain = [&size](double value) {
+    const auto plain = [&size](long double value) {
         size = std::fabs(value);
         return value;
     };
@@ -28,11 +29,11 @@ double ValueAndSize(Node_Object *node, const QHash<QString, double> &letters, do
         return plain(node->EvaluateSigned(QString(), 0.0));
     }
     if (IsPlus(node) || IsMultiply(node)) {
-        double value = IsPlus(node) ? 0.0 : 1.0;
+        long double value = IsPlus(node) ? 0.0L : 1.0L;
         size = value;
         for (Node_Object *child = node->firstChild; child; child = child->next) {
-            double partSize = 0.0;
-            const double part = ValueAndSize(child, letters, partSize);
+            long double partSize = 0.0L;
+            const long double part = ValueAndSize(child, letters, partSize);
             value = IsPlus(node) ? value + part : value * part;
             size = IsPlus(node) ? size + partSize : size * partSize;
         }
@@ -45,12 +46,12 @@ double ValueAndSize(Node_Object *node, const QHash<QString, double> &letters, do
         return sign * std::fabs(ValueAndSize(node->firstChild, letters, size));
     if (node->childCount != 2 || !(IsDive(node) || IsPower(node) || IsType(node, NodeType::Root)))
         return plain(node->EvaluateSigned(QString(), 0.0));
-    double firstSize = 0.0;
-    double lastSize = 0.0;
-    const double first = ValueAndSize(node->firstChild, letters, firstSize);
-    const double last = ValueAndSize(node->lastChild, letters, lastSize);
+    long double firstSize = 0.0L;
+    long double lastSize = 0.0L;
+    const long double first = ValueAndSize(node->firstChild, letters, firstSize);
+    const long double last = ValueAndSize(node->lastChild, letters, lastSize);
     if (IsDive(node)) {
-        const double value = sign * first / last;
+        const long double value = sign * first / last;
         // A quotient's rounding is its numerator's over the denominator,
         // and the denominator's own, which a cancelled one makes large.
         size = last == 0.0 ? std::fabs(value)
@@ -60,44 +61,51 @@ double ValueAndSize(Node_Object *node, const QHash<QString, double> &letters, do
         return value;
     }
     // The odd root of a negative number: ∛A, or A^(p/q) with q odd.
-    double p = last;
-    double q = 1.0;
+    long double p = last;
+    long double q = 1.0L;
     if (IsType(node, NodeType::Root)) {
         p = 1.0;
         q = last;
     } else if (IsDive(node->lastChild) && node->lastChild->childCount == 2) {
-        p = node->lastChild->sign == '-' ? -1.0 : 1.0;
-        p *= RealValueOf(node->lastChild->firstChild, letters);
-        q = RealValueOf(node->lastChild->lastChild, letters);
+        long double partSize = 0.0L;
+        p = node->lastChild->sign == '-' ? -1.0L : 1.0L;
+        p *= ValueAndSize(node->lastChild->firstChild, letters, partSize);
+        q = ValueAndSize(node->lastChild->lastChild, letters, partSize);
     }
-    double value = 0.0;
+    long double value = 0.0L;
     const bool wholeParts = std::isfinite(p) && std::isfinite(q) && p == std::trunc(p) &&
                             q == std::trunc(q) && q != 0.0;
     if (first < 0.0 && wholeParts && std::fmod(std::fabs(q), 2.0) == 1.0) {
-        const double root = -std::pow(-first, 1.0 / std::fabs(q));
-        const double power = std::pow(root, p);
-        value = sign * (q < 0.0 ? 1.0 / power : power);
+        const long double root = -std::pow(-first, 1.0L / std::fabs(q));
+        const long double power = std::pow(root, p);
+        value = sign * (q < 0.0L ? 1.0L / power : power);
     } else if (IsType(node, NodeType::Root)) {
-        value = sign * std::pow(first, 1.0 / q);
+        value = sign * std::pow(first, 1.0L / q);
     } else {
         value = sign * std::pow(first, last);
     }
     // A power's rounding is its base's, times the exponent; the exponents
     // of school problems are exact.
-    const double exponent = std::fabs(p / q);
+    const long double exponent = std::fabs(p / q);
     size = std::fabs(value);
     if (first != 0.0 && std::isfinite(exponent))
-        size *= std::max(1.0, exponent * firstSize / std::fabs(first));
+        size *= std::max(1.0L, exponent * firstSize / std::fabs(first));
     return value;
 }
 
 } // namespace
 
+RealValue PreciseRealValueOf(Node_Object *node, const QHash<QString, double> &letters)
+{
+    RealValue real;
+    real.value = ValueAndSize(node, letters, real.size);
+    return real;
+}
+
 double RealValueOf(Node_Object *node, const QHash<QString, double> &letters, double *size)
 {
-    double ownSize = 0.0;
-    const double value = ValueAndSize(node, letters, ownSize);
+    const RealValue real = PreciseRealValueOf(node, letters);
     if (size)
-        *size = ownSize;
-    return value;
+        *size = static_cast<double>(real.size);
+    return static_cast<double>(real.value);
 }

@@ -18,3 +18,17 @@ class Node_Object;
 // 0.005).
 double RealValueOf(Node_Object *node, const QHash<QString, double> &letters,
                    double *size = nullptr);
+
+// A value and the size of the numbers it is worked out from, in extended
+// precision.
+struct RealValue
+{
+    long double value = 0.0L;
+    long double size = 0.0L;
+};
+
+// RealValueOf worked out in extended precision, for a check whose sides
+// are sums of large terms that cancel: the digits past a double's tell a
+// root's check, which comes to 0, from a value that misses by 10^-15 of
+// those terms.
+RealValue PreciseRealValueOf(Node_Object *node, const QHash<QString, double> &letters);

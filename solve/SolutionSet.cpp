@@ -132,20 +132,31 @@ bool VariableInLogArgument(const StepContext *context, const QString &names,
 enum class PointVerdict { Holds, Fails, NoValue, TooClose };
 
 // The relation at the values of the letters given: NoValue where a side
-// has no real value; TooClose where its sides differ by no more than the
-// rounding of the terms that cancel in them, which cannot tell a true
-// relation from a false one there.
+// has no real value; Holds where its sides agree, to the rounding of their
+// values or, worked out in extended precision, to the rounding of the
+// large terms that cancel in them (a root's check that no rule denests);
+// TooClose where a double's rounding of those terms could still tell them
+// apart, which cannot tell a true relation from a false one there.
 PointVerdict VerdictAt(Node_Object *relation, const QHash<QString, double> &letters)
 {
-    double leftSize = 0.0;
-    double rightSize = 0.0;
-    const double left = RealValueOf(relation->firstChild, letters, &leftSize);
-    const double right = RealValueOf(relation->lastChild, letters, &rightSize);
-    if (!std::isfinite(left) || !std::isfinite(right))
+    const RealValue left = PreciseRealValueOf(relation->firstChild, letters);
+    const RealValue right = PreciseRealValueOf(relation->lastChild, letters);
+    if (!std::isfinite(left.value) || !std::isfinite(right.value))
         return PointVerdict::NoValue;
-    if (RelationHolds(relation->type, left, right))
+    const double leftValue = static_cast<double>(left.value);
+    const double rightValue = static_cast<double>(right.value);
+    if (RelationHolds(relation->type, leftValue, rightValue))
         return PointVerdict::Holds;
-    return RelationHolds(relation->type, left, right, std::max(leftSize, rightSize))
+    const long double size = std::max(left.size, right.size);
+    // Extended precision keeps about 19 digits; what is left of a cancelled
+    // root's check is some thousand times below this, a value that misses
+    // (26 - 15√3 in |5√(x/2) - x/2| = 1/2) some hundred times above it.
+    constexpr long double kCancelledDigits = 1e-17L;
+    if (relation->type == NodeType::Equal && std::isfinite(size) &&
+        std::fabs(left.value - right.value) <= kCancelledDigits * size)
+        return PointVerdict::Holds;
+    return RelationHolds(relation->type, leftValue, rightValue,
+                         std::isfinite(size) ? static_cast<double>(size) : 0.0)
                ? PointVerdict::TooClose
                : PointVerdict::Fails;
 }
@@ -200,10 +211,6 @@ bool HoldsByValue(Node_Object *relation)
         case PointVerdict::NoValue:
             return false;
         case PointVerdict::TooClose:
-            // Numbers alone have no other point to try: sides that agree
-            // within the rounding of their terms are a root's check that
-            // no rule denests, (256(... √(2(99 - 70√2)) ...) = 0).
-            held = held || names.isEmpty();
             break;
         }
     }

@@ -589,6 +589,13 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: 2(10√(x/2)·x/x - x·x/(2x))·x/x - x = 1/2 keeps both roots")
         << "(2*((10*((1/2)*x)R2*x)/(x)-((1/2)*x*x)/(x))*x)/(x)-x=1/2" << false
         << "x ∈ {70Root(2, 2) + 99/4, -70Root(2, 2) + 99/4}" << 0;
+    // Each value put back comes to sums of terms near 10^13 under nested
+    // roots: the roots' checks come to 0 but for the rounding of those
+    // terms, and 26 - 15√3, a root of the squared equation only, misses by
+    // 10^-15 of them and is dropped.
+    QTest::newRow("|5√(x/2)·x/x - x·x/(2x)|·x/x = 1/2 keeps its three roots")
+        << "(|(5*((1/2)*x)R2*x)/(x)-((1/2)*x*x)/(x)|*x)/(x)=(1/2)" << false
+        << "x ∈ {(5Root(23, 2) + 24), (-5Root(23, 2) + 24), (15Root(3, 2) + 26)}" << 0;
     // clang-format on
 }
 
