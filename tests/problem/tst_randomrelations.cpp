@@ -251,6 +251,16 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("(x)/(((((1/2)*x)%1 2*x)/(x)))-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
         << none;
+    // Found by the relation fuzz target: √(x^2) - x = 1/2 holds at x = -1/4,
+    // but the radical rules read a letter under an even root as positive,
+    // so √(x^2) becomes x and the equation 0 = 1/2.
+    QTest::newRow("found: √(x^3/x)·x/x - x·x/(2x) - x·x/(2x) = 1/2 misses x = -1/4")
+        << QStringLiteral("(((x^2*x)/(x))%1 2*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
+               .arg(QChar(0x00DD))
+        << QStringLiteral("a letter under an even root is read as positive: √(x^2) becomes x");
+    QTest::newRow("found: √(x^2) - x = 1/2 misses x = -1/4")
+        << QStringLiteral("(x^2)%1 2-x=1/2").arg(QChar(0x00DD))
+        << QStringLiteral("a letter under an even root is read as positive: √(x^2) becomes x");
     // clang-format on
 }
 
