@@ -110,6 +110,37 @@ QString Typed(QString text)
     return text.replace(QLatin1Char('R'), kRoot);
 }
 
+// Simplify all on a relation solved for one of its letters, on a page and
+// with no page, under the every-step check.
+struct SolvedWithAndWithoutPage
+{
+    SolvedWithAndWithoutPage(const QString &text, const QString &variable)
+        : page(Typed(text)), pageless(Typed(text))
+    {
+        page.data->SetSolveFor(variable);
+        ProblemCommands(*page.data).SimplifyAll();
+        pageless.data.SetSolveFor(variable);
+        ProblemCommands(pageless.data).SimplifyAll();
+    }
+
+    // Both end at answer, every step an equality, within the pass bound and
+    // with no message.
+    void VerifyAnswer(const QString &answer) const
+    {
+        QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+        QCOMPARE(StepChecks::BoundHits(), boundHits);
+        QCOMPARE(page.Answer(), answer);
+        QCOMPARE(pageless.Answer(), answer);
+        QCOMPARE(boxes.texts(), QStringList());
+    }
+
+    EqualityCheck check;
+    const int boundHits = StepChecks::BoundHits();
+    TestSupport::MessageBoxRecorder boxes;
+    RelationProblem page;
+    PagelessRelation pageless;
+};
+
 // The values an answer x = v or x ∈ {v1, v2, ...} names, in order.
 std::vector<const Node_Object *> AnswerValues(const Node_Object *answer)
 {
@@ -713,22 +744,12 @@ void RelationAnswersTest::relationInOneOfItsLetters()
     QFETCH(QString, text);
     QFETCH(QString, variable);
     QFETCH(QString, answer);
-    EqualityCheck check;
-    const int boundHits = StepChecks::BoundHits();
-    TestSupport::MessageBoxRecorder boxes;
-    RelationProblem page(Typed(text));
-    page.data->SetSolveFor(variable);
-    ProblemCommands(*page.data).SimplifyAll();
-    PagelessRelation problem(Typed(text));
-    problem.data.SetSolveFor(variable);
-    ProblemCommands(problem.data).SimplifyAll();
-    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
-    QCOMPARE(StepChecks::BoundHits(), boundHits);
-    QCOMPARE(page.Answer(), answer);
-    QCOMPARE(problem.Answer(), answer);
-    QCOMPARE(boxes.texts(), QStringList());
-    QCOMPARE(SubstitutionFailures(page.data->FirstLine()->root, page.data->LastLine()->root),
-             QStringList());
+    const SolvedWithAndWithoutPage run(text, variable);
+    run.VerifyAnswer(answer);
+    if (QTest::currentTestFailed())
+        return;
+    const Data &data = *run.page.data;
+    QCOMPARE(SubstitutionFailures(data.FirstLine()->root, data.LastLine()->root), QStringList());
 }
 
 // An absolute value of the variable whose cases leave another letter in the
@@ -772,20 +793,12 @@ void RelationAnswersTest::absoluteValueAnswerInAnotherLetterIsChecked()
     QFETCH(QString, variable);
     QFETCH(QString, answer);
     QFETCH(QList<int>, verdicts);
-    EqualityCheck check;
-    const int boundHits = StepChecks::BoundHits();
-    TestSupport::MessageBoxRecorder boxes;
-    RelationProblem page(Typed(text));
-    page.data->SetSolveFor(variable);
-    ProblemCommands(*page.data).SimplifyAll();
-    PagelessRelation pageless(Typed(text));
-    pageless.data.SetSolveFor(variable);
-    ProblemCommands(pageless.data).SimplifyAll();
-    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
-    QCOMPARE(StepChecks::BoundHits(), boundHits);
-    QCOMPARE(page.Answer(), answer);
-    QCOMPARE(pageless.Answer(), answer);
-    QCOMPARE(boxes.texts(), QStringList());
+    SolvedWithAndWithoutPage run(text, variable);
+    run.VerifyAnswer(answer);
+    if (QTest::currentTestFailed())
+        return;
+    RelationProblem &page = run.page;
+    TestSupport::MessageBoxRecorder &boxes = run.boxes;
 
     // Each value named by the answer the check kept, against its condition.
     const Node_Object *problem = page.data->FirstLine()->root;
