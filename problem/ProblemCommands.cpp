@@ -561,6 +561,21 @@ void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int belo
     stateAtWaiting.emplace(problem, StepStateKeeper::ResultForRun::None);
 }
 
+bool ProblemCommands::SolveWizardLine(Tree_Object *line, const WizardSolveOptions &options)
+{
+    if (!line)
+        return false;
+    if (options.quadraticMethod)
+        problem.quadraticMethod = *options.quadraticMethod;
+    StepContext context(&problem, false, options.numeric, &RunStepPass);
+    context.purpose = options.purpose;
+    context.referenceTree = options.referenceTree;
+    line->root = RunStepPass(context, line->root);
+    if (options.resultEndsSolution && problem.resultTree)
+        problem.checkMode = true;
+    return context.changed;
+}
+
 bool ProblemCommands::MayWaitForNextPass() const
 {
     // The pass after the line must see the problem as the trial would: no

@@ -2,7 +2,9 @@
 // conversions.
 #pragma once
 
+#include "expr/SolutionParameters.h"
 #include "expr/StepStateKeeper.h"
+#include "simplify/StepContext.h"
 
 #include <optional>
 
@@ -14,6 +16,22 @@ class Tree_Object;
 // node holding both ends of the selection that source (the line line was
 // copied from) had; the whole line without one. Clears source's marks.
 Node_Object *ConversionTarget(Tree_Object *source, Tree_Object *line);
+
+// What a wizard's own solver step asks of its pass beyond what the solve
+// command's pass does.
+struct WizardSolveOptions
+{
+    bool numeric = false; // Real arithmetic
+    StepPurpose purpose = StepPurpose::Simplify;
+    // The relation the solver's test points and checks go back to, in place
+    // of the problem's first line (which holds the wizard's definition).
+    Node_Object *referenceTree = nullptr;
+    // The method the problem solves trinomials with from this step on.
+    std::optional<QuadraticMethod> quadraticMethod;
+    // A pass that leaves the problem a result ends the solution: the problem
+    // enters check mode, so no check by substitution follows.
+    bool resultEndsSolution = false;
+};
 
 // One run of a command on a problem: made for the command and gone with it.
 // The problem keeps what lasts between commands (its lines, settings and
@@ -48,6 +66,10 @@ public:
     // pass also judges a hidden line at source that waits for its verdict:
     // when it finds the line final, that line is shown and handed back.
     void AppendSolverStep(Tree_Object *&added, int source, int below);
+    // One solver pass, with explanations, on line: a line a wizard's step
+    // is making from the problem's last line, not yet the problem's. True
+    // when the pass changed it.
+    bool SolveWizardLine(Tree_Object *line, const WizardSolveOptions &options);
     // Shows why Simplify made no step (only with a host).
     void ReportNoFurtherStep();
     // Brings a finished inequality solution into the notation the user chose;

@@ -186,7 +186,7 @@ public:
     void DropFactorsWithoutRealZeros();
     // Solved quietly, expression = 0 has only imaginary solutions.
     bool HasOnlyImaginaryZeros(const Node_Object *expression);
-    bool SolveDenominator(Tree_Object *line, StepContext *context);
+    bool SolveDenominator(Tree_Object *line);
     bool DomainResult(Tree_Object *line);
     bool ConvertDomainNotation(Tree_Object *line, StepContext *context);
     // After the domain's or the range's last step: a graph window on the

@@ -245,7 +245,7 @@ void WizardFunctions::DomainStep(Tree_Object *line, StepContext *context)
             produced = DenominatorCondition(line);
             break;
         case kSolveZeros:
-            produced = SolveDenominator(line, context);
+            produced = SolveDenominator(line);
             break;
         case kResult:
             produced = DomainResult(line);
@@ -453,27 +453,26 @@ bool WizardFunctions::ConditionStep(Tree_Object *line)
 bool WizardFunctions::SolveCondition(Tree_Object *line, StepContext *context)
 {
     problem->SetSolveFor(DomainVariable());
-    StepContext pass(*context);
-    pass.graph = false;
-    pass.changed = false;
+    WizardSolveOptions options;
+    options.numeric = context->numeric;
     // The solver's test points and checks go back to the condition, not to
     // the function's definition in line 0.
-    pass.referenceTree = currentCondition;
-    line->root = RunStepPass(pass, line->root);
-    if (!problem->checkMode && pass.changed)
+    options.referenceTree = currentCondition;
+    const bool changed = ProblemCommands(*problem).SolveWizardLine(line, options);
+    if (!problem->checkMode && changed)
         return true;
     if (HasEmptyOrAllReals(line->root)) {
         problem->PostMessage(kDomainUnknown);
         ResetDomainState();
         domainState = kNotation;
-        return pass.changed;
+        return changed;
     }
     conditionSets.push_back(DetachedCopy(line->root));
     Node_Object::ClearOwnerRecursive(conditionSets.back());
     Raise(line, kDomainLevel);
     // Back to the next condition: at once with this step, else through the loop.
-    domainState = pass.changed ? kCondition : kCollect;
-    return pass.changed;
+    domainState = changed ? kCondition : kCollect;
+    return changed;
 }
 
 bool WizardFunctions::IntersectConditions(Tree_Object *line)
@@ -642,27 +641,26 @@ bool WizardFunctions::HasOnlyImaginaryZeros(const Node_Object *expression)
            (line->root && (ContainsImaginaryUnit(line->root) || HasLiteral(line->root, "null")));
 }
 
-bool WizardFunctions::SolveDenominator(Tree_Object *line, StepContext *context)
+bool WizardFunctions::SolveDenominator(Tree_Object *line)
 {
     problem->SetSolveFor(DomainVariable());
-    problem->quadraticMethod = kQuadraticFactoring;
-    StepContext pass(problem, false, false, &RunStepPass);
-    pass.purpose = StepPurpose::WizardComputation;
-    pass.changed = false;
-    line->root = RunStepPass(pass, line->root);
-    Q_UNUSED(context);
-    if (problem->resultTree)
-        problem->checkMode = true;
-    if (!problem->checkMode && pass.changed)
+    // The zeros are found by factoring, in exact arithmetic; the solution
+    // ends at them, unchecked.
+    WizardSolveOptions options;
+    options.purpose = StepPurpose::WizardComputation;
+    options.quadraticMethod = kQuadraticFactoring;
+    options.resultEndsSolution = true;
+    const bool changed = ProblemCommands(*problem).SolveWizardLine(line, options);
+    if (!problem->checkMode && changed)
         return true;
     Raise(line, kDomainLevel);
     if (HasEmptyOrAllReals(line->root)) {
         problem->PostMessage(kDomainUnknown);
         ResetDomainState();
         domainState = kNotation;
-        return pass.changed;
+        return changed;
     }
-    if (pass.changed) {
+    if (changed) {
         ++domainState;
         return true;
     }
