@@ -7,11 +7,13 @@
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/SolutionParameters.h"
 #include "expr/Tree_Object.h"
 #include "graph/GraphData.h"
 #include "simplify/IntervalNotation.h"
 #include "support/AnswerLines.h"
 #include "support/EqualityCheck.h"
+#include "support/FactoringSteps.h"
 #include "support/FunctionSheet.h"
 #include "support/GraphWindows.h"
 #include "support/IntervalSamples.h"
@@ -146,6 +148,8 @@ private slots:
     void domainRefusesWhatItCannotHandle();
     void domainDropsFactorsWithoutRealZeros_data();
     void domainDropsFactorsWithoutRealZeros();
+    void domainSolvesTheDenominatorByFactoring_data();
+    void domainSolvesTheDenominatorByFactoring();
     void domainEndOpensAGraphWindowEachSolve_data();
     void domainEndOpensAGraphWindowEachSolve();
     void domainGraphShowsTheDomainAlone_data();
@@ -1061,6 +1065,55 @@ void TestWizardFunctions::domainDropsFactorsWithoutRealZeros()
     const Node_Object *function = sheet.Line(0)->root->lastChild;
     const Node_Object *domain = sheet.Line(sheet.LineCount() - 1)->root;
     for (const double x : {-4.0, -1.0, 0.0, 2.5, 3.0, 4.0}) {
+        const int holds = DomainHolds(domain, x);
+        QVERIFY2(holds >= 0, qPrintable(lines.join(" | ")));
+        const bool defined =
+            std::isfinite(EqualityCheck::EvaluateAt(function, {{QStringLiteral("x"), x}}));
+        QVERIFY2(holds == int(defined),
+                 qPrintable(QStringLiteral("at %1: %2").arg(x).arg(lines.join(" | "))));
+    }
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
+    QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Messages().join('\n')));
+}
+
+void TestWizardFunctions::domainSolvesTheDenominatorByFactoring_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<int>("chosenMethod"); // the user's quadratic method
+    QTest::addColumn<QString>("zeros");    // the denominator line
+    QTest::newRow("formula chosen")
+        << "+Dive(+Value 1, +Plus(+Power(+Literal x, +Value 2), -Multiply(+Value 5, +Literal x), +Value 6))"
+        << int(kQuadraticFormula) << "(x - 3)·(x - 2) = 0";
+    QTest::newRow("completing the square chosen")
+        << "+Dive(+Literal x, +Plus(+Power(+Literal x, +Value 2), -Multiply(+Value 3, +Literal x), +Value 2))"
+        << int(kQuadraticCompletingSquare) << "(x - 2)·(x - 1) = 0";
+    QTest::newRow("factoring chosen")
+        << "+Dive(+Value 3, +Plus(+Power(+Literal x, +Value 2), +Multiply(+Value 2, +Literal x), -Value 3))"
+        << int(kQuadraticFactoring) << "(x - 1)·(x + 3) = 0";
+    // clang-format on
+}
+
+void TestWizardFunctions::domainSolvesTheDenominatorByFactoring()
+{
+    QFETCH(QString, right);
+    QFETCH(int, chosenMethod);
+    QFETCH(QString, zeros);
+    PackageFlagSetting quadratic(QStringLiteral("solve/quadratic"), true);
+    FunctionSheet sheet(40);
+    sheet.page->data->intervalNotation = false;
+    sheet.page->data->quadraticMethod = chosenMethod;
+    sheet.SetTree(kDefinitionOfX.arg(right));
+    PressToEnd(sheet);
+    const QStringList lines = sheet.Lines();
+    QVERIFY2(lines.indexOf(zeros) > 0, qPrintable(lines.join('\n')));
+    // The zeros are found by factoring, whatever method the user chose, and
+    // the problem keeps that method afterwards.
+    QCOMPARE(sheet.page->data->quadraticMethod, int(kQuadraticFactoring));
+    // The domain holds exactly where the right side has a value.
+    const Node_Object *function = sheet.Line(0)->root->lastChild;
+    const Node_Object *domain = sheet.Line(sheet.LineCount() - 1)->root;
+    for (const double x : {-4.0, -3.0, -1.0, 0.0, 1.0, 2.0, 2.5, 3.0, 4.0}) {
         const int holds = DomainHolds(domain, x);
         QVERIFY2(holds >= 0, qPrintable(lines.join(" | ")));
         const bool defined =
