@@ -150,6 +150,8 @@ private slots:
     void domainDropsFactorsWithoutRealZeros();
     void domainSolvesTheDenominatorByFactoring_data();
     void domainSolvesTheDenominatorByFactoring();
+    void domainOfADenominatorThatDoesNotFactorIsNotGuessed_data();
+    void domainOfADenominatorThatDoesNotFactorIsNotGuessed();
     void domainEndOpensAGraphWindowEachSolve_data();
     void domainEndOpensAGraphWindowEachSolve();
     void domainGraphShowsTheDomainAlone_data();
@@ -1123,6 +1125,37 @@ void TestWizardFunctions::domainSolvesTheDenominatorByFactoring()
     }
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
     QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Messages().join('\n')));
+}
+
+void TestWizardFunctions::domainOfADenominatorThatDoesNotFactorIsNotGuessed_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("chosenMethod"); // the user's quadratic method
+    QTest::newRow("formula chosen") << int(kQuadraticFormula);
+    QTest::newRow("factoring chosen") << int(kQuadraticFactoring);
+    // clang-format on
+}
+
+void TestWizardFunctions::domainOfADenominatorThatDoesNotFactorIsNotGuessed()
+{
+    // 1/(x^2 - 2x - 1): the zeros 1 ± √2 are found by no factoring; the
+    // set once made of the unsolved equation left out 0 instead.
+    QFETCH(int, chosenMethod);
+    PackageFlagSetting quadratic(QStringLiteral("solve/quadratic"), true);
+    FunctionSheet sheet(40);
+    sheet.page->data->intervalNotation = false;
+    sheet.page->data->quadraticMethod = chosenMethod;
+    sheet.SetTree(kDefinitionOfX.arg(QStringLiteral(
+        "+Dive(+Value 1, +Plus(+Power(+Literal x, +Value 2), -Multiply(+Value 2, +Literal x), "
+        "-Value 1))")));
+    PressToEnd(sheet);
+    const QStringList lines = sheet.Lines();
+    QVERIFY2(lines.contains(QStringLiteral("x^2 - 2x - 1 = 0")), qPrintable(lines.join('\n')));
+    for (const QString &line : lines)
+        QVERIFY2(!line.contains(QStringLiteral("∞")), qPrintable(lines.join('\n')));
+    QCOMPARE(sheet.Messages(),
+             QStringList{QStringLiteral("Currently unable to find the domain of this function.")});
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
 }
 
 void TestWizardFunctions::domainEndOpensAGraphWindowEachSolve_data()

@@ -14,6 +14,7 @@
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Literal_Object.h"
+#include "expr/predicates/SolvedForm.h"
 #include "graph/GraphData.h"
 #include "problem/ProblemCommands.h"
 #include "simplify/ExplanationTargetGuard.h"
@@ -654,7 +655,10 @@ bool WizardFunctions::SolveDenominator(Tree_Object *line)
     if (!problem->checkMode && changed)
         return true;
     Raise(line, kDomainLevel);
-    if (HasEmptyOrAllReals(line->root)) {
+    // Zeros found by factoring alone leave a trinomial that does not factor
+    // unsolved: its equation holds no zeros to take out, and a set made
+    // from it would be wrong.
+    if (HasEmptyOrAllReals(line->root) || !IsFinalAnswer(line->root, false)) {
         problem->PostMessage(kDomainUnknown);
         ResetDomainState();
         domainState = kNotation;
