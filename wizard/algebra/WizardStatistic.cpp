@@ -604,6 +604,7 @@ bool WizardStatistic::AllowSolutionChange()
 
 void WizardStatistic::SolutionDiscardedByInput()
 {
-    problem->checkMode = false;
+    // The solution is no longer finished: marked where every clearing marks it.
+    SetSolved(false);
     ResetResults();
 }
