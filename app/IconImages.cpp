@@ -81,17 +81,17 @@ private:
     mutable bool made_ = false;
 };
 
-// The icon that make gives, made when first used. Where the screens scale
-// (a device pixel ratio above 1) the icon asked for a size would ask its own
-// pictures for that size scaled again, so it is made at once there.
-QIcon Deferred(std::function<QIcon()> make, bool null)
+} // namespace
+
+// Where the screens scale (a device pixel ratio above 1) the icon asked for
+// a size would ask its own pictures for that size scaled again, so it is
+// made at once there.
+QIcon DeferredIcon(std::function<QIcon()> make, bool null)
 {
     if (qApp && qApp->devicePixelRatio() > 1.0)
         return make();
     return QIcon(new DeferredIconEngine(std::move(make), null));
 }
-
-} // namespace
 
 QImage ScaleImageOpacity(const QImage &image, int percent)
 {
@@ -217,7 +217,7 @@ QIcon ToolButtonIconFor(const ToolButtonImages &images)
 
 QIcon ToolButtonIconFor(const QString &name, const QString &locale, const QString &code)
 {
-    return Deferred(
+    return DeferredIcon(
         [name, locale, code] {
             return ToolButtonIconFor(ComposeToolButtonImages(name, locale, code));
         },
@@ -229,7 +229,7 @@ QIcon IconTriple(const QString &base)
     bool null = true;
     for (const char *mode : {"N.png", "D.png", "A.png"})
         null = null && !HasEmbeddedImage(base + QLatin1String(mode));
-    return Deferred([base] { return MadeIconTriple(base); }, null);
+    return DeferredIcon([base] { return MadeIconTriple(base); }, null);
 }
 
 QIcon MadeIconTriple(const QString &base)

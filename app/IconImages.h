@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 // A copy in premultiplied ARGB whose every channel is scaled to percent
 // (integer division, limited to 0..255), so each pixel keeps its colour and
 // gets percent of its opacity.
@@ -14,6 +16,11 @@ QImage ScaleImageOpacity(const QImage &image, int percent);
 // and 32 bits on both sides it is a per-pixel "over" on straight colours;
 // otherwise source is copied over destination at the top-left corner.
 void BlendImageOver(QImage &destination, const QImage &source);
+
+// The icon that make gives, made when it is first drawn or measured; null
+// tells whether it will be null, so that a toolbar can be laid out without
+// making it.
+QIcon DeferredIcon(std::function<QIcon()> make, bool null);
 
 // The parts of one large tool button, before they become an icon.
 struct ToolButtonImages

@@ -1,9 +1,14 @@
 // The program's style: the platform's own, with scroll-bar handles that stand out from their
-// groove.
+// groove and the icons of hidden buttons read when first drawn.
 #include "app/startup/ScrollBarStyle.h"
 
+#include "app/IconImages.h"
+
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionSlider>
+#include <QWidget>
 
 ScrollBarStyle::ScrollBarStyle(QStyle *base) : QProxyStyle(base) {}
 
@@ -26,4 +31,24 @@ void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOpti
     painter->setBrush(bar->palette.color(pressed ? QPalette::Dark : QPalette::Mid));
     painter->drawRoundedRect(QRectF(handle).adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
     painter->restore();
+}
+
+QIcon ScrollBarStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
+                                   const QWidget *widget) const
+{
+    if (standardIcon != SP_ToolBarHorizontalExtensionButton &&
+        standardIcon != SP_ToolBarVerticalExtensionButton)
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    // The arrow points the way the button's text runs; the option and the
+    // widget may be gone by the time it is drawn, so only that is kept.
+    QStyleOption direction;
+    direction.direction = option   ? option->direction
+                          : widget ? widget->layoutDirection()
+                                   : QGuiApplication::layoutDirection();
+    const QPointer<QStyle> base = baseStyle();
+    return DeferredIcon(
+        [base, standardIcon, direction] {
+            return base ? base->standardIcon(standardIcon, &direction, nullptr) : QIcon();
+        },
+        false);
 }

@@ -1,5 +1,5 @@
 // The program's style: the platform's own, with scroll-bar handles that stand out from their
-// groove.
+// groove and the icons of hidden buttons read when first drawn.
 #pragma once
 
 #include <QProxyStyle>
@@ -9,6 +9,11 @@
 // darker rest of the groove is. The handle is drawn over in the palette's
 // mid colour (dark while pressed), framed in its dark colour: darker than
 // any groove.
+// The menu bar and every toolbar make an extension button at once, hidden
+// until they overflow; its icon, read from a PNG file by name, would have
+// Qt load every image format plugin installed (and the TIFF, WebP, MNG ...
+// libraries behind them) to ask each whether it reads PNG. The icon is
+// made when first drawn.
 class ScrollBarStyle : public QProxyStyle
 {
 public:
@@ -17,4 +22,6 @@ public:
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                             QPainter *painter, const QWidget *widget) const override;
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
+                       const QWidget *widget) const override;
 };
