@@ -67,3 +67,14 @@ endif()
 option(QUELVAR_UNOPTIMISED_TESTS "Compile the test programs' own sources with -O0" OFF)
 
 option(QUELVAR_LEAN_TESTS "Link test programs without debug information" OFF)
+
+# Relative relocations packed as bitmaps (DT_RELR) instead of one 24-byte
+# entry each: the program carries some ten thousand of them, which a start
+# reads and applies; packed, they take a few kilobytes instead of 250 and
+# less of the start's memory. Linkers that do not know the option only warn
+# (lld before 15), so the check makes its warnings errors.
+check_linker_flag(CXX "LINKER:--fatal-warnings,-z,pack-relative-relocs"
+                  QUELVAR_LINKER_PACKS_RELOCATIONS)
+if(QUELVAR_LINKER_PACKS_RELOCATIONS)
+  add_link_options(LINKER:-z,pack-relative-relocs)
+endif()
