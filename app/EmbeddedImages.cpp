@@ -99,6 +99,23 @@ QImage ReadEmbedded(const QString &name)
     return ReadPng(ResourcePath(name));
 }
 
+// The picture in the premultiplied format that a pixmap keeps. Qt would
+// convert it itself, but a large picture in slices on a pool of threads:
+// the splash screen and the start page started eight threads at start-up,
+// each with its own stack and heap, to save a millisecond on one core.
+QImage Premultiplied(QImage image)
+{
+    if (image.format() != QImage::Format_ARGB32)
+        return image;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qPremultiply(line[x]);
+    }
+    image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
 bool IsPlainName(const QString &name)
 {
     // Only names of the collection itself, never a path into other resources.
@@ -129,7 +146,7 @@ QPixmap qPixmapFromMimeSource(const QString &name)
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    pixmap = QPixmap::fromImage(ReadEmbedded(name));
+    pixmap = QPixmap::fromImage(Premultiplied(ReadEmbedded(name)));
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
