@@ -684,6 +684,90 @@ void EvaluateRadicalOfNumbers(NodeSimplifier &simplifier, Node_Object *&radical,
     changed = true;
 }
 
+namespace {
+// The radicand a + b·√c of a square root: a sum of two whole-number terms
+// in either order, a number and a number times the square root of a number
+// (or that root alone), with a above 0 and c no perfect square.
+bool ReadNestedRadicand(const Node_Object *radical, double &a, double &b, double &c)
+{
+    const Node_Object *index = radical->lastChild;
+    const Node_Object *radicand = radical->firstChild;
+    if (!IsValue(index) || index->sign != '+' || ValueOf(index) != 2.0 || !IsPlus(radicand) ||
+        radicand->sign != '+' || radicand->childCount != 2)
+        return false;
+    bool haveA = false;
+    bool haveB = false;
+    for (const Node_Object *term = radicand->firstChild; term; term = term->next) {
+        if (IsValue(term)) {
+            if (haveA)
+                return false;
+            a = SignedValue(term);
+            haveA = true;
+            continue;
+        }
+        double factor = term->sign == '-' ? -1.0 : 1.0;
+        const Node_Object *root = term;
+        if (IsMultiply(term)) {
+            if (term->childCount != 2 || !IsValue(term->firstChild))
+                return false;
+            factor *= SignedValue(term->firstChild);
+            root = term->lastChild;
+        }
+        if (haveB || !IsType(root, NodeType::Root) || !IsValue(root->firstChild) ||
+            root->firstChild->sign != '+' || !IsValue(root->lastChild) ||
+            root->lastChild->sign != '+' || ValueOf(root->lastChild) != 2.0)
+            return false;
+        // A root alone carries its sign as the term's, counted above.
+        b = root != term && root->sign == '-' ? -factor : factor;
+        c = ValueOf(root->firstChild);
+        haveB = true;
+    }
+    // a^2 stays exact in a double.
+    constexpr double kLargestA = 67108864.0;
+    return haveA && haveB && IsWholeNumber(a) && IsWholeNumber(b) && IsWholeNumber(c) && a > 0.0 &&
+           a < kLargestA && b != 0.0 && c >= 2.0 && WholeRootOf(c, 2.0) < 0.0;
+}
+} // namespace
+
+void DenestSquareRoot(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed)
+{
+    changed = false;
+    double a = 0.0;
+    double b = 0.0;
+    double c = 0.0;
+    if (!ReadNestedRadicand(radical, a, b, c))
+        return;
+    // √(a + b√c) = √d ± √e when d + e = a and 4de = b²c: d and e are
+    // (a ± k)/2 for k² = a² − b²c, which must be a perfect square.
+    const double square = a * a - b * b * c;
+    if (!(square > 0.0) || square * 4.0 > kLargestWhole)
+        return;
+    const double k = WholeRootOf(square, 2.0);
+    if (k < 0.0)
+        return;
+    const bool halved = std::fmod(a + k, 2.0) != 0.0;
+    // Halves are written √(2n)/2: the radicands a ± k over 2 become 2(a ± k).
+    const double larger = halved ? 2.0 * (a + k) : (a + k) / 2.0;
+    const double smaller = halved ? 2.0 * (a - k) : (a - k) / 2.0;
+    RewriteStep step(*simplifier.context, radical, "DenestSquareRoot", kReshapeLevel);
+    Tree_Object *line = radical->owner;
+    Node_Object *sum = NodeBuilder::Operator(NodeType::Plus, line);
+    AppendChild(sum, NewRadical(new Value_Object(larger, line), radical->lastChild, radical));
+    Node_Object *second = NewRadical(new Value_Object(smaller, line), radical->lastChild, radical);
+    second->sign = b < 0.0 ? '-' : '+';
+    AppendChild(sum, second);
+    Node_Object *result = halved ? NewFraction(sum, new Value_Object(2.0, line), line) : sum;
+    const double d = (a + k) / 2.0;
+    const double e = (a - k) / 2.0;
+    radical = step.Replace(radical, result, [a, b, c, d, e, halved](Explanation &explanation) {
+        ExplanationRoot::DenestSquareRoot(explanation, a, b, c, d, e, halved);
+    });
+    if (!halved && radical->parent && !IsDive(radical->parent))
+        WrapInParentheses(radical);
+    ClearDoneFlags(radical);
+    changed = true;
+}
+
 void HideIndexTwo(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed)
 {
     changed = false;
@@ -758,10 +842,13 @@ Node_Object *SimplifyRadical(NodeSimplifier &simplifier, Node_Object *node)
             case 9: // root[N](A^B) → (A^B)^(1/N)
                 RootOfPowerToExponent(simplifier, radical, changed);
                 break;
-            case 10: // a radical of numbers evaluated; else numbers one level
+            case 10: // a radical of numbers evaluated; else numbers one level; else
+                     // √(a + b√c) → √d ± √e
                 EvaluateRadicalOfNumbers(simplifier, radical, changed);
                 if (!changed && IsType(radical, NodeType::Root))
                     EvaluateNumbersStage(simplifier, radical, changed);
+                if (!changed && IsType(radical, NodeType::Root))
+                    DenestSquareRoot(simplifier, radical, changed);
                 break;
             case 11: // index 2 hidden
                 HideIndexTwo(simplifier, radical, changed);

@@ -13,6 +13,7 @@
 
 #include <QStringList>
 
+#include <cmath>
 #include <initializer_list>
 
 void ExplanationRoot::RootEvaluated(Explanation &step, const QString &base, const QString &index)
@@ -244,6 +245,24 @@ void ExplanationRoot::DropIndexTwo(Explanation &step)
                    "root</p><p>implies a square root, we commonly</p><p>don't write the 2 in the "
                    "index.</p><p>Therefore, the index 2 is removed.</p>") +
                 kCenterEnd;
+}
+
+void ExplanationRoot::DenestSquareRoot(Explanation &step, double a, double b, double c, double d,
+                                       double e, bool halved)
+{
+    const auto number = [](double x) { return QString::number(x, 'g', 17); };
+    const QString sign = b < 0.0 ? QStringLiteral("&minus;") : QStringLiteral("+");
+    step.html =
+        kCenter + tr("<p>The <a href = \"#RADICAND\">radicand</a> %1 %2 %3&radic;%4 is a "
+                     "perfect square:</p><p>(&radic;%5 %2 &radic;%6)<sup>2</sup> = %5 + %6 %2 "
+                     "2&radic;(%5&middot;%6) = %1 %2 %3&radic;%4.</p><p>Its square root is "
+                     "&radic;%5 %2 &radic;%6, which is not negative.</p>",
+                     "NOTE: %1, %3 and %4 are the numbers of the radicand, %2 its sign, %5 and %6 "
+                     "the radicands of the two new square roots.")
+                      .arg(number(a), sign, number(std::fabs(b)), number(c), number(d), number(e));
+    if (halved)
+        step.html += tr("<p>A half under a square root is written &radic;(2n)/2.</p>");
+    step.html += kCenterEnd;
 }
 
 void ExplanationRoot::CombineIndexes(Explanation &step)
