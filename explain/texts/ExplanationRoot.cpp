@@ -13,7 +13,6 @@
 
 #include <QStringList>
 
-#include <cmath>
 #include <initializer_list>
 
 void ExplanationRoot::RootEvaluated(Explanation &step, const QString &base, const QString &index)
@@ -247,19 +246,18 @@ void ExplanationRoot::DropIndexTwo(Explanation &step)
                 kCenterEnd;
 }
 
-void ExplanationRoot::DenestSquareRoot(Explanation &step, double a, double b, double c, double d,
-                                       double e, bool halved)
+void ExplanationRoot::DenestSquareRoot(Explanation &step, const QString &radicand, const QString &d,
+                                       const QString &e, bool minus, bool halved)
 {
-    const auto number = [](double x) { return QString::number(x, 'g', 17); };
-    const QString sign = b < 0.0 ? QStringLiteral("&minus;") : QStringLiteral("+");
+    const QString sign = minus ? QStringLiteral("&minus;") : QStringLiteral("+");
     step.html =
-        kCenter + tr("<p>The <a href = \"#RADICAND\">radicand</a> %1 %2 %3&radic;%4 is a "
-                     "perfect square:</p><p>(&radic;%5 %2 &radic;%6)<sup>2</sup> = %5 + %6 %2 "
-                     "2&radic;(%5&middot;%6) = %1 %2 %3&radic;%4.</p><p>Its square root is "
-                     "&radic;%5 %2 &radic;%6, which is not negative.</p>",
-                     "NOTE: %1, %3 and %4 are the numbers of the radicand, %2 its sign, %5 and %6 "
-                     "the radicands of the two new square roots.")
-                      .arg(number(a), sign, number(std::fabs(b)), number(c), number(d), number(e));
+        kCenter + tr("<p>The <a href = \"#RADICAND\">radicand</a> %1 is a perfect square:</p>"
+                     "<p>(&radic;(%2) %3 &radic;(%4))<sup>2</sup> = %2 + %4 %3 "
+                     "2&radic;(%2&middot;%4) = %1.</p><p>Its square root is &radic;(%2) %3 "
+                     "&radic;(%4), which is not negative.</p>",
+                     "NOTE: %1 is the radicand, %3 a sign, %2 and %4 the radicands of the two new "
+                     "square roots.")
+                      .arg(radicand, d, sign, e);
     if (halved)
         step.html += tr("<p>A half under a square root is written &radic;(2n)/2.</p>");
     step.html += kCenterEnd;

@@ -224,6 +224,14 @@ void PowerRulesTest::reachedLines_data()
         << "+Dive(+Plus(+Root/hidden(+Value 10, +Value 2), -Root/hidden(+Value 2, +Value 2)), "
            "+Value 2)"
         << "DenestSquareRoot";
+    // (4 + 2√3)/4 = 3/4 + 1/4 + 2√(3/4·1/4).
+    QTest::newRow("a nested square root over a number is denested")
+        << "+Root/hidden(+Dive(+Plus(+Value 4, +Multiply(+Value 2, +Root/hidden(+Value 3, "
+           "+Value 2))), +Value 4), +Value 2)"
+        << true
+        << "+Plus(+Root/hidden(+Dive(+Value 3, +Value 4), +Value 2), +Root/hidden(+Dive(+Value 1, "
+           "+Value 4), +Value 2))"
+        << "DenestSquareRoot";
     QTest::newRow("a denested factor is bracketed")
         << "+Multiply(+Value 5, +Root/hidden(+Plus(+Value 3, -Multiply(+Value 2, "
            "+Root/hidden(+Value 2, +Value 2))), +Value 2))"
