@@ -14,6 +14,7 @@
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/FactoringRules.h"
 #include "simplify/GroupFactoring.h"
+#include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
 #include "simplify/ProductRules.h"
@@ -22,6 +23,7 @@
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
 #include "simplify/TermOrders.h"
+#include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
 #include "simplify/VariableTerms.h"
 
@@ -377,11 +379,16 @@ private:
 
 // The first order of the list that passes the test, tried quietly; empty
 // when none does, and inside another quiet grouping, whose simplification
-// may have brought back the sum being grouped.
+// may have brought back the sum being grouped. A sum of numbers and
+// radicals of numbers (a value put back into its equation) is not
+// searched: its like radicals are combined, not grouped, and each order
+// tried would multiply out and simplify its large terms anew.
 QString FirstPassingOrder(FactoringRules &rules, const Node_Object *sum, const QStringList &orders,
                           const OrderTest &test)
 {
     if (rules.context->quietGroupings > 0)
+        return QString();
+    if (!ContainsNonConstant(sum) && ContainsRoot(sum))
         return QString();
     QuietGrouping search(*rules.context);
     QuietWork quiet(*rules.context);

@@ -684,6 +684,128 @@ void EvaluateRadicalOfNumbers(NodeSimplifier &simplifier, Node_Object *&radical,
     changed = true;
 }
 
+namespace {
+// The radicand a + b·√c, or (a + b·√c)/q, of a square root: a sum of two
+// whole-number terms in either order, a number and a number times the
+// square root of a number (or that root alone), over a whole number or a
+// product of them, q (1 for none), with a above 0 and c no perfect square.
+bool ReadNestedRadicand(const Node_Object *radical, double &a, double &b, double &c, double &q)
+{
+    const Node_Object *index = radical->lastChild;
+    const Node_Object *radicand = radical->firstChild;
+    if (!IsValue(index) || index->sign != '+' || ValueOf(index) != 2.0 || radicand->sign != '+')
+        return false;
+    q = 1.0;
+    if (IsDive(radicand)) {
+        // A denominator of numbers not yet multiplied, 2·4, counts as their product.
+        q = WholeValueOf(radicand->lastChild);
+        if (q < 2.0)
+            return false;
+        radicand = ThroughBracket(radicand->firstChild);
+    }
+    if (!IsPlus(radicand) || radicand->sign != '+' || radicand->childCount != 2)
+        return false;
+    bool haveA = false;
+    bool haveB = false;
+    for (const Node_Object *term = radicand->firstChild; term; term = term->next) {
+        if (IsValue(term)) {
+            if (haveA)
+                return false;
+            a = SignedValue(term);
+            haveA = true;
+            continue;
+        }
+        double factor = term->sign == '-' ? -1.0 : 1.0;
+        const Node_Object *root = term;
+        if (IsMultiply(term)) {
+            if (term->childCount != 2 || !IsValue(term->firstChild))
+                return false;
+            factor *= SignedValue(term->firstChild);
+            root = term->lastChild;
+        }
+        if (haveB || !IsType(root, NodeType::Root) || !IsValue(root->firstChild) ||
+            root->firstChild->sign != '+' || !IsValue(root->lastChild) ||
+            root->lastChild->sign != '+' || ValueOf(root->lastChild) != 2.0)
+            return false;
+        // A root alone carries its sign as the term's, counted above.
+        b = root != term && root->sign == '-' ? -factor : factor;
+        c = ValueOf(root->firstChild);
+        haveB = true;
+    }
+    // a^2 and the denominators stay exact in a double.
+    constexpr double kLargestPart = 67108864.0;
+    return haveA && haveB && IsWholeNumber(a) && IsWholeNumber(b) && IsWholeNumber(c) && a > 0.0 &&
+           a < kLargestPart && q < kLargestPart && b != 0.0 && c >= 2.0 &&
+           WholeRootOf(c, 2.0) < 0.0;
+}
+
+// n/m in lowest terms: a number, or a fraction of two numbers.
+Node_Object *NewQuotient(double n, double m, Tree_Object *line)
+{
+    const double g = std::gcd(static_cast<long long>(n), static_cast<long long>(m));
+    if (m / g == 1.0)
+        return new Value_Object(n / g, line);
+    return NewFraction(new Value_Object(n / g, line), new Value_Object(m / g, line), line);
+}
+
+QString QuotientText(double n, double m)
+{
+    const double g = std::gcd(static_cast<long long>(n), static_cast<long long>(m));
+    const QString top = QString::number(n / g, 'g', 17);
+    return m / g == 1.0 ? top : top + QLatin1Char('/') + QString::number(m / g, 'g', 17);
+}
+} // namespace
+
+void DenestSquareRoot(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed)
+{
+    changed = false;
+    double a = 0.0;
+    double b = 0.0;
+    double c = 0.0;
+    double q = 1.0;
+    if (!ReadNestedRadicand(radical, a, b, c, q))
+        return;
+    // √((a + b√c)/q) = √d ± √e when d + e = a/q and 4de = b²c/q²: d and e
+    // are (a ± k)/(2q) for k² = a² − b²c, which must be a perfect square.
+    const double square = a * a - b * b * c;
+    if (!(square > 0.0) || square * 4.0 > kLargestWhole)
+        return;
+    const double k = WholeRootOf(square, 2.0);
+    if (k < 0.0)
+        return;
+    // Over no denominator, halves are written √(2n)/2 at once.
+    const bool halved = q == 1.0 && std::fmod(a + k, 2.0) != 0.0;
+    RewriteStep step(*simplifier.context, radical, "DenestSquareRoot", kReshapeLevel);
+    Tree_Object *line = radical->owner;
+    const auto part = [&](double n) {
+        Node_Object *radicand =
+            halved ? new Value_Object(2.0 * n, line) : NewQuotient(n, 2.0 * q, line);
+        return NewRadical(radicand, radical->lastChild, radical);
+    };
+    Node_Object *sum = NodeBuilder::Operator(NodeType::Plus, line);
+    AppendChild(sum, part(a + k));
+    Node_Object *second = part(a - k);
+    second->sign = b < 0.0 ? '-' : '+';
+    AppendChild(sum, second);
+    Node_Object *result = halved ? NewFraction(sum, new Value_Object(2.0, line), line) : sum;
+    QString shown = QString::number(a, 'g', 17) +
+                    (b < 0.0 ? QStringLiteral(" − ") : QStringLiteral(" + ")) +
+                    (std::fabs(b) == 1.0 ? QString() : QString::number(std::fabs(b), 'g', 17)) +
+                    QStringLiteral("√") + QString::number(c, 'g', 17);
+    if (q != 1.0)
+        shown = QLatin1Char('(') + shown + QStringLiteral(")/") + QString::number(q, 'g', 17);
+    const QString d = QuotientText(a + k, 2.0 * q);
+    const QString e = QuotientText(a - k, 2.0 * q);
+    const bool minus = b < 0.0;
+    radical = step.Replace(radical, result, [shown, d, e, minus, halved](Explanation &explanation) {
+        ExplanationRoot::DenestSquareRoot(explanation, shown, d, e, minus, halved);
+    });
+    if (!halved && radical->parent && !IsDive(radical->parent))
+        WrapInParentheses(radical);
+    ClearDoneFlags(radical);
+    changed = true;
+}
+
 void HideIndexTwo(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed)
 {
     changed = false;
@@ -746,8 +868,11 @@ Node_Object *SimplifyRadical(NodeSimplifier &simplifier, Node_Object *node)
             case 5: // removable factors grouped first
                 GroupRemovableFactors(simplifier, radical, changed);
                 break;
-            case 6: // root(A·B) → root(A)·root(B); root(A/B) likewise
-                DistributeRadical(simplifier, radical, changed);
+            case 6: // √((a + b√c)/q) → √d ± √e; else root(A·B) → root(A)·root(B),
+                    // root(A/B) likewise
+                DenestSquareRoot(simplifier, radical, changed);
+                if (!changed && IsType(radical, NodeType::Root))
+                    DistributeRadical(simplifier, radical, changed);
                 break;
             case 7: // index and exponents over their GCF
                 ReduceIndexByGCF(simplifier, radical, changed);
@@ -758,10 +883,13 @@ Node_Object *SimplifyRadical(NodeSimplifier &simplifier, Node_Object *node)
             case 9: // root[N](A^B) → (A^B)^(1/N)
                 RootOfPowerToExponent(simplifier, radical, changed);
                 break;
-            case 10: // a radical of numbers evaluated; else numbers one level
+            case 10: // a radical of numbers evaluated; else numbers one level; else
+                     // √(a + b√c) → √d ± √e
                 EvaluateRadicalOfNumbers(simplifier, radical, changed);
                 if (!changed && IsType(radical, NodeType::Root))
                     EvaluateNumbersStage(simplifier, radical, changed);
+                if (!changed && IsType(radical, NodeType::Root))
+                    DenestSquareRoot(simplifier, radical, changed);
                 break;
             case 11: // index 2 hidden
                 HideIndexTwo(simplifier, radical, changed);

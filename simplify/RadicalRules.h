@@ -37,4 +37,8 @@ void RootOfPowerToExponent(NodeSimplifier &simplifier, Node_Object *&radical, bo
 // whose primes could leave it is evaluated under the radical.
 void EvaluateRadicalOfNumbers(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed);
 // A visible index 2 is hidden.
+// √(a + b√c) → √d ± √e (halves written √(2n)/2) when a² − b²c is a
+// perfect square: a value put back into a radical equation comes to such
+// radicands, and denested they leave sums of like radicals.
+void DenestSquareRoot(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed);
 void HideIndexTwo(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed);

@@ -246,6 +246,23 @@ void ExplanationRoot::DropIndexTwo(Explanation &step)
                 kCenterEnd;
 }
 
+void ExplanationRoot::DenestSquareRoot(Explanation &step, const QString &radicand, const QString &d,
+                                       const QString &e, bool minus, bool halved)
+{
+    const QString sign = minus ? QStringLiteral("&minus;") : QStringLiteral("+");
+    step.html =
+        kCenter + tr("<p>The <a href = \"#RADICAND\">radicand</a> %1 is a perfect square:</p>"
+                     "<p>(&radic;(%2) %3 &radic;(%4))<sup>2</sup> = %2 + %4 %3 "
+                     "2&radic;(%2&middot;%4) = %1.</p><p>Its square root is &radic;(%2) %3 "
+                     "&radic;(%4), which is not negative.</p>",
+                     "NOTE: %1 is the radicand, %3 a sign, %2 and %4 the radicands of the two new "
+                     "square roots.")
+                      .arg(radicand, d, sign, e);
+    if (halved)
+        step.html += tr("<p>A half under a square root is written &radic;(2n)/2.</p>");
+    step.html += kCenterEnd;
+}
+
 void ExplanationRoot::CombineIndexes(Explanation &step)
 {
     // root[C](w) first, then w becomes the inner root[B](A).

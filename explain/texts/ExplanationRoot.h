@@ -44,6 +44,11 @@ public:
     static void ReduceIndexByGCF(Explanation &step, Node_Object *gcf, int count, bool bars = false);
     // The index 2 was hidden.
     static void DropIndexTwo(Explanation &step);
+    // sqrt(R) = sqrt(D) + sqrt(E), or sqrt(D) - sqrt(E), for a radicand R
+    // = D + E + 2*sqrt(D*E) (with minus); the texts as shown; halved says
+    // that D and E are halves, written sqrt(2D)/2 and sqrt(2E)/2.
+    static void DenestSquareRoot(Explanation &step, const QString &radicand, const QString &d,
+                                 const QString &e, bool minus, bool halved);
     // An odd index took the radicand's minus out; the target is the radical.
     static void NegativeRadicand(Explanation &step);
     // root[N](-A) = root[N](A) * root[N](-1); radical is a copy of the

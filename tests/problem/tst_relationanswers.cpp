@@ -627,6 +627,15 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("|5√(x/2)·x/x - x·x/(2x)|·x/x = 1/2 keeps its three roots")
         << "(|(5*((1/2)*x)R2*x)/(x)-((1/2)*x*x)/(x)|*x)/(x)=(1/2)" << false
         << "x ∈ {(5Root(23, 2) + 24), (-5Root(23, 2) + 24), (15Root(3, 2) + 26)}" << 0;
+    // Regression: each value put back came to radicals nested in radicals
+    // and sums multiplied out around them, over 30 s under the every-step
+    // check; √(71 ± 12√35) is 6 ± √35, and the check ends in sums of √35.
+    QTest::newRow("regression: 6√(x·x/x)·x/x - x·x/(2x) = 1/2")
+        << "(6*((x*x)/(x))R2*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << false
+        << "x ∈ {(12Root(35, 2) + 71), (-12Root(35, 2) + 71)}" << 0;
+    QTest::newRow("regression: 7√(x·x/x)·x/x - x·x/(2x) = 1/2")
+        << "(7*((x*x)/(x))R2*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << false
+        << "x ∈ {(56Root(3, 2) + 97), (-56Root(3, 2) + 97)}" << 0;
     // clang-format on
 }
 

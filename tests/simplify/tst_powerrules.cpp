@@ -214,6 +214,30 @@ void PowerRulesTest::reachedLines_data()
         << "+Multiply(+Parenthesis(+Plus(+Value 1, +Root/hidden(+Value 2, +Value 2))), "
            "+Parenthesis(+Plus(+Value 1, -Root/hidden(+Value 2, +Value 2))))"
         << true << "-Value 1" << "MultiplyOut";
+    // (√2 + 1)^2 = 3 + 2√2: the nested radical is the sum of two.
+    QTest::newRow("a nested square root is denested")
+        << "+Root/hidden(+Plus(+Value 3, +Multiply(+Value 2, +Root/hidden(+Value 2, +Value 2))), "
+           "+Value 2)"
+        << true << "+Plus(+Root/hidden(+Value 2, +Value 2), +Value 1)" << "DenestSquareRoot";
+    QTest::newRow("a denested root keeps the inner minus, the larger root first")
+        << "+Root/hidden(+Plus(-Root/hidden(+Value 5, +Value 2), +Value 3), +Value 2)" << true
+        << "+Dive(+Plus(+Root/hidden(+Value 10, +Value 2), -Root/hidden(+Value 2, +Value 2)), "
+           "+Value 2)"
+        << "DenestSquareRoot";
+    // (4 + 2√3)/4 = 3/4 + 1/4 + 2√(3/4·1/4).
+    QTest::newRow("a nested square root over a number is denested")
+        << "+Root/hidden(+Dive(+Plus(+Value 4, +Multiply(+Value 2, +Root/hidden(+Value 3, "
+           "+Value 2))), +Value 4), +Value 2)"
+        << true
+        << "+Plus(+Root/hidden(+Dive(+Value 3, +Value 4), +Value 2), +Root/hidden(+Dive(+Value 1, "
+           "+Value 4), +Value 2))"
+        << "DenestSquareRoot";
+    QTest::newRow("a denested factor is bracketed")
+        << "+Multiply(+Value 5, +Root/hidden(+Plus(+Value 3, -Multiply(+Value 2, "
+           "+Root/hidden(+Value 2, +Value 2))), +Value 2))"
+        << true
+        << "+Multiply(+Value 5, +Parenthesis(+Plus(+Root/hidden(+Value 2, +Value 2), -Value 1)))"
+        << "DenestSquareRoot";
     QTest::newRow("a visible index 2 is hidden")
         << "+Plus(+Root(+Literal x, +Value 2), +Literal y)" << true
         << "+Plus(+Root/hidden(+Literal x, +Value 2), +Literal y)" << "HideIndexTwo";
@@ -321,6 +345,14 @@ void PowerRulesTest::formsLeftAlone_data()
     QTest::newRow("one sum with a radical and nothing else radical stays")
         << "+Multiply(+Value 2, +Parenthesis(+Plus(+Value 1, +Root/hidden(+Value 2, +Value 2))))"
         << "MultiplyOut";
+    // 3^2 - 2^2·3 is below 0: no two square roots make 3 + 2√3.
+    QTest::newRow("a nested square root that is no square stays")
+        << "+Root/hidden(+Plus(+Value 3, +Multiply(+Value 2, +Root/hidden(+Value 3, +Value 2))), "
+           "+Value 2)"
+        << "DenestSquareRoot";
+    QTest::newRow("a nested cube root stays")
+        << "+Root(+Plus(+Value 3, +Multiply(+Value 2, +Root/hidden(+Value 2, +Value 2))), +Value 3)"
+        << "DenestSquareRoot";
     QTest::newRow("a fractional power of a complex binomial is not split")
         << "+Power(+Parenthesis(+Plus(+Value 3, +Multiply(+Value 4, +Literal img))), +Value 4.5)"
         << "EvenPowerOfComplexBinomial";
