@@ -627,6 +627,12 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("|5√(x/2)·x/x - x·x/(2x)|·x/x = 1/2 keeps its three roots")
         << "(|(5*((1/2)*x)R2*x)/(x)-((1/2)*x*x)/(x)|*x)/(x)=(1/2)" << false
         << "x ∈ {(5Root(23, 2) + 24), (-5Root(23, 2) + 24), (15Root(3, 2) + 26)}" << 0;
+    // Regression: a letter under an even root was read as positive, so
+    // √(x^2) became x and the equation 0 = 1/2, which lost x = -1/4. The
+    // letter solved for has no sign to take: √(x^2) is |x|.
+    QTest::newRow("regression: √(x^2) - x = 1/2") << "(x^2)R2-x=1/2" << true << "x = -1/4" << 0;
+    QTest::newRow("√(x^2) = x - 1 has no solution") << "(x^2)R2=x-1" << true << "x ∈ ∅" << 0;
+    QTest::newRow("√(4x^2) = x + 3") << "(4x^2)R2=x+3" << true << "x ∈ {3, -1}" << 0;
     // clang-format on
 }
 
