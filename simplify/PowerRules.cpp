@@ -193,13 +193,20 @@ void PowerSpecialCases(NodeSimplifier &simplifier, Node_Object *&node, bool &cha
 
     // |A|^n → A^n, n an even whole number: an even power of A is never
     // negative, so the bars change nothing; A goes in brackets unless it is
-    // a plain literal or number.
-    if (!radical && IsType(base, NodeType::Abs) && base->firstChild && IsValue(exponent) &&
+    // a plain literal or number. The bars may stand in the bracket of a
+    // base that was a radical: (√(x^2))^2, both sides of √(x^2) = x - 1
+    // squared, is (|x|)^2 once the root is taken.
+    Node_Object *bars = base;
+    if (IsParenthesis(base) && base->sign == '+' && base->firstChild &&
+        base->firstChild == base->lastChild && base->firstChild->sign == '+' &&
+        IsType(base->firstChild, NodeType::Abs))
+        bars = base->firstChild;
+    if (!radical && IsType(bars, NodeType::Abs) && bars->firstChild && IsValue(exponent) &&
         exponent->sign == '+' && IsWholeNumber(ValueOf(exponent)) &&
         std::fmod(ValueOf(exponent), 2.0) == 0.0 && ValueOf(exponent) > 0.0) {
         RewriteStep step(context, node, "EvenPowerOfAbsoluteValue", kSpecialCaseLevel);
         Tree_Object *line = node->owner;
-        Node_Object *inner = Unlinked(base->firstChild);
+        Node_Object *inner = Unlinked(bars->firstChild);
         const bool plain =
             (IsType(inner, NodeType::Literal) || IsValue(inner)) && inner->sign == '+';
         Node_Object *newBase = plain ? inner : InBracket(inner);

@@ -521,6 +521,49 @@ bool RadicandsAreOneSum(const std::vector<Node_Object *> &radicals)
     return true;
 }
 
+// Equal radicals as many as a multiple of their index, √A·√A or
+// ∛A·∛A·∛A, gathered as a power of the radical, (√A)^2, which gives back A
+// as it stands. Joined under one radical, √(A·A), A would lose its sign
+// there, √(x^2) being |x| for a letter solved for, although √A is real only
+// where A is not negative: x/√x rationalised brought |x| into an equation
+// in x, and its cases with it.
+bool GatherEqualRadicals(StepContext &context, Node_Object *&product,
+                         const std::vector<Node_Object *> &radicals)
+{
+    for (Node_Object *radical : radicals) {
+        const Node_Object *index = radical->lastChild;
+        if (radical->sign != '+' || !IsValue(index) || index->sign != '+' ||
+            !IsWholeNumber(ValueOf(index)) || ValueOf(index) < 2.0)
+            continue;
+        std::vector<Node_Object *> equal;
+        for (Node_Object *other : radicals)
+            if (other->sign == '+' && EqualTrees(other, radical))
+                equal.push_back(other);
+        const auto count = static_cast<double>(equal.size());
+        if (equal.size() < 2 || std::fmod(count, ValueOf(index)) != 0.0)
+            continue;
+        // Only the step's text reads the product as it was.
+        Node_Object *before = context.explain ? product->CloneSubtree() : nullptr;
+        RewriteStep step(context, product, "GatherEqualRadicals", 4);
+        Tree_Object *line = product->owner;
+        Node_Object *power =
+            NewPower(Bracketed(DetachedCopy(radical)), new Value_Object(count, line), line);
+        for (size_t i = 1; i < equal.size(); ++i)
+            RemoveSubtree(equal[i]);
+        ReplaceSubtree(equal.front(), power);
+        Node_Object::SetOwnerRecursive(line, power);
+        power->restart = true;
+        product->restart = true;
+        product = SingleFactorUp(product);
+        step.Record(product, [before](Explanation &explanation) {
+            ExplanationMultiply::CombineLikeFactors(explanation, before, false);
+        });
+        Node_Object::DeleteSubtree(before);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void CombineRadicalFactors(NodeSimplifier &simplifier, Node_Object *&product, bool &changed)
@@ -547,6 +590,10 @@ void CombineRadicalFactors(NodeSimplifier &simplifier, Node_Object *&product, bo
         return;
 
     StepContext &context = *simplifier.context;
+    if (GatherEqualRadicals(context, product, radicals)) {
+        changed = true;
+        return;
+    }
     RewriteStep step(context, product, "CombineRadicalFactors", 4);
     Tree_Object *line = product->owner;
     product->restart = true;

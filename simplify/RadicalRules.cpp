@@ -13,6 +13,7 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/edit/EqualTrees.h"
+#include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Root_Object.h"
@@ -208,8 +209,10 @@ bool CollectIndexAndExponents(Node_Object *radical, std::vector<Node_Object *> &
 // The base cannot be negative as the radical rules read it: the letters
 // under an even root are taken positive, so a letter, a positive number, a
 // bar, an even power, and sums, products and quotients of those keep their
-// sign; 8x - 9 or -x may change it.
-bool ReadAsNonNegative(const Node_Object *node)
+// sign; 8x - 9 or -x may change it. A letter being solved for (solvedFor,
+// the names the problem solves for) has no sign to take: √(x^2) - x = 1/2
+// holds at x = -1/4, so there √(x^2) is |x|.
+bool ReadAsNonNegative(const Node_Object *node, const QStringList &solvedFor)
 {
     if (!node || node->sign != '+')
         return false;
@@ -218,22 +221,23 @@ bool ReadAsNonNegative(const Node_Object *node)
     case NodeType::Abs:
         return true;
     case NodeType::Literal:
-        return !IsImaginaryUnit(node);
+        return !IsImaginaryUnit(node) &&
+               !solvedFor.contains(static_cast<const Literal_Object *>(node)->Text());
     case NodeType::Power: {
         const Node_Object *exponent = node->lastChild;
         if (IsValue(exponent) && exponent->sign == '+' && IsWholeNumber(ValueOf(exponent)) &&
             std::fmod(ValueOf(exponent), 2.0) == 0.0)
             return true;
-        return ReadAsNonNegative(node->firstChild);
+        return ReadAsNonNegative(node->firstChild, solvedFor);
     }
     case NodeType::Root:
-        return ReadAsNonNegative(node->firstChild);
+        return ReadAsNonNegative(node->firstChild, solvedFor);
     case NodeType::Parenthesis:
     case NodeType::Plus:
     case NodeType::Multiply:
     case NodeType::Dive:
         for (const Node_Object *child = node->firstChild; child; child = child->next)
-            if (!ReadAsNonNegative(child))
+            if (!ReadAsNonNegative(child, solvedFor))
                 return false;
         return node->firstChild != nullptr;
     default:
@@ -244,11 +248,13 @@ bool ReadAsNonNegative(const Node_Object *node)
 // The powers under the radical whose bases keep their bars once index and
 // exponents are divided by the even GCF: A^m with m/GCF odd, where A may be
 // negative, for root[n](A^m) is root[n/GCF](|A|^(m/GCF)).
-std::vector<Node_Object *> PowersNeedingBars(Node_Object *radical, long long common)
+std::vector<Node_Object *> PowersNeedingBars(Node_Object *radical, long long common,
+                                             const QString &solveFor)
 {
     std::vector<Node_Object *> powers;
     if (common % 2 != 0)
         return powers;
+    const QStringList solvedFor = solveFor.split(QLatin1Char(','), Qt::SkipEmptyParts);
     Node_Object *radicand = ThroughBracket(radical->firstChild);
     std::vector<Node_Object *> candidates;
     if (IsMultiply(radicand))
@@ -260,7 +266,7 @@ std::vector<Node_Object *> PowersNeedingBars(Node_Object *radical, long long com
         if (!IsPower(power) || !IsValue(power->lastChild))
             continue;
         const auto quotient = static_cast<long long>(ValueOf(power->lastChild)) / common;
-        if (quotient % 2 != 0 && !ReadAsNonNegative(power->firstChild))
+        if (quotient % 2 != 0 && !ReadAsNonNegative(power->firstChild, solvedFor))
             powers.push_back(power);
     }
     return powers;
@@ -527,7 +533,8 @@ void ReduceIndexByGCF(NodeSimplifier &simplifier, Node_Object *&radical, bool &c
     if (common <= 1)
         return;
     const double divisor = static_cast<double>(common);
-    const std::vector<Node_Object *> barred = PowersNeedingBars(radical, common);
+    const std::vector<Node_Object *> barred =
+        PowersNeedingBars(radical, common, context.SolveFor());
     RewriteStep step(context, radical, "ReduceIndexByGCF", kReshapeLevel);
     // The text shows the radical as it stood.
     Node_Object *before = DetachedCopy(radical);

@@ -80,8 +80,10 @@ void NormalizeNode(Node_Object *&node)
         WrapInParentheses(node);
         return;
     }
-    // A negative entry of a number list stays as it is.
-    if (node->sign == '-' && IsMultiply(parent) && ContainsCommaSymbol(parent))
+    // An entry of a list stays as it is, a negative one or a sum: the
+    // commas part it from its neighbours, and brackets would be drawn in
+    // the answer, x ∈ {(24 + 5√23), ...}.
+    if ((node->sign == '-' || IsPlus(node)) && IsMultiply(parent) && ContainsCommaSymbol(parent))
         return;
     if (NeedsBrackets(node, parent))
         WrapInParentheses(node);

@@ -177,8 +177,8 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
         context.FinishStep(root);
     if (!context.IsOriginalProblem(root)) {
         // A statement that is the problem's result keeps being its result
-        // with the brackets the layout gives its values, (1/2 + i), so that
-        // the next pass knows it for the answer to check.
+        // with whatever brackets the layout gives its values, so that the
+        // next pass knows it for the answer to check.
         const bool isResult = problem->resultTree && EqualTrees(root, problem->resultTree);
         NormalizeTree(&context, root);
         if (isResult && !EqualTrees(root, problem->resultTree))

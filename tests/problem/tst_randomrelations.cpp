@@ -247,20 +247,23 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << "((1/2)*x^2*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << none;
     // Squared, it ends at x = 0 and a quartic = 0 that no method here
     // solves; it once stopped there with neither an answer nor a message.
+    // Its denominator √x rationalised, √x·√x once went under one radical,
+    // √(x^2), which is |x| in an equation in x, and the cases of |x| ran
+    // for minutes; it is (√x)^2 now, x as it stands.
     QTest::newRow("found: x/(√(x/2)·x/x) - x·x/(2x) - x·x/(2x) = 1/2 ends at its message")
         << QStringLiteral("(x)/(((((1/2)*x)%1 2*x)/(x)))-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
         << none;
     // Found by the relation fuzz target: √(x^2) - x = 1/2 holds at x = -1/4,
     // but the radical rules read a letter under an even root as positive,
-    // so √(x^2) becomes x and the equation 0 = 1/2.
-    QTest::newRow("found: √(x^3/x)·x/x - x·x/(2x) - x·x/(2x) = 1/2 misses x = -1/4")
+    // so √(x^2) became x and the equation 0 = 1/2. The letter solved for
+    // has no sign to take: √(x^2) is |x| there.
+    QTest::newRow("found: √(x^3/x)·x/x - x·x/(2x) - x·x/(2x) = 1/2 keeps x = -1/4")
         << QStringLiteral("(((x^2*x)/(x))%1 2*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
-        << QStringLiteral("a letter under an even root is read as positive: √(x^2) becomes x");
-    QTest::newRow("found: √(x^2) - x = 1/2 misses x = -1/4")
-        << QStringLiteral("(x^2)%1 2-x=1/2").arg(QChar(0x00DD))
-        << QStringLiteral("a letter under an even root is read as positive: √(x^2) becomes x");
+        << none;
+    QTest::newRow("found: √(x^2) - x = 1/2 keeps x = -1/4")
+        << QStringLiteral("(x^2)%1 2-x=1/2").arg(QChar(0x00DD)) << none;
     // clang-format on
 }
 

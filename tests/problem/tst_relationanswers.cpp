@@ -626,16 +626,26 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // 10^-15 of them and is dropped.
     QTest::newRow("|5√(x/2)·x/x - x·x/(2x)|·x/x = 1/2 keeps its three roots")
         << "(|(5*((1/2)*x)R2*x)/(x)-((1/2)*x*x)/(x)|*x)/(x)=(1/2)" << false
-        << "x ∈ {(5Root(23, 2) + 24), (-5Root(23, 2) + 24), (15Root(3, 2) + 26)}" << 0;
+        << "x ∈ {5Root(23, 2) + 24, -5Root(23, 2) + 24, 15Root(3, 2) + 26}" << 0;
     // Regression: each value put back came to radicals nested in radicals
     // and sums multiplied out around them, over 30 s under the every-step
     // check; √(71 ± 12√35) is 6 ± √35, and the check ends in sums of √35.
     QTest::newRow("regression: 6√(x·x/x)·x/x - x·x/(2x) = 1/2")
         << "(6*((x*x)/(x))R2*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << false
-        << "x ∈ {(12Root(35, 2) + 71), (-12Root(35, 2) + 71)}" << 0;
+        << "x ∈ {12Root(35, 2) + 71, -12Root(35, 2) + 71}" << 0;
     QTest::newRow("regression: 7√(x·x/x)·x/x - x·x/(2x) = 1/2")
         << "(7*((x*x)/(x))R2*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << false
-        << "x ∈ {(56Root(3, 2) + 97), (-56Root(3, 2) + 97)}" << 0;
+        << "x ∈ {56Root(3, 2) + 97, -56Root(3, 2) + 97}" << 0;
+    // Regression: a root that is a sum was drawn in brackets among the
+    // values of the set, x ∈ {(5√23 + 24), ...}.
+    QTest::newRow("regression: x^2 - 48x + 1 = 0, its roots without brackets")
+        << "x^2-48x+1=0" << true << "x ∈ {5Root(23, 2) + 24, -5Root(23, 2) + 24}" << 0;
+    // Regression: a letter under an even root was read as positive, so
+    // √(x^2) became x and the equation 0 = 1/2, which lost x = -1/4. The
+    // letter solved for has no sign to take: √(x^2) is |x|.
+    QTest::newRow("regression: √(x^2) - x = 1/2") << "(x^2)R2-x=1/2" << true << "x = -1/4" << 0;
+    QTest::newRow("√(x^2) = x - 1 has no solution") << "(x^2)R2=x-1" << true << "x ∈ ∅" << 0;
+    QTest::newRow("√(4x^2) = x + 3") << "(4x^2)R2=x+3" << true << "x ∈ {3, -1}" << 0;
     // clang-format on
 }
 
@@ -740,7 +750,7 @@ void RelationAnswersTest::relationInOneOfItsLetters_data()
     QTest::newRow("regression: 2y^2·√x/x = 1") << "2*y^2*(xR2)/x=1" << "x" << "x = 4y^4";
     QTest::newRow("regression: y·∛x/x = 1/2")
         << "y*(xR3)/x=1/2" << "x" << "x ∈ {2^3/2·y^3/2, -2^3/2·y^3/2}";
-    QTest::newRow("|x - y| = 2") << "|x-y|=2" << "x" << "x ∈ {(y + 2), (y - 2)}";
+    QTest::newRow("|x - y| = 2") << "|x-y|=2" << "x" << "x ∈ {y + 2, y - 2}";
     // Regression: 2y·x^2 was written as (2y)·x^2 and taken apart again.
     QTest::newRow("regression: 2y·x^2 - 2x - 1 = 0")
         << "2*y*x^2-2*x-1=0" << "x"
@@ -785,7 +795,7 @@ void RelationAnswersTest::absoluteValueAnswerInAnotherLetterIsChecked_data()
     QTest::newRow("3|x| = 2y + 1") << "3|x|=2y+1" << "x" << "x ∈ {2y + 1/3, -2y + 1/3}" << somewhere;
     QTest::newRow("|2x - 1| = y") << "|2x-1|=y" << "x" << "x ∈ {y + 1/2, -y - 1/2}" << somewhere;
     QTest::newRow("|x - y| = 2 holds for every y")
-        << "|x-y|=2" << "x" << "x ∈ {(y + 2), (y - 2)}"
+        << "|x-y|=2" << "x" << "x ∈ {y + 2, y - 2}"
         << QList<int>{kCheckedSolutionValid, kMoreSolutionsToCheck,
                       kCheckedSolutionValid, kAllSolutionsChecked};
     // Regression: x ∈ {-y^2 - 1, y^2 + 1} was the answer, true for no y.

@@ -372,7 +372,7 @@ void QuadraticTrinomialRulesTest::complexRootsAreTheAnswer()
     harness.RunToAnswer();
     QVERIFY(harness.problem.nonRealSolutions);
     QCOMPARE(AnswerText::Write(harness.problem.LastLine()->root),
-             QStringLiteral("x ∈ {(-1 + 2i), (-1 - 2i)}"));
+             QStringLiteral("x ∈ {-1 + 2i, -1 - 2i}"));
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
     QCOMPARE(harness.check.failures, QStringList());
 }

@@ -67,7 +67,10 @@ QString Unsigned(const Node_Object *node)
                                 LiteralShows(factor->previous, QString(QChar(kUnionCode)));
             if (factor->previous && !plainNext && !listed)
                 text += QStringLiteral("·");
-            const bool wrap = IsType(factor, NodeType::Plus) && factor->childCount > 1;
+            // A sum is a factor in brackets, but an entry of a list stands
+            // between its commas as the program draws it.
+            const bool entry = IsComma(factor->previous) || IsComma(factor->next);
+            const bool wrap = IsType(factor, NodeType::Plus) && factor->childCount > 1 && !entry;
             const QString part =
                 wrap ? QStringLiteral("(%1)").arg(Unsigned(factor)) : Unsigned(factor);
             text += (factor->sign == '-' ? QStringLiteral("-") : QString()) + part;
