@@ -8,7 +8,6 @@
 #include "graph/GraphStepRunner.h"
 #include "graph/Plot.h"
 #include "simplify/StepContext.h"
-#include "solve/GraphStepHook.h"
 #include "solve/StepPass.h"
 
 #include <benchmark/benchmark.h>
@@ -32,7 +31,9 @@ const char *const kProblems[] = {
 // The problem's graphing passes to their end, then the window on the last line.
 void GraphOnce(const char *text)
 {
+    GraphStepRunner graphing;
     Data problem(nullptr);
+    problem.graphing = &graphing;
     problem.visibilityLevel = kVisibilityMedium;
     problem.graphMode = true;
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
@@ -77,10 +78,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    GraphStepRunner graphing;
-    GraphStepHook::Install(&graphing);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    GraphStepHook::Install(nullptr);
     return 0;
 }

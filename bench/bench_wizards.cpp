@@ -8,8 +8,6 @@
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
-#include "graph/GraphStepRunner.h"
-#include "solve/GraphStepHook.h"
 #include "support/AnswerText.h"
 #include "support/ProgramPackages.h"
 #include "support/WizardBoxes.h"
@@ -595,8 +593,6 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(packageError));
         return 1;
     }
-    GraphStepRunner graphing;
-    GraphStepHook::Install(&graphing);
     MessageBox::SetTestAnswerer([](const MessageBoxRecord &box, bool *) {
         Messages() << box.text;
         return box.defaultButton ? box.defaultButton
@@ -619,12 +615,10 @@ int main(int argc, char *argv[])
             std::fputs(text.toUtf8().constData(), stdout);
             std::fflush(stdout);
         }
-        GraphStepHook::Install(nullptr);
         return 0;
     }
     if (other.isEmpty()) {
         Print(Measure(titles, repetitions), repetitions);
-        GraphStepHook::Install(nullptr);
         return 0;
     }
     // The other build first, then this one, so that both see the same load.
@@ -642,6 +636,5 @@ int main(int argc, char *argv[])
         std::printf("%s\n", qPrintable(line));
     std::printf("this build:\n");
     Print(own, repetitions);
-    GraphStepHook::Install(nullptr);
     return 0;
 }

@@ -106,6 +106,7 @@ void Paper::SetUp()
     }
     setFrameStyle(0);
     data = new Data(this);
+    data->graphing = &graphing;
     // A new problem shows its steps at the level the user chose for
     // worksheets; problem sets, templates and exams show answers only.
     if (mainWindow && mainWindow->WorkspaceKind() == kWorksheetWorkspace)

@@ -6,6 +6,7 @@
 #include "document/ScrollView.h"
 #include "expr/LineHost.h"
 #include "graph/GraphHost.h"
+#include "graph/GraphStepRunner.h"
 #include "problem/TransformationSearch.h"
 
 #include <QPoint>
@@ -253,6 +254,7 @@ public:
     // --- Fields, in declaration order ----------------------------------------
     PageWindow *mainWindow;                     // not owned; may be null
     LineStyle *style;                           // the main window's fonts and colours; may be null
+    GraphStepRunner graphing;                   // the graphing step of the problem's graph passes
     Data *data;                                 // owned
     ExplainWidget *explainPanel = nullptr;      // owned while open
     DefinitionWidget *definitionView = nullptr; // owned while open

@@ -292,6 +292,7 @@ std::unique_ptr<Data> Data::PassScratchCopy(bool withResult, int lineCount) cons
 std::unique_ptr<Data> Data::ScratchCopyOf(bool withResult, int lineCount, bool endsOnly) const
 {
     auto copy = std::make_unique<Data>(host);
+    copy->graphing = graphing;
     // The trees alone: a pass reads the lines' trees, never their places.
     copy->lines.reserve(static_cast<size_t>(lineCount));
     for (int i = 0; i < lineCount; ++i) {

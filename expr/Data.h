@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class GraphStepHook;
 class LineHost;
 class Node_Object;
 class Tree_Object;
@@ -98,7 +99,7 @@ public:
     // this problem's own; no message is pending afterwards.
     void CopyStepState(const Data &other);
     // A scratch problem that stands exactly where this one stands: the same
-    // host, settings and step state (the pending message and the system
+    // host, graphing, settings and step state (the pending message and the system
     // solver's choice too), copies of the lines, and a copy of the result
     // tree when withResult is set. A trial run on it leaves this problem as
     // it was; the undo rings are not copied.
@@ -149,6 +150,10 @@ public:
     int currentIndex = -1;
     std::vector<std::unique_ptr<Tree_Object>> lines;
     LineHost *host; // not owned; may be null
+    // The graphing step of the problem's graph passes, set by whoever makes
+    // the problem (the page) and taken over by its scratch copies; not
+    // owned. Null: a graph pass changes nothing.
+    GraphStepHook *graphing = nullptr;
     // Ten states each, newest first; empty places are null.
     std::array<std::unique_ptr<UndoState>, 10> redo;
     std::array<std::unique_ptr<UndoState>, 10> undo;

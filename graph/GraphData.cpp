@@ -138,6 +138,7 @@ void GraphData::Setup(GraphHost *host, const Data *source, Node_Object *tree)
     // The window's own problem: the state of the page's problem now, with
     // copies of its first line and its result.
     problem = std::make_unique<Data>(nullptr);
+    problem->graphing = &graphing;
     if (source) {
         static_cast<ProblemSettings &>(*problem) = *source;
         problem->CopyStepState(*source);

@@ -2,6 +2,8 @@
 // line and printing.
 #pragma once
 
+#include "graph/GraphStepRunner.h"
+
 #include <QColor>
 #include <QMainWindow>
 #include <QPointer>
@@ -206,6 +208,9 @@ private:
     GraphClient *wizard = nullptr;
     QPointer<QObject> wizardGuard;
     Plot *plot = nullptr; // a child of the left column
+    // The graphing step of the window's own problem: the window may outlive
+    // the page whose problem it copied.
+    GraphStepRunner graphing;
     std::unique_ptr<Data> problem;
     std::unique_ptr<Tree_Object> graphTree;
     std::unique_ptr<Tree_Object> openedOn; // the tree as handed in, before any line was dropped

@@ -47,7 +47,7 @@ bool GraphingIgnores(int code)
 
 bool Classify(StepContext &context, Node_Object *node)
 {
-    GraphStepHook *hook = GraphStepHook::Installed();
+    GraphStepHook *hook = context.problem->graphing;
     int kind = 0;
     return hook && hook->Classify(context, node, kind);
 }
@@ -199,7 +199,7 @@ bool ProblemCommands::IsGraphableForm(Node_Object *tree)
     // The graph variable names the test assigns are its own.
     StepFieldKeeper vertical(problem.variableName1);
     StepFieldKeeper horizontal(problem.variableName2);
-    GraphStepHook *hook = GraphStepHook::Installed();
+    GraphStepHook *hook = problem.graphing;
     if (!hook)
         return false;
     hook->AssignVariables(context, tree);

@@ -337,6 +337,7 @@ void EnableChildExplanations(Node_Object *node)
 bool SimplifyDetached(StepContext *context, Node_Object *node)
 {
     Data scratch(nullptr);
+    scratch.graphing = context->problem->graphing;
     scratch.realArithmetic = context->problem->realArithmetic;
     scratch.angleUnit = context->problem->angleUnit;
     scratch.intervalNotation = context->problem->UsesIntervalNotation();

@@ -296,9 +296,9 @@ void FractionsToDecimals(Node_Object *&node, StepContext *context, bool &changed
 
 bool RunGraphingProcess(Data *problem, Node_Object *&root)
 {
-    GraphStepHook *graphing = GraphStepHook::Installed();
-    if (!problem || !root || !graphing)
+    if (!problem || !root || !problem->graphing)
         return false;
+    GraphStepHook *graphing = problem->graphing;
     // A checked answer is already final unless it is an inequality still
     // waiting for its graphing form.
     if (problem->checkMode && (IsIntervalNotation(root) || !ContainsInequality(root)))

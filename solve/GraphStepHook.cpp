@@ -1,16 +1,8 @@
-// The graphing step of a pass in graph mode: the graphing work lives above the solver and installs
-// itself here.
+// The graphing step of a pass in graph mode: the graphing work lives above the solver, and the
+// problem carries the one its page hands it.
 #include "solve/GraphStepHook.h"
 
-namespace {
-GraphStepHook *installedHook = nullptr;
-} // namespace
-
-GraphStepHook::~GraphStepHook()
-{
-    if (installedHook == this)
-        installedHook = nullptr;
-}
+GraphStepHook::~GraphStepHook() = default;
 
 bool GraphStepHook::Classify(StepContext &, Node_Object *, int &kind)
 {
@@ -21,14 +13,4 @@ bool GraphStepHook::Classify(StepContext &, Node_Object *, int &kind)
 int GraphStepHook::AssignVariables(StepContext &, Node_Object *)
 {
     return 0;
-}
-
-GraphStepHook *GraphStepHook::Installed()
-{
-    return installedHook;
-}
-
-void GraphStepHook::Install(GraphStepHook *hook)
-{
-    installedHook = hook;
 }

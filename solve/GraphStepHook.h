@@ -1,10 +1,12 @@
-// The graphing step of a pass in graph mode: the graphing work lives above the solver and installs
-// itself here.
+// The graphing step of a pass in graph mode: the graphing work lives above the solver, and the
+// problem carries the one its page hands it.
 #pragma once
 
 class Node_Object;
 class StepContext;
 
+// Reached through the problem of the pass (Data::graphing); a problem
+// without one graphs nothing.
 class GraphStepHook
 {
 public:
@@ -14,15 +16,9 @@ public:
     virtual void Step(StepContext &context, Node_Object *&root) = 0;
     // Whether node stands in a graphable form, and its graph kind: the
     // graph variables are assigned afresh from node, and the problem keeps
-    // them. False when no graphing is installed.
+    // them.
     virtual bool Classify(StepContext &context, Node_Object *node, int &kind);
     // Assigns the graph variables afresh from node (the problem keeps them
-    // and their count) and returns the number of distinct variables; 0
-    // when no graphing is installed.
+    // and their count) and returns the number of distinct variables.
     virtual int AssignVariables(StepContext &context, Node_Object *node);
-
-    // The hook in use; null means no graphing: a graph pass changes nothing.
-    static GraphStepHook *Installed();
-    // The caller keeps ownership and uninstalls (null) before the hook goes.
-    static void Install(GraphStepHook *hook);
 };

@@ -145,7 +145,7 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
             // The graphing step runs out of check mode; a check mode it
             // reaches itself stays.
             StepFieldKeeper checking(problem->checkMode, false);
-            if (GraphStepHook *hook = GraphStepHook::Installed())
+            if (GraphStepHook *hook = problem->graphing)
                 hook->Step(context, root);
             if (!checking.Kept())
                 checking.Release();

@@ -7,7 +7,6 @@
 #include "app/startup/Quelvar.h"
 #include "app/startup/QuelvarSplashScreen.h"
 #include "app/startup/Startup.h"
-#include "graph/GraphStepRunner.h"
 #include "platform/ExamLockFile.h"
 #include "window/AboutBox.h"
 #include "window/ApplicationWindow.h"
@@ -139,8 +138,6 @@ int main(int argc, char *argv[])
     Quelvar application(argc, argv);
     if (application.translationMissing())
         return 1;
-    GraphStepRunner graphing;
-    GraphStepHook::Install(&graphing);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 
     QuelvarPackages packages(QCoreApplication::applicationDirPath());

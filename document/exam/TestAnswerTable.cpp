@@ -527,6 +527,7 @@ bool TestAnswerTable::MakeGraphPicture(int i, Node_Object *tree, bool test)
     graphPictures[size_t(i)].reset();
 
     Data scratch(nullptr);
+    scratch.graphing = problem->graphing;
     bool failed = false;
     AnswerGenerator::GraphForCorrectAnswer(page, &scratch, copy, SettingsOf(problem), failed,
                                            false);
@@ -654,6 +655,7 @@ void TestAnswerTable::fillAlgebraicAnswers()
     if (!PrepareQuestion(copy))
         return;
     Data scratch(nullptr);
+    scratch.graphing = problem->graphing;
     if (solveChoiceKnown) {
         scratch.lcmMode = lcmChoice;
         scratch.gcfMode = gcfChoice;
@@ -721,6 +723,7 @@ void TestAnswerTable::fillGraphicAnswers()
     if (!PrepareQuestion(copy))
         return;
     Data scratch(nullptr);
+    scratch.graphing = problem->graphing;
     bool failed = false;
     AnswerGenerator::GraphForCorrectAnswer(page, &scratch, copy, SettingsOf(problem), failed, true);
     if (failed) {
@@ -815,6 +818,7 @@ void TestAnswerTable::CheckAnswerNotation()
     if (!editable)
         return;
     Data fresh(nullptr);
+    fresh.graphing = problem->graphing;
     fresh.realArithmetic = problem->realArithmetic;
     StepContext context(&fresh, false, problem->realArithmetic, &RunStepPass);
     bool anyChanged = false;

@@ -94,10 +94,11 @@ QString Union(const QString &first, const QString &second)
         .arg(first, second);
 }
 
-// A work problem solving for x.
-std::unique_ptr<Data> Work(const QString &solveFor = QStringLiteral("x"))
+// A work problem solving for x, graphing as a page's problem does.
+std::unique_ptr<Data> Work(GraphStepHook &graphing, const QString &solveFor = QStringLiteral("x"))
 {
     auto work = std::make_unique<Data>(nullptr);
+    work->graphing = &graphing;
     work->solveFor = solveFor;
     return work;
 }
@@ -136,7 +137,6 @@ class AnswerGenerationTest : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
 
     void variationTargets_data();
     void variationTargets();
@@ -180,12 +180,6 @@ private:
 void AnswerGenerationTest::initTestCase()
 {
     AnswerLines::EnableAllTypes();
-    GraphStepHook::Install(&graphing);
-}
-
-void AnswerGenerationTest::cleanupTestCase()
-{
-    GraphStepHook::Install(nullptr);
 }
 
 void AnswerGenerationTest::variationTargets_data()
@@ -216,7 +210,7 @@ void AnswerGenerationTest::variationTargets()
     QFETCH(QString, answer);
     QFETCH(QStringList, targets);
     Tree tree(answer);
-    std::unique_ptr<Data> work = Work();
+    std::unique_ptr<Data> work = Work(graphing);
     std::vector<Node_Object *> found;
     AnswerGenerator::CollectVariationTargets(tree.node, found, work.get());
     QStringList written;
@@ -258,7 +252,7 @@ void AnswerGenerationTest::variantOfTheWholeIsUnusedBesideAPower()
     Tree correct(QStringLiteral("3x^2+2x"));
     Tree_Object owner(0, 0, nullptr, nullptr, nullptr);
     std::vector<Node_Object *> targets;
-    std::unique_ptr<Data> work = Work();
+    std::unique_ptr<Data> work = Work(graphing);
     AnswerGenerator::CollectVariationTargets(correct.node, targets, work.get());
     QCOMPARE(int(targets.size()), 2);
     Node_Object *whole = ParseLine(QStringLiteral("7"), &owner);
@@ -305,7 +299,7 @@ void AnswerGenerationTest::candidateRefusals()
     Tree_Object owner(0, 0, nullptr, nullptr, nullptr);
     Node_Object *tree = TreeText::Read(candidate, &owner);
     QVERIFY(tree);
-    std::unique_ptr<Data> work = Work();
+    std::unique_ptr<Data> work = Work(graphing);
     QCOMPARE(AnswerGenerator::AcceptCandidate(tree, {nullptr, kept.node}, work.get(), false),
              accepted);
     Node_Object::DeleteSubtree(tree);
@@ -315,7 +309,7 @@ void AnswerGenerationTest::degenerateIntervalBecomesASet()
 {
     Tree_Object owner(0, 0, nullptr, nullptr, nullptr);
     Node_Object *tree = TreeText::Read(Member(Interval("+Value 2", "+Value 2", 1)), &owner);
-    std::unique_ptr<Data> work = Work();
+    std::unique_ptr<Data> work = Work(graphing);
     QVERIFY(AnswerGenerator::AcceptCandidate(tree, {}, work.get(), false));
     QCOMPARE(AnswerText::Write(tree), QStringLiteral("x ∈ {2}"));
     Node_Object::DeleteSubtree(tree);
@@ -328,7 +322,7 @@ void AnswerGenerationTest::distractorsAreDistinctWholeNumbers()
         Tree correct(QStringLiteral("x=3"));
         AnswerSlots cells;
         cells.answers = {nullptr, nullptr, correct.node->CloneSubtree(), nullptr, nullptr};
-        std::unique_ptr<Data> work = Work();
+        std::unique_ptr<Data> work = Work(graphing);
         QVERIFY(AnswerGenerator::GenerateDistractors(
             correct.node, 2, cells.answers, std::vector<bool>(5, false), false, work.get(), false));
         const QStringList written = cells.Written();
@@ -351,7 +345,7 @@ void AnswerGenerationTest::keptAnswersStayAndAreNotRepeated()
     Node_Object *kept = ParseLine(QStringLiteral("x=4"), &owner);
     Node_Object::ClearOwnerRecursive(kept);
     cells.answers = {correct.node->CloneSubtree(), kept, nullptr, nullptr};
-    std::unique_ptr<Data> work = Work();
+    std::unique_ptr<Data> work = Work(graphing);
     QVERIFY(AnswerGenerator::GenerateDistractors(
         correct.node, 0, cells.answers, {false, true, false, false}, false, work.get(), false));
     QCOMPARE(cells.answers.at(1), kept);
@@ -369,7 +363,7 @@ void AnswerGenerationTest::noFreeSlotNeedsNoCandidate()
     Node_Object *kept = ParseLine(QStringLiteral("x=4"), &owner);
     Node_Object::ClearOwnerRecursive(kept);
     cells.answers = {kept, correct.node->CloneSubtree()};
-    std::unique_ptr<Data> work = Work();
+    std::unique_ptr<Data> work = Work(graphing);
     QVERIFY(AnswerGenerator::GenerateDistractors(correct.node, 1, cells.answers, {true, false},
                                                  false, work.get(), false));
     AnswerRandom::SetSource(nullptr);
@@ -384,7 +378,7 @@ void AnswerGenerationTest::noVariationPossibleAfterTenAttempts()
     Tree correct(QStringLiteral("+Forest()"));
     AnswerSlots cells;
     cells.answers = {correct.node->CloneSubtree(), nullptr};
-    std::unique_ptr<Data> work = Work();
+    std::unique_ptr<Data> work = Work(graphing);
     QVERIFY(!AnswerGenerator::GenerateDistractors(correct.node, 0, cells.answers, {false, false},
                                                   false, work.get(), false));
     QCOMPARE(cells.answers.at(1), nullptr);
@@ -404,7 +398,7 @@ void AnswerGenerationTest::intervalDistractorsAreWellFormed()
         Tree correct(answer);
         AnswerSlots cells;
         cells.answers = {correct.node->CloneSubtree(), nullptr, nullptr, nullptr};
-        std::unique_ptr<Data> work = Work();
+        std::unique_ptr<Data> work = Work(graphing);
         QVERIFY2(AnswerGenerator::GenerateDistractors(correct.node, 0, cells.answers,
                                                       std::vector<bool>(4, false), false,
                                                       work.get(), false),
@@ -422,7 +416,7 @@ void AnswerGenerationTest::intervalDistractorsAreWellFormed()
 void AnswerGenerationTest::correctAnswerIsTheSolution()
 {
     FakePage page;
-    std::unique_ptr<Data> work = Work(QString());
+    std::unique_ptr<Data> work = Work(graphing, QString());
     Tree question(QStringLiteral("x+2=5"));
     Node_Object *tree = question.node->CloneSubtree();
     bool known = false;
@@ -452,7 +446,7 @@ void AnswerGenerationTest::inequalityAnswerTakesTheChosenNotation()
     QFETCH(bool, interval);
     QFETCH(QString, answer);
     PackageValues()[QStringLiteral("settings/inequality")] = true;
-    std::unique_ptr<Data> work = Work(QString());
+    std::unique_ptr<Data> work = Work(graphing, QString());
     Tree question(QStringLiteral("x+2<5"));
     Node_Object *tree = question.node->CloneSubtree();
     AnswerSettings settings;
@@ -472,7 +466,7 @@ void AnswerGenerationTest::inequalityAnswerTakesTheChosenNotation()
 void AnswerGenerationTest::busyFlagIsRestoredAfterSolving()
 {
     FakePage page;
-    std::unique_ptr<Data> work = Work(QString());
+    std::unique_ptr<Data> work = Work(graphing, QString());
     Tree question(QStringLiteral("x+2=5"));
     Node_Object *tree = question.node->CloneSubtree();
     bool known = false;
@@ -490,7 +484,7 @@ void AnswerGenerationTest::busyFlagIsRestoredAfterSolving()
 void AnswerGenerationTest::cancelledVariableChoiceIsQuiet()
 {
     FakePage page;
-    std::unique_ptr<Data> work = Work(QString());
+    std::unique_ptr<Data> work = Work(graphing, QString());
     Tree question(QStringLiteral("x+y=5"));
     Node_Object *tree = question.node->CloneSubtree();
     bool known = false;
@@ -507,7 +501,7 @@ void AnswerGenerationTest::unsolvableQuestionLeavesItsMessage()
 {
     FakePage page;
     TestSupport::MessageBoxRecorder recorder;
-    std::unique_ptr<Data> work = Work(QString());
+    std::unique_ptr<Data> work = Work(graphing, QString());
     Tree question(QStringLiteral("x^x=2"));
     Node_Object *tree = question.node->CloneSubtree();
     bool known = false;
@@ -523,7 +517,7 @@ void AnswerGenerationTest::unsolvableQuestionLeavesItsMessage()
 
 void AnswerGenerationTest::graphableFormOfTheQuestion()
 {
-    std::unique_ptr<Data> work = Work(QString());
+    std::unique_ptr<Data> work = Work(graphing, QString());
     Tree question(QStringLiteral("y-1=2x"));
     Node_Object *tree = question.node->CloneSubtree();
     bool failed = true;
@@ -538,7 +532,7 @@ void AnswerGenerationTest::graphableFormOfTheQuestion()
 void AnswerGenerationTest::incompleteQuestionIsNotGraphed()
 {
     FakePage page;
-    std::unique_ptr<Data> work = Work(QString());
+    std::unique_ptr<Data> work = Work(graphing, QString());
     Node_Object *tree = TreeText::Read(QStringLiteral("+Equal(+Literal y, +Terminal)"), nullptr);
     bool failed = false;
     AnswerGenerator::GraphForCorrectAnswer(&page, work.get(), tree, AnswerSettings(), failed,
@@ -553,7 +547,7 @@ void AnswerGenerationTest::incompleteQuestionIsNotGraphed()
 // which refuse matrices.
 void AnswerGenerationTest::matrixQuestionIsNotGraphed()
 {
-    std::unique_ptr<Data> work = Work(QString());
+    std::unique_ptr<Data> work = Work(graphing, QString());
     Node_Object *tree = TreeText::Read(
         QStringLiteral("+Equal(+Literal y, +Matrix(+MatrixRow(+Value 1, +Value 2)))"), nullptr);
     Node_Object::ClearOwnerRecursive(tree);
@@ -569,7 +563,7 @@ void AnswerGenerationTest::graphicalDistractorsAreGraphable()
 {
     for (quint32 seed : {1u, 2u}) {
         SeededDraws draws(seed);
-        std::unique_ptr<Data> work = Work(QString());
+        std::unique_ptr<Data> work = Work(graphing, QString());
         Tree question(QStringLiteral("y-1=2x"));
         Node_Object *correct = question.node->CloneSubtree();
         bool failed = true;
@@ -594,6 +588,7 @@ void AnswerGenerationTest::twoLinesThroughTheSystemsPoint()
     for (quint32 seed : {1u, 2u, 3u, 4u, 5u}) {
         SeededDraws draws(seed);
         Data problem(nullptr);
+        problem.graphing = &graphing;
         Tree_Object owner(0, 0, nullptr, nullptr, nullptr);
         Node_Object *question = TreeText::Read(
             QStringLiteral("+Forest(%1, %2)")
@@ -626,6 +621,7 @@ void AnswerGenerationTest::twoLinesThroughTheSystemsPoint()
 void AnswerGenerationTest::twoVariableLinesStayUnchanged()
 {
     Data problem(nullptr);
+    problem.graphing = &graphing;
     Tree_Object owner(0, 0, nullptr, nullptr, nullptr);
     Node_Object *question = ParseLine(QStringLiteral("x+y=5"), &owner);
     Node_Object *second = ParseLine(QStringLiteral("x-y=1"), &owner);
@@ -674,6 +670,7 @@ void AnswerGenerationTest::solutionNotationOfOtherAnswers()
     QFETCH(QString, answer);
     QFETCH(QString, prepared);
     Data problem(nullptr);
+    problem.graphing = &graphing;
     problem.AppendLine(
         new Tree_Object(0, 0, nullptr, nullptr, AnswerLines::Parsed(QStringLiteral("x^2-3x+2=0"))),
         true);
@@ -723,6 +720,7 @@ void AnswerGenerationTest::slopeVariations()
     QFETCH(QString, varied);
     Tree given(slope);
     Data problem(nullptr);
+    problem.graphing = &graphing;
     Node_Object *result = AnswerGraphPreparation::VarySlope(given.node, &problem);
     AnswerRandom::SetSource(nullptr);
     QCOMPARE(AnswerText::Write(result), varied);

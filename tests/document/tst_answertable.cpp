@@ -6,8 +6,6 @@
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
-#include "graph/GraphStepRunner.h"
-#include "solve/GraphStepHook.h"
 #include "support/AnswerLines.h"
 #include "support/AnswerText.h"
 #include "support/CountingPageWindow.h"
@@ -63,7 +61,6 @@ class AnswerTableTest : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
 
     void rowsHaveTheirControls_data();
     void rowsHaveTheirControls();
@@ -80,21 +77,12 @@ private slots:
     void graphicalAnswersArePictures();
     void graphBoxFollowsTheAnswer_data();
     void graphBoxFollowsTheAnswer();
-
-private:
-    GraphStepRunner graphing;
 };
 
 void AnswerTableTest::initTestCase()
 {
     AnswerLines::EnableAllTypes();
     PackageValues()[QStringLiteral("action/SolveAll")] = true;
-    GraphStepHook::Install(&graphing);
-}
-
-void AnswerTableTest::cleanupTestCase()
-{
-    GraphStepHook::Install(nullptr);
 }
 
 void AnswerTableTest::rowsHaveTheirControls_data()

@@ -65,8 +65,8 @@ private slots:
     void twoSolvedBoundsBecomeOneInterval();
     void coefficientStatesEndInALine_data();
     void coefficientStatesEndInALine();
-    void theProblemModelClassifiesThroughTheInstalledHook_data();
-    void theProblemModelClassifiesThroughTheInstalledHook();
+    void theProblemModelClassifiesThroughItsGraphingHook_data();
+    void theProblemModelClassifiesThroughItsGraphingHook();
     void wholeGraphingRunOnAGeneratedAnswer_data();
     void wholeGraphingRunOnAGeneratedAnswer();
 };
@@ -120,11 +120,10 @@ void GraphStepTest::refusalsPostTheirMessageWithoutANewLine()
     const bool tree = line.startsWith(QLatin1String("+Equal"));
     StepHarness harness(line, false, 2, tree ? StepHarness::Tree : StepHarness::Typed);
     GraphStepRunner runner;
-    GraphStepHook::Install(&runner);
+    harness.problem.graphing = &runner;
     harness.problem.graphMode = true;
     const QString before = harness.Line();
     QVERIFY(!harness.Step());
-    GraphStepHook::Install(nullptr);
     QCOMPARE(harness.problem.pendingMessage, message);
     QCOMPARE(harness.problem.LastIndex(), 0);
     QCOMPARE(harness.Line(), before);
@@ -485,7 +484,7 @@ void GraphStepTest::coefficientStatesEndInALine()
     QCOMPARE(kind, int(GraphKind::Line));
 }
 
-void GraphStepTest::theProblemModelClassifiesThroughTheInstalledHook_data()
+void GraphStepTest::theProblemModelClassifiesThroughItsGraphingHook_data()
 {
     // clang-format off
     QTest::addColumn<QString>("line");
@@ -496,7 +495,7 @@ void GraphStepTest::theProblemModelClassifiesThroughTheInstalledHook_data()
     // clang-format on
 }
 
-void GraphStepTest::theProblemModelClassifiesThroughTheInstalledHook()
+void GraphStepTest::theProblemModelClassifiesThroughItsGraphingHook()
 {
     QFETCH(QString, line);
     QFETCH(bool, graphable);
@@ -506,8 +505,7 @@ void GraphStepTest::theProblemModelClassifiesThroughTheInstalledHook()
     problem.SetVariableName(QStringLiteral("a"), 1);
     StepContext context(&problem, false, false, &RunStepPass);
     int found = -1;
-    QCOMPARE(GraphStepHook::Installed()->Classify(context, problem.FirstLine()->root, found),
-             graphable);
+    QCOMPARE(problem.graphing->Classify(context, problem.FirstLine()->root, found), graphable);
     QCOMPARE(found, kind);
     QCOMPARE(problem.variableName1, QStringLiteral("y"));
     QCOMPARE(problem.variableName2, QStringLiteral("x"));
@@ -535,14 +533,13 @@ void GraphStepTest::wholeGraphingRunOnAGeneratedAnswer()
     QFETCH(bool, graphed);
     QFETCH(int, kind);
     GraphStepRunner runner;
-    GraphStepHook::Install(&runner);
     StepHarness harness(line);
     Data &problem = harness.problem;
+    problem.graphing = &runner;
     problem.checkMode = checkMode;
     Tree_Object *first = problem.FirstLine();
     const QString before = TreeText::Write(first->root);
     QCOMPARE(RunGraphingProcess(&problem, first->root), graphed);
-    GraphStepHook::Install(nullptr);
     QCOMPARE(TreeText::LinkErrors(first->root), QString());
     QCOMPARE(TreeText::Write(first->root) != before, graphed);
     QCOMPARE(problem.checkMode, checkMode);

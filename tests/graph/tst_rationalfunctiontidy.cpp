@@ -11,7 +11,6 @@
 #include "graph/RationalFunctionTidy.h"
 #include "graph/VariableScope.h"
 #include "simplify/StepContext.h"
-#include "solve/GraphStepHook.h"
 #include "solve/StepPass.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
@@ -20,16 +19,15 @@
 
 namespace {
 
-// A problem in graph mode with the graphing step installed.
+// A problem in graph mode that carries the graphing step.
 struct GraphRun
 {
     explicit GraphRun(const QString &text, StepHarness::Form form = StepHarness::Typed)
         : harness(text, false, 2, form)
     {
         harness.problem.graphMode = true;
-        GraphStepHook::Install(&runner);
+        harness.problem.graphing = &runner;
     }
-    ~GraphRun() { GraphStepHook::Install(nullptr); }
 
     GraphStepRunner runner;
     StepHarness harness;

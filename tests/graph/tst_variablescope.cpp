@@ -1,4 +1,4 @@
-// The variable scope around graphing work, and a graph pass through the installed graphing step.
+// The variable scope around graphing work, and a graph pass through its problem's graphing step.
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -70,8 +70,8 @@ void VariableScopeTest::clearedNamesLeaveTheProblemWithout()
 void VariableScopeTest::graphPassOnALineWaitingForItsCheckChangesNothing()
 {
     GraphStepRunner graphing;
-    GraphStepHook::Install(&graphing);
     Data problem(nullptr);
+    problem.graphing = &graphing;
     problem.checkMode = true;
     problem.chosenVariable = 1;
     const QString text = QStringLiteral("+LessThan(+Literal x, +Value 2)");
@@ -82,7 +82,6 @@ void VariableScopeTest::graphPassOnALineWaitingForItsCheckChangesNothing()
     QCOMPARE(TreeText::Write(line->root), text);
     QVERIFY(problem.checkMode);
     QCOMPARE(problem.chosenVariable, 1);
-    GraphStepHook::Install(nullptr);
 }
 
 QTEST_MAIN(VariableScopeTest)

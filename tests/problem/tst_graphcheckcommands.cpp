@@ -35,6 +35,7 @@ struct ProblemPage : FakePage
 {
     ProblemPage(const QString &text, bool solving)
     {
+        data->graphing = &graphing;
         solveMode = solving;
         data->visibilityLevel = kVisibilityMedium;
         data->graphMode = !solving;
@@ -56,6 +57,9 @@ struct ProblemPage : FakePage
         ProblemCommands(*data).AppendUserStep();
         SetLineText(data->LastLine(), text);
     }
+
+    // The graphing step, as a page hands it to its problem.
+    GraphStepRunner graphing;
 };
 
 QString Typed(const QString &text)
@@ -79,7 +83,6 @@ class GraphCheckCommandsTest : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
 
     void graphableForm_data();
     void graphableForm();
@@ -112,12 +115,6 @@ private:
 void GraphCheckCommandsTest::initTestCase()
 {
     AnswerLines::EnableAllTypes();
-    GraphStepHook::Install(&graphing);
-}
-
-void GraphCheckCommandsTest::cleanupTestCase()
-{
-    GraphStepHook::Install(nullptr);
 }
 
 // --- Graphable forms -----------------------------------------------------------
@@ -143,6 +140,7 @@ void GraphCheckCommandsTest::graphableForm()
     QFETCH(bool, graphable);
     StepHarness harness(text);
     Data &problem = harness.problem;
+    problem.graphing = &graphing;
     problem.variableName1 = QStringLiteral("a");
     problem.variableName2 = QStringLiteral("b");
     QCOMPARE(ProblemCommands(problem).IsGraphableForm(problem.FirstLine()->root), graphable);
@@ -169,6 +167,7 @@ void GraphCheckCommandsTest::graphableResult()
     QFETCH(QString, text);
     QFETCH(bool, graphable);
     StepHarness harness(text);
+    harness.problem.graphing = &graphing;
     QCOMPARE(ProblemCommands(harness.problem).IsGraphableResult(), graphable);
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
@@ -304,6 +303,7 @@ void GraphCheckCommandsTest::pageLessProblemGraphsWithoutShowingAnything()
     TestSupport::MessageBoxRecorder boxes;
     StepHarness harness(QStringLiteral("2x+3y=6"));
     Data &problem = harness.problem;
+    problem.graphing = &graphing;
     problem.graphMode = true;
     int before = -1;
     for (int i = 0; i < 20 && before != problem.LastIndex(); ++i) {

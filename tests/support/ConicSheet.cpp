@@ -68,7 +68,6 @@ template <class W>
 ConicSheet<W>::ConicSheet(int topic, const QStringList &texts, int visibility, WizardData *data)
     : factory(WizardType(topic))
 {
-    GraphStepHook::Install(&graphing);
     window.kind = 0;
     page.reset(data ? PaperForWizardData(&factory, data, nullptr, &window)
                     : PaperForWizard(&factory, nullptr, &window));
@@ -84,7 +83,6 @@ template <class W>
 ConicSheet<W>::~ConicSheet()
 {
     page.reset();
-    GraphStepHook::Install(nullptr);
 }
 
 template <class W>

@@ -2,7 +2,6 @@
 // user drives it, for the conic wizards' tests.
 #pragma once
 
-#include "graph/GraphStepRunner.h"
 #include "support/CountingPageWindow.h"
 #include "support/EqualityCheck.h"
 #include "support/MessageBoxRecorder.h"
@@ -39,7 +38,6 @@ public:
     // The messages shown so far, by their texts.
     QStringList Messages() const;
 
-    GraphStepRunner graphing; // installed while the sheet lives, as start-up installs it
     TestSupport::MessageBoxRecorder recorder;
     EqualityCheck check;
     CountingPageWindow window;

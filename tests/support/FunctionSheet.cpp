@@ -5,7 +5,6 @@
 #include "document/Paper.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
-#include "solve/GraphStepHook.h"
 #include "support/AnswerText.h"
 #include "support/LineSheet.h"
 #include "support/TreeText.h"
@@ -17,7 +16,6 @@
 FunctionSheet::FunctionSheet(int topic, int visibility, WizardData *data)
     : factory(WizardType(topic))
 {
-    GraphStepHook::Install(&graphing);
     window.kind = 0;
     page.reset(data ? PaperForWizardData(&factory, data, nullptr, &window)
                     : PaperForWizard(&factory, nullptr, &window));
@@ -28,7 +26,6 @@ FunctionSheet::FunctionSheet(int topic, int visibility, WizardData *data)
 FunctionSheet::~FunctionSheet()
 {
     page.reset();
-    GraphStepHook::Install(nullptr);
 }
 
 void FunctionSheet::Type(const QString &text)

@@ -2,7 +2,6 @@
 // it, for the function wizard's tests.
 #pragma once
 
-#include "graph/GraphStepRunner.h"
 #include "support/CountingPageWindow.h"
 #include "support/EqualityCheck.h"
 #include "support/MessageBoxRecorder.h"
@@ -65,7 +64,6 @@ public:
     QStringList Messages() const;
     QString Failures() const;
 
-    GraphStepRunner graphing; // installed while the sheet lives, as start-up installs it
     TestSupport::MessageBoxRecorder recorder;
     EqualityCheck check;
     FunctionSheetWindow window;

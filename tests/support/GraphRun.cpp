@@ -1,4 +1,4 @@
-// A problem in graph mode with the graphing step installed, and single graphing states run on its
+// A problem in graph mode that carries the graphing step, and single graphing states run on its
 // last line, for the graphing tests.
 #include "support/GraphRun.h"
 
@@ -7,7 +7,6 @@
 #include "expr/Tree_Object.h"
 #include "graph/VariableScope.h"
 #include "simplify/StepContext.h"
-#include "solve/GraphStepHook.h"
 #include "solve/StepPass.h"
 #include "support/TreeText.h"
 
@@ -16,12 +15,12 @@
 GraphRun::GraphRun(const QString &text, bool real) : harness(text, real)
 {
     harness.problem.graphMode = true;
-    GraphStepHook::Install(&runner);
+    harness.problem.graphing = &runner;
 }
 
 GraphRun::~GraphRun()
 {
-    GraphStepHook::Install(nullptr);
+    harness.problem.graphing = nullptr;
 }
 
 QString AfterStep(StepHarness &harness, int state, GraphingStateStep step, bool &changed,

@@ -1,4 +1,4 @@
-// A problem in graph mode with the graphing step installed, and single graphing states run on its
+// A problem in graph mode that carries the graphing step, and single graphing states run on its
 // last line, for the graphing tests.
 #pragma once
 

@@ -14,7 +14,6 @@
 
 LineSheet::LineSheet(int topic, int visibility) : factory(WizardType(topic))
 {
-    GraphStepHook::Install(&graphing);
     window.kind = 0;
     page.reset(PaperForWizard(&factory, nullptr, &window));
     wizard = dynamic_cast<WizardLine *>(page->wizard);
@@ -23,7 +22,6 @@ LineSheet::LineSheet(int topic, int visibility) : factory(WizardType(topic))
 
 LineSheet::LineSheet(int topic, WizardData *data) : factory(WizardType(topic))
 {
-    GraphStepHook::Install(&graphing);
     window.kind = 0;
     page.reset(PaperForWizardData(&factory, data, nullptr, &window));
     wizard = dynamic_cast<WizardLine *>(page->wizard);
@@ -32,7 +30,6 @@ LineSheet::LineSheet(int topic, WizardData *data) : factory(WizardType(topic))
 LineSheet::~LineSheet()
 {
     page.reset();
-    GraphStepHook::Install(nullptr);
 }
 
 void LineSheet::Fill(const QStringList &texts)

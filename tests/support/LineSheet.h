@@ -1,7 +1,6 @@
 // A worksheet page of one line-wizard topic, as the tab widget makes it, for the line wizard tests.
 #pragma once
 
-#include "graph/GraphStepRunner.h"
 #include "support/CountingPageWindow.h"
 #include "support/MessageBoxRecorder.h"
 #include "wizard/WizardFactoryFor.h"
@@ -87,8 +86,6 @@ public:
     // The texts of the explanation steps of line index.
     QStringList Steps(int index) const;
 
-    // The graphing step, as the program's start-up installs it.
-    GraphStepRunner graphing;
     TestSupport::MessageBoxRecorder recorder;
     LineSheetWindow window;
     WizardFactoryFor<WizardLine> factory;

@@ -18,7 +18,6 @@
 
 LineWindowSheet::LineWindowSheet(const QString &title)
 {
-    GraphStepHook::Install(&graphing);
     window = TestSupport::StartedWindow();
     Start(title);
 }
@@ -27,7 +26,6 @@ LineWindowSheet::~LineWindowSheet()
 {
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    GraphStepHook::Install(nullptr);
 }
 
 bool LineWindowSheet::Start(const QString &title)

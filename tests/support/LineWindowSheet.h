@@ -1,7 +1,6 @@
 // A line-wizard worksheet in the main window as start-up builds it, for the line wizard tests.
 #pragma once
 
-#include "graph/GraphStepRunner.h"
 #include "support/MessageBoxRecorder.h"
 
 #include <QString>
@@ -54,8 +53,6 @@ public:
     // The explanation texts of line index, joined.
     QString Steps(int index) const;
 
-    // The graphing step, as the program's start-up installs it.
-    GraphStepRunner graphing;
     TestSupport::MessageBoxRecorder recorder;
     std::unique_ptr<ApplicationWindow> window;
     Paper *page = nullptr;

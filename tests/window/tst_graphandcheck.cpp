@@ -9,7 +9,6 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "graph/GraphData.h"
-#include "graph/GraphStepRunner.h"
 #include "support/AnswerLines.h"
 #include "support/GraphWindows.h"
 #include "support/StepHarness.h"
@@ -44,10 +43,8 @@ class TestGraphAndCheck : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void graphAddsOneStepAtATime();
     void graphAllEndsWithTheGraphWindow();
@@ -58,15 +55,7 @@ private slots:
     void checkYourWork_data();
     void checkYourWork();
     void checkYourWorkOnAnIncompleteLineStaysOff();
-
-private:
-    GraphStepRunner graphing;
 };
-
-void TestGraphAndCheck::initTestCase()
-{
-    GraphStepHook::Install(&graphing);
-}
 
 void TestGraphAndCheck::init()
 {
@@ -80,11 +69,6 @@ void TestGraphAndCheck::init()
 void TestGraphAndCheck::cleanup()
 {
     TestSupport::CloseGraphWindows();
-}
-
-void TestGraphAndCheck::cleanupTestCase()
-{
-    GraphStepHook::Install(nullptr);
 }
 
 void TestGraphAndCheck::graphAddsOneStepAtATime()

@@ -11,9 +11,7 @@
 #include "graph/GFHorizontalHyperbola.h"
 #include "graph/GFVerticalHyperbola.h"
 #include "graph/GraphData.h"
-#include "graph/GraphStepRunner.h"
 #include "graph/Plot.h"
-#include "solve/GraphStepHook.h"
 #include "support/GraphWindows.h"
 #include "support/StepHarness.h"
 #include "support/TestSupport.h"
@@ -127,7 +125,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void quarticDenominatorGraphsWithFourAsymptotes();
     void decimalCoefficientKeepsTheAsymptotes_data();
@@ -146,7 +143,6 @@ private slots:
     void savedWorksheetReopensWithEveryLine();
 
 private:
-    GraphStepRunner graphing;
     QTemporaryDir home;
     QTemporaryDir folder;
 };
@@ -154,7 +150,6 @@ private:
 void GraphedWorksheetsTest::initTestCase()
 {
     TestSupport::IsolateUserSettings(home.path());
-    GraphStepHook::Install(&graphing);
 }
 
 void GraphedWorksheetsTest::init()
@@ -171,11 +166,6 @@ void GraphedWorksheetsTest::init()
 void GraphedWorksheetsTest::cleanup()
 {
     CloseGraphWindows();
-}
-
-void GraphedWorksheetsTest::cleanupTestCase()
-{
-    GraphStepHook::Install(nullptr);
 }
 
 void GraphedWorksheetsTest::quarticDenominatorGraphsWithFourAsymptotes()

@@ -5,8 +5,6 @@
 #include "app/PackageValues.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
-#include "graph/GraphStepRunner.h"
-#include "solve/GraphStepHook.h"
 #include "support/AnswerLines.h"
 #include "support/GraphWindows.h"
 #include "support/MessageBoxRecorder.h"
@@ -121,7 +119,6 @@ private slots:
 private:
     QTemporaryDir settingsDir;
     QTemporaryDir folder;
-    GraphStepRunner graphing;
 };
 
 void TestReopenedWizards::initTestCase()
@@ -137,7 +134,6 @@ void TestReopenedWizards::initTestCase()
           "wizard/statistics", "wizard/prealgebra", "wizard/geometry", "type/Root"})
         PackageValues()[QLatin1String(name)] = true;
     AnswerLines::EnableAllTypes();
-    GraphStepHook::Install(&graphing);
 }
 
 void TestReopenedWizards::cleanup()

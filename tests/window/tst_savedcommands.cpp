@@ -8,9 +8,7 @@
 #include "expr/Node_Object.h"
 #include "expr/TransformationCodes.h"
 #include "expr/Tree_Object.h"
-#include "graph/GraphStepRunner.h"
 #include "simplify/StepChecks.h"
-#include "solve/GraphStepHook.h"
 #include "support/GraphWindows.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ModalDriver.h"
@@ -200,7 +198,6 @@ class SavedCommandsTest : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
     void factoredLineReopensAndSolvesOn();
@@ -214,7 +211,6 @@ private:
     std::unique_ptr<ApplicationWindow> SaveAndReopen(ApplicationWindow &window,
                                                      const QString &name);
 
-    GraphStepRunner graphing_;
     QTemporaryDir home_;
     QTemporaryDir folder_;
     std::unique_ptr<TestSupport::MessageBoxRecorder> recorder_;
@@ -225,7 +221,6 @@ void SavedCommandsTest::initTestCase()
     QVERIFY(home_.isValid());
     QVERIFY(folder_.isValid());
     TestSupport::IsolateUserSettings(home_.path());
-    GraphStepHook::Install(&graphing_);
 }
 
 void SavedCommandsTest::init()
@@ -233,11 +228,6 @@ void SavedCommandsTest::init()
     QString error;
     QVERIFY2(TestSupport::LoadProgramPackages(&error), qPrintable(error));
     recorder_ = std::make_unique<TestSupport::MessageBoxRecorder>();
-}
-
-void SavedCommandsTest::cleanupTestCase()
-{
-    GraphStepHook::Install(nullptr);
 }
 
 void SavedCommandsTest::cleanup()

@@ -605,8 +605,6 @@ void TestWizardLineEquationsWindow::pointRowsAreSavedAndReopened()
     QCOMPARE(points.firstChildElement(QStringLiteral("point3")).attribute(QStringLiteral("y")),
              QStringLiteral("1"));
 
-    GraphStepRunner graphing;
-    GraphStepHook::Install(&graphing);
     TestSupport::MessageBoxRecorder recorder;
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
     QVERIFY(window->LoadWorkspace(document.documentElement(), QStringLiteral("points.qvw")));
@@ -622,7 +620,6 @@ void TestWizardLineEquationsWindow::pointRowsAreSavedAndReopened()
     QVERIFY2(recorder.texts().isEmpty(), qPrintable(recorder.texts().join('\n')));
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    GraphStepHook::Install(nullptr);
 }
 
 void TestWizardLineEquationsWindow::typedLineGoesToARelatedTopic()

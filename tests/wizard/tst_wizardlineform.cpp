@@ -6,7 +6,6 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
-#include "graph/GraphStepRunner.h"
 #include "support/AnswerLines.h"
 #include "support/LineSheet.h"
 #include "support/TestSupport.h"
@@ -281,8 +280,6 @@ void TestWizardLineForm::typedLineFormHasItsEditableLine()
 
 void TestWizardLineForm::chooserStartsTheLineTopics()
 {
-    GraphStepRunner graphing;
-    GraphStepHook::Install(&graphing);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
     QVERIFY(TestSupport::StartTopic(*window, QStringLiteral("Line equation - two points")));
     Paper *page = window->CurrentPage();
@@ -297,7 +294,6 @@ void TestWizardLineForm::chooserStartsTheLineTopics()
         QVERIFY2(factory, qPrintable(QString::number(topic)));
         QCOMPARE(int(factory->topic()), topic);
     }
-    GraphStepHook::Install(nullptr);
 }
 
 QTEST_MAIN(TestWizardLineForm)

@@ -248,8 +248,6 @@ void TestWizardLineWindow::savedWorksheetReopensWithItsLines()
     QCOMPARE(values.attribute(QStringLiteral("y2")), QStringLiteral("6"));
     QCOMPARE(wizard.firstChildElement(QStringLiteral("count")).text(), QStringLiteral("1"));
 
-    GraphStepRunner graphing;
-    GraphStepHook::Install(&graphing);
     TestSupport::MessageBoxRecorder recorder;
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
     QVERIFY(window->LoadWorkspace(document.documentElement(), QStringLiteral("distance.qvw")));
@@ -267,7 +265,6 @@ void TestWizardLineWindow::savedWorksheetReopensWithItsLines()
                           QStringLiteral("d = 5")}));
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    GraphStepHook::Install(nullptr);
 }
 
 void TestWizardLineWindow::printedFormAndTheFirstLineAfterwards()

@@ -9,7 +9,6 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "graph/GraphData.h"
-#include "graph/GraphStepRunner.h"
 #include "graph/Plot.h"
 #include "support/ConicSheet.h"
 #include "support/EqualityCheck.h"
@@ -663,10 +662,6 @@ void TestWizardParabola::interceptsMarkedAsTheWindowSolves()
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
     window->wizardCatalogue = &chapters;
     TestSupport::MessageBoxRecorder recorder;
-    // The graphing step, as the program's start-up installs it.
-    GraphStepRunner graphing;
-    GraphStepHook::Install(&graphing);
-    const auto uninstall = qScopeGuard([] { GraphStepHook::Install(nullptr); });
     QVERIFY(TestSupport::StartTopic(*window, title));
     Paper *page = window->CurrentPage();
     QVERIFY(page);

@@ -11,8 +11,6 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Value_Object.h"
-#include "graph/GraphStepRunner.h"
-#include "solve/GraphStepHook.h"
 #include "support/AnswerLines.h"
 #include "support/AnswerText.h"
 #include "support/MessageBoxRecorder.h"
@@ -105,7 +103,6 @@ class WindowWizard
 public:
     explicit WindowWizard(const QString &title)
     {
-        GraphStepHook::Install(&graphing);
         window = TestSupport::StartedWindow();
         if (TestSupport::StartTopic(*window, title))
             page = window->CurrentPage();
@@ -115,7 +112,6 @@ public:
     {
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        GraphStepHook::Install(nullptr);
     }
     WindowWizard(const WindowWizard &) = delete;
     WindowWizard &operator=(const WindowWizard &) = delete;
@@ -186,7 +182,6 @@ public:
     }
 
     int option = 0;
-    GraphStepRunner graphing;
     TestSupport::MessageBoxRecorder recorder;
     std::unique_ptr<ApplicationWindow> window;
     Paper *page = nullptr;
