@@ -696,7 +696,10 @@ namespace {
 // whole-number terms in either order, a number and a number times the
 // square root of a number (or that root alone), over a whole number or a
 // product of them, q (1 for none), with a above 0 and c no perfect square.
-bool ReadNestedRadicand(const Node_Object *radical, double &a, double &b, double &c, double &q)
+// A whole number m before the sum in brackets, m(a + b·√c), is multiplied
+// in (the radicand's value is ma + mb·√c); m is 1 for none.
+bool ReadNestedRadicand(const Node_Object *radical, double &a, double &b, double &c, double &q,
+                        double &m)
 {
     const Node_Object *index = radical->lastChild;
     const Node_Object *radicand = radical->firstChild;
@@ -709,6 +712,15 @@ bool ReadNestedRadicand(const Node_Object *radical, double &a, double &b, double
         if (q < 2.0)
             return false;
         radicand = ThroughBracket(radicand->firstChild);
+    }
+    m = 1.0;
+    // A value put back into √(x/2) comes as √(2(a + b√c)) once the half is
+    // taken out from under the root.
+    if (IsMultiply(radicand) && radicand->sign == '+' && radicand->childCount == 2 &&
+        IsValue(radicand->firstChild) && radicand->firstChild->sign == '+' &&
+        IsWholeNumber(ValueOf(radicand->firstChild)) && radicand->lastChild->sign == '+') {
+        m = ValueOf(radicand->firstChild);
+        radicand = ThroughBracket(radicand->lastChild);
     }
     if (!IsPlus(radicand) || radicand->sign != '+' || radicand->childCount != 2)
         return false;
@@ -739,9 +751,13 @@ bool ReadNestedRadicand(const Node_Object *radical, double &a, double &b, double
         c = ValueOf(root->firstChild);
         haveB = true;
     }
+    if (!haveA || !haveB)
+        return false;
+    a *= m;
+    b *= m;
     // a^2 and the denominators stay exact in a double.
     constexpr double kLargestPart = 67108864.0;
-    return haveA && haveB && IsWholeNumber(a) && IsWholeNumber(b) && IsWholeNumber(c) && a > 0.0 &&
+    return IsWholeNumber(a) && IsWholeNumber(b) && IsWholeNumber(c) && a > 0.0 &&
            a < kLargestPart && q < kLargestPart && b != 0.0 && c >= 2.0 &&
            WholeRootOf(c, 2.0) < 0.0;
 }
@@ -770,7 +786,8 @@ void DenestSquareRoot(NodeSimplifier &simplifier, Node_Object *&radical, bool &c
     double b = 0.0;
     double c = 0.0;
     double q = 1.0;
-    if (!ReadNestedRadicand(radical, a, b, c, q))
+    double m = 1.0;
+    if (!ReadNestedRadicand(radical, a, b, c, q, m))
         return;
     // √((a + b√c)/q) = √d ± √e when d + e = a/q and 4de = b²c/q²: d and e
     // are (a ± k)/(2q) for k² = a² − b²c, which must be a perfect square.
@@ -795,10 +812,14 @@ void DenestSquareRoot(NodeSimplifier &simplifier, Node_Object *&radical, bool &c
     second->sign = b < 0.0 ? '-' : '+';
     AppendChild(sum, second);
     Node_Object *result = halved ? NewFraction(sum, new Value_Object(2.0, line), line) : sum;
-    QString shown = QString::number(a, 'g', 17) +
-                    (b < 0.0 ? QStringLiteral(" − ") : QStringLiteral(" + ")) +
-                    (std::fabs(b) == 1.0 ? QString() : QString::number(std::fabs(b), 'g', 17)) +
-                    QStringLiteral("√") + QString::number(c, 'g', 17);
+    // The radicand as the line shows it, the multiplier m outside its sum.
+    QString shown =
+        QString::number(a / m, 'g', 17) +
+        (b < 0.0 ? QStringLiteral(" − ") : QStringLiteral(" + ")) +
+        (std::fabs(b / m) == 1.0 ? QString() : QString::number(std::fabs(b / m), 'g', 17)) +
+        QStringLiteral("√") + QString::number(c, 'g', 17);
+    if (m != 1.0)
+        shown = QString::number(m, 'g', 17) + QLatin1Char('(') + shown + QLatin1Char(')');
     if (q != 1.0)
         shown = QLatin1Char('(') + shown + QStringLiteral(")/") + QString::number(q, 'g', 17);
     const QString d = QuotientText(a + k, 2.0 * q);

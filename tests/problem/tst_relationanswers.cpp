@@ -636,6 +636,11 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: 7√(x·x/x)·x/x - x·x/(2x) = 1/2")
         << "(7*((x*x)/(x))R2*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << false
         << "x ∈ {56Root(3, 2) + 97, -56Root(3, 2) + 97}" << 0;
+    // The values put back come to √(2(80 - 9√79)), the number before the
+    // bracket multiplied in: 9 - √79.
+    QTest::newRow("regression: 9√(x/2)·x/x - x·x/(2x) = 1/2")
+        << "(9*(((1/2)*x*x)/(x))R2*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << false
+        << "x ∈ {9Root(79, 2) + 80, -9Root(79, 2) + 80}" << 0;
     // Regression: a root that is a sum was drawn in brackets among the
     // values of the set, x ∈ {(5√23 + 24), ...}.
     QTest::newRow("regression: x^2 - 48x + 1 = 0, its roots without brackets")

@@ -232,6 +232,13 @@ void PowerRulesTest::reachedLines_data()
         << "+Plus(+Root/hidden(+Dive(+Value 3, +Value 4), +Value 2), +Root/hidden(+Dive(+Value 1, "
            "+Value 4), +Value 2))"
         << "DenestSquareRoot";
+    // 2(3 - √5) = 6 - 2√5 = (√5 - 1)^2: the number before the bracket is
+    // multiplied in.
+    QTest::newRow("a nested square root times a number is denested")
+        << "+Root/hidden(+Multiply(+Value 2, +Parenthesis(+Plus(-Root/hidden(+Value 5, +Value 2), "
+           "+Value 3))), +Value 2)"
+        << true << "+Plus(+Root/hidden(+Value 5, +Value 2), -Root/hidden(+Value 1, +Value 2))"
+        << "DenestSquareRoot";
     QTest::newRow("a denested factor is bracketed")
         << "+Multiply(+Value 5, +Root/hidden(+Plus(+Value 3, -Multiply(+Value 2, "
            "+Root/hidden(+Value 2, +Value 2))), +Value 2))"
