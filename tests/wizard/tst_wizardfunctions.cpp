@@ -724,6 +724,23 @@ int DomainHolds(const Node_Object *set, double x)
     return IntervalSamples::Contains(set, QStringLiteral("x"), x);
 }
 
+// The domain, the sheet's last line, holds exactly where the definition's
+// right side has a value.
+void VerifyDomainAt(FunctionSheet &sheet, std::initializer_list<double> points)
+{
+    const QStringList lines = sheet.Lines();
+    const Node_Object *function = sheet.Line(0)->root->lastChild;
+    const Node_Object *domain = sheet.Line(sheet.LineCount() - 1)->root;
+    for (const double x : points) {
+        const int holds = DomainHolds(domain, x);
+        QVERIFY2(holds >= 0, qPrintable(lines.join(" | ")));
+        const bool defined =
+            std::isfinite(EqualityCheck::EvaluateAt(function, {{QStringLiteral("x"), x}}));
+        QVERIFY2(holds == int(defined),
+                 qPrintable(QStringLiteral("at %1: %2").arg(x).arg(lines.join(" | "))));
+    }
+}
+
 } // namespace
 
 void TestWizardFunctions::domain_data()
@@ -1063,17 +1080,9 @@ void TestWizardFunctions::domainDropsFactorsWithoutRealZeros()
         if (line.endsWith(QStringLiteral(" = 0")))
             equations << line;
     QCOMPARE(equations, zeros.isEmpty() ? QStringList() : QStringList{zeros});
-    // The domain holds exactly where the right side has a value.
-    const Node_Object *function = sheet.Line(0)->root->lastChild;
-    const Node_Object *domain = sheet.Line(sheet.LineCount() - 1)->root;
-    for (const double x : {-4.0, -1.0, 0.0, 2.5, 3.0, 4.0}) {
-        const int holds = DomainHolds(domain, x);
-        QVERIFY2(holds >= 0, qPrintable(lines.join(" | ")));
-        const bool defined =
-            std::isfinite(EqualityCheck::EvaluateAt(function, {{QStringLiteral("x"), x}}));
-        QVERIFY2(holds == int(defined),
-                 qPrintable(QStringLiteral("at %1: %2").arg(x).arg(lines.join(" | "))));
-    }
+    VerifyDomainAt(sheet, {-4.0, -1.0, 0.0, 2.5, 3.0, 4.0});
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
     QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Messages().join('\n')));
 }
@@ -1112,17 +1121,9 @@ void TestWizardFunctions::domainSolvesTheDenominatorByFactoring()
     // The zeros are found by factoring, whatever method the user chose, and
     // the problem keeps that method afterwards.
     QCOMPARE(sheet.page->data->quadraticMethod, int(kQuadraticFactoring));
-    // The domain holds exactly where the right side has a value.
-    const Node_Object *function = sheet.Line(0)->root->lastChild;
-    const Node_Object *domain = sheet.Line(sheet.LineCount() - 1)->root;
-    for (const double x : {-4.0, -3.0, -1.0, 0.0, 1.0, 2.0, 2.5, 3.0, 4.0}) {
-        const int holds = DomainHolds(domain, x);
-        QVERIFY2(holds >= 0, qPrintable(lines.join(" | ")));
-        const bool defined =
-            std::isfinite(EqualityCheck::EvaluateAt(function, {{QStringLiteral("x"), x}}));
-        QVERIFY2(holds == int(defined),
-                 qPrintable(QStringLiteral("at %1: %2").arg(x).arg(lines.join(" | "))));
-    }
+    VerifyDomainAt(sheet, {-4.0, -3.0, -1.0, 0.0, 1.0, 2.0, 2.5, 3.0, 4.0});
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
     QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Messages().join('\n')));
 }
