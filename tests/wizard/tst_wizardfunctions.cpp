@@ -958,17 +958,7 @@ void TestWizardFunctions::domainChecksAPreliminaryConditionSet()
     QVERIFY2(!sheet.Line(found + 2)->root || !lines.value(found + 2).contains(QLatin1Char('x')),
              qPrintable(lines.value(found + 2)));
     QCOMPARE(lines.count(condition), 2);
-    // The domain holds exactly where the right side has a value.
-    const Node_Object *function = sheet.Line(0)->root->lastChild;
-    const Node_Object *domain = sheet.Line(sheet.LineCount() - 1)->root;
-    for (const double x : {-4.0, -2.0, -1.5, 0.0, 1.0, 2.0, 3.0}) {
-        const int holds = DomainHolds(domain, x);
-        QVERIFY2(holds >= 0, qPrintable(lines.join(" | ")));
-        const bool defined =
-            std::isfinite(EqualityCheck::EvaluateAt(function, {{QStringLiteral("x"), x}}));
-        QVERIFY2(holds == int(defined),
-                 qPrintable(QStringLiteral("at %1: %2").arg(x).arg(lines.join(" | "))));
-    }
+    VerifyDomainAt(sheet, {-4.0, -2.0, -1.5, 0.0, 1.0, 2.0, 3.0});
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
     TestSupport::CloseGraphWindows();
 }
