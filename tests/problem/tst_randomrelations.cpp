@@ -164,6 +164,15 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << "x^(-1)-((1/2)*x*x)/(x)<=(1/2)" << none;
     QTest::newRow("1/x - x/2 <= 1/2 keeps its bounds") << "1/x-x/2<=1/2" << none;
     QTest::newRow("1/x - x/2 >= 1/2 keeps its bounds") << "1/x-x/2>=1/2" << none;
+    // Found by the relation fuzz target: the answer x = √5 - 2 is right, but
+    // each root's check splits √((5√5 - 11)/(2(√5 - 2))) over its fraction
+    // before the fraction of numbers under it is reduced to (3 - √5)/2,
+    // which would denest to (√5 - 1)/2; the quotient of nested radicals is
+    // then multiplied out, and the run takes 209 lines.
+    QTest::newRow("found: √(x/(2x) - x·x/(2x))·x/x - x·x/(2x) = 1/2 is too long")
+        << QStringLiteral("((((1/2)*x)/(x)-((1/2)*x*x)/(x))%1 2*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
+               .arg(QChar(0x00DD))
+        << QStringLiteral("the root is split over a fraction of radical sums before it is reduced");
     // Found by the relation fuzz target: the real root -(√13 + 5)/12 of the
     // cube root's equation was lost: its check ends at a relation of numbers
     // that no rule denests, (5 - 2√13)^(1/3) among them; the check's value
