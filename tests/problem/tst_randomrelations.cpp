@@ -173,6 +173,22 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("((((1/2)*x)/(x)-((1/2)*x*x)/(x))%1 2*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
         << QStringLiteral("the root is split over a fraction of radical sums before it is reduced");
+    // Found by the relation fuzz target: 2x^2 - 2x^4 - x - 1 = 0 is grouped
+    // as 2x^2(1 - x^2) - (x + 1), and the grouping goes round on
+    // 2x^2(-x^2 + 1)(-x - 1) until the cycle guard stops it.
+    QTest::newRow("found: x^2 - x^4·x/x - x·x/(2x) = 1/2 goes round in its grouping")
+        << "x^2-(x^4*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
+        << QStringLiteral("the grouping of 2x^2(1 - x^2) - (x + 1) goes round");
+    // Found by the relation fuzz target: each case of the bars gives an
+    // answer that holds only for some values of the other letter (x > 0 or
+    // x < 0 in terms of it). The checks end at a relation of that letter,
+    // and the answers are kept with no condition and no message saying so.
+    QTest::newRow("found: y - 11|x/2|·x/x - x/2 = 1/2, answers that hold for some y only")
+        << "y-(11*|((1/2)*x*x)/(x)|*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
+        << QStringLiteral("an answer that holds for some values of another letter keeps no condition");
+    QTest::newRow("found: 5/2·a·|x/2|/x - x/2 - x/2 = 1/2, answers that hold for some a only")
+        << "((5/2)*a*|(1/2)*x|)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
+        << QStringLiteral("an answer that holds for some values of another letter keeps no condition");
     // Found by the relation fuzz target: the real root -(√13 + 5)/12 of the
     // cube root's equation was lost: its check ends at a relation of numbers
     // that no rule denests, (5 - 2√13)^(1/3) among them; the check's value
