@@ -97,6 +97,16 @@ void NumberRulesTest::steps_data()
     QTest::newRow("radicals of one index combined")
         << "+Multiply(+Root(+Value 2, +Value 2), +Root(+Value 3, +Value 2))" << tree << false
         << "+Root/hidden(+Value 6, +Value 2)" << "CombineRadicalFactors";
+    // Joined under one root, √(x·x) would lose the sign x has where √x is real.
+    QTest::newRow("equal square roots gathered as a square")
+        << "+Multiply(+Root(+Literal x, +Value 2), +Root(+Literal x, +Value 2))" << tree << false
+        << "+Literal x" << "GatherEqualRadicals";
+    QTest::newRow("three equal cube roots gathered as a cube")
+        << "+Multiply(+Root(+Value 5, +Value 3), +Root(+Value 5, +Value 3), +Root(+Value 5, +Value 3))"
+        << tree << false << "+Value 5" << "GatherEqualRadicals";
+    QTest::newRow("an even power of bars in a bracket")
+        << "+Plus(+Power(+Parenthesis(+Abs(+Literal x)), +Value 2), +Literal y)" << tree << false
+        << "+Plus(+Power(+Literal x, +Value 2), +Literal y)" << "EvenPowerOfAbsoluteValue";
     QTest::newRow("radicals of different indexes as powers")
         << "+Multiply(+Root(+Value 2, +Value 2), +Root(+Value 3, +Value 3))" << tree << false
         << "+Multiply(+Power(+Value 2, +Dive(+Value 1, +Value 2)), +Power(+Value 3, +Dive(+Value 1, +Value 3)))"
