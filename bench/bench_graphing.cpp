@@ -46,6 +46,7 @@ void GraphOnce(const char *text)
         return;
     problem.AppendLine(new Tree_Object(0, 0, nullptr, nullptr, tree), true);
     StepContext::RepeatPasses(
+        problem,
         [&problem]() {
             std::unique_ptr<Tree_Object> line(
                 problem.NewLine(problem.LastIndex(), problem.LastIndex()));

@@ -117,6 +117,7 @@ void Paper::GraphAll()
     editable = false;
     int before = -2;
     StepContext::RepeatPasses(
+        *data,
         [&]() {
             before = data->LastIndex();
             ProblemCommands(*data).MakeGraphStep();

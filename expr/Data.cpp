@@ -293,6 +293,7 @@ std::unique_ptr<Data> Data::ScratchCopyOf(bool withResult, int lineCount, bool e
 {
     auto copy = std::make_unique<Data>(host);
     copy->graphing = graphing;
+    copy->checks = checks;
     // The trees alone: a pass reads the lines' trees, never their places.
     copy->lines.reserve(static_cast<size_t>(lineCount));
     for (int i = 0; i < lineCount; ++i) {

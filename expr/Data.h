@@ -15,6 +15,7 @@
 class GraphStepHook;
 class LineHost;
 class Node_Object;
+class StepCheckRecord;
 class Tree_Object;
 
 // The step engine reads and writes a problem's state here; the page is
@@ -99,10 +100,10 @@ public:
     // this problem's own; no message is pending afterwards.
     void CopyStepState(const Data &other);
     // A scratch problem that stands exactly where this one stands: the same
-    // host, graphing, settings and step state (the pending message and the system
-    // solver's choice too), copies of the lines, and a copy of the result
-    // tree when withResult is set. A trial run on it leaves this problem as
-    // it was; the undo rings are not copied.
+    // host, graphing, step check record, settings and step state (the
+    // pending message and the system solver's choice too), copies of the
+    // lines, and a copy of the result tree when withResult is set. A trial
+    // run on it leaves this problem as it was; the undo rings are not copied.
     std::unique_ptr<Data> ScratchCopy(bool withResult) const;
     // The same for one pass of the step engine on a line that is not among
     // the problem's lines: only the first lineCount lines are there (all
@@ -154,6 +155,12 @@ public:
     // the problem (the page) and taken over by its scratch copies; not
     // owned. Null: a graph pass changes nothing.
     GraphStepHook *graphing = nullptr;
+    // The record the problem's passes report to and take their bound from,
+    // set by whoever makes the problem and taken over by its scratch copies
+    // and the private problems its passes make; not owned, and it must
+    // outlive them all. Null: the built-in bound, nothing counted, no
+    // rewrite observer.
+    StepCheckRecord *checks = nullptr;
     // Ten states each, newest first; empty places are null.
     std::array<std::unique_ptr<UndoState>, 10> redo;
     std::array<std::unique_ptr<UndoState>, 10> undo;

@@ -217,6 +217,7 @@ bool SimplifyInPlace(StepContext *context, Node_Object *&node)
     StepContext pass(*context);
     pass.graph = false;
     return StepContext::RepeatPasses(
+        *context->problem,
         [&]() {
             node = pass.RunOnSubtree(node);
             return pass.changed;

@@ -141,6 +141,7 @@ void GraphData::Setup(GraphHost *host, const Data *source, Node_Object *tree)
     problem->graphing = &graphing;
     if (source) {
         static_cast<ProblemSettings &>(*problem) = *source;
+        problem->checks = source->checks;
         problem->CopyStepState(*source);
         // The window's explanations are its own.
         problem->explanationAnchor = -1;

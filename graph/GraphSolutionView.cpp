@@ -33,6 +33,7 @@ std::unique_ptr<Tree_Object> GraphData::PrivateRun(bool graph)
     StepContext run(problem.get(), graph, true, &RunStepPass);
     run.explain = false;
     StepContext::RepeatPasses(
+        *problem,
         [&]() {
             Node_Object *root = line->root;
             DropTrivialLines(root);

@@ -213,7 +213,7 @@ void SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, bool &c
                         AllLinesSolved(root, problem->realArithmetic) &&
                         IsSolvedForVariable(solveFor, root, context) && HoldsInequalitySign(root);
     if (solved && !problem->simpleRelation) {
-        BuildIntervalAnswer(solveFor, root, changed);
+        BuildIntervalAnswer(solveFor, context, root, changed);
         return;
     }
     if (solved && problem->simpleRelation) {

@@ -60,6 +60,7 @@ void ProblemCommands::CheckSolution()
     }
     Tree_Object *added = nullptr;
     StepContext::RepeatPasses(
+        problem,
         [&]() {
             AppendSolverStep(added, problem.LastIndex(), problem.LastVisibleIndex());
             return added && !added->visible;
@@ -153,6 +154,7 @@ void ProblemCommands::RunToEnd(Node_Object *&tree, bool graph)
     context.explain = false;
     context.changed = true;
     StepContext::RepeatPasses(
+        problem,
         [&]() {
             if (!tree || !context.changed || problem.checkMode)
                 return false;

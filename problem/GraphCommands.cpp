@@ -103,6 +103,7 @@ void ProblemCommands::MakeGraphStep()
     bool stepMade = false;
     bool stop = false;
     StepContext::RepeatPasses(
+        problem,
         [&]() {
             if (problem.lines.empty()) {
                 stop = true;
@@ -266,6 +267,7 @@ void ProblemCommands::FinishWithGraphPasses(Node_Object *&tree, bool withResult)
     if (withResult)
         result.emplace(problem);
     StepContext::RepeatPasses(
+        problem,
         [&]() {
             StepContext context(&problem, true, true, &RunStepPass);
             context.explain = false;
@@ -297,6 +299,7 @@ bool ProblemCommands::IsGraphableResult()
         BusyGuard busy(problem, true);
         problem.ResetState(false);
         StepContext::RepeatPasses(
+            problem,
             [&]() {
                 StepContext context(&problem, true, problem.realArithmetic, &RunStepPass);
                 context.explain = false;

@@ -247,6 +247,7 @@ ProblemCommands::PassOutcome ProblemCommands::RunSolverPasses()
 {
     PassOutcome outcome = PassOutcome::NoLine;
     StepContext::RepeatPasses(
+        problem,
         [&]() {
             if (problem.factoringPending || problem.lcmMode || problem.gcfMode ||
                 problem.lines.empty())
@@ -421,6 +422,7 @@ bool ProblemCommands::FinishedBeyondFirst() const
 bool ProblemCommands::AutomaticPhase(int code, bool &added, bool &report)
 {
     StepContext::RepeatPasses(
+        problem,
         [&]() {
             const int before = problem.LastIndex();
             switch (code) {
@@ -476,6 +478,7 @@ void ProblemCommands::SimplifyAll()
             nextValue = false;
             const int checked = problem.checkCounter;
             StepContext::RepeatPasses(
+                problem,
                 [&]() {
                     before = problem.LastIndex();
                     Simplify();

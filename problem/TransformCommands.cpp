@@ -176,7 +176,8 @@ void ProblemCommands::LcmGcfStep(int code)
         return changed && line->root;
     };
     if (!problem.lcmMode && !problem.gcfMode)
-        StepContext::RepeatPasses(step, [&]() -> const Node_Object * { return line->root; });
+        StepContext::RepeatPasses(problem, step,
+                                  [&]() -> const Node_Object * { return line->root; });
     else
         step();
     if (!any) {

@@ -125,23 +125,25 @@ bool CycleGuard::Repeat(const std::function<bool()> &pass,
                         const std::function<const Node_Object *()> &witness)
 {
     bool any = false;
-    for (int count = 0; count < StepContext::passBound; ++count) {
+    const int bound = StepChecks::PassBound(record);
+    for (int count = 0; count < bound; ++count) {
         if (!pass())
             return any;
         any = true;
         if (witness && Stop(witness())) {
-            StepChecks::ReportCycle(witness());
+            StepChecks::ReportCycle(record, witness());
             return any;
         }
     }
-    StepChecks::ReportBoundHit(witness ? witness() : nullptr);
+    StepChecks::ReportBoundHit(record, witness ? witness() : nullptr);
     return any;
 }
 
-bool CycleGuard::RepeatPassesFrom(const TreeShape &record, const std::function<bool()> &pass,
+bool CycleGuard::RepeatPassesFrom(const Data &problem, const TreeShape &record,
+                                  const std::function<bool()> &pass,
                                   const std::function<const Node_Object *()> &witness)
 {
-    CycleGuard guard;
+    CycleGuard guard(problem.checks);
     if (witness)
         guard.StartFrom(&record);
     return guard.Repeat(pass, witness);
@@ -163,7 +165,7 @@ bool CycleGuard::StopsProblem(Data &problem, const Node_Object *tree)
     int from = -1;
     if (Judge(trees, 1, from) == Verdict::Go)
         return false;
-    StepChecks::ReportCycle(tree);
+    StepChecks::ReportCycle(problem.checks, tree);
     problem.pendingMessage = kMessage;
     return true;
 }

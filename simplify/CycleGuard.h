@@ -8,6 +8,7 @@
 
 class Data;
 class Node_Object;
+class StepCheckRecord;
 
 // Fed each tree a loop of passes makes, in order, and asked whether to stop.
 // A loop goes round in a circle when its trees come back round by round:
@@ -41,7 +42,9 @@ public:
     // to simplify properly. The solution process has been stopped."
     static constexpr int kMessage = 41;
 
-    CycleGuard() = default;
+    // The guard's loops keep the bound of record and report to it (null:
+    // the built-in bound, nothing counted); the record must outlive it.
+    explicit CycleGuard(StepCheckRecord *record = nullptr) : record(record) {}
     CycleGuard(const CycleGuard &) = delete;
     CycleGuard &operator=(const CycleGuard &) = delete;
 
@@ -60,7 +63,8 @@ public:
     // StepContext::RepeatPasses for a caller that has just recorded the
     // witness's tree itself: that record stands for the tree before the
     // first pass.
-    static bool RepeatPassesFrom(const TreeShape &record, const std::function<bool()> &pass,
+    static bool RepeatPassesFrom(const Data &problem, const TreeShape &record,
+                                 const std::function<bool()> &pass,
                                  const std::function<const Node_Object *()> &witness);
     // Why the last Stop answered as it did.
     Verdict LastVerdict() const { return verdict; }
@@ -74,9 +78,9 @@ public:
     // The step loops of a problem ask this before they add a line with
     // tree: when tree repeats any earlier line of the problem, or the lines
     // have grown for too long, the problem's pending message becomes
-    // kMessage and the answer is true: the line is to be dropped and the
-    // command stopped. The lines of a check and of the graphing steps are
-    // left alone.
+    // kMessage, the stop is reported to the problem's record, and the
+    // answer is true: the line is to be dropped and the command stopped.
+    // The lines of a check and of the graphing steps are left alone.
     static bool StopsProblem(Data &problem, const Node_Object *tree);
     // Whether tree equals a line of the problem (EqualTrees).
     static bool RepeatsLine(const Data &problem, const Node_Object *tree);
@@ -88,6 +92,7 @@ public:
     static bool DropsRepeatedLine(Data &problem);
 
 private:
+    StepCheckRecord *record;
     // The records of the trees fed: a loop's trees are compared with each
     // other far less often than they are fed, so no copies are made.
     std::vector<TreeShape> kept;

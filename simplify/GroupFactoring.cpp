@@ -39,6 +39,7 @@ void SimplifyQuietly(FactoringRules &rules, Node_Object *&node, StepPurpose purp
     pass.purpose = purpose;
     ClearDoneFlags(node);
     StepContext::RepeatPasses(
+        *context.problem,
         [&]() {
             pass.changed = false;
             node = RunPrivatePass(pass, node);

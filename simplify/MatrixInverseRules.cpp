@@ -269,6 +269,7 @@ bool HasZeroDeterminant(StepContext &context, const Node_Object *node)
     const bool changed = context.changed;
     const bool explain = context.explain;
     StepContext::RepeatPasses(
+        *context.problem,
         [&context, &scratch]() {
             context.changed = false;
             context.explain = false;

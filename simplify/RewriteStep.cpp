@@ -2,6 +2,7 @@
 #include "simplify/RewriteStep.h"
 
 #include "explain/Explanation.h"
+#include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "simplify/StepChecks.h"
@@ -35,7 +36,7 @@ const Node_Object *TopOf(const Node_Object *node)
 RewriteStep::RewriteStep(StepContext &context, Node_Object *place, const char *rule, int level)
     : context(context), rule(rule), level(level)
 {
-    if (RewriteObserver *observer = StepChecks::Observer())
+    if (RewriteObserver *observer = StepChecks::Observer(context.problem->checks))
         observer->BeforeRewrite(TopOf(place));
 }
 
@@ -43,7 +44,7 @@ RewriteStep::~RewriteStep()
 {
     if (!open)
         return;
-    if (RewriteObserver *observer = StepChecks::Observer())
+    if (RewriteObserver *observer = StepChecks::Observer(context.problem->checks))
         observer->AfterRewrite(nullptr, rule, nullptr);
 }
 
@@ -76,9 +77,9 @@ void RewriteStep::Finish(Node_Object *target, const StepText &text)
             text(*recorded);
         step = recorded.get();
         line->explanations.push_back(std::move(recorded));
-        StepChecks::CountStep();
+        StepChecks::CountStep(context.problem->checks);
     }
-    if (RewriteObserver *observer = StepChecks::Observer())
+    if (RewriteObserver *observer = StepChecks::Observer(context.problem->checks))
         observer->AfterRewrite(TopOf(target), rule, step);
 }
 

@@ -2,6 +2,7 @@
 // that are no equalities.
 #include "simplify/StepChecks.h"
 
+#include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "simplify/StepContext.h"
@@ -10,13 +11,6 @@
 #include <QString>
 
 namespace {
-
-RewriteObserver *observerInUse = nullptr;
-int passesRun = 0;
-int stepsRecorded = 0;
-int boundHits = 0;
-int cycles = 0;
-int silentChanges = 0;
 
 // A short structural picture of a tree for the log: types, signs, texts.
 QString Sketch(const Node_Object *node, int depth = 0)
@@ -43,83 +37,65 @@ RewriteObserver::~RewriteObserver() = default;
 
 namespace StepChecks {
 
-void SetObserver(RewriteObserver *observer)
+RewriteObserver *Observer(const StepCheckRecord *record)
 {
-    observerInUse = observer;
+    return record ? record->observer : nullptr;
 }
 
-RewriteObserver *Observer()
+int PassBound(const StepCheckRecord *record)
 {
-    return observerInUse;
+    return record ? record->passBound : StepCheckRecord::kMaxPasses;
 }
 
-int PassesRun()
+void CountPass(StepCheckRecord *record)
 {
-    return passesRun;
+    if (record)
+        ++record->passesRun;
 }
 
-void CountPass()
+void CountStep(StepCheckRecord *record)
 {
-    ++passesRun;
+    if (record)
+        ++record->stepsRecorded;
 }
 
-int StepsRecorded()
+void ReportBoundHit(StepCheckRecord *record, const Node_Object *tree)
 {
-    return stepsRecorded;
-}
-
-void CountStep()
-{
-    ++stepsRecorded;
-}
-
-void ReportBoundHit(const Node_Object *tree)
-{
-    ++boundHits;
+    if (record)
+        ++record->boundHits;
     qWarning().noquote() << "step engine: a rewrite loop reached its bound on" << Sketch(tree);
 }
 
-int BoundHits()
+void ReportCycle(StepCheckRecord *record, const Node_Object *tree)
 {
-    return boundHits;
-}
-
-void ReportCycle(const Node_Object *tree)
-{
-    ++cycles;
+    if (record)
+        ++record->cycles;
     qWarning().noquote() << "step engine: a rewrite loop went round or grew without end at"
                          << Sketch(tree);
 }
 
-int Cycles()
+void ReportSilentChange(StepCheckRecord *record, const QString &before, const Node_Object *after)
 {
-    return cycles;
-}
-
-void ReportSilentChange(const QString &before, const Node_Object *after)
-{
-    ++silentChanges;
+    if (record)
+        ++record->silentChanges;
     qWarning().noquote() << "step engine: a pass changed" << before << "into" << Sketch(after)
                          << "without recording a step";
-}
-
-int SilentChanges()
-{
-    return silentChanges;
 }
 
 SilentChangeCheck::SilentChangeCheck(const StepContext &context, const Node_Object *root)
     : context(context)
 {
 #ifdef QUELVAR_STEP_CHECKS
-    if (context.explain && root) {
+    // The steps of the pass are counted in the problem's record: without
+    // one there is nothing to compare.
+    if (context.explain && root && context.problem->checks) {
         // The pass tidies its nodes as it goes (brackets around single parts
         // go or come, minus signs move between a factor and its product), so
         // both trees are compared untidied; the record is untidied only
         // when it is compared, which few passes come to.
         before = TreeShape(root);
         watching = true;
-        stepsBefore = StepsRecorded();
+        stepsBefore = context.problem->checks->stepsRecorded;
     }
 #else
     Q_UNUSED(root);
@@ -130,11 +106,12 @@ SilentChangeCheck::~SilentChangeCheck() = default;
 
 void SilentChangeCheck::Verify(Node_Object *root)
 {
-    if (!watching || !root || !context.changed || StepsRecorded() != stepsBefore)
+    StepCheckRecord *record = context.problem->checks;
+    if (!watching || !root || !context.changed || record->stepsRecorded != stepsBefore)
         return;
     const TreeShape untidied = TreeShape::Untidied(before);
     if (!(TreeShape::Untidied(root) == untidied))
-        ReportSilentChange(untidied.Sketch(), root);
+        ReportSilentChange(record, untidied.Sketch(), root);
 }
 
 const TreeShape *SilentChangeCheck::Record() const

@@ -3,13 +3,15 @@
 #pragma once
 
 #include "expr/edit/TreeShape.h"
+#include "simplify/StepCheckRecord.h"
 
 class Explanation;
 class Node_Object;
 class StepContext;
 
-// Watches every rewrite; the tests install one that evaluates the tree
-// before and after each step. Only one observer at a time.
+// Watches every rewrite of the problems that point at its record
+// (StepCheckRecord::observer); the tests install one that evaluates the tree
+// before and after each step.
 class RewriteObserver
 {
 public:
@@ -23,34 +25,34 @@ public:
                               const Explanation *step) = 0;
 };
 
+// Each report goes to the record of the problem whose pass makes it; a null
+// record (a problem that points at none) counts nothing and has no observer.
+// Bound hits, cycles and silent changes are logged either way.
 namespace StepChecks {
 
-// The observer in use, or null; the caller keeps ownership.
-void SetObserver(RewriteObserver *observer);
-RewriteObserver *Observer();
+// The record's observer, or null.
+RewriteObserver *Observer(const StepCheckRecord *record);
 
-// Passes run (RunStepPass) since the program started.
-int PassesRun();
-void CountPass();
+// The bound the record's loops keep: its own, or the built-in one.
+int PassBound(const StepCheckRecord *record);
 
-// Steps recorded by every rewrite since the program started.
-int StepsRecorded();
-void CountStep();
+// A step pass ran (RunStepPass).
+void CountPass(StepCheckRecord *record);
+
+// A rewrite recorded an explanation step.
+void CountStep(StepCheckRecord *record);
 
 // A bounded loop ran into its bound; tree is the tree it worked on.
-void ReportBoundHit(const Node_Object *tree);
-int BoundHits();
+void ReportBoundHit(StepCheckRecord *record, const Node_Object *tree);
 
 // A loop of passes made a tree it had made before, or grew without end,
 // and was stopped (CycleGuard); tree is the tree it stopped at.
-void ReportCycle(const Node_Object *tree);
-int Cycles();
+void ReportCycle(StepCheckRecord *record, const Node_Object *tree);
 
 // A pass reported a change and changed its tree without recording any step
 // while explanations were on (checked in test builds only); before is the
 // sketch of the tree as the pass found it.
-void ReportSilentChange(const QString &before, const Node_Object *after);
-int SilentChanges();
+void ReportSilentChange(StepCheckRecord *record, const QString &before, const Node_Object *after);
 
 // Made by a pass before its rules run, Verify after them: in builds with
 // step checks (QUELVAR_STEP_CHECKS) a pass that reports a change must have

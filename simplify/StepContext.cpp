@@ -53,21 +53,22 @@ Node_Object *StepContext::RunOnSubtree(Node_Object *node)
     return result;
 }
 
-int StepContext::passBound = StepContext::kMaxPasses;
-
-bool StepContext::RepeatPassesOnSameTree(const std::function<bool()> &pass, const Witness &witness)
+bool StepContext::RepeatPassesOnSameTree(const Data &problem, const std::function<bool()> &pass,
+                                         const Witness &witness)
 {
-    for (int count = 0; count < passBound; ++count) {
+    const int bound = StepChecks::PassBound(problem.checks);
+    for (int count = 0; count < bound; ++count) {
         if (!pass())
             return count > 0;
     }
-    StepChecks::ReportBoundHit(witness ? witness() : nullptr);
-    return passBound > 0;
+    StepChecks::ReportBoundHit(problem.checks, witness ? witness() : nullptr);
+    return bound > 0;
 }
 
-bool StepContext::RepeatPasses(const std::function<bool()> &pass, const Witness &witness)
+bool StepContext::RepeatPasses(const Data &problem, const std::function<bool()> &pass,
+                               const Witness &witness)
 {
-    CycleGuard guard;
+    CycleGuard guard(problem.checks);
     if (witness)
         guard.Stop(witness());
     return guard.Repeat(pass, witness);
@@ -88,6 +89,7 @@ void StepContext::RunUntilStable(Node_Object *&node, bool &changed, StepPurpose 
         pass.explain = false;
     pass.purpose = purpose;
     changed = RepeatPasses(
+        *problem,
         [&]() {
             node = RunPrivatePass(pass, node);
             // A pass that reaches a solution stops the repeats: the next

@@ -1,6 +1,8 @@
 // The context of one simplify-or-solve pass: its problem and the flags the rules read and set.
 #pragma once
 
+#include "simplify/StepCheckRecord.h"
+
 #include <QString>
 
 #include <functional>
@@ -72,25 +74,26 @@ public:
     void ResumeExplain(bool saved);
 
     // The one bounded loop of the engine: calls pass until it reports no
-    // change, at most passBound times; returns whether any call reported
-    // a change. The witness names the tree the passes rewrite, as it stands
+    // change, at most as often as the bound of the problem's record allows
+    // (StepChecks::PassBound); returns whether any call reported a change.
+    // The witness names the tree the passes rewrite, as it stands
     // when asked (the passes replace and delete trees, so only the tree as
     // it stands then is alive): it is asked before the first pass and after
     // every pass, and trees that come round again the same way, or that
     // keep growing (CycleGuard), end the loop as a cycle; hitting the bound
-    // ends it too. Both are reported with the tree as it then stands (null
-    // or an empty witness: nothing watched, none reported).
+    // ends it too. Both are reported to the problem's record with the tree
+    // as it then stands (null or an empty witness: nothing watched, none
+    // reported).
     using Witness = std::function<const Node_Object *()>;
-    static bool RepeatPasses(const std::function<bool()> &pass, const Witness &witness);
+    static bool RepeatPasses(const Data &problem, const std::function<bool()> &pass,
+                             const Witness &witness);
     // RepeatPasses for passes that go on only while their tree stays as the
     // witness showed it before the first: such a loop can neither go round
     // nor grow, so no tree is recorded; the bound holds and is reported as
     // RepeatPasses reports it.
-    static bool RepeatPassesOnSameTree(const std::function<bool()> &pass, const Witness &witness);
-    static constexpr int kMaxPasses = 1000;
-    // The bound RepeatPasses keeps: kMaxPasses, lowered by the tests that
-    // reach it in each of its loops.
-    static int passBound;
+    static bool RepeatPassesOnSameTree(const Data &problem, const std::function<bool()> &pass,
+                                       const Witness &witness);
+    static constexpr int kMaxPasses = StepCheckRecord::kMaxPasses;
 
     // --- Fields, in declaration order ------------------------------------
     Data *problem;                        // never null in a pass

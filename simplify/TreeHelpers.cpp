@@ -338,6 +338,7 @@ bool SimplifyDetached(StepContext *context, Node_Object *node)
 {
     Data scratch(nullptr);
     scratch.graphing = context->problem->graphing;
+    scratch.checks = context->problem->checks;
     scratch.realArithmetic = context->problem->realArithmetic;
     scratch.angleUnit = context->problem->angleUnit;
     scratch.intervalNotation = context->problem->UsesIntervalNotation();

@@ -254,6 +254,7 @@ void ReplaceDecimalsByFractions(Node_Object *&node, StepContext *context, bool &
         Tree_Object scratch(0, 0, nullptr, nullptr, copy);
         Node_Object::SetOwnerRecursive(&scratch, copy);
         StepContext::RepeatPasses(
+            *context->problem,
             [&]() {
                 std::unique_ptr<Tree_Object> kept(
                     new Tree_Object(0, 0, nullptr, nullptr, scratch.root->CloneSubtree()));

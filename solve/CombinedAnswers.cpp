@@ -116,20 +116,20 @@ struct WorkingLists
 
 // Puts the answer in the root's place and only then releases the old root,
 // so nothing reads a deleted node; then files the step on the line.
-void InstallAnswer(Node_Object *&root, Node_Object *answer, std::unique_ptr<Explanation> step,
-                   bool clearSteps, bool &changed)
+void InstallAnswer(StepCheckRecord *checks, Node_Object *&root, Node_Object *answer,
+                   std::unique_ptr<Explanation> step, bool clearSteps, bool &changed)
 {
     Node_Object *old = root;
     Tree_Object *line = old->owner;
     // The step is recorded as every rewrite is: the engine's checks see it.
-    RewriteObserver *observer = StepChecks::Observer();
+    RewriteObserver *observer = StepChecks::Observer(checks);
     if (observer)
         observer->BeforeRewrite(old);
     Node_Object::ReplaceBy(old, answer, false);
     Node_Object::DeleteSubtree(old);
     root = answer;
     changed = true;
-    StepChecks::CountStep();
+    StepChecks::CountStep(checks);
     if (observer)
         observer->AfterRewrite(answer, "CombinedAnswer", step.get());
     if (!line)
@@ -170,7 +170,8 @@ Node_Object *LargestBound(const QList<Node_Object *> &relations, bool &inclusive
     return ChooseBound(relations, inclusive, false);
 }
 
-void BuildIntervalAnswer(const QString &variable, Node_Object *&root, bool &changed)
+void BuildIntervalAnswer(const QString &variable, const StepContext *context, Node_Object *&root,
+                         bool &changed)
 {
     if (!root)
         return;
@@ -194,7 +195,7 @@ void BuildIntervalAnswer(const QString &variable, Node_Object *&root, bool &chan
         Node_Object *answer = Membership(x, QStringLiteral("null"), owner);
         auto step = std::make_unique<Explanation>(answer);
         ExplanationInequality::ConflictEqualEqual(*step, system.get(), lists.values);
-        InstallAnswer(root, answer, std::move(step), true, changed);
+        InstallAnswer(context->problem->checks, root, answer, std::move(step), true, changed);
         return;
     }
 
@@ -277,7 +278,7 @@ void BuildIntervalAnswer(const QString &variable, Node_Object *&root, bool &chan
         Node_Object::DeleteSubtree(x);
         return;
     }
-    InstallAnswer(root, answer, std::move(step), clearSteps, changed);
+    InstallAnswer(context->problem->checks, root, answer, std::move(step), clearSteps, changed);
 }
 
 void BuildSetAnswer(const QString &variable, const StepContext *context, Node_Object *&root,
@@ -330,10 +331,10 @@ void BuildSetAnswer(const QString &variable, const StepContext *context, Node_Ob
         step = std::make_unique<Explanation>(answer);
         ExplanationInequality::IntervalNotation(*step);
     }
-    InstallAnswer(root, answer, std::move(step), true, changed);
+    InstallAnswer(context->problem->checks, root, answer, std::move(step), true, changed);
 }
 
-void ReverseDoubleInequality(Node_Object *&root)
+void ReverseDoubleInequality(const StepContext *context, Node_Object *&root)
 {
     if (!IsChainedInequality(root))
         return;
@@ -353,5 +354,5 @@ void ReverseDoubleInequality(Node_Object *&root)
     auto step = std::make_unique<Explanation>(newRoot);
     ExplanationInequality::OrderDoubleSided(*step, newRoot);
     bool changed = false;
-    InstallAnswer(root, newRoot, std::move(step), true, changed);
+    InstallAnswer(context->problem->checks, root, newRoot, std::move(step), true, changed);
 }

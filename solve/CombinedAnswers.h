@@ -19,10 +19,11 @@ Node_Object *LargestBound(const QList<Node_Object *> &relations, bool &inclusive
 // The lines as joint conditions: their intersection x = a, x R b,
 // a R x R b or x ∈ ∅, with one explanation step. changed is set when the
 // root was replaced and left alone otherwise.
-void BuildIntervalAnswer(const QString &variable, Node_Object *&root, bool &changed);
+void BuildIntervalAnswer(const QString &variable, const StepContext *context, Node_Object *&root,
+                         bool &changed);
 // The inequality lines as alternatives: their union as one inequality, two
 // lines, or x ∈ R when it covers all numbers (interval notation only).
 void BuildSetAnswer(const QString &variable, const StepContext *context, Node_Object *&root,
                     bool &changed);
 // a > x > b (or with >=) becomes b < x < a, with its explanation step.
-void ReverseDoubleInequality(Node_Object *&root);
+void ReverseDoubleInequality(const StepContext *context, Node_Object *&root);

@@ -386,6 +386,7 @@ bool ManipulateExpand(StepContext &context, Node_Object *&target)
         } else if (context.problem->visibilityLevel == kVisibilityNone) {
             const bool saved = context.SuspendExplain();
             StepContext::RepeatPasses(
+                *context.problem,
                 [&]() {
                     StepContext pass =
                         context.Nested(context.problem, context.graph, context.numeric);
@@ -478,6 +479,7 @@ bool ManipulateRemoveRadicals(StepContext &context, Node_Object *&target)
     pass.changed = true;
     bool changed = false;
     StepContext::RepeatPasses(
+        *context.problem,
         [&]() {
             pass.changed = false;
             target = pass.RunOnSubtree(target);

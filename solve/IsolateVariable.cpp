@@ -297,7 +297,7 @@ void SimplifySideInCopy(Node_Object *&side, SolveScope &scope, bool &sideChanged
     const size_t start = line->explanations.size();
     // The record of the side stands for it before the first pass, too.
     CycleGuard::RepeatPassesFrom(
-        before,
+        *problem, before,
         [&]() {
             const size_t runStart = line->explanations.size();
             bool runChanged = false;

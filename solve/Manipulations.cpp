@@ -383,6 +383,7 @@ void ManipulateLcmGcf(StepContext &context, Node_Object *&list, bool &changed, i
     if (list)
         list->stage = 0;
     StepContext::RepeatPasses(
+        *context.problem,
         [&]() {
             bool stage = false;
             list = ComputeLcmGcf(context, list, stage, code);

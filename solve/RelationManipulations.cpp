@@ -78,6 +78,7 @@ void IsolationSweep(StepContext &context, Node_Object *&target)
     SolveScope scope(&context);
     const QString names = context.problem->SolveFor();
     StepContext::RepeatPasses(
+        *context.problem,
         [&]() {
             bool changed = false;
             SolveForVariable(scope, target, names, changed);
@@ -137,6 +138,7 @@ void OrderProductQuietly(StepContext &context, Node_Object *&side)
 {
     NodeSimplifier simplifier(&context);
     StepContext::RepeatPasses(
+        *context.problem,
         [&]() {
             bool any = false;
             for (int stage = 3; stage <= 7 && IsMultiply(side) && !IsSettled(side); ++stage) {
@@ -347,6 +349,7 @@ bool ManipulateMakeBaseEqual(StepContext &context, Node_Object *&target)
             OwnedNode earlier = Owned(nullptr);
             OwnedNode previous = Owned(DetachedCopy(relation));
             StepContext::RepeatPasses(
+                *context.problem,
                 [&]() {
                     bool factored = false;
                     FactorBothSides(scope, relation, name, factored);

@@ -77,7 +77,7 @@ void RecordStatement(StepContext *context, Node_Object *target, const char *rule
     step->rule = rule;
     text(*step);
     line->explanations.push_back(std::move(step));
-    StepChecks::CountStep();
+    StepChecks::CountStep(context->problem->checks);
 }
 
 // tree, belonging to no line yet, takes the place of the line's root and
@@ -441,7 +441,7 @@ bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &chang
             ExplanationCheckSolution::OutsideDomain(*step, fault == DomainFault::LogArgument);
         line->explanations.insert(line->explanations.begin() + static_cast<long>(before),
                                   std::move(step));
-        StepChecks::CountStep();
+        StepChecks::CountStep(context->problem->checks);
     }
     return true;
 }
@@ -482,7 +482,7 @@ void ShowSidesNotEqual(StepContext &context, Node_Object *root)
     step->rule = "CheckSidesNotEqual";
     ExplanationCheckSolution::SidesNotEqual(*step, root);
     line->explanations.push_back(std::move(step));
-    StepChecks::CountStep();
+    StepChecks::CountStep(context.problem->checks);
 }
 
 void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed)

@@ -3,6 +3,7 @@
 
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationEquation.h"
+#include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -76,7 +77,7 @@ bool StatementVerdictStep(NodeSimplifier &simplifier, Node_Object *&root, bool &
         step->rule = "StatementVerdict";
         ExplanationEquation::StatementVerdict(*step, holds);
         line->explanations.push_back(std::move(step));
-        StepChecks::CountStep();
+        StepChecks::CountStep(context.problem->checks);
     }
     return true;
 }

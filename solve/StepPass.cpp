@@ -60,6 +60,7 @@ Node_Object *SimplifyUntilShown(StepContext &context, NodeSimplifier &simplifier
     const int pending = context.problem->pendingMessage;
     // A repeat starts only from the tree as it was, so no cycle can show.
     StepContext::RepeatPassesOnSameTree(
+        *context.problem,
         [&]() {
             root = simplifier.SimplifyNode(root, false);
             return context.changed && root && before.Equals(root) && !context.problem->checkMode &&
@@ -77,7 +78,7 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
         return nullptr;
     Data *problem = context.problem;
     bool &changed = context.changed;
-    StepChecks::CountPass();
+    StepChecks::CountPass(problem->checks);
     context.markerSeen = problem->checkDone;
     changed = false;
     NodeSimplifier simplifier(&context);

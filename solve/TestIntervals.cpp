@@ -323,6 +323,7 @@ void FinishHidden(StepContext *context, Node_Object *&tree)
             // comes back for the solution set.
             StepFieldKeeper notation(problem->intervalNotation, false);
             StepContext::RepeatPasses(
+                *problem,
                 [&]() {
                     StepContext pass = context->Nested(problem, context->graph, context->numeric);
                     pass.explain = false;
@@ -555,7 +556,7 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
             if (problem->alternatives)
                 BuildSetAnswer(name, context, tree, built);
             else
-                BuildIntervalAnswer(name, tree, built);
+                BuildIntervalAnswer(name, context, tree, built);
             if (built) {
                 changed = true;
                 // In interval notation the next step writes the answer and
@@ -566,7 +567,7 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
                 }
             }
         } else if (IsDescendingDouble(tree)) {
-            ReverseDoubleInequality(tree);
+            ReverseDoubleInequality(context, tree);
             RaiseLevel(tree, kIntervalsLevel);
             changed = true;
         }

@@ -67,7 +67,7 @@ RunStepsEnd RunStepsToEnd(WizardObject *wizard, bool reportEnd)
         appended = AppendNextLine(wizard, reportEnd);
     // Still hidden after the bound: the wizard's step never settles.
     if (appended == Appended::Hidden)
-        StepChecks::ReportBoundHit(problem->LastLine()->root);
+        StepChecks::ReportBoundHit(problem->checks, problem->LastLine()->root);
     const bool added = problem->LastIndex() != before;
     Paper *page = wizard->page;
     if (page && added) {

@@ -298,6 +298,7 @@ void GraphForCorrectAnswer(LineHost *page, Data *work, Node_Object *&tree,
     // The graph steps of the page's own Graph command, without its window:
     // each adds the next shown line until the graphing process is over.
     StepContext::RepeatPasses(
+        *work,
         [&]() {
             const size_t before = work->lines.size();
             ProblemCommands(*work).MakeGraphStep();

@@ -68,16 +68,19 @@ bool UsesSeveralVariables(const Node_Object *node)
     return names.size() > 1;
 }
 
-// The tree simplified on a scratch problem until a pass changes nothing;
-// tree follows the result, which belongs to no line.
-void SimplifyQuietly(Node_Object *&tree, bool realArithmetic)
+// The tree simplified on a scratch problem, with problem's arithmetic and
+// step check record, until a pass changes nothing; tree follows the result,
+// which belongs to no line.
+void SimplifyQuietly(Node_Object *&tree, const Data *problem)
 {
     Data scratch(nullptr);
-    scratch.realArithmetic = realArithmetic;
+    scratch.realArithmetic = problem->realArithmetic;
+    scratch.checks = problem->checks;
     Tree_Object line(0, 0, nullptr, nullptr, tree);
-    StepContext context(&scratch, false, realArithmetic, &RunStepPass);
+    StepContext context(&scratch, false, scratch.realArithmetic, &RunStepPass);
     context.explain = false;
     StepContext::RepeatPasses(
+        scratch,
         [&]() {
             context.changed = false;
             line.root = RunStepPass(context, line.root);
@@ -240,7 +243,7 @@ Node_Object *VarySlope(Node_Object *slope, Data *problem)
         result = copy;
         break;
     }
-    SimplifyQuietly(result, problem->realArithmetic);
+    SimplifyQuietly(result, problem);
     return result;
 }
 
@@ -290,8 +293,8 @@ Node_Object *MakeTwoLineAnswer(Data *problem, Node_Object *answer, Node_Object *
     Node_Object *line2 = MakePointSlopeLine(name1, value1, name2, value2, s2);
     Node_Object::DeleteSubtree(s1);
     Node_Object::DeleteSubtree(s2);
-    SimplifyQuietly(line1, problem->realArithmetic);
-    SimplifyQuietly(line2, problem->realArithmetic);
+    SimplifyQuietly(line1, problem);
+    SimplifyQuietly(line2, problem);
     Node_Object *forest = new Forest_Object(nullptr, false);
     Append(forest, line1);
     Append(forest, line2);

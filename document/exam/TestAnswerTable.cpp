@@ -127,6 +127,7 @@ bool GraphUntilGraphable(Data *problem, Node_Object *&tree)
     Node_Object::SetOwnerRecursive(&line, tree);
     context.changed = true;
     StepContext::RepeatPasses(
+        *problem,
         [&]() {
             if (!line.root || !context.changed || !context.graph ||
                 ProblemCommands(*problem).IsGraphableForm(line.root))
@@ -528,6 +529,7 @@ bool TestAnswerTable::MakeGraphPicture(int i, Node_Object *tree, bool test)
 
     Data scratch(nullptr);
     scratch.graphing = problem->graphing;
+    scratch.checks = problem->checks;
     bool failed = false;
     AnswerGenerator::GraphForCorrectAnswer(page, &scratch, copy, SettingsOf(problem), failed,
                                            false);
@@ -656,6 +658,7 @@ void TestAnswerTable::fillAlgebraicAnswers()
         return;
     Data scratch(nullptr);
     scratch.graphing = problem->graphing;
+    scratch.checks = problem->checks;
     if (solveChoiceKnown) {
         scratch.lcmMode = lcmChoice;
         scratch.gcfMode = gcfChoice;
@@ -724,6 +727,7 @@ void TestAnswerTable::fillGraphicAnswers()
         return;
     Data scratch(nullptr);
     scratch.graphing = problem->graphing;
+    scratch.checks = problem->checks;
     bool failed = false;
     AnswerGenerator::GraphForCorrectAnswer(page, &scratch, copy, SettingsOf(problem), failed, true);
     if (failed) {
@@ -819,6 +823,7 @@ void TestAnswerTable::CheckAnswerNotation()
         return;
     Data fresh(nullptr);
     fresh.graphing = problem->graphing;
+    fresh.checks = problem->checks;
     fresh.realArithmetic = problem->realArithmetic;
     StepContext context(&fresh, false, problem->realArithmetic, &RunStepPass);
     bool anyChanged = false;

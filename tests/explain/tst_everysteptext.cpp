@@ -194,8 +194,8 @@ void EveryStepTextTest::everyStepHasItsText()
     QFETCH(QString, solveFor);
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
-    const int silent = StepChecks::SilentChanges();
     SolvingPage page(problem, kAll);
+    check.Watch(*page.data);
     switch (command) {
     case SimplifyAll:
         ProblemCommands(*page.data).SimplifyAll();
@@ -218,7 +218,7 @@ void EveryStepTextTest::everyStepHasItsText()
     const QStringList faults = TextFaults(*page.data);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
-    QCOMPARE(StepChecks::SilentChanges(), silent);
+    QCOMPARE(check.record.silentChanges, 0);
 }
 
 void EveryStepTextTest::conversionsExplainThemselves_data()

@@ -75,15 +75,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     work.AppendLine(line, true);
 
     EqualityCheck check;
-    const int cycles = StepChecks::Cycles();
-    const int bounds = StepChecks::BoundHits();
+    check.Watch(work);
     ProblemCommands(work).SimplifyAll();
 
     if (!check.failures.isEmpty())
         Fail("a step that is no equality", problem + QLatin1Char('\n') + check.failures.join('\n'));
-    if (StepChecks::Cycles() != cycles)
+    if (check.record.cycles != 0)
         Fail("a loop stopped by the guard", problem);
-    if (StepChecks::BoundHits() != bounds)
+    if (check.record.boundHits != 0)
         Fail("a loop that reached its bound", problem);
     if (work.LastIndex() > kMostLines)
         Fail("a run of too many lines", problem);

@@ -228,6 +228,7 @@ void GraphCheckCommandsTest::graphStepsEndInTheGraphWindow()
     TestSupport::MessageBoxRecorder boxes;
     EqualityCheck check;
     ProblemPage page(text, false);
+    check.Watch(*page.data);
     Data &problem = *page.data;
 
     // Each Graph adds the next shown step until the process ends; the
@@ -367,6 +368,7 @@ void GraphCheckCommandsTest::checkSolutionSubstitutesTheSolution()
     TestSupport::MessageBoxRecorder boxes;
     EqualityCheck check;
     ProblemPage page(text, true);
+    check.Watch(*page.data);
     Data &problem = *page.data;
     ProblemCommands(problem).SimplifyAll();
     QCOMPARE(TreeText::Write(problem.LastLine()->root), Typed(solution));

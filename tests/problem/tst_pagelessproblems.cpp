@@ -65,6 +65,7 @@ void PagelessProblemsTest::aProblemWithoutAPageMeasuresNothing()
     FakeWindow window;
     EqualityCheck check;
     Data problem(nullptr);
+    check.Watch(problem);
     problem.visibilityLevel = kVisibilityMedium;
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
     Node_Object *tree = ParseLine(text, &scratch);
@@ -125,6 +126,7 @@ void PagelessProblemsTest::anAnswerDoesNotDependOnThePage()
     EqualityCheck check;
 
     FakePage page;
+    check.Watch(*page.data);
     page.solveMode = true;
     page.data->visibilityLevel = kVisibilityMedium;
     page.StartProblem(text);
@@ -132,6 +134,7 @@ void PagelessProblemsTest::anAnswerDoesNotDependOnThePage()
     QCOMPARE(AnswerText::Write(page.data->LastLine()->root), answer);
 
     Data problem(nullptr);
+    check.Watch(problem);
     problem.visibilityLevel = kVisibilityMedium;
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
     Node_Object *tree = ParseLine(text, &scratch);

@@ -43,7 +43,6 @@ class PassBoundTest : public QObject
 
 private slots:
     void initTestCase();
-    void cleanup();
     void commandsEndAtTheBound_data();
     void commandsEndAtTheBound();
 };
@@ -51,11 +50,6 @@ private slots:
 void PassBoundTest::initTestCase()
 {
     AnswerLines::EnableAllTypes();
-}
-
-void PassBoundTest::cleanup()
-{
-    StepContext::passBound = StepContext::kMaxPasses;
 }
 
 void PassBoundTest::commandsEndAtTheBound_data()
@@ -107,16 +101,17 @@ void PassBoundTest::commandsEndAtTheBound()
     QFETCH(bool, reaches);
     TestSupport::MessageBoxRecorder boxes;
     BoundPage page(text);
-    const int hits = StepChecks::BoundHits();
-    StepContext::passBound = bound;
+    StepCheckRecord record;
+    record.passBound = bound;
+    page.data->checks = &record;
     switch (command) {
     case Command::SimplifyAll:
         ProblemCommands(*page.data).SimplifyAll();
         break;
     case Command::CheckAfterSolving:
-        StepContext::passBound = StepContext::kMaxPasses;
+        record.passBound = StepContext::kMaxPasses;
         ProblemCommands(*page.data).SimplifyAll();
-        StepContext::passBound = bound;
+        record.passBound = bound;
         for (int i = 0; i < 5; ++i)
             ProblemCommands(*page.data).CheckSolution();
         break;
@@ -135,8 +130,7 @@ void PassBoundTest::commandsEndAtTheBound()
             ProblemCommands(*page.data).Simplify();
         break;
     }
-    StepContext::passBound = StepContext::kMaxPasses;
-    QCOMPARE(StepChecks::BoundHits() > hits, reaches);
+    QCOMPARE(record.boundHits > 0, reaches);
     // The lines are whole: each can be written and copied.
     for (const auto &line : page.data->lines) {
         QVERIFY(line->root);

@@ -241,6 +241,7 @@ void ProblemCommandsTest::simplifyAllEndsAtTheValue()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(text, visibility);
+    check.Watch(*page.data);
     ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(page.ShownLines(), shown);
     QCOMPARE(TreeText::Write(page.data->LastLine()->root), shown.last());
@@ -277,6 +278,7 @@ void ProblemCommandsTest::solveAllEndsAtTheSolution()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(text, visibility);
+    check.Watch(*page.data);
     ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(page.data->SolveFor(), QStringLiteral("x"));
     QCOMPARE(page.solveForSignals, QStringList{"x"});
@@ -320,8 +322,10 @@ void ProblemCommandsTest::simplifyAllShowsWhatEachSimplifyShows()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage all(text, visibility);
+    check.Watch(*all.data);
     ProblemCommands(*all.data).SimplifyAll();
     ProblemPage each(text, visibility);
+    check.Watch(*each.data);
     for (int command = 0; command < 100; ++command) {
         const int before = each.data->LastIndex();
         ProblemCommands(*each.data).Simplify();
@@ -553,6 +557,7 @@ void ProblemCommandsTest::threeEquationSystemsAreSolvedByEveryMethod()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(text);
+    check.Watch(*page.data);
     page.data->systemMethod = method;
     ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(TreeText::Write(page.data->LastLine()->root), answer);

@@ -117,6 +117,8 @@ struct SolvedWithAndWithoutPage
     SolvedWithAndWithoutPage(const QString &text, const QString &variable)
         : page(Typed(text)), pageless(Typed(text))
     {
+        check.Watch(*page.data);
+        check.Watch(pageless.data);
         page.data->SetSolveFor(variable);
         ProblemCommands(*page.data).SimplifyAll();
         pageless.data.SetSolveFor(variable);
@@ -128,14 +130,13 @@ struct SolvedWithAndWithoutPage
     void VerifyAnswer(const QString &answer) const
     {
         QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
-        QCOMPARE(StepChecks::BoundHits(), boundHits);
+        QCOMPARE(check.record.boundHits, 0);
         QCOMPARE(page.Answer(), answer);
         QCOMPARE(pageless.Answer(), answer);
         QCOMPARE(boxes.texts(), QStringList());
     }
 
     EqualityCheck check;
-    const int boundHits = StepChecks::BoundHits();
     TestSupport::MessageBoxRecorder boxes;
     RelationProblem page;
     PagelessRelation pageless;
@@ -662,12 +663,12 @@ void RelationAnswersTest::relationGivesItsAnswer()
     QFETCH(int, message);
     PackageFlagSetting imaginary(QStringLiteral("type/Literal/Im"), complex);
     EqualityCheck check;
-    const int boundHits = StepChecks::BoundHits();
     TestSupport::MessageBoxRecorder boxes;
     RelationProblem page(Typed(text));
+    check.Watch(*page.data);
     ProblemCommands(*page.data).SimplifyAll();
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
-    QCOMPARE(StepChecks::BoundHits(), boundHits);
+    QCOMPARE(check.record.boundHits, 0);
     const QStringList shown = boxes.texts();
     if (!answer.isEmpty())
         QCOMPARE(page.Answer(), answer);
@@ -715,11 +716,11 @@ void RelationAnswersTest::relationGivesItsAnswerWithoutAPage()
     RelationProblem page(Typed(text));
     ProblemCommands(*page.data).SimplifyAll();
     EqualityCheck check;
-    const int boundHits = StepChecks::BoundHits();
     PagelessRelation problem(Typed(text));
+    check.Watch(problem.data);
     ProblemCommands(problem.data).SimplifyAll();
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
-    QCOMPARE(StepChecks::BoundHits(), boundHits);
+    QCOMPARE(check.record.boundHits, 0);
     if (!answer.isEmpty())
         QCOMPARE(problem.Answer(), answer);
     QCOMPARE(problem.Answer(), page.Answer());
@@ -888,6 +889,7 @@ void RelationAnswersTest::nonRealRadicalStaysAsTyped()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     RelationProblem page(Typed(text));
+    check.Watch(*page.data);
     ProblemCommands(*page.data).SimplifyAll();
     ProblemCommands(*page.data).Simplify();
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));

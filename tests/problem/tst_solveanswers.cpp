@@ -168,9 +168,9 @@ void SolveAnswersTest::solveAllGivesTheAnswer()
     QFETCH(bool, real);
     QFETCH(QString, answer);
     EqualityCheck check;
-    const int boundHits = StepChecks::BoundHits();
     TestSupport::MessageBoxRecorder boxes;
     SolvingProblem page(text, method, real);
+    check.Watch(*page.data);
     ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(page.Answer(), answer);
     QVERIFY(page.data->LastLine()->visible);
@@ -179,7 +179,7 @@ void SolveAnswersTest::solveAllGivesTheAnswer()
         QCOMPARE(SubstitutionFailures(page.data->FirstLine()->root, page.data->LastLine()->root),
                  QStringList());
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
-    QCOMPARE(StepChecks::BoundHits(), boundHits);
+    QCOMPARE(check.record.boundHits, 0);
     // The answer is final: the next Simplify only reports.
     const int lines = page.data->LastIndex();
     ProblemCommands(*page.data).Simplify();
@@ -204,6 +204,7 @@ void SolveAnswersTest::inconsistentSystemIsReported()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     SolvingProblem page(QStringLiteral("x+y+z=6;x-y=0;2x+z=5"), method);
+    check.Watch(*page.data);
     ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(page.Answer(), QStringLiteral("x ∈ ∅; y ∈ ∅; z ∈ ∅"));
     QVERIFY(page.data->LastLine()->visible);
@@ -239,6 +240,7 @@ void SolveAnswersTest::dependentSystemHasAParametricAnswer()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     SolvingProblem page(text, method);
+    check.Watch(*page.data);
     ProblemCommands(*page.data).SimplifyAll();
     const Node_Object *answer = page.data->LastLine()->root;
     QVERIFY(page.data->LastLine()->visible);
@@ -286,6 +288,7 @@ void SolveAnswersTest::intervalAnswerIsCheckedInside()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     SolvingProblem page(text);
+    check.Watch(*page.data);
     ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(page.Answer(), answer);
     const int solved = page.data->LastIndex();
@@ -342,6 +345,7 @@ void SolveAnswersTest::statementWithoutVariableGetsItsVerdict()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     SolvingProblem page(text);
+    check.Watch(*page.data);
     ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(page.Answer(), verdict);
     const Tree_Object *last = page.data->LastLine();

@@ -25,6 +25,17 @@ namespace {
 
 constexpr int kUnableToSimplify = CycleGuard::kMessage;
 
+// A problem whose loops report to its own record.
+struct WatchedProblem
+{
+    WatchedProblem() { problem.checks = &record; }
+    WatchedProblem(const WatchedProblem &) = delete;
+    WatchedProblem &operator=(const WatchedProblem &) = delete;
+
+    StepCheckRecord record;
+    Data problem{nullptr};
+};
+
 // The trees of the texts, on one scratch line.
 class Trees
 {
@@ -152,10 +163,10 @@ void CycleGuardTest::repeatPassesStopsACyclingRulePair()
 {
     Tree_Object line(0, 0, nullptr, nullptr, nullptr);
     Node_Object *tree = ParseLine(QStringLiteral("x+1"), &line);
-    const int cycles = StepChecks::Cycles();
-    const int bounds = StepChecks::BoundHits();
+    WatchedProblem watched;
     int passes = 0;
     const bool any = StepContext::RepeatPasses(
+        watched.problem,
         [&]() {
             ++passes;
             Node_Object *swapped =
@@ -167,8 +178,8 @@ void CycleGuardTest::repeatPassesStopsACyclingRulePair()
         [&]() -> const Node_Object * { return tree; });
     QVERIFY(any);
     QCOMPARE(passes, 2 * CycleGuard::kRoundsOfPasses - 1);
-    QCOMPARE(StepChecks::Cycles(), cycles + 1);
-    QCOMPARE(StepChecks::BoundHits(), bounds);
+    QCOMPARE(watched.record.cycles, 1);
+    QCOMPARE(watched.record.boundHits, 0);
     Node_Object::DeleteSubtree(tree);
 }
 
@@ -179,9 +190,10 @@ void CycleGuardTest::repeatPassesStopsRunawayGrowth()
     Tree_Object line(0, 0, nullptr, nullptr, nullptr);
     Node_Object *tree = ParseLine(QStringLiteral("x"), &line);
     QString text = QStringLiteral("x");
-    const int cycles = StepChecks::Cycles();
+    WatchedProblem watched;
     int passes = 0;
     StepContext::RepeatPasses(
+        watched.problem,
         [&]() {
             ++passes;
             text = QStringLiteral("(%1)/x").arg(text);
@@ -192,7 +204,7 @@ void CycleGuardTest::repeatPassesStopsRunawayGrowth()
         [&]() -> const Node_Object * { return tree; });
     // The tree before the first pass counts as the first of the trees.
     QCOMPARE(passes, CycleGuard::kGrowthWindow + CycleGuard::kGrowthSteps - 1);
-    QCOMPARE(StepChecks::Cycles(), cycles + 1);
+    QCOMPARE(watched.record.cycles, 1);
     Node_Object::DeleteSubtree(tree);
 }
 
@@ -204,9 +216,10 @@ void CycleGuardTest::repeatPassesReportsTheTreeItEndsWith()
 {
     Tree_Object line(0, 0, nullptr, nullptr, nullptr);
     Node_Object *tree = new Value_Object(0.0, &line);
-    const int bounds = StepChecks::BoundHits();
+    WatchedProblem watched;
     int passes = 0;
     const bool any = StepContext::RepeatPasses(
+        watched.problem,
         [&]() {
             ++passes;
             Node_Object::DeleteSubtree(tree);
@@ -216,7 +229,7 @@ void CycleGuardTest::repeatPassesReportsTheTreeItEndsWith()
         [&]() -> const Node_Object * { return tree; });
     QVERIFY(any);
     QCOMPARE(passes, StepContext::kMaxPasses);
-    QCOMPARE(StepChecks::BoundHits(), bounds + 1);
+    QCOMPARE(watched.record.boundHits, 1);
     Node_Object::DeleteSubtree(tree);
 }
 
@@ -247,7 +260,8 @@ void CycleGuardTest::aLoopStartedFromARecordStopsAsItsTreeWould()
     QFETCH(int, passes);
     // The trees cycle through the list; a one-tree list is a pass that
     // changes nothing.
-    const auto run = [&trees](bool fromRecord, bool &any) {
+    WatchedProblem watched;
+    const auto run = [&trees, &watched](bool fromRecord, bool &any) {
         Tree_Object line(0, 0, nullptr, nullptr, nullptr);
         Node_Object *tree = ParseLine(trees.first(), &line);
         int count = 0;
@@ -262,21 +276,20 @@ void CycleGuardTest::aLoopStartedFromARecordStopsAsItsTreeWould()
         const auto witness = [&]() -> const Node_Object * { return tree; };
         if (fromRecord) {
             const TreeShape record(tree);
-            any = CycleGuard::RepeatPassesFrom(record, pass, witness);
+            any = CycleGuard::RepeatPassesFrom(watched.problem, record, pass, witness);
         } else {
-            any = StepContext::RepeatPasses(pass, witness);
+            any = StepContext::RepeatPasses(watched.problem, pass, witness);
         }
         Node_Object::DeleteSubtree(tree);
         return count;
     };
     bool anyFromTree = false;
     bool anyFromRecord = false;
-    const int cycles = StepChecks::Cycles();
     QCOMPARE(run(false, anyFromTree), passes);
     QCOMPARE(run(true, anyFromRecord), passes);
     QCOMPARE(anyFromRecord, anyFromTree);
     QCOMPARE(anyFromRecord, trees.size() > 1);
-    QCOMPARE(StepChecks::Cycles(), cycles + (trees.size() > 1 ? 2 : 0));
+    QCOMPARE(watched.record.cycles, trees.size() > 1 ? 2 : 0);
 }
 
 void CycleGuardTest::simplifyStopsBeforeALineRepeats_data()
@@ -300,14 +313,13 @@ void CycleGuardTest::simplifyStopsBeforeALineRepeats()
     Node_Object::DeleteSubtree(line->root);
     line->root = ParseLine(QStringLiteral("2+3"), line);
     problem.AppendLine(line, true);
-    const int cycles = StepChecks::Cycles();
     if (all)
         run.SimplifyAll();
     else
         run.Simplify();
     QCOMPARE(run.Lines(), QStringList{"2 + 3"});
     QCOMPARE(run.Messages(), QStringList{MessageText(kUnableToSimplify)});
-    QCOMPARE(StepChecks::Cycles(), cycles + 1);
+    QCOMPARE(run.check.record.cycles, 1);
     QCOMPARE(run.page.busy, 0);
     QVERIFY2(run.check.failures.isEmpty(), qPrintable(run.check.failures.join('\n')));
 }

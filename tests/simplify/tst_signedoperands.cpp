@@ -139,6 +139,7 @@ void SignedOperandsTest::simplifyAllEndsAt()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     PastedProblem page(text);
+    check.Watch(*page.data);
     ProblemCommands(*page.data).SimplifyAll();
 
     // The answer shows, and every step up to it says what it did.

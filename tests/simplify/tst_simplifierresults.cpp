@@ -222,13 +222,13 @@ void SimplifierResultsTest::simplifyAllEndsAt()
     QFETCH(QString, result);
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
-    const int silent = StepChecks::SilentChanges();
     SolvingPage page(problem, 2, real);
+    check.Watch(*page.data);
     ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(page.Last(), SolvingPage::IsTreeText(result) ? result : ParsedText(result));
     QVERIFY(check.stepsChecked > 0);
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
-    QCOMPARE(StepChecks::SilentChanges(), silent);
+    QCOMPARE(check.record.silentChanges, 0);
     QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('\n')));
 }
 
@@ -239,6 +239,7 @@ void SimplifierResultsTest::negatedBracketEquationSolvesToBothRoots()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     SolvingPage page(QStringLiteral("(x-1)(1-x)=-4"));
+    check.Watch(*page.data);
     ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(page.Last(),
              QStringLiteral("+Multiply(+Literal x, +Literal belongsto, +Parenthesis/2(+Multiply("
@@ -279,6 +280,7 @@ void SimplifierResultsTest::threeTermDenominatorsEndRational()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     SolvingPage page(problem);
+    check.Watch(*page.data);
     ProblemCommands(*page.data).SimplifyAll();
     const Node_Object *last = page.data->LastLine()->root;
     QCOMPARE(page.Last(), result);
@@ -373,6 +375,7 @@ void SimplifierResultsTest::wholeNumbersFactorExactly()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     SolvingPage page(number);
+    check.Watch(*page.data);
     ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(page.Last(), factors);
     std::uint64_t typed = 0;
@@ -480,6 +483,7 @@ void SimplifierResultsTest::aMatrixToThePowerZero()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     SolvingPage page(power);
+    check.Watch(*page.data);
     ProblemCommands(*page.data).SimplifyAll();
     if (result.isEmpty()) {
         QCOMPARE(page.data->LastIndex(), 0);
@@ -497,6 +501,7 @@ void SimplifierResultsTest::primeFactorsComeBeforeTheCommonFactor()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     SolvingPage page(QStringLiteral("12x+18"), 3);
+    check.Watch(*page.data);
     ProblemCommands(*page.data).SimplifyAll();
     const QStringList lines = page.Lines();
     QVERIFY(lines.size() >= 3);
@@ -520,6 +525,7 @@ void SimplifierResultsTest::expandSquaresAComplexBinomialFirst()
     TestSupport::MessageBoxRecorder boxes;
     SolvingPage page(QStringLiteral(
         "+Power(+Parenthesis(+Plus(+Value 3, +Multiply(+Value 4, +Literal img))), +Value 4)"));
+    check.Watch(*page.data);
     QVERIFY(ProblemCommands(*page.data).Manipulate(kExpand, true));
     QCOMPARE(page.Last(),
              QStringLiteral("+Power(+Parenthesis(+Power(+Parenthesis(+Plus(+Value 3, "

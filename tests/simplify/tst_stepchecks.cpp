@@ -99,6 +99,7 @@ void StepChecksTest::equalityCheckCatchesAStepThatChangesTheValue()
     Data problem(nullptr);
     StepContext context(&problem, false, false, &RunStepPass);
     EqualityCheck check;
+    check.Watch(problem);
     {
         // x + 2 → x + 3 (wrong on purpose)
         RewriteStep step(context, line->root->lastChild, "WrongForTest", 0);
@@ -152,6 +153,7 @@ void StepChecksTest::largeCancellingTerms()
     Data problem(nullptr);
     StepContext context(&problem, false, false, &RunStepPass);
     EqualityCheck check;
+    check.Watch(problem);
     {
         RewriteStep step(context, line->root, "ExpandForTest", 0);
         Node_Object *expansion = expanded->root->CloneSubtree();
@@ -169,6 +171,7 @@ void StepChecksTest::equalityCheckKeepsRelationsToTheirTruth()
     Data problem(nullptr);
     StepContext context(&problem, false, false, &RunStepPass);
     EqualityCheck check;
+    check.Watch(problem);
     {
         // x < 1 → x > 1 (wrong on purpose)
         RewriteStep step(context, line->root, "ReverseForTest", 0);
@@ -206,8 +209,9 @@ void StepChecksTest::silentChange()
     auto line = TreeText::Line(tree);
     Data problem(nullptr);
     StepContext context(&problem, false, false, &RunStepPass);
+    StepCheckRecord record;
+    problem.checks = &record;
     context.explain = explain;
-    const int before = StepChecks::SilentChanges();
     StepChecks::SilentChangeCheck check(context, line->root);
     Node_Object *last = line->root->lastChild;
     if (last->type == NodeType::Parenthesis) {
@@ -225,7 +229,7 @@ void StepChecksTest::silentChange()
     if (reported)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("without recording a step"));
     check.Verify(line->root);
-    QCOMPARE(StepChecks::SilentChanges() - before, reported ? 1 : 0);
+    QCOMPARE(record.silentChanges, reported ? 1 : 0);
 }
 
 // Regression: the comparison copy took a single-part bracket at the root
@@ -234,12 +238,13 @@ void StepChecksTest::aBracketAtTheRootIsComparedWithoutBeingFreed()
 {
     auto line = TreeText::Line(QStringLiteral("-Parenthesis(+Multiply(+Value 2, +Literal x))"));
     Data problem(nullptr);
+    StepCheckRecord record;
+    problem.checks = &record;
     StepContext context(&problem, false, false, &RunStepPass);
-    const int before = StepChecks::SilentChanges();
     StepChecks::SilentChangeCheck check(context, line->root);
     context.changed = true;
     check.Verify(line->root);
-    QCOMPARE(StepChecks::SilentChanges() - before, 0);
+    QCOMPARE(record.silentChanges, 0);
     QCOMPARE(TreeText::Write(line->root),
              QStringLiteral("-Parenthesis(+Multiply(+Value 2, +Literal x))"));
 }

@@ -59,6 +59,7 @@ private slots:
     void runUntilStableOnStableTreeRunsOnePass();
     void runUntilStableReportsAnyChange();
     void boundedLoopReportsItsBound();
+    void scratchCopiesReportToTheirProblemsRecord();
     void boundIsWitnessedByTheTreeAsItStandsThen();
 
     void literalIsDoneInItsFirstPass();
@@ -165,11 +166,12 @@ void StepPassTest::runUntilStableOnStableTreeRunsOnePass()
 {
     auto line = OwnedLine(QStringLiteral("+Plus(+Literal x, +Value 2)"));
     Data problem(nullptr);
+    StepCheckRecord record;
+    problem.checks = &record;
     StepContext context(&problem, false, false, &RunStepPass);
-    const int before = StepChecks::PassesRun();
     bool changed = true;
     context.RunUntilStable(line->root, changed, StepPurpose::Simplify);
-    QCOMPARE(StepChecks::PassesRun() - before, 1);
+    QCOMPARE(record.passesRun, 1);
     QVERIFY(!changed);
 }
 
@@ -179,26 +181,66 @@ void StepPassTest::runUntilStableReportsAnyChange()
     Data problem(nullptr);
     // At Medium no rule finishes its new parts in passes of its own.
     problem.visibilityLevel = kVisibilityMedium;
+    StepCheckRecord record;
+    problem.checks = &record;
     StepContext context(&problem, false, false, &RunStepPass);
-    const int before = StepChecks::PassesRun();
     bool changed = false;
     context.RunUntilStable(line->root, changed, StepPurpose::Simplify);
     QVERIFY(changed);
     // 0.5 → 5/10 → 5/(2·5) → 1/2, the sum over the denominator 2, and a
     // pass that changes nothing.
-    QCOMPARE(StepChecks::PassesRun() - before, 5);
+    QCOMPARE(record.passesRun, 5);
     QCOMPARE(TreeText::Write(line->root), ParsedText(QStringLiteral("(2x + 1)/2")));
 }
 
 void StepPassTest::boundedLoopReportsItsBound()
 {
-    const int hits = StepChecks::BoundHits();
+    Data problem(nullptr);
+    StepCheckRecord record;
+    problem.checks = &record;
     int calls = 0;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("reached its bound"));
-    const bool any = StepContext::RepeatPasses([&calls]() { return ++calls > 0; }, nullptr);
+    const bool any = StepContext::RepeatPasses(
+        problem, [&calls]() { return ++calls > 0; }, nullptr);
     QVERIFY(any);
     QCOMPARE(calls, StepContext::kMaxPasses);
-    QCOMPARE(StepChecks::BoundHits(), hits + 1);
+    QCOMPARE(record.boundHits, 1);
+}
+
+// The loops of a scratch copy, and of the private problem a rule makes
+// from it, keep the bound of the problem they came from and report to its
+// record: a test watching the problem sees them all.
+void StepPassTest::scratchCopiesReportToTheirProblemsRecord()
+{
+    Data problem(nullptr);
+    StepCheckRecord record;
+    record.passBound = 2;
+    problem.checks = &record;
+    const std::unique_ptr<Data> scratch = problem.ScratchCopy(false);
+    QCOMPARE(scratch->checks, &record);
+    int calls = 0;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("reached its bound"));
+    StepContext::RepeatPasses(
+        *scratch, [&calls]() { return ++calls > 0; }, nullptr);
+    QCOMPARE(calls, 2);
+    QCOMPARE(record.boundHits, 1);
+
+    // A rule's detached trial (SimplifyDetached) on a tree that changes:
+    // its passes run on a problem of their own, counted here too.
+    auto line = OwnedLine(QStringLiteral("+Plus(+Value 1, +Value 2)"));
+    StepContext context(scratch.get(), false, false, &RunStepPass);
+    const int passes = record.passesRun;
+    QVERIFY(!SimplifyDetached(&context, line->root));
+    QVERIFY(record.passesRun > passes);
+
+    // Without a record the built-in bound holds and nothing is counted.
+    Data unwatched(nullptr);
+    calls = 0;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("reached its bound"));
+    StepContext::RepeatPasses(
+        unwatched, [&calls]() { return ++calls > 0; }, nullptr);
+    QCOMPARE(calls, StepContext::kMaxPasses);
+    QCOMPARE(record.boundHits, 1);
 }
 
 // Regression: the loop reported the tree it was given, which the passes had
@@ -210,10 +252,13 @@ void StepPassTest::boundIsWitnessedByTheTreeAsItStandsThen()
     line.root = TreeText::Read(QStringLiteral("+Value 1"), &line);
     int asked = 0;
     int calls = 0;
-    StepContext::passBound = 3;
-    const auto restore = qScopeGuard([] { StepContext::passBound = StepContext::kMaxPasses; });
+    Data problem(nullptr);
+    StepCheckRecord record;
+    record.passBound = 3;
+    problem.checks = &record;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("reached its bound on \\+Value 3"));
     StepContext::RepeatPasses(
+        problem,
         [&]() {
             Node_Object::DeleteSubtree(line.root);
             line.root =

@@ -170,10 +170,12 @@ void CombinedAnswersTest::intervalAnswer()
     QFETCH(QString, tree);
     QFETCH(QString, answer);
     QFETCH(int, steps);
+    Data problem(nullptr);
+    StepContext context(&problem, false, false, &RunStepPass);
     auto line = Line(tree);
     Node_Object *root = line->root;
     bool changed = false;
-    BuildIntervalAnswer(QStringLiteral("x"), root, changed);
+    BuildIntervalAnswer(QStringLiteral("x"), &context, root, changed);
 
     QCOMPARE(root, line->root);
     QCOMPARE(TreeText::LinkErrors(root), QString());
@@ -280,9 +282,11 @@ void CombinedAnswersTest::reverseDoubleInequality()
 {
     QFETCH(QString, tree);
     QFETCH(QString, after);
+    Data problem(nullptr);
+    StepContext context(&problem, false, false, &RunStepPass);
     auto line = Line(tree);
     Node_Object *root = line->root;
-    ReverseDoubleInequality(root);
+    ReverseDoubleInequality(&context, root);
     QCOMPARE(root, line->root);
     QCOMPARE(TreeText::LinkErrors(root), QString());
     if (after.isEmpty()) {

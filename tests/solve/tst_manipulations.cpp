@@ -379,6 +379,7 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal()
     QFETCH(int, message);
     EqualityCheck check;
     RecordingPage page(text, StepHarness::Form(form), solveFor);
+    check.Watch(*page.data);
     if (selection != QLatin1String("-"))
         page.Select(selection);
     const bool added = kind == Manipulation ? ProblemCommands(*page.data).Manipulate(code, false)
@@ -437,6 +438,7 @@ void ManipulationsTest::scalingAsksForTheFactor()
     QFETCH(QString, result);
     EqualityCheck check;
     RecordingPage page(QStringLiteral("x+y=3, x-y=1"), StepHarness::Typed, QStringLiteral("x,y"));
+    check.Watch(*page.data);
     page.factor = factor;
     QCOMPARE(ProblemCommands(*page.data).Manipulate(code, false), !result.isEmpty());
     QCOMPARE(page.factorQuestions, 1);
@@ -455,6 +457,7 @@ void ManipulationsTest::aSelectionNarrowsTheTarget()
 {
     EqualityCheck check;
     RecordingPage page(QStringLiteral("x*(y+y)+x*x"), StepHarness::Typed, QString());
+    check.Watch(*page.data);
     page.Select(QStringLiteral("0.1.0"));
     QVERIFY(ProblemCommands(*page.data).Manipulate(kCombineTerms, false));
     QCOMPARE(TreeText::Write(page.data->LastLine()->root), ParsedText("x*(2y)+x*x"));
@@ -515,6 +518,7 @@ void ManipulationsTest::simplifyFactorsAWholeNumber()
     QFETCH(int, visibility);
     EqualityCheck check;
     RecordingPage page(QStringLiteral("14"), StepHarness::Typed, QString());
+    check.Watch(*page.data);
     page.data->visibilityLevel = visibility;
     ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.data->LastIndex(), 1);
@@ -540,6 +544,7 @@ void ManipulationsTest::quadraticFormKeepsTheChosenMethod()
     QFETCH(int, method);
     EqualityCheck check;
     RecordingPage page(QStringLiteral("x^2-5x+6=0"), StepHarness::Typed, QStringLiteral("x"));
+    check.Watch(*page.data);
     page.data->quadraticMethod = method;
     QVERIFY(ProblemCommands(*page.data).Manipulate(kQuadraticForm, false));
     QCOMPARE(page.shown, QList<int>());

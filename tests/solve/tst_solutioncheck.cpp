@@ -238,6 +238,7 @@ void SolutionCheckTest::checkSubstitutesTheValue()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     CheckPage page("2x-3=7");
+    check.Watch(*page.data);
     page.Answer("x=5");
     QVERIFY(page.Step());
     QCOMPARE(page.Last(), ParsedText("2*5-3=7"));
@@ -259,6 +260,7 @@ void SolutionCheckTest::solvedThenChecked()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     CheckPage page("2x-3=7");
+    check.Watch(*page.data);
     ProblemCommands(*page.data).SimplifyAll();
     const QString answer = Written("+Equal(+Literal x, +Value 5)");
     QCOMPARE(page.Last(), answer);
@@ -278,6 +280,7 @@ void SolutionCheckTest::validAnswerEndsWithItsMessage()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     CheckPage page("2x-3=7");
+    check.Watch(*page.data);
     page.Answer("x=5");
     page.Run();
     QCOMPARE(page.Last(), Written("+Equal(+Literal x, +Value 5)"));
@@ -291,6 +294,7 @@ void SolutionCheckTest::wrongAnswerGivesItsFailureMessage()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     CheckPage page("2x-3=7");
+    check.Watch(*page.data);
     page.Answer("x=4");
     page.Run();
     QCOMPARE(boxes.texts(), Texts({kCheckedSolutionNotValid, kSolutionSetUpdated}));
@@ -368,6 +372,7 @@ void SolutionCheckTest::answerWithAnotherLetter()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     CheckPage page(problem);
+    check.Watch(*page.data);
     page.Answer(answer);
     const QString given = page.Last();
     page.Run();

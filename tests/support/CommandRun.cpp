@@ -8,16 +8,15 @@
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "problem/ProblemCommands.h"
-#include "simplify/StepChecks.h"
 #include "support/AnswerLines.h"
 #include "support/AnswerText.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
 
 CommandRun::CommandRun(const QString &text, int visibility)
-    : quadratic(QStringLiteral("solve/quadratic"), true), cyclesAtStart(StepChecks::Cycles()),
-      boundHitsAtStart(StepChecks::BoundHits())
+    : quadratic(QStringLiteral("solve/quadratic"), true)
 {
+    check.Watch(*page.data);
     AnswerLines::EnableAllTypes();
     page.solveMode = true;
     page.data->visibilityLevel = visibility;
@@ -95,9 +94,9 @@ QString CommandRun::Faults() const
                 faults << QStringLiteral("line %1 repeats line %2").arg(i).arg(j);
         }
     }
-    if (StepChecks::Cycles() != cyclesAtStart)
+    if (check.record.cycles != 0)
         faults << QStringLiteral("the guard stopped a loop that went round in a circle or grew");
-    if (StepChecks::BoundHits() != boundHitsAtStart)
+    if (check.record.boundHits != 0)
         faults << QStringLiteral("a loop reached its bound");
     return faults.join(QLatin1Char('\n'));
 }

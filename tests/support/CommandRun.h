@@ -48,8 +48,4 @@ public:
     EqualityCheck check;
     PackageFlagSetting quadratic;
     FakePage page;
-
-private:
-    int cyclesAtStart;
-    int boundHitsAtStart;
 };

@@ -71,6 +71,7 @@ ConicSheet<W>::ConicSheet(int topic, const QStringList &texts, int visibility, W
     window.kind = 0;
     page.reset(data ? PaperForWizardData(&factory, data, nullptr, &window)
                     : PaperForWizard(&factory, nullptr, &window));
+    check.Watch(*page->data);
     wizard = dynamic_cast<W *>(page->wizard);
     page->data->visibilityLevel = visibility;
     const QList<InputBox *> boxes = wizard->Boxes();

@@ -2,6 +2,7 @@
 // answers.
 #include "support/EqualityCheck.h"
 
+#include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Literal_Object.h"
@@ -121,13 +122,14 @@ void CollectEvenRootNames(const Node_Object *node, QStringList &names)
 
 EqualityCheck::EqualityCheck(quint32 seed) : random(seed)
 {
-    StepChecks::SetObserver(this);
+    record.observer = this;
 }
 
-EqualityCheck::~EqualityCheck()
+EqualityCheck::~EqualityCheck() = default;
+
+void EqualityCheck::Watch(Data &problem)
 {
-    if (StepChecks::Observer() == this)
-        StepChecks::SetObserver(nullptr);
+    problem.checks = &record;
 }
 
 double EqualityCheck::EvaluateAt(const Node_Object *node, const Point &point)

@@ -11,11 +11,15 @@
 
 #include <vector>
 
+class Data;
 class Node_Object;
 
-// Installed as the engine's rewrite observer while it lives: every rewrite
-// evaluates its whole tree before and after at a few random values of the
-// tree's variables, with the nodes' own numeric evaluation. An expression
+// The observer of its own step check record (record): every rewrite of a
+// problem watched with Watch, of its scratch copies and of the private
+// problems its passes make, evaluates its whole tree before and after at a
+// few random values of the tree's variables, with the nodes' own numeric
+// evaluation; the record counts that problem's bound hits, cycles and
+// silent changes. An expression
 // must keep its value; a relation its truth at each point. Points where
 // either side is undefined, or a relation side sits on its boundary, are
 // left out. Failures are collected with the rule that made them.
@@ -27,9 +31,13 @@ public:
     EqualityCheck(const EqualityCheck &) = delete;
     EqualityCheck &operator=(const EqualityCheck &) = delete;
 
+    // Points problem at record; the check must outlive the problem's passes.
+    void Watch(Data &problem);
+
     void BeforeRewrite(const Node_Object *top) override;
     void AfterRewrite(const Node_Object *top, const char *rule, const Explanation *step) override;
 
+    StepCheckRecord record;
     QStringList failures;
     int stepsChecked = 0; // rewrites compared at one point at least
     // Angles of trigonometric functions are in degrees (pi inside them

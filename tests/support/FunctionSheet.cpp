@@ -19,6 +19,7 @@ FunctionSheet::FunctionSheet(int topic, int visibility, WizardData *data)
     window.kind = 0;
     page.reset(data ? PaperForWizardData(&factory, data, nullptr, &window)
                     : PaperForWizard(&factory, nullptr, &window));
+    check.Watch(*page->data);
     wizard = dynamic_cast<WizardFunctions *>(page->wizard);
     page->data->visibilityLevel = visibility;
 }

@@ -18,6 +18,7 @@ GeometrySheet<W>::GeometrySheet(int topic, int angleUnit, int visibility, Wizard
     window.kind = 0;
     page.reset(data ? PaperForWizardData(&factory, data, nullptr, &window)
                     : PaperForWizard(&factory, nullptr, &window));
+    check.Watch(*page->data);
     wizard = dynamic_cast<W *>(page->wizard);
     page->data->angleUnit = angleUnit;
     page->data->visibilityLevel = visibility;

@@ -29,6 +29,7 @@ PolynomialSheet<W>::PolynomialSheet(int topic, const QString &typed, int visibil
     window.kind = 0;
     page.reset(data ? PaperForWizardData(&factory, data, nullptr, &window)
                     : PaperForWizard(&factory, nullptr, &window));
+    check.Watch(*page->data);
     wizard = dynamic_cast<W *>(page->wizard);
     page->data->visibilityLevel = visibility;
     page->data->realArithmetic = real;

@@ -49,6 +49,7 @@ PreAlgebraSheet::PreAlgebraSheet(int topic, const QStringList &texts, int visibi
         qFatal("The catalogue lists no pre-algebra topic %d", topic);
     page.reset(data ? PaperForWizardData(factory, data, nullptr, &window)
                     : PaperForWizard(factory, nullptr, &window));
+    check.Watch(*page->data);
     page->data->visibilityLevel = visibility;
     wizard = dynamic_cast<WizardPreAlgebra *>(page->wizard);
     converter = dynamic_cast<WizardPreAlgebraConvertUnits *>(page->wizard);

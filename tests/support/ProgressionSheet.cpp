@@ -22,6 +22,7 @@ ProgressionSheet<W>::ProgressionSheet(const QStringList &texts, int visibility, 
 {
     window.kind = 0;
     page.reset(PaperForWizard(&factory, nullptr, &window));
+    check.Watch(*page->data);
     wizard = dynamic_cast<W *>(page->wizard);
     page->data->visibilityLevel = visibility;
     page->data->realArithmetic = realArithmetic;

@@ -396,9 +396,7 @@ QStringList SampleFailures(const Node_Object *problem, const Node_Object *answer
 
 } // namespace RelationCheck
 
-RelationRun::RelationRun(const QString &text, int visibility)
-    : text(text), run(text, visibility), cyclesAtStart(StepChecks::Cycles()),
-      boundHitsAtStart(StepChecks::BoundHits())
+RelationRun::RelationRun(const QString &text, int visibility) : text(text), run(text, visibility)
 {
     // A new worksheet's solution settings.
     const SolutionParameters defaults;
@@ -424,9 +422,9 @@ void RelationRun::SimplifyAll()
 QStringList RelationRun::Failures() const
 {
     QStringList failures = run.check.failures + Repeats();
-    if (StepChecks::Cycles() != cyclesAtStart)
+    if (run.check.record.cycles != 0)
         failures << QStringLiteral("the guard stopped a loop that went round in a circle or grew");
-    if (StepChecks::BoundHits() != boundHitsAtStart)
+    if (run.check.record.boundHits != 0)
         failures << QStringLiteral("a loop reached its bound");
     const Data &data = *run.page.data;
     if (data.LastIndex() > kMostLines)

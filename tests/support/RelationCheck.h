@@ -80,7 +80,4 @@ private:
     // A line equal to an earlier one; the check by substitution may end
     // at lines without the letter (0 = 0) and restate the answer.
     QStringList Repeats() const;
-
-    int cyclesAtStart;
-    int boundHitsAtStart;
 };

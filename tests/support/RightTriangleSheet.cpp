@@ -19,6 +19,7 @@ RightTriangleSheet::RightTriangleSheet(int angleUnit, int visibility) : factory(
 {
     window.kind = 0;
     page.reset(PaperForWizard(&factory, nullptr, &window));
+    check.Watch(*page->data);
     wizard = dynamic_cast<Wizard *>(page->wizard);
     page->data->angleUnit = angleUnit;
     page->data->visibilityLevel = visibility;

@@ -18,9 +18,9 @@
 #include <memory>
 
 StepHarness::StepHarness(const QString &text, bool realArithmetic, int visibility, Form form)
-    : problem(nullptr), silentChangesAtStart(StepChecks::SilentChanges()),
-      boundHitsAtStart(StepChecks::BoundHits()), cyclesAtStart(StepChecks::Cycles())
+    : problem(nullptr)
 {
+    check.Watch(problem);
     problem.realArithmetic = realArithmetic;
     problem.visibilityLevel = visibility;
     auto line = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, nullptr);
@@ -68,10 +68,10 @@ bool StepHarness::Step()
 
 void StepHarness::FailOnGuard()
 {
-    if (StepChecks::Cycles() == cyclesAtStart || guardFailed)
+    if (check.record.cycles == 0 || guardFailed)
         return;
     guardFailed = true;
-    QTest::qVerify(false, "StepChecks::Cycles",
+    QTest::qVerify(false, "check.record.cycles",
                    "a loop of passes went round in a circle or grew without end", __FILE__,
                    __LINE__);
 }
@@ -93,15 +93,17 @@ bool StepHarness::Transform(const std::function<bool(StepContext &, Node_Object 
 
 QStringList StepHarness::Run()
 {
-    StepContext::RepeatPasses([this]() { return Step(); },
-                              [&]() -> const Node_Object * { return problem.LastRoot(); });
+    StepContext::RepeatPasses(
+        problem, [this]() { return Step(); },
+        [&]() -> const Node_Object * { return problem.LastRoot(); });
     return Lines();
 }
 
 QStringList StepHarness::RunToAnswer()
 {
-    StepContext::RepeatPasses([this]() { return !problem.checkMode && Step(); },
-                              [&]() -> const Node_Object * { return problem.LastRoot(); });
+    StepContext::RepeatPasses(
+        problem, [this]() { return !problem.checkMode && Step(); },
+        [&]() -> const Node_Object * { return problem.LastRoot(); });
     return Lines();
 }
 
@@ -163,11 +165,11 @@ QStringList StepHarness::AllTexts() const
 QString StepHarness::Faults() const
 {
     QStringList faults = check.failures;
-    if (StepChecks::SilentChanges() != silentChangesAtStart)
+    if (check.record.silentChanges != 0)
         faults << QStringLiteral("a pass changed its tree without a step");
-    if (StepChecks::BoundHits() != boundHitsAtStart)
+    if (check.record.boundHits != 0)
         faults << QStringLiteral("a rewrite loop reached its bound");
-    if (StepChecks::Cycles() != cyclesAtStart)
+    if (check.record.cycles != 0)
         faults << QStringLiteral("a rewrite loop went round in a circle or grew without end");
     return faults.join(QLatin1Char('\n'));
 }

@@ -18,7 +18,8 @@ class Tree_Object;
 // The problem's first line is the parsed text. Step takes one step as the
 // Simplify command does: a copy of the last line gets one pass and becomes
 // a new line when its tree differs. While the harness lives, every rewrite
-// is checked to be an equality (check), and the lines are written with the
+// of its problem is checked to be an equality (check, whose record counts
+// the problem's loops), and the lines are written with the
 // tree printer (TreeText).
 class StepHarness
 {
@@ -80,9 +81,6 @@ private:
     // Fails the test once when the guard stopped a loop of passes.
     void FailOnGuard();
 
-    int silentChangesAtStart;
-    int boundHitsAtStart;
-    int cyclesAtStart;
     bool guardFailed = false;
 };
 

@@ -261,7 +261,8 @@ void SavedCommandsTest::factoredLineReopensAndSolvesOn()
 {
     auto window = WindowWithProblem(QStringLiteral("x^2-9"));
     Paper *page = window->CurrentPage();
-    const int cycles = StepChecks::Cycles();
+    StepCheckRecord record;
+    page->data->checks = &record;
     // Transformation, Expressions, Factor; then Solve all (Shift+F3).
     QAction *factor = nullptr;
     for (QAction *entry : window->Actions().transformationMenu->findChildren<QAction *>())
@@ -281,6 +282,7 @@ void SavedCommandsTest::factoredLineReopensAndSolvesOn()
     auto reopened = SaveAndReopen(*window, QStringLiteral("factored"));
     QVERIFY(reopened);
     Paper *again = reopened->CurrentPage();
+    again->data->checks = &record;
     QStringList reopenedShown;
     for (const auto &line : again->data->lines)
         if (line->visible)
@@ -297,7 +299,7 @@ void SavedCommandsTest::factoredLineReopensAndSolvesOn()
     reopened->Actions().solveAll->trigger();
     QCOMPARE(recorder_->texts(), said);
     QVERIFY2(Record(again) == solvedOn, qPrintable(FirstDifference(solvedOn, Record(again))));
-    QCOMPARE(StepChecks::Cycles(), cycles);
+    QCOMPARE(record.cycles, 0);
     window->saved = reopened->saved = true;
 }
 

@@ -320,7 +320,7 @@ void LongDivisionTest::divisionSteps()
     QVERIFY(p && d);
     const QString before = TreeText::Write(p->root) + TreeText::Write(d->root);
     LongDivisionSteps steps;
-    QCOMPARE(DividePolynomials(p->root, d->root, steps), int(DivisionResult::Done));
+    QCOMPARE(DividePolynomials(p->root, d->root, steps, &check.record), int(DivisionResult::Done));
     QCOMPARE(Kinds(steps), kinds);
     QCOMPARE(TreeText::Write(p->root) + TreeText::Write(d->root), before);
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
@@ -364,7 +364,7 @@ void LongDivisionTest::fractionQuotientStepByStep()
     const std::unique_ptr<Tree_Object> p = Typed(QStringLiteral("x^2+1"));
     const std::unique_ptr<Tree_Object> d = Typed(QStringLiteral("2x"));
     LongDivisionSteps steps;
-    QCOMPARE(DividePolynomials(p->root, d->root, steps), 0);
+    QCOMPARE(DividePolynomials(p->root, d->root, steps, nullptr), 0);
     QStringList terms;
     for (const LongDivisionStep &step : steps)
         terms << Written({step.term});
@@ -387,7 +387,7 @@ void LongDivisionTest::stepsHoldTheirOwnLists()
     const std::unique_ptr<Tree_Object> p = Typed(QStringLiteral("x^2-1"));
     const std::unique_ptr<Tree_Object> d = Typed(QStringLiteral("x-1"));
     LongDivisionSteps steps;
-    QCOMPARE(DividePolynomials(p->root, d->root, steps), 0);
+    QCOMPARE(DividePolynomials(p->root, d->root, steps, nullptr), 0);
     // The worked example: the first difference line is x − 1 (0x − (−x),
     // then −1 brought down), and the first quotient term was found from
     // the dividend.
@@ -433,7 +433,7 @@ void LongDivisionTest::refusals()
     const std::unique_ptr<Tree_Object> d = Typed(divisor);
     QVERIFY(p && d);
     LongDivisionSteps steps;
-    QCOMPARE(DividePolynomials(p->root, d->root, steps), result);
+    QCOMPARE(DividePolynomials(p->root, d->root, steps, nullptr), result);
     QCOMPARE(Kinds(steps), kinds);
 }
 
@@ -442,7 +442,7 @@ void LongDivisionTest::stepLookups()
     const std::unique_ptr<Tree_Object> p = Typed(QStringLiteral("x^2-1"));
     const std::unique_ptr<Tree_Object> d = Typed(QStringLiteral("x-1"));
     LongDivisionSteps steps;
-    QCOMPARE(DividePolynomials(p->root, d->root, steps), 0);
+    QCOMPARE(DividePolynomials(p->root, d->root, steps, nullptr), 0);
     QCOMPARE(CountStepsOfKind(steps.begin(), steps.end(), LongDivisionStepKind::Product), 4);
     QCOMPARE(CountStepsOfKind(steps.begin(), steps.end(), LongDivisionStepKind::QuotientTerm), 2);
     const auto end = steps.cend();

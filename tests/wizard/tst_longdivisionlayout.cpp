@@ -35,7 +35,7 @@ struct Diagram
     {
         const std::unique_ptr<Tree_Object> p = Typed(dividend);
         const std::unique_ptr<Tree_Object> d = Typed(divisor);
-        result = DividePolynomials(p->root, d->root, steps);
+        result = DividePolynomials(p->root, d->root, steps, nullptr);
         for (const LongDivisionStep &step : steps)
             LayoutAddStep(layout, step);
         MeasureLayout(layout);

@@ -148,6 +148,7 @@ void TestRunStepsToEnd::hiddenLinesUpToTheFirstShownOne()
     QFETCH(QList<int>, calls);
     StepSheet<EngineWizard> sheet(kSumOfProducts, visibility);
     EqualityCheck check;
+    check.Watch(*sheet.page->data);
     int lines = 1;
     for (int appended : calls) {
         RunStepsToEnd(sheet.wizard);
@@ -185,10 +186,11 @@ void TestRunStepsToEnd::incompleteLineEndsTheStep()
 void TestRunStepsToEnd::endlessStepStopsAtTheBound()
 {
     StepSheet<EndlessWizard> sheet(QStringLiteral("+Value 1"), 0);
-    const int boundHits = StepChecks::BoundHits();
+    StepCheckRecord record;
+    sheet.page->data->checks = &record;
     RunStepsToEnd(sheet.wizard);
     QCOMPARE(sheet.Lines(), 1 + StepContext::kMaxPasses);
-    QCOMPARE(StepChecks::BoundHits(), boundHits + 1);
+    QCOMPARE(record.boundHits, 1);
     QCOMPARE(TreeText::Write(sheet.Line(sheet.Lines() - 1)->root),
              QStringLiteral("+Value %1").arg(1 + StepContext::kMaxPasses));
     QVERIFY(sheet.recorder.texts().isEmpty());

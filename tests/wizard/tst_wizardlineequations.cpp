@@ -107,6 +107,7 @@ void TestWizardLineEquations::solvesToTheEnd()
     const bool all = QString::fromLatin1(QTest::currentDataTag()).endsWith(QLatin1String("(All)"));
     EqualityCheck check;
     LineSheet sheet(topic, all ? 4 : 2);
+    check.Watch(*sheet.page->data);
     sheet.Fill(boxes);
     sheet.Type(typed);
     sheet.PressToGraph();
@@ -122,6 +123,7 @@ void TestWizardLineEquations::slopeFromAConvertedLine()
 {
     EqualityCheck check;
     LineSheet sheet(8, 4);
+    check.Watch(*sheet.page->data);
     sheet.Type(QStringLiteral("2y-4x=2"));
     sheet.Press();
     QVERIFY(LineSheetView::JoinedSteps(sheet.Line(1))
@@ -187,6 +189,7 @@ void TestWizardLineEquations::interceptFoundBySubstitution()
 {
     EqualityCheck check;
     LineSheet sheet(7, 4);
+    check.Watch(*sheet.page->data);
     sheet.Type(QStringLiteral("y=2x+3"));
     sheet.PressToGraph();
     const QStringList lines = sheet.Shown();
@@ -253,6 +256,7 @@ void TestWizardLineEquations::parallelVerdictAfterConversion()
 {
     EqualityCheck check;
     LineSheet sheet(11);
+    check.Watch(*sheet.page->data);
     sheet.Type(QStringLiteral("2x-y=-1;4x-2y=6"));
     sheet.Press();
     QVERIFY(LineSheetView::JoinedSteps(sheet.Line(1))
@@ -296,6 +300,7 @@ void TestWizardLineEquations::perpendicularVerdicts()
     QFETCH(bool, perpendicular);
     EqualityCheck check;
     LineSheet sheet(12);
+    check.Watch(*sheet.page->data);
     sheet.page->data->realArithmetic = real;
     sheet.Type(typed);
     sheet.PressToGraph();
@@ -332,6 +337,7 @@ void TestWizardLineEquations::lineThroughAPoint()
     QFETCH(QString, last);
     EqualityCheck check;
     LineSheet sheet(topic);
+    check.Watch(*sheet.page->data);
     sheet.Fill({"1", "1"});
     sheet.Type(typed);
     sheet.Press();

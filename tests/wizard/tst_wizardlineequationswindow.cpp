@@ -169,6 +169,7 @@ void TestWizardLineEquationsWindow::slopeOfATypedLine()
     QFETCH(QString, text);
     EqualityCheck check;
     LineWindowSheet sheet(kFindSlope);
+    check.Watch(*sheet.page->data);
     sheet.Type(typed);
     if (presses < 0) {
         for (int press = 0; press < 40 && !sheet.Last().startsWith(QLatin1String("m =")); ++press)
@@ -212,6 +213,7 @@ void TestWizardLineEquationsWindow::yInterceptBySubstitution()
 {
     EqualityCheck check;
     LineWindowSheet sheet(kYIntercept);
+    check.Watch(*sheet.page->data);
     sheet.ShowLevel(4);
     sheet.Type(QStringLiteral("y=2x+3"));
     sheet.PressToGraph();
@@ -306,6 +308,7 @@ void TestWizardLineEquationsWindow::parallelLines()
     QFETCH(QString, text);
     EqualityCheck check;
     LineWindowSheet sheet(kParallel);
+    check.Watch(*sheet.page->data);
     TypeRows(sheet, first, second);
     QCOMPARE(sheet.Line(0)->root->type, NodeType::Forest);
     for (int press = 0; press < 40 && sheet.Last() != verdictLine; ++press)
@@ -346,6 +349,7 @@ void TestWizardLineEquationsWindow::perpendicularLines()
     QFETCH(bool, perpendicular);
     EqualityCheck check;
     LineWindowSheet sheet(kPerpendicular);
+    check.Watch(*sheet.page->data);
     sheet.page->SetFirstLineText(typed);
     sheet.PressToGraph();
     const QStringList shown = sheet.Shown();
@@ -382,6 +386,7 @@ void TestWizardLineEquationsWindow::lineThroughAPoint()
     QFETCH(QString, last);
     EqualityCheck check;
     LineWindowSheet sheet(title);
+    check.Watch(*sheet.page->data);
     sheet.Fill({"1", "1"});
     sheet.Type(typed);
     sheet.Press();
@@ -420,6 +425,7 @@ void TestWizardLineEquationsWindow::pointsOfALine()
 {
     EqualityCheck check;
     LineWindowSheet sheet(kEvaluate);
+    check.Watch(*sheet.page->data);
     sheet.FillRows({"2,", ",7", "0,1"});
     sheet.Type(QStringLiteral("y=2x+1"));
     for (int press = 0; press < 60 && !sheet.wizard->tableShown; ++press)

@@ -101,6 +101,7 @@ void TestWizardLinePointList::pointsAreFoundRowByRow()
     QFETCH(QList<QPointF>, results);
     EqualityCheck check;
     LineSheet sheet(15, visibility);
+    check.Watch(*sheet.page->data);
     FillRows(sheet, rows);
     sheet.Type(typed);
     sheet.PressToGraph();

@@ -104,6 +104,7 @@ void TestWizardLinePoints::solvesToTheEnd()
     QFETCH(QString, last);
     EqualityCheck check;
     LineSheet sheet(topic, visibility);
+    check.Watch(*sheet.page->data);
     sheet.Fill(boxes);
     sheet.PressToGraph();
     QCOMPARE(sheet.Last(), last);
@@ -140,6 +141,7 @@ void TestWizardLinePoints::midpointTakesOnePassPerCoordinate()
 {
     EqualityCheck check;
     LineSheet sheet(1, 4);
+    check.Watch(*sheet.page->data);
     sheet.Fill({"1", "2", "3", "6"});
     sheet.Press();
     QCOMPARE(TreeText::Write(sheet.Line(0)->root),
@@ -175,6 +177,7 @@ void TestWizardLinePoints::twoPointLineShowsFormulaThenSimplifiedSlope()
 {
     EqualityCheck check;
     LineSheet sheet(4);
+    check.Watch(*sheet.page->data);
     sheet.Fill({"1", "2", "3", "6"});
     sheet.Press();
     QCOMPARE(sheet.Lines(), 1);
@@ -222,6 +225,7 @@ void TestWizardLinePoints::verticalSlopeIsInfinite()
 {
     EqualityCheck check;
     LineSheet sheet(3, 4);
+    check.Watch(*sheet.page->data);
     sheet.Fill({"2", "1", "2", "5"});
     sheet.Press();
     QCOMPARE(TreeText::Write(sheet.Line(0)->root),
@@ -344,6 +348,7 @@ void TestWizardLinePoints::solveAllEndsWithTheGraph()
 {
     EqualityCheck check;
     LineSheet sheet(4);
+    check.Watch(*sheet.page->data);
     sheet.Fill({"1", "2", "3", "6"});
     sheet.PressAll();
     QCOMPARE(sheet.Last(), QStringLiteral("y = 2x"));

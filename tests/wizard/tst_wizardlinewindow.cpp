@@ -119,6 +119,7 @@ void TestWizardLineWindow::pointTopicsSolvePressByPress()
     QFETCH(QString, last);
     EqualityCheck check;
     LineWindowSheet sheet(title);
+    check.Watch(*sheet.page->data);
     QVERIFY(sheet.wizard);
     sheet.ShowLevel(level);
     QCOMPARE(sheet.page->data->visibilityLevel, level);
@@ -141,6 +142,7 @@ void TestWizardLineWindow::twoPointLineShowsItsStepsThenTheGraph()
 {
     EqualityCheck check;
     LineWindowSheet sheet(kTwoPoints);
+    check.Watch(*sheet.page->data);
     sheet.Fill({"1", "2", "3", "6"});
     sheet.Press();
     QCOMPARE(sheet.Shown(), QStringList{QStringLiteral("y - 2 = 6 - 2/3 - 1·(x - 1)")});
@@ -199,6 +201,7 @@ void TestWizardLineWindow::verticalLinesAndEqualPoints()
     QFETCH(QString, text);
     EqualityCheck check;
     LineWindowSheet sheet(title);
+    check.Watch(*sheet.page->data);
     sheet.Fill(boxes);
     sheet.Press();
     QCOMPARE(sheet.Shown(), shown);
@@ -385,6 +388,7 @@ void TestWizardLineWindow::solveAllEndsWithTheGraphWindow()
 {
     EqualityCheck check;
     LineWindowSheet sheet(kTwoPoints);
+    check.Watch(*sheet.page->data);
     sheet.Fill({"1", "2", "3", "6"});
     sheet.PressAll();
     QCOMPARE(sheet.Last(), QStringLiteral("y = 2x"));

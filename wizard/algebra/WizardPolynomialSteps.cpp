@@ -483,6 +483,7 @@ bool WizardPolynomial::ReduceFactoredCoefficient(Tree_Object *line, StepContext 
     // variable over the denominator as well. It is reduced in one line.
     bool changed = false;
     StepContext::RepeatPasses(
+        *context->problem,
         [&]() {
             Node_Object *fraction = Node_Object::FindType(line->root->lastChild, NodeType::Dive);
             if (!fraction)

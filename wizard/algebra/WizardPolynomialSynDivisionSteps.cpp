@@ -377,6 +377,7 @@ bool WizardPolynomialSynDivision::PrepareOperands(Tree_Object *line, StepContext
         for (int round = 0; round < 10; ++round) {
             bool simplified = false;
             StepContext::RepeatPasses(
+                *local.problem,
                 [&]() {
                     local.changed = false;
                     local.RunOnSubtree(bracket->firstChild);

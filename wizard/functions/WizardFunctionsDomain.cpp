@@ -630,6 +630,7 @@ bool WizardFunctions::HasOnlyImaginaryZeros(const Node_Object *expression)
     StepContext context(scratch.get(), false, false, &RunStepPass);
     context.explain = false;
     StepContext::RepeatPasses(
+        *scratch,
         [&]() {
             context.changed = false;
             line->root = RunStepPass(context, line->root);

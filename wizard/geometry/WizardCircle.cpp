@@ -349,6 +349,7 @@ bool WizardCircle::CheckCircleEquation(Node_Object *expression)
     const bool wasBusy = problem->IsPaperBusy();
     problem->SetPaperBusy(true);
     StepContext::RepeatPasses(
+        *problem,
         [&]() {
             context.changed = false;
             scratch.root = RunStepPass(context, scratch.root);
@@ -418,6 +419,7 @@ void WizardCircle::Graph(StepContext *, int lineIndex)
         const bool wasBusy = problem->IsPaperBusy();
         problem->SetPaperBusy(true);
         StepContext::RepeatPasses(
+            *problem,
             [&]() {
                 context.changed = false;
                 graphed->root = RunStepPass(context, graphed->root);

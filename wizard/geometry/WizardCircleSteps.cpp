@@ -280,6 +280,7 @@ void WizardCircle::ComputeRadius(Tree_Object *line)
     StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
     context.explain = false;
     StepContext::RepeatPasses(
+        *problem,
         [&]() {
             context.changed = false;
             scratch.root = RunStepPass(context, scratch.root);

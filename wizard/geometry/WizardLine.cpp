@@ -742,6 +742,7 @@ bool WizardLine::ValidateTypedLine(Node_Object *root)
         // The graphing passes say nothing; the wizard's message says it all.
         BusyGuard busy(*problem, true);
         StepContext::RepeatPasses(
+            *problem,
             [&]() {
                 scratch.root = RunStepPass(context, scratch.root);
                 return context.changed && scratch.root;

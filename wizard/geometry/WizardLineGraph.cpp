@@ -25,6 +25,7 @@ void ToGraphableForm(StepContext context, Tree_Object *line)
     context.SuspendExplain();
     BusyGuard busy(*context.problem, true);
     StepContext::RepeatPasses(
+        *context.problem,
         [&]() {
             line->root = RunStepPass(context, line->root);
             return context.changed && line->root;

@@ -214,6 +214,7 @@ void WizardLine::TwoPointLineStep(Tree_Object *line, StepContext *context)
     const bool explain = pass.SuspendExplain();
     bool any = false;
     StepContext::RepeatPasses(
+        *pass.problem,
         [&]() {
             slope = pass.RunOnSubtree(slope);
             any = any || pass.changed;

@@ -332,6 +332,7 @@ bool WizardParabola::CheckParabolaEquation(Node_Object *expression)
     {
         BusyGuard busy(*problem, true);
         StepContext::RepeatPasses(
+            *problem,
             [&]() {
                 context.changed = false;
                 scratch.root = RunStepPass(context, scratch.root);
@@ -460,6 +461,7 @@ Node_Object *WizardParabola::GraphableTypedEquation(Tree_Object *line)
     {
         BusyGuard busy(*problem, true);
         StepContext::RepeatPasses(
+            *problem,
             [&]() {
                 context.changed = false;
                 scratch.root = RunStepPass(context, scratch.root);

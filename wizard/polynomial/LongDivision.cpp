@@ -179,9 +179,10 @@ void DivideByCommonFactor(Node_Object *&root, qint64 g, bool withVariable)
     Node_Object::DeleteSubtree(factor);
 }
 
-int NormalizeDivisionPair(Node_Object *&dividend, Node_Object *&divisor)
+int NormalizeDivisionPair(Node_Object *&dividend, Node_Object *&divisor, StepCheckRecord *checks)
 {
     Data scratch(nullptr);
+    scratch.checks = checks;
     StepContext context(&scratch, false, false, &RunStepPass);
     context.explain = false;
     const std::unique_ptr<Node_Object, void (*)(Node_Object *)> dividendBefore(
@@ -218,13 +219,14 @@ int NormalizeDivisionPair(Node_Object *&dividend, Node_Object *&divisor)
     return changed ? 0 : 1;
 }
 
-int DividePolynomials(Node_Object *dividend, Node_Object *divisor, LongDivisionSteps &steps)
+int DividePolynomials(Node_Object *dividend, Node_Object *divisor, LongDivisionSteps &steps,
+                      StepCheckRecord *checks)
 {
     if (!dividend || !divisor)
         return DivisionResult::NotPolynomials;
     const std::unique_ptr<Tree_Object> dividendLine = CopyLine(dividend);
     const std::unique_ptr<Tree_Object> divisorLine = CopyLine(divisor);
-    const int normalized = NormalizeDivisionPair(dividendLine->root, divisorLine->root);
+    const int normalized = NormalizeDivisionPair(dividendLine->root, divisorLine->root, checks);
     if (normalized == 2)
         return DivisionResult::NotPolynomials;
 

@@ -7,6 +7,7 @@
 #include <list>
 
 class Node_Object;
+class StepCheckRecord;
 class StepContext;
 
 // What a recorded step writes. The numbers are the order of a division
@@ -55,13 +56,15 @@ enum : int {
 
 // Appends the steps of dividend / divisor; the trees are not changed (the
 // work is done on copies). The steps recorded before a failure stay (a zero
-// divisor is found after the Simplified and ZerosWritten steps).
-int DividePolynomials(Node_Object *dividend, Node_Object *divisor, LongDivisionSteps &steps);
+// divisor is found after the Simplified and ZerosWritten steps). The passes
+// on the copies report to checks (null: nothing counted, no observer).
+int DividePolynomials(Node_Object *dividend, Node_Object *divisor, LongDivisionSteps &steps,
+                      StepCheckRecord *checks);
 
 // Both trees (roots of lines, which follow the replacements) simplified
 // into standard polynomials and a common factor cancelled: 0 changed, 1
-// unchanged, 2 failed.
-int NormalizeDivisionPair(Node_Object *&dividend, Node_Object *&divisor);
+// unchanged, 2 failed. The passes report to checks.
+int NormalizeDivisionPair(Node_Object *&dividend, Node_Object *&divisor, StepCheckRecord *checks);
 // Passes of context, with Expand when a pass changes nothing, until each
 // tree is a standard polynomial (at most 10 passes each); then both are
 // sorted by descending degree. False when one never becomes one.

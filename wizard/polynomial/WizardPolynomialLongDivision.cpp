@@ -420,7 +420,8 @@ void WizardPolynomialLongDivision::SolveStep()
         const QString variable = FirstVariableName(root);
         dividendVariable = variable;
         divisorVariable = variable;
-        const int result = DividePolynomials(root->firstChild, root->lastChild, steps);
+        const int result =
+            DividePolynomials(root->firstChild, root->lastChild, steps, problem->checks);
         if (result == DivisionResult::NotPolynomials)
             pendingMessage = tr("Cannot simplify this expressions to polynomials. Please, let us "
                                 "know of this problem.");

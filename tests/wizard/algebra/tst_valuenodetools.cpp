@@ -259,6 +259,7 @@ void TestValueNodeTools::stepWouldChange()
     QFETCH(bool, changes);
     EqualityCheck check;
     Data problem(nullptr);
+    check.Watch(problem);
     problem.realArithmetic = real;
     std::unique_ptr<Tree_Object> line = TreeText::Line(tree);
     const QString before = TreeText::Write(line->root);
@@ -379,6 +380,7 @@ void TestValueNodeTools::decimalsAndFractionsConvertInPlace()
     QFETCH(QString, result);
     EqualityCheck check;
     Data problem(nullptr);
+    check.Watch(problem);
     std::unique_ptr<Tree_Object> line = TreeText::Line(tree);
     StepContext context(&problem, false, false, &RunStepPass);
     ValueNodeTools tools;

@@ -47,6 +47,7 @@ public:
         window.kind = 0;
         page.reset(data ? PaperForWizardData(factory.get(), data, nullptr, &window)
                         : PaperForWizard(factory.get(), nullptr, &window));
+        check.Watch(*page->data);
         wizard = dynamic_cast<WizardStatistic *>(page->wizard);
         page->data->visibilityLevel = visibility;
         page->data->realArithmetic = real;
