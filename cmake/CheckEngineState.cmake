@@ -1,0 +1,71 @@
+# Checks that the rule and solver folders keep no state of their own between
+# passes: no variable at namespace scope and no static variable, in a
+# function or a class, unless it is const or constexpr (tables). What a pass
+# must remember or report lives in the problem and the records it points
+# at, so that two problems never see each other's counts, bounds or
+# observers. Run as a script:
+#   cmake -DSOURCE_DIR=<tree> -P cmake/CheckEngineState.cmake
+#
+# The check reads the layout clang-format gives: a namespace-scope
+# declaration starts at column 0, a continuation line never does.
+set(QUELVAR_STATELESS_FOLDERS simplify solve)
+
+if(NOT SOURCE_DIR)
+  get_filename_component(SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+endif()
+
+# Words that start a column-0 line that declares no variable.
+set(no_variable
+    "^(using|typedef|class|struct|union|enum|namespace|template|return|friend|extern|static_assert|Q_[A-Z_]+)[^A-Za-z0-9_]")
+# A declaration: a type, then a name (qualified for a static member's
+# definition), an optional array size, an optional initialiser. Brackets
+# and semicolons stand as @LB@, @RB@ and @SEMI@ (see below).
+set(declaration
+    "^[A-Za-z_][A-Za-z0-9_:<>,*& ]*[ *&][A-Za-z_][A-Za-z0-9_:]*( *@LB@[^@]*@RB@)* *(=.*|{.*)?$")
+
+set(faults "")
+foreach(folder IN LISTS QUELVAR_STATELESS_FOLDERS)
+  file(GLOB files "${SOURCE_DIR}/${folder}/*.cpp" "${SOURCE_DIR}/${folder}/*.h")
+  foreach(file IN LISTS files)
+    file(RELATIVE_PATH name "${SOURCE_DIR}" "${file}")
+    file(READ "${file}" text)
+    # A CMake list splits at ';' and holds together what stands in brackets.
+    string(REPLACE ";" "@SEMI@" text "${text}")
+    string(REPLACE "[" "@LB@" text "${text}")
+    string(REPLACE "]" "@RB@" text "${text}")
+    string(REPLACE "\n" ";" lines "${text}")
+    set(number 0)
+    foreach(line IN LISTS lines)
+      math(EXPR number "${number} + 1")
+      # The part before an initialiser tells a function from a variable.
+      string(REGEX REPLACE "=.+" "" head "${line}")
+      if(head MATCHES "\\(" OR head MATCHES "(^|[^A-Za-z0-9_])(const|constexpr)([^A-Za-z0-9_]|$)")
+        continue()
+      endif()
+      set(mutable FALSE)
+      if(line MATCHES "^[ ]*(static|thread_local) ")
+        set(mutable TRUE)
+      elseif(line MATCHES "^[A-Za-z_]" AND NOT line MATCHES "${no_variable}")
+        string(REGEX REPLACE " *//.*" "" statement "${line}")
+        string(REGEX REPLACE "@SEMI@ *$" "" statement "${statement}")
+        if(statement MATCHES "${declaration}")
+          set(mutable TRUE)
+        endif()
+      endif()
+      if(mutable)
+        string(REPLACE "@SEMI@" "" shown "${line}")
+        string(REPLACE "@LB@" "[" shown "${shown}")
+        string(REPLACE "@RB@" "]" shown "${shown}")
+        string(STRIP "${shown}" shown)
+        list(APPEND faults "mutable state: ${name}:${number}: ${shown}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  string(REPLACE ";" "\n" report "${faults}")
+  message(FATAL_ERROR "${report}")
+endif()
+string(REPLACE ";" ", " folders "${QUELVAR_STATELESS_FOLDERS}")
+message("No mutable namespace-scope or static variable in ${folders}")
