@@ -13,6 +13,10 @@ bool Equal(Node_Object *a, Node_Object *b, bool withSign, bool withChildren = tr
 {
     if (!a || !b)
         return !a && !b;
+    // The node's own sign and type first: most unequal trees differ near the
+    // top, and the children need not be walked to tell.
+    if ((withSign && a->sign != b->sign) || a->type != b->type)
+        return false;
     if (a->Category() != NodeCategory::Leaf) {
         if (b->Category() == NodeCategory::Leaf)
             return false;
@@ -25,8 +29,6 @@ bool Equal(Node_Object *a, Node_Object *b, bool withSign, bool withChildren = tr
                 return false;
         }
     }
-    if ((withSign && a->sign != b->sign) || a->type != b->type)
-        return false;
     switch (a->type) {
     case NodeType::Literal: {
         auto *x = static_cast<Literal_Object *>(a);

@@ -61,9 +61,9 @@ int CountCopied(const Node_Object *node)
 
 // Kept in step with EqualTrees: a leaf's children are not compared, a
 // composite's count field and its linked children are. The count fields are
-// set by the caller. The texts go into one buffer of the record, in the
-// order of the entries: a record is copied and dropped without touching a
-// shared string.
+// set by the caller. A short text goes into its entry, a longer one into
+// one buffer of the record, in the order of the entries: a record is copied
+// and dropped without touching a shared string.
 void TreeShape::Append(const Node_Object *node)
 {
     // Filled in place: the steps record a tree after nearly every pass.
@@ -71,7 +71,6 @@ void TreeShape::Append(const Node_Object *node)
     Entry &entry = entries.back();
     entry.type = node->type;
     entry.sign = node->sign;
-    entry.textStart = static_cast<int>(texts.size());
     auto *editable = const_cast<Node_Object *>(node);
     switch (node->type) {
     case NodeType::Literal:
@@ -95,37 +94,56 @@ void TreeShape::Append(const Node_Object *node)
 // constData, not utf16: a text read from raw data is not copied to end it.
 void TreeShape::AppendText(Entry &entry, const QString &text)
 {
-    const auto *data = reinterpret_cast<const ushort *>(text.constData());
-    texts.insert(texts.end(), data, data + text.size());
-    entry.textLength = text.size();
+    AppendText(entry, reinterpret_cast<const ushort *>(text.constData()), text.size());
+}
+
+// The entry is new: its short text is all zero.
+void TreeShape::AppendText(Entry &entry, const ushort *text, int length)
+{
+    entry.textLength = length;
+    if (length <= kShortText) {
+        std::copy(text, text + length, entry.shortText);
+        return;
+    }
+    entry.textStart = static_cast<int>(texts.size());
+    texts.insert(texts.end(), text, text + length);
+}
+
+const ushort *TreeShape::TextOf(const Entry &entry) const
+{
+    return entry.textLength <= kShortText ? entry.shortText : texts.data() + entry.textStart;
 }
 
 bool TreeShape::TextIs(const Entry &entry, const QString &text) const
 {
     if (entry.textLength != text.size())
         return false;
+    const ushort *own = TextOf(entry);
     const QChar *data = text.constData();
     for (int i = 0; i < entry.textLength; ++i) {
-        if (texts[static_cast<std::size_t>(entry.textStart + i)] != data[i].unicode())
+        if (own[i] != data[i].unicode())
             return false;
     }
     return true;
 }
 
+// A long text's start follows from the entries before it, and its
+// characters are compared with the record's buffers.
 bool TreeShape::Entry::operator==(const Entry &other) const
 {
     return type == other.type && sign == other.sign && childCount == other.childCount &&
            chain == other.chain && flag == other.flag && textStart == other.textStart &&
-           textLength == other.textLength;
+           textLength == other.textLength &&
+           std::equal(shortText, shortText + kShortText, other.shortText);
 }
 
 // The step loops record a tree after nearly every pass and drop most
-// records soon after: the buffers of one go to the next, not back to the heap.
+// records soon after: the buffer of one goes to the next, not back to the
+// heap. Few records hold a long text: their text buffers are not kept.
 struct TreeShape::Pool
 {
     ~Pool() { poolGone = true; }
     std::vector<std::vector<Entry>> entries;
-    std::vector<std::vector<ushort>> texts;
 };
 
 TreeShape::Pool *TreeShape::ThreadPool()
@@ -138,20 +156,17 @@ TreeShape::Pool *TreeShape::ThreadPool()
 
 void TreeShape::TakeRoom(std::size_t entryRoom, std::size_t textRoom)
 {
-    if (Pool *pool = ThreadPool()) {
+    if (Pool *pool = ThreadPool())
         TakeSpare(pool->entries, entries);
-        TakeSpare(pool->texts, texts);
-    }
     entries.reserve(entryRoom);
-    texts.reserve(textRoom);
+    if (textRoom > 0)
+        texts.reserve(textRoom);
 }
 
 TreeShape::~TreeShape()
 {
-    if (Pool *pool = ThreadPool()) {
+    if (Pool *pool = ThreadPool())
         GiveSpare(pool->entries, entries);
-        GiveSpare(pool->texts, texts);
-    }
 }
 
 TreeShape::TreeShape(const Node_Object *tree) : TreeShape(tree, nullptr) {}
@@ -162,7 +177,7 @@ TreeShape::TreeShape(const Node_Object *tree, const TreeShape *like)
         return;
     empty = false;
     linksAsCopied = true;
-    TakeRoom(like ? like->entries.size() + 8 : 32, like ? like->texts.size() + 8 : 32);
+    TakeRoom(like ? like->entries.size() + 8 : 32, like ? like->texts.size() : 0);
     Record(tree);
 }
 
@@ -173,7 +188,7 @@ TreeShape TreeShape::Untidied(const Node_Object *tree)
         return shape;
     shape.empty = false;
     // Room for a line of school algebra; a larger tree grows the buffers.
-    shape.TakeRoom(32, 32);
+    shape.TakeRoom(32, 0);
     shape.RecordUntidied(tree);
     return shape;
 }
@@ -266,7 +281,8 @@ TreeShape TreeShape::Untidied(const TreeShape &record)
 
 // RecordUntidied read from a record: an entry's recorded children are the
 // node's copied children (none for a leaf), and a container that gives way
-// has no text, so the texts stay in the order RecordUntidied appends them.
+// has no text, so the long texts stay in the order RecordUntidied appends
+// them.
 void TreeShape::CopyUntidied(const TreeShape &record, std::size_t &index)
 {
     const Entry &source = record.entries[index++];
@@ -284,10 +300,7 @@ void TreeShape::CopyUntidied(const TreeShape &record, std::size_t &index)
     entry.type = source.type;
     entry.sign = source.sign;
     entry.flag = source.flag;
-    entry.textStart = static_cast<int>(texts.size());
-    entry.textLength = source.textLength;
-    const auto text = record.texts.begin() + source.textStart;
-    texts.insert(texts.end(), text, text + source.textLength);
+    AppendText(entry, record.TextOf(source), source.textLength);
     const bool takesSigns = source.type == NodeType::Multiply || source.type == NodeType::Dive ||
                             source.type == NodeType::Divide;
     for (int child = 0; child < copied; ++child) {
@@ -387,8 +400,7 @@ QString TreeShape::SketchFrom(std::size_t &index, int depth) const
     } else {
         text = QChar::fromLatin1(entry.sign) + NodeTypeName(entry.type);
         if (CategoryOfType(entry.type) == NodeCategory::Leaf)
-            text += QLatin1Char(' ') +
-                    QString::fromUtf16(texts.data() + entry.textStart, entry.textLength);
+            text += QLatin1Char(' ') + QString::fromUtf16(TextOf(entry), entry.textLength);
     }
     QStringList parts;
     for (int child = 0; child < entry.chain; ++child)

@@ -57,6 +57,9 @@ public:
     QString Sketch() const;
 
 private:
+    // Letters and most numbers are this short: their text is kept in the
+    // entry itself, and only a longer one goes to the record's text buffer.
+    static constexpr int kShortText = 4;
     struct Entry
     {
         int type = 0;
@@ -64,9 +67,11 @@ private:
         int chain = 0;      // the children linked below it (none for a leaf)
         int flag = 0;       // a literal's special mark, a radical's shown index
         char sign = '+';
-        // A leaf's text, a function's name: a stretch of texts.
+        // A leaf's text, a function's name: in shortText (the rest zero)
+        // when it has at most kShortText characters, else a stretch of texts.
         int textStart = 0;
         int textLength = 0;
+        ushort shortText[kShortText] = {};
         bool operator==(const Entry &other) const;
     };
     struct Pool;
@@ -76,7 +81,9 @@ private:
     // characters, those of a record gone when there are any.
     void TakeRoom(std::size_t entryRoom, std::size_t textRoom);
     void Append(const Node_Object *node);
+    void AppendText(Entry &entry, const ushort *text, int length);
     void AppendText(Entry &entry, const QString &text);
+    const ushort *TextOf(const Entry &entry) const;
     bool TextIs(const Entry &entry, const QString &text) const;
     void Record(const Node_Object *node);
     void RecordUntidied(const Node_Object *node);
