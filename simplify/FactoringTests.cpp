@@ -60,21 +60,32 @@ bool SumNeedsFactoring(Node_Object *n, FactoringRules &rules)
     const bool manipulated =
         rules.context && rules.context->problem && rules.context->problem->manipulated;
 
-    const bool a = UnderRelationAtStage(n) && !IsExponentOrIndex(n);
-    const bool b = IsDive(p) && FractionIsReduced(p, rules);
-    bool c = false;
-    if (ParentChainIs(n, NodeType::Multiply, NodeType::Dive)) {
-        for (const Node_Object *child = n->firstChild; child && !c; child = child->next)
-            c = HasExpandableFactor(child, rules.context);
-    }
-    const bool d = IsBaseOfPowerOrRoot(n) || (IsMultiply(p) && IsBaseOfPowerOrRoot(p));
-    const bool e = IsMultiply(p) && IsPlus(p->parent) && p->parent->mark == NodeMark::Grouped &&
-                   FractionIsReduced(p->parent, rules);
-    const bool f = p && ((n->mark != NodeMark::Plain && p->mark != NodeMark::GroupedAlike) ||
-                         (manipulated && IsMultiply(p)));
-    const bool g = IsDenominator(n) && ContainsRoot(n);
-    const bool h = SumHasImaginaryPart(n);
+    // Any one reason to factor is enough, and none counts for a radical
+    // denominator or a sum with an imaginary part: the reasons that copy a
+    // fraction or walk the factors are asked last, and only when needed.
+    const auto wanted = [&]() {
+        if (UnderRelationAtStage(n) && !IsExponentOrIndex(n))
+            return true;
+        if (IsBaseOfPowerOrRoot(n) || (IsMultiply(p) && IsBaseOfPowerOrRoot(p)))
+            return true;
+        if (p && ((n->mark != NodeMark::Plain && p->mark != NodeMark::GroupedAlike) ||
+                  (manipulated && IsMultiply(p))))
+            return true;
+        if (IsDive(p) && FractionIsReduced(p, rules))
+            return true;
+        if (ParentChainIs(n, NodeType::Multiply, NodeType::Dive)) {
+            for (const Node_Object *child = n->firstChild; child; child = child->next) {
+                if (HasExpandableFactor(child, rules.context))
+                    return true;
+            }
+        }
+        return IsMultiply(p) && IsPlus(p->parent) && p->parent->mark == NodeMark::Grouped &&
+               FractionIsReduced(p->parent, rules);
+    };
+    const bool needed =
+        !(IsDenominator(n) && ContainsRoot(n)) && !SumHasImaginaryPart(n) && wanted();
 
+    // The mode is set after the tests, which read the rules as the caller left them.
     rules.mode = HasRootBelow(n) ? NodeMark::FirstFactoring : NodeMark::NoFactoringLeft;
-    return (a || b || c || d || e || f) && !g && !h;
+    return needed;
 }

@@ -22,6 +22,7 @@
 #include "solve/SolutionSet.h"
 #include "solve/SolveEquation.h"
 #include "solve/SolveScope.h"
+#include "solve/SystemTests.h"
 
 #include <memory>
 
@@ -214,13 +215,15 @@ void CanSolveFor(SolveScope &scope, Node_Object *system, const QString &names, b
         return;
     }
 
-    const QStringList listed = names.split(QLatin1Char(','));
+    // Only the first two names are asked for: the list is not split.
+    const QString firstName = NameAt(names, 0);
+    const QString secondName = NameAt(names, 1);
     plain = true;
     bool mixed = false;
     for (Node_Object *line = system->firstChild; line; line = line->next) {
         if (plain)
-            plain = VariableOccursPlainly(scope.context, listed.value(0), line) &&
-                    VariableOccursPlainly(scope.context, listed.value(1), line);
+            plain = VariableOccursPlainly(scope.context, firstName, line) &&
+                    VariableOccursPlainly(scope.context, secondName, line);
         if (line->type == NodeType::Equal)
             hasEquation = true;
         else if (line->Category() == NodeCategory::Relation)

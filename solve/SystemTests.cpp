@@ -51,7 +51,25 @@ void CollectNames(const Node_Object *node, QStringList &found)
 
 QString NameAt(const QString &names, int index)
 {
-    return names.section(QLatin1Char(','), index, index);
+    // The system solvers ask for a name at every step: the name is found
+    // where it stands, without the list of every name that section() makes.
+    // A name counted from the end is left to section().
+    if (index < 0)
+        return names.section(QLatin1Char(','), index, index);
+    int start = 0;
+    for (int skipped = 0; skipped < index; ++skipped) {
+        start = names.indexOf(QLatin1Char(','), start);
+        if (start < 0)
+            return QString();
+        ++start;
+    }
+    const int comma = names.indexOf(QLatin1Char(','), start);
+    const int length = (comma < 0 ? names.size() : comma) - start;
+    if (length > 0)
+        return names.mid(start, length);
+    // An empty name is an empty text, null only in a null list, as
+    // section() gives it.
+    return names.isNull() ? QString() : QString(QLatin1String(""));
 }
 
 bool VariablesWithinLimit(const Node_Object *system, int limit)

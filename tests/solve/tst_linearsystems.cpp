@@ -124,6 +124,9 @@ private slots:
     void substitutionKeepsChosenVariable();
     void explicitSecondEquationMovesFirst();
     void checkConfirmsAnswer();
+
+    void nameAtReadsOneName_data();
+    void nameAtReadsOneName();
 };
 
 void LinearSystemsTest::initTestCase()
@@ -447,6 +450,43 @@ void LinearSystemsTest::checkConfirmsAnswer()
     QCOMPARE(harness->Line(), ParsedText(QStringLiteral("0=0;0=0")));
     QCOMPARE(harness->problem.pendingMessage, int(kOriginalSolutionValid));
     QCOMPARE(harness->Faults(), QString());
+}
+
+// The solvers read the names of a solve-for list one at a time; a name
+// past the end is a null text, an empty one an empty text.
+void LinearSystemsTest::nameAtReadsOneName_data()
+{
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("null");
+    QTest::newRow("only name") << "x" << 0 << "x" << false;
+    QTest::newRow("first of three") << "x,y,z" << 0 << "x" << false;
+    QTest::newRow("middle") << "x,y,z" << 1 << "y" << false;
+    QTest::newRow("last") << "x,y,z" << 2 << "z" << false;
+    QTest::newRow("long names") << "ab,cd" << 1 << "cd" << false;
+    QTest::newRow("counted from the end") << "x,y,z" << -1 << "z" << false;
+    QTest::newRow("past the end") << "x,y" << 2 << "" << true;
+    QTest::newRow("far past the end") << "x,y" << 7 << "" << true;
+    QTest::newRow("empty list") << "" << 0 << "" << false;
+    QTest::newRow("null list") << QString() << 0 << "" << true;
+    QTest::newRow("empty name") << "x,,z" << 1 << "" << false;
+    QTest::newRow("empty last name") << "x," << 1 << "" << false;
+}
+
+void LinearSystemsTest::nameAtReadsOneName()
+{
+    QFETCH(QString, names);
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QFETCH(bool, null);
+    const QString read = NameAt(names, index);
+    QCOMPARE(read, name);
+    QCOMPARE(read.isNull(), null);
+    // The same as the list's own section, null or not.
+    const QString section = names.section(QLatin1Char(','), index, index);
+    QCOMPARE(read, section);
+    QCOMPARE(read.isNull(), section.isNull());
 }
 
 QTEST_MAIN(LinearSystemsTest)
