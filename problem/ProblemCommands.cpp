@@ -564,13 +564,33 @@ void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int belo
     stateAtWaiting.emplace(problem, StepStateKeeper::ResultForRun::None);
 }
 
+WizardSolveOptions WizardSolveOptions::InArithmeticOf(const Data &problem)
+{
+    WizardSolveOptions options;
+    options.numeric = problem.realArithmetic;
+    return options;
+}
+
+WizardSolveOptions WizardSolveOptions::LikeContext(const StepContext &context)
+{
+    WizardSolveOptions options;
+    options.numeric = context.numeric;
+    options.explain = context.explain;
+    options.purpose = context.purpose;
+    options.referenceTree = context.referenceTree;
+    return options;
+}
+
 bool ProblemCommands::SolveWizardLine(Tree_Object *line, const WizardSolveOptions &options)
 {
     if (!line)
         return false;
     if (options.quadraticMethod)
         problem.quadraticMethod = *options.quadraticMethod;
+    if (options.solveNotCheck)
+        problem.checkMode = false;
     StepContext context(&problem, false, options.numeric, &RunStepPass);
+    context.explain = options.explain;
     context.purpose = options.purpose;
     context.referenceTree = options.referenceTree;
     line->root = RunStepPass(context, line->root);

@@ -21,7 +21,15 @@ Node_Object *ConversionTarget(Tree_Object *source, Tree_Object *line);
 // command's pass does.
 struct WizardSolveOptions
 {
+    // The options of a plain solving pass in the problem's own arithmetic.
+    static WizardSolveOptions InArithmeticOf(const Data &problem);
+    // A solving pass as context runs it (its arithmetic, explanations,
+    // purpose and reference), whatever context would graph.
+    static WizardSolveOptions LikeContext(const StepContext &context);
+
     bool numeric = false; // Real arithmetic
+    // A trial that only asks whether the line would change records no steps.
+    bool explain = true;
     StepPurpose purpose = StepPurpose::Simplify;
     // The relation the solver's test points and checks go back to, in place
     // of the problem's first line (which holds the wizard's definition).
@@ -31,6 +39,9 @@ struct WizardSolveOptions
     // A pass that leaves the problem a result ends the solution: the problem
     // enters check mode, so no check by substitution follows.
     bool resultEndsSolution = false;
+    // The solver's check of an earlier answer is no step of the wizard: the
+    // pass leaves check mode first and solves the line.
+    bool solveNotCheck = false;
 };
 
 // One run of a command on a problem: made for the command and gone with it.

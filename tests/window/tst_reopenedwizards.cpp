@@ -1,13 +1,15 @@
-// A wizard worksheet saved and opened again offers what it offered before it was saved: the window
-// as start-up builds it, the topic started from the chooser, its boxes filled or its line typed,
-// Solve step pressed to the end, then Save and Open; the step and solve actions and the editing
-// tool bars stand as they stood (off on a column-arithmetic page, which takes no typing).
-#include "app/PackageValues.h"
+// A wizard worksheet saved and opened again holds the lines it held and offers what it offered
+// before it was saved: the window as start-up builds it, the topic started from the chooser, its
+// boxes filled or its line typed, Solve step pressed to the end, then Save and Open; the lines come
+// back with their texts, shown or hidden as they were, and the step and solve actions and the
+// editing tool bars stand as they stood (off on a column-arithmetic page, which takes no typing).
 #include "document/Paper.h"
 #include "expr/Data.h"
-#include "support/AnswerLines.h"
+#include "expr/Tree_Object.h"
+#include "support/AnswerText.h"
 #include "support/GraphWindows.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/ProgramPackages.h"
 #include "support/TestSupport.h"
 #include "support/TopicChooser.h"
 #include "support/WizardBoxes.h"
@@ -77,6 +79,21 @@ void Type(Paper *page, const QString &keys)
     }
 }
 
+// The page's lines as the user sees them and as the next command takes
+// them: each line's text with whether it is shown and its step level, then
+// whether the problem holds a finished answer (check mode).
+QStringList Lines(const Paper *page)
+{
+    QStringList lines;
+    for (const auto &line : page->data->lines)
+        lines << QStringLiteral("%1 [%2, level %3]")
+                     .arg(line->root ? AnswerText::Write(line->root) : QString(),
+                          line->visible ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                     .arg(line->stepLevel);
+    lines << QStringLiteral("check mode %1").arg(page->data->checkMode ? 1 : 0);
+    return lines;
+}
+
 // A right triangle's choice of what to find: the first quantity offered.
 bool ChooseFirstOffered(WizardObject *wizard)
 {
@@ -126,14 +143,10 @@ void TestReopenedWizards::initTestCase()
     QVERIFY(settingsDir.isValid());
     QVERIFY(folder.isValid());
     TestSupport::IsolateUserSettings(settingsDir.path());
-    PackageValues().clear();
-    for (const char *name :
-         {"toolbar/standard", "toolbar/editor", "toolbar/math", "toolbar/advanced", "action/Wizard",
-          "action/Solve", "action/SolveAll", "action/Explain", "action/Visibility", "action/Print",
-          "action/Save", "wizard/circle", "wizard/line", "wizard/parabola", "wizard/basicops",
-          "wizard/statistics", "wizard/prealgebra", "wizard/geometry", "type/Root"})
-        PackageValues()[QLatin1String(name)] = true;
-    AnswerLines::EnableAllTypes();
+    // The packages the program starts with: they shape the chooser's
+    // chapters and what the solver may do (a trinomial's zeros, for one).
+    QString error;
+    QVERIFY2(TestSupport::LoadProgramPackages(&error), qPrintable(error));
 }
 
 void TestReopenedWizards::cleanup()
@@ -191,6 +204,12 @@ void TestReopenedWizards::reopenedPageOffersWhatItOffered_data()
         << "Calculate percentages" << QStringList{"20", "50"} << "" << 0;
     QTest::newRow("right triangle, solved")
         << "Solve right triangles" << QStringList{"3", "4"} << "" << 0;
+    QTest::newRow("domain of 1/(x - 2), solved")
+        << "Find the domain of a function" << QStringList{} << "f(x)=1/(x-2" << 0;
+    QTest::newRow("domain of 1/(x - 2), two steps")
+        << "Find the domain of a function" << QStringList{} << "f(x)=1/(x-2" << 2;
+    QTest::newRow("domain over a trinomial that factors, solved")
+        << "Find the domain of a function" << QStringList{} << "f(x)=1/(x^2{Right}-5x+6" << 0;
     // clang-format on
 }
 
@@ -224,7 +243,7 @@ void TestReopenedWizards::reopenedPageOffersWhatItOffered()
     if (presses >= 0)
         QVERIFY(page->data->lines.size() > 1);
     const QStringList before = Offered(*window);
-    const size_t lineCount = page->data->lines.size();
+    const QStringList lines = Lines(page);
 
     // A press past the end may say that nothing is left to do; from here on
     // nothing is said.
@@ -242,7 +261,7 @@ void TestReopenedWizards::reopenedPageOffersWhatItOffered()
     window->OpenFile(file, QString(), QString(), false);
     Paper *again = window->CurrentPage();
     QVERIFY(again && again->wizard);
-    QCOMPARE(again->data->lines.size(), lineCount);
+    QCOMPARE(Lines(again), lines);
     QCOMPARE(Offered(*window), before);
     QCOMPARE(recorder.texts(), QStringList());
     window->saved = true;

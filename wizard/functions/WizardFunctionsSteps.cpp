@@ -882,8 +882,8 @@ void WizardFunctions::InverseStep(Tree_Object *line, StepContext *context)
         finished = true;
         return;
     }
-    context->changed = false;
-    line->root = RunStepPass(*context, line->root);
+    context->changed = ProblemCommands(*context->problem)
+                           .SolveWizardLine(line, WizardSolveOptions::LikeContext(*context));
     if (context->changed || !context->explain)
         return;
     // The solved inverse is no answer to check; its kept copy goes with the state.
@@ -972,9 +972,9 @@ void WizardFunctions::SwapInverseVariable(Tree_Object *line)
 
 void WizardFunctions::RelationVerdictStep(Tree_Object *line, StepContext *context)
 {
-    context->changed = false;
-    if (!problem->checkMode)
-        line->root = RunStepPass(*context, line->root);
+    context->changed = !problem->checkMode &&
+                       ProblemCommands(*context->problem)
+                           .SolveWizardLine(line, WizardSolveOptions::LikeContext(*context));
     if (context->changed || !context->explain)
         return;
     finished = true;

@@ -488,9 +488,9 @@ void WizardCircle::SolveLinearPair()
     }
     problem->SetResultTree(nullptr, true);
     problem->SetSolveFor(QStringLiteral("a,b"));
-    problem->checkMode = false;
-    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
-    line->root = RunStepPass(context, line->root);
+    WizardSolveOptions options = WizardSolveOptions::InArithmeticOf(*problem);
+    options.solveNotCheck = true;
+    const bool changed = ProblemCommands(*problem).SolveWizardLine(line.get(), options);
     system = line->root;
     if (third) {
         if (system->type != NodeType::Forest) {
@@ -502,7 +502,7 @@ void WizardCircle::SolveLinearPair()
         AppendChild(system, third);
     }
     Node_Object::SetOwnerRecursive(line.get(), line->root);
-    if (context.changed) {
+    if (changed) {
         AppendStageLine(line.release(), true);
         return;
     }
@@ -559,13 +559,13 @@ void WizardCircle::SolveRadius()
         // that of a whole line, and its steps go to the new line.
         Node_Object *row = Unlinked(system->lastChild);
         Tree_Object alone(0, 0, line->style, line->host, row);
-        StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
         // At level All the solver leaves the roots of both sides unfinished
         // ((√5)^2 = (√(r^2))^2), which the next pass turns back into 5 = r^2:
         // the radius is solved with the clean-up of the levels below.
         {
             StepFieldKeeper level(problem->visibilityLevel, std::min(problem->visibilityLevel, 2));
-            alone.root = RunStepPass(context, alone.root);
+            ProblemCommands(*problem).SolveWizardLine(&alone,
+                                                      WizardSolveOptions::InArithmeticOf(*problem));
         }
         Node_Object *result = alone.root;
         alone.root = nullptr;

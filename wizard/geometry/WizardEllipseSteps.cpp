@@ -7,6 +7,7 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
 #include "wizard/InputBox.h"
@@ -307,15 +308,17 @@ void WizardEllipse::SimplifyStep(Tree_Object *&step, StepContext *context)
     // The stages move on only in a real pass: the trial pass that decides a
     // line's visibility must leave them where they are.
     const bool real = context->explain;
+    // The solver's own check of its answer is no part of this solution.
+    WizardSolveOptions solving;
+    solving.numeric = context->numeric;
+    solving.explain = context->explain;
+    solving.solveNotCheck = true;
     for (int round = 0; round < 5; ++round) {
         switch (stage) {
         case 0: { // solve the focal-distance equation for a
-            // The solver's own check of its answer is no part of this solution.
-            problem->checkMode = false;
             problem->SetSolveFor(QStringLiteral("a"));
-            step->root = RunStepPass(local, step->root);
-            context->changed = local.changed;
-            if (local.changed)
+            context->changed = ProblemCommands(*problem).SolveWizardLine(step, solving);
+            if (context->changed)
                 return;
             const bool numberRight =
                 step->root->lastChild && step->root->lastChild->type == NodeType::Value;
@@ -340,18 +343,16 @@ void WizardEllipse::SimplifyStep(Tree_Object *&step, StepContext *context)
             return;
         }
         case 2: { // solve the relation for b
-            problem->checkMode = false;
             problem->SetResultTree(nullptr, true);
             problem->SetSolveFor(QStringLiteral("b"));
-            step->root = RunStepPass(local, step->root);
-            context->changed = local.changed;
+            context->changed = ProblemCommands(*problem).SolveWizardLine(step, solving);
             const bool numberRight =
                 step->root->lastChild && step->root->lastChild->type == NodeType::Value;
-            if (numberRight && real && local.changed) {
+            if (numberRight && real && context->changed) {
                 stage = 3;
                 return;
             }
-            if (local.changed)
+            if (context->changed)
                 return;
             if (!numberRight && RightSidePass(step, local)) {
                 context->changed = true;

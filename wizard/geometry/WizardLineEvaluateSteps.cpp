@@ -1,6 +1,6 @@
 // The point-finding steps of the line wizard: the intercepts (topics 6 and 7) and the points of a
 // line given one coordinate (topic 15), one substitution or solving pass at a time.
-#include "solve/StepPass.h"
+#include "problem/ProblemCommands.h"
 #include "wizard/geometry/WizardLine.h"
 
 #include "expr/BusyGuard.h"
@@ -36,7 +36,8 @@ bool WizardLine::SolvingPass(StepContext *context, Tree_Object *line, const QStr
 {
     BusyGuard busy(*problem, true);
     problem->SetSolveFor(variable);
-    line->root = RunStepPass(*context, line->root);
+    context->changed = ProblemCommands(*context->problem)
+                           .SolveWizardLine(line, WizardSolveOptions::LikeContext(*context));
     return context->changed;
 }
 

@@ -8,8 +8,8 @@
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/StepContext.h"
-#include "solve/StepPass.h"
 #include "wizard/InputBox.h"
 #include "wizard/RunStepsToEnd.h"
 #include "wizard/WizardData.h"
@@ -395,10 +395,10 @@ void WizardPreAlgebraConvertUnits::SimplifyStep(Tree_Object *&step, StepContext 
         return;
     // The product is evaluated in real arithmetic, whatever the problem's
     // setting; a trial pass stays without explanations.
-    StepContext pass(context->problem, false, true, context->stepPass);
-    pass.explain = context->explain;
-    step->root = RunStepPass(pass, step->root);
-    context->changed = pass.changed;
+    WizardSolveOptions evaluation;
+    evaluation.numeric = true;
+    evaluation.explain = context->explain;
+    context->changed = ProblemCommands(*context->problem).SolveWizardLine(step, evaluation);
 }
 
 void WizardPreAlgebraConvertUnits::AddConversionExplanation(Tree_Object *line)

@@ -6,8 +6,8 @@
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/StepContext.h"
-#include "solve/StepPass.h"
 #include "wizard/InputBox.h"
 #include "wizard/RunStepsToEnd.h"
 #include "wizard/geometry/ConicTrees.h"
@@ -102,10 +102,8 @@ void WizardPreAlgebra::SimplifyStep(Tree_Object *&step, StepContext *context)
     }
     // The trial pass that decides a line's visibility may ask for a
     // graphing step; these lines are only simplified and solved.
-    StepContext pass(*context);
-    pass.graph = false;
-    step->root = RunStepPass(pass, step->root);
-    context->changed = pass.changed;
+    context->changed = ProblemCommands(*context->problem)
+                           .SolveWizardLine(step, WizardSolveOptions::LikeContext(*context));
 }
 
 // --- The first line ------------------------------------------------------------------------------

@@ -10,10 +10,10 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
-#include "solve/StepPass.h"
 #include "wizard/InputBox.h"
 #include "wizard/RunStepsToEnd.h"
 #include "wizard/WizardData.h"
@@ -272,8 +272,7 @@ void WizardGeometryTrigonometry::SimplifyStep(Tree_Object *&line, StepContext *c
         return;
     // The page's trial of a finished line asks for a graphing pass; this
     // wizard only ever simplifies.
-    StepContext pass(*context);
-    pass.graph = false;
-    line->root = RunStepPass(pass, line->root);
-    context->changed = context->changed || pass.changed;
+    const bool changed = ProblemCommands(*context->problem)
+                             .SolveWizardLine(line, WizardSolveOptions::LikeContext(*context));
+    context->changed = context->changed || changed;
 }
