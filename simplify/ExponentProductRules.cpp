@@ -25,20 +25,20 @@ bool IsExponentOfExponentialEquation(const Node_Object *power, const Node_Object
            IsPowerInFractionOfEquation(exponent);
 }
 
-// The part a product faces across its fraction: the other part of the
-// fraction it is a part of; for a numerator of a fraction that is itself a
-// numerator, the outer denominator, or that denominator's numerator when it
-// is a fraction, ((A·S)/B)/(S/C), where S cancels too.
+// The part a numerator faces across its fraction: the denominator; for a
+// numerator of a fraction that is itself a numerator, the outer denominator, or that denominator's
+// numerator when it is a fraction, ((A·S)/B)/(S/C), where S cancels too.
 std::vector<Node_Object *> FacingParts(Node_Object *product)
 {
     std::vector<Node_Object *> parts;
     Node_Object *fraction = product->parent;
-    if (!IsDive(fraction) || fraction->childCount != 2)
+    // A denominator is multiplied out as it stands: a rationalised one
+    // holds its multiplier on purpose.
+    if (!IsDive(fraction) || fraction->childCount != 2 || fraction->firstChild != product)
         return parts;
-    parts.push_back(fraction->firstChild == product ? fraction->lastChild : fraction->firstChild);
+    parts.push_back(fraction->lastChild);
     Node_Object *outer = fraction->parent;
-    if (fraction->firstChild == product && IsDive(outer) && outer->childCount == 2 &&
-        outer->firstChild == fraction) {
+    if (IsDive(outer) && outer->childCount == 2 && outer->firstChild == fraction) {
         Node_Object *below = outer->lastChild;
         parts.push_back(IsDive(below) ? below->firstChild : below);
     }
@@ -81,7 +81,7 @@ bool SharesSumWithFacingPart(Node_Object *product)
         Node_Object *inner = ThroughBracket(part);
         for (Node_Object *factor = product->firstChild; factor; factor = factor->next) {
             Node_Object *sum = ThroughBracket(factor);
-            if (!IsPlus(sum))
+            if (!IsPlus(sum) || HoldsSumWithConjugate(product, sum))
                 continue;
             if (EqualTreesUnsigned(sum, inner))
                 return true;
