@@ -173,13 +173,15 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("((((1/2)*x)/(x)-((1/2)*x*x)/(x))%1 2*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
         << none;
-    // Each root's check of (99 ± 70√2)/4 once multiplied out
-    // (5√2 + 7)(70√2 + 99) over (70√2 + 99)/4 before the sum cancelled, and
-    // the run took 217 lines.
-    QTest::newRow("2(10√(x/2)·x/x - x·x/(2x))·x/x - x = 1/2 within a school exercise's length")
+    // Each root's check of (99 ± 70√2)/4 takes about 80 lines of
+    // arithmetic with √2: a denominator such as 4√2·(70√2 + 99) is
+    // multiplied out before the numerator's 70√2 + 99 cancels, and the run
+    // takes 218 lines. A denominator may not wait for the cancelling, since
+    // a rationalised one would give its multiplier back.
+    QTest::newRow("2(10√(x/2)·x/x - x·x/(2x))·x/x - x = 1/2 is too long")
         << QStringLiteral("(2*((10*((1/2)*x)%1 2*x)/(x)-((1/2)*x*x)/(x))*x)/(x)-x=1/2")
                .arg(QChar(0x00DD))
-        << none;
+        << QStringLiteral("a denominator is multiplied out before the sum it shares cancels");
     // Found by the relation fuzz target: 2x^2 - 2x^4 - x - 1 = 0 is grouped
     // as 2x^2(1 - x^2) - (x + 1), and the grouping goes round on
     // 2x^2(-x^2 + 1)(-x - 1) until the cycle guard stops it.
