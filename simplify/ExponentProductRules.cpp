@@ -4,12 +4,15 @@
 
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/edit/EqualTrees.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/ExpansionRules.h"
 #include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
+
+#include <vector>
 
 namespace {
 
@@ -20,6 +23,76 @@ bool IsExponentOfExponentialEquation(const Node_Object *power, const Node_Object
            ParentChainIs(power, NodeType::Multiply, NodeType::Equal) ||
            ParentChainIs(power, NodeType::Dive, NodeType::Equal) ||
            IsPowerInFractionOfEquation(exponent);
+}
+
+// The part a numerator faces across its fraction: the denominator; for a
+// numerator of a fraction that is itself a numerator, the outer denominator, or that denominator's
+// numerator when it is a fraction, ((A·S)/B)/(S/C), where S cancels too.
+std::vector<Node_Object *> FacingParts(Node_Object *product)
+{
+    std::vector<Node_Object *> parts;
+    Node_Object *fraction = product->parent;
+    // A denominator is multiplied out as it stands: a rationalised one
+    // holds its multiplier on purpose.
+    if (!IsDive(fraction) || fraction->childCount != 2 || fraction->firstChild != product)
+        return parts;
+    parts.push_back(fraction->lastChild);
+    Node_Object *outer = fraction->parent;
+    if (IsDive(outer) && outer->childCount == 2 && outer->firstChild == fraction) {
+        Node_Object *below = outer->lastChild;
+        parts.push_back(IsDive(below) ? below->firstChild : below);
+    }
+    return parts;
+}
+
+// a + b and a − b, two-term sums whose last terms differ in sign only.
+bool AreConjugateSums(Node_Object *first, Node_Object *second)
+{
+    if (!IsPlus(first) || !IsPlus(second) || first->childCount != 2 || second->childCount != 2 ||
+        first->firstChild->sign != second->firstChild->sign ||
+        first->lastChild->sign == second->lastChild->sign)
+        return false;
+    return EqualTrees(first->firstChild, second->firstChild) &&
+           EqualTreesUnsigned(first->lastChild, second->lastChild);
+}
+
+// The part is a product that holds sum and, beside it, its conjugate: a
+// denominator just rationalised, (a + b)(a − b), whose multiplier must not
+// cancel again before the difference of squares is made.
+bool HoldsSumWithConjugate(Node_Object *part, Node_Object *sum)
+{
+    bool equal = false;
+    bool conjugate = false;
+    for (Node_Object *factor = IsMultiply(part) ? part->firstChild : nullptr; factor;
+         factor = factor->next) {
+        Node_Object *inner = ThroughBracket(factor);
+        equal = equal || EqualTreesUnsigned(sum, inner);
+        conjugate = conjugate || AreConjugateSums(sum, inner);
+    }
+    return equal && conjugate;
+}
+
+// A bracketed sum factor of the product is the part it faces, or a factor
+// of it: the fraction cancels it, S·S/S → S, which multiplying out first
+// would hide in a longer sum.
+bool SharesSumWithFacingPart(Node_Object *product)
+{
+    for (Node_Object *part : FacingParts(product)) {
+        Node_Object *inner = ThroughBracket(part);
+        for (Node_Object *factor = product->firstChild; factor; factor = factor->next) {
+            Node_Object *sum = ThroughBracket(factor);
+            if (!IsPlus(sum) || HoldsSumWithConjugate(product, sum))
+                continue;
+            if (EqualTreesUnsigned(sum, inner))
+                return true;
+            if (!IsMultiply(inner) || HoldsSumWithConjugate(inner, sum))
+                continue;
+            for (Node_Object *other = inner->firstChild; other; other = other->next)
+                if (EqualTreesUnsigned(sum, ThroughBracket(other)))
+                    return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -65,7 +138,7 @@ void ExpandRadicalProducts(NodeSimplifier &simplifier, Node_Object *&product, bo
     }
     const bool expand = sumsWithRoot > 1 || (sumsWithRoot == 1 && othersWithRoot > 0) ||
                         (anySum && ContainsImaginaryUnit(product));
-    if (!expand)
+    if (!expand || SharesSumWithFacingPart(product))
         return;
     ExpansionRules expansion(simplifier.context);
     ExpandTerm(expansion, product, changed);

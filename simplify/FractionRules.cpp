@@ -10,6 +10,7 @@
 #include "expr/NodeMarks.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Value_Object.h"
@@ -448,8 +449,7 @@ void ReduceFraction(FractionRules &rules, Node_Object *&fraction, bool &changed)
     // stand; they are copied only when there is a factor to divide out.
     bool found = false;
     Node_Object *common = CommonFactorOfChildren(rules.factoringRules, fraction, &found);
-    bool divided = common && !IsPositiveOne(common) && !IsZero(common);
-    if (!divided) {
+    if (!common || IsPositiveOne(common) || IsZero(common)) {
         Node_Object::DeleteSubtree(common);
         return;
     }
@@ -462,6 +462,20 @@ void ReduceFraction(FractionRules &rules, Node_Object *&fraction, bool &changed)
     } else {
         factors.push_back(common);
     }
+    // The search matches each factor of one part on its own, so a factor
+    // the other part holds once may be found twice: (S·S)/(2S) shares S·S.
+    // Such a repeat is left out when the parts no longer both hold it, and
+    // the explanation names what was divided; any other factor that does
+    // not divide both parts leaves the fraction as it is.
+    Node_Object *taken = NodeBuilder::Operator(NodeType::Multiply, line);
+    const auto repeatsTaken = [taken](Node_Object *factor) {
+        for (Node_Object *done = taken->firstChild; done; done = done->next)
+            if (EqualTrees(done, factor))
+                return true;
+        return false;
+    };
+    bool divided = true;
+    bool skipped = false;
     for (Node_Object *factor : factors) {
         // p^k goes out one p at a time: the parts may hold p^2·p. A part
         // that holds p to a fractional power gives up p^k at once
@@ -469,18 +483,40 @@ void ReduceFraction(FractionRules &rules, Node_Object *&fraction, bool &changed)
         // exponent 7/3 − 1 that the next p cannot divide.
         const bool primePower = IsPower(factor) && IsValue(factor->firstChild) &&
                                 IsValue(factor->lastChild) && factor->lastChild->sign == '+';
-        if (primePower && DivideBothAtOnce(numerator, denominator, factor))
+        if (primePower && DivideBothAtOnce(numerator, denominator, factor)) {
+            AppendChild(taken, DetachedCopy(factor));
             continue;
+        }
         const int times = primePower ? static_cast<int>(ValueOf(factor->lastChild)) : 1;
         const Node_Object *divisor = primePower ? factor->firstChild : factor;
-        for (int i = 0; i < times && i < kMostPrimeFactors && divided; ++i)
-            divided = DivideOutFactor(numerator, divisor) && DivideOutFactor(denominator, divisor);
+        for (int i = 0; i < times && i < kMostPrimeFactors; ++i) {
+            if (DivideBothAtOnce(numerator, denominator, divisor)) {
+                AppendChild(taken, DetachedCopy(divisor));
+                continue;
+            }
+            divided = repeatsTaken(const_cast<Node_Object *>(divisor));
+            skipped = true;
+            break;
+        }
+        if (!divided)
+            break;
     }
-    if (!divided) {
+    if (!divided || taken->childCount == 0) {
         Node_Object::DeleteSubtree(common);
+        Node_Object::DeleteSubtree(taken);
         Node_Object::DeleteSubtree(numerator);
         Node_Object::DeleteSubtree(denominator);
         return;
+    }
+    if (skipped) {
+        Node_Object::DeleteSubtree(common);
+        common = taken;
+        if (taken->childCount == 1) {
+            common = Unlinked(taken->firstChild);
+            Node_Object::DeleteSubtree(taken);
+        }
+    } else {
+        Node_Object::DeleteSubtree(taken);
     }
     // A divided factor may leave an exponent to work out (2·x^(1 − 1/2)),
     // which a part marked done as a whole would hide from the next pass.

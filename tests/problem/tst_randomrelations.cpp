@@ -165,14 +165,23 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("1/x - x/2 <= 1/2 keeps its bounds") << "1/x-x/2<=1/2" << none;
     QTest::newRow("1/x - x/2 >= 1/2 keeps its bounds") << "1/x-x/2>=1/2" << none;
     // Found by the relation fuzz target: the answer x = √5 - 2 is right, but
-    // each root's check splits √((5√5 - 11)/(2(√5 - 2))) over its fraction
-    // before the fraction of numbers under it is reduced to (3 - √5)/2,
-    // which would denest to (√5 - 1)/2; the quotient of nested radicals is
-    // then multiplied out, and the run takes 209 lines.
-    QTest::newRow("found: √(x/(2x) - x·x/(2x))·x/x - x·x/(2x) = 1/2 is too long")
+    // each root's check multiplied out (√5 - 2)·(√5 - 2) over 2(√5 - 2)
+    // before the fraction cancelled the sum, split the root of the
+    // (5√5 - 11)/(2(√5 - 2)) left under it, and took 209 lines. The sum now
+    // cancels first, and the root of (3 - √5)/2 denests to (√5 - 1)/2.
+    QTest::newRow("found: √(x/(2x) - x·x/(2x))·x/x - x·x/(2x) = 1/2 ends at x = √5 - 2")
         << QStringLiteral("((((1/2)*x)/(x)-((1/2)*x*x)/(x))%1 2*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
-        << QStringLiteral("the root is split over a fraction of radical sums before it is reduced");
+        << none;
+    // Each root's check of (99 ± 70√2)/4 takes about 80 lines of
+    // arithmetic with √2: a denominator such as 4√2·(70√2 + 99) is
+    // multiplied out before the numerator's 70√2 + 99 cancels, and the run
+    // takes 218 lines. A denominator may not wait for the cancelling, since
+    // a rationalised one would give its multiplier back.
+    QTest::newRow("2(10√(x/2)·x/x - x·x/(2x))·x/x - x = 1/2 is too long")
+        << QStringLiteral("(2*((10*((1/2)*x)%1 2*x)/(x)-((1/2)*x*x)/(x))*x)/(x)-x=1/2")
+               .arg(QChar(0x00DD))
+        << QStringLiteral("a denominator is multiplied out before the sum it shares cancels");
     // Found by the relation fuzz target: 2x^2 - 2x^4 - x - 1 = 0 is grouped
     // as 2x^2(1 - x^2) - (x + 1), and the grouping goes round on
     // 2x^2(-x^2 + 1)(-x - 1) until the cycle guard stops it.

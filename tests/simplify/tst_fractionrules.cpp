@@ -59,6 +59,19 @@ void FractionRulesTest::steps_data()
     QTest::newRow("negative sum numerator")
         << "+Dive(+Plus(-Literal a, -Literal b), +Literal c)" << tree
         << "-Dive(+Plus(+Literal a, +Literal b), +Literal c)" << "FractionSigns";
+    // A sum of numbers with a radical that both parts hold cancels before
+    // the product around it is multiplied out; a sum the search finds twice
+    // in one part and once in the other goes out once.
+    const QString sum = QStringLiteral("(5%1 2-2)").arg(QChar(0x00DD));
+    const QString halfSum = QStringLiteral("+Dive(+Plus(+Root/hidden(+Value 5, +Value 2), -Value 2), +Value 2)");
+    QTest::newRow("(√5 - 2)(√5 - 2)/(2(√5 - 2)) cancels √5 - 2 once")
+        << QStringLiteral("(%1*%1)/(2*%1)").arg(sum) << typed << halfSum << "ReduceFraction";
+    QTest::newRow("((√5 - 2)(√5 - 2)/2)/(√5 - 2) cancels before multiplying out")
+        << QStringLiteral("((%1*%1)/2)/%1").arg(sum) << typed << halfSum << "ReduceFraction";
+    QTest::newRow("((5√2 + 7)(70√2 + 99)/4)/((70√2 + 99)/4) is 5√2 + 7")
+        << QStringLiteral("((5*2%1 2+7)*(70*2%1 2+99)/4)/((70*2%1 2+99)/4)").arg(QChar(0x00DD))
+        << typed << "+Plus(+Multiply(+Value 5, +Root/hidden(+Value 2, +Value 2)), +Value 7)"
+        << "ReduceFraction";
     // clang-format on
 }
 
