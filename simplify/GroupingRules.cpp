@@ -266,22 +266,39 @@ void FlattenTerm(NodeSimplifier &simplifier, Node_Object *term)
     RemoveProductParentheses(simplifier, term, flattened);
 }
 
-// --- The order tests, each on a grouped copy --------------------------------
-
-// 2+2: each pair factored (a common factor, or a difference or sum of
-// powers), then the pairs share a common factor.
-bool TestTwoTwoOrder(FactoringRules &rules, const Node_Object *sum, const QString &order)
+// Each pair of a 2+2 grouping factored to its end: its common factor, and
+// a difference or sum of powers behind it (2x^2 - 2x^4 → 2x^2·(1 - x)·(1 +
+// x)), or the pair as a difference or sum of powers; then the signs of the
+// pairs matched.
+void FactorPairsThrough(FactoringRules &rules, Node_Object *grouped)
 {
-    Node_Object *copy = MakeGroupedCopy(rules, sum, order, QStringLiteral("22"));
     NodeSimplifier simplifier(rules.context);
     for (int group = 0; group < 2; ++group) {
-        Node_Object *bracket = ChildAt(copy, group);
+        Node_Object *bracket = ChildAt(grouped, group);
         Node_Object *content = bracket->firstChild;
         if (IsPlus(content) && FactorGroupAsPowerDifference(rules, content))
             FlattenTerm(simplifier, UnwrapGroup(bracket));
     }
-    MatchGroupSigns(rules, copy);
-    const bool found = QuietTakeOutGCF(rules, copy) && IsMultiply(copy);
+    MatchGroupSigns(rules, grouped);
+}
+
+// The groups of the sum have a common factor to take out, asked of a copy.
+bool GroupsShareFactor(FactoringRules &rules, const Node_Object *grouped)
+{
+    Node_Object *copy = DetachedCopy(grouped);
+    const bool shared = QuietTakeOutGCF(rules, copy) && IsMultiply(copy);
+    Node_Object::DeleteSubtree(copy);
+    return shared;
+}
+
+// --- The order tests, each on a grouped copy --------------------------------
+
+// 2+2: each pair factored through, then the pairs share a common factor.
+bool TestTwoTwoOrder(FactoringRules &rules, const Node_Object *sum, const QString &order)
+{
+    Node_Object *copy = MakeGroupedCopy(rules, sum, order, QStringLiteral("22"));
+    FactorPairsThrough(rules, copy);
+    const bool found = GroupsShareFactor(rules, copy);
     Node_Object::DeleteSubtree(copy);
     return found;
 }
@@ -474,6 +491,7 @@ void FactorGroupsOfFour(FactoringRules &rules, Node_Object *&sum, bool &changed)
     RewriteStep step(context, sum, "FactorGroupsOfFour", kGroupingLevel);
     Node_Object *grouped = MakeGroupedCopy(rules, sum, Identity(sum->childCount),
                                            twoTwo ? QStringLiteral("22") : QStringLiteral("31"));
+    bool shared = true;
     {
         QuietGrouping quiet(context);
         const bool saved = context.SuspendExplain();
@@ -489,10 +507,29 @@ void FactorGroupsOfFour(FactoringRules &rules, Node_Object *&sum, bool &changed)
             else
                 FactorGroupByDispatcher(rules, grouped->lastChild, kSecondGroupLimit);
             MatchGroupSigns(rules, grouped);
+            // The group loops stop at a pair's common factor; where the
+            // factor the pairs share lies behind it, as the order test found
+            // it, the pairs are factored through as the test did. Left at
+            // 2x^2·(-x^2 + 1) + (-x - 1) the groups share nothing, and the
+            // next pass multiplies them out into the four terms again.
+            if (!GroupsShareFactor(rules, grouped)) {
+                Node_Object::DeleteSubtree(grouped);
+                grouped =
+                    MakeGroupedCopy(rules, sum, Identity(sum->childCount), QStringLiteral("22"));
+                FactorPairsThrough(rules, grouped);
+                shared = GroupsShareFactor(rules, grouped);
+            }
         } else {
             UnwrapGroup(grouped->lastChild);
         }
         context.ResumeExplain(saved);
+    }
+    // Groups that share no factor are not offered: the sum stays as it
+    // was and the chain goes on past the grouping.
+    if (!shared) {
+        Node_Object::DeleteSubtree(grouped);
+        sum->mark = NodeMark::TryConstantGroup;
+        return;
     }
     changed = true;
     grouped->mark = NodeMark::Grouped;

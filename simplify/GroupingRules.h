@@ -19,6 +19,8 @@ class Node_Object;
 // none: state 31. Not four terms: state 15.
 void RearrangeTwoTwo(FactoringRules &rules, Node_Object *&sum, bool &changed);
 // States 12 and 13: grouped 2+2 or 3+1 and the groups factored; state 14.
+// Pairs are factored as far as their shared factor lies; pairs that share
+// none are not grouped (state 31).
 void FactorGroupsOfFour(FactoringRules &rules, Node_Object *&sum, bool &changed);
 // State 15, five terms: an order for 3+2 grouping (state 16); none: state
 // 31. Not five terms: state 18.

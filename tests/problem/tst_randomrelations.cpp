@@ -182,12 +182,12 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("(2*((10*((1/2)*x)%1 2*x)/(x)-((1/2)*x*x)/(x))*x)/(x)-x=1/2")
                .arg(QChar(0x00DD))
         << QStringLiteral("a denominator is multiplied out before the sum it shares cancels");
-    // Found by the relation fuzz target: 2x^2 - 2x^4 - x - 1 = 0 is grouped
-    // as 2x^2(1 - x^2) - (x + 1), and the grouping goes round on
-    // 2x^2(-x^2 + 1)(-x - 1) until the cycle guard stops it.
-    QTest::newRow("found: x^2 - x^4·x/x - x·x/(2x) = 1/2 goes round in its grouping")
-        << "x^2-(x^4*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
-        << QStringLiteral("the grouping of 2x^2(1 - x^2) - (x + 1) goes round");
+    // Found by the relation fuzz target: 2x^2 - 2x^4 - x - 1 = 0 was grouped
+    // as 2x^2(-x^2 + 1) + (-x - 1), whose pairs share nothing until -x^2 + 1
+    // is factored too, and the grouping went round until the cycle guard
+    // stopped it. It ends at x = -1 beside a cubic no method here solves.
+    QTest::newRow("found: x^2 - x^4·x/x - x·x/(2x) = 1/2 went round in its grouping")
+        << "x^2-(x^4*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << none;
     // Found by the relation fuzz target: each case of the bars gives an
     // answer that holds only for some values of the other letter (x > 0 or
     // x < 0 in terms of it). The checks end at a relation of that letter,

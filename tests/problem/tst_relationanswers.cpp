@@ -541,6 +541,24 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: x^3 + x^2 = 1")
         << "x^3+x^2=1" << true << "" << int(kCannotSolveEquationType);
     QTest::newRow("x^3 + x^2 = 0") << "x^3+x^2=0" << true << "x ∈ {0, -1}" << 0;
+    // Regression: grouped as 2x^2(-x^2 + 1) + (-x - 1), whose pairs share
+    // x + 1 only once -x^2 + 1 is factored too, the quartic was multiplied
+    // out and grouped again until the guard stopped it. It is (x + 1) times
+    // a cubic with one irrational root, which no method here solves: the
+    // solving keeps the root of x + 1 and says so.
+    QTest::newRow("regression: x^2 - x^4·x/x - x·x/(2x) = 1/2 keeps x = -1")
+        << "x^2-(x^4*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << true << "x = -1; -2x^3 + 2x^2 - 1 = 0"
+        << int(kCannotSolveEquationType);
+    QTest::newRow("2x^4 - 2x^2 + x + 1 = 0 keeps x = -1")
+        << "2x^4-2x^2+x+1=0" << true << "x = -1; 2x^3 - 2x^2 + 1 = 0" << int(kCannotSolveEquationType);
+    QTest::newRow("x^4 - x^2 + x + 1 = 0 keeps x = -1")
+        << "x^4-x^2+x+1=0" << true << "x = -1; x^3 - x^2 + 1 = 0" << int(kCannotSolveEquationType);
+    QTest::newRow("x^4 - x^2 - x + 1 = 0 keeps x = 1")
+        << "x^4-x^2-x+1=0" << true << "x = 1; x^3 + x^2 - 1 = 0" << int(kCannotSolveEquationType);
+    // The cubic x^3 - 2x^2 + 1 has the root 1, but no rational roots are
+    // sought here.
+    QTest::newRow("x^4 - 4x^2 + x + 2 = 0 keeps x = -2")
+        << "x^4-4x^2+x+2=0" << true << "x = -2; x^3 - 2x^2 + 1 = 0" << int(kCannotSolveEquationType);
     // Regression: a trinomial in x^2, split and grouped, had its second pair
     // -x^2 + 4 factored as (2 - x)(2 + x), which shares nothing with
     // x^2(x^2 - 4); the groups were multiplied out and factored again.

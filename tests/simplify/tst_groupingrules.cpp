@@ -107,6 +107,16 @@ void GroupingRulesTest::grouped_data()
         << QStringList{"FactorGroupsOfFour", "FactorInteger", "PreparePowerDifference",
                        "FactorPowerDifference"}
         << ParsedText("(x(3x - 2) - 2^2)(x(3x - 2) + 2^2)");
+    // Regression: the first pair's common factor 2x^2 left -x^2 + 1 behind
+    // it, which shares nothing with -x - 1 until it is factored too; the
+    // groups were multiplied out and grouped again until the guard stopped
+    // them.
+    QTest::newRow("regression: a difference of squares behind the first pair's common factor")
+        << "2x^2 - 2x^4 - x - 1" << 11 << QStringList{"FactorGroupsOfFour", "FactorOutGCF"}
+        << ParsedText("(1 + x)(2x^2(-x + 1) - 1)");
+    QTest::newRow("a difference of squares behind a pair's common factor, the pair shared as it stands")
+        << "x^4 - x^2 + x + 1" << 11 << QStringList{"FactorGroupsOfFour", "FactorOutGCF"}
+        << ParsedText("(x + 1)(x^2(x - 1) + 1)");
     QTest::newRow("3+3 in order") << "a*x + a*y + a*z + b*x + b*y + b*z" << 20
                                   << QStringList{"FactorThreeThree", "FactorOutGCF"}
                                   << ParsedText("(x + y + z)(a + b)");
@@ -161,6 +171,8 @@ void GroupingRulesTest::noOrderFitsEndsTheChain_data()
     QTest::newRow("five terms") << "a + b + c + d + e" << 15;
     QTest::newRow("six terms") << "a + b + c + d + e + f" << 20;
     QTest::newRow("seven terms") << "a + b + c + d + e + f + g" << 11;
+    // Pairs that share no factor, even factored through, are not grouped.
+    QTest::newRow("pairs that share nothing") << "a*x + b*y + c*z + d*w" << 12;
     // clang-format on
 }
 
