@@ -226,7 +226,8 @@ void SolveAnswersTest::dependentSystemHasAParametricAnswer_data()
     // it did not hold.
     for (const char *system : {"x+y+z=6;x-y=0;2x+z=6", "x+y+z=6;2x+2y+2z=12;x-y=0"}) {
         for (int i = 0; i < 3; ++i)
-            QTest::addRow("%s by %s", system, methods[i]) << QString::fromLatin1(system) << codes[i];
+            QTest::newRow(qPrintable(QStringLiteral("%1 by %2").arg(QLatin1String(system), QLatin1String(methods[i]))))
+                << QString::fromLatin1(system) << codes[i];
     }
     // clang-format on
 }
