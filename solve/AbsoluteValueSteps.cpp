@@ -345,9 +345,13 @@ bool IsSingleAbsEquation(SolveScope &scope)
     Node_Object::ClearOwnerRecursive(copy.get());
     // Every outermost absolute value that holds the names: |1| - |x| = 2x
     // has its cases as |x| = 1 - 2x has, whatever bars hold numbers only.
+    Node_Object *root = copy.get();
+    if (IsAbs(root) && ContainsVariable(context, names, root))
+        return false;
     std::vector<Node_Object *> holding;
-    CollectOutermostAbsWith(context, names, copy.get(), holding);
-    if (holding.empty() || holding.front() == copy.get())
+    for (Node_Object *child = root->firstChild; child; child = child->next)
+        CollectOutermostAbsWith(context, names, child, holding);
+    if (holding.empty())
         return false;
     // The variable outside the bars: a case may give a value that fails.
     for (Node_Object *absolute : holding)
