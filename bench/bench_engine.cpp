@@ -4,6 +4,7 @@
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
 #include "expr/edit/TextParser.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/MatrixDet_Object.h"
@@ -12,6 +13,8 @@
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "problem/ProblemCommands.h"
+#include "simplify/StepContext.h"
+#include "solve/StepPass.h"
 #include "support/ProgramPackages.h"
 
 #include <QCryptographicHash>
@@ -25,9 +28,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
-// Usage: bench_engine [--compare OLD_BINARY] [problem file] [repetitions]
+// Usage: bench_engine [--compare OLD_BINARY] [--passes] [problem file] [repetitions]
 // The default file is problems.txt beside this source (everyday.txt beside
 // it holds a longer list of what pupils type); each problem is run
 // from its typed line to its last step as the Simplify command runs it, a
@@ -156,6 +160,30 @@ QByteArray ProblemDetails(const Data &problem)
            QByteArray(problem.resultTree ? "yes" : "no") + '\n';
 }
 
+// With --passes the problem is stepped by the step pass alone, a line for
+// each pass until a pass changes nothing: no check, no messages, no final
+// line's trials. Older builds of this benchmark measured that, so it is the
+// like-for-like figure against them.
+bool barePasses = false;
+
+void RunBarePasses(Data &problem)
+{
+    const Node_Object *first = problem.LastLine()->root;
+    StepContext::RepeatPasses(
+        problem,
+        [&problem]() {
+            std::unique_ptr<Tree_Object> line(
+                problem.NewLine(problem.LastIndex(), problem.LastIndex()));
+            StepContext context(&problem, false, problem.realArithmetic, &RunStepPass);
+            line->root = RunStepPass(context, line->root);
+            if (EqualTrees(line->root, problem.LastLine()->root))
+                return false;
+            problem.AppendLine(line.release(), true);
+            return true;
+        },
+        [first]() { return first; });
+}
+
 // Steps the problem to its end as Simplify all does on a problem without a
 // page, its check included; returns the number of lines made, or -1 when
 // the text does not read. With written, the lines made are added to it as
@@ -181,8 +209,14 @@ int Solve(const QString &text, QByteArray *written = nullptr, QByteArray *detail
         problem.SetSolveFor(names.join(QLatin1Char(',')));
     }
     problem.AppendLine(new Tree_Object(0, 0, nullptr, nullptr, tree), true);
-    ProblemCommands(problem).SimplifyAll();
+    if (barePasses)
+        RunBarePasses(problem);
+    else
+        ProblemCommands(problem).SimplifyAll();
+    // The timed runs write nothing: MathML is not the engine's work.
     for (const auto &line : problem.lines) {
+        if (!written && !details)
+            break;
         const QByteArray mathML = line->root ? line->root->ToMathML().toUtf8() : QByteArray();
         if (written)
             *written += mathML + '\n';
@@ -289,6 +323,10 @@ int main(int argc, char *argv[])
     if (arguments.size() >= 2 && arguments.first() == QLatin1String("--compare")) {
         other = arguments.at(1);
         arguments = arguments.mid(2);
+    }
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String("--passes")) {
+        barePasses = true;
+        arguments = arguments.mid(1);
     }
     const QString path =
         !arguments.isEmpty() ? arguments.at(0) : QStringLiteral(QUELVAR_BENCH_DIR "/problems.txt");
