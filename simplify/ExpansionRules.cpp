@@ -53,10 +53,20 @@ int ExpansionExponent(const Node_Object *power)
     return static_cast<int>(value);
 }
 
+// The variable solved for first; section() is far dearer than the search,
+// and the expansion rules ask this of every power and product they meet.
+QString FirstSolveForName(const StepContext *context)
+{
+    if (!context)
+        return QString();
+    const QString names = context->SolveFor();
+    return names.left(names.indexOf(QLatin1Char(',')));
+}
+
 bool SideHoldsVariable(const StepContext *context, const Node_Object *power,
                        const Node_Object *side)
 {
-    QString name = context ? context->SolveFor().section(QLatin1Char(','), 0, 0) : QString();
+    QString name = FirstSolveForName(context);
     QStringList names;
     if (name.isEmpty()) {
         Node_Object::CollectLiteralNames(power, names);
@@ -101,14 +111,16 @@ bool PowerKeptForSolving(const StepContext *context, const Node_Object *power)
 // back.
 bool ProductKeptForSolving(const StepContext *context, const Node_Object *product)
 {
-    const QString name = context ? context->SolveFor().section(QLatin1Char(','), 0, 0) : QString();
-    if (name.isEmpty() || !IsMultiply(product))
+    if (!IsMultiply(product))
         return false;
     const Node_Object *place = product;
     while (IsType(place->parent, NodeType::Parenthesis))
         place = place->parent;
     const Node_Object *relation = place->parent;
     if (!IsType(relation, NodeType::Equal) || relation->childCount != 2)
+        return false;
+    const QString name = FirstSolveForName(context);
+    if (name.isEmpty())
         return false;
     const Node_Object *other =
         place == relation->firstChild ? relation->lastChild : relation->firstChild;
