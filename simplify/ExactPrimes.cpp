@@ -2,6 +2,7 @@
 #include "simplify/ExactPrimes.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -105,14 +106,23 @@ bool ReadWholeNumber(const QString &text, std::uint64_t &value, bool &tooLarge)
     tooLarge = false;
     if (text.isEmpty())
         return false;
+    // Read by hand: every number of every line passes here, and the
+    // locale-aware toULongLong costs many times the digits' own work.
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t read = 0;
+    bool overflow = false;
     for (const QChar c : text) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
+        const auto digit = static_cast<std::uint64_t>(c.unicode() - u'0');
+        if (read > (kMax - digit) / 10)
+            overflow = true;
+        else
+            read = read * 10 + digit;
     }
-    bool ok = false;
-    value = text.toULongLong(&ok);
-    tooLarge = !ok;
-    return ok;
+    tooLarge = overflow;
+    value = overflow ? 0 : read;
+    return !overflow;
 }
 
 std::vector<std::uint64_t> ExactPrimeFactors(std::uint64_t n)

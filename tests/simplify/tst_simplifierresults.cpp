@@ -104,6 +104,7 @@ private slots:
     void wholeNumbersFactorExactly();
     void exactPrimeFactors_data();
     void exactPrimeFactors();
+    void aNumberBeyondSixtyFourBitsIsRefused_data();
     void aNumberBeyondSixtyFourBitsIsRefused();
     void negatedBracketsBecomeLikeFactors_data();
     void negatedBracketsBecomeLikeFactors();
@@ -415,10 +416,19 @@ void SimplifierResultsTest::exactPrimeFactors()
 }
 
 // Digits beyond 64 bits: no factors, and the user is told why.
+void SimplifierResultsTest::aNumberBeyondSixtyFourBitsIsRefused_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::newRow("2^64, one past the largest") << "18446744073709551616";
+    QTest::newRow("twenty nines") << "99999999999999999999";
+    QTest::newRow("zeros before the largest") << "00018446744073709551616";
+}
+
 void SimplifierResultsTest::aNumberBeyondSixtyFourBitsIsRefused()
 {
+    QFETCH(QString, number);
     TestSupport::MessageBoxRecorder boxes;
-    SolvingPage page(QStringLiteral("99999999999999999999"));
+    SolvingPage page(number);
     ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(page.data->LastIndex(), 0);
     QCOMPARE(boxes.texts(), QStringList{MessageText(kNumberTooLong)});
