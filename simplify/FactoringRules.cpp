@@ -793,7 +793,8 @@ void ProbeIntegerFactoring(FactoringRules &rules, Node_Object *&sum, bool &chang
         if (inGroup) {
             FactorOutGCF(rules, copy, plain);
             Node_Object::DeleteSubtree(copy);
-            copy = DetachedCopy(sum);
+            // A plain common factor settles it: nothing below reads the copy.
+            copy = plain ? nullptr : DetachedCopy(sum);
         }
         bool factored = false;
         if (!plain)

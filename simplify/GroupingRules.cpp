@@ -50,11 +50,17 @@ constexpr int kSumFactoringStage = 6;
 
 using OrderTest = std::function<bool(FactoringRules &, const Node_Object *, const QString &)>;
 
-// The identity order of n terms, "12..n".
+// The identity order of n terms, "12..n": the groupings ask for it on
+// every try, so it is cut from one string that is shared.
 QString Identity(int n)
 {
-    QString order;
-    for (int i = 1; i <= n; ++i)
+    static const QString kDigits = QStringLiteral("123456789");
+    if (n <= 0)
+        return QString();
+    if (n <= kDigits.size())
+        return kDigits.left(n);
+    QString order = kDigits;
+    for (int i = kDigits.size() + 1; i <= n; ++i)
         order += QString::number(i);
     return order;
 }
@@ -429,11 +435,17 @@ void ApplyFoundOrder(FactoringRules &rules, Node_Object *sum, const QString &ord
     step.Record(sum, text);
 }
 
-QStringList OrdersOf(int terms)
+// The orders of four, five and six terms, made once: the list is the
+// same on every try.
+const QStringList &OrdersOf(int terms)
 {
-    QStringList orders;
-    TermOrders(orders, Identity(terms));
-    return orders;
+    static const auto kOrders = [] {
+        std::vector<QStringList> lists(7);
+        for (int n = 4; n <= 6; ++n)
+            TermOrders(lists[static_cast<size_t>(n)], Identity(n));
+        return lists;
+    }();
+    return kOrders.at(static_cast<size_t>(terms));
 }
 
 } // namespace
@@ -495,7 +507,8 @@ void FactorGroupsOfFour(FactoringRules &rules, Node_Object *&sum, bool &changed)
     {
         QuietGrouping quiet(context);
         const bool saved = context.SuspendExplain();
-        Node_Object *firstGroup = DetachedCopy(grouped->firstChild->firstChild);
+        // The square behind a common factor is looked for in 3+1 groupings only.
+        Node_Object *firstGroup = twoTwo ? nullptr : DetachedCopy(grouped->firstChild->firstChild);
         const char bracketSign = grouped->firstChild->sign;
         FactorGroupByDispatcher(rules, grouped->firstChild, kFirstGroupLimit);
         if (!twoTwo && GroupQuotient(grouped->firstChild))

@@ -115,18 +115,24 @@ bool IsolateExponential(SolveScope &scope, Node_Object *&relation, const QString
     const bool variableLeft = HoldsName(context, names, left);
     const Node_Object *scaledSide = variableLeft ? left : right;
     const Node_Object *valueSide = variableLeft ? right : left;
-    double coefficient = 1.0;
     double base = 0.0;
     for (const Node_Object *factor = IsMultiply(scaledSide) ? scaledSide->firstChild : scaledSide;
          factor; factor = IsMultiply(scaledSide) ? factor->next : nullptr) {
         if (IsExponentialOfName(context, names, factor))
             base = const_cast<Node_Object *>(factor->firstChild)->EvaluateSigned(QString(), 0.0);
-        else
+    }
+    // Most relations have no such power: their sides are not evaluated.
+    if (!(base > 0.0) || base == 1.0)
+        return false;
+    double coefficient = 1.0;
+    for (const Node_Object *factor = IsMultiply(scaledSide) ? scaledSide->firstChild : scaledSide;
+         factor; factor = IsMultiply(scaledSide) ? factor->next : nullptr) {
+        if (!IsExponentialOfName(context, names, factor))
             coefficient *= const_cast<Node_Object *>(factor)->EvaluateSigned(QString(), 0.0);
     }
     const double value =
         const_cast<Node_Object *>(valueSide)->EvaluateSigned(QString(), 0.0) / coefficient;
-    if (!(base > 0.0) || base == 1.0 || !(value > 0.0) || !std::isfinite(value))
+    if (!(value > 0.0) || !std::isfinite(value))
         return false;
     const double exponent = std::log(value) / std::log(base);
     if (std::fabs(exponent - std::round(exponent)) < 1e-9 && std::round(exponent) < 1.0)
@@ -201,11 +207,13 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
         }
         if (!relation->done) {
             Node_Object *right = relation->lastChild;
-            const TreeShape before(right);
+            // The side's record is read only after a lone letter's side,
+            // which simplifying the other side leaves as it is.
+            const bool letterLeft = IsLiteral(relation->firstChild);
+            const TreeShape before = letterLeft ? TreeShape(right) : TreeShape();
             SimplifySideInCopy(right, scope, rightChanged, rightPurpose, context->explain,
                                NumericEvaluationApplies(scope, relation));
-            if (!rightChanged && IsLiteral(relation->firstChild) &&
-                IsNumericTree(relation->lastChild, false)) {
+            if (!rightChanged && letterLeft && IsNumericTree(relation->lastChild, false)) {
                 Node_Object *numbers = relation->lastChild;
                 Resimplify(context, numbers, StepPurpose::Simplify, false);
                 rightChanged = !before.Equals(relation->lastChild);
