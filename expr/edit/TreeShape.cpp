@@ -99,13 +99,30 @@ void TreeShape::AppendText(Entry &entry, const QString &text)
     AppendText(entry, reinterpret_cast<const ushort *>(text.constData()), text.size());
 }
 
-// The entry is new: its short text is all zero.
+// The entry is new: its short text is all zero. A short text is copied
+// character by character: nearly every leaf has one, and std::copy of a
+// length only known here called memmove for each.
 void TreeShape::AppendText(Entry &entry, const ushort *text, int length)
 {
+    static_assert(kShortText == 4, "the copy below takes at most four characters");
     entry.textLength = length;
-    if (length <= kShortText) {
-        std::copy(text, text + length, entry.shortText);
+    switch (length) {
+    case 4:
+        entry.shortText[3] = text[3];
+        [[fallthrough]];
+    case 3:
+        entry.shortText[2] = text[2];
+        [[fallthrough]];
+    case 2:
+        entry.shortText[1] = text[1];
+        [[fallthrough]];
+    case 1:
+        entry.shortText[0] = text[0];
+        [[fallthrough]];
+    case 0:
         return;
+    default:
+        break;
     }
     entry.textStart = static_cast<int>(texts.size());
     texts.insert(texts.end(), text, text + length);
