@@ -64,6 +64,15 @@ QList<int> Explanation::PathTo(Node_Object *target)
         ++line->detachedParent->childCount;
     }
 
+    // The levels are counted first: a path grown one append at a time
+    // reallocated its list at nearly every level, and a step records one
+    // path for each rewrite.
+    int levels = 0;
+    for (Node_Object *node = target; node; ++levels) {
+        Node_Object *up = node->parent;
+        node = IsSkippable(up) ? up->parent : up;
+    }
+    path.reserve(levels);
     for (Node_Object *node = target; node;) {
         int position = 0;
         for (Node_Object *m = node; m;) {

@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -97,13 +99,30 @@ void TreeShape::AppendText(Entry &entry, const QString &text)
     AppendText(entry, reinterpret_cast<const ushort *>(text.constData()), text.size());
 }
 
-// The entry is new: its short text is all zero.
+// The entry is new: its short text is all zero. A short text is copied
+// character by character: nearly every leaf has one, and std::copy of a
+// length only known here called memmove for each.
 void TreeShape::AppendText(Entry &entry, const ushort *text, int length)
 {
+    static_assert(kShortText == 4, "the copy below takes at most four characters");
     entry.textLength = length;
-    if (length <= kShortText) {
-        std::copy(text, text + length, entry.shortText);
+    switch (length) {
+    case 4:
+        entry.shortText[3] = text[3];
+        [[fallthrough]];
+    case 3:
+        entry.shortText[2] = text[2];
+        [[fallthrough]];
+    case 2:
+        entry.shortText[1] = text[1];
+        [[fallthrough]];
+    case 1:
+        entry.shortText[0] = text[0];
+        [[fallthrough]];
+    case 0:
         return;
+    default:
+        break;
     }
     entry.textStart = static_cast<int>(texts.size());
     texts.insert(texts.end(), text, text + length);
@@ -127,15 +146,24 @@ bool TreeShape::TextIs(const Entry &entry, const QString &text) const
     return true;
 }
 
-// A long text's start follows from the entries before it, and its
-// characters are compared with the record's buffers.
-bool TreeShape::Entry::operator==(const Entry &other) const
+namespace {
+
+// Two records are equal when their entries are equal field by field (a long
+// text's start follows from the entries before it) and so are their text
+// buffers. An entry has no padding, so equal runs of entries are equal runs
+// of bytes: one memcmp where a loop compared each entry field by field (the
+// step loops compare a whole record with the one before after nearly every
+// pass).
+template <typename Item>
+bool SameItems(const std::vector<Item> &a, const std::vector<Item> &b)
 {
-    return type == other.type && sign == other.sign && childCount == other.childCount &&
-           chain == other.chain && flag == other.flag && textStart == other.textStart &&
-           textLength == other.textLength &&
-           std::equal(shortText, shortText + kShortText, other.shortText);
+    static_assert(std::has_unique_object_representations_v<Item>,
+                  "an item compared as bytes must have no padding");
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Item)) == 0);
 }
+
+} // namespace
 
 // The step loops record a tree after nearly every pass and drop most
 // records soon after: the buffer of one goes to the next, not back to the
@@ -372,15 +400,16 @@ bool TreeShape::Equals(const Node_Object *tree) const
 
 bool TreeShape::operator==(const TreeShape &other) const
 {
-    return empty == other.empty && entries == other.entries && texts == other.texts;
+    return empty == other.empty && SameItems(entries, other.entries) &&
+           SameItems(texts, other.texts);
 }
 
 // With the links as the copy's, Matches would walk the tree in the order the
 // entries were recorded and compare each node's entry field by field.
 bool TreeShape::SameTreeAs(const TreeShape &earlier) const
 {
-    return !empty && !earlier.empty && linksAsCopied && entries == earlier.entries &&
-           texts == earlier.texts;
+    return !empty && !earlier.empty && linksAsCopied && SameItems(entries, earlier.entries) &&
+           SameItems(texts, earlier.texts);
 }
 
 QString TreeShape::Sketch() const
@@ -398,7 +427,7 @@ QString TreeShape::SketchFrom(std::size_t &index, int depth) const
     if (depth > 12) {
         text = QStringLiteral("...");
     } else {
-        text = QChar::fromLatin1(entry.sign) + NodeTypeName(entry.type);
+        text = QChar::fromLatin1(static_cast<char>(entry.sign)) + NodeTypeName(entry.type);
         if (CategoryOfType(entry.type) == NodeCategory::Leaf)
             text += QLatin1Char(' ') + QString::fromUtf16(TextOf(entry), entry.textLength);
     }

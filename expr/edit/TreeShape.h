@@ -66,13 +66,13 @@ private:
         int childCount = 0; // the node's own count field
         int chain = 0;      // the children linked below it (none for a leaf)
         int flag = 0;       // a literal's special mark, a radical's shown index
-        char sign = '+';
+        // An int, not a char: an entry without padding compares as its bytes.
+        int sign = '+';
         // A leaf's text, a function's name: in shortText (the rest zero)
         // when it has at most kShortText characters, else a stretch of texts.
         int textStart = 0;
         int textLength = 0;
         ushort shortText[kShortText] = {};
-        bool operator==(const Entry &other) const;
     };
     struct Pool;
     // The spare buffers of this thread; null once they are gone.
