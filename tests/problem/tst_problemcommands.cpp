@@ -581,8 +581,16 @@ void ProblemCommandsTest::aTrialPassLeavesTheProblemAsItWas()
     problem.SetSolveFor(QStringLiteral("x,y,z"));
     problem.systemMethod = kSystemSubstitution; // Substitution: the solver chooses and reorders
     const int anchor = problem.explanationAnchor;
+    const Tree_Object *first = problem.FirstLine();
+    const Node_Object *typed = first->root;
+    const QString text = TreeText::Write(typed);
     // A pass on the typed system would reorder it: the line is not final.
     QVERIFY(!ProblemCommands(problem).IsFinalLine(problem.FirstLine()));
+    // The trial works on the problem itself: its lines and trees stay its own.
+    QCOMPARE(problem.FirstLine(), first);
+    QCOMPARE(first->root, typed);
+    QCOMPARE(TreeText::Write(first->root), text);
+    QCOMPARE(problem.systemMethod, int(kSystemSubstitution));
     QCOMPARE(problem.chosenVariable, -1);
     QCOMPARE(problem.SolveFor(), QStringLiteral("x,y,z"));
     QCOMPARE(problem.pendingMessage, -1);
