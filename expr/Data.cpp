@@ -35,11 +35,16 @@ void Data::AppendLine(Tree_Object *line, bool makeCurrent)
 {
     // Leaving an empty step removes it with every line after it; the new
     // line must not be among them.
-    if (makeCurrent)
-        LeaveCurrentLine();
+    if (!makeCurrent) {
+        lines.emplace_back(line);
+        return;
+    }
+    LeaveCurrentLine();
     lines.emplace_back(line);
-    if (makeCurrent)
-        SetCurrentLine(line);
+    // SetCurrentLine without its search: no line is current after leaving,
+    // and the line is the last.
+    if (line->visible)
+        currentIndex = LastIndex();
 }
 
 Tree_Object *Data::NewLine(int source, int below)

@@ -94,12 +94,16 @@ private:
     bool restored = false;
 };
 
-int InequalityCount(const Node_Object *root)
+// The inequality relations in the tree, counted in one walk up to limit:
+// the caller only asks whether there are none, one or more.
+int InequalityCount(const Node_Object *node, int limit)
 {
-    return Node_Object::CountType(root, NodeType::LessThan) +
-           Node_Object::CountType(root, NodeType::LessThanOrEqual) +
-           Node_Object::CountType(root, NodeType::GreaterThan) +
-           Node_Object::CountType(root, NodeType::GreaterThanOrEqual);
+    if (!node)
+        return 0;
+    int count = IsInequalityType(node->type) ? 1 : 0;
+    for (const Node_Object *child = node->firstChild; child && count < limit; child = child->next)
+        count += InequalityCount(child, limit - count);
+    return count;
 }
 
 } // namespace
@@ -474,7 +478,7 @@ void ProblemCommands::FinishPhases(PhaseRun &run)
 void ProblemCommands::UpdateSimpleRelation()
 {
     const Node_Object *root = problem.FirstLine() ? problem.FirstLine()->root : nullptr;
-    const int inequalities = InequalityCount(root);
+    const int inequalities = InequalityCount(root, 2);
     problem.simpleRelation =
         !((inequalities > 0 && root && root->type == NodeType::Forest) || inequalities >= 2);
 }
