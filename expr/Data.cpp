@@ -35,11 +35,16 @@ void Data::AppendLine(Tree_Object *line, bool makeCurrent)
 {
     // Leaving an empty step removes it with every line after it; the new
     // line must not be among them.
-    if (makeCurrent)
-        LeaveCurrentLine();
+    if (!makeCurrent) {
+        lines.emplace_back(line);
+        return;
+    }
+    LeaveCurrentLine();
     lines.emplace_back(line);
-    if (makeCurrent)
-        SetCurrentLine(line);
+    // SetCurrentLine without its search: no line is current after leaving,
+    // and the line is the last.
+    if (line->visible)
+        currentIndex = LastIndex();
 }
 
 Tree_Object *Data::NewLine(int source, int below)
@@ -280,28 +285,14 @@ void Data::CopyStepState(const Data &other)
 
 std::unique_ptr<Data> Data::ScratchCopy(bool withResult) const
 {
-    return ScratchCopyOf(withResult, static_cast<int>(lines.size()), false);
-}
-
-std::unique_ptr<Data> Data::PassScratchCopy(bool withResult, int lineCount) const
-{
-    const int all = static_cast<int>(lines.size());
-    return ScratchCopyOf(withResult, lineCount >= 0 && lineCount < all ? lineCount : all, true);
-}
-
-std::unique_ptr<Data> Data::ScratchCopyOf(bool withResult, int lineCount, bool endsOnly) const
-{
     auto copy = std::make_unique<Data>(host);
     copy->graphing = graphing;
     copy->checks = checks;
     // The trees alone: a pass reads the lines' trees, never their places.
-    copy->lines.reserve(static_cast<size_t>(lineCount));
-    for (int i = 0; i < lineCount; ++i) {
-        const Node_Object *root = lines[static_cast<size_t>(i)]->root;
-        const bool copied = root && (!endsOnly || i == 0 || i == lineCount - 1);
-        copy->lines.emplace_back(
-            new Tree_Object(0, 0, nullptr, nullptr, copied ? root->CloneSubtree() : nullptr));
-    }
+    copy->lines.reserve(lines.size());
+    for (const auto &line : lines)
+        copy->lines.emplace_back(new Tree_Object(
+            0, 0, nullptr, nullptr, line->root ? line->root->CloneSubtree() : nullptr));
     copy->currentIndex = currentIndex;
     static_cast<ProblemSettings &>(*copy) = *this;
     static_cast<StepState &>(*copy) = *this;

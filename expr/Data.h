@@ -105,13 +105,6 @@ public:
     // lines, and a copy of the result tree when withResult is set. A trial
     // run on it leaves this problem as it was; the undo rings are not copied.
     std::unique_ptr<Data> ScratchCopy(bool withResult) const;
-    // The same for one pass of the step engine on a line that is not among
-    // the problem's lines: only the first lineCount lines are there (all
-    // of them with -1), and only the first and the last of those hold a
-    // copy of their tree. A pass reads no other line's tree (it compares
-    // with the problem as typed and with the last line); the others keep
-    // their places, so that the pass counts the lines as this problem would.
-    std::unique_ptr<Data> PassScratchCopy(bool withResult, int lineCount) const;
     QString SolveFor() const;
     void SetSolveFor(const QString &text);
     // which 1 sets the first name, any other value the second.
@@ -164,9 +157,4 @@ public:
     // Ten states each, newest first; empty places are null.
     std::array<std::unique_ptr<UndoState>, 10> redo;
     std::array<std::unique_ptr<UndoState>, 10> undo;
-
-private:
-    // The scratch problem of the first lineCount lines; with endsOnly only
-    // the first and the last of them hold a copy of their tree.
-    std::unique_ptr<Data> ScratchCopyOf(bool withResult, int lineCount, bool endsOnly) const;
 };

@@ -30,9 +30,12 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -43,12 +46,64 @@ constexpr int kSystemIndependent = 16;
 constexpr int kSystemDependent = 17;
 constexpr int kSystemInconsistent = 223;
 
-int InequalityCount(const Node_Object *root)
+// The problem itself standing as the scratch copy of a trial pass would
+// stand (Data::ScratchCopy without the lines after the first lineCount):
+// those lines are set aside, and the settings and the step state are kept,
+// the result tree for the trial a copy with withResult, else none. When the
+// stand goes, or at Restore, all of it comes back and what the trial left
+// goes. A pass reads the lines' trees and writes none of them, so the trial
+// needs no copies of them.
+class TrialStand
 {
-    return Node_Object::CountType(root, NodeType::LessThan) +
-           Node_Object::CountType(root, NodeType::LessThanOrEqual) +
-           Node_Object::CountType(root, NodeType::GreaterThan) +
-           Node_Object::CountType(root, NodeType::GreaterThanOrEqual);
+public:
+    TrialStand(Data &problem, bool withResult, int lineCount)
+        : problem(problem), settings(problem),
+          state(problem, withResult ? StepStateKeeper::ResultForRun::Copy
+                                    : StepStateKeeper::ResultForRun::None)
+    {
+        const auto count = static_cast<std::ptrdiff_t>(problem.lines.size());
+        if (lineCount >= 0 && lineCount < count) {
+            aside.assign(std::make_move_iterator(problem.lines.begin() + lineCount),
+                         std::make_move_iterator(problem.lines.end()));
+            problem.lines.erase(problem.lines.begin() + lineCount, problem.lines.end());
+        }
+    }
+    ~TrialStand() { Restore(); }
+    TrialStand(const TrialStand &) = delete;
+    TrialStand &operator=(const TrialStand &) = delete;
+
+    // The step state as the problem had it before the trial.
+    const StepState &Kept() const { return state.Kept(); }
+    void Restore()
+    {
+        if (restored)
+            return;
+        restored = true;
+        state.Restore();
+        static_cast<ProblemSettings &>(problem) = settings;
+        for (auto &line : aside)
+            problem.lines.push_back(std::move(line));
+        aside.clear();
+    }
+
+private:
+    Data &problem;
+    const ProblemSettings settings;
+    StepStateKeeper state;
+    std::vector<std::unique_ptr<Tree_Object>> aside;
+    bool restored = false;
+};
+
+// The inequality relations in the tree, counted in one walk up to limit:
+// the caller only asks whether there are none, one or more.
+int InequalityCount(const Node_Object *node, int limit)
+{
+    if (!node)
+        return 0;
+    int count = IsInequalityType(node->type) ? 1 : 0;
+    for (const Node_Object *child = node->firstChild; child && count < limit; child = child->next)
+        count += InequalityCount(child, limit - count);
+    return count;
 }
 
 } // namespace
@@ -82,19 +137,26 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
     const bool solvingPage = !problem.host || problem.host->SolveMode();
     // A wizard makes its own steps; whether they graph is the page's mode alone.
     const bool wizardPage = problem.host && problem.host->HasWizard();
-    // The trial runs on a scratch copy of the problem: what its pass does to
-    // the step state (check mode, a result, the system solver's choice of
-    // variable and order, a message) stays there. Only a solution through
-    // test intervals, or a check under way (its verdict is given against the
-    // result), lets the trial see its result.
-    // A wizard's trial step may read any line.
+    // The trial runs on a scratch copy of the problem, or on the problem
+    // itself set up as that copy would stand (see TrialStand): what its pass
+    // does to the step state (check mode, a result, the system solver's
+    // choice of variable and order, a message) goes with it. Only a solution
+    // through test intervals, or a check under way (its verdict is given
+    // against the result), lets the trial see its result.
+    // A wizard's trial step may read any line, and may work on the problem
+    // itself besides: it gets a whole copy.
     const bool withResult = problem.intervalSolution || problem.checkDone;
-    std::unique_ptr<Data> trialProblem = wizardPage
-                                             ? problem.ScratchCopy(withResult)
-                                             : problem.PassScratchCopy(withResult, lineCount);
-    if (wizardPage && lineCount >= 0)
-        trialProblem->RemoveLinesFrom(lineCount);
-    StepContext context(trialProblem.get(),
+    std::unique_ptr<Data> scratchProblem;
+    std::optional<TrialStand> stand;
+    if (wizardPage) {
+        scratchProblem = problem.ScratchCopy(withResult);
+        if (lineCount >= 0)
+            scratchProblem->RemoveLinesFrom(lineCount);
+    } else {
+        stand.emplace(problem, withResult, lineCount);
+    }
+    Data *const trialProblem = wizardPage ? scratchProblem.get() : &problem;
+    StepContext context(trialProblem,
                         (problem.host && !problem.host->SolveMode()) ||
                             (problem.graphMode && !wizardPage),
                         problem.realArithmetic, &RunStepPass);
@@ -128,26 +190,34 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
 
     if (!EqualTrees(result.root, line->root))
         return false;
-    // The next pass would leave the line as it is and the message the trial
-    // left (a verdict, a refusal): the problem reports it when asked again.
-    problem.pendingMessage = trialProblem->pendingMessage;
     // A wizard's line is never the problem's answer to check, nor is a line
     // the trial could not check or that it left without a variable.
-    if (!trialProblem->solveFor.isEmpty() && solvingPage && !wizardPage &&
-        trialProblem->pendingMessage != kUncheckedAnswer) {
-        problem.SetResultTree(line->root->CloneSubtree(), true);
-        // The solution is final; its check by substitution is the next pass.
-        // An answer that may be extraneous (the variable under a radical or
-        // in a denominator, one absolute value) leaves check mode off in the
-        // trial: the solver's next pass checks it itself and drops a value
-        // that fails, so the problem must not skip that pass.
-        // The trial runs without explanations, where the solver never waits
-        // for its own check: the problem asks the solver's own question.
-        bool ownCheck = false;
-        if (!problem.checkDone && problem.checkCounter == 0 && trialProblem->checkMode) {
+    const int trialMessage = trialProblem->pendingMessage;
+    const bool answer = !trialProblem->solveFor.isEmpty() && solvingPage && !wizardPage &&
+                        trialMessage != kUncheckedAnswer;
+    // The solution is final; its check by substitution is the next pass.
+    // An answer that may be extraneous (the variable under a radical or in a
+    // denominator, one absolute value) leaves check mode off in the trial:
+    // the solver's next pass checks it itself and drops a value that fails,
+    // so the problem must not skip that pass. The trial runs without
+    // explanations, where the solver never waits for its own check: the
+    // problem asks the solver's own question, of the problem as the trial
+    // left it.
+    bool ownCheck = false;
+    if (answer && trialProblem->checkMode) {
+        const StepState &before = stand ? stand->Kept() : problem;
+        if (!before.checkDone && before.checkCounter == 0) {
             SolveScope scope(&context);
             ownCheck = AnswerAwaitsItsCheck(scope, line->root);
         }
+    }
+    if (stand)
+        stand->Restore();
+    // The next pass would leave the line as it is and the message the trial
+    // left (a verdict, a refusal): the problem reports it when asked again.
+    problem.pendingMessage = trialMessage;
+    if (answer) {
+        problem.SetResultTree(line->root->CloneSubtree(), true);
         problem.checkMode = !ownCheck;
     }
     return true;
@@ -408,7 +478,7 @@ void ProblemCommands::FinishPhases(PhaseRun &run)
 void ProblemCommands::UpdateSimpleRelation()
 {
     const Node_Object *root = problem.FirstLine() ? problem.FirstLine()->root : nullptr;
-    const int inequalities = InequalityCount(root);
+    const int inequalities = InequalityCount(root, 2);
     problem.simpleRelation =
         !((inequalities > 0 && root && root->type == NodeType::Forest) || inequalities >= 2);
 }

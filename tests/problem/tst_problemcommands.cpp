@@ -85,6 +85,8 @@ private slots:
     void threeEquationSystemsAreSolvedByEveryMethod_data();
     void threeEquationSystemsAreSolvedByEveryMethod();
     void aTrialPassLeavesTheProblemAsItWas();
+    void simplifyTellsASimpleRelation_data();
+    void simplifyTellsASimpleRelation();
     void aFinalLineKeepsTheMessageOfItsNextPass();
     void checkOfASystemEndsWithItsVerdict();
 };
@@ -581,8 +583,16 @@ void ProblemCommandsTest::aTrialPassLeavesTheProblemAsItWas()
     problem.SetSolveFor(QStringLiteral("x,y,z"));
     problem.systemMethod = kSystemSubstitution; // Substitution: the solver chooses and reorders
     const int anchor = problem.explanationAnchor;
+    const Tree_Object *first = problem.FirstLine();
+    const Node_Object *typed = first->root;
+    const QString text = TreeText::Write(typed);
     // A pass on the typed system would reorder it: the line is not final.
     QVERIFY(!ProblemCommands(problem).IsFinalLine(problem.FirstLine()));
+    // The trial works on the problem itself: its lines and trees stay its own.
+    QCOMPARE(problem.FirstLine(), first);
+    QCOMPARE(first->root, typed);
+    QCOMPARE(TreeText::Write(first->root), text);
+    QCOMPARE(problem.systemMethod, int(kSystemSubstitution));
     QCOMPARE(problem.chosenVariable, -1);
     QCOMPARE(problem.SolveFor(), QStringLiteral("x,y,z"));
     QCOMPARE(problem.pendingMessage, -1);
@@ -592,6 +602,32 @@ void ProblemCommandsTest::aTrialPassLeavesTheProblemAsItWas()
     QCOMPARE(problem.explanationAnchor, anchor);
     QCOMPARE(problem.LastIndex(), 0);
     QCOMPARE(page.busy, 0);
+}
+
+// The first Simplify on a typed line tells whether it holds at most one
+// inequality and none in a system: graphing a solution depends on it.
+void ProblemCommandsTest::simplifyTellsASimpleRelation_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("simple");
+    QTest::newRow("expression") << "2+3*4" << true;
+    QTest::newRow("equation") << "2x+1=7" << true;
+    QTest::newRow("one inequality") << "2x+1<7" << true;
+    QTest::newRow("inequality in a system") << "x+y<3;x-y=1" << false;
+    QTest::newRow("two inequalities in a system") << "x<3;x>1" << false;
+    QTest::newRow("double inequality") << "1<x<3" << false;
+    QTest::newRow("system of equations") << "x+y=3;x-y=1" << true;
+}
+
+void ProblemCommandsTest::simplifyTellsASimpleRelation()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, simple);
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage page(text);
+    page.data->simpleRelation = !simple;
+    ProblemCommands(*page.data).Simplify();
+    QCOMPARE(page.data->simpleRelation, simple);
 }
 
 // The next pass would leave x^2 = -1 as it is and say why: without complex
