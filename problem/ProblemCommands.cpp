@@ -67,6 +67,7 @@ public:
                          std::make_move_iterator(problem.lines.end()));
             problem.lines.erase(problem.lines.begin() + lineCount, problem.lines.end());
         }
+        kept = problem.lines.size();
     }
     ~TrialStand() { Restore(); }
     TrialStand(const TrialStand &) = delete;
@@ -81,6 +82,11 @@ public:
         restored = true;
         state.Restore();
         static_cast<ProblemSettings &>(problem) = settings;
+        // No pass adds a line today; one that did must not leave it between
+        // the problem's own lines.
+        if (problem.lines.size() > kept)
+            problem.lines.erase(problem.lines.begin() + static_cast<std::ptrdiff_t>(kept),
+                                problem.lines.end());
         for (auto &line : aside)
             problem.lines.push_back(std::move(line));
         aside.clear();
@@ -91,6 +97,7 @@ private:
     const ProblemSettings settings;
     StepStateKeeper state;
     std::vector<std::unique_ptr<Tree_Object>> aside;
+    std::size_t kept = 0;
     bool restored = false;
 };
 
