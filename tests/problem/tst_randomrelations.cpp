@@ -275,6 +275,15 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("(((((1/2)*x)%1 2*x)/(x)-((1/2)*x*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
         << none;
+    // Found by the relation fuzz target: without the last term, cubing the
+    // sides leaves sums under cube roots, ∛(24√2 + 32) and ∛(3√2 + 4), which
+    // are taken out of their terms and multiplied back in turn, each round
+    // longer, until the guard stops the problem with neither an answer nor
+    // a message.
+    QTest::newRow("found: ∛(√(x/2)·x/x - x·x/(2x))·x/x = 1/2")
+        << QStringLiteral("(((((1/2)*x)%1 2*x)/(x)-((1/2)*x*x)/(x))%1 3*x)/(x)=(1/2)")
+               .arg(QChar(0x00DD))
+        << "nested cube roots of sums with √2 grow until the guard stops them";
     // Found by the relation fuzz target as a run past its 10 s on a machine
     // busy with other builds (about 9 s of work in the fuzz build).
     QTest::newRow("found: x^2·x/(2x) - x·x/(2x) - x·x/(2x) = 1/2")
