@@ -1,10 +1,10 @@
 // Full simplification and solving of a list of school-algebra problems, step by step with
 // explanations: time per problem.
+#include "StepPassLines.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
-#include "expr/edit/EqualTrees.h"
 #include "expr/edit/TextParser.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/MatrixDet_Object.h"
@@ -13,8 +13,6 @@
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "problem/ProblemCommands.h"
-#include "simplify/StepContext.h"
-#include "solve/StepPass.h"
 #include "support/ProgramPackages.h"
 
 #include <QCryptographicHash>
@@ -28,7 +26,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 // Usage: bench_engine [--compare OLD_BINARY] [--passes] [problem file] [repetitions]
@@ -166,24 +163,6 @@ QByteArray ProblemDetails(const Data &problem)
 // like-for-like figure against them.
 bool barePasses = false;
 
-void RunBarePasses(Data &problem)
-{
-    const Node_Object *first = problem.LastLine()->root;
-    StepContext::RepeatPasses(
-        problem,
-        [&problem]() {
-            std::unique_ptr<Tree_Object> line(
-                problem.NewLine(problem.LastIndex(), problem.LastIndex()));
-            StepContext context(&problem, false, problem.realArithmetic, &RunStepPass);
-            line->root = RunStepPass(context, line->root);
-            if (EqualTrees(line->root, problem.LastLine()->root))
-                return false;
-            problem.AppendLine(line.release(), true);
-            return true;
-        },
-        [first]() { return first; });
-}
-
 // Steps the problem to its end as Simplify all does on a problem without a
 // page, its check included; returns the number of lines made, or -1 when
 // the text does not read. With written, the lines made are added to it as
@@ -210,7 +189,7 @@ int Solve(const QString &text, QByteArray *written = nullptr, QByteArray *detail
     }
     problem.AppendLine(new Tree_Object(0, 0, nullptr, nullptr, tree), true);
     if (barePasses)
-        RunBarePasses(problem);
+        RunStepPassLines(problem, false);
     else
         ProblemCommands(problem).SimplifyAll();
     // The timed runs write nothing: MathML is not the engine's work.

@@ -1,20 +1,16 @@
 // Graphing a line from its typed form to the graph window's first drawing: time per problem.
+#include "StepPassLines.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
-#include "expr/edit/EqualTrees.h"
 #include "expr/edit/TextParser.h"
 #include "graph/GraphData.h"
 #include "graph/GraphStepRunner.h"
 #include "graph/Plot.h"
-#include "simplify/StepContext.h"
-#include "solve/StepPass.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-
-#include <memory>
 
 // Usage: bench_graphing [Google Benchmark options]
 // Each problem runs its graphing passes as Graph all does, then the graph
@@ -45,19 +41,7 @@ void GraphOnce(const char *text)
     if (!tree)
         return;
     problem.AppendLine(new Tree_Object(0, 0, nullptr, nullptr, tree), true);
-    StepContext::RepeatPasses(
-        problem,
-        [&problem]() {
-            std::unique_ptr<Tree_Object> line(
-                problem.NewLine(problem.LastIndex(), problem.LastIndex()));
-            StepContext context(&problem, true, problem.realArithmetic, &RunStepPass);
-            line->root = RunStepPass(context, line->root);
-            if (!line->root || EqualTrees(line->root, problem.LastLine()->root))
-                return false;
-            problem.AppendLine(line.release(), true);
-            return true;
-        },
-        [&]() -> const Node_Object * { return tree; });
+    RunStepPassLines(problem, true);
     GraphData window(nullptr, QString(), &problem, problem.LastLine()->root, 450, 450, false, true);
     window.PlotWidget()->grab();
 }

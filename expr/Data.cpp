@@ -35,16 +35,11 @@ void Data::AppendLine(Tree_Object *line, bool makeCurrent)
 {
     // Leaving an empty step removes it with every line after it; the new
     // line must not be among them.
-    if (!makeCurrent) {
-        lines.emplace_back(line);
-        return;
-    }
-    LeaveCurrentLine();
+    if (makeCurrent)
+        LeaveCurrentLine();
     lines.emplace_back(line);
-    // SetCurrentLine without its search: no line is current after leaving,
-    // and the line is the last.
-    if (line->visible)
-        currentIndex = LastIndex();
+    if (makeCurrent)
+        SetCurrentLine(line);
 }
 
 Tree_Object *Data::NewLine(int source, int below)
@@ -62,9 +57,11 @@ Tree_Object *Data::NewLine(int source, int below)
     return line;
 }
 
+// From the last line back: the line asked for is nearly always one just
+// appended, and a long problem's steps would each search all its lines.
 int Data::IndexOfLine(const Tree_Object *line) const
 {
-    for (size_t i = 0; i < lines.size(); ++i) {
+    for (size_t i = lines.size(); i-- > 0;) {
         if (lines[i].get() == line)
             return static_cast<int>(i);
     }

@@ -53,20 +53,10 @@ int ExpansionExponent(const Node_Object *power)
     return static_cast<int>(value);
 }
 
-// The variable solved for first; section() is far dearer than the search,
-// and the expansion rules ask this of every power and product they meet.
-QString FirstSolveForName(const StepContext *context)
-{
-    if (!context)
-        return QString();
-    const QString names = context->SolveFor();
-    return names.left(names.indexOf(QLatin1Char(',')));
-}
-
 bool SideHoldsVariable(const StepContext *context, const Node_Object *power,
                        const Node_Object *side)
 {
-    QString name = FirstSolveForName(context);
+    QString name = context ? context->FirstSolveFor() : QString();
     QStringList names;
     if (name.isEmpty()) {
         Node_Object::CollectLiteralNames(power, names);
@@ -119,7 +109,7 @@ bool ProductKeptForSolving(const StepContext *context, const Node_Object *produc
     const Node_Object *relation = place->parent;
     if (!IsType(relation, NodeType::Equal) || relation->childCount != 2)
         return false;
-    const QString name = FirstSolveForName(context);
+    const QString name = context ? context->FirstSolveFor() : QString();
     if (name.isEmpty())
         return false;
     const Node_Object *other =

@@ -188,8 +188,7 @@ bool FitsTrinomialVariable(const FactoringRules &rules, const Node_Object *sum,
 {
     if (!ContainsNonConstant(r))
         return false;
-    const QString name =
-        rules.context ? rules.context->SolveFor().section(QLatin1Char(','), 0, 0) : QString();
+    const QString name = rules.context ? rules.context->FirstSolveFor() : QString();
     return name.isEmpty() || !ContainsVariableNamed(sum, name) || ContainsVariableNamed(r, name);
 }
 

@@ -133,6 +133,14 @@ QString StepContext::SolveFor() const
     return problem->SolveFor();
 }
 
+// Rules ask this of nearly every power and product they meet: the text is
+// cut at its first comma, where QString::section would split it first.
+QString StepContext::FirstSolveFor() const
+{
+    const QString names = problem->SolveFor();
+    return names.left(names.indexOf(QLatin1Char(',')));
+}
+
 bool StepContext::SuspendExplain()
 {
     const bool saved = explain;

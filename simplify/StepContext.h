@@ -67,6 +67,8 @@ public:
     bool IsOriginalProblem(Node_Object *tree) const;
     // The problem's solve-for text.
     QString SolveFor() const;
+    // The first name of that text, the variable solved for first.
+    QString FirstSolveFor() const;
 
     // Clears the explain flag and returns its previous value.
     bool SuspendExplain();

@@ -46,12 +46,6 @@ namespace {
 // Raised steps of the user's own choosing are always worth a line.
 constexpr int kManipulationLevel = 5;
 
-// The first name of the solve-for list.
-QString Variable(const StepContext &context)
-{
-    return context.problem->SolveFor().section(QLatin1Char(','), 0, 0);
-}
-
 // The relation the step works on: the target, or a list's first line; null
 // (after message 83) for anything else.
 Node_Object *RelationOf(StepContext &context, Node_Object *target)
@@ -91,7 +85,7 @@ void IsolationSweep(StepContext &context, Node_Object *&target)
 // do not, as one negated term: a bracketed sum when there are several.
 Node_Object *CollectTermsToMove(StepContext &context, Node_Object *side, bool wantVariable)
 {
-    const QString name = Variable(context);
+    const QString name = context.FirstSolveFor();
     Node_Object *collected = nullptr;
     if (!IsPlus(side)) {
         if (ContainsVariable(&context, name, side) == wantVariable)
@@ -186,7 +180,7 @@ bool ManipulateSubtractCommon(StepContext &context, Node_Object *&target)
     SolveScope scope(&context);
     Node_Object *before = relation;
     bool changed = false;
-    RemoveEqualTerms(scope, relation, Variable(context), changed);
+    RemoveEqualTerms(scope, relation, context.FirstSolveFor(), changed);
     Follow(target, before, relation);
     return ReportUnchanged(context, changed);
 }
@@ -201,7 +195,7 @@ bool ManipulateMultiplyBDenom(StepContext &context, Node_Object *&target)
         StepFieldKeeper level(context.problem->visibilityLevel, int(kVisibilityLow));
         SolveScope scope(&context);
         Node_Object *before = relation;
-        ClearDenominators(scope, relation, Variable(context), changed);
+        ClearDenominators(scope, relation, context.FirstSolveFor(), changed);
         Follow(target, before, relation);
     }
     return ReportUnchanged(context, changed);
@@ -227,7 +221,7 @@ bool ManipulateDivideCommon(StepContext &context, Node_Object *&target)
         SolveScope scope(&context);
         Node_Object *before = relation;
         bool changed = false;
-        DivideByCommonFactor(scope, relation, Variable(context), changed);
+        DivideByCommonFactor(scope, relation, context.FirstSolveFor(), changed);
         Follow(target, before, relation);
     }
     IsolationSweep(context, target);
@@ -243,7 +237,7 @@ bool ManipulateDivideByCoeff(StepContext &context, Node_Object *&target)
     Node_Object *relation = RelationOf(context, target);
     if (!relation)
         return false;
-    const QString name = Variable(context);
+    const QString name = context.FirstSolveFor();
     if (!ContainsVariable(&context, name, relation->firstChild))
         return RefuseManipulation(context, kNoVariableOnLeft);
     if (!IsMultiply(relation->firstChild))
@@ -334,7 +328,7 @@ bool ManipulateMakeBaseEqual(StepContext &context, Node_Object *&target)
 {
     if (!target || target->type != NodeType::Equal)
         return RefuseManipulation(context, kOnlyOnEquation);
-    const QString name = Variable(context);
+    const QString name = context.FirstSolveFor();
     VariableLocation location;
     LocateVariable(&context, name, target, location);
     if (!location.inExponent)
@@ -456,8 +450,7 @@ bool ManipulateZeroProductTheorem(StepContext &context, Node_Object *&target)
         } else {
             SolveScope scope(&context);
             Node_Object *before = relation;
-            SolveNonlinearInequality(scope, relation,
-                                     context.SolveFor().section(QLatin1Char(','), 0, 0), changed);
+            SolveNonlinearInequality(scope, relation, context.FirstSolveFor(), changed);
             Follow(target, before, relation);
             // The factors' equations of a list's first line take its place
             // as lines of the list, as the solver lays out its split lines.
