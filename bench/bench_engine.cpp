@@ -75,6 +75,10 @@ struct MatrixText
 
 QString TakeMatrices(const QString &text, QList<MatrixText> &matrices)
 {
+    // Most lines hold no matrix: they skip the pattern search, which is
+    // the bench's own reading and not the engine's work.
+    if (!text.contains(QLatin1String("{{")))
+        return text;
     static const QRegularExpression grid(QStringLiteral("(det)?\\{\\{([^}]*)\\}\\}"));
     QString rest = text;
     QRegularExpressionMatch match;
