@@ -54,7 +54,8 @@ ExplainLiteral::ExplainLiteral(Node_Object *node, ExplainTree *tree) : ExplainNo
         splitSubscript = true;
     }
     SplitText();
-    if (text == QString(QChar(kEmptySetCode)))
+    // Compared in place: every letter of every step picture passes here.
+    if (text.size() == 1 && text.at(0) == QChar(kEmptySetCode))
         specialGlyph = true;
 }
 
