@@ -1,5 +1,10 @@
 // Step texts of absolute values: the modulus of a complex number, the definition, the cases of an
 // equation.
+
+// Each joined piece of a step text is written once into its result: the
+// engine writes a text for every step it records.
+#define QT_USE_QSTRINGBUILDER
+
 #include "explain/texts/ExplanationAbsoluteValue.h"
 
 #include "explain/Explanation.h"

@@ -1,5 +1,10 @@
 // Step texts shared by several rule families: unlike terms or factors made alike, brackets around
 // an expression removed.
+
+// Each joined piece of a step text is written once into its result: the
+// engine writes a text for every step it records.
+#define QT_USE_QSTRINGBUILDER
+
 #include "explain/texts/ExplanationAuxiliary.h"
 
 #include "explain/Explanation.h"

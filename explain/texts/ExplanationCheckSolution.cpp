@@ -1,5 +1,10 @@
 // Step texts of the solution check: the preliminary solution, the copy that starts the check, the
 // substituted values.
+
+// Each joined piece of a step text is written once into its result: the
+// engine writes a text for every step it records.
+#define QT_USE_QSTRINGBUILDER
+
 #include "explain/texts/ExplanationCheckSolution.h"
 
 #include "explain/Explanation.h"

@@ -1,5 +1,10 @@
 // Step texts of the conversions: a decimal as a fraction, a mixed number evaluated, the constants e
 // and pi as decimals, and the conversions of notation.
+
+// Each joined piece of a step text is written once into its result: the
+// engine writes a text for every step it records.
+#define QT_USE_QSTRINGBUILDER
+
 #include "explain/texts/ExplanationConvert.h"
 
 #include "explain/Explanation.h"

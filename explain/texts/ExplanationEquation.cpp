@@ -1,4 +1,9 @@
 // Step texts of the equation solver: moving terms, dividing, switching sides, the non-linear steps.
+
+// Each joined piece of a step text is written once into its result: the
+// engine writes a text for every step it records.
+#define QT_USE_QSTRINGBUILDER
+
 #include "explain/texts/ExplanationEquation.h"
 
 #include "explain/Explanation.h"

@@ -1,4 +1,9 @@
 // Step texts of numbers evaluated: a quotient divided out, a power raised, a zero without its sign.
+
+// Each joined piece of a step text is written once into its result: the
+// engine writes a text for every step it records.
+#define QT_USE_QSTRINGBUILDER
+
 #include "explain/texts/ExplanationEvaluate.h"
 
 #include "explain/Explanation.h"

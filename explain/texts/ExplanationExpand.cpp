@@ -1,5 +1,10 @@
 // Step texts of expansion: a product arranged, two factors multiplied out, a binomial raised to a
 // power, a base repeated as a factor, a difference of squares.
+
+// Each joined piece of a step text is written once into its result: the
+// engine writes a text for every step it records.
+#define QT_USE_QSTRINGBUILDER
+
 #include "explain/texts/ExplanationExpand.h"
 
 #include "explain/Explanation.h"

@@ -1,5 +1,10 @@
 // Step texts of polynomial factoring: prime factors, the greatest common factor, factoring by
 // grouping, quadratic trinomials, powers and completing the square.
+
+// Each joined piece of a step text is written once into its result: the
+// engine writes a text for every step it records.
+#define QT_USE_QSTRINGBUILDER
+
 #include "explain/texts/ExplanationFactorize.h"
 
 #include "explain/Explanation.h"

@@ -1,5 +1,10 @@
 // Step texts of the fraction rules: trivial fractions, signs, complex fractions, division and
 // reduction.
+
+// Each joined piece of a step text is written once into its result: the
+// engine writes a text for every step it records.
+#define QT_USE_QSTRINGBUILDER
+
 #include "explain/texts/ExplanationFraction.h"
 
 #include "explain/Explanation.h"

@@ -1,4 +1,9 @@
 // Phrases shared by explanation texts: openings, value lists, ordinals, columns, the rule line.
+
+// Each joined piece of a step text is written once into its result: the
+// engine writes a text for every step it records.
+#define QT_USE_QSTRINGBUILDER
+
 #include "explain/texts/ExplanationGeneral.h"
 
 #include "explain/Explanation.h"

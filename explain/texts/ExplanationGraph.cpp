@@ -1,5 +1,10 @@
 // Step texts of the graphing process: graphable form, rearranging and grouping terms, completing
 // squares, conic coefficients.
+
+// Each joined piece of a step text is written once into its result: the
+// engine writes a text for every step it records.
+#define QT_USE_QSTRINGBUILDER
+
 #include "explain/texts/ExplanationGraph.h"
 
 #include "explain/Explanation.h"

@@ -1,5 +1,10 @@
 // Step texts of the inequality solver: powers compared with zero, double-sided and absolute-value
 // inequalities, systems.
+
+// Each joined piece of a step text is written once into its result: the
+// engine writes a text for every step it records.
+#define QT_USE_QSTRINGBUILDER
+
 #include "explain/texts/ExplanationInequality.h"
 
 #include "explain/Explanation.h"

@@ -1,4 +1,9 @@
 // Step texts of the least common multiple and the greatest common factor of listed expressions.
+
+// Each joined piece of a step text is written once into its result: the
+// engine writes a text for every step it records.
+#define QT_USE_QSTRINGBUILDER
+
 #include "explain/texts/ExplanationLCMGCF.h"
 
 #include "explain/Explanation.h"

@@ -1,4 +1,9 @@
 // Step texts of the logarithm rules and of the steps between exponential and logarithmic equations.
+
+// Each joined piece of a step text is written once into its result: the
+// engine writes a text for every step it records.
+#define QT_USE_QSTRINGBUILDER
+
 #include "explain/texts/ExplanationLog.h"
 
 #include "explain/Explanation.h"

@@ -1,4 +1,9 @@
 // Step texts of the matrix rules: opposite, sums, products, powers, determinants and inverses.
+
+// Each joined piece of a step text is written once into its result: the
+// engine writes a text for every step it records.
+#define QT_USE_QSTRINGBUILDER
+
 #include "explain/texts/ExplanationMatrix.h"
 
 #include "explain/Explanation.h"

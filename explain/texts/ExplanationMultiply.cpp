@@ -1,6 +1,11 @@
 // Step texts of the product rules: factors organised into groups of like factors, like factors
 // combined, numbers multiplied, unit factors dropped, brackets removed, radicals combined,
 // fractions multiplied.
+
+// Each joined piece of a step text is written once into its result: the
+// engine writes a text for every step it records.
+#define QT_USE_QSTRINGBUILDER
+
 #include "explain/texts/ExplanationMultiply.h"
 
 #include "explain/Explanation.h"

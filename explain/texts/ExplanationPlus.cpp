@@ -1,5 +1,10 @@
 // Step texts of the sum rules: terms organised into groups of like terms, like terms combined,
 // numbers and zeros added, complex terms grouped, fractions added over their LCD.
+
+// Each joined piece of a step text is written once into its result: the
+// engine writes a text for every step it records.
+#define QT_USE_QSTRINGBUILDER
+
 #include "explain/texts/ExplanationPlus.h"
 
 #include "explain/Explanation.h"
@@ -94,8 +99,11 @@ QString ExplanationPlus::GroupLabel(int place)
 
 void ExplanationPlus::ListGroups(Explanation &step, Node_Object *node, bool includeNumbers)
 {
-    QString list;
     int groups = 0;
+    // Where the first group's label and its colon stand in the text, to
+    // take out again when it is the only group.
+    int labelAt = 0;
+    int labelLength = 0;
     QList<const Node_Object *> heads;
     for (Node_Object *child = node ? node->firstChild : nullptr; child; child = child->next) {
         bool member = false;
@@ -107,16 +115,20 @@ void ExplanationPlus::ListGroups(Explanation &step, Node_Object *node, bool incl
             continue;
         heads.append(child);
         ++groups;
-        list += QLatin1String("<p>") + kIndent + GroupLabel(groups) + QLatin1String(": ") +
-                StepNodes::Picture(step, child);
+        const QString label = GroupLabel(groups);
+        if (groups == 1) {
+            labelAt = step.html.size() + 3 + kIndent.size();
+            labelLength = label.size() + 1;
+        }
+        step.html += QLatin1String("<p>") + kIndent + label + QLatin1String(": ") +
+                     StepNodes::Picture(step, child);
         for (Node_Object *m = child->groupNext; m; m = m->groupNext)
-            list += QLatin1String(", ") + StepNodes::Picture(step, m);
-        list += QLatin1String("</p>");
+            step.html += QLatin1String(", ") + StepNodes::Picture(step, m);
+        step.html += QLatin1String("</p>");
     }
     // A single group is listed without its label.
     if (groups == 1)
-        list.remove(GroupLabel(1) + QStringLiteral(":"));
-    step.html += list;
+        step.html.remove(labelAt, labelLength);
 }
 
 void ExplanationPlus::OrganizeTerms(Explanation &step, bool numbersMoved, bool complexMoved,

@@ -1,4 +1,9 @@
 // Step texts of the power rules: special cases and the evaluation of numeric powers.
+
+// Each joined piece of a step text is written once into its result: the
+// engine writes a text for every step it records.
+#define QT_USE_QSTRINGBUILDER
+
 #include "explain/texts/ExplanationPower.h"
 
 #include "explain/Explanation.h"

@@ -1,5 +1,10 @@
 // Step texts of the radical rules and radical equations: a numeric root evaluated, both sides
 // raised to the index.
+
+// Each joined piece of a step text is written once into its result: the
+// engine writes a text for every step it records.
+#define QT_USE_QSTRINGBUILDER
+
 #include "explain/texts/ExplanationRoot.h"
 
 #include "explain/Explanation.h"

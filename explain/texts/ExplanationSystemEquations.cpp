@@ -1,4 +1,9 @@
 // Step texts of reordering a system of linear equations before elimination.
+
+// Each joined piece of a step text is written once into its result: the
+// engine writes a text for every step it records.
+#define QT_USE_QSTRINGBUILDER
+
 #include "explain/texts/ExplanationSystemEquations.h"
 
 #include "explain/Explanation.h"

@@ -1,4 +1,9 @@
 // Node look-ups and pictures that the step-text builders share.
+
+// Each joined piece of a step text is written once into its result: the
+// engine writes a text for every step it records.
+#define QT_USE_QSTRINGBUILDER
+
 #include "explain/texts/StepNodes.h"
 
 #include "explain/Explanation.h"
