@@ -76,6 +76,10 @@ void RewriteStep::Finish(Node_Object *target, const StepText &text)
         if (text)
             text(*recorded);
         step = recorded.get();
+        // A line that takes one step usually takes a few more: room for
+        // them at once instead of growing the list step by step.
+        if (line->explanations.capacity() == 0)
+            line->explanations.reserve(4);
         line->explanations.push_back(std::move(recorded));
         StepChecks::CountStep(context.problem->checks);
     }
