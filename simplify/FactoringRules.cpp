@@ -1034,7 +1034,9 @@ void FactorInteger(FactoringRules &rules, Node_Object *&node, bool &changed)
     ReplaceSubtree(node, built);
     node = built;
     changed = true;
-    step.Record(built, [primes, value](Explanation &e) {
+    // The text is written within Record: the primes are lent, not copied
+    // into the text's holder (which would allocate for them besides).
+    step.Record(built, [&primes, value](Explanation &e) {
         ExplanationFactorize::PrimeFactorization(e, primes, value);
     });
 }
