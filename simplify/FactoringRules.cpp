@@ -390,8 +390,6 @@ Node_Object *CommonPartOfFactor(FactoringRules &rules, const Node_Object *candid
 
 } // namespace
 
-FactoringRules::FactoringRules(StepContext *context) : context(context) {}
-
 namespace {
 
 // A product whose factors all have the sign '+'.
