@@ -491,8 +491,6 @@ void RemoveFactorBrackets(StepContext &context, Node_Object *product, bool &chan
 
 } // namespace
 
-ExpansionRules::ExpansionRules(StepContext *context) : context(context) {}
-
 ExpandableKind KindOfFactor(const StepContext *context, const Node_Object *factor)
 {
     const Node_Object *f = Inside(factor);

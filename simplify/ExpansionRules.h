@@ -9,7 +9,8 @@ class StepContext;
 class ExpansionRules
 {
 public:
-    explicit ExpansionRules(StepContext *context);
+    // Inline: a rule set is made for every pass and every private one.
+    explicit ExpansionRules(StepContext *context) : context(context) {}
 
     StepContext *context; // not owned; may be null outside a pass
 };

@@ -390,8 +390,6 @@ Node_Object *CommonPartOfFactor(FactoringRules &rules, const Node_Object *candid
 
 } // namespace
 
-FactoringRules::FactoringRules(StepContext *context) : context(context) {}
-
 namespace {
 
 // A product whose factors all have the sign '+'.
@@ -1034,7 +1032,9 @@ void FactorInteger(FactoringRules &rules, Node_Object *&node, bool &changed)
     ReplaceSubtree(node, built);
     node = built;
     changed = true;
-    step.Record(built, [primes, value](Explanation &e) {
+    // The text is written within Record: the primes are lent, not copied
+    // into the text's holder (which would allocate for them besides).
+    step.Record(built, [&primes, value](Explanation &e) {
         ExplanationFactorize::PrimeFactorization(e, primes, value);
     });
 }

@@ -13,7 +13,8 @@ class StepContext;
 class FactoringRules
 {
 public:
-    explicit FactoringRules(StepContext *context);
+    // Inline: a rule set is made for every pass and every private one.
+    explicit FactoringRules(StepContext *context) : context(context) {}
 
     // NoFactoringLeft normally; FirstFactoring asks the sum rule to mark the
     // sum it factors. A group loop lowers it to the last state its group may

@@ -109,8 +109,6 @@ void LiftBracketedOperand(Node_Object *operand)
 
 } // namespace
 
-FractionRules::FractionRules(StepContext *context) : context(context), factoringRules(context) {}
-
 Node_Object *SimplifyFraction(FractionRules &rules, Node_Object *node)
 {
     // A fraction starts over from its first stage in every pass.

@@ -11,7 +11,8 @@ class StepContext;
 class FractionRules
 {
 public:
-    explicit FractionRules(StepContext *context);
+    // Inline: a rule set is made for every pass and every private one.
+    explicit FractionRules(StepContext *context) : context(context), factoringRules(context) {}
 
     StepContext *context; // not owned; may be null outside a pass
     FactoringRules factoringRules;

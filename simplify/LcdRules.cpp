@@ -242,8 +242,6 @@ Node_Object *WholeNumberOf(Node_Object *lcd)
 
 } // namespace
 
-LcdRules::LcdRules(StepContext *context) : context(context) {}
-
 LcdRules::~LcdRules()
 {
     for (Node_Object *term : exponentTerms)

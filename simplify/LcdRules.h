@@ -12,7 +12,8 @@ class StepContext;
 class LcdRules
 {
 public:
-    explicit LcdRules(StepContext *context);
+    // Inline: a rule set is made for every pass and every private one.
+    explicit LcdRules(StepContext *context) : context(context) {}
     ~LcdRules();
     LcdRules(const LcdRules &) = delete;
     LcdRules &operator=(const LcdRules &) = delete;

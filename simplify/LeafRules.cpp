@@ -411,13 +411,17 @@ void RemoveTrivialities(NodeSimplifier &simplifier, Node_Object *&root)
         RemoveTrivialities(simplifier, place);
         child = place ? place->next : nullptr;
     }
+    // Only products are tidied here: every other node of the tree is
+    // passed before its parent's marks are looked at.
+    if (!IsMultiply(root))
+        return;
     const Node_Object *parent = root->parent;
     if (parent && std::find(std::begin(kKeepChildrenMarks), std::end(kKeepChildrenMarks),
                             parent->mark) != std::end(kKeepChildrenMarks))
         return;
-    if (IsMultiply(root) && root->mark == NodeMark::ShowAsBuilt) {
+    if (root->mark == NodeMark::ShowAsBuilt) {
         root->mark = NodeMark::Plain;
-    } else if (IsMultiply(root)) {
+    } else {
         bool changed = false;
         RemoveUnitFactors(simplifier, root, changed);
     }

@@ -134,8 +134,6 @@ void CompareContents(const Node_Object *a, Node_Object *b, bool &equal, bool &re
 
 } // namespace
 
-LikeFactorRules::LikeFactorRules(StepContext *context) : context(context) {}
-
 void MatchFactors(const Node_Object *a, Node_Object *b, int mode, bool &equal, bool &rewrite)
 {
     if (!a || !b)

@@ -11,7 +11,8 @@ class StepContext;
 class LikeFactorRules
 {
 public:
-    explicit LikeFactorRules(StepContext *context);
+    // Inline: a rule set is made for every pass and every private one.
+    explicit LikeFactorRules(StepContext *context) : context(context) {}
 
     StepContext *context; // not owned; may be null outside a pass
 };

@@ -94,24 +94,6 @@ bool IsFreeFactor(const StepContext *context, const Node_Object *node)
     return !IsBaseOfPowerOrRoot(node);
 }
 
-bool IsSettled(const Node_Object *node)
-{
-    if (!node)
-        return false;
-    return node->parent ? node->parent->done : node->done;
-}
-
-bool AllChildrenDone(const Node_Object *node)
-{
-    if (!node)
-        return false;
-    for (const Node_Object *child = node->firstChild; child; child = child->next) {
-        if (!child->done)
-            return false;
-    }
-    return true;
-}
-
 bool ContainsRoot(const Node_Object *node)
 {
     if (!node)

@@ -1,7 +1,8 @@
 // Null-safe tests of a node's type and of its place in its tree, used by the rules and the solver.
 #pragma once
 
-class Node_Object;
+#include "expr/Node_Object.h"
+
 class StepContext;
 
 // The parent, or the grandparent when the parent is a bracket, has the type.
@@ -29,6 +30,8 @@ bool IsDenominator(const Node_Object *node);
 bool IsFreeFactor(const StepContext *context, const Node_Object *node);
 // The node is done and has no parent, or its parent is done: a rule
 // machine may stop early.
+// Both are defined below, inline: the rule machines ask them after every
+// stage they run.
 bool IsSettled(const Node_Object *node);
 // Every child is done; true for a leaf.
 bool AllChildrenDone(const Node_Object *node);
@@ -42,3 +45,21 @@ bool CountImaginaryUnits(const Node_Object *node, int &count);
 bool SumHasImaginaryPart(const Node_Object *node);
 // The number 1 with sign '+'.
 bool IsPositiveOne(const Node_Object *node);
+
+inline bool IsSettled(const Node_Object *node)
+{
+    if (!node)
+        return false;
+    return node->parent ? node->parent->done : node->done;
+}
+
+inline bool AllChildrenDone(const Node_Object *node)
+{
+    if (!node)
+        return false;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (!child->done)
+            return false;
+    }
+    return true;
+}

@@ -84,11 +84,12 @@ Node_Object *NodeSimplifier::RunOwnRules(Node_Object *node)
 {
     switch (node->type) {
     case NodeType::Literal: {
-        const QString text = static_cast<Literal_Object *>(node)->text;
-        const bool constant = static_cast<Literal_Object *>(node)->constant;
-        if (constant && text == QLatin1String("e"))
+        // Only a constant's text is read, and in place: every letter of
+        // every line comes here once.
+        const auto *literal = static_cast<const Literal_Object *>(node);
+        if (literal->constant && literal->text == QLatin1String("e"))
             return ReplaceE(*this, node);
-        if (constant && text == QLatin1String("p"))
+        if (literal->constant && literal->text == QLatin1String("p"))
             return ReplacePi(*this, node);
         context->changed = false;
         node->done = true;

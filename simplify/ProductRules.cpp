@@ -324,14 +324,30 @@ bool WorksOnOneFactor(int stage)
 
 Node_Object *MultiplyRules(NodeSimplifier &simplifier, Node_Object *node)
 {
+    // Whether the product is a list, asked once for each node the stages
+    // meet: a stage that changes nothing leaves the factors as they were,
+    // and one that changes the tree ends the run.
+    // (Two references: the stage rule stays small enough to be held
+    // without an allocation.)
+    struct
+    {
+        const Node_Object *node = nullptr;
+        bool list = false;
+    } asked;
     return RunStagedMachine(
         *simplifier.context, node, NodeType::Multiply, kLastProductStage,
-        [&simplifier](int stage, Node_Object *&product) {
+        [&simplifier, &asked](int stage, Node_Object *&product) {
             bool changed = false;
             // A list's items are no factors of one another ({a, a} is no
             // a^2): only the rules that work on one factor at a time run.
-            if (!WorksOnOneFactor(stage) && IsListProduct(product))
-                return;
+            if (!WorksOnOneFactor(stage)) {
+                if (product != asked.node) {
+                    asked.node = product;
+                    asked.list = IsListProduct(product);
+                }
+                if (asked.list)
+                    return;
+            }
             switch (stage) {
             case 0: // only the tidy step
                 break;

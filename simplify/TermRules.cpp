@@ -400,8 +400,6 @@ bool ReadsAsBefore(Node_Object *node, const std::vector<Node_Object *> &order)
 
 } // namespace
 
-TermRules::TermRules(StepContext *context) : context(context) {}
-
 void OrganizeTerms(TermRules &rules, Node_Object *&node, bool &changed)
 {
     changed = false;

@@ -9,7 +9,8 @@ class StepContext;
 class TermRules
 {
 public:
-    explicit TermRules(StepContext *context);
+    // Inline: a rule set is made for every pass and every private one.
+    explicit TermRules(StepContext *context) : context(context) {}
 
     StepContext *context; // not owned; may be null outside a pass
 };

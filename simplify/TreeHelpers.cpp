@@ -359,11 +359,14 @@ Node_Object *DecimalsToFractions(StepContext *context, Node_Object *node, bool &
         Node_Object *place = DecimalsToFractions(context, child, changed);
         child = place->next;
     }
-    if (!IsValue(node) || node->done || IsFunctionNode(node->parent))
+    if (!IsValue(node) || node->done)
         return node;
+    // Every pass in Integer arithmetic asks this of every number, nearly
+    // all of them whole: the text is read before the place is.
     QString numerator;
     QString denominator;
-    if (!DecimalFractionTexts(static_cast<Value_Object *>(node)->text, numerator, denominator))
+    if (!DecimalFractionTexts(static_cast<Value_Object *>(node)->text, numerator, denominator) ||
+        IsFunctionNode(node->parent))
         return node;
     changed = true;
     return DecimalToFraction(node, context, numerator, denominator);

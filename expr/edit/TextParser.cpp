@@ -283,12 +283,13 @@ void TextParser::Parse()
         const ushort u = c.unicode();
         if (u == ':' || u == '+' || u == '*' || u == '/' || c == kDivisionSign) {
             CloseSigns();
-            AddOperator(u == ':' ? QStringLiteral("+") : QString(c));
+            // The operator is read where it stands: no string is made for it.
+            AddOperator(u == ':' ? QStringView(u"+") : QStringView(&c, 1));
             before = Before::Operator;
         } else if (u == '^' || c == kRadicalSign) {
             // An exponent or index still belongs to the negated operand:
             // --x^2 is -(-(x^2)).
-            AddOperator(QString(c));
+            AddOperator(QStringView(&c, 1));
             before = Before::Operator;
         } else if (IsMinusOrDash(c)) {
             Minus(i);
@@ -365,7 +366,7 @@ void TextParser::Minus(int position)
     if (before != Before::Operator) {
         if (before == Before::Operand)
             CloseSigns();
-        AddOperator(QStringLiteral("-"));
+        AddOperator(u"-");
     }
     // Each further minus before the same operand negates once more, in a
     // bracket of its own that the simplifier removes as a step: --7 is
@@ -392,7 +393,7 @@ void TextParser::Bar(int position)
         }
         // ... or, with none open, opens one that multiplies the operand:
         // -2|x-1| is -2*|x-1|.
-        AddOperator(QStringLiteral("*"));
+        AddOperator(u"*");
         if (stopped)
             return;
     }
@@ -514,7 +515,7 @@ void TextParser::Subscript(int &position)
 
 // --- Operators ----------------------------------------------------------
 
-Node_Object *TextParser::MakeOperatorNode(const QString &op) const
+Node_Object *TextParser::MakeOperatorNode(QStringView op) const
 {
     if (op.isEmpty())
         return nullptr;
@@ -522,9 +523,10 @@ Node_Object *TextParser::MakeOperatorNode(const QString &op) const
         return new Root_Object(owner, false);
     if (op[0] == kDivisionSign)
         return NodeBuilder::Operator(NodeType::Divide, owner);
-    if (op == QLatin1String("<="))
+    const bool orEqual = op.size() == 2 && op[1] == QLatin1Char('=');
+    if (orEqual && op[0] == QLatin1Char('<'))
         return NodeBuilder::Operator(NodeType::LessThanOrEqual, owner);
-    if (op == QLatin1String(">="))
+    if (orEqual && op[0] == QLatin1Char('>'))
         return NodeBuilder::Operator(NodeType::GreaterThanOrEqual, owner);
     switch (op[0].unicode()) {
     case '*':
@@ -547,7 +549,7 @@ Node_Object *TextParser::MakeOperatorNode(const QString &op) const
     }
 }
 
-TextParser::Placement TextParser::PlacementOf(const QString &op) const
+TextParser::Placement TextParser::PlacementOf(QStringView op) const
 {
     if (op.isEmpty() || !current)
         return Placement::None;
@@ -583,7 +585,7 @@ TextParser::Placement TextParser::PlacementOf(const QString &op) const
     return Placement::None;
 }
 
-void TextParser::AddOperator(const QString &op)
+void TextParser::AddOperator(QStringView op)
 {
     Placement placement = PlacementOf(op);
     while (placement == Placement::Climb && current->parent && !IsBracket(current->parent) &&
@@ -667,7 +669,7 @@ void TextParser::ReplaceWithOperator(Node_Object *node)
         root = node;
 }
 
-void TextParser::AddRelation(const QString &op)
+void TextParser::AddRelation(QStringView op)
 {
     Node_Object *before = current;
     AddOperator(op);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <unordered_map>
 #include <unordered_set>
@@ -59,12 +60,12 @@ private:
     void AppendChild(Node_Object *parent, Node_Object *child);
     // node, just put in child's place, takes child as its only child.
     void AdoptOnlyChild(Node_Object *node, Node_Object *child);
-    Node_Object *MakeOperatorNode(const QString &op) const;
-    Placement PlacementOf(const QString &op) const;
-    void AddOperator(const QString &op);
+    Node_Object *MakeOperatorNode(QStringView op) const;
+    Placement PlacementOf(QStringView op) const;
+    void AddOperator(QStringView op);
     // The operator takes the placeholder's children and place.
     void ReplaceWithOperator(Node_Object *node);
-    void AddRelation(const QString &op);
+    void AddRelation(QStringView op);
     void OpenBracket(int kind, int position);
     void CloseBracket();
     void NewLine();
