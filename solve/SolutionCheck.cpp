@@ -36,10 +36,53 @@ namespace {
 
 constexpr int kCheckLevel = 4;
 
-bool HoldsLiteral(Node_Object *tree, const char *name)
+// The marks of a set answer the check looks for.
+enum class SetMark { Real, Null, Comma, ElementOf };
+
+// What EqualTrees compares of the literal made of a mark's name, whatever
+// its sign: its text and its special flag.
+struct LiteralKey
+{
+    QString text;
+    bool special = false;
+};
+
+LiteralKey KeyOfName(const char *name)
 {
     const OwnedNode pattern = Owned(new Literal_Object(QLatin1String(name), nullptr, true));
-    return FindSubtree(tree, pattern.get());
+    const auto *literal = static_cast<const Literal_Object *>(pattern.get());
+    return {literal->text, literal->special};
+}
+
+// The check asks for the marks on every pass it makes: each mark's literal
+// is made once, and the trees are searched for its key, where a literal
+// made and freed for each search cost more than the search.
+const LiteralKey &KeyOf(SetMark mark)
+{
+    static const LiteralKey keys[] = {KeyOfName("real"), KeyOfName("null"), KeyOfName("comma"),
+                                      KeyOfName("belongsto")};
+    return keys[static_cast<int>(mark)];
+}
+
+// FindSubtree with the mark's literal as the pattern: a literal of the tree
+// with its text and flag, of any sign.
+bool HoldsKey(const Node_Object *node, const LiteralKey &key)
+{
+    if (node->type == NodeType::Literal && node->Category() == NodeCategory::Leaf) {
+        const auto *literal = static_cast<const Literal_Object *>(node);
+        if (literal->special == key.special && literal->text == key.text)
+            return true;
+    }
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (HoldsKey(child, key))
+            return true;
+    }
+    return false;
+}
+
+bool HoldsLiteral(const Node_Object *tree, SetMark mark)
+{
+    return tree && HoldsKey(tree, KeyOf(mark));
 }
 
 int CountEqualRelations(const Node_Object *tree)
@@ -492,14 +535,14 @@ void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed)
     Data *problem = context->problem;
     if (!root)
         return;
-    if (HoldsLiteral(root, "real")) {
+    if (HoldsLiteral(root, SetMark::Real)) {
         problem->PostMessage(kAllRealSolutionsUncheckable);
         const Tree_Object *first = problem->FirstLine();
         if (first && !VariableOccursPlainly(context, context->SolveFor(), first->root))
             problem->PostMessage(kSubsetsMayNotSolve);
         return;
     }
-    if (HoldsLiteral(root, "null")) {
+    if (HoldsLiteral(root, SetMark::Null)) {
         problem->PostMessage(kNoSolutionsToCheck);
         return;
     }
@@ -525,13 +568,13 @@ void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed)
         substituted = CheckSingleSolution(scope, root);
     } else if (equations == 2 || equations == 3) {
         substituted = CheckSystemSolution(scope, root);
-    } else if (!HoldsLiteral(result, "comma") && !IsType(root, NodeType::Forest)) {
+    } else if (!HoldsLiteral(result, SetMark::Comma) && !IsType(root, NodeType::Forest)) {
         problem->pendingMessage = kNoSolutionsToCheck;
         return;
     } else if (IsIntervalNotation(result)) {
         // An interval is checked at a point inside it, not at its ends.
         substituted = CheckInequalitySolution(scope, root);
-    } else if (HoldsLiteral(result, "belongsto")) {
+    } else if (HoldsLiteral(result, SetMark::ElementOf)) {
         substituted = CheckNextSetSolution(scope, root);
     } else if (IsInequalityRelation(root->firstChild) || IsInequalityRelation(root->lastChild)) {
         substituted = CheckInequalitySolution(scope, root);
@@ -556,8 +599,8 @@ void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool 
     Data *problem = context->problem;
     Node_Object *result = problem->resultTree;
     const bool shown = problem->visibilityLevel != kVisibilityNone;
-    const bool isSet = result && HoldsLiteral(result, "belongsto") &&
-                       HoldsLiteral(result, "comma") && !IsIntervalNotation(result);
+    const bool isSet = result && HoldsLiteral(result, SetMark::ElementOf) &&
+                       HoldsLiteral(result, SetMark::Comma) && !IsIntervalNotation(result);
 
     // A value that holds for some values of the other letters only gets no
     // verdict the check can give: the line it came to is its condition.
