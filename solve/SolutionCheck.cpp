@@ -85,20 +85,37 @@ bool HoldsLiteral(const Node_Object *tree, SetMark mark)
     return tree && HoldsKey(tree, KeyOf(mark));
 }
 
+// CountSubtrees with a pattern of type and sign (and, for a literal, key):
+// the nodes that equal it as childless copies (EqualNodes) are those of its
+// type and sign and, for a literal, of its text and flag.
+int CountLike(const Node_Object *node, int type, char sign, const LiteralKey *key)
+{
+    if (!node)
+        return 0;
+    int count = 0;
+    for (const Node_Object *child = node->firstChild; child; child = child->next)
+        count += CountLike(child, type, sign, key);
+    if (node->type != type || node->sign != sign)
+        return count;
+    const auto *literal = key ? static_cast<const Literal_Object *>(node) : nullptr;
+    if (!literal || (literal->special == key->special && literal->text == key->text))
+        ++count;
+    return count;
+}
+
+// The check counts on every pass it makes: the sign of each pattern is read
+// from a pattern made once, not from one made and freed per count.
 int CountEqualRelations(const Node_Object *tree)
 {
-    int count = 0;
-    const OwnedNode pattern = Owned(NodeBuilder::Relation(NodeType::Equal, nullptr));
-    CountSubtrees(tree, pattern.get(), count);
-    return count;
+    static const char sign = Owned(NodeBuilder::Relation(NodeType::Equal, nullptr))->sign;
+    return CountLike(tree, NodeType::Equal, sign, nullptr);
 }
 
 int CountCommas(const Node_Object *tree)
 {
-    int count = 0;
-    const OwnedNode pattern = Owned(new Literal_Object(QStringLiteral("comma"), nullptr, true));
-    CountSubtrees(tree, pattern.get(), count);
-    return count;
+    static const char sign =
+        Owned(new Literal_Object(QStringLiteral("comma"), nullptr, true))->sign;
+    return CountLike(tree, NodeType::Literal, sign, &KeyOf(SetMark::Comma));
 }
 
 bool IsInequalityRelation(const Node_Object *node)
