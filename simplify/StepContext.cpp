@@ -97,8 +97,7 @@ void StepContext::RunUntilStable(Node_Object *&node, bool &changed, StepPurpose 
     // A closure of one reference stays inside the loop's function object;
     // the run's own would be allocated anew on every call.
     changed = RepeatPasses(
-        *problem, [&run]() { return run(); },
-        [&node]() -> const Node_Object * { return node; });
+        *problem, [&run]() { return run(); }, [&node]() -> const Node_Object * { return node; });
     // The last pass may have stopped the loop by reaching check mode after
     // a change: that change counts too.
     changed = changed || pass.changed;
