@@ -88,15 +88,16 @@ void StepContext::RunUntilStable(Node_Object *&node, bool &changed, StepPurpose 
     if (node && !node->explain)
         pass.explain = false;
     pass.purpose = purpose;
+    const auto run = [&]() {
+        node = RunPrivatePass(pass, node);
+        // A pass that reaches a solution stops the repeats: the next
+        // pass must be the check.
+        return pass.changed && node && !problem->checkMode;
+    };
+    // A closure of one reference stays inside the loop's function object;
+    // the run's own would be allocated anew on every call.
     changed = RepeatPasses(
-        *problem,
-        [&]() {
-            node = RunPrivatePass(pass, node);
-            // A pass that reaches a solution stops the repeats: the next
-            // pass must be the check.
-            return pass.changed && node && !problem->checkMode;
-        },
-        [&]() -> const Node_Object * { return node; });
+        *problem, [&run]() { return run(); }, [&node]() -> const Node_Object * { return node; });
     // The last pass may have stopped the loop by reaching check mode after
     // a change: that change counts too.
     changed = changed || pass.changed;

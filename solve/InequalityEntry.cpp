@@ -30,8 +30,6 @@
 #include "solve/SolveScope.h"
 #include "solve/SolveStep.h"
 
-#include <QStringList>
-
 #include <bitset>
 #include <cmath>
 
@@ -521,12 +519,18 @@ bool IsRedundantCondition(const Node_Object *line, const Node_Object *system, co
     return StartsWithEvenPower(left, name);
 }
 
+// The literals CollectLiteralNames would list, asked one by one: the walk
+// ends at the first other name, and no list of the names is made.
 bool ContainsSymbolNamed(const Node_Object *tree, const QString &name)
 {
-    QStringList names;
-    Node_Object::CollectLiteralNames(tree, names);
-    for (const QString &found : names) {
-        if (found != name)
+    if (!tree)
+        return false;
+    if (tree->type == NodeType::Literal) {
+        const auto *literal = static_cast<const Literal_Object *>(tree);
+        return !literal->special && !literal->constant && literal->Text() != name;
+    }
+    for (const Node_Object *child = tree->firstChild; child; child = child->next) {
+        if (ContainsSymbolNamed(child, name))
             return true;
     }
     return false;

@@ -303,25 +303,27 @@ void SimplifySideInCopy(Node_Object *&side, SolveScope &scope, bool &sideChanged
         return;
     const TreeShape before(side);
     const size_t start = line->explanations.size();
-    // The record of the side stands for it before the first pass, too.
+    const auto run = [&]() {
+        const size_t runStart = line->explanations.size();
+        bool runChanged = false;
+        SimplifySubtreeNow(scope, runChanged, purpose, explain, numericEvaluation, side);
+        if (!runChanged)
+            return false;
+        sideChanged = true;
+        // Only the last run that showed something keeps its steps.
+        if (line->explanations.size() > runStart && runStart > start)
+            line->explanations.erase(line->explanations.begin() + static_cast<long>(start),
+                                     line->explanations.begin() + static_cast<long>(runStart));
+        const bool hidden = line->stepLevel <= kVisibilityAll - problem->visibilityLevel;
+        // A side that ends the problem (x/0 sets check mode) is simplified no further.
+        return explain && hidden && !problem->checkMode && !SimplifyDetached(context, side);
+    };
+    // The record of the side stands for it before the first pass, too. The
+    // loop gets a closure of one reference, which its function object keeps
+    // in place instead of allocating a copy of the run's on every side.
     CycleGuard::RepeatPassesFrom(
-        *problem, before,
-        [&]() {
-            const size_t runStart = line->explanations.size();
-            bool runChanged = false;
-            SimplifySubtreeNow(scope, runChanged, purpose, explain, numericEvaluation, side);
-            if (!runChanged)
-                return false;
-            sideChanged = true;
-            // Only the last run that showed something keeps its steps.
-            if (line->explanations.size() > runStart && runStart > start)
-                line->explanations.erase(line->explanations.begin() + static_cast<long>(start),
-                                         line->explanations.begin() + static_cast<long>(runStart));
-            const bool hidden = line->stepLevel <= kVisibilityAll - problem->visibilityLevel;
-            // A side that ends the problem (x/0 sets check mode) is simplified no further.
-            return explain && hidden && !problem->checkMode && !SimplifyDetached(context, side);
-        },
-        [&]() -> const Node_Object * { return side; });
+        *problem, before, [&run]() { return run(); },
+        [&side]() -> const Node_Object * { return side; });
     if (sideChanged || numericEvaluation)
         return;
     context->FinishStep(side);

@@ -36,26 +36,86 @@ namespace {
 
 constexpr int kCheckLevel = 4;
 
-bool HoldsLiteral(Node_Object *tree, const char *name)
+// The marks of a set answer the check looks for.
+enum class SetMark { Real, Null, Comma, ElementOf };
+
+// What EqualTrees compares of the literal made of a mark's name, whatever
+// its sign: its text and its special flag.
+struct LiteralKey
+{
+    QString text;
+    bool special = false;
+};
+
+LiteralKey KeyOfName(const char *name)
 {
     const OwnedNode pattern = Owned(new Literal_Object(QLatin1String(name), nullptr, true));
-    return FindSubtree(tree, pattern.get());
+    const auto *literal = static_cast<const Literal_Object *>(pattern.get());
+    return {literal->text, literal->special};
 }
 
+// The check asks for the marks on every pass it makes: each mark's literal
+// is made once, and the trees are searched for its key, where a literal
+// made and freed for each search cost more than the search.
+const LiteralKey &KeyOf(SetMark mark)
+{
+    static const LiteralKey keys[] = {KeyOfName("real"), KeyOfName("null"), KeyOfName("comma"),
+                                      KeyOfName("belongsto")};
+    return keys[static_cast<int>(mark)];
+}
+
+// FindSubtree with the mark's literal as the pattern: a literal of the tree
+// with its text and flag, of any sign.
+bool HoldsKey(const Node_Object *node, const LiteralKey &key)
+{
+    if (node->type == NodeType::Literal && node->Category() == NodeCategory::Leaf) {
+        const auto *literal = static_cast<const Literal_Object *>(node);
+        if (literal->special == key.special && literal->text == key.text)
+            return true;
+    }
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (HoldsKey(child, key))
+            return true;
+    }
+    return false;
+}
+
+bool HoldsLiteral(const Node_Object *tree, SetMark mark)
+{
+    return tree && HoldsKey(tree, KeyOf(mark));
+}
+
+// CountSubtrees with a pattern of type and sign (and, for a literal, key):
+// the nodes that equal it as childless copies (EqualNodes) are those of its
+// type and sign and, for a literal, of its text and flag.
+int CountLike(const Node_Object *node, int type, char sign, const LiteralKey *key)
+{
+    if (!node)
+        return 0;
+    int count = 0;
+    for (const Node_Object *child = node->firstChild; child; child = child->next)
+        count += CountLike(child, type, sign, key);
+    if (node->type != type || node->sign != sign)
+        return count;
+    const auto *literal = key ? static_cast<const Literal_Object *>(node) : nullptr;
+    if (!literal || (literal->special == key->special && literal->text == key->text))
+        ++count;
+    return count;
+}
+
+// The check counts on every pass it makes: the sign of each pattern is read
+// from a pattern made once, not from one made and freed per count.
 int CountEqualRelations(const Node_Object *tree)
 {
-    int count = 0;
-    const OwnedNode pattern = Owned(NodeBuilder::Relation(NodeType::Equal, nullptr));
-    CountSubtrees(tree, pattern.get(), count);
-    return count;
+    static const char sign = Owned(NodeBuilder::Relation(NodeType::Equal, nullptr))->sign;
+    return CountLike(tree, NodeType::Equal, sign, nullptr);
 }
 
 int CountCommas(const Node_Object *tree)
 {
-    int count = 0;
-    const OwnedNode pattern = Owned(new Literal_Object(QStringLiteral("comma"), nullptr, true));
-    CountSubtrees(tree, pattern.get(), count);
-    return count;
+    static const char sign =
+        Owned(new Literal_Object(QStringLiteral("comma"), nullptr, true))->sign;
+    return CountLike(tree, NodeType::Literal, sign, &KeyOf(SetMark::Comma));
 }
 
 bool IsInequalityRelation(const Node_Object *node)
@@ -492,14 +552,14 @@ void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed)
     Data *problem = context->problem;
     if (!root)
         return;
-    if (HoldsLiteral(root, "real")) {
+    if (HoldsLiteral(root, SetMark::Real)) {
         problem->PostMessage(kAllRealSolutionsUncheckable);
         const Tree_Object *first = problem->FirstLine();
         if (first && !VariableOccursPlainly(context, context->SolveFor(), first->root))
             problem->PostMessage(kSubsetsMayNotSolve);
         return;
     }
-    if (HoldsLiteral(root, "null")) {
+    if (HoldsLiteral(root, SetMark::Null)) {
         problem->PostMessage(kNoSolutionsToCheck);
         return;
     }
@@ -525,13 +585,13 @@ void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed)
         substituted = CheckSingleSolution(scope, root);
     } else if (equations == 2 || equations == 3) {
         substituted = CheckSystemSolution(scope, root);
-    } else if (!HoldsLiteral(result, "comma") && !IsType(root, NodeType::Forest)) {
+    } else if (!HoldsLiteral(result, SetMark::Comma) && !IsType(root, NodeType::Forest)) {
         problem->pendingMessage = kNoSolutionsToCheck;
         return;
     } else if (IsIntervalNotation(result)) {
         // An interval is checked at a point inside it, not at its ends.
         substituted = CheckInequalitySolution(scope, root);
-    } else if (HoldsLiteral(result, "belongsto")) {
+    } else if (HoldsLiteral(result, SetMark::ElementOf)) {
         substituted = CheckNextSetSolution(scope, root);
     } else if (IsInequalityRelation(root->firstChild) || IsInequalityRelation(root->lastChild)) {
         substituted = CheckInequalitySolution(scope, root);
@@ -556,8 +616,8 @@ void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool 
     Data *problem = context->problem;
     Node_Object *result = problem->resultTree;
     const bool shown = problem->visibilityLevel != kVisibilityNone;
-    const bool isSet = result && HoldsLiteral(result, "belongsto") &&
-                       HoldsLiteral(result, "comma") && !IsIntervalNotation(result);
+    const bool isSet = result && HoldsLiteral(result, SetMark::ElementOf) &&
+                       HoldsLiteral(result, SetMark::Comma) && !IsIntervalNotation(result);
 
     // A value that holds for some values of the other letters only gets no
     // verdict the check can give: the line it came to is its condition.

@@ -58,15 +58,18 @@ Node_Object *SimplifyUntilShown(StepContext &context, NodeSimplifier &simplifier
     // problem in check mode) reports a change without a rewrite: that is
     // the pass's end.
     const int pending = context.problem->pendingMessage;
+    const auto walk = [&]() {
+        root = simplifier.SimplifyNode(root, false);
+        return context.changed && root && before.Equals(root) && !context.problem->checkMode &&
+               context.problem->pendingMessage == pending;
+    };
     // A repeat starts only from the tree as it was, so no cycle can show.
+    // The loop is handed a closure of one reference, which its function
+    // object keeps in place: the walk's own closure, handed over as it is,
+    // cost an allocation on every pass.
     StepContext::RepeatPassesOnSameTree(
-        *context.problem,
-        [&]() {
-            root = simplifier.SimplifyNode(root, false);
-            return context.changed && root && before.Equals(root) && !context.problem->checkMode &&
-                   context.problem->pendingMessage == pending;
-        },
-        [&]() -> const Node_Object * { return root; });
+        *context.problem, [&walk]() { return walk(); },
+        [&root]() -> const Node_Object * { return root; });
     return root;
 }
 
