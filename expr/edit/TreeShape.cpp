@@ -204,6 +204,9 @@ void TreeShape::TakeRoom(std::size_t entryRoom, std::size_t textRoom)
 
 TreeShape::~TreeShape()
 {
+    // A record moved into a list leaves nothing to give.
+    if (entries.capacity() == 0)
+        return;
     if (Pool *pool = ThreadPool())
         GiveSpare(pool->entries, entries);
 }
@@ -269,7 +272,16 @@ void TreeShape::Record(const Node_Object *node)
         }
         return;
     }
-    Append(node);
+    if (type == NodeType::Trig || type == NodeType::Root) {
+        Append(node);
+    } else {
+        // Every other type records only its type and sign (and, below, its
+        // children).
+        entries.emplace_back();
+        Entry &entry = entries.back();
+        entry.type = type;
+        entry.sign = node->sign;
+    }
     ++nodes;
     if (CategoryOfType(type) == NodeCategory::Leaf) {
         for (const Node_Object *child = node->firstChild; child; child = child->next) {
