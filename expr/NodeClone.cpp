@@ -21,6 +21,41 @@
 
 #include <vector>
 
+namespace {
+
+// A group link points to a later sibling; the copy points to the copy of
+// that sibling, or nowhere when the sibling was not copied. The copies
+// stand in the order of their sources, less the sources of no copied type.
+void MapGroupLinks(const Node_Object *first, Node_Object *head)
+{
+    struct Copied
+    {
+        const Node_Object *source;
+        Node_Object *copy;
+    };
+    std::vector<Copied> chain;
+    Node_Object *copy = head;
+    for (const Node_Object *source = first; source && copy; source = source->next) {
+        if (source->type < 1 || source->type >= NodeType::Count)
+            continue;
+        chain.push_back({source, copy});
+        copy = copy->next;
+    }
+    for (size_t i = 0; i < chain.size(); ++i) {
+        const Node_Object *target = chain[i].source->groupNext;
+        if (!target)
+            continue;
+        for (size_t j = i + 1; j < chain.size(); ++j) {
+            if (chain[j].source == target) {
+                chain[i].copy->groupNext = chain[j].copy;
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
 // Subclasses without a code of their own come back as their base class: a
 // Literal_Comma as a Literal_Object, a MatrixMul_Object as a Matrix_Object.
 Node_Object *Node_Object::CopyNode(bool deep) const
@@ -91,21 +126,14 @@ Node_Object *Node_Object::CloneSubtree() const
 Node_Object *Node_Object::CopyChain(const Node_Object *first, Node_Object *parent, int &count,
                                     Node_Object *&last, Node_Object *firstCopy)
 {
-    struct Copied
-    {
-        const Node_Object *source;
-        Node_Object *copy;
-    };
-    // Group links are rare: only a chain that has one keeps the list that
-    // maps the links onto the copies (an empty list allocates nothing).
+    // Group links are rare: they are noticed while the chain is copied, and
+    // only a chain that has one is walked again to map them.
     bool linked = false;
-    for (const Node_Object *source = first; source && !linked; source = source->next)
-        linked = source->groupNext != nullptr;
-    std::vector<Copied> chain;
     Node_Object *head = nullptr;
     last = nullptr;
     count = 0;
     for (const Node_Object *source = first; source; source = source->next) {
+        linked = linked || source->groupNext != nullptr;
         Node_Object *copy = (source == first && firstCopy) ? firstCopy : source->CopyNode(true);
         if (!copy)
             continue;
@@ -117,21 +145,8 @@ Node_Object *Node_Object::CopyChain(const Node_Object *first, Node_Object *paren
             head = copy;
         last = copy;
         ++count;
-        if (linked)
-            chain.push_back({source, copy});
     }
-    // A group link points to a later sibling; the copy points to the copy
-    // of that sibling, or nowhere when the sibling was not copied.
-    for (size_t i = 0; i < chain.size(); ++i) {
-        const Node_Object *target = chain[i].source->groupNext;
-        if (!target)
-            continue;
-        for (size_t j = i + 1; j < chain.size(); ++j) {
-            if (chain[j].source == target) {
-                chain[i].copy->groupNext = chain[j].copy;
-                break;
-            }
-        }
-    }
+    if (linked)
+        MapGroupLinks(first, head);
     return head;
 }

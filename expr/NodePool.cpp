@@ -33,11 +33,14 @@ struct FreeBlock
 };
 
 // Plain data, so that a thread reaches its lists without a guard; the
-// Keeper below empties them when the thread ends.
+// Keeper below empties them when the thread ends. A list takes a block
+// while it has room: every room is 0 until the thread keeps its first
+// block, and again once the Keeper has emptied the lists, so the one test
+// of the room also tells a thread without a Keeper, or past it.
 struct Lists
 {
     FreeBlock *head[kClasses];
-    int count[kClasses];
+    int room[kClasses];
     bool kept; // the thread's Keeper exists
     bool gone; // the Keeper has emptied the lists: blocks go straight back
 };
@@ -53,7 +56,7 @@ struct Keeper
                 lists.head[i] = block->next;
                 ::operator delete(block);
             }
-            lists.count[i] = 0;
+            lists.room[i] = 0;
         }
         lists.gone = true;
     }
@@ -67,16 +70,36 @@ std::size_t ClassOf(std::size_t size)
     return size ? (size + kGrain - 1) / kGrain : 1;
 }
 
+// A list without room: the thread's first block to keep brings its Keeper
+// to life and opens every list, to give the blocks back when the thread
+// ends; a full list, or a thread past its Keeper, gives the block back.
+void ReleaseWithoutRoom(void *block, std::size_t index)
+{
+    if (lists.kept || lists.gone) {
+        ::operator delete(block);
+        return;
+    }
+    lists.kept = true;
+    static_cast<void>(&keeper);
+    for (std::size_t i = 0; i < kClasses; ++i)
+        lists.room[i] = kMostKept;
+    auto *free = static_cast<FreeBlock *>(block);
+    free->next = lists.head[index];
+    lists.head[index] = free;
+    --lists.room[index];
+}
+
 } // namespace
 
+// An empty list, past the Keeper too, hands out a new block.
 void *NodePool::Allocate(std::size_t size)
 {
     const std::size_t index = ClassOf(size);
-    if (index >= kClasses || lists.gone)
+    if (index >= kClasses)
         return ::operator new(size);
     if (FreeBlock *block = lists.head[index]) {
         lists.head[index] = block->next;
-        --lists.count[index];
+        ++lists.room[index];
         return block;
     }
     return ::operator new(index *kGrain);
@@ -87,20 +110,18 @@ void NodePool::Release(void *block, std::size_t size)
     if (!block)
         return;
     const std::size_t index = ClassOf(size);
-    if (index >= kClasses || lists.gone || lists.count[index] >= kMostKept) {
+    if (index >= kClasses) {
         ::operator delete(block);
         return;
     }
-    if (!lists.kept) {
-        // The first block kept on this thread: its Keeper comes to life,
-        // to give the blocks back when the thread ends.
-        lists.kept = true;
-        static_cast<void>(&keeper);
+    if (lists.room[index] <= 0) {
+        ReleaseWithoutRoom(block, index);
+        return;
     }
     auto *free = static_cast<FreeBlock *>(block);
     free->next = lists.head[index];
     lists.head[index] = free;
-    ++lists.count[index];
+    --lists.room[index];
 }
 
 #else

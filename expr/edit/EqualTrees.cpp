@@ -17,9 +17,8 @@ bool Equal(Node_Object *a, Node_Object *b, bool withSign, bool withChildren = tr
     // top, and the children need not be walked to tell.
     if ((withSign && a->sign != b->sign) || a->type != b->type)
         return false;
+    // The types are equal, and so are the categories.
     if (a->Category() != NodeCategory::Leaf) {
-        if (b->Category() == NodeCategory::Leaf)
-            return false;
         if (withChildren && a->childCount != b->childCount)
             return false;
         for (Node_Object *x = withChildren ? a->firstChild : nullptr,

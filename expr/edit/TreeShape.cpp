@@ -99,30 +99,41 @@ void TreeShape::AppendText(Entry &entry, const QString &text)
     AppendText(entry, reinterpret_cast<const ushort *>(text.constData()), text.size());
 }
 
-// The entry is new: its short text is all zero. A short text is copied
-// character by character: nearly every leaf has one, and std::copy of a
-// length only known here called memmove for each.
-void TreeShape::AppendText(Entry &entry, const ushort *text, int length)
+namespace {
+
+// Copies a text of at most four characters into an entry's zeroed short
+// text, character by character: nearly every leaf has one, and std::copy of
+// a length only known here called memmove for each.
+inline void CopyShortText(ushort *into, const ushort *text, int length)
 {
-    static_assert(kShortText == 4, "the copy below takes at most four characters");
-    entry.textLength = length;
     switch (length) {
     case 4:
-        entry.shortText[3] = text[3];
+        into[3] = text[3];
         [[fallthrough]];
     case 3:
-        entry.shortText[2] = text[2];
+        into[2] = text[2];
         [[fallthrough]];
     case 2:
-        entry.shortText[1] = text[1];
+        into[1] = text[1];
         [[fallthrough]];
     case 1:
-        entry.shortText[0] = text[0];
+        into[0] = text[0];
         [[fallthrough]];
-    case 0:
-        return;
     default:
         break;
+    }
+}
+
+} // namespace
+
+// The entry is new: its short text is all zero.
+void TreeShape::AppendText(Entry &entry, const ushort *text, int length)
+{
+    static_assert(kShortText == 4, "CopyShortText takes at most four characters");
+    entry.textLength = length;
+    if (length <= kShortText) {
+        CopyShortText(entry.shortText, text, length);
+        return;
     }
     entry.textStart = static_cast<int>(texts.size());
     texts.insert(texts.end(), text, text + length);
@@ -193,6 +204,9 @@ void TreeShape::TakeRoom(std::size_t entryRoom, std::size_t textRoom)
 
 TreeShape::~TreeShape()
 {
+    // A record moved into a list leaves nothing to give.
+    if (entries.capacity() == 0)
+        return;
     if (Pool *pool = ThreadPool())
         GiveSpare(pool->entries, entries);
 }
@@ -223,11 +237,53 @@ TreeShape TreeShape::Untidied(const Node_Object *tree)
 
 // The tree as its copy stands: the copy's count field is the number of
 // children copied. The nodes are counted and the links checked on the way.
+// The entry of a number or a letter is filled here rather than by Append:
+// they are most of the nodes, and the call and the switch cost more than
+// the copy of their text.
 void TreeShape::Record(const Node_Object *node)
 {
-    Append(node);
+    const int type = node->type;
+    if (type == NodeType::Value || type == NodeType::Literal) {
+        entries.emplace_back();
+        Entry &entry = entries.back();
+        entry.type = type;
+        entry.sign = node->sign;
+        const QString *text = nullptr;
+        if (type == NodeType::Literal) {
+            auto *literal = static_cast<const Literal_Object *>(node);
+            entry.flag = literal->special;
+            text = &literal->text;
+        } else {
+            text = &static_cast<const Value_Object *>(node)->text;
+        }
+        const auto *characters = reinterpret_cast<const ushort *>(text->constData());
+        const int length = text->size();
+        if (length <= kShortText) {
+            entry.textLength = length;
+            CopyShortText(entry.shortText, characters, length);
+        } else {
+            AppendText(entry, characters, length);
+        }
+        ++nodes;
+        // A copy keeps a leaf's children, which no comparison looks at.
+        for (const Node_Object *child = node->firstChild; child; child = child->next) {
+            if (Copied(child))
+                nodes += CountCopied(child);
+        }
+        return;
+    }
+    if (type == NodeType::Trig || type == NodeType::Root) {
+        Append(node);
+    } else {
+        // Every other type records only its type and sign (and, below, its
+        // children).
+        entries.emplace_back();
+        Entry &entry = entries.back();
+        entry.type = type;
+        entry.sign = node->sign;
+    }
     ++nodes;
-    if (node->Category() == NodeCategory::Leaf) {
+    if (CategoryOfType(type) == NodeCategory::Leaf) {
         for (const Node_Object *child = node->firstChild; child; child = child->next) {
             if (Copied(child))
                 nodes += CountCopied(child);
@@ -244,8 +300,9 @@ void TreeShape::Record(const Node_Object *node)
         ++copied;
         Record(child);
     }
-    entries[at].childCount = copied;
-    entries[at].chain = copied;
+    Entry &entry = entries[at];
+    entry.childCount = copied;
+    entry.chain = copied;
     if (node->childCount != linked || linked != copied)
         linksAsCopied = false;
 }
