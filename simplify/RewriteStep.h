@@ -24,9 +24,8 @@ public:
     StepText() = default;
     StepText(std::nullptr_t) {}
 
-    template <typename F,
-              typename = std::enable_if_t<!std::is_same_v<std::decay_t<F>, StepText> &&
-                                          std::is_invocable_v<F &, Explanation &>>>
+    template <typename F, typename = std::enable_if_t<!std::is_same_v<std::decay_t<F>, StepText> &&
+                                                      std::is_invocable_v<F &, Explanation &>>>
     StepText(F &&f)
     {
         if constexpr (std::is_convertible_v<F, Plain>) {
