@@ -118,7 +118,7 @@ bool CountImaginaryUnits(const Node_Object *node, int &count)
         return count > 0;
     if (node->type == NodeType::Literal) {
         const auto *literal = static_cast<const Literal_Object *>(node);
-        if (literal->constant && literal->Text() == QLatin1String("i"))
+        if (literal->constant && literal->text == QLatin1String("i"))
             ++count;
     }
     for (const Node_Object *child = node->firstChild; child; child = child->next)
