@@ -269,7 +269,10 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
         if (!equalBases && IsValue(left) && IsValue(right) && !IsZero(left) && !IsZero(right) &&
             std::fabs(SignedValue(left) - SignedValue(right)) < kEqualSides) {
             RewriteStep step(*context, relation, "EqualSidesCancel", kStepLevel);
-            Node_Object *cancelled = right->CloneSubtree();
+            // The cancelled value is only pictured: a pass that explains
+            // nothing needs no copy of it.
+            Node_Object *cancelled =
+                context->explain && relation->owner ? right->CloneSubtree() : nullptr;
             ReplaceWithNumber(left, context, 0.0);
             ReplaceWithNumber(relation->lastChild, context, 0.0);
             step.Record(relation, [&](Explanation &text) {
