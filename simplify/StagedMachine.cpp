@@ -7,7 +7,7 @@
 #include "simplify/TreeHelpers.h"
 
 Node_Object *RunStagedMachine(StepContext &context, Node_Object *node, int type, int lastStage,
-                              const StageRule &rule, const StageRule &preStage, int limit)
+                              StageRuleRef rule, StageRuleRef preStage, int limit)
 {
     context.changed = false;
     bool finished = false;

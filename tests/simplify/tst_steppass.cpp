@@ -69,6 +69,8 @@ private slots:
 
     void stagedMachineResumesAfterTheStageThatChanged();
     void stagedMachineRestartsWhenAsked();
+    void stagedMachinePreStageRunsOnlyWhenGiven_data();
+    void stagedMachinePreStageRunsOnlyWhenGiven();
 
     void bareLogarithmStartsAndEndsExpandMode();
     void inverseMatrixEntriesAtMedium();
@@ -382,6 +384,42 @@ void StepPassTest::stagedMachineRestartsWhenAsked()
     Node_Object *node = RunStagedMachine(context, tree.node, NodeType::Value, 1, rule);
     QCOMPARE(node->stage, 0);
     QVERIFY(!node->restart);
+    QVERIFY(node->done);
+}
+
+void StepPassTest::stagedMachinePreStageRunsOnlyWhenGiven_data()
+{
+    QTest::addColumn<bool>("given");
+    QTest::addColumn<bool>("asLambda");
+    QTest::addColumn<QList<int>>("expected");
+    // -1 stands for the pre-stage.
+    QTest::newRow("lambda pre-stage") << true << true << QList<int>{-1, 0, 1};
+    QTest::newRow("StageRule pre-stage") << true << false << QList<int>{-1, 0, 1};
+    QTest::newRow("empty StageRule") << false << false << QList<int>{0, 1};
+    QTest::newRow("no pre-stage") << false << true << QList<int>{0, 1};
+}
+
+void StepPassTest::stagedMachinePreStageRunsOnlyWhenGiven()
+{
+    QFETCH(bool, given);
+    QFETCH(bool, asLambda);
+    QFETCH(QList<int>, expected);
+    ScratchTree tree(QStringLiteral("+Value 3"));
+    Data problem(nullptr);
+    StepContext context(&problem, false, false, &RunStepPass);
+    QList<int> ran;
+    const auto pre = [&ran](int, Node_Object *&) { ran << -1; };
+    const StageRule preRule = given ? StageRule(pre) : StageRule();
+    Node_Object *node = nullptr;
+    const auto rule = [&ran](int stage, Node_Object *&) { ran << stage; };
+    if (asLambda && given)
+        node = RunStagedMachine(context, tree.node, NodeType::Value, 1, rule, pre);
+    else if (asLambda)
+        node = RunStagedMachine(context, tree.node, NodeType::Value, 1, rule);
+    else
+        node = RunStagedMachine(context, tree.node, NodeType::Value, 1, rule, preRule);
+    QCOMPARE(ran, expected);
+    QVERIFY(!context.changed);
     QVERIFY(node->done);
 }
 
