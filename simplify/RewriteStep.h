@@ -1,63 +1,15 @@
 // The one way a rule changes a tree: link the new part, delete the old, record the step.
 #pragma once
 
-#include <cstddef>
-#include <memory>
-#include <type_traits>
-#include <utility>
+#include "simplify/CallableRef.h"
 
 class Explanation;
 class Node_Object;
 class StepContext;
 
 // Fills the text of a recorded step. Most rewrites record nothing, so the
-// text builder is only referred to, never copied: a lambda with captures is
-// referred to where it stands and must outlive every call through this
-// (true for an argument, which lives to the end of the call). A plain
-// function or a lambda without captures is kept by value, so a StepText
-// chosen from several such lambdas may be held in a local.
-class StepText
-{
-    using Plain = void (*)(Explanation &);
-
-public:
-    StepText() = default;
-    StepText(std::nullptr_t) {}
-
-    template <typename F, typename = std::enable_if_t<!std::is_same_v<std::decay_t<F>, StepText> &&
-                                                      std::is_invocable_v<F &, Explanation &>>>
-    StepText(F &&f)
-    {
-        if constexpr (std::is_convertible_v<F, Plain>) {
-            plain = static_cast<Plain>(f);
-            if (plain)
-                call = &CallPlain;
-        } else {
-            object = const_cast<void *>(static_cast<const void *>(std::addressof(f)));
-            call = &CallObject<std::remove_reference_t<F>>;
-        }
-    }
-
-    void operator()(Explanation &explanation) const { call(*this, explanation); }
-    explicit operator bool() const { return call != nullptr; }
-
-private:
-    static void CallPlain(const StepText &self, Explanation &explanation)
-    {
-        self.plain(explanation);
-    }
-    template <typename T>
-    static void CallObject(const StepText &self, Explanation &explanation)
-    {
-        (*static_cast<T *>(self.object))(explanation);
-    }
-
-    union {
-        void *object = nullptr;
-        Plain plain;
-    };
-    void (*call)(const StepText &, Explanation &) = nullptr;
-};
+// text builder is only referred to, never copied into a std::function.
+using StepText = CallableRef<void(Explanation &)>;
 
 // Made by a rule before it touches the tree, so that the step checker sees
 // the tree as it was; Replace or Record ends the rewrite. While the

@@ -1,9 +1,9 @@
 // The staged-rule convention that every rule machine of the simplifier follows.
 #pragma once
 
-#include <cstddef>
+#include "simplify/CallableRef.h"
+
 #include <functional>
-#include <type_traits>
 
 class Node_Object;
 class StepContext;
@@ -17,33 +17,7 @@ using StageRule = std::function<void(int stage, Node_Object *&node)>;
 // callable, which must outlive the call (a lambda written in the call
 // does). The machine runs for every node of every pass, and a StageRule
 // built for each run cost more than the machine's own work.
-class StageRuleRef
-{
-public:
-    StageRuleRef(std::nullptr_t) {}
-    // An empty StageRule stays empty.
-    StageRuleRef(const StageRule &rule) : StageRuleRef(rule ? StageRuleRef(rule, 0) : nullptr) {}
-    template <class Rule,
-              class = std::enable_if_t<!std::is_same_v<std::decay_t<Rule>, StageRuleRef>>>
-    StageRuleRef(const Rule &rule) : StageRuleRef(rule, 0)
-    {
-    }
-
-    explicit operator bool() const { return call != nullptr; }
-    void operator()(int stage, Node_Object *&node) const { call(callable, stage, node); }
-
-private:
-    template <class Rule>
-    StageRuleRef(const Rule &rule, int)
-        : callable(&rule), call([](const void *callable, int stage, Node_Object *&node) {
-              (*static_cast<const Rule *>(callable))(stage, node);
-          })
-    {
-    }
-
-    const void *callable = nullptr;
-    void (*call)(const void *, int, Node_Object *&) = nullptr;
-};
+using StageRuleRef = CallableRef<void(int stage, Node_Object *&node)>;
 
 // One run of a node's staged machine, stages 0 to lastStage, in a pass:
 // the node's stage counter says where the run starts; the run stops after
