@@ -39,83 +39,41 @@ constexpr int kCheckLevel = 4;
 // The marks of a set answer the check looks for.
 enum class SetMark { Real, Null, Comma, ElementOf };
 
-// What EqualTrees compares of the literal made of a mark's name, whatever
-// its sign: its text and its special flag.
-struct LiteralKey
+// The check asks for the marks on every pass it makes, and a pattern made
+// and freed for each search cost more than the search: each pattern is made
+// once and kept for the program's life. FindSubtree leaves the sign of the
+// tree's node in its pattern, so the counted comma has a pattern of its own.
+Node_Object *MarkPattern(const char *name)
 {
-    QString text;
-    bool special = false;
-};
-
-LiteralKey KeyOfName(const char *name)
-{
-    const OwnedNode pattern = Owned(new Literal_Object(QLatin1String(name), nullptr, true));
-    const auto *literal = static_cast<const Literal_Object *>(pattern.get());
-    return {literal->text, literal->special};
+    return new Literal_Object(QLatin1String(name), nullptr, true);
 }
 
-// The check asks for the marks on every pass it makes: each mark's literal
-// is made once, and the trees are searched for its key, where a literal
-// made and freed for each search cost more than the search.
-const LiteralKey &KeyOf(SetMark mark)
+Node_Object *PatternOf(SetMark mark)
 {
-    static const LiteralKey keys[] = {KeyOfName("real"), KeyOfName("null"), KeyOfName("comma"),
-                                      KeyOfName("belongsto")};
-    return keys[static_cast<int>(mark)];
+    static Node_Object *const patterns[] = {MarkPattern("real"), MarkPattern("null"),
+                                            MarkPattern("comma"), MarkPattern("belongsto")};
+    return patterns[static_cast<int>(mark)];
 }
 
-// FindSubtree with the mark's literal as the pattern: a literal of the tree
-// with its text and flag, of any sign.
-bool HoldsKey(const Node_Object *node, const LiteralKey &key)
+bool HoldsLiteral(Node_Object *tree, SetMark mark)
 {
-    if (node->type == NodeType::Literal && node->Category() == NodeCategory::Leaf) {
-        const auto *literal = static_cast<const Literal_Object *>(node);
-        if (literal->special == key.special && literal->text == key.text)
-            return true;
-    }
-    for (const Node_Object *child = node->firstChild; child; child = child->next) {
-        if (HoldsKey(child, key))
-            return true;
-    }
-    return false;
+    return FindSubtree(tree, PatternOf(mark));
 }
 
-bool HoldsLiteral(const Node_Object *tree, SetMark mark)
-{
-    return tree && HoldsKey(tree, KeyOf(mark));
-}
-
-// CountSubtrees with a pattern of type and sign (and, for a literal, key):
-// the nodes that equal it as childless copies (EqualNodes) are those of its
-// type and sign and, for a literal, of its text and flag.
-int CountLike(const Node_Object *node, int type, char sign, const LiteralKey *key)
-{
-    if (!node)
-        return 0;
-    int count = 0;
-    for (const Node_Object *child = node->firstChild; child; child = child->next)
-        count += CountLike(child, type, sign, key);
-    if (node->type != type || node->sign != sign)
-        return count;
-    const auto *literal = key ? static_cast<const Literal_Object *>(node) : nullptr;
-    if (!literal || (literal->special == key->special && literal->text == key->text))
-        ++count;
-    return count;
-}
-
-// The check counts on every pass it makes: the sign of each pattern is read
-// from a pattern made once, not from one made and freed per count.
 int CountEqualRelations(const Node_Object *tree)
 {
-    static const char sign = Owned(NodeBuilder::Relation(NodeType::Equal, nullptr))->sign;
-    return CountLike(tree, NodeType::Equal, sign, nullptr);
+    static Node_Object *const pattern = NodeBuilder::Relation(NodeType::Equal, nullptr);
+    int count = 0;
+    CountSubtrees(tree, pattern, count);
+    return count;
 }
 
 int CountCommas(const Node_Object *tree)
 {
-    static const char sign =
-        Owned(new Literal_Object(QStringLiteral("comma"), nullptr, true))->sign;
-    return CountLike(tree, NodeType::Literal, sign, &KeyOf(SetMark::Comma));
+    static Node_Object *const pattern = MarkPattern("comma");
+    int count = 0;
+    CountSubtrees(tree, pattern, count);
+    return count;
 }
 
 bool IsInequalityRelation(const Node_Object *node)

@@ -19,7 +19,9 @@ bool FindSubtree(Node_Object *tree, Node_Object *pattern)
             return true;
     }
     pattern->sign = tree->sign;
-    return EqualTrees(tree, pattern);
+    // Nodes of another type never equal the pattern: the search asks for
+    // the rare node of its type, and the others are passed without a call.
+    return tree->type == pattern->type && EqualTrees(tree, pattern);
 }
 
 void CountSubtrees(const Node_Object *tree, Node_Object *pattern, int &counter)
@@ -30,8 +32,10 @@ void CountSubtrees(const Node_Object *tree, Node_Object *pattern, int &counter)
         CountSubtrees(child, pattern, counter);
     // The node alone is compared, as its childless copy would be; a node
     // whose class makes no copy is not counted.
+    // Nodes of another type are passed without a call, as in FindSubtree.
     const bool copyable = tree->type > NodeType::NoType && tree->type < NodeType::Count;
-    if (copyable && EqualNodes(pattern, const_cast<Node_Object *>(tree)))
+    if (copyable && tree->type == pattern->type &&
+        EqualNodes(pattern, const_cast<Node_Object *>(tree)))
         ++counter;
 }
 
