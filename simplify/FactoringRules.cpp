@@ -1054,6 +1054,10 @@ void FactorInteger(FactoringRules &rules, Node_Object *&node, bool &changed)
             rules.context->problem->pendingMessage = kNumberTooLong;
         return;
     }
+    // A prime (or 0 or 1) is told without building the list of its primes:
+    // most numbers the rules hand here stay as they are.
+    if (!HasTwoPrimes(value))
+        return;
     const std::vector<std::uint64_t> primes = ExactPrimeFactors(value);
     if (primes.size() < 2)
         return;
