@@ -750,6 +750,48 @@ void FactorIntegersInProduct(FactoringRules &rules, Node_Object *product, bool &
     }
 }
 
+// The numbers that FactorIntegersInProduct and FactorIntegersInPower hand to
+// FactorInteger, asked whether it would act on one of them.
+bool ProductIntegersWouldAct(const Node_Object *product);
+
+bool PowerIntegersWouldAct(const Node_Object *node)
+{
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (IsPower(node) && child == node->lastChild)
+            continue;
+        if (IsValue(child) && ValueOf(child) != 0.0) {
+            if (FactorIntegerWouldAct(child))
+                return true;
+        } else if (IsParenthesis(child) && IsMultiply(child->firstChild) &&
+                   ProductIntegersWouldAct(child->firstChild)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ProductIntegersWouldAct(const Node_Object *product)
+{
+    for (const Node_Object *factor = product->firstChild; factor; factor = factor->next) {
+        if (IsValue(factor) && ValueOf(factor) != 0.0) {
+            if (FactorIntegerWouldAct(factor))
+                return true;
+        } else if (IsPower(factor) && PowerIntegersWouldAct(factor)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TermIntegersWouldAct(const Node_Object *term)
+{
+    if (IsMultiply(term))
+        return ProductIntegersWouldAct(term);
+    if (IsPower(term))
+        return PowerIntegersWouldAct(term);
+    return IsValue(term) && FactorIntegerWouldAct(term);
+}
+
 void FactorIntegersInTerm(FactoringRules &rules, Node_Object *&term, bool &changed)
 {
     if (IsMultiply(term)) {
@@ -784,7 +826,9 @@ void ProbeIntegerFactoring(FactoringRules &rules, Node_Object *&sum, bool &chang
     // between the grouping's steps.
     const bool inGroup =
         rules.mode > NodeMark::FirstFactoring && rules.mode < NodeMark::NoFactoringLeft;
-    {
+    // Every trial below starts from the integers in their primes: a sum
+    // without one to factor is not copied to find that nothing helps.
+    if (FactorIntegersWouldAct(sum)) {
         QuietWork quiet(*rules.context);
         Node_Object *copy = DetachedCopy(sum);
         bool plain = false;
@@ -1010,6 +1054,10 @@ void FactorInteger(FactoringRules &rules, Node_Object *&node, bool &changed)
             rules.context->problem->pendingMessage = kNumberTooLong;
         return;
     }
+    // A prime (or 0 or 1) is told without building the list of its primes:
+    // most numbers the rules hand here stay as they are.
+    if (!HasTwoPrimes(value))
+        return;
     const std::vector<std::uint64_t> primes = ExactPrimeFactors(value);
     if (primes.size() < 2)
         return;
@@ -1037,6 +1085,20 @@ void FactorInteger(FactoringRules &rules, Node_Object *&node, bool &changed)
     step.Record(built, [&primes, value](Explanation &e) {
         ExplanationFactorize::PrimeFactorization(e, primes, value);
     });
+}
+
+bool FactorIntegersWouldAct(const Node_Object *node)
+{
+    if (IsPlus(node)) {
+        for (const Node_Object *term = node->firstChild; term; term = term->next) {
+            if (TermIntegersWouldAct(term))
+                return true;
+        }
+        return false;
+    }
+    if (IsMultiply(node))
+        return ProductIntegersWouldAct(node);
+    return TermIntegersWouldAct(node);
 }
 
 void FactorIntegers(FactoringRules &rules, Node_Object *&node, bool &changed)

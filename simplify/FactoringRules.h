@@ -66,6 +66,9 @@ void FactorInteger(FactoringRules &rules, Node_Object *&node, bool &changed);
 // Whether FactorInteger would do anything to node: write it in its primes,
 // or report a number too long to read.
 bool FactorIntegerWouldAct(const Node_Object *node);
+// Whether FactorIntegers would come to a number that FactorIntegerWouldAct
+// says it acts on; when not, FactorIntegers leaves node as it is.
+bool FactorIntegersWouldAct(const Node_Object *node);
 // A radicand number is written in its primes when one of them occurs at
 // least as often as the index says (12 under a square root, 16 under a
 // cube root, not 12 under a cube root), as a step.

@@ -29,6 +29,8 @@ private slots:
     void factorIntegerExplainsEachPrime();
     void factorIntegerLeavesPrimesAndDecimals_data();
     void factorIntegerLeavesPrimesAndDecimals();
+    void factorIntegersWouldAct_data();
+    void factorIntegersWouldAct();
     void sumsFactored_data();
     void sumsFactored();
     void simplifyLeavesSumsUnfactored_data();
@@ -122,6 +124,36 @@ void FactoringRulesTest::factorIntegerLeavesPrimesAndDecimals()
     QVERIFY(!changed);
     QCOMPARE(TreeText::Write(line->root), before);
     QVERIFY(line->explanations.empty());
+}
+
+void FactoringRulesTest::factorIntegersWouldAct_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("acts");
+    QTest::newRow("shared divisor") << "12x + 18" << true;
+    QTest::newRow("square number") << "x^2 - 9" << true;
+    QTest::newRow("primes only") << "2x + 3" << false;
+    QTest::newRow("exponent left out") << "x^12 + 1" << false;
+    QTest::newRow("bracketed base") << "(4*5)^x + 1" << true;
+    QTest::newRow("lone composite") << "15" << true;
+    // clang-format on
+}
+
+// The question answers as FactorIntegers itself does on the same tree.
+void FactoringRulesTest::factorIntegersWouldAct()
+{
+    QFETCH(QString, problem);
+    QFETCH(bool, acts);
+    StepHarness harness(problem);
+    Tree_Object *line = harness.problem.LastLine();
+    StepContext context(&harness.problem, false, false, &RunStepPass);
+    FactoringRules rules(&context);
+    QCOMPARE(FactorIntegersWouldAct(line->root), acts);
+    Node_Object *root = line->root;
+    bool changed = !acts;
+    FactorIntegers(rules, root, changed);
+    QCOMPARE(changed, acts);
 }
 
 // The Factor command's steps (one factoring step a line, until none
