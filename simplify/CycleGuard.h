@@ -95,10 +95,7 @@ private:
     // The number of trees fed, the caller's first record included.
     int TreeCount() const { return static_cast<int>(kept.size()) + (first ? 1 : 0); }
     // The record of the i-th tree fed.
-    const TreeShape &Kept(int i) const
-    {
-        return !first ? kept[i] : i == 0 ? *first : kept[i - 1];
-    }
+    const TreeShape &Kept(int i) const { return !first ? kept[i] : i == 0 ? *first : kept[i - 1]; }
 
     // The records of the trees fed: a loop's trees are compared with each
     // other far less often than they are fed, so no copies are made.
