@@ -63,11 +63,15 @@ CycleGuard::Verdict JudgeTrees(int size, Present present, Same same, Count count
     if (last < 1 || !present(last) || same(last, last - 1))
         return Verdict::Go;
     for (int i = last - 2; i >= 0; --i) {
+        // The trees since the earlier one, the same again round by round:
+        // an earlier tree further back than the rounds of its period fit in
+        // cannot close a circle, nor can any before it, so it is not compared.
+        const int period = last - i;
+        if (last + 1 < rounds * period)
+            break;
         if (!present(i) || !same(i, last))
             continue;
-        // The trees since the earlier one, the same again round by round.
-        const int period = last - i;
-        bool circle = last + 1 >= rounds * period;
+        bool circle = true;
         for (int k = last - period; circle && k > last - rounds * period; --k)
             circle = present(k) && same(k, k + period);
         if (circle) {
@@ -75,7 +79,10 @@ CycleGuard::Verdict JudgeTrees(int size, Present present, Same same, Count count
             return Verdict::Repeat;
         }
     }
-    if (GrowthStreak(size, count) >= CycleGuard::kGrowthSteps) {
+    // A streak needs kGrowthSteps trees after the first window: with fewer
+    // trees no count is taken (a count walks a whole line of a problem).
+    if (size - CycleGuard::kGrowthWindow >= CycleGuard::kGrowthSteps &&
+        GrowthStreak(size, count) >= CycleGuard::kGrowthSteps) {
         from = last - CycleGuard::kGrowthSteps - CycleGuard::kGrowthWindow + 1;
         return Verdict::Growth;
     }
@@ -98,26 +105,24 @@ bool CycleGuard::Stop(const Node_Object *tree)
     verdict = Verdict::Go;
     if (!tree)
         return false;
+    const int size = TreeCount();
+    const TreeShape *last = size > 0 ? &Kept(size - 1) : nullptr;
+    // One walk records the tree and tells whether it is the last tree
+    // again; the last tree's size is room enough for most records.
+    TreeShape shape(tree, last);
+    // A pass that only waited for its children made the same tree again:
+    // nothing to keep, nothing to judge.
+    if (last && shape.SameTreeAs(*last))
+        return false;
     // Most loops end within a few passes: room for them at once.
     if (kept.empty())
         kept.reserve(kFirstRoom);
-    if (first) {
-        kept.push_back(*first);
-        first = nullptr;
-    }
-    // One walk records the tree and tells whether it is the last tree
-    // again; the last tree's size is room enough for most records.
-    TreeShape shape(tree, kept.empty() ? nullptr : &kept.back());
-    // A pass that only waited for its children made the same tree again:
-    // nothing to keep, nothing to judge.
-    if (!kept.empty() && shape.SameTreeAs(kept.back()))
-        return false;
     kept.push_back(std::move(shape));
     int from = -1;
     verdict = JudgeTrees(
-        static_cast<int>(kept.size()), [this](int i) { return !kept[i].IsEmpty(); },
-        [this](int i, int j) { return kept[i] == kept[j]; },
-        [this](int i) { return kept[i].NodeCount(); }, kRoundsOfPasses, from);
+        size + 1, [this](int i) { return !Kept(i).IsEmpty(); },
+        [this](int i, int j) { return Kept(i) == Kept(j); },
+        [this](int i) { return Kept(i).NodeCount(); }, kRoundsOfPasses, from);
     return verdict != Verdict::Go;
 }
 

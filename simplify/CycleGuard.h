@@ -52,9 +52,8 @@ public:
     // nothing); true when the loop is to stop.
     bool Stop(const Node_Object *tree);
     // Takes record, made by the caller of the tree it would feed first, as
-    // that first tree. Many loops end after their first pass without
-    // feeding another: the record is copied in only when one comes. It
-    // must outlive the guard's use.
+    // that first tree. The guard reads it where it stands, without a copy:
+    // it must outlive the guard's use.
     void StartFrom(const TreeShape *record) { first = record; }
     // The loop of StepContext::RepeatPasses with this guard, which has been
     // fed the tree before the first pass (or started from its record).
@@ -93,10 +92,16 @@ public:
 
 private:
     StepCheckRecord *record;
+    // The number of trees fed, the caller's first record included.
+    int TreeCount() const { return static_cast<int>(kept.size()) + (first ? 1 : 0); }
+    // The record of the i-th tree fed.
+    const TreeShape &Kept(int i) const { return !first ? kept[i] : i == 0 ? *first : kept[i - 1]; }
+
     // The records of the trees fed: a loop's trees are compared with each
     // other far less often than they are fed, so no copies are made.
     std::vector<TreeShape> kept;
-    // The caller's record of the first tree, not yet among the kept ones.
+    // The caller's record of the first tree, which stands before the kept
+    // ones.
     const TreeShape *first = nullptr;
     Verdict verdict = Verdict::Go;
 };

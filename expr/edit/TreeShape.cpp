@@ -61,44 +61,6 @@ int CountCopied(const Node_Object *node)
 
 } // namespace
 
-// Kept in step with EqualTrees: a leaf's children are not compared, a
-// composite's count field and its linked children are. The count fields are
-// set by the caller. A short text goes into its entry, a longer one into
-// one buffer of the record, in the order of the entries: a record is copied
-// and dropped without touching a shared string.
-void TreeShape::Append(const Node_Object *node)
-{
-    // Filled in place: the steps record a tree after nearly every pass.
-    entries.emplace_back();
-    Entry &entry = entries.back();
-    entry.type = node->type;
-    entry.sign = node->sign;
-    auto *editable = const_cast<Node_Object *>(node);
-    switch (node->type) {
-    case NodeType::Literal:
-        AppendText(entry, static_cast<const Literal_Object *>(node)->text);
-        entry.flag = static_cast<const Literal_Object *>(node)->special;
-        break;
-    case NodeType::Value:
-        AppendText(entry, static_cast<const Value_Object *>(node)->text);
-        break;
-    case NodeType::Trig:
-        AppendText(entry, editable->String());
-        break;
-    case NodeType::Root:
-        entry.flag = editable->ShowLastChild();
-        break;
-    default:
-        break;
-    }
-}
-
-// constData, not utf16: a text read from raw data is not copied to end it.
-void TreeShape::AppendText(Entry &entry, const QString &text)
-{
-    AppendText(entry, reinterpret_cast<const ushort *>(text.constData()), text.size());
-}
-
 namespace {
 
 // Copies a text of at most four characters into an entry's zeroed short
@@ -126,8 +88,10 @@ inline void CopyShortText(ushort *into, const ushort *text, int length)
 
 } // namespace
 
-// The entry is new: its short text is all zero.
-void TreeShape::AppendText(Entry &entry, const ushort *text, int length)
+// The entry is new: its short text is all zero. Inline, as are the
+// helpers below: a tree's leaves are most of its nodes, and a call for each
+// cost more than filling its entry.
+inline void TreeShape::AppendText(Entry &entry, const ushort *text, int length)
 {
     static_assert(kShortText == 4, "CopyShortText takes at most four characters");
     entry.textLength = length;
@@ -137,6 +101,59 @@ void TreeShape::AppendText(Entry &entry, const ushort *text, int length)
     }
     entry.textStart = static_cast<int>(texts.size());
     texts.insert(texts.end(), text, text + length);
+}
+
+// constData, not utf16: a text read from raw data is not copied to end it.
+inline void TreeShape::AppendText(Entry &entry, const QString &text)
+{
+    AppendText(entry, reinterpret_cast<const ushort *>(text.constData()), text.size());
+}
+
+// Filled in place: the steps record a tree after nearly every pass.
+inline TreeShape::Entry &TreeShape::NewEntry(const Node_Object *node)
+{
+    entries.emplace_back();
+    Entry &entry = entries.back();
+    entry.type = node->type;
+    entry.sign = node->sign;
+    return entry;
+}
+
+// A number's or a letter's text, and a letter's special mark.
+inline void TreeShape::FillNumberOrLetter(Entry &entry, const Node_Object *node)
+{
+    if (node->type == NodeType::Literal) {
+        auto *literal = static_cast<const Literal_Object *>(node);
+        entry.flag = literal->special;
+        AppendText(entry, literal->text);
+    } else {
+        AppendText(entry, static_cast<const Value_Object *>(node)->text);
+    }
+}
+
+// Kept in step with EqualTrees: a leaf's children are not compared, a
+// composite's count field and its linked children are. The count fields are
+// set by the caller. A short text goes into its entry, a longer one into
+// one buffer of the record, in the order of the entries: a record is copied
+// and dropped without touching a shared string.
+void TreeShape::Append(const Node_Object *node)
+{
+    Entry &entry = NewEntry(node);
+    auto *editable = const_cast<Node_Object *>(node);
+    switch (node->type) {
+    case NodeType::Literal:
+    case NodeType::Value:
+        FillNumberOrLetter(entry, node);
+        break;
+    case NodeType::Trig:
+        AppendText(entry, editable->String());
+        break;
+    case NodeType::Root:
+        entry.flag = editable->ShowLastChild();
+        break;
+    default:
+        break;
+    }
 }
 
 const ushort *TreeShape::TextOf(const Entry &entry) const
@@ -239,31 +256,12 @@ TreeShape TreeShape::Untidied(const Node_Object *tree)
 // children copied. The nodes are counted and the links checked on the way.
 // The entry of a number or a letter is filled here rather than by Append:
 // they are most of the nodes, and the call and the switch cost more than
-// the copy of their text.
+// filling their entry.
 void TreeShape::Record(const Node_Object *node)
 {
     const int type = node->type;
     if (type == NodeType::Value || type == NodeType::Literal) {
-        entries.emplace_back();
-        Entry &entry = entries.back();
-        entry.type = type;
-        entry.sign = node->sign;
-        const QString *text = nullptr;
-        if (type == NodeType::Literal) {
-            auto *literal = static_cast<const Literal_Object *>(node);
-            entry.flag = literal->special;
-            text = &literal->text;
-        } else {
-            text = &static_cast<const Value_Object *>(node)->text;
-        }
-        const auto *characters = reinterpret_cast<const ushort *>(text->constData());
-        const int length = text->size();
-        if (length <= kShortText) {
-            entry.textLength = length;
-            CopyShortText(entry.shortText, characters, length);
-        } else {
-            AppendText(entry, characters, length);
-        }
+        FillNumberOrLetter(NewEntry(node), node);
         ++nodes;
         // A copy keeps a leaf's children, which no comparison looks at.
         for (const Node_Object *child = node->firstChild; child; child = child->next) {
@@ -272,16 +270,12 @@ void TreeShape::Record(const Node_Object *node)
         }
         return;
     }
-    if (type == NodeType::Trig || type == NodeType::Root) {
+    // Every other type but these records only its type and sign (and,
+    // below, its children).
+    if (type == NodeType::Trig || type == NodeType::Root)
         Append(node);
-    } else {
-        // Every other type records only its type and sign (and, below, its
-        // children).
-        entries.emplace_back();
-        Entry &entry = entries.back();
-        entry.type = type;
-        entry.sign = node->sign;
-    }
+    else
+        NewEntry(node);
     ++nodes;
     if (CategoryOfType(type) == NodeCategory::Leaf) {
         for (const Node_Object *child = node->firstChild; child; child = child->next) {

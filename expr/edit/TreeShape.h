@@ -80,6 +80,10 @@ private:
     // Buffers for a new record with room for this many entries and text
     // characters, those of a record gone when there are any.
     void TakeRoom(std::size_t entryRoom, std::size_t textRoom);
+    // A new last entry with node's type and sign.
+    Entry &NewEntry(const Node_Object *node);
+    // The text and mark of a number or a letter, for Append and Record alike.
+    void FillNumberOrLetter(Entry &entry, const Node_Object *node);
     void Append(const Node_Object *node);
     void AppendText(Entry &entry, const ushort *text, int length);
     void AppendText(Entry &entry, const QString &text);

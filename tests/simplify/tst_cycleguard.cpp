@@ -131,6 +131,12 @@ void CycleGuardTest::judgesTheTrees_data()
         << QStringList{"a", "b", "a", "b"} << CycleGuard::kRoundsOfPasses << V::Repeat << 1;
     QTest::newRow("a circle of three, twice") << QStringList{"a", "b", "c", "a", "b", "c"}
                                               << CycleGuard::kRoundsOfPasses << V::Repeat << 2;
+    QTest::newRow("a circle of three, twice, after a tree of its own")
+        << QStringList{"x", "a", "b", "c", "a", "b", "c"} << CycleGuard::kRoundsOfPasses << V::Repeat << 3;
+    QTest::newRow("back at a tree too far back for the rounds of passes")
+        << QStringList{"a", "b", "c", "d", "a"} << CycleGuard::kRoundsOfPasses << V::Go << -1;
+    QTest::newRow("back at a tree as far back, counted as a line")
+        << QStringList{"a", "b", "c", "d", "a"} << 1 << V::Repeat << 0;
     const int runaway = CycleGuard::kGrowthWindow + CycleGuard::kGrowthSteps;
     QTest::newRow("growth for as long as it may") << Growing(runaway - 1) << 1 << V::Go << -1;
     QTest::newRow("growth one tree longer") << Growing(runaway) << 1 << V::Growth << 0;
