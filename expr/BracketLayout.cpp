@@ -9,9 +9,16 @@
 
 #include <algorithm>
 
-BracketLayout::BracketLayout() = default;
-
 namespace {
+
+// The font field is left to the owners, and none of them reads it. A
+// default font is the application's, whose first reading loads the system's
+// font configuration: a bracket the engine makes, never drawn, should not.
+const QFont &UnsetFont()
+{
+    static const QFont unset{QString()};
+    return unset;
+}
 
 // The "Arial" size from start up whose height reaches the wanted height.
 QFont GrowingArial(int startSize, int height)
@@ -24,6 +31,8 @@ QFont GrowingArial(int startSize, int height)
 }
 
 } // namespace
+
+BracketLayout::BracketLayout() : font(UnsetFont()) {}
 
 SizeRecord MeasureBrackets(BracketLayout &layout, int level, char open, char close)
 {

@@ -15,5 +15,6 @@ QString MathMLMinus(const Node_Object *node)
 
 bool IsMathMLOperator(const Node_Object *node)
 {
-    return IsElementOf(node) || IsComma(node) || LiteralShows(node, QString(QChar(kUnionCode)));
+    static const QString unionText{QChar(kUnionCode)};
+    return IsElementOf(node) || IsComma(node) || LiteralShows(node, unionText);
 }

@@ -106,7 +106,9 @@ bool Node_Object::ShowLastChild()
 
 QString Node_Object::ToMathML()
 {
-    return NodeTypeName(type);
+    QString out;
+    WriteMathML(out);
+    return out;
 }
 
 void Node_Object::ShowError(int) {}
@@ -114,6 +116,11 @@ void Node_Object::ShowError(int) {}
 double Node_Object::Evaluate(QString, double)
 {
     return std::numeric_limits<double>::quiet_NaN();
+}
+
+void Node_Object::WriteMathML(QString &out)
+{
+    out += NodeTypeName(type);
 }
 
 Node_Object *Node_Object::ChildAt(int n) const

@@ -65,10 +65,15 @@ public:
     virtual int Style();
     virtual QString SignText();
     virtual bool ShowLastChild();
+    // The node and its subtree as MathML, written by WriteMathML.
     virtual QString ToMathML();
     virtual void ShowError(int code);
     // The unsigned numeric value; NaN when the node has none.
     virtual double Evaluate(QString variable, double value);
+    // Appends the MathML of the node and its subtree to out. A tree is
+    // written into one text: a text of its own per node, copied into its
+    // parent's, would copy each leaf once for every level above it.
+    virtual void WriteMathML(QString &out);
 
     // --- Copies -----------------------------------------------------------
     // A node of the class that the type code names. A deep clone also copies

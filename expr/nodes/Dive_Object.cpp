@@ -127,12 +127,16 @@ void Dive_Object::HandleKey(KeyInput key)
     CompositeKeys::HandleKey(this, key, CompositeKeys::Fraction);
 }
 
-QString Dive_Object::ToMathML()
+void Dive_Object::WriteMathML(QString &out)
 {
-    QString text = QStringLiteral("<mfrac>");
-    for (Node_Object *child = firstChild; child; child = child->next)
-        text += QStringLiteral("<mrow>") + child->ToMathML() + QStringLiteral("</mrow>");
-    return MathMLMinus(this) + text + QStringLiteral("</mfrac>");
+    out += MathMLMinus(this);
+    out += QStringLiteral("<mfrac>");
+    for (Node_Object *child = firstChild; child; child = child->next) {
+        out += QStringLiteral("<mrow>");
+        child->WriteMathML(out);
+        out += QStringLiteral("</mrow>");
+    }
+    out += QStringLiteral("</mfrac>");
 }
 
 double Dive_Object::Evaluate(QString variable, double value)

@@ -28,7 +28,7 @@ public:
     void Arrange(int &x, int &baseline) override;
     void Paint(int &x, int &baseline, QPainter *painter) override;
     void DrawCursor(QPainter *painter, int x, int baseline) override;
-    QString ToMathML() override;
+    void WriteMathML(QString &out) override;
     // Numerator over denominator; NaN unless there are exactly two parts.
     double Evaluate(QString variable, double value) override;
 

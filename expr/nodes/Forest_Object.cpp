@@ -243,12 +243,15 @@ void Forest_Object::HandleKey(KeyInput key)
     owner->SetCursorAtEdge(true);
 }
 
-QString Forest_Object::ToMathML()
+void Forest_Object::WriteMathML(QString &out)
 {
     // The equations of a system stand at the left, one below the other, as
     // on the worksheet.
-    QString text = QStringLiteral("<mtable columnalign=\"left\">");
-    for (Node_Object *row = firstChild; row; row = row->next)
-        text += QStringLiteral("<mtr><mtd>") + row->ToMathML() + QStringLiteral("</mtd></mtr>");
-    return text + QStringLiteral("</mtable>");
+    out += QStringLiteral("<mtable columnalign=\"left\">");
+    for (Node_Object *row = firstChild; row; row = row->next) {
+        out += QStringLiteral("<mtr><mtd>");
+        row->WriteMathML(out);
+        out += QStringLiteral("</mtd></mtr>");
+    }
+    out += QStringLiteral("</mtable>");
 }

@@ -26,7 +26,7 @@ public:
     // Places the rows (x is not advanced), hands a pending click to the rows
     // and cuts a rectangle selection down to one row.
     void Arrange(int &x, int &baseline) override;
-    QString ToMathML() override;
+    void WriteMathML(QString &out) override;
 
     using Node_Object::Draw;
     void Draw(QPainter *painter, int x, int y);

@@ -25,6 +25,24 @@ QString CodeText(ushort code)
     return QString(QChar(code));
 }
 
+// The text is the one character of the code; no text is made to compare.
+bool IsCodeText(const QString &text, ushort code)
+{
+    return text.size() == 1 && text.at(0).unicode() == code;
+}
+
+// Names are letters nearly always: escaping copies the text only when it
+// holds a character that needs it.
+bool NeedsHtmlEscape(const QString &text)
+{
+    for (const QChar c : text) {
+        const ushort code = c.unicode();
+        if (code == '<' || code == '>' || code == '&' || code == '"')
+            return true;
+    }
+    return false;
+}
+
 // A name that becomes a symbol rather than a variable.
 struct KnownName
 {
@@ -423,43 +441,49 @@ QString Literal_Object::String()
     return QStringLiteral("pi");
 }
 
-QString Literal_Object::ToMathML()
+void Literal_Object::WriteMathML(QString &out)
 {
     // The symbol font's codes stay in the model; a page that a browser draws
     // needs the characters they stand for.
-    const auto identifier = [this](const QString &name) {
+    const auto identifier = [this, &out](const QString &name) {
         const QString shown = kind == 0 ? SymbolTextToUnicode(name) : name;
-        return QStringLiteral("<mi>") + shown.toHtmlEscaped() + QStringLiteral("</mi>");
+        out += QStringLiteral("<mi>");
+        out += NeedsHtmlEscape(shown) ? shown.toHtmlEscaped() : shown;
+        out += QStringLiteral("</mi>");
     };
+    out += MathMLMinus(this);
+    const bool subscripted = !subscript.isEmpty();
+    if (subscripted)
+        out += QStringLiteral("<msub>");
     // Membership, union and the separating comma are operators: a browser
     // spaces them as such.
-    QString result;
     if (!constant)
-        result = identifier(head);
-    else if (text == CodeText(kElementOfCode))
-        result = QStringLiteral("<mo>&#x2208;</mo>");
-    else if (text == CodeText(kUnionCode))
-        result = QStringLiteral("<mo>&#x222a;</mo>");
+        identifier(head);
+    else if (IsCodeText(text, kElementOfCode))
+        out += QStringLiteral("<mo>&#x2208;</mo>");
+    else if (IsCodeText(text, kUnionCode))
+        out += QStringLiteral("<mo>&#x222a;</mo>");
     else if (text == QLatin1String(",") || head == QLatin1String(","))
-        result = QStringLiteral("<mo separator=\"true\">,</mo>");
-    else if (text == CodeText(kEmptySetCode))
-        result = QStringLiteral("<mi>&#x2205;</mi>");
-    else if (text == CodeText(kInfinityCode))
-        result = QStringLiteral("<mi>&#x221E;</mi>");
+        out += QStringLiteral("<mo separator=\"true\">,</mo>");
+    else if (IsCodeText(text, kEmptySetCode))
+        out += QStringLiteral("<mi>&#x2205;</mi>");
+    else if (IsCodeText(text, kInfinityCode))
+        out += QStringLiteral("<mi>&#x221E;</mi>");
     else if (text == QLatin1String("R"))
-        result = QStringLiteral("<mi>&#x211D;</mi>");
+        out += QStringLiteral("<mi>&#x211D;</mi>");
     else if (head == QLatin1String("i"))
-        result = QStringLiteral("<mi>&#x2148;</mi>");
+        out += QStringLiteral("<mi>&#x2148;</mi>");
     else if (head == QLatin1String("e"))
-        result = QStringLiteral("<mi>&#x2147;</mi>");
+        out += QStringLiteral("<mi>&#x2147;</mi>");
     else if (text == QLatin1String("p"))
-        result = QStringLiteral("<mi>&#x03C0;</mi>");
+        out += QStringLiteral("<mi>&#x03C0;</mi>");
     else
-        result = identifier(text);
-    if (!subscript.isEmpty())
-        result = QStringLiteral("<msub>") + result + QStringLiteral("<mrow>") +
-                 identifier(subscript) + QStringLiteral("</mrow></msub>");
-    return MathMLMinus(this) + result;
+        identifier(text);
+    if (subscripted) {
+        out += QStringLiteral("<mrow>");
+        identifier(subscript);
+        out += QStringLiteral("</mrow></msub>");
+    }
 }
 
 double Literal_Object::Evaluate(QString variable, double value)

@@ -57,7 +57,7 @@ public:
     void Paint(int &x, int &baseline, QPainter *painter) override;
     // The name the node element stores; constants by their names.
     QString String() override;
-    QString ToMathML() override;
+    void WriteMathML(QString &out) override;
     // π and e have values; a variable has the value given for its name.
     double Evaluate(QString variable, double value) override;
 

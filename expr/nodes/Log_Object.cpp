@@ -187,16 +187,25 @@ void Log_Object::ClickAt(int x, int y)
                   MakePartRow(this, 2, itemGap, innerMargin), x, y, clickHit);
 }
 
-QString Log_Object::ToMathML()
+void Log_Object::WriteMathML(QString &out)
 {
-    const QString argument = firstChild ? firstChild->ToMathML() : QString();
-    QString text = MathMLMinus(this) + QStringLiteral("<mrow>");
-    if (lastChild && lastChild != firstChild && lastChild->type != NodeType::Terminal)
-        text += QStringLiteral("<msub><mi>") + DisplayName() + QStringLiteral("</mi><mrow>") +
-                lastChild->ToMathML() + QStringLiteral("</mrow></msub>");
-    else
-        text += QStringLiteral("<mi>") + DisplayName() + QStringLiteral("</mi>");
-    return text + QStringLiteral("<mrow>") + argument + QStringLiteral("</mrow></mrow>");
+    out += MathMLMinus(this);
+    out += QStringLiteral("<mrow>");
+    if (lastChild && lastChild != firstChild && lastChild->type != NodeType::Terminal) {
+        out += QStringLiteral("<msub><mi>");
+        out += DisplayName();
+        out += QStringLiteral("</mi><mrow>");
+        lastChild->WriteMathML(out);
+        out += QStringLiteral("</mrow></msub>");
+    } else {
+        out += QStringLiteral("<mi>");
+        out += DisplayName();
+        out += QStringLiteral("</mi>");
+    }
+    out += QStringLiteral("<mrow>");
+    if (firstChild)
+        firstChild->WriteMathML(out);
+    out += QStringLiteral("</mrow></mrow>");
 }
 
 double Log_Object::Evaluate(QString variable, double value)

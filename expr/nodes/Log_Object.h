@@ -31,7 +31,7 @@ public:
     void DrawCursor(QPainter *painter, int x, int baseline) override;
     // The name, "log" or "ln".
     QString String() override;
-    QString ToMathML() override;
+    void WriteMathML(QString &out) override;
     // ln(argument) / ln(base), without any domain test.
     double Evaluate(QString variable, double value) override;
 

@@ -444,12 +444,18 @@ bool Matrix_Object::MoveToNeighbourCell(bool backward)
     return true;
 }
 
-QString Matrix_Object::ToMathML()
+void Matrix_Object::WriteMathML(QString &out)
 {
-    QString text = MathMLMinus(this) + QStringLiteral("<mrow><mo>") + QLatin1Char(open) +
-                   QStringLiteral("</mo><mtable>");
-    for (Node_Object *row = firstChild; row; row = row->next)
-        text += QStringLiteral("<mtr>") + row->ToMathML() + QStringLiteral("</mtr>");
-    text += QStringLiteral("</mtable><mo>") + QLatin1Char(close) + QStringLiteral("</mo></mrow>");
-    return text;
+    out += MathMLMinus(this);
+    out += QStringLiteral("<mrow><mo>");
+    out += QLatin1Char(open);
+    out += QStringLiteral("</mo><mtable>");
+    for (Node_Object *row = firstChild; row; row = row->next) {
+        out += QStringLiteral("<mtr>");
+        row->WriteMathML(out);
+        out += QStringLiteral("</mtr>");
+    }
+    out += QStringLiteral("</mtable><mo>");
+    out += QLatin1Char(close);
+    out += QStringLiteral("</mo></mrow>");
 }

@@ -30,7 +30,7 @@ public:
     void Paint(int &x, int &baseline, QPainter *painter) override;
     // A line beside the bracket, 2 pixels longer than it at each end.
     void DrawCursor(QPainter *painter, int x, int baseline) override;
-    QString ToMathML() override;
+    void WriteMathML(QString &out) override;
 
     // Tab (forward) or Backtab: the cursor to the start of the next or
     // previous cell, wrapping around the grid. False when the cursor is not

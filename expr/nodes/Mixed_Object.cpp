@@ -113,19 +113,20 @@ void Mixed_Object::HandleKey(KeyInput key)
     CompositeKeys::HandleKey(this, key, CompositeKeys::Mixed);
 }
 
-QString Mixed_Object::ToMathML()
+void Mixed_Object::WriteMathML(QString &out)
 {
-    QString text = QStringLiteral("<mrow>");
-    for (Node_Object *child = firstChild; child; child = child->next)
-        text += QStringLiteral("<mrow>") + child->ToMathML() + QStringLiteral("</mrow>");
-    text += QStringLiteral("</mrow>");
-    if (sign != '-')
-        return text;
     // Unlike the other boxes, a mixed number after another item is written
     // with a plain hyphen-minus.
-    return (previous ? QStringLiteral("<mo>-</mo>")
-                     : QStringLiteral("<mo form=\"prefix\">&#x2212;</mo>")) +
-           text;
+    if (sign == '-')
+        out += previous ? QStringLiteral("<mo>-</mo>")
+                        : QStringLiteral("<mo form=\"prefix\">&#x2212;</mo>");
+    out += QStringLiteral("<mrow>");
+    for (Node_Object *child = firstChild; child; child = child->next) {
+        out += QStringLiteral("<mrow>");
+        child->WriteMathML(out);
+        out += QStringLiteral("</mrow>");
+    }
+    out += QStringLiteral("</mrow>");
 }
 
 double Mixed_Object::Evaluate(QString variable, double value)

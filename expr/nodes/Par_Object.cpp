@@ -178,14 +178,17 @@ void Par_Object::HandleKey(KeyInput key)
     CompositeKeys::HandleKey(this, key, CompositeKeys::Bracket);
 }
 
-QString Par_Object::ToMathML()
+void Par_Object::WriteMathML(QString &out)
 {
-    const QString text =
-        QStringLiteral("<mrow><mo form=\"prefix\" fence=\"true\">%1</mo>%2<mo form=\"postfix\" "
-                       "fence=\"true\">%3</mo></mrow>")
-            .arg(QString(QLatin1Char(open)), firstChild ? firstChild->ToMathML() : QString(),
-                 QString(QLatin1Char(close)));
-    return MathMLMinus(this) + text;
+    out += MathMLMinus(this);
+    out += QStringLiteral("<mrow><mo form=\"prefix\" fence=\"true\">");
+    out += QLatin1Char(open);
+    out += QStringLiteral("</mo>");
+    if (firstChild)
+        firstChild->WriteMathML(out);
+    out += QStringLiteral("<mo form=\"postfix\" fence=\"true\">");
+    out += QLatin1Char(close);
+    out += QStringLiteral("</mo></mrow>");
 }
 
 double Par_Object::Evaluate(QString variable, double value)

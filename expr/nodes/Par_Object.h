@@ -34,7 +34,7 @@ public:
     void DrawCursor(QPainter *painter, int x, int baseline) override;
     // 0 '(', 1 '[', 2 '{', 3 any other opening character.
     int Style() override;
-    QString ToMathML() override;
+    void WriteMathML(QString &out) override;
     // The content's value; its magnitude for absolute-value bars.
     double Evaluate(QString variable, double value) override;
 

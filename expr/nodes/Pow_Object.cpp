@@ -174,12 +174,16 @@ void Pow_Object::HandleKey(KeyInput key)
     CompositeKeys::HandleKey(this, key, CompositeKeys::Power);
 }
 
-QString Pow_Object::ToMathML()
+void Pow_Object::WriteMathML(QString &out)
 {
-    QString text = QStringLiteral("<msup>");
-    for (Node_Object *child = firstChild; child; child = child->next)
-        text += QStringLiteral("<mrow>") + child->ToMathML() + QStringLiteral("</mrow>");
-    return MathMLMinus(this) + text + QStringLiteral("</msup>");
+    out += MathMLMinus(this);
+    out += QStringLiteral("<msup>");
+    for (Node_Object *child = firstChild; child; child = child->next) {
+        out += QStringLiteral("<mrow>");
+        child->WriteMathML(out);
+        out += QStringLiteral("</mrow>");
+    }
+    out += QStringLiteral("</msup>");
 }
 
 double Pow_Object::Evaluate(QString variable, double value)

@@ -28,7 +28,7 @@ public:
     void Paint(int &x, int &baseline, QPainter *painter) override;
     // The left cursor stands 3 pixels left of the base.
     void DrawCursor(QPainter *painter, int x, int baseline) override;
-    QString ToMathML() override;
+    void WriteMathML(QString &out) override;
     // pow(base, exponent), without any domain check.
     double Evaluate(QString variable, double value) override;
 

@@ -131,7 +131,7 @@ void Root_Object::HandleKey(KeyInput key)
     CompositeKeys::HandleKey(this, key, CompositeKeys::Radical);
 }
 
-QString Root_Object::ToMathML()
+void Root_Object::WriteMathML(QString &out)
 {
     bool square = false;
     if (lastChild) {
@@ -140,18 +140,21 @@ QString Root_Object::ToMathML()
         else if (lastChild->type == NodeType::Value)
             square = lastChild->EvaluateSigned(QString(), 0.0) == 2.0;
     }
-    QString text;
+    out += MathMLMinus(this);
     if (square) {
-        text = QStringLiteral("<mrow><msqrt><mrow>") +
-               (firstChild ? firstChild->ToMathML() : QString()) +
-               QStringLiteral("</mrow></msqrt></mrow>");
+        out += QStringLiteral("<mrow><msqrt><mrow>");
+        if (firstChild)
+            firstChild->WriteMathML(out);
+        out += QStringLiteral("</mrow></msqrt></mrow>");
     } else {
-        text = QStringLiteral("<mrow><mroot>");
-        for (Node_Object *child = firstChild; child; child = child->next)
-            text += QStringLiteral("<mrow>") + child->ToMathML() + QStringLiteral("</mrow>");
-        text += QStringLiteral("</mroot></mrow>");
+        out += QStringLiteral("<mrow><mroot>");
+        for (Node_Object *child = firstChild; child; child = child->next) {
+            out += QStringLiteral("<mrow>");
+            child->WriteMathML(out);
+            out += QStringLiteral("</mrow>");
+        }
+        out += QStringLiteral("</mroot></mrow>");
     }
-    return MathMLMinus(this) + text;
 }
 
 double Root_Object::Evaluate(QString variable, double value)

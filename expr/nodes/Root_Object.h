@@ -28,7 +28,7 @@ public:
     // The index-visible flag.
     bool ShowLastChild() override;
     // <msqrt> for an index that is a placeholder or the number 2, else <mroot>.
-    QString ToMathML() override;
+    void WriteMathML(QString &out) override;
     // Odd roots of negative numbers keep the sign; even ones give NaN.
     double Evaluate(QString variable, double value) override;
 

@@ -23,10 +23,11 @@ Row_Object::Row_Object(const Row_Object &source, bool deep)
 
 Row_Object::~Row_Object() = default;
 
-QString Row_Object::ToMathML()
+void Row_Object::WriteMathML(QString &out)
 {
-    QString text;
-    for (Node_Object *cell = firstChild; cell; cell = cell->next)
-        text += QStringLiteral("<mtd>") + cell->ToMathML() + QStringLiteral("</mtd>");
-    return text;
+    for (Node_Object *cell = firstChild; cell; cell = cell->next) {
+        out += QStringLiteral("<mtd>");
+        cell->WriteMathML(out);
+        out += QStringLiteral("</mtd>");
+    }
 }

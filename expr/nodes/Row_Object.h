@@ -14,7 +14,7 @@ public:
     ~Row_Object() override;
 
     // The cells as "<mtd>" elements.
-    QString ToMathML() override;
+    void WriteMathML(QString &out) override;
 
     int innerMargin = 0;
     int itemGap = 1;    // between the items inside a cell

@@ -188,8 +188,9 @@ void Symbol_Object::DrawCursor(QPainter *painter, int x, int baseline)
                       baseline + size.descent - 2);
 }
 
-QString Symbol_Object::ToMathML()
+void Symbol_Object::WriteMathML(QString &out)
 {
+    out += MathMLMinus(this);
     QString op;
     switch (type) {
     case NodeType::Equal:
@@ -220,31 +221,32 @@ QString Symbol_Object::ToMathML()
         op = QStringLiteral("<mo>") + text + QStringLiteral("</mo>");
         break;
     }
-    QString result;
     if (firstChild)
-        result = firstChild->ToMathML();
+        firstChild->WriteMathML(out);
     for (Node_Object *child = firstChild ? firstChild->next : nullptr; child; child = child->next) {
         if (child->sign == '-') {
-            if (type == NodeType::Plus)
-                result += child->ToMathML(); // it starts with its own minus
-            else if (type == NodeType::Multiply && child->type != NodeType::Parenthesis)
-                result += QStringLiteral("<mo> ( </mo>") + child->ToMathML() +
-                          QStringLiteral("<mo> ) </mo>");
-            else
-                result += op + child->ToMathML();
+            if (type == NodeType::Plus) {
+                child->WriteMathML(out); // it starts with its own minus
+            } else if (type == NodeType::Multiply && child->type != NodeType::Parenthesis) {
+                out += QStringLiteral("<mo> ( </mo>");
+                child->WriteMathML(out);
+                out += QStringLiteral("<mo> ) </mo>");
+            } else {
+                out += op;
+                child->WriteMathML(out);
+            }
         } else if (type == NodeType::Multiply &&
                    (IsMathMLOperator(child->previous) || IsMathMLOperator(child))) {
-            result += child->ToMathML();
+            child->WriteMathML(out);
         } else if (type == NodeType::Multiply) {
-            result +=
-                (ShowsMultiplySign(child->previous, child) ? QStringLiteral("<mo>&#x00B7;</mo>")
-                                                           : op) +
-                child->ToMathML();
+            out += ShowsMultiplySign(child->previous, child) ? QStringLiteral("<mo>&#x00B7;</mo>")
+                                                             : op;
+            child->WriteMathML(out);
         } else {
-            result += op + child->ToMathML();
+            out += op;
+            child->WriteMathML(out);
         }
     }
-    return MathMLMinus(this) + result;
 }
 
 double Symbol_Object::Evaluate(QString variable, double value)

@@ -31,7 +31,7 @@ public:
     // A click on the sign lands just beside it.
     QPoint MoveClickOff(int x, int y) override;
     void DrawCursor(QPainter *painter, int x, int baseline) override;
-    QString ToMathML() override;
+    void WriteMathML(QString &out) override;
     double Evaluate(QString variable, double value) override;
 
     // The blank between a measured minus dash's second stroke and the right

@@ -197,7 +197,8 @@ void Terminal_Object::Paint(int &x, int &baseline, QPainter *painter)
     PaintLeaf(this, x, baseline, painter);
 }
 
-QString Terminal_Object::ToMathML()
+void Terminal_Object::WriteMathML(QString &out)
 {
-    return MathMLMinus(this) + QStringLiteral("<mi>&#x25a1;</mi>");
+    out += MathMLMinus(this);
+    out += QStringLiteral("<mi>&#x25a1;</mi>");
 }

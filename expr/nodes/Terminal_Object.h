@@ -27,7 +27,7 @@ public:
     // A pending click inside the box puts the cursor on the placeholder.
     void Arrange(int &x, int &baseline) override;
     void Paint(int &x, int &baseline, QPainter *painter) override;
-    QString ToMathML() override;
+    void WriteMathML(QString &out) override;
 
     // Shift+Right and Shift+Left from the placeholder.
     void SelectRight();

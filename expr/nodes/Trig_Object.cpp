@@ -194,18 +194,26 @@ void Trig_Object::ClickAt(int x, int y)
     EndPartClick(this, clickHit, x, y);
 }
 
-QString Trig_Object::ToMathML()
+void Trig_Object::WriteMathML(QString &out)
 {
-    QString text =
-        MathMLMinus(this) + QStringLiteral("<mrow><mi>") + DisplayName() + QStringLiteral("</mi>");
-    if (firstChild)
-        text += QStringLiteral("<mrow>") + firstChild->ToMathML() + QStringLiteral("</mrow>");
+    out += MathMLMinus(this);
+    out += QStringLiteral("<mrow><mi>");
+    out += DisplayName();
+    out += QStringLiteral("</mi>");
+    if (firstChild) {
+        out += QStringLiteral("<mrow>");
+        firstChild->WriteMathML(out);
+        out += QStringLiteral("</mrow>");
+    }
     if (lastChild && lastChild->type != NodeType::Terminal) {
         for (Node_Object *child = firstChild ? firstChild->next : nullptr; child;
-             child = child->next)
-            text += QStringLiteral("<mrow>") + child->ToMathML() + QStringLiteral("</mrow>");
+             child = child->next) {
+            out += QStringLiteral("<mrow>");
+            child->WriteMathML(out);
+            out += QStringLiteral("</mrow>");
+        }
     }
-    return text + QStringLiteral("</mrow>");
+    out += QStringLiteral("</mrow>");
 }
 
 double Trig_Object::Evaluate(QString variable, double value)

@@ -26,7 +26,7 @@ public:
     void DrawCursor(QPainter *painter, int x, int baseline) override;
     // The name, followed by "Inv" for an inverse function ("sinInv").
     QString String() override;
-    QString ToMathML() override;
+    void WriteMathML(QString &out) override;
     // sin, cos, tan of the argument in radians, and asin, acos, atan for the
     // inverse functions; NaN for any other name.
     double Evaluate(QString variable, double value) override;

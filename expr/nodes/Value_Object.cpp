@@ -454,14 +454,17 @@ QString Value_Object::String()
     return text;
 }
 
-QString Value_Object::ToMathML()
+void Value_Object::WriteMathML(QString &out)
 {
-    const QString number = QStringLiteral("<mn>") + String() + QStringLiteral("</mn>");
+    out += MathMLMinus(this);
+    // One element still, wherever the number stands.
     if (degrees)
-        // One element still, wherever the number stands.
-        return MathMLMinus(this) + QStringLiteral("<mrow>") + number +
-               QStringLiteral("<mo>&#x00B0;</mo></mrow>");
-    return MathMLMinus(this) + number;
+        out += QStringLiteral("<mrow>");
+    out += QStringLiteral("<mn>");
+    out += String();
+    out += QStringLiteral("</mn>");
+    if (degrees)
+        out += QStringLiteral("<mo>&#x00B0;</mo></mrow>");
 }
 
 void Value_Object::ShowError(int code)

@@ -50,7 +50,7 @@ public:
     void Arrange(int &x, int &baseline) override;
     void Paint(int &x, int &baseline, QPainter *painter) override;
     QString String() override;
-    QString ToMathML() override;
+    void WriteMathML(QString &out) override;
     // Shows the catalogue message through the line's page.
     void ShowError(int code) override;
     double Evaluate(QString variable, double value) override;

@@ -273,6 +273,10 @@ void LeafNodesTest::literalNames_data()
     QTest::newRow("subscripted") << "x12" << true << "x12"
                                  << "<msub><mi>x</mi><mrow><mi>12</mi></mrow></msub>" << "x12" << 2.0
                                  << false;
+    // A character that markup reserves is escaped, in the subscript too.
+    QTest::newRow("escaped subscript") << "a&b" << true << "a&b"
+                                       << "<msub><mi>a</mi><mrow><mi>&amp;b</mi></mrow></msub>"
+                                       << "x" << kNaN << false;
     // clang-format on
 }
 
@@ -291,6 +295,10 @@ void LeafNodesTest::literalNames()
     QCOMPARE(literal.constant, constant);
     QCOMPARE(literal.String(), string);
     QCOMPARE(literal.ToMathML(), mathml);
+    // Written into a text, the MathML comes after what the text holds.
+    QString written = QStringLiteral("<mrow>");
+    literal.WriteMathML(written);
+    QCOMPARE(written, QStringLiteral("<mrow>") + mathml);
     const double result = literal.Evaluate(variable, 2.0);
     if (std::isnan(value))
         QVERIFY(std::isnan(result));

@@ -119,6 +119,9 @@ void OperatorsTest::mathML()
     QFETCH(QString, mathML);
     auto line = TreeText::Line(tree);
     QCOMPARE(line->root->ToMathML(), mathML);
+    QString written = QStringLiteral("<math>");
+    line->root->WriteMathML(written);
+    QCOMPARE(written, QStringLiteral("<math>") + mathML);
 }
 
 void OperatorsTest::negativeBracketFactorGetsNoExtraBrackets()
