@@ -2,6 +2,8 @@
 // equation.
 #pragma once
 
+#include "app/CachedTranslate.h"
+
 #include <QCoreApplication>
 
 class Explanation;
@@ -10,7 +12,7 @@ class Explanation;
 // of its example from the step's target.
 class ExplanationAbsoluteValue
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationAbsoluteValue)
+    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationAbsoluteValue)
 
 public:
     ExplanationAbsoluteValue() = delete;

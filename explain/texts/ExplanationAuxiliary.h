@@ -2,6 +2,8 @@
 // an expression removed.
 #pragma once
 
+#include "app/CachedTranslate.h"
+
 #include <QCoreApplication>
 
 class Explanation;
@@ -10,7 +12,7 @@ class Node_Object;
 // A translation context with no instances.
 class ExplanationAuxiliary
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationAuxiliary)
+    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationAuxiliary)
 
 public:
     ExplanationAuxiliary() = delete;

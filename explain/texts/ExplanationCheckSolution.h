@@ -2,6 +2,8 @@
 // substituted values.
 #pragma once
 
+#include "app/CachedTranslate.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -18,7 +20,7 @@ void ExplainStartCheck(Explanation &step);
 // A translation context with no instances.
 class ExplanationCheckSolution
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationCheckSolution)
+    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationCheckSolution)
 
 public:
     ExplanationCheckSolution() = delete;

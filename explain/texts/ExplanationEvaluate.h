@@ -1,6 +1,8 @@
 // Step texts of numbers evaluated: a quotient divided out, a power raised, a zero without its sign.
 #pragma once
 
+#include "app/CachedTranslate.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -10,7 +12,7 @@ class Explanation;
 // shown, with a leading minus for a negative number.
 class ExplanationEvaluate
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationEvaluate)
+    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationEvaluate)
 
 public:
     ExplanationEvaluate() = delete;

@@ -2,6 +2,8 @@
 // power, a base repeated as a factor, a difference of squares.
 #pragma once
 
+#include "app/CachedTranslate.h"
+
 #include <QCoreApplication>
 
 class Explanation;
@@ -11,7 +13,7 @@ class Node_Object;
 // the step it is given and never changes the caller's tree.
 class ExplanationExpand
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationExpand)
+    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationExpand)
 
 public:
     ExplanationExpand() = delete;

@@ -2,6 +2,8 @@
 // grouping, quadratic trinomials, powers and completing the square.
 #pragma once
 
+#include "app/CachedTranslate.h"
+
 #include <QCoreApplication>
 
 #include <QString>
@@ -16,7 +18,7 @@ class Node_Object;
 // the step it is given.
 class ExplanationFactorize
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationFactorize)
+    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationFactorize)
 
 public:
     ExplanationFactorize() = delete;

@@ -2,6 +2,8 @@
 // reduction.
 #pragma once
 
+#include "app/CachedTranslate.h"
+
 #include <QCoreApplication>
 
 class Explanation;
@@ -11,7 +13,7 @@ class Node_Object;
 // the step it is given.
 class ExplanationFraction
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationFraction)
+    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationFraction)
 
 public:
     ExplanationFraction() = delete;

@@ -1,6 +1,8 @@
 // Phrases shared by explanation texts: openings, value lists, ordinals, columns, the rule line.
 #pragma once
 
+#include "app/CachedTranslate.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -11,7 +13,7 @@ class Node_Object;
 // the end of a step's HTML; the others return a piece of a sentence.
 class ExplanationGeneral
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationGeneral)
+    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationGeneral)
 
 public:
     ExplanationGeneral() = delete;

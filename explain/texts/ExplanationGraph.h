@@ -2,6 +2,8 @@
 // squares, conic coefficients.
 #pragma once
 
+#include "app/CachedTranslate.h"
+
 #include <QCoreApplication>
 
 class Explanation;
@@ -13,7 +15,7 @@ class Node_Object;
 // target decides: an "=" relation is an equation.
 class ExplanationGraph
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationGraph)
+    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationGraph)
 
 public:
     ExplanationGraph() = delete;

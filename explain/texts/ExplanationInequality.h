@@ -2,6 +2,8 @@
 // inequalities, systems.
 #pragma once
 
+#include "app/CachedTranslate.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -16,7 +18,7 @@ class Node_Object;
 // children a and (x R b).
 class ExplanationInequality
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationInequality)
+    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationInequality)
 
 public:
     ExplanationInequality() = delete;

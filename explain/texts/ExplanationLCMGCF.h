@@ -1,6 +1,8 @@
 // Step texts of the least common multiple and the greatest common factor of listed expressions.
 #pragma once
 
+#include "app/CachedTranslate.h"
+
 #include <QCoreApplication>
 
 class Explanation;
@@ -9,7 +11,7 @@ class Explanation;
 // result, a product of factors or a single factor.
 class ExplanationLCMGCF
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationLCMGCF)
+    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationLCMGCF)
 
 public:
     ExplanationLCMGCF() = delete;

@@ -1,6 +1,8 @@
 // Step texts of the logarithm rules and of the steps between exponential and logarithmic equations.
 #pragma once
 
+#include "app/CachedTranslate.h"
+
 #include <QCoreApplication>
 
 class Explanation;
@@ -12,7 +14,7 @@ class Node_Object;
 // built it.
 class ExplanationLog
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationLog)
+    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationLog)
 
 public:
     ExplanationLog() = delete;

@@ -3,6 +3,8 @@
 // fractions multiplied.
 #pragma once
 
+#include "app/CachedTranslate.h"
+
 #include <QCoreApplication>
 
 class Explanation;
@@ -12,7 +14,7 @@ class Node_Object;
 // the step it is given, reading its example from the step's target.
 class ExplanationMultiply
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationMultiply)
+    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationMultiply)
 
 public:
     ExplanationMultiply() = delete;

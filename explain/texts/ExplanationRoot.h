@@ -2,6 +2,8 @@
 // raised to the index.
 #pragma once
 
+#include "app/CachedTranslate.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -11,7 +13,7 @@ class Node_Object;
 // A translation context with no instances.
 class ExplanationRoot
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationRoot)
+    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationRoot)
 
 public:
     ExplanationRoot() = delete;

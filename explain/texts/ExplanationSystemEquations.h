@@ -1,6 +1,8 @@
 // Step texts of reordering a system of linear equations before elimination.
 #pragma once
 
+#include "app/CachedTranslate.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -11,7 +13,7 @@ class Node_Object;
 // children are its equations.
 class ExplanationSystemEquations
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationSystemEquations)
+    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationSystemEquations)
 
 public:
     ExplanationSystemEquations() = delete;

@@ -1,6 +1,8 @@
 // Step text of an evaluated trigonometric function.
 #pragma once
 
+#include "app/CachedTranslate.h"
+
 #include <QCoreApplication>
 
 class Explanation;
@@ -8,7 +10,7 @@ class Explanation;
 // A translation context with no instances.
 class ExplanationTrigonometry
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationTrigonometry)
+    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationTrigonometry)
 
 public:
     ExplanationTrigonometry() = delete;
