@@ -3421,6 +3421,15 @@ Please write to %1.</translation>
         <source>&lt;p&gt;A &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; raised to the power of its &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;index&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is equal to its &lt;a href = &quot;#RADICAND&quot;&gt;radicand&lt;/a&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;A &lt;a href = &quot;#RADICAL&quot;&gt;radical&lt;/a&gt; raised to the power of its &lt;a href = &quot;#RADICAL_INDEX&quot;&gt;index&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is equal to its &lt;a href = &quot;#RADICAND&quot;&gt;radicand&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;The &lt;a href = &quot;#RADICAND&quot;&gt;radicand&lt;/a&gt; %1 is a perfect square:&lt;/p&gt;&lt;p&gt;(&amp;radic;(%2) %3 &amp;radic;(%4))&lt;sup&gt;2&lt;/sup&gt; = %2 + %4 %3 2&amp;radic;(%2&amp;middot;%4) = %1.&lt;/p&gt;&lt;p&gt;Its square root is &amp;radic;(%2) %3 &amp;radic;(%4), which is not negative.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the radicand, %3 a sign, %2 and %4 the radicands of the two new square roots.</comment>
+        <translation>&lt;p&gt;The &lt;a href = &quot;#RADICAND&quot;&gt;radicand&lt;/a&gt; %1 is a perfect square:&lt;/p&gt;&lt;p&gt;(&amp;radic;(%2) %3 &amp;radic;(%4))&lt;sup&gt;2&lt;/sup&gt; = %2 + %4 %3 2&amp;radic;(%2&amp;middot;%4) = %1.&lt;/p&gt;&lt;p&gt;Its square root is &amp;radic;(%2) %3 &amp;radic;(%4), which is not negative.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A half under a square root is written &amp;radic;(2n)/2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A half under a square root is written &amp;radic;(2n)/2.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationSystemEquations</name>
