@@ -45,10 +45,7 @@ public:
         }
     }
 
-    Result operator()(Args... args) const
-    {
-        return call(*this, std::forward<Args>(args)...);
-    }
+    Result operator()(Args... args) const { return call(*this, std::forward<Args>(args)...); }
     explicit operator bool() const { return call != nullptr; }
 
 private:
