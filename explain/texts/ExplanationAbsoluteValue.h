@@ -2,8 +2,6 @@
 // equation.
 #pragma once
 
-#include "app/CachedTranslate.h"
-
 #include <QCoreApplication>
 
 class Explanation;
@@ -12,7 +10,7 @@ class Explanation;
 // of its example from the step's target.
 class ExplanationAbsoluteValue
 {
-    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationAbsoluteValue)
+    Q_DECLARE_TR_FUNCTIONS(ExplanationAbsoluteValue)
 
 public:
     ExplanationAbsoluteValue() = delete;

@@ -2,8 +2,6 @@
 // an expression removed.
 #pragma once
 
-#include "app/CachedTranslate.h"
-
 #include <QCoreApplication>
 
 class Explanation;
@@ -12,7 +10,7 @@ class Node_Object;
 // A translation context with no instances.
 class ExplanationAuxiliary
 {
-    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationAuxiliary)
+    Q_DECLARE_TR_FUNCTIONS(ExplanationAuxiliary)
 
 public:
     ExplanationAuxiliary() = delete;

@@ -2,8 +2,6 @@
 // substituted values.
 #pragma once
 
-#include "app/CachedTranslate.h"
-
 #include <QCoreApplication>
 #include <QString>
 
@@ -20,7 +18,7 @@ void ExplainStartCheck(Explanation &step);
 // A translation context with no instances.
 class ExplanationCheckSolution
 {
-    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationCheckSolution)
+    Q_DECLARE_TR_FUNCTIONS(ExplanationCheckSolution)
 
 public:
     ExplanationCheckSolution() = delete;

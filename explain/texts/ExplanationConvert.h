@@ -2,8 +2,6 @@
 // and pi as decimals, and the conversions of notation.
 #pragma once
 
-#include "app/CachedTranslate.h"
-
 #include <QCoreApplication>
 #include <QString>
 
@@ -14,7 +12,7 @@ class Node_Object;
 // the step it is given.
 class ExplanationConvert
 {
-    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationConvert)
+    Q_DECLARE_TR_FUNCTIONS(ExplanationConvert)
 
 public:
     ExplanationConvert() = delete;

@@ -1,8 +1,6 @@
 // Step texts of the equation solver: moving terms, dividing, switching sides, the non-linear steps.
 #pragma once
 
-#include "app/CachedTranslate.h"
-
 #include <QCoreApplication>
 
 class Explanation;
@@ -11,7 +9,7 @@ class Node_Object;
 // A translation context with no instances.
 class ExplanationEquation
 {
-    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationEquation)
+    Q_DECLARE_TR_FUNCTIONS(ExplanationEquation)
 
 public:
     ExplanationEquation() = delete;

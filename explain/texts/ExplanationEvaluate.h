@@ -1,8 +1,6 @@
 // Step texts of numbers evaluated: a quotient divided out, a power raised, a zero without its sign.
 #pragma once
 
-#include "app/CachedTranslate.h"
-
 #include <QCoreApplication>
 #include <QString>
 
@@ -12,7 +10,7 @@ class Explanation;
 // shown, with a leading minus for a negative number.
 class ExplanationEvaluate
 {
-    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationEvaluate)
+    Q_DECLARE_TR_FUNCTIONS(ExplanationEvaluate)
 
 public:
     ExplanationEvaluate() = delete;

@@ -2,8 +2,6 @@
 // power, a base repeated as a factor, a difference of squares.
 #pragma once
 
-#include "app/CachedTranslate.h"
-
 #include <QCoreApplication>
 
 class Explanation;
@@ -13,7 +11,7 @@ class Node_Object;
 // the step it is given and never changes the caller's tree.
 class ExplanationExpand
 {
-    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationExpand)
+    Q_DECLARE_TR_FUNCTIONS(ExplanationExpand)
 
 public:
     ExplanationExpand() = delete;

@@ -2,8 +2,6 @@
 // grouping, quadratic trinomials, powers and completing the square.
 #pragma once
 
-#include "app/CachedTranslate.h"
-
 #include <QCoreApplication>
 
 #include <QString>
@@ -18,7 +16,7 @@ class Node_Object;
 // the step it is given.
 class ExplanationFactorize
 {
-    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationFactorize)
+    Q_DECLARE_TR_FUNCTIONS(ExplanationFactorize)
 
 public:
     ExplanationFactorize() = delete;

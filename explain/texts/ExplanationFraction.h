@@ -2,8 +2,6 @@
 // reduction.
 #pragma once
 
-#include "app/CachedTranslate.h"
-
 #include <QCoreApplication>
 
 class Explanation;
@@ -13,7 +11,7 @@ class Node_Object;
 // the step it is given.
 class ExplanationFraction
 {
-    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationFraction)
+    Q_DECLARE_TR_FUNCTIONS(ExplanationFraction)
 
 public:
     ExplanationFraction() = delete;

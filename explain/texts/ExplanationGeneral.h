@@ -1,8 +1,6 @@
 // Phrases shared by explanation texts: openings, value lists, ordinals, columns, the rule line.
 #pragma once
 
-#include "app/CachedTranslate.h"
-
 #include <QCoreApplication>
 #include <QString>
 
@@ -13,7 +11,7 @@ class Node_Object;
 // the end of a step's HTML; the others return a piece of a sentence.
 class ExplanationGeneral
 {
-    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationGeneral)
+    Q_DECLARE_TR_FUNCTIONS(ExplanationGeneral)
 
 public:
     ExplanationGeneral() = delete;

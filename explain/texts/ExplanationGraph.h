@@ -2,8 +2,6 @@
 // squares, conic coefficients.
 #pragma once
 
-#include "app/CachedTranslate.h"
-
 #include <QCoreApplication>
 
 class Explanation;
@@ -15,7 +13,7 @@ class Node_Object;
 // target decides: an "=" relation is an equation.
 class ExplanationGraph
 {
-    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationGraph)
+    Q_DECLARE_TR_FUNCTIONS(ExplanationGraph)
 
 public:
     ExplanationGraph() = delete;

@@ -2,8 +2,6 @@
 // inequalities, systems.
 #pragma once
 
-#include "app/CachedTranslate.h"
-
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -18,7 +16,7 @@ class Node_Object;
 // children a and (x R b).
 class ExplanationInequality
 {
-    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationInequality)
+    Q_DECLARE_TR_FUNCTIONS(ExplanationInequality)
 
 public:
     ExplanationInequality() = delete;

@@ -1,8 +1,6 @@
 // Step texts of the least common multiple and the greatest common factor of listed expressions.
 #pragma once
 
-#include "app/CachedTranslate.h"
-
 #include <QCoreApplication>
 
 class Explanation;
@@ -11,7 +9,7 @@ class Explanation;
 // result, a product of factors or a single factor.
 class ExplanationLCMGCF
 {
-    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationLCMGCF)
+    Q_DECLARE_TR_FUNCTIONS(ExplanationLCMGCF)
 
 public:
     ExplanationLCMGCF() = delete;

@@ -1,8 +1,6 @@
 // Step texts of the logarithm rules and of the steps between exponential and logarithmic equations.
 #pragma once
 
-#include "app/CachedTranslate.h"
-
 #include <QCoreApplication>
 
 class Explanation;
@@ -14,7 +12,7 @@ class Node_Object;
 // built it.
 class ExplanationLog
 {
-    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationLog)
+    Q_DECLARE_TR_FUNCTIONS(ExplanationLog)
 
 public:
     ExplanationLog() = delete;

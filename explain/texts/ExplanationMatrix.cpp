@@ -27,7 +27,7 @@ const QString kIndent = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
 
 QString Translate(const char *context, const char *source, const char *comment = nullptr)
 {
-    return CachedTranslate(context, source, comment);
+    return QCoreApplication::translate(context, source, comment);
 }
 
 // A picture of a node made for the text only; the node is deleted.

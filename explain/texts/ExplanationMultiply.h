@@ -3,8 +3,6 @@
 // fractions multiplied.
 #pragma once
 
-#include "app/CachedTranslate.h"
-
 #include <QCoreApplication>
 
 class Explanation;
@@ -14,7 +12,7 @@ class Node_Object;
 // the step it is given, reading its example from the step's target.
 class ExplanationMultiply
 {
-    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationMultiply)
+    Q_DECLARE_TR_FUNCTIONS(ExplanationMultiply)
 
 public:
     ExplanationMultiply() = delete;

@@ -2,8 +2,6 @@
 // numbers and zeros added, complex terms grouped, fractions added over their LCD.
 #pragma once
 
-#include "app/CachedTranslate.h"
-
 #include <QCoreApplication>
 
 class Explanation;
@@ -14,7 +12,7 @@ class Node_Object;
 // links of a node's children.
 class ExplanationPlus
 {
-    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationPlus)
+    Q_DECLARE_TR_FUNCTIONS(ExplanationPlus)
 
 public:
     ExplanationPlus() = delete;

@@ -1,8 +1,6 @@
 // Step texts of the power rules: special cases and the evaluation of numeric powers.
 #pragma once
 
-#include "app/CachedTranslate.h"
-
 #include <QCoreApplication>
 
 class Explanation;
@@ -12,7 +10,7 @@ class Node_Object;
 // caller's; the pictures are typeset copies.
 class ExplanationPower
 {
-    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationPower)
+    Q_DECLARE_TR_FUNCTIONS(ExplanationPower)
 
 public:
     ExplanationPower() = delete;

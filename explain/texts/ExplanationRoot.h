@@ -2,8 +2,6 @@
 // raised to the index.
 #pragma once
 
-#include "app/CachedTranslate.h"
-
 #include <QCoreApplication>
 #include <QString>
 
@@ -13,7 +11,7 @@ class Node_Object;
 // A translation context with no instances.
 class ExplanationRoot
 {
-    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationRoot)
+    Q_DECLARE_TR_FUNCTIONS(ExplanationRoot)
 
 public:
     ExplanationRoot() = delete;

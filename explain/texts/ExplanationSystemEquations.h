@@ -1,8 +1,6 @@
 // Step texts of reordering a system of linear equations before elimination.
 #pragma once
 
-#include "app/CachedTranslate.h"
-
 #include <QCoreApplication>
 #include <QString>
 
@@ -13,7 +11,7 @@ class Node_Object;
 // children are its equations.
 class ExplanationSystemEquations
 {
-    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationSystemEquations)
+    Q_DECLARE_TR_FUNCTIONS(ExplanationSystemEquations)
 
 public:
     ExplanationSystemEquations() = delete;

@@ -1,8 +1,6 @@
 // Step text of an evaluated trigonometric function.
 #pragma once
 
-#include "app/CachedTranslate.h"
-
 #include <QCoreApplication>
 
 class Explanation;
@@ -10,7 +8,7 @@ class Explanation;
 // A translation context with no instances.
 class ExplanationTrigonometry
 {
-    QUELVAR_CACHED_TR_FUNCTIONS(ExplanationTrigonometry)
+    Q_DECLARE_TR_FUNCTIONS(ExplanationTrigonometry)
 
 public:
     ExplanationTrigonometry() = delete;
