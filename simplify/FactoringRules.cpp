@@ -711,104 +711,74 @@ Node_Object *PrimePowerProduct(const std::vector<std::uint64_t> &primes, Tree_Ob
     return product;
 }
 
-void FactorIntegersInProduct(FactoringRules &rules, Node_Object *product, bool &changed);
+// The numbers FactorIntegers writes in their primes, each handed to visit
+// through the link that holds it, where the rule may put its primes; the
+// walk stops at the first visit that answers true, and answers whether one
+// did. They are a sum's terms and a product's factors (not a zero factor)
+// and, below a power or radical, its numbers but the exponent, a bracketed
+// product having its own numbers factored. The primes of a lone number wait
+// for the common factor, as those of a factor do: multiplied back first,
+// 2x − 2·3 would be 2x − 6 again.
+template <typename Visit>
+bool VisitIntegersInProduct(Node_Object *product, Visit &visit);
 
-// The numbers below a power or radical, its exponent left out; a bracketed
-// product has its own numbers factored.
-void FactorIntegersInPower(FactoringRules &rules, Node_Object *node, bool &changed)
+template <typename Visit>
+bool VisitIntegersInPower(Node_Object *node, Visit &visit)
 {
     for (Node_Object *child = node->firstChild; child;) {
         Node_Object *following = child->next;
         const bool exponent = IsPower(node) && child == node->lastChild;
         if (!exponent && IsValue(child) && ValueOf(child) != 0.0) {
-            bool one = false;
-            FactorInteger(rules, child, one);
-            if (one)
-                child->done = true;
-            changed = changed || one;
+            if (visit(child))
+                return true;
         } else if (!exponent && IsParenthesis(child) && IsMultiply(child->firstChild)) {
-            FactorIntegersInProduct(rules, child->firstChild, changed);
+            if (VisitIntegersInProduct(child->firstChild, visit))
+                return true;
         }
         child = following;
     }
+    return false;
 }
 
-void FactorIntegersInProduct(FactoringRules &rules, Node_Object *product, bool &changed)
+template <typename Visit>
+bool VisitIntegersInProduct(Node_Object *product, Visit &visit)
 {
     for (Node_Object *factor = product->firstChild; factor;) {
         Node_Object *following = factor->next;
         if (IsValue(factor) && ValueOf(factor) != 0.0) {
-            bool one = false;
-            FactorInteger(rules, factor, one);
-            if (one)
-                factor->done = true;
-            changed = changed || one;
-        } else if (IsPower(factor)) {
-            FactorIntegersInPower(rules, factor, changed);
+            if (visit(factor))
+                return true;
+        } else if (IsPower(factor) && VisitIntegersInPower(factor, visit)) {
+            return true;
         }
         factor = following;
     }
-}
-
-// The numbers that FactorIntegersInProduct and FactorIntegersInPower hand to
-// FactorInteger, asked whether it would act on one of them.
-bool ProductIntegersWouldAct(const Node_Object *product);
-
-bool PowerIntegersWouldAct(const Node_Object *node)
-{
-    for (const Node_Object *child = node->firstChild; child; child = child->next) {
-        if (IsPower(node) && child == node->lastChild)
-            continue;
-        if (IsValue(child) && ValueOf(child) != 0.0) {
-            if (FactorIntegerWouldAct(child))
-                return true;
-        } else if (IsParenthesis(child) && IsMultiply(child->firstChild) &&
-                   ProductIntegersWouldAct(child->firstChild)) {
-            return true;
-        }
-    }
     return false;
 }
 
-bool ProductIntegersWouldAct(const Node_Object *product)
-{
-    for (const Node_Object *factor = product->firstChild; factor; factor = factor->next) {
-        if (IsValue(factor) && ValueOf(factor) != 0.0) {
-            if (FactorIntegerWouldAct(factor))
-                return true;
-        } else if (IsPower(factor) && PowerIntegersWouldAct(factor)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool TermIntegersWouldAct(const Node_Object *term)
+template <typename Visit>
+bool VisitIntegersInTerm(Node_Object *&term, Visit &visit)
 {
     if (IsMultiply(term))
-        return ProductIntegersWouldAct(term);
+        return VisitIntegersInProduct(term, visit);
     if (IsPower(term))
-        return PowerIntegersWouldAct(term);
-    return IsValue(term) && FactorIntegerWouldAct(term);
+        return VisitIntegersInPower(term, visit);
+    return IsValue(term) && visit(term);
 }
 
-void FactorIntegersInTerm(FactoringRules &rules, Node_Object *&term, bool &changed)
+template <typename Visit>
+bool VisitIntegers(Node_Object *&node, Visit &visit)
 {
-    if (IsMultiply(term)) {
-        FactorIntegersInProduct(rules, term, changed);
-        return;
+    if (!IsPlus(node))
+        return IsMultiply(node) ? VisitIntegersInProduct(node, visit)
+                                : VisitIntegersInTerm(node, visit);
+    for (Node_Object *term = node->firstChild; term;) {
+        Node_Object *following = term->next;
+        if (VisitIntegersInTerm(term, visit))
+            return true;
+        term = following;
     }
-    if (IsPower(term))
-        FactorIntegersInPower(rules, term, changed);
-    if (IsValue(term)) {
-        // The primes wait for the common factor, as those of a factor do:
-        // multiplied back first, 2x − 2·3 would be 2x − 6 again.
-        bool one = false;
-        FactorInteger(rules, term, one);
-        if (one)
-            term->done = true;
-        changed = changed || one;
-    }
+    return false;
 }
 
 // State 1: the integers are prime-factored first where their primes make
@@ -1089,34 +1059,24 @@ void FactorInteger(FactoringRules &rules, Node_Object *&node, bool &changed)
 
 bool FactorIntegersWouldAct(const Node_Object *node)
 {
-    if (IsPlus(node)) {
-        for (const Node_Object *term = node->firstChild; term; term = term->next) {
-            if (TermIntegersWouldAct(term))
-                return true;
-        }
-        return false;
-    }
-    if (IsMultiply(node))
-        return ProductIntegersWouldAct(node);
-    return TermIntegersWouldAct(node);
+    // The walk only reads the tree when its visit does.
+    auto *walked = const_cast<Node_Object *>(node);
+    auto wouldAct = [](Node_Object *&number) { return FactorIntegerWouldAct(number); };
+    return VisitIntegers(walked, wouldAct);
 }
 
 void FactorIntegers(FactoringRules &rules, Node_Object *&node, bool &changed)
 {
     changed = false;
-    if (IsPlus(node)) {
-        for (Node_Object *term = node->firstChild; term;) {
-            Node_Object *following = term->next;
-            FactorIntegersInTerm(rules, term, changed);
-            term = following;
-        }
-        return;
-    }
-    if (IsMultiply(node)) {
-        FactorIntegersInProduct(rules, node, changed);
-        return;
-    }
-    FactorIntegersInTerm(rules, node, changed);
+    auto factor = [&](Node_Object *&number) {
+        bool one = false;
+        FactorInteger(rules, number, one);
+        if (one)
+            number->done = true;
+        changed = changed || one;
+        return false;
+    };
+    VisitIntegers(node, factor);
 }
 
 void FactorOutGCF(FactoringRules &rules, Node_Object *&sum, bool &changed)
