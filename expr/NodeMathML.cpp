@@ -18,3 +18,12 @@ bool IsMathMLOperator(const Node_Object *node)
     static const QString unionText{QChar(kUnionCode)};
     return IsElementOf(node) || IsComma(node) || LiteralShows(node, unionText);
 }
+
+void WriteEachMathML(QString &out, Node_Object *first, QLatin1String open, QLatin1String close)
+{
+    for (Node_Object *node = first; node; node = node->next) {
+        out += open;
+        node->WriteMathML(out);
+        out += close;
+    }
+}

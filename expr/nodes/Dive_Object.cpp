@@ -131,11 +131,7 @@ void Dive_Object::WriteMathML(QString &out)
 {
     out += MathMLMinus(this);
     out += QStringLiteral("<mfrac>");
-    for (Node_Object *child = firstChild; child; child = child->next) {
-        out += QStringLiteral("<mrow>");
-        child->WriteMathML(out);
-        out += QStringLiteral("</mrow>");
-    }
+    WriteEachMathML(out, firstChild, QLatin1String("<mrow>"), QLatin1String("</mrow>"));
     out += QStringLiteral("</mfrac>");
 }
 

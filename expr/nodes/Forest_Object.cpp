@@ -2,6 +2,7 @@
 #include "expr/nodes/Forest_Object.h"
 
 #include "expr/NodeBuilder.h"
+#include "expr/NodeMathML.h"
 #include "expr/PartRows.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Symbol_Object.h"
@@ -248,10 +249,6 @@ void Forest_Object::WriteMathML(QString &out)
     // The equations of a system stand at the left, one below the other, as
     // on the worksheet.
     out += QStringLiteral("<mtable columnalign=\"left\">");
-    for (Node_Object *row = firstChild; row; row = row->next) {
-        out += QStringLiteral("<mtr><mtd>");
-        row->WriteMathML(out);
-        out += QStringLiteral("</mtd></mtr>");
-    }
+    WriteEachMathML(out, firstChild, QLatin1String("<mtr><mtd>"), QLatin1String("</mtd></mtr>"));
     out += QStringLiteral("</mtable>");
 }

@@ -450,11 +450,7 @@ void Matrix_Object::WriteMathML(QString &out)
     out += QStringLiteral("<mrow><mo>");
     out += QLatin1Char(open);
     out += QStringLiteral("</mo><mtable>");
-    for (Node_Object *row = firstChild; row; row = row->next) {
-        out += QStringLiteral("<mtr>");
-        row->WriteMathML(out);
-        out += QStringLiteral("</mtr>");
-    }
+    WriteEachMathML(out, firstChild, QLatin1String("<mtr>"), QLatin1String("</mtr>"));
     out += QStringLiteral("</mtable><mo>");
     out += QLatin1Char(close);
     out += QStringLiteral("</mo></mrow>");

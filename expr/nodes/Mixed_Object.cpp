@@ -1,6 +1,7 @@
 // The mixed number: a whole part and a stacked fraction beside it on the same baseline.
 #include "expr/nodes/Mixed_Object.h"
 
+#include "expr/NodeMathML.h"
 #include "expr/PartRows.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/CompositeKeys.h"
@@ -121,11 +122,7 @@ void Mixed_Object::WriteMathML(QString &out)
         out += previous ? QStringLiteral("<mo>-</mo>")
                         : QStringLiteral("<mo form=\"prefix\">&#x2212;</mo>");
     out += QStringLiteral("<mrow>");
-    for (Node_Object *child = firstChild; child; child = child->next) {
-        out += QStringLiteral("<mrow>");
-        child->WriteMathML(out);
-        out += QStringLiteral("</mrow>");
-    }
+    WriteEachMathML(out, firstChild, QLatin1String("<mrow>"), QLatin1String("</mrow>"));
     out += QStringLiteral("</mrow>");
 }
 

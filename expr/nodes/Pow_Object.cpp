@@ -178,11 +178,7 @@ void Pow_Object::WriteMathML(QString &out)
 {
     out += MathMLMinus(this);
     out += QStringLiteral("<msup>");
-    for (Node_Object *child = firstChild; child; child = child->next) {
-        out += QStringLiteral("<mrow>");
-        child->WriteMathML(out);
-        out += QStringLiteral("</mrow>");
-    }
+    WriteEachMathML(out, firstChild, QLatin1String("<mrow>"), QLatin1String("</mrow>"));
     out += QStringLiteral("</msup>");
 }
 

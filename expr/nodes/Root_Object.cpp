@@ -148,11 +148,7 @@ void Root_Object::WriteMathML(QString &out)
         out += QStringLiteral("</mrow></msqrt></mrow>");
     } else {
         out += QStringLiteral("<mrow><mroot>");
-        for (Node_Object *child = firstChild; child; child = child->next) {
-            out += QStringLiteral("<mrow>");
-            child->WriteMathML(out);
-            out += QStringLiteral("</mrow>");
-        }
+        WriteEachMathML(out, firstChild, QLatin1String("<mrow>"), QLatin1String("</mrow>"));
         out += QStringLiteral("</mroot></mrow>");
     }
 }

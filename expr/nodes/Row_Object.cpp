@@ -1,6 +1,7 @@
 // One row of a matrix: its children are the cells in column order.
 #include "expr/nodes/Row_Object.h"
 
+#include "expr/NodeMathML.h"
 #include "expr/nodes/Terminal_Object.h"
 
 #include <algorithm>
@@ -25,9 +26,5 @@ Row_Object::~Row_Object() = default;
 
 void Row_Object::WriteMathML(QString &out)
 {
-    for (Node_Object *cell = firstChild; cell; cell = cell->next) {
-        out += QStringLiteral("<mtd>");
-        cell->WriteMathML(out);
-        out += QStringLiteral("</mtd>");
-    }
+    WriteEachMathML(out, firstChild, QLatin1String("<mtd>"), QLatin1String("</mtd>"));
 }

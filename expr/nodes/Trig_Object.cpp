@@ -205,14 +205,9 @@ void Trig_Object::WriteMathML(QString &out)
         firstChild->WriteMathML(out);
         out += QStringLiteral("</mrow>");
     }
-    if (lastChild && lastChild->type != NodeType::Terminal) {
-        for (Node_Object *child = firstChild ? firstChild->next : nullptr; child;
-             child = child->next) {
-            out += QStringLiteral("<mrow>");
-            child->WriteMathML(out);
-            out += QStringLiteral("</mrow>");
-        }
-    }
+    if (lastChild && lastChild->type != NodeType::Terminal)
+        WriteEachMathML(out, firstChild ? firstChild->next : nullptr, QLatin1String("<mrow>"),
+                        QLatin1String("</mrow>"));
     out += QStringLiteral("</mrow>");
 }
 
