@@ -284,6 +284,12 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("(((((1/2)*x)%1 2*x)/(x)-((1/2)*x*x)/(x))%1 3*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
         << "nested cube roots of sums with √2 grow until the guard stops them";
+    // Found by the relation fuzz target: both roots, (1439 ± 24√3595)/10,
+    // are right and checked, but the problem takes 247 lines to reach them.
+    QTest::newRow("found: 10(12√(x/2)·x/x - x·x/(2x))·x/x = 1/2")
+        << QStringLiteral("(10*((12*((1/2)*x)%1 2*x)/(x)-((1/2)*x*x)/(x))*x)/(x)=(1/2)")
+               .arg(QChar(0x00DD))
+        << "right roots, but far more lines than a pupil can follow";
     // Found by the relation fuzz target as a run past its 10 s on a machine
     // busy with other builds (about 9 s of work in the fuzz build).
     QTest::newRow("found: x^2·x/(2x) - x·x/(2x) - x·x/(2x) = 1/2")
