@@ -223,9 +223,11 @@ QByteArray HmacSha256(const QByteArray &message, const QByteArray &key)
                   static_cast<std::size_t>(key.size()));
     HmacSha256Data(&context, reinterpret_cast<const unsigned char *>(message.constData()),
                    static_cast<std::size_t>(message.size()));
-    QByteArray mac(kDigestSize, '\0');
-    HmacSha256End(&context, reinterpret_cast<unsigned char *>(mac.data()), kDigestSize);
-    return mac;
+    // Into a buffer of its own: optimised across units, the compiler cannot
+    // tell a fresh array's data from the shared empty one's and warns.
+    unsigned char mac[kDigestSize];
+    HmacSha256End(&context, mac, kDigestSize);
+    return QByteArray(reinterpret_cast<const char *>(mac), kDigestSize);
 }
 
 QString ToHex(const QByteArray &bytes)
