@@ -89,15 +89,23 @@ CycleGuard::Verdict JudgeTrees(int size, Present present, Same same, Count count
     return Verdict::Go;
 }
 
+// Judge over size trees, tree i given by treeAt(i).
+template <typename TreeAt>
+CycleGuard::Verdict JudgeTreesAt(int size, TreeAt treeAt, int rounds, int &from)
+{
+    return JudgeTrees(
+        size, [&](int i) { return treeAt(i) != nullptr; },
+        [&](int i, int j) { return Same(treeAt(i), treeAt(j)); },
+        [&](int i) { return CountOf(treeAt(i)); }, rounds, from);
+}
+
 } // namespace
 
 CycleGuard::Verdict CycleGuard::Judge(const std::vector<const Node_Object *> &trees, int rounds,
                                       int &from)
 {
-    return JudgeTrees(
-        static_cast<int>(trees.size()), [&](int i) { return trees[i] != nullptr; },
-        [&](int i, int j) { return Same(trees[i], trees[j]); },
-        [&](int i) { return CountOf(trees[i]); }, rounds, from);
+    return JudgeTreesAt(
+        static_cast<int>(trees.size()), [&](int i) { return trees[i]; }, rounds, from);
 }
 
 bool CycleGuard::Stop(const Node_Object *tree)
@@ -162,13 +170,15 @@ bool CycleGuard::StopsProblem(Data &problem, const Node_Object *tree)
     if (!tree || problem.checkMode || problem.checkDone || problem.graphMode ||
         problem.checkCounter > 0)
         return false;
-    std::vector<const Node_Object *> trees;
-    trees.reserve(problem.lines.size() + 1);
-    for (const auto &line : problem.lines)
-        trees.push_back(line->root);
-    trees.push_back(tree);
+    // The lines are read where they stand, the new tree after them: every
+    // step of a command asks this, and a list of the trees cost an
+    // allocation each time.
+    const int lineCount = static_cast<int>(problem.lines.size());
+    const auto treeAt = [&](int i) -> const Node_Object * {
+        return i < lineCount ? problem.lines[static_cast<std::size_t>(i)]->root : tree;
+    };
     int from = -1;
-    if (Judge(trees, 1, from) == Verdict::Go)
+    if (JudgeTreesAt(lineCount + 1, treeAt, 1, from) == Verdict::Go)
         return false;
     StepChecks::ReportCycle(problem.checks, tree);
     problem.pendingMessage = kMessage;
@@ -183,12 +193,11 @@ bool CycleGuard::RepeatsLine(const Data &problem, const Node_Object *tree)
 
 bool CycleGuard::DropsRepeatedLine(Data &problem)
 {
-    std::vector<const Node_Object *> trees;
-    trees.reserve(problem.lines.size());
-    for (const auto &line : problem.lines)
-        trees.push_back(line->root);
+    const auto treeAt = [&](int i) -> const Node_Object * {
+        return problem.lines[static_cast<std::size_t>(i)]->root;
+    };
     int from = -1;
-    if (Judge(trees, 1, from) != Verdict::Repeat)
+    if (JudgeTreesAt(static_cast<int>(problem.lines.size()), treeAt, 1, from) != Verdict::Repeat)
         return false;
     problem.RemoveLinesFrom(problem.LastIndex());
     problem.currentIndex = problem.LastVisibleIndex();

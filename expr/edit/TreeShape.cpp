@@ -292,6 +292,14 @@ void TreeShape::Record(const Node_Object *node)
         if (!Copied(child))
             continue;
         ++copied;
+        // Half the nodes of a line are numbers and letters without parts:
+        // their entry is filled here, without a call each.
+        if ((child->type == NodeType::Value || child->type == NodeType::Literal) &&
+            !child->firstChild) {
+            FillNumberOrLetter(NewEntry(child), child);
+            ++nodes;
+            continue;
+        }
         Record(child);
     }
     Entry &entry = entries[at];
