@@ -56,7 +56,8 @@ enum : int {
 inline int CategoryOfType(int type)
 {
     using namespace NodeCategory;
-    constexpr signed char kCategories[NodeType::Count] = {
+    // Static: a plain local table is built on the stack at every call.
+    static constexpr signed char kCategories[NodeType::Count] = {
         Box,      Operator, Leaf,    Leaf,     Leaf,     Relation, Operator, // 0-6
         Operator, Stacked,  Stacked, Box,      Stacked,  Box,      LineList, // 7-13
         Relation, Relation, Box,     Relation, Relation, Box,      Operator, // 14-20
