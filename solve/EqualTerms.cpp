@@ -5,6 +5,7 @@
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
+#include "expr/StepState.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Value_Object.h"
@@ -21,7 +22,6 @@
 #include "solve/IsolateVariable.h"
 #include "solve/MoveTerms.h"
 #include "solve/NodeTests.h"
-#include "solve/ScratchRelation.h"
 #include "solve/SolutionOrder.h"
 #include "solve/SolveScope.h"
 
@@ -187,21 +187,48 @@ void SimplifySidesQuietly(StepContext *context, Node_Object *relation)
     context->ResumeExplain(saved);
 }
 
-// Tried on a scratch copy: multiplying by lcd leaves fewer fractions. A
-// denominator that the simplifier cannot cancel against the multiplier,
-// x(a − 1)/(a − 1), would otherwise be multiplied again on every pass.
-bool ClearingRemovesFractions(SolveScope &scope, Node_Object *relation, const QString &names,
-                              const Node_Object *lcd)
+// What a clearing may have to give back: the relation as it stood, the
+// steps and step level of its line, the changed flag and the step state.
+// A denominator that the simplifier cannot cancel against the multiplier,
+// x(a − 1)/(a − 1), would otherwise be multiplied again on every pass; the
+// clearing itself is the trial, so that the sides are simplified once.
+class ClearingUndo
 {
-    ScratchRelation trial(scope, relation, names);
-    Node_Object *&copy = trial.Relation();
-    const int before = Node_Object::CountType(copy, NodeType::Dive);
-    Node_Object *multiplier = DetachedCopy(lcd);
-    Node_Object::SetOwnerRecursive(copy->owner, multiplier);
-    MultiplyBothSides(trial.Scope(), copy, multiplier);
-    SimplifySidesQuietly(trial.Scope().context, copy);
-    return Node_Object::CountType(copy, NodeType::Dive) < before;
-}
+public:
+    ClearingUndo(StepContext *context, const Node_Object *relation)
+        : context(context), line(relation->owner), saved(Owned(DetachedCopy(relation))),
+          steps(line ? line->explanations.size() : 0), level(line ? line->stepLevel : 0),
+          changed(context->changed), state(*context->problem)
+    {
+    }
+    ClearingUndo(const ClearingUndo &) = delete;
+    ClearingUndo &operator=(const ClearingUndo &) = delete;
+
+    // The relation goes back to its place as it stood, with no trace of
+    // the clearing on its line or its problem.
+    void Restore(Node_Object *&relation)
+    {
+        if (line) {
+            line->explanations.resize(steps);
+            line->stepLevel = level;
+        }
+        context->changed = changed;
+        Data *problem = context->problem;
+        if (problem->resultTree != state.resultTree)
+            problem->SetResultTree(nullptr, true);
+        static_cast<StepState &>(*problem) = state;
+        relation = ReplaceSubtree(relation, saved.release());
+    }
+
+private:
+    StepContext *context;
+    Tree_Object *line;
+    OwnedNode saved;
+    size_t steps;
+    int level;
+    bool changed;
+    StepState state;
+};
 
 // An inequality keeps its direction when both sides are multiplied by a
 // positive number or expression (x^2 + 1), and by nothing else: 1/(11x) >
@@ -368,11 +395,10 @@ void ClearDenominators(SolveScope &scope, Node_Object *&relation, const QString 
     Node_Object *lcd = CommonDenominator(context, relation);
     if (!lcd)
         return;
-    if (!ClearingRemovesFractions(scope, relation, names, lcd)) {
-        Node_Object::DeleteSubtree(lcd);
-        return;
-    }
     // (x + 1)/3 = x/2 → (x + 1)/3 · 6 = x/2 · 6, the fractions then cancelled
+    const int fractions = Node_Object::CountType(relation, NodeType::Dive);
+    ClearingUndo undo(context, relation);
+    const bool changedBefore = changed;
     Node_Object *shown = DetachedCopy(lcd);
     RewriteStep step(*context, relation, "ClearDenominators", kClearLevel);
     MultiplyBothSides(scope, relation, lcd);
@@ -382,4 +408,9 @@ void ClearDenominators(SolveScope &scope, Node_Object *&relation, const QString 
     });
     Node_Object::DeleteSubtree(shown);
     SimplifySidesQuietly(context, relation);
+    // No fewer fractions: the clearing is given back.
+    if (Node_Object::CountType(relation, NodeType::Dive) >= fractions) {
+        undo.Restore(relation);
+        changed = changedBefore;
+    }
 }
