@@ -119,8 +119,12 @@ void ExplanationExpand::BinomialPower(Explanation &step, Node_Object *a, Node_Ob
             "N*(N-1)*(N-2)*'...'*'...'*'...'*(N-R+2)/((R-1)*'!') *A^(N-R+1)*B^(R-1) + "
             "'...'*'...'*'...' + B^N");
     }
-    step.html = kCenter + sentence +
-                ExplanationGeneral::RuleApplied(step.AddFormulaImage(formula)) + kCenterEnd;
+    // Room for the example lines appended below: a text of exact size moved
+    // as a whole at the first of them.
+    step.html.clear();
+    step.html.reserve(2048);
+    step.html += kCenter + sentence +
+                 ExplanationGeneral::RuleApplied(step.AddFormulaImage(formula)) + kCenterEnd;
     ExplanationGeneral::InOurExample(&step);
     Node_Object *number = step.ParseFormula(QString::number(n));
     ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("A"), a, QStringLiteral("B"), b,
