@@ -42,7 +42,10 @@ ExplainLiteral::ExplainLiteral(const QString &name, ExplainTree *tree)
 
 ExplainLiteral::ExplainLiteral(Node_Object *node, ExplainTree *tree) : ExplainNode(node, tree)
 {
-    if (auto *literal = dynamic_cast<Literal_Object *>(node)) {
+    // Only a letter node carries the letter type: told by its type, not by
+    // a run-time class search for every letter of every step picture.
+    if (node->type == NodeType::Literal) {
+        const auto *literal = static_cast<const Literal_Object *>(node);
         // The model's "special" flag keeps letters free of multiplication
         // dots; its "constant" flag marks the glyphs drawn specially.
         noDotGlyph = literal->special;

@@ -15,10 +15,14 @@ ExplainValue::ExplainValue(const QString &text, ExplainTree *tree)
 
 ExplainValue::ExplainValue(Node_Object *node, ExplainTree *tree) : ExplainNode(node, tree)
 {
-    if (auto *value = dynamic_cast<Value_Object *>(node))
+    // Only a number node carries the number type: told by its type, not by
+    // a run-time class search for every number of every step picture.
+    if (node->type == NodeType::Value) {
+        const auto *value = static_cast<const Value_Object *>(node);
         text = value->degrees ? value->text + QChar(0x00B0) : value->text;
-    else
+    } else {
         text = node->String();
+    }
 }
 
 void ExplainValue::Layout()

@@ -14,6 +14,8 @@
 #include "expr/Node_Object.h"
 #include "expr/predicates/NodeKinds.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kCenter = QStringLiteral("<center>");
@@ -67,15 +69,19 @@ void ExplanationExpand::MultiplyExpressions(Explanation &step, Node_Object *firs
     Node_Object *f = StepNodes::Inside(first);
     Node_Object *s = StepNodes::Inside(second);
     const int products = firstWasSum ? TermCount(f) * TermCount(s) : TermCount(s);
-    step.html = kCenter + opening +
-                tr("<p>The following <a href = \"#PRODUCT\">product</a> distributive property "
-                   "will be used:</p><p>%1.</p>",
-                   "NOTE: %1 is an expression.")
-                    .arg(rule) +
-                kCenterEnd +
-                tr("<p>In our example, the resulting expression</p><p>will consist of %1 "
-                   "terms:</p>")
-                    .arg(products);
+    // Room for the product lines appended below: a text of exact size moved
+    // as a whole as they were added.
+    step.html.clear();
+    step.html.reserve(1024 + 160 * std::clamp(products, 0, 256));
+    step.html += kCenter + opening +
+                 tr("<p>The following <a href = \"#PRODUCT\">product</a> distributive property "
+                    "will be used:</p><p>%1.</p>",
+                    "NOTE: %1 is an expression.")
+                     .arg(rule) +
+                 kCenterEnd +
+                 tr("<p>In our example, the resulting expression</p><p>will consist of %1 "
+                    "terms:</p>")
+                     .arg(products);
     int k = 0;
     if (firstWasSum && IsPlus(f)) {
         for (Node_Object *a = f->firstChild; a; a = a->next) {
@@ -119,8 +125,12 @@ void ExplanationExpand::BinomialPower(Explanation &step, Node_Object *a, Node_Ob
             "N*(N-1)*(N-2)*'...'*'...'*'...'*(N-R+2)/((R-1)*'!') *A^(N-R+1)*B^(R-1) + "
             "'...'*'...'*'...' + B^N");
     }
-    step.html = kCenter + sentence +
-                ExplanationGeneral::RuleApplied(step.AddFormulaImage(formula)) + kCenterEnd;
+    // Room for the example lines appended below: a text of exact size moved
+    // as a whole at the first of them.
+    step.html.clear();
+    step.html.reserve(2048);
+    step.html += kCenter + sentence +
+                 ExplanationGeneral::RuleApplied(step.AddFormulaImage(formula)) + kCenterEnd;
     ExplanationGeneral::InOurExample(&step);
     Node_Object *number = step.ParseFormula(QString::number(n));
     ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("A"), a, QStringLiteral("B"), b,

@@ -107,9 +107,15 @@ void ExplanationMultiply::RemoveParentheses(Explanation &step, int negativeFacto
 {
     step.highlightMinus = true;
     step.highlightPlus = true;
-    QString text = tr("<p>We need to get rid of parentheses in this <a href = "
-                      "\"#TERM\">term</a>.</p><p>All the negative <a href = "
-                      "\"#FACTOR_NOUN\">factors</a> will change sign.</p>");
+    // Written straight into the step's text, with room for every sentence:
+    // joined apart and then framed, the text was moved at each sentence.
+    QString &text = step.html;
+    text.clear();
+    text.reserve(1024);
+    text += kCenter;
+    text += tr("<p>We need to get rid of parentheses in this <a href = "
+               "\"#TERM\">term</a>.</p><p>All the negative <a href = "
+               "\"#FACTOR_NOUN\">factors</a> will change sign.</p>");
     if (negativeFactors <= 0) {
         text += tr("<p>In our example, we do not have any negative factors.</p><p>The sign of "
                    "the term will not change.</p>");
@@ -123,7 +129,7 @@ void ExplanationMultiply::RemoveParentheses(Explanation &step, int negativeFacto
             text += tr("<p>The sign of the term will change,</p><p>since there is an odd "
                        "number of negative factors.</p>");
     }
-    step.html = kCenter + text + kCenterEnd;
+    text += kCenterEnd;
 }
 
 void ExplanationMultiply::CombineRadicals(Explanation &step, bool differentIndexes)

@@ -142,10 +142,14 @@ void ExplanationPlus::OrganizeTerms(Explanation &step, bool numbersMoved, bool c
                     kCenterEnd;
         return;
     }
-    QString text =
-        kCenter + tr("<p>We need to organize this <a href = \"#EXPRESSION\">expression</a></p>"
-                     "<p>into groups of <a href = \"#LIKE_TERMS\">like terms</a>,</p><p>so we "
-                     "can combine them easier.</p>");
+    // Written straight into the step's text, with room for the sentences
+    // and the listed groups: a text of exact size moved at each of them.
+    QString &text = step.html;
+    text.clear();
+    text.reserve(2048);
+    text += kCenter + tr("<p>We need to organize this <a href = \"#EXPRESSION\">expression</a></p>"
+                         "<p>into groups of <a href = \"#LIKE_TERMS\">like terms</a>,</p><p>so "
+                         "we can combine them easier.</p>");
     if (complexMoved)
         text += tr("<p>Complex <a href = \"#TERM\">terms</a> are commonly written last.</p>");
     else if (numbersMoved)
@@ -158,7 +162,6 @@ void ExplanationPlus::OrganizeTerms(Explanation &step, bool numbersMoved, bool c
         text += tr("<p>There are %n groups of like terms:</p>", "NOTE: %n is the number of groups.",
                    groups);
     text += kCenterEnd;
-    step.html = text;
     if (groups > 0)
         ListGroups(step, step.target, true);
 }
@@ -166,7 +169,12 @@ void ExplanationPlus::OrganizeTerms(Explanation &step, bool numbersMoved, bool c
 void ExplanationPlus::CombineLikeTerms(Explanation &step, Node_Object *before, bool numbersAdded)
 {
     step.highlightMinus = true;
-    QString text =
+    // Written straight into the step's text, with room for every sentence:
+    // joined apart and then closed, the text was moved at each sentence.
+    QString &text = step.html;
+    text.clear();
+    text.reserve(1024);
+    text +=
         kCenter + tr("<p>We need to combine <a href = \"#LIKE_TERMS\">like terms</a> in this <a "
                      "href = \"#EXPRESSION\">expression</a></p><p>by adding up all numerical <a "
                      "href = \"#COEFFICIENT\">coefficients</a></p><p>and copying the <a href = "
@@ -178,7 +186,7 @@ void ExplanationPlus::CombineLikeTerms(Explanation &step, Node_Object *before, b
     if (groups > 0)
         text += tr("<p>There are %n groups of like terms:</p>", "NOTE: %n is the number of groups.",
                    groups);
-    step.html = text + kCenterEnd;
+    text += kCenterEnd;
 }
 
 void ExplanationPlus::GroupComplexTerms(Explanation &step, Node_Object *node)
@@ -205,11 +213,14 @@ void ExplanationPlus::AddFractions(Explanation &step, Node_Object *lcd, int nonF
         step.AddFormulaImage(QStringLiteral("A/B + C/D = ('%1'/B * A + '%2'/D * C)/'%3'")
                                  .arg(acronym, acronym, acronym));
     const int terms = step.target ? step.target->childCount : 0;
-    QString html =
-        QStringLiteral("<center>") +
-        tr("<p>We need to add <a href = \"#FRACTION\">fractions</a>.</p>") +
-        ExplanationGeneral::RuleApplied(formula) +
-        tr("<p>This example involves %n terms.</p>", "NOTE: %1 is the number of terms.", terms);
+    // Room for the sentences appended below: a text of exact size moved as
+    // a whole at each of them.
+    QString html;
+    html.reserve(2048);
+    html += QStringLiteral("<center>") +
+            tr("<p>We need to add <a href = \"#FRACTION\">fractions</a>.</p>") +
+            ExplanationGeneral::RuleApplied(formula) +
+            tr("<p>This example involves %n terms.</p>", "NOTE: %1 is the number of terms.", terms);
     if (nonFractional > 0)
         html += tr("<p>Note that %n non-fractional <a href = \"#TERM\">terms</a> are "
                    "treated</p><p>as fractions with <a href = \"#DENOMINATOR\">denominator</a> "

@@ -128,7 +128,11 @@ void ExplanationPower::NegativeBase(Explanation &step, bool even)
 void ExplanationPower::PowerOfPower(Explanation &step, Node_Object *a, Node_Object *b,
                                     Node_Object *c)
 {
-    step.html =
+    // Room for the example lines appended below: a text of exact size moved
+    // as a whole at the first of them.
+    step.html.clear();
+    step.html.reserve(2048);
+    step.html +=
         kCenter +
         tr("<p>We need to <a href = \"#EXPONENTIATE\">exponentiate</a> the <a href = "
            "\"#POWER\">power</a>.</p>") +
@@ -141,12 +145,6 @@ void ExplanationPower::PowerOfPower(Explanation &step, Node_Object *a, Node_Obje
 
 void ExplanationPower::EvaluatePower(Explanation &step, Node_Object *power)
 {
-    QString text =
-        kCenter +
-        tr("<p>We need to <a href = \"#EVALUATE\">evaluate</a> a <a href = "
-           "\"#POWER\">power</a></p><p>by multiplying the <a href = \"#BASE\">base</a> by "
-           "itself</p><p>as many times as the <a href = \"#EXPONENT\">exponent</a> "
-           "indicates.</p>");
     Node_Object *base = power ? power->firstChild : nullptr;
     Node_Object *exponent = power ? power->lastChild : nullptr;
     // Exponents beyond the int range are named by the general sentence too.
@@ -167,15 +165,22 @@ void ExplanationPower::EvaluatePower(Explanation &step, Node_Object *power)
         QT_TR_NOOP("In our example, base %1 will be multiplied by itself eight times."),
         QT_TR_NOOP("In our example, base %1 will be multiplied by itself nine times."),
     };
+    QString times;
     if (n >= 1 && n <= 9) {
-        text += tr(kTimes[n - 1], "NOTE: %1 is the base of the power.").arg(picture);
+        times = tr(kTimes[n - 1], "NOTE: %1 is the base of the power.").arg(picture);
     } else {
-        text += tr("In our example, base %1 will be multiplied by itself %2 times.",
+        times = tr("In our example, base %1 will be multiplied by itself %2 times.",
                    "NOTE: %1 is the base of the power and %2 is the number of times and it is "
                    "greater than 9 ('ten times', 'fifteen times', etc.)..")
                     .arg(picture, QString::number(n));
     }
-    step.html = text + kCenterEnd;
+    // Joined once: the opening grown by the example line moved the whole text.
+    step.html = kCenter %
+                tr("<p>We need to <a href = \"#EVALUATE\">evaluate</a> a <a href = "
+                   "\"#POWER\">power</a></p><p>by multiplying the <a href = \"#BASE\">base</a> "
+                   "by itself</p><p>as many times as the <a href = \"#EXPONENT\">exponent</a> "
+                   "indicates.</p>") %
+                times % kCenterEnd;
 }
 
 namespace {
