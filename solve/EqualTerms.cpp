@@ -5,7 +5,7 @@
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
-#include "expr/StepState.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Value_Object.h"
@@ -188,21 +188,25 @@ void SimplifySidesQuietly(StepContext *context, Node_Object *relation)
 }
 
 // What a clearing may have to give back: the relation as it stood, the
-// steps and step level of its line, the changed flag and the step state.
-// A denominator that the simplifier cannot cancel against the multiplier,
-// x(a − 1)/(a − 1), would otherwise be multiplied again on every pass; the
-// clearing itself is the trial, so that the sides are simplified once.
+// steps and step level of its line, the changed flag and the whole step
+// state. A denominator that the simplifier cannot cancel against the
+// multiplier, x(a − 1)/(a − 1), would otherwise be multiplied again on every
+// pass; the clearing itself is the trial, so that the sides are simplified
+// once.
 class ClearingUndo
 {
 public:
     ClearingUndo(StepContext *context, const Node_Object *relation)
         : context(context), line(relation->owner), saved(Owned(DetachedCopy(relation))),
           steps(line ? line->explanations.size() : 0), level(line ? line->stepLevel : 0),
-          changed(context->changed), state(*context->problem)
+          changed(context->changed), state(*context->problem, StepStateKeeper::ResultForRun::Copy)
     {
     }
     ClearingUndo(const ClearingUndo &) = delete;
     ClearingUndo &operator=(const ClearingUndo &) = delete;
+
+    // The clearing stands: what it did to the step state stays.
+    void Keep() { state.Release(); }
 
     // The relation goes back to its place as it stood, with no trace of
     // the clearing on its line or its problem.
@@ -213,10 +217,7 @@ public:
             line->stepLevel = level;
         }
         context->changed = changed;
-        Data *problem = context->problem;
-        if (problem->resultTree != state.resultTree)
-            problem->SetResultTree(nullptr, true);
-        static_cast<StepState &>(*problem) = state;
+        state.Restore();
         relation = ReplaceSubtree(relation, saved.release());
     }
 
@@ -227,7 +228,7 @@ private:
     size_t steps;
     int level;
     bool changed;
-    StepState state;
+    StepStateKeeper state;
 };
 
 // An inequality keeps its direction when both sides are multiplied by a
@@ -412,5 +413,7 @@ void ClearDenominators(SolveScope &scope, Node_Object *&relation, const QString 
     if (Node_Object::CountType(relation, NodeType::Dive) >= fractions) {
         undo.Restore(relation);
         changed = changedBefore;
+    } else {
+        undo.Keep();
     }
 }
