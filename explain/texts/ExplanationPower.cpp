@@ -14,6 +14,8 @@
 #include "expr/nodes/Root_Object.h"
 #include "expr/nodes/Value_Object.h"
 
+#include <QStringBuilder>
+
 #include <cmath>
 
 namespace {
