@@ -43,20 +43,18 @@ QString IrrationalText(Explanation &step, Node_Object *constant, const QString &
 void ExplanationConvert::DecimalToFraction(Explanation &step, const QString &denominator)
 {
     const int places = denominator.count(QLatin1Char('0'));
-    // Room for the example lines appended below: a text of exact size moved
-    // as a whole at the first of them.
-    step.html.clear();
-    step.html.reserve(2048);
-    step.html += kCenter +
-                 tr("<p>We need to convert this non-repeating decimal</p><p>into a <a href = "
-                    "\"#RATIONAL\">rational</a> number.</p><p>We do this by rewriting the number "
-                    "as a <a href = \"#FRACTION\">fraction</a></p><p>whose <a href = "
-                    "\"#NUMERATOR\">numerator</a> is the number after the decimal point</p><p>and "
-                    "whose <a href = \"#DENOMINATOR\">denominator</a> is %1,</p><p>where n is the "
-                    "number of decimal places.</p>",
-                    "NOTE: %1 represents the following expression '10^n'.")
-                     .arg(step.AddFormulaImage(QStringLiteral("'10'^n"))) +
-                 kCenterEnd;
+    // The example lines follow.
+    ExplanationGeneral::NewText(&step) +=
+        kCenter +
+        tr("<p>We need to convert this non-repeating decimal</p><p>into a <a href = "
+           "\"#RATIONAL\">rational</a> number.</p><p>We do this by rewriting the number "
+           "as a <a href = \"#FRACTION\">fraction</a></p><p>whose <a href = "
+           "\"#NUMERATOR\">numerator</a> is the number after the decimal point</p><p>and "
+           "whose <a href = \"#DENOMINATOR\">denominator</a> is %1,</p><p>where n is the "
+           "number of decimal places.</p>",
+           "NOTE: %1 represents the following expression '10^n'.")
+            .arg(step.AddFormulaImage(QStringLiteral("'10'^n"))) +
+        kCenterEnd;
     StepNodes::IsEqualToNumber(step, QStringLiteral("n"), places);
 }
 

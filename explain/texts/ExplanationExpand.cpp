@@ -69,19 +69,17 @@ void ExplanationExpand::MultiplyExpressions(Explanation &step, Node_Object *firs
     Node_Object *f = StepNodes::Inside(first);
     Node_Object *s = StepNodes::Inside(second);
     const int products = firstWasSum ? TermCount(f) * TermCount(s) : TermCount(s);
-    // Room for the product lines appended below: a text of exact size moved
-    // as a whole as they were added.
-    step.html.clear();
-    step.html.reserve(1024 + 160 * std::clamp(products, 0, 256));
-    step.html += kCenter + opening +
-                 tr("<p>The following <a href = \"#PRODUCT\">product</a> distributive property "
-                    "will be used:</p><p>%1.</p>",
-                    "NOTE: %1 is an expression.")
-                     .arg(rule) +
-                 kCenterEnd +
-                 tr("<p>In our example, the resulting expression</p><p>will consist of %1 "
-                    "terms:</p>")
-                     .arg(products);
+    // A line for each product follows.
+    ExplanationGeneral::NewText(&step, 1024 + 160 * std::clamp(products, 0, 256)) +=
+        kCenter + opening +
+        tr("<p>The following <a href = \"#PRODUCT\">product</a> distributive property "
+           "will be used:</p><p>%1.</p>",
+           "NOTE: %1 is an expression.")
+            .arg(rule) +
+        kCenterEnd +
+        tr("<p>In our example, the resulting expression</p><p>will consist of %1 "
+           "terms:</p>")
+            .arg(products);
     int k = 0;
     if (firstWasSum && IsPlus(f)) {
         for (Node_Object *a = f->firstChild; a; a = a->next) {
@@ -125,12 +123,10 @@ void ExplanationExpand::BinomialPower(Explanation &step, Node_Object *a, Node_Ob
             "N*(N-1)*(N-2)*'...'*'...'*'...'*(N-R+2)/((R-1)*'!') *A^(N-R+1)*B^(R-1) + "
             "'...'*'...'*'...' + B^N");
     }
-    // Room for the example lines appended below: a text of exact size moved
-    // as a whole at the first of them.
-    step.html.clear();
-    step.html.reserve(2048);
-    step.html += kCenter + sentence +
-                 ExplanationGeneral::RuleApplied(step.AddFormulaImage(formula)) + kCenterEnd;
+    // The example lines follow.
+    ExplanationGeneral::NewText(&step) +=
+        kCenter + sentence + ExplanationGeneral::RuleApplied(step.AddFormulaImage(formula)) +
+        kCenterEnd;
     ExplanationGeneral::InOurExample(&step);
     Node_Object *number = step.ParseFormula(QString::number(n));
     ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("A"), a, QStringLiteral("B"), b,

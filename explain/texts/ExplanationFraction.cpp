@@ -87,17 +87,15 @@ void ExplanationFraction::ComplexFractionToDivision(Explanation &step)
 {
     const QString formula =
         step.AddFormulaImage(QStringLiteral("A/B = 'A") + kDivisionSign + QStringLiteral("B'"));
-    // Room for the example lines appended below: a text of exact size moved
-    // as a whole at the first of them.
-    step.html.clear();
-    step.html.reserve(2048);
-    step.html += QStringLiteral("<center>") +
-                 tr("<p>We need to convert this <a href = \"#COMPLEX_FRACTION\">complex "
-                    "fraction</a></p><p>into a division problem</p><p>by replacing the main "
-                    "fraction line</p><p>with the division symbol:</p><p>%1.</p>",
-                    "NOTE: %1 represents the following identity A/B = 'A/B'")
-                     .arg(formula) +
-                 QStringLiteral("</center>");
+    // The example lines follow.
+    ExplanationGeneral::NewText(&step) +=
+        QStringLiteral("<center>") +
+        tr("<p>We need to convert this <a href = \"#COMPLEX_FRACTION\">complex "
+           "fraction</a></p><p>into a division problem</p><p>by replacing the main "
+           "fraction line</p><p>with the division symbol:</p><p>%1.</p>",
+           "NOTE: %1 represents the following identity A/B = 'A/B'")
+            .arg(formula) +
+        QStringLiteral("</center>");
     Node_Object *division = step.target;
     if (!division || !division->firstChild)
         return;

@@ -247,6 +247,13 @@ Node_Object *ListedValue(Node_Object *value)
 
 } // namespace
 
+QString &ExplanationGeneral::NewText(Explanation *step, int room)
+{
+    step->html.clear();
+    step->html.reserve(room);
+    return step->html;
+}
+
 void ExplanationGeneral::InOurExample(Explanation *step)
 {
     step->html += tr("<p>In our example,</p>");

@@ -16,6 +16,10 @@ class ExplanationGeneral
 public:
     ExplanationGeneral() = delete;
 
+    // Empties the step's HTML and gives it room for about room characters,
+    // for a text that grows sentence by sentence or line by line: a string
+    // of exact size is moved as a whole each time it outgrows itself.
+    static QString &NewText(Explanation *step, int room = 2048);
     // "<p>In our example,</p>".
     static void InOurExample(Explanation *step);
     // Indented lines "name is equal to <picture of value>". A bracketed value

@@ -107,11 +107,9 @@ void ExplanationMultiply::RemoveParentheses(Explanation &step, int negativeFacto
 {
     step.highlightMinus = true;
     step.highlightPlus = true;
-    // Written straight into the step's text, with room for every sentence:
-    // joined apart and then framed, the text was moved at each sentence.
-    QString &text = step.html;
-    text.clear();
-    text.reserve(1024);
+    // Written straight into the step's text: joined apart and then framed,
+    // it was copied again.
+    QString &text = ExplanationGeneral::NewText(&step, 1024);
     text += kCenter;
     text += tr("<p>We need to get rid of parentheses in this <a href = "
                "\"#TERM\">term</a>.</p><p>All the negative <a href = "

@@ -142,11 +142,8 @@ void ExplanationPlus::OrganizeTerms(Explanation &step, bool numbersMoved, bool c
                     kCenterEnd;
         return;
     }
-    // Written straight into the step's text, with room for the sentences
-    // and the listed groups: a text of exact size moved at each of them.
-    QString &text = step.html;
-    text.clear();
-    text.reserve(2048);
+    // Written straight into the step's text; the listed groups follow.
+    QString &text = ExplanationGeneral::NewText(&step);
     text += kCenter + tr("<p>We need to organize this <a href = \"#EXPRESSION\">expression</a></p>"
                          "<p>into groups of <a href = \"#LIKE_TERMS\">like terms</a>,</p><p>so "
                          "we can combine them easier.</p>");
@@ -169,11 +166,9 @@ void ExplanationPlus::OrganizeTerms(Explanation &step, bool numbersMoved, bool c
 void ExplanationPlus::CombineLikeTerms(Explanation &step, Node_Object *before, bool numbersAdded)
 {
     step.highlightMinus = true;
-    // Written straight into the step's text, with room for every sentence:
-    // joined apart and then closed, the text was moved at each sentence.
-    QString &text = step.html;
-    text.clear();
-    text.reserve(1024);
+    // Written straight into the step's text: joined apart and then closed,
+    // it was copied again.
+    QString &text = ExplanationGeneral::NewText(&step, 1024);
     text +=
         kCenter + tr("<p>We need to combine <a href = \"#LIKE_TERMS\">like terms</a> in this <a "
                      "href = \"#EXPRESSION\">expression</a></p><p>by adding up all numerical <a "
@@ -213,10 +208,8 @@ void ExplanationPlus::AddFractions(Explanation &step, Node_Object *lcd, int nonF
         step.AddFormulaImage(QStringLiteral("A/B + C/D = ('%1'/B * A + '%2'/D * C)/'%3'")
                                  .arg(acronym, acronym, acronym));
     const int terms = step.target ? step.target->childCount : 0;
-    // Room for the sentences appended below: a text of exact size moved as
-    // a whole at each of them.
-    QString html;
-    html.reserve(2048);
+    // Written straight into the step's text, sentence by sentence.
+    QString &html = ExplanationGeneral::NewText(&step);
     html += QStringLiteral("<center>") +
             tr("<p>We need to add <a href = \"#FRACTION\">fractions</a>.</p>") +
             ExplanationGeneral::RuleApplied(formula) +
@@ -231,5 +224,4 @@ void ExplanationPlus::AddFractions(Explanation &step, Node_Object *lcd, int nonF
                "NOTE: %1 is the 'Least Common Denominator' acronym.")
                 .arg(acronym);
     html += (lcd ? step.AddNodeImage(lcd) : QString()) + QStringLiteral("</center>");
-    step.html = html;
 }

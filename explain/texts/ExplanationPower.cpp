@@ -130,11 +130,8 @@ void ExplanationPower::NegativeBase(Explanation &step, bool even)
 void ExplanationPower::PowerOfPower(Explanation &step, Node_Object *a, Node_Object *b,
                                     Node_Object *c)
 {
-    // Room for the example lines appended below: a text of exact size moved
-    // as a whole at the first of them.
-    step.html.clear();
-    step.html.reserve(2048);
-    step.html +=
+    // The example lines follow.
+    ExplanationGeneral::NewText(&step) +=
         kCenter +
         tr("<p>We need to <a href = \"#EXPONENTIATE\">exponentiate</a> the <a href = "
            "\"#POWER\">power</a>.</p>") +
