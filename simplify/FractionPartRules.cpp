@@ -111,14 +111,32 @@ bool HasNumbersToFactor(const Node_Object *part)
 
 } // namespace
 
+namespace {
+
+// The greatest common divisor of a fraction of two plain whole numbers; 0
+// for any other fraction.
+int WholePartsDivisor(const Node_Object *fraction)
+{
+    const int numerator = PlainWholeNumber(fraction->firstChild);
+    const int denominator = numerator ? PlainWholeNumber(fraction->lastChild) : 0;
+    if (!numerator || !denominator || fraction->childCount != 2)
+        return 0;
+    return Gcd(numerator, denominator);
+}
+
+} // namespace
+
+bool IsCoprimeWholeFraction(const Node_Object *fraction)
+{
+    return WholePartsDivisor(fraction) == 1;
+}
+
 bool IsInLowestTerms(FractionRules &rules, const Node_Object *fraction)
 {
     // Two whole numbers share a factor exactly when their divisor is more
     // than 1; neither a copy nor their primes are needed for that.
-    const int numerator = PlainWholeNumber(fraction->firstChild);
-    const int denominator = numerator ? PlainWholeNumber(fraction->lastChild) : 0;
-    if (numerator && denominator && fraction->childCount == 2)
-        return Gcd(numerator, denominator) == 1;
+    if (const int divisor = WholePartsDivisor(fraction))
+        return divisor == 1;
 
     // Parts without a number to write in its primes read as their factored
     // copy would: the search runs on them where they stand.

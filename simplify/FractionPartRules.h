@@ -11,6 +11,9 @@ bool HasNumericCoefficient(const Node_Object *node);
 bool HasNoSumFactor(const Node_Object *node);
 // The fraction is a side of a relation facing a power or a fraction of powers.
 bool IsExponentialEquationSide(const Node_Object *fraction);
+// Both parts are whole numbers written with their digits alone that share no
+// divisor but 1 (3/4): no search for a common factor can find one.
+bool IsCoprimeWholeFraction(const Node_Object *fraction);
 // With the numbers of its parts in their primes (on a copy), the parts share
 // no factor but 1.
 bool IsInLowestTerms(FractionRules &rules, const Node_Object *fraction);

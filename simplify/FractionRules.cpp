@@ -442,6 +442,10 @@ void ReduceFraction(FractionRules &rules, Node_Object *&fraction, bool &changed)
     changed = false;
     if (!IsDive(fraction) || fraction->childCount != 2 || IsZero(fraction->lastChild))
         return;
+    // The search below would build the number 1 to say so, on every pass
+    // that meets the fraction.
+    if (IsCoprimeWholeFraction(fraction))
+        return;
     Tree_Object *line = fraction->owner;
     // The two parts are searched as the two terms of a sum, where they
     // stand; they are copied only when there is a factor to divide out.
