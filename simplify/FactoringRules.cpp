@@ -575,19 +575,11 @@ Node_Object *CommonNumber(const Node_Object *sum)
     return DivisorNumber(divisor, primePowers, sum->owner);
 }
 
-// The factors of the first term that the common factor is looked for
-// among, brackets seen through.
-std::vector<const Node_Object *> CommonFactorCandidates(const Node_Object *first)
+// A factor of the first term as the common factor is looked for: a
+// product's factors are seen through their brackets, a lone term is not.
+const Node_Object *CommonFactorCandidate(const Node_Object *first, const Node_Object *factor)
 {
-    std::vector<const Node_Object *> candidates;
-    if (IsType(first, NodeType::Multiply)) {
-        candidates.reserve(static_cast<size_t>(std::max(first->childCount, 0)));
-        for (const Node_Object *f : FactorsOf(first))
-            candidates.push_back(ThroughBracket(f));
-    } else {
-        candidates.push_back(first);
-    }
-    return candidates;
+    return IsType(first, NodeType::Multiply) ? ThroughBracket(factor) : factor;
 }
 
 } // namespace
@@ -625,7 +617,8 @@ Node_Object *CommonFactorOfChildren(FactoringRules &rules, const Node_Object *no
             }
         }
     }
-    for (const Node_Object *candidate : CommonFactorCandidates(first)) {
+    for (const Node_Object *factor : FactorsOf(first)) {
+        const Node_Object *candidate = CommonFactorCandidate(first, factor);
         if (whole && (IsType(candidate, NodeType::Value) || IsWholeNumberPower(candidate)))
             continue;
         if (Node_Object *part = CommonPartOfFactor(rules, candidate, node, IsDive(node)))
@@ -656,7 +649,8 @@ bool CommonFactorIsOne(FactoringRules &rules, const Node_Object *node)
     if (whole && divisor > 1)
         return false;
     bool one = false;
-    for (const Node_Object *candidate : CommonFactorCandidates(first)) {
+    for (const Node_Object *factor : FactorsOf(first)) {
+        const Node_Object *candidate = CommonFactorCandidate(first, factor);
         if (whole && (IsType(candidate, NodeType::Value) || IsWholeNumberPower(candidate)))
             continue;
         Node_Object *part = CommonPartOfFactor(rules, candidate, node, IsDive(node));
