@@ -440,23 +440,30 @@ bool LikeBasesDue(const Node_Object *first, Node_Object *second, bool &equal, bo
 
 // The comparison flags of a subtree, kept while a comparison runs on the
 // tree itself and put back afterwards: the tree reads as if it had been
-// compared on a copy.
+// compared on a copy. A comparison runs on small terms many times a pass:
+// their flags fit on the stack, and only a large subtree takes a list.
 class ComparisonFlags
 {
 public:
     void Save(Node_Object *node)
     {
-        saved.push_back({node, node->factorFlag, node->factorMark});
+        const Saved entry{node, node->factorFlag, node->factorMark};
+        if (count < kInPlace)
+            inPlace[count] = entry;
+        else
+            spill.push_back(entry);
+        ++count;
         for (Node_Object *child = node->firstChild; child; child = child->next)
             Save(child);
     }
     void Restore()
     {
-        for (const Saved &entry : saved) {
-            entry.node->factorFlag = entry.flag;
-            entry.node->factorMark = entry.mark;
-        }
-        saved.clear();
+        for (size_t i = 0; i < count && i < kInPlace; ++i)
+            Put(inPlace[i]);
+        for (const Saved &entry : spill)
+            Put(entry);
+        spill.clear();
+        count = 0;
     }
 
 private:
@@ -466,7 +473,15 @@ private:
         bool flag;
         bool mark;
     };
-    std::vector<Saved> saved;
+    static void Put(const Saved &entry)
+    {
+        entry.node->factorFlag = entry.flag;
+        entry.node->factorMark = entry.mark;
+    }
+    static constexpr size_t kInPlace = 32;
+    Saved inPlace[kInPlace];
+    std::vector<Saved> spill;
+    size_t count = 0;
 };
 
 } // namespace
