@@ -5,6 +5,7 @@
 #include "explain/texts/ExplanationExpand.h"
 #include "explain/texts/ExplanationMultiply.h"
 #include "expr/Data.h"
+#include "expr/InlineList.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -537,9 +538,10 @@ void ExpandTermPass(ExpansionRules &rules, Node_Object *&node, bool &changed, bo
         node->restart = false;
         return;
     }
-    std::vector<Node_Object *> items;
+    // The terms as they stand before any is expanded: the pass meets every
+    // sum and relation, and few have more terms than the list holds in place.
+    InlineList<Node_Object *, 16> items;
     if (grouped) {
-        items.reserve(static_cast<size_t>(std::max(node->childCount, 0)));
         for (Node_Object *child = node->firstChild; child; child = child->next)
             items.push_back(child);
     } else {

@@ -4,6 +4,7 @@
 
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationAuxiliary.h"
+#include "expr/InlineList.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/nodes/Literal_Object.h"
@@ -447,23 +448,17 @@ class ComparisonFlags
 public:
     void Save(Node_Object *node)
     {
-        const Saved entry{node, node->factorFlag, node->factorMark};
-        if (count < kInPlace)
-            inPlace[count] = entry;
-        else
-            spill.push_back(entry);
-        ++count;
+        saved.push_back({node, node->factorFlag, node->factorMark});
         for (Node_Object *child = node->firstChild; child; child = child->next)
             Save(child);
     }
     void Restore()
     {
-        for (size_t i = 0; i < count && i < kInPlace; ++i)
-            Put(inPlace[i]);
-        for (const Saved &entry : spill)
-            Put(entry);
-        spill.clear();
-        count = 0;
+        for (const Saved &entry : saved) {
+            entry.node->factorFlag = entry.flag;
+            entry.node->factorMark = entry.mark;
+        }
+        saved.clear();
     }
 
 private:
@@ -473,15 +468,7 @@ private:
         bool flag;
         bool mark;
     };
-    static void Put(const Saved &entry)
-    {
-        entry.node->factorFlag = entry.flag;
-        entry.node->factorMark = entry.mark;
-    }
-    static constexpr size_t kInPlace = 32;
-    Saved inPlace[kInPlace];
-    std::vector<Saved> spill;
-    size_t count = 0;
+    InlineList<Saved, 32> saved;
 };
 
 } // namespace

@@ -671,6 +671,14 @@ void MultiplyFractions(NodeSimplifier &simplifier, Node_Object *&product, bool &
         if (!IsPlus(sum) || IsComplexSum(sum))
             return;
     }
+    // Most products hold no fraction to multiply: they go before any list
+    // of their factors is made.
+    bool anyFraction = false;
+    for (Node_Object *factor = product->firstChild; factor && !anyFraction; factor = factor->next)
+        anyFraction = IsDive(ThroughBracket(factor)) && !HasLogFactor(factor) &&
+                      !IsType(factor, NodeType::Matrix);
+    if (!anyFraction)
+        return;
     std::vector<Node_Object *> aside;
     std::vector<Node_Object *> others;
     others.reserve(static_cast<size_t>(std::max(product->childCount, 0)));

@@ -7,6 +7,7 @@
 #include "explain/texts/ExplanationMultiply.h"
 #include "explain/texts/ExplanationPlus.h"
 #include "expr/Data.h"
+#include "expr/InlineList.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -386,10 +387,16 @@ bool CoefficientOutOfRange(double c, bool realArithmetic)
     return !realArithmetic && WrittenWithExponent(c);
 }
 
+// A sum's or product's children in their order before a rearrangement: the
+// rule asks it of every sum and product on every pass, and few have more
+// children than the list holds in place.
+using OldOrder = InlineList<Node_Object *, 16>;
+
 // Whether the children of node, rearranged, still read as they did in their
 // old order: the same node or an equal one at every place.
-bool ReadsAsBefore(Node_Object *node, Node_Object *const *order, size_t count)
+bool ReadsAsBefore(Node_Object *node, const OldOrder &order)
 {
+    const size_t count = order.size();
     size_t i = 0;
     for (Node_Object *child = node->firstChild; child; child = child->next, ++i) {
         if (i >= count || (child != order[i] && !EqualTrees(child, order[i])))
@@ -397,35 +404,6 @@ bool ReadsAsBefore(Node_Object *node, Node_Object *const *order, size_t count)
     }
     return i == count;
 }
-
-// Children of a sum or product in their order before a rearrangement: the
-// rule asks it of every sum and product on every pass, and few have more
-// children than fit here without an allocation.
-class OldOrder
-{
-public:
-    explicit OldOrder(const Node_Object *node)
-    {
-        for (const Node_Object *child = node->firstChild; child; child = child->next)
-            ++count;
-        if (count > kInPlace)
-            spill.resize(count);
-        Node_Object **order = Order();
-        size_t i = 0;
-        for (Node_Object *child = node->firstChild; child; child = child->next)
-            order[i++] = child;
-    }
-    bool ReadBy(Node_Object *node) const { return ReadsAsBefore(node, Order(), count); }
-
-private:
-    Node_Object **Order() { return count > kInPlace ? spill.data() : inPlace; }
-    Node_Object *const *Order() const { return count > kInPlace ? spill.data() : inPlace; }
-
-    static constexpr size_t kInPlace = 16;
-    Node_Object *inPlace[kInPlace] = {};
-    std::vector<Node_Object *> spill;
-    size_t count = 0;
-};
 
 } // namespace
 
@@ -437,7 +415,9 @@ void OrganizeTerms(TermRules &rules, Node_Object *&node, bool &changed)
     StepContext &context = *rules.context;
     // The rules below only move children, so the children in their old
     // order tell whether the result reads as before; no copy is needed.
-    const OldOrder order(node);
+    OldOrder order;
+    for (Node_Object *child = node->firstChild; child; child = child->next)
+        order.push_back(child);
     RewriteStep step(context, node, "OrganizeTerms", kOrganizeLevel);
     const bool regrouped = Regroup(node);
     bool first = false;
@@ -447,7 +427,7 @@ void OrganizeTerms(TermRules &rules, Node_Object *&node, bool &changed)
         ArrangeSumTerms(node, first, second, third);
     else
         ArrangeProductFactors(node, first, second, third);
-    changed = (regrouped || first || second || third) && !order.ReadBy(node);
+    changed = (regrouped || first || second || third) && !ReadsAsBefore(node, order);
     if (!changed)
         return;
     const bool sum = IsPlus(node);
