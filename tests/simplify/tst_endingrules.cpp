@@ -75,6 +75,12 @@ void EndingRulesTest::stepsEnd_data()
     QTest::newRow("6/4 is reduced through its primes")
         << "6/4" << QStringList{"FactorInteger", "ReduceFraction"} << none << ""
         << "3/2";
+    QTest::newRow("9/4: whole numbers without a common divisor stay as they are")
+        << "9/4" << none << QStringList{"FactorInteger", "ReduceFraction"} << ""
+        << "9/4";
+    QTest::newRow("2·9/12: whole numbers with a common divisor are reduced")
+        << "2*9/12" << QStringList{"ReduceFraction"} << none << ""
+        << "3/2";
     QTest::newRow("a fraction in lowest terms keeps its numbers")
         << "(x+1)/(15*(x^2+1))" << none << QStringList{"FactorInteger"} << ""
         << "x + 1/15(x^2 + 1)";
