@@ -132,6 +132,9 @@ std::vector<std::uint64_t> ExactPrimeFactors(std::uint64_t n)
         primes.push_back(0);
         return primes;
     }
+    // Room for the primes of the numbers pupils write at once, instead of
+    // growing the list prime by prime.
+    primes.reserve(8);
     Whole rest = n;
     const Whole bound = n <= kLargestDoubleWhole ? n : kSmallPrimeBound;
     for (Whole d = 2; d <= bound && d <= rest / d; ++d) {

@@ -976,8 +976,9 @@ std::vector<double> PrimeFactors(double value)
         primes.push_back(value);
         return primes;
     }
-    for (std::uint64_t prime : ExactPrimeFactors(static_cast<std::uint64_t>(magnitude)))
-        primes.push_back(static_cast<double>(prime));
+    const std::vector<std::uint64_t> exact =
+        ExactPrimeFactors(static_cast<std::uint64_t>(magnitude));
+    primes.assign(exact.begin(), exact.end());
     return primes;
 }
 

@@ -115,20 +115,25 @@ PerfectPowerTest IsPerfectPowerNumber(FactoringRules &rules, const Node_Object *
         test.ok = test.rewrite = true;
         return test;
     }
-    // The exponents of the primes, as prime factorisation writes them.
-    std::map<double, int> exponents;
-    for (double prime : PrimeFactors(ValueOf(number)))
-        ++exponents[prime];
-    if (exponents.empty())
+    // The exponents of the primes, as prime factorisation writes them: the
+    // primes come in ascending order, so each prime's exponent is the length
+    // of its run.
+    const std::vector<double> primes = PrimeFactors(ValueOf(number));
+    if (primes.empty())
         return test;
-    if (exponents.size() == 1 && exponents.begin()->second == 1)
+    if (primes.size() == 1)
         return test; // a prime (or a number left whole)
     test.ok = true;
-    for (const auto &entry : exponents) {
+    for (size_t i = 0; i < primes.size();) {
+        size_t end = i;
+        while (end < primes.size() && primes[end] == primes[i])
+            ++end;
+        const int exponent = static_cast<int>(end - i);
         // A prime that occurs once spoils a product, and any exponent e
         // does not divide spoils the whole.
-        if (entry.second == 1 || entry.second % e != 0)
+        if (exponent == 1 || exponent % e != 0)
             test.ok = false;
+        i = end;
     }
     test.rewrite = test.ok;
     return test;
