@@ -34,17 +34,25 @@ bool IsFractionOfPowers(const Node_Object *node)
     return IsDive(node) && IsPower(node->firstChild) && IsPower(node->lastChild);
 }
 
-// The numbers of a part: the part itself, or a product's number factors.
-std::vector<const Node_Object *> NumbersOf(const Node_Object *part)
+// Whether a number of one part (the part itself, or a product's factors)
+// equals a number of the other: the parts are read where they stand, on
+// every pass that meets the fraction.
+bool EqualNumbersFace(const Node_Object *top, const Node_Object *bottom)
 {
-    std::vector<const Node_Object *> numbers;
-    if (IsValue(part))
-        numbers.push_back(part);
-    else if (IsMultiply(part))
-        for (const Node_Object *factor = part->firstChild; factor; factor = factor->next)
-            if (IsValue(factor))
-                numbers.push_back(factor);
-    return numbers;
+    const auto anyNumber = [](const Node_Object *part, const auto &test) {
+        if (IsValue(part))
+            return test(part);
+        if (IsMultiply(part)) {
+            for (const Node_Object *factor = part->firstChild; factor; factor = factor->next) {
+                if (IsValue(factor) && test(factor))
+                    return true;
+            }
+        }
+        return false;
+    };
+    return anyNumber(top, [&](const Node_Object *a) {
+        return anyNumber(bottom, [a](const Node_Object *b) { return ValueOf(a) == ValueOf(b); });
+    });
 }
 
 // The numbers of one node evaluated: a power of numbers, the powers among
@@ -300,10 +308,8 @@ void FactorPartNumbers(FractionRules &rules, Node_Object *&fraction, bool &chang
     if (!MayFactorParts(fraction, lowest) || !PrimesServe(fraction, lowest))
         return;
     // Equal numbers facing each other are divided out as they stand.
-    for (const Node_Object *a : NumbersOf(fraction->firstChild))
-        for (const Node_Object *b : NumbersOf(fraction->lastChild))
-            if (ValueOf(a) == ValueOf(b))
-                return;
+    if (EqualNumbersFace(fraction->firstChild, fraction->lastChild))
+        return;
     Node_Object *numerator = fraction->firstChild;
     FactorNumbersOfPart(rules, numerator, changed);
     Node_Object *denominator = fraction->lastChild;
