@@ -38,6 +38,8 @@ public:
     bool empty() const { return count == 0; }
     T *data() { return count > N ? spill.data() : inPlace; }
     const T *data() const { return count > N ? spill.data() : inPlace; }
+    T &front() { return data()[0]; }
+    T &back() { return data()[count - 1]; }
     T &operator[](std::size_t i) { return data()[i]; }
     const T &operator[](std::size_t i) const { return data()[i]; }
     T *begin() { return data(); }

@@ -6,6 +6,7 @@
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationFactorize.h"
 #include "expr/Data.h"
+#include "expr/InlineList.h"
 #include "expr/NodeBuilder.h"
 #include "expr/NodeMarks.h"
 #include "expr/NodeTypes.h"
@@ -600,7 +601,7 @@ Node_Object *CommonFactorOfChildren(FactoringRules &rules, const Node_Object *no
             *found = false;
         return nullptr;
     }
-    std::vector<Node_Object *> parts;
+    InlineList<Node_Object *, 8> parts;
     // Whole numbers share their greatest common divisor once, as one number:
     // each number of a term counts towards one common factor only.
     long long divisor = 0;
@@ -1605,9 +1606,10 @@ bool DividePowerOfNumber(Node_Object *&part, Node_Object *f, const Node_Object *
 
 bool DivideOutFactor(Node_Object *&part, const Node_Object *factor)
 {
-    std::vector<Node_Object *> factors;
+    // The factors as they stand before one is divided: a reduction asks
+    // this of each part for each common factor.
+    InlineList<Node_Object *, 16> factors;
     if (IsMultiply(part)) {
-        factors.reserve(static_cast<size_t>(std::max(part->childCount, 0)));
         for (Node_Object *f = part->firstChild; f; f = f->next)
             factors.push_back(f);
     } else {

@@ -46,6 +46,10 @@ void InlineListTest::keepsOrder()
     QCOMPARE(expected, 10 * count);
     for (int i = 0; i < count; ++i)
         QCOMPARE(list[std::size_t(i)], 10 * i);
+    if (count > 0) {
+        QCOMPARE(list.front(), 0);
+        QCOMPARE(list.back(), 10 * (count - 1));
+    }
 }
 
 void InlineListTest::reusedAfterClear()
