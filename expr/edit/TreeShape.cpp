@@ -99,6 +99,13 @@ inline void TreeShape::AppendText(Entry &entry, const ushort *text, int length)
         CopyShortText(entry.shortText, text, length);
         return;
     }
+    AppendLongText(entry, text, length);
+}
+
+// Out of line: few leaves have a longer text, and the buffer's insert inlined
+// made the leaf helpers too large to inline themselves.
+void TreeShape::AppendLongText(Entry &entry, const ushort *text, int length)
+{
     entry.textStart = static_cast<int>(texts.size());
     texts.insert(texts.end(), text, text + length);
 }
@@ -109,11 +116,27 @@ inline void TreeShape::AppendText(Entry &entry, const QString &text)
     AppendText(entry, reinterpret_cast<const ushort *>(text.constData()), text.size());
 }
 
+// Out of line: nearly every record fits the room it was made with.
+void TreeShape::GrowEntries()
+{
+    entries.resize(std::max<std::size_t>(32, 2 * entries.size()));
+}
+
+// The buffer stands ready beyond the filled entries: emplace_back was a call
+// for each node, and the entry is zeroed in a few wide stores.
+inline TreeShape::Entry &TreeShape::NextEntry()
+{
+    if (filled == entries.size())
+        GrowEntries();
+    Entry &entry = entries[filled++];
+    std::memset(static_cast<void *>(&entry), 0, sizeof(Entry));
+    return entry;
+}
+
 // Filled in place: the steps record a tree after nearly every pass.
 inline TreeShape::Entry &TreeShape::NewEntry(const Node_Object *node)
 {
-    entries.emplace_back();
-    Entry &entry = entries.back();
+    Entry &entry = NextEntry();
     entry.type = node->type;
     entry.sign = node->sign;
     return entry;
@@ -182,9 +205,10 @@ namespace {
 // of bytes: one memcmp where a loop compared each entry field by field (the
 // step loops compare a whole record with the one before after nearly every
 // pass).
-template <typename Item>
-bool SameItems(const std::vector<Item> &a, const std::vector<Item> &b)
+template <typename Items>
+bool SameItems(const Items &a, const Items &b)
 {
+    using Item = typename Items::value_type;
     static_assert(std::has_unique_object_representations_v<Item>,
                   "an item compared as bytes must have no padding");
     return a.size() == b.size() &&
@@ -199,7 +223,7 @@ bool SameItems(const std::vector<Item> &a, const std::vector<Item> &b)
 struct TreeShape::Pool
 {
     ~Pool() { poolGone = true; }
-    std::vector<std::vector<Entry>> entries;
+    std::vector<Entries> entries;
 };
 
 TreeShape::Pool *TreeShape::ThreadPool()
@@ -214,7 +238,8 @@ void TreeShape::TakeRoom(std::size_t entryRoom, std::size_t textRoom)
 {
     if (Pool *pool = ThreadPool())
         TakeSpare(pool->entries, entries);
-    entries.reserve(entryRoom);
+    // Room at once, for the entries to be filled in place.
+    entries.resize(entryRoom);
     if (textRoom > 0)
         texts.reserve(textRoom);
 }
@@ -238,6 +263,7 @@ TreeShape::TreeShape(const Node_Object *tree, const TreeShape *like)
     linksAsCopied = true;
     TakeRoom(like ? like->entries.size() + 8 : 32, like ? like->texts.size() : 0);
     Record(tree);
+    EndRecord();
 }
 
 TreeShape TreeShape::Untidied(const Node_Object *tree)
@@ -249,6 +275,7 @@ TreeShape TreeShape::Untidied(const Node_Object *tree)
     // Room for a line of school algebra; a larger tree grows the buffers.
     shape.TakeRoom(32, 0);
     shape.RecordUntidied(tree);
+    shape.EndRecord();
     return shape;
 }
 
@@ -284,7 +311,7 @@ void TreeShape::Record(const Node_Object *node)
         }
         return;
     }
-    const std::size_t at = entries.size() - 1;
+    const std::size_t at = filled - 1;
     int copied = 0;
     int linked = 0;
     for (const Node_Object *child = node->firstChild; child; child = child->next) {
@@ -329,7 +356,7 @@ void TreeShape::RecordUntidied(const Node_Object *node)
     }
     if (copied == 1 && (node->type == NodeType::Parenthesis || node->type == NodeType::Plus ||
                         node->type == NodeType::Undefined)) {
-        const std::size_t at = entries.size();
+        const std::size_t at = filled;
         RecordUntidied(only);
         entries[at].sign = node->sign == entries[at].sign ? '+' : '-';
         return;
@@ -337,13 +364,13 @@ void TreeShape::RecordUntidied(const Node_Object *node)
     Append(node);
     if (leaf)
         return;
-    const std::size_t at = entries.size() - 1;
+    const std::size_t at = filled - 1;
     const bool takesSigns = node->type == NodeType::Multiply || node->type == NodeType::Dive ||
                             node->type == NodeType::Divide;
     for (const Node_Object *child = node->firstChild; child; child = child->next) {
         if (!Copied(child))
             continue;
-        const std::size_t part = entries.size();
+        const std::size_t part = filled;
         RecordUntidied(child);
         if (takesSigns && entries[part].sign == '-') {
             entries[part].sign = '+';
@@ -363,6 +390,7 @@ TreeShape TreeShape::Untidied(const TreeShape &record)
     shape.TakeRoom(record.entries.size(), record.texts.size());
     std::size_t index = 0;
     shape.CopyUntidied(record, index);
+    shape.EndRecord();
     return shape;
 }
 
@@ -376,14 +404,13 @@ void TreeShape::CopyUntidied(const TreeShape &record, std::size_t &index)
     const int copied = source.chain;
     if (copied == 1 && (source.type == NodeType::Parenthesis || source.type == NodeType::Plus ||
                         source.type == NodeType::Undefined)) {
-        const std::size_t at = entries.size();
+        const std::size_t at = filled;
         CopyUntidied(record, index);
         entries[at].sign = source.sign == entries[at].sign ? '+' : '-';
         return;
     }
-    entries.emplace_back();
-    const std::size_t at = entries.size() - 1;
-    Entry &entry = entries.back();
+    const std::size_t at = filled;
+    Entry &entry = NextEntry();
     entry.type = source.type;
     entry.sign = source.sign;
     entry.flag = source.flag;
@@ -391,7 +418,7 @@ void TreeShape::CopyUntidied(const TreeShape &record, std::size_t &index)
     const bool takesSigns = source.type == NodeType::Multiply || source.type == NodeType::Dive ||
                             source.type == NodeType::Divide;
     for (int child = 0; child < copied; ++child) {
-        const std::size_t part = entries.size();
+        const std::size_t part = filled;
         CopyUntidied(record, index);
         if (takesSigns && entries[part].sign == '-') {
             entries[part].sign = '+';

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 class Node_Object;
@@ -60,19 +62,21 @@ private:
     // Letters and most numbers are this short: their text is kept in the
     // entry itself, and only a longer one goes to the record's text buffer.
     static constexpr int kShortText = 4;
+    // Plain data, zeroed when it is taken: a record fills each entry where
+    // it stands, with no call per entry.
     struct Entry
     {
-        int type = 0;
-        int childCount = 0; // the node's own count field
-        int chain = 0;      // the children linked below it (none for a leaf)
-        int flag = 0;       // a literal's special mark, a radical's shown index
+        int type;
+        int childCount; // the node's own count field
+        int chain;      // the children linked below it (none for a leaf)
+        int flag;       // a literal's special mark, a radical's shown index
         // An int, not a char: an entry without padding compares as its bytes.
-        int sign = '+';
+        int sign;
         // A leaf's text, a function's name: in shortText (the rest zero)
         // when it has at most kShortText characters, else a stretch of texts.
-        int textStart = 0;
-        int textLength = 0;
-        ushort shortText[kShortText] = {};
+        int textStart;
+        int textLength;
+        ushort shortText[kShortText];
     };
     struct Pool;
     // The spare buffers of this thread; null once they are gone.
@@ -80,12 +84,45 @@ private:
     // Buffers for a new record with room for this many entries and text
     // characters, those of a record gone when there are any.
     void TakeRoom(std::size_t entryRoom, std::size_t textRoom);
-    // A new last entry with node's type and sign.
+    // Leaves a new entry's bytes as they are: the room of a record is
+    // made in one step and each entry zeroed when it is taken, where a
+    // growing buffer built each entry one by one twice over.
+    template <typename Item>
+    struct LeftAsIs : std::allocator<Item>
+    {
+        template <typename Other>
+        struct rebind
+        {
+            using other = LeftAsIs<Other>;
+        };
+        LeftAsIs() = default;
+        template <typename Other>
+        LeftAsIs(const LeftAsIs<Other> &) noexcept
+        {
+        }
+        template <typename Into, typename... Args>
+        void construct(Into *place, Args &&...args)
+        {
+            if constexpr (sizeof...(Args) == 0)
+                ::new (static_cast<void *>(place)) Into;
+            else
+                ::new (static_cast<void *>(place)) Into(std::forward<Args>(args)...);
+        }
+    };
+    using Entries = std::vector<Entry, LeftAsIs<Entry>>;
+    // Room for twice the entries beyond the filled ones.
+    void GrowEntries();
+    // The next entry, all zero.
+    Entry &NextEntry();
+    // The next entry, with node's type and sign.
     Entry &NewEntry(const Node_Object *node);
+    // Drops the zeroed entries beyond the filled ones: a record is done.
+    void EndRecord() { entries.resize(filled); }
     // The text and mark of a number or a letter, for Append and Record alike.
     void FillNumberOrLetter(Entry &entry, const Node_Object *node);
     void Append(const Node_Object *node);
     void AppendText(Entry &entry, const ushort *text, int length);
+    void AppendLongText(Entry &entry, const ushort *text, int length);
     void AppendText(Entry &entry, const QString &text);
     const ushort *TextOf(const Entry &entry) const;
     bool TextIs(const Entry &entry, const QString &text) const;
@@ -95,7 +132,9 @@ private:
     bool Matches(const Node_Object *node, std::size_t &index) const;
     QString SketchFrom(std::size_t &index, int depth) const;
 
-    std::vector<Entry> entries;
+    // Room beyond the filled entries while the record is made.
+    Entries entries;
+    std::size_t filled = 0;
     std::vector<ushort> texts;
     bool empty = true;
     // Every recorded container's count field and linked children were its

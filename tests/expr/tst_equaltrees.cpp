@@ -83,6 +83,17 @@ void EqualTreesTest::equalTrees_data()
     QTest::newRow("bracket kinds are not compared")
         << "+Parenthesis(+Literal x)" << "+Parenthesis/1(+Literal x)" << true;
     // clang-format on
+    // Records grow past the room they start with, long texts among the
+    // short ones, and differ only at their last entry.
+    QStringList terms;
+    for (int i = 0; i < 45; ++i)
+        terms << (i % 3 == 0 ? QStringLiteral("+Value %1.125").arg(i * 1000)
+                             : QStringLiteral("+Literal x"));
+    const QString large = "+Plus(" + terms.join(", ") + ")";
+    QTest::newRow("large trees alike") << large << large << true;
+    terms.last() = QStringLiteral("-Literal x");
+    QTest::newRow("large trees differing at the end")
+        << large << "+Plus(" + terms.join(", ") + ")" << false;
 }
 
 void EqualTreesTest::equalTrees()
