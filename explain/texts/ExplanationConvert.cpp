@@ -44,17 +44,20 @@ void ExplanationConvert::DecimalToFraction(Explanation &step, const QString &den
 {
     const int places = denominator.count(QLatin1Char('0'));
     // The example lines follow.
-    ExplanationGeneral::NewText(&step) +=
-        kCenter +
+    const QString power = step.AddFormulaImage(QStringLiteral("'10'^n"));
+    QString &html = ExplanationGeneral::NewText(&step);
+    html += kCenter;
+    ExplanationGeneral::AppendArg(
+        html,
         tr("<p>We need to convert this non-repeating decimal</p><p>into a <a href = "
            "\"#RATIONAL\">rational</a> number.</p><p>We do this by rewriting the number "
            "as a <a href = \"#FRACTION\">fraction</a></p><p>whose <a href = "
            "\"#NUMERATOR\">numerator</a> is the number after the decimal point</p><p>and "
            "whose <a href = \"#DENOMINATOR\">denominator</a> is %1,</p><p>where n is the "
            "number of decimal places.</p>",
-           "NOTE: %1 represents the following expression '10^n'.")
-            .arg(step.AddFormulaImage(QStringLiteral("'10'^n"))) +
-        kCenterEnd;
+           "NOTE: %1 represents the following expression '10^n'."),
+        power);
+    html += kCenterEnd;
     StepNodes::IsEqualToNumber(step, QStringLiteral("n"), places);
 }
 

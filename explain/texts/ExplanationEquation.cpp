@@ -133,7 +133,8 @@ void ExplanationEquation::MoveTerms(Explanation &step, Node_Object *moved, int t
     // only literal texts, and the count makes the entry a plural one.
     const size_t split = static_cast<size_t>(std::max(fromLeft, 0));
     if (fromLeft >= 1)
-        step.html +=
+        ExplanationGeneral::AppendArg(
+            step.html,
             tr("<p> - %n terms %2 will be moved to the right side.</p>",
                "NOTE: %n is the number of terms, it is used only to differentiate between "
                "singular and plural. Do NOT include it in the translation (remove it) and "
@@ -141,10 +142,11 @@ void ExplanationEquation::MoveTerms(Explanation &step, Node_Object *moved, int t
                "will be moved...\". %2 is a list of terms (expressions). The symbol '-' is "
                "used to itemize (there can be other similar strings after or before this "
                "one), do not remove this symbol.",
-               fromLeft)
-                .arg(TermList(step, terms, 0, split));
+               fromLeft),
+            TermList(step, terms, 0, split));
     if (total - fromLeft >= 1)
-        step.html +=
+        ExplanationGeneral::AppendArg(
+            step.html,
             tr("<p> - %n terms %2 will be moved to the left side.</p>",
                "NOTE: %n is the number of terms, it is used only to differentiate between "
                "singular and plural. Do NOT include it in the translation (remove it) and "
@@ -152,8 +154,8 @@ void ExplanationEquation::MoveTerms(Explanation &step, Node_Object *moved, int t
                "will be moved...\". %2 is a list of terms (expressions). The symbol '-' is "
                "used to itemize (there can be other similar strings after or before this "
                "one), do not remove this symbol.",
-               total - fromLeft)
-                .arg(TermList(step, terms, split, terms.size()));
+               total - fromLeft),
+            TermList(step, terms, split, terms.size()));
     for (Node_Object *term : terms)
         term->sign = term->sign == '-' ? '+' : '-';
 
@@ -196,14 +198,16 @@ void ExplanationEquation::ClearDenominators(Explanation &step, Node_Object *lcd)
                            "ExplanationFraction", "<p>We need to get rid of all the <a href = "
                                                   "\"#DENOMINATOR\">denominators</a></p><p>in this "
                                                   "<a href = \"#INEQUALITY\">inequality</a>.</p>");
-    step.html += QCoreApplication::translate(
-                     "ExplanationFraction",
-                     "<p>This can be achieved</p><p>by multiplying both the left and the right "
-                     "side</p><p>by the <a href = \"#LEAST_COMMON_DENOMINATOR\">Least Common "
-                     "Denominator</a>.</p><p>In our example, the <a href = \"#LCD\">LCD</a> is "
-                     "equal to %1.</p>",
-                     "NOTE: %1 is a number or a multiplication with numbers.")
-                     .arg(step.AddNodeImage(lcd));
+    ExplanationGeneral::AppendArg(
+        step.html,
+        QCoreApplication::translate(
+            "ExplanationFraction",
+            "<p>This can be achieved</p><p>by multiplying both the left and the right "
+            "side</p><p>by the <a href = \"#LEAST_COMMON_DENOMINATOR\">Least Common "
+            "Denominator</a>.</p><p>In our example, the <a href = \"#LCD\">LCD</a> is "
+            "equal to %1.</p>",
+            "NOTE: %1 is a number or a multiplication with numbers."),
+        step.AddNodeImage(lcd));
     step.html += kCenterEnd;
 }
 

@@ -92,17 +92,19 @@ void ExplanationFactorize::PrimeFactorization(Explanation &step,
     size_t groups = 0;
     for (size_t i = 0; i < primes.size(); ++i)
         groups += i == 0 || primes[i] != primes[i - 1];
-    ExplanationGeneral::NewText(&step, int(640 + 128 * groups)) +=
-        QStringLiteral("<center>") +
+    QString &html = ExplanationGeneral::NewText(&step, int(640 + 128 * groups));
+    html += QLatin1String("<center>");
+    ExplanationGeneral::AppendArg(
+        html,
         tr("<p>In order to <a href = \"#FACTOR_VERB\">factor</a> an <a href = "
            "\"#INTEGER\">integer</a>,</p><p>we divide it repeatedly</p><p>by the "
            "ascending sequence of <a href = \"#PRIME\">prime</a> numbers %1</p><p>for as "
            "long as it remains the <a href = \"#DIVIDEND\">dividend</a>.</p><p>The number "
            "of times each prime goes into the integer</p><p>becomes the <a href = "
            "\"#EXPONENT\">exponent</a> of that prime.</p>",
-           "NOTE: %1 is a sequence of numbers like '(1, 3, 5, ...)'")
-            .arg(QStringLiteral("(2, 3, 5...)")) +
-        QStringLiteral("</center>");
+           "NOTE: %1 is a sequence of numbers like '(1, 3, 5, ...)'"),
+        QStringLiteral("(2, 3, 5...)"));
+    html += QLatin1String("</center>");
     if (primes.empty())
         return;
     ExplanationGeneral::InOurExample(&step);

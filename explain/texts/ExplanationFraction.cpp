@@ -134,16 +134,20 @@ void ExplanationFraction::DivideByReciprocal(Explanation &step)
 void ExplanationFraction::ReduceToLowestTerms(Explanation &step, Node_Object *commonFactor)
 {
     step.highlightMinus = true;
-    step.html = QStringLiteral("<center>") +
-                tr("<p>We need to reduce this <a href = \"#FRACTION\">fraction</a></p><p>to the "
-                   "lowest <a href = \"#TERM\">terms</a>.</p><p>This is done by dividing out "
-                   "those <a href = \"#FACTOR_NOUN\">factors</a></p><p>that appear both in the "
-                   "<a href = \"#NUMERATOR\">numerator</a></p><p>and in the <a href = "
-                   "\"#DENOMINATOR\">denominator</a>.</p><p>In our example, this is the common "
-                   "factor:</p><p>%1.</p>",
-                   "NOTE: %1 represents a number, the common factor.")
-                    .arg(commonFactor ? step.AddNodeImage(commonFactor) : QString()) +
-                QStringLiteral("</center>");
+    const QString common = commonFactor ? step.AddNodeImage(commonFactor) : QString();
+    QString &html = ExplanationGeneral::NewText(&step, 640);
+    html += QLatin1String("<center>");
+    ExplanationGeneral::AppendArg(
+        html,
+        tr("<p>We need to reduce this <a href = \"#FRACTION\">fraction</a></p><p>to the "
+           "lowest <a href = \"#TERM\">terms</a>.</p><p>This is done by dividing out "
+           "those <a href = \"#FACTOR_NOUN\">factors</a></p><p>that appear both in the "
+           "<a href = \"#NUMERATOR\">numerator</a></p><p>and in the <a href = "
+           "\"#DENOMINATOR\">denominator</a>.</p><p>In our example, this is the common "
+           "factor:</p><p>%1.</p>",
+           "NOTE: %1 represents a number, the common factor."),
+        common);
+    html += QLatin1String("</center>");
 }
 
 namespace {

@@ -245,7 +245,67 @@ Node_Object *ListedValue(Node_Object *value)
     return StepNodes::Inside(value);
 }
 
+// The escape whose '%' is at percent, read as QString::arg reads it: an
+// optional 'L', then one digit or two. Returns its number, or -1 when the
+// '%' starts none; after is where the search for the next '%' goes on.
+int ReadEscape(const QChar *percent, const QChar *end, const QChar *&after)
+{
+    const QChar *c = percent + 1;
+    if (c != end && c->unicode() == u'L')
+        ++c;
+    if (c == end) {
+        after = end;
+        return -1;
+    }
+    int escape = c->digitValue();
+    if (escape == -1) {
+        after = c;
+        return -1;
+    }
+    ++c;
+    if (c != end && c->digitValue() != -1) {
+        escape = 10 * escape + c->digitValue();
+        ++c;
+    }
+    after = c;
+    return escape;
+}
+
 } // namespace
+
+// The long step templates hold an escape or two among hundreds of
+// characters: the '%' signs are found with the string's fast search rather
+// than by QString::arg's walk over every character, and the pieces go
+// straight into out instead of through a copy of the whole template.
+void ExplanationGeneral::AppendArg(QString &out, const QString &text, const QString &a)
+{
+    const QChar *begin = text.constData();
+    const QChar *end = begin + text.size();
+    int lowest = -1;
+    for (int at = text.indexOf(QLatin1Char('%')); at >= 0;) {
+        const QChar *after = nullptr;
+        const int escape = ReadEscape(begin + at, end, after);
+        if (escape != -1 && (lowest == -1 || escape < lowest))
+            lowest = escape;
+        at = after == end ? -1 : text.indexOf(QLatin1Char('%'), int(after - begin));
+    }
+    if (lowest == -1) {
+        // No escape: QString::arg's own warning and result.
+        out += text.arg(a);
+        return;
+    }
+    const QChar *from = begin;
+    for (int at = text.indexOf(QLatin1Char('%')); at >= 0;) {
+        const QChar *after = nullptr;
+        if (ReadEscape(begin + at, end, after) == lowest) {
+            out.append(from, int(begin + at - from));
+            out += a;
+            from = after;
+        }
+        at = after == end ? -1 : text.indexOf(QLatin1Char('%'), int(after - begin));
+    }
+    out.append(from, int(end - from));
+}
 
 QString &ExplanationGeneral::NewText(Explanation *step, int room)
 {
@@ -407,6 +467,10 @@ QString ExplanationGeneral::DecimalPlaceCount(int n, int digit)
 
 QString ExplanationGeneral::RuleApplied(const QString &formula)
 {
-    return tr("<p>The following rule is applied:</p><p>%1</p>", "NOTE: %1 is a formula")
-        .arg(formula);
+    const QString text =
+        tr("<p>The following rule is applied:</p><p>%1</p>", "NOTE: %1 is a formula");
+    QString rule;
+    rule.reserve(text.size() + formula.size());
+    AppendArg(rule, text, formula);
+    return rule;
 }

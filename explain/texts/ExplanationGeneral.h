@@ -20,6 +20,9 @@ public:
     // for a text that grows sentence by sentence or line by line: a string
     // of exact size is moved as a whole each time it outgrows itself.
     static QString &NewText(Explanation *step, int room = 2048);
+    // Appends text.arg(a) to out, character for character the same: the
+    // escapes are read exactly as QString::arg reads them.
+    static void AppendArg(QString &out, const QString &text, const QString &a);
     // "<p>In our example,</p>".
     static void InOurExample(Explanation *step);
     // Indented lines "name is equal to <picture of value>". A bracketed value

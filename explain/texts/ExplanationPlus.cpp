@@ -215,13 +215,16 @@ void ExplanationPlus::AddFractions(Explanation &step, Node_Object *lcd, int nonF
             ExplanationGeneral::RuleApplied(formula) +
             tr("<p>This example involves %n terms.</p>", "NOTE: %1 is the number of terms.", terms);
     if (nonFractional > 0)
-        html += tr("<p>Note that %n non-fractional <a href = \"#TERM\">terms</a> are "
-                   "treated</p><p>as fractions with <a href = \"#DENOMINATOR\">denominator</a> "
-                   "equal to %2.",
-                   nullptr, nonFractional)
-                    .arg(QStringLiteral("1"));
-    html += tr("<p>The <a href = \"#LCD\">%1</a> is equal to:</p>",
-               "NOTE: %1 is the 'Least Common Denominator' acronym.")
-                .arg(acronym);
+        ExplanationGeneral::AppendArg(
+            html,
+            tr("<p>Note that %n non-fractional <a href = \"#TERM\">terms</a> are "
+               "treated</p><p>as fractions with <a href = \"#DENOMINATOR\">denominator</a> "
+               "equal to %2.",
+               nullptr, nonFractional),
+            QStringLiteral("1"));
+    ExplanationGeneral::AppendArg(html,
+                                  tr("<p>The <a href = \"#LCD\">%1</a> is equal to:</p>",
+                                     "NOTE: %1 is the 'Least Common Denominator' acronym."),
+                                  acronym);
     html += (lcd ? step.AddNodeImage(lcd) : QString()) + QStringLiteral("</center>");
 }

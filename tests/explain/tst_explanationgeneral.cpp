@@ -30,6 +30,8 @@ private slots:
     void isEqualToShowsBracketContent();
     void isEqualToListsAppendAllOrNothing();
     void acronyms();
+    void appendArgMatchesArg_data();
+    void appendArgMatchesArg();
 };
 
 void TestExplanationGeneral::ordinals_data()
@@ -223,6 +225,39 @@ void TestExplanationGeneral::acronyms()
 {
     QCOMPARE(DefinitionTexts::LcdAcronym(), QStringLiteral("LCD"));
     QCOMPARE(DefinitionTexts::LcmAcronym(), QStringLiteral("LCM"));
+}
+
+void TestExplanationGeneral::appendArgMatchesArg_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("arg");
+
+    QTest::newRow("one escape") << "<p>We divide by %1.</p>" << "<img source=\"IMAGE1\">";
+    QTest::newRow("escape twice") << "%1 and %1" << "x";
+    QTest::newRow("lowest of several") << "%3 %2 %2 %4" << "y";
+    QTest::newRow("locale escape") << "%L1 then %1" << "z";
+    QTest::newRow("two digits") << "%10 %2 %1" << "w";
+    QTest::newRow("two digits lowest") << "%12 %13" << "w";
+    QTest::newRow("zero") << "%0 %1" << "v";
+    QTest::newRow("double percent") << "%%1 100%" << "u";
+    QTest::newRow("percent at end") << "50% %1 %" << "t";
+    QTest::newRow("L at end") << "%1 %L" << "s";
+    QTest::newRow("L without digit") << "%Lx %1" << "r";
+    QTest::newRow("escape in argument") << "%1 %2" << "%1";
+    QTest::newRow("empty argument") << "a %1 b" << "";
+    QTest::newRow("non-latin digit") << QString::fromUtf8("%\u0662 %3") << "q";
+    QTest::newRow("escape only") << "%1" << "p";
+    // clang-format on
+}
+
+void TestExplanationGeneral::appendArgMatchesArg()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, arg);
+    QString out = QStringLiteral("<center>");
+    EG::AppendArg(out, text, arg);
+    QCOMPARE(out, QStringLiteral("<center>") + text.arg(arg));
 }
 
 QTEST_MAIN(TestExplanationGeneral)
