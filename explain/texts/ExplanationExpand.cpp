@@ -70,16 +70,19 @@ void ExplanationExpand::MultiplyExpressions(Explanation &step, Node_Object *firs
     Node_Object *s = StepNodes::Inside(second);
     const int products = firstWasSum ? TermCount(f) * TermCount(s) : TermCount(s);
     // A line for each product follows.
-    ExplanationGeneral::NewText(&step, 1024 + 160 * std::clamp(products, 0, 256)) +=
-        kCenter + opening +
+    QString &html = ExplanationGeneral::NewText(&step, 1024 + 160 * std::clamp(products, 0, 256));
+    html += kCenter;
+    html += opening;
+    ExplanationGeneral::AppendArg(
+        html,
         tr("<p>The following <a href = \"#PRODUCT\">product</a> distributive property "
            "will be used:</p><p>%1.</p>",
-           "NOTE: %1 is an expression.")
-            .arg(rule) +
-        kCenterEnd +
-        tr("<p>In our example, the resulting expression</p><p>will consist of %1 "
-           "terms:</p>")
-            .arg(products);
+           "NOTE: %1 is an expression."),
+        rule);
+    html += kCenterEnd;
+    html += tr("<p>In our example, the resulting expression</p><p>will consist of %1 "
+               "terms:</p>")
+                .arg(products);
     int k = 0;
     if (firstWasSum && IsPlus(f)) {
         for (Node_Object *a = f->firstChild; a; a = a->next) {

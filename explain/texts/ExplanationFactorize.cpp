@@ -281,7 +281,12 @@ void ExplanationFactorize::DifferenceOfPowers(Explanation &step, Node_Object *co
                       "href = \"#POWER\">powers</a> rule:</p><p>%1.</p>",
                       note);
     }
-    step.html = Centred(sentence.arg(step.AddFormulaImage(formula)));
+    const QString picture = step.AddFormulaImage(formula);
+    // The example lines follow.
+    QString &html = ExplanationGeneral::NewText(&step);
+    html += QLatin1String("<center>");
+    ExplanationGeneral::AppendArg(html, sentence, picture);
+    html += QLatin1String("</center>");
     ExplanationGeneral::InOurExample(&step);
     if (n == 2 || n == 3) {
         ExplanationGeneral::IsEqualTo2(&step, QStringLiteral("A"), first->firstChild,
