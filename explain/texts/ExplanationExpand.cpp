@@ -98,12 +98,18 @@ void ExplanationExpand::MultiplyExpressions(Explanation &step, Node_Object *firs
 
 void ExplanationExpand::ProductOfParts(Explanation &step, int k, Node_Object *a, Node_Object *b)
 {
-    step.html += tr("<p>%1 is a product of %2 and %3.</p>",
-                    "NOTE: %1 is a phrase like 'the first term', that is translated in context "
-                    "'ExplanationGeneral'. %2 and %3 are expression containing the factors to be "
-                    "multiplied.")
-                     .arg(kIndent + ExplanationGeneral::OrdinalTerm(k), StepNodes::Picture(step, a),
-                          StepNodes::Picture(step, b));
+    // The second factor's picture is made first: the shown texts number
+    // their pictures in that order.
+    const QString second = StepNodes::Picture(step, b);
+    const QString first = StepNodes::Picture(step, a);
+    const QString ordinal = kIndent + ExplanationGeneral::OrdinalTerm(k);
+    ExplanationGeneral::AppendArgs(
+        step.html,
+        tr("<p>%1 is a product of %2 and %3.</p>",
+           "NOTE: %1 is a phrase like 'the first term', that is translated in context "
+           "'ExplanationGeneral'. %2 and %3 are expression containing the factors to be "
+           "multiplied."),
+        {ordinal, first, second});
 }
 
 void ExplanationExpand::BinomialPower(Explanation &step, Node_Object *a, Node_Object *b, int n)
