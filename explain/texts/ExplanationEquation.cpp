@@ -320,27 +320,31 @@ void ExplanationEquation::ExponentiateByReciprocal(Explanation &step, Node_Objec
                                                    bool twoSolutions, bool zeroBase)
 {
     step.html += kCenter;
-    step.html += tr("<p>In this <a href = \"#NON_LINEAR\">non-linear</a> <a href = "
-                    "\"#EQUATION\">equation</a>,</p><p>the <a href = \"#VARIABLE\">variable</a> "
-                    "needs to be isolated.</p><p>This is accomplished</p><p>when both sides are <a "
-                    "href = \"#EXPONENTIATE\">exponentiated</a></p><p>by the <a href = "
-                    "\"#RECIPROCAL\">reciprocal</a> of the variable's <a href = "
-                    "\"#EXPONENT\">exponent</a>,</p><p>which in our example, is equal to %1.</p>",
-                    "NOTE: %1 is an expression.")
-                     .arg(step.AddNodeImage(exponent));
+    ExplanationGeneral::AppendArg(
+        step.html,
+        tr("<p>In this <a href = \"#NON_LINEAR\">non-linear</a> <a href = "
+           "\"#EQUATION\">equation</a>,</p><p>the <a href = \"#VARIABLE\">variable</a> "
+           "needs to be isolated.</p><p>This is accomplished</p><p>when both sides are <a "
+           "href = \"#EXPONENTIATE\">exponentiated</a></p><p>by the <a href = "
+           "\"#RECIPROCAL\">reciprocal</a> of the variable's <a href = "
+           "\"#EXPONENT\">exponent</a>,</p><p>which in our example, is equal to %1.</p>",
+           "NOTE: %1 is an expression."),
+        step.AddNodeImage(exponent));
     if (twoSolutions)
         step.html += tr("<p>Notice that since we exponentiated a simplified <a href = "
                         "\"#FRACTION\">fraction</a></p><p>with an even <a href = "
                         "\"#DENOMINATOR\">denominator</a>,</p><p>two distinct solutions have been "
                         "created.</p>");
     else if (zeroBase)
-        step.html += tr("<p>Notice that since we exponentiated a simplified <a href = "
-                        "\"#FRACTION\">fraction</a></p><p>with an even <a href = "
-                        "\"#DENOMINATOR\">denominator</a>,</p><p>two solutions should have been "
-                        "created.</p><p>However, since we are exponentiating number %1,</p><p>only "
-                        "one solution is created.</p>",
-                        "NOTE: %1 is '0'.")
-                         .arg(QStringLiteral("0"));
+        ExplanationGeneral::AppendArg(
+            step.html,
+            tr("<p>Notice that since we exponentiated a simplified <a href = "
+               "\"#FRACTION\">fraction</a></p><p>with an even <a href = "
+               "\"#DENOMINATOR\">denominator</a>,</p><p>two solutions should have been "
+               "created.</p><p>However, since we are exponentiating number %1,</p><p>only "
+               "one solution is created.</p>",
+               "NOTE: %1 is '0'."),
+            QStringLiteral("0"));
     else
         step.html +=
             tr("<p>Notice that since we exponentiated a simplified <a href = "

@@ -70,16 +70,19 @@ void ExplanationExpand::MultiplyExpressions(Explanation &step, Node_Object *firs
     Node_Object *s = StepNodes::Inside(second);
     const int products = firstWasSum ? TermCount(f) * TermCount(s) : TermCount(s);
     // A line for each product follows.
-    ExplanationGeneral::NewText(&step, 1024 + 160 * std::clamp(products, 0, 256)) +=
-        kCenter + opening +
+    QString &html = ExplanationGeneral::NewText(&step, 1024 + 160 * std::clamp(products, 0, 256));
+    html += kCenter;
+    html += opening;
+    ExplanationGeneral::AppendArg(
+        html,
         tr("<p>The following <a href = \"#PRODUCT\">product</a> distributive property "
            "will be used:</p><p>%1.</p>",
-           "NOTE: %1 is an expression.")
-            .arg(rule) +
-        kCenterEnd +
-        tr("<p>In our example, the resulting expression</p><p>will consist of %1 "
-           "terms:</p>")
-            .arg(products);
+           "NOTE: %1 is an expression."),
+        rule);
+    html += kCenterEnd;
+    html += tr("<p>In our example, the resulting expression</p><p>will consist of %1 "
+               "terms:</p>")
+                .arg(products);
     int k = 0;
     if (firstWasSum && IsPlus(f)) {
         for (Node_Object *a = f->firstChild; a; a = a->next) {
@@ -95,12 +98,18 @@ void ExplanationExpand::MultiplyExpressions(Explanation &step, Node_Object *firs
 
 void ExplanationExpand::ProductOfParts(Explanation &step, int k, Node_Object *a, Node_Object *b)
 {
-    step.html += tr("<p>%1 is a product of %2 and %3.</p>",
-                    "NOTE: %1 is a phrase like 'the first term', that is translated in context "
-                    "'ExplanationGeneral'. %2 and %3 are expression containing the factors to be "
-                    "multiplied.")
-                     .arg(kIndent + ExplanationGeneral::OrdinalTerm(k), StepNodes::Picture(step, a),
-                          StepNodes::Picture(step, b));
+    // The second factor's picture is made first: the shown texts number
+    // their pictures in that order.
+    const QString second = StepNodes::Picture(step, b);
+    const QString first = StepNodes::Picture(step, a);
+    const QString ordinal = kIndent + ExplanationGeneral::OrdinalTerm(k);
+    ExplanationGeneral::AppendArgs(
+        step.html,
+        tr("<p>%1 is a product of %2 and %3.</p>",
+           "NOTE: %1 is a phrase like 'the first term', that is translated in context "
+           "'ExplanationGeneral'. %2 and %3 are expression containing the factors to be "
+           "multiplied."),
+        {ordinal, first, second});
 }
 
 void ExplanationExpand::BinomialPower(Explanation &step, Node_Object *a, Node_Object *b, int n)

@@ -25,8 +25,8 @@ QString Whole(std::uint64_t value)
     return QString::number(value);
 }
 
-// One line of the example: how often prime goes into value.
-QString TimesLine(int times, const QString &prime, const QString &value)
+// Appends one line of the example: how often prime goes into value.
+void AppendTimesLine(QString &out, int times, const QString &prime, const QString &value)
 {
     static const char kComment[] = "NOTE: %1 is just an empty space, please do not remove it. %2 "
                                    "and %3 are number expressions.";
@@ -73,13 +73,16 @@ QString TimesLine(int times, const QString &prime, const QString &value)
             "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 nine times.</p>", kComment);
         break;
     default:
-        return QCoreApplication::translate(
-                   "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 %4 times.</p>",
-                   "NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number "
-                   "expressions and %4 is a number counting the times that %2 goes into %3.")
-            .arg(space, prime, value, QString::number(times));
+        ExplanationGeneral::AppendArgs(
+            out,
+            QCoreApplication::translate(
+                "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 %4 times.</p>",
+                "NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number "
+                "expressions and %4 is a number counting the times that %2 goes into %3."),
+            {space, prime, value, QString::number(times)});
+        return;
     }
-    return text.arg(space, prime, value);
+    ExplanationGeneral::AppendArgs(out, text, {space, prime, value});
 }
 
 } // namespace
@@ -113,8 +116,8 @@ void ExplanationFactorize::PrimeFactorization(Explanation &step,
         size_t end = i;
         while (end < primes.size() && primes[end] == primes[i])
             ++end;
-        step.html += TimesLine(static_cast<int>(end - i), step.AddFormulaImage(Whole(primes[i])),
-                               valueImage);
+        AppendTimesLine(step.html, static_cast<int>(end - i),
+                        step.AddFormulaImage(Whole(primes[i])), valueImage);
         i = end;
     }
 }
@@ -281,7 +284,12 @@ void ExplanationFactorize::DifferenceOfPowers(Explanation &step, Node_Object *co
                       "href = \"#POWER\">powers</a> rule:</p><p>%1.</p>",
                       note);
     }
-    step.html = Centred(sentence.arg(step.AddFormulaImage(formula)));
+    const QString picture = step.AddFormulaImage(formula);
+    // The example lines follow.
+    QString &html = ExplanationGeneral::NewText(&step);
+    html += QLatin1String("<center>");
+    ExplanationGeneral::AppendArg(html, sentence, picture);
+    html += QLatin1String("</center>");
     ExplanationGeneral::InOurExample(&step);
     if (n == 2 || n == 3) {
         ExplanationGeneral::IsEqualTo2(&step, QStringLiteral("A"), first->firstChild,

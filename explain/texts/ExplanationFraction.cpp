@@ -88,14 +88,16 @@ void ExplanationFraction::ComplexFractionToDivision(Explanation &step)
     const QString formula =
         step.AddFormulaImage(QStringLiteral("A/B = 'A") + kDivisionSign + QStringLiteral("B'"));
     // The example lines follow.
-    ExplanationGeneral::NewText(&step) +=
-        QStringLiteral("<center>") +
+    QString &html = ExplanationGeneral::NewText(&step);
+    html += QLatin1String("<center>");
+    ExplanationGeneral::AppendArg(
+        html,
         tr("<p>We need to convert this <a href = \"#COMPLEX_FRACTION\">complex "
            "fraction</a></p><p>into a division problem</p><p>by replacing the main "
            "fraction line</p><p>with the division symbol:</p><p>%1.</p>",
-           "NOTE: %1 represents the following identity A/B = 'A/B'")
-            .arg(formula) +
-        QStringLiteral("</center>");
+           "NOTE: %1 represents the following identity A/B = 'A/B'"),
+        formula);
+    html += QLatin1String("</center>");
     Node_Object *division = step.target;
     if (!division || !division->firstChild)
         return;

@@ -11,6 +11,8 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kIndent = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
@@ -271,6 +273,75 @@ int ReadEscape(const QChar *percent, const QChar *end, const QChar *&after)
     return escape;
 }
 
+// The escape whose '%' is at percent, read as QString::arg reads it for
+// several arguments: an optional 'L', then a run of ASCII digits whose
+// number, counted in wrapping unsigned arithmetic, is at most 999. Returns
+// the number, or -1 when the '%' starts none; then after is left alone.
+int ReadMultiEscape(const QChar *percent, const QChar *end, const QChar *&after)
+{
+    const QChar *c = percent + 1;
+    if (c != end && c->unicode() == u'L')
+        ++c;
+    if (c == end)
+        return -1;
+    unsigned escape = unsigned(c->unicode()) - u'0';
+    if (escape >= 10)
+        return -1;
+    for (++c; c != end; ++c) {
+        const unsigned digit = unsigned(c->unicode()) - u'0';
+        if (digit >= 10)
+            break;
+        escape = escape * 10 + digit;
+    }
+    if (escape > 999)
+        return -1;
+    after = c;
+    return int(escape);
+}
+
+// Calls the walk of the template for each escape found, in order: a '%' in
+// the last place starts none, and the search goes on after a whole escape
+// or after the '%' of a failed one.
+template <typename Found>
+void ForEachMultiEscape(const QString &text, Found found)
+{
+    const QChar *begin = text.constData();
+    const QChar *last = begin + text.size() - 1;
+    for (int at = text.indexOf(QLatin1Char('%')); at >= 0;) {
+        const QChar *percent = begin + at;
+        if (percent >= last)
+            return;
+        const QChar *after = percent + 1;
+        const int escape = ReadMultiEscape(percent, last + 1, after);
+        if (escape != -1)
+            found(percent, after, escape);
+        at = after > last ? -1 : text.indexOf(QLatin1Char('%'), int(after - begin));
+    }
+}
+
+void ArgsByQt(QString &out, const QString &text, std::initializer_list<QStringView> args)
+{
+    const QStringView *a = args.begin();
+    switch (args.size()) {
+    case 2:
+        out += text.arg(a[0], a[1]);
+        break;
+    case 3:
+        out += text.arg(a[0], a[1], a[2]);
+        break;
+    case 4:
+        out += text.arg(a[0], a[1], a[2], a[3]);
+        break;
+    case 5:
+        out += text.arg(a[0], a[1], a[2], a[3], a[4]);
+        break;
+    default:
+        Q_ASSERT(args.size() == 6);
+        out += text.arg(a[0], a[1], a[2], a[3], a[4], a[5]);
+        break;
+    }
+}
+
 } // namespace
 
 // The long step templates hold an escape or two among hundreds of
@@ -307,6 +378,45 @@ void ExplanationGeneral::AppendArg(QString &out, const QString &text, const QStr
     out.append(from, int(end - from));
 }
 
+// As AppendArg, for the lines that name several things at once.
+void ExplanationGeneral::AppendArgs(QString &out, const QString &text,
+                                    std::initializer_list<QStringView> args)
+{
+    // The lowest distinct escape numbers, one for each argument, in order.
+    const int wanted = int(args.size());
+    int lowest[6];
+    int count = 0;
+    ForEachMultiEscape(text, [&](const QChar *, const QChar *, int escape) {
+        int at = 0;
+        while (at < count && lowest[at] < escape)
+            ++at;
+        if (at == wanted || (at < count && lowest[at] == escape))
+            return;
+        count = std::min(count + 1, wanted);
+        for (int i = count - 1; i > at; --i)
+            lowest[i] = lowest[i - 1];
+        lowest[at] = escape;
+    });
+    if (count < wanted) {
+        // Fewer escapes than arguments: QString::arg's own warning and result.
+        ArgsByQt(out, text, args);
+        return;
+    }
+    const QChar *from = text.constData();
+    ForEachMultiEscape(text, [&](const QChar *percent, const QChar *after, int escape) {
+        for (int k = 0; k < wanted; ++k) {
+            if (lowest[k] == escape) {
+                out.append(from, int(percent - from));
+                const QStringView a = args.begin()[k];
+                out.append(a.data(), int(a.size()));
+                from = after;
+                return;
+            }
+        }
+    });
+    out.append(from, int(text.constData() + text.size() - from));
+}
+
 QString &ExplanationGeneral::NewText(Explanation *step, int room)
 {
     step->html.clear();
@@ -329,9 +439,10 @@ void ExplanationGeneral::IsEqualTo(Explanation *step, const QString &name, Node_
 void ExplanationGeneral::IsEqualToPicture(Explanation *step, const QString &name,
                                           const QString &picture)
 {
-    step->html += tr("<p>%1 is equal to %2.</p>",
-                     "NOTE: %1 is the variable name and %2 is the value of the variable.")
-                      .arg(kIndent + name, picture);
+    AppendArgs(step->html,
+               tr("<p>%1 is equal to %2.</p>",
+                  "NOTE: %1 is the variable name and %2 is the value of the variable."),
+               {QString(kIndent + name), picture});
 }
 
 void ExplanationGeneral::IsEqualTo2(Explanation *step, const QString &name1, Node_Object *value1,
@@ -341,10 +452,11 @@ void ExplanationGeneral::IsEqualTo2(Explanation *step, const QString &name1, Nod
         return;
     const QString picture1 = step->AddNodeImage(ListedValue(value1));
     const QString picture2 = step->AddNodeImage(ListedValue(value2));
-    step->html += tr("<p>%1 is equal to %2 and</p><p>%3 is equal to %4.</p>",
-                     "NOTE: %1 and %3 are variables names and %2 and %4 are the value of the "
-                     "variables.")
-                      .arg(kIndent + name1, picture1, kIndent + name2, picture2);
+    AppendArgs(step->html,
+               tr("<p>%1 is equal to %2 and</p><p>%3 is equal to %4.</p>",
+                  "NOTE: %1 and %3 are variables names and %2 and %4 are the value of the "
+                  "variables."),
+               {QString(kIndent + name1), picture1, QString(kIndent + name2), picture2});
 }
 
 void ExplanationGeneral::IsEqualTo3(Explanation *step, const QString &name1, Node_Object *value1,
@@ -356,12 +468,13 @@ void ExplanationGeneral::IsEqualTo3(Explanation *step, const QString &name1, Nod
     const QString picture1 = step->AddNodeImage(ListedValue(value1));
     const QString picture2 = step->AddNodeImage(ListedValue(value2));
     const QString picture3 = step->AddNodeImage(ListedValue(value3));
-    step->html +=
-        tr("<p>%1 is equal to %2,</p><p>%3 is equal to %4 and</p><p>%5 is equal to "
-           "%6.</p>",
-           "NOTE: %1, %3 and %5 are variables names and %2, %4 and %6 are the value of "
-           "the variables.")
-            .arg(kIndent + name1, picture1, kIndent + name2, picture2, kIndent + name3, picture3);
+    AppendArgs(step->html,
+               tr("<p>%1 is equal to %2,</p><p>%3 is equal to %4 and</p><p>%5 is equal to "
+                  "%6.</p>",
+                  "NOTE: %1, %3 and %5 are variables names and %2, %4 and %6 are the value of "
+                  "the variables."),
+               {QString(kIndent + name1), picture1, QString(kIndent + name2), picture2,
+                QString(kIndent + name3), picture3});
 }
 
 QString ExplanationGeneral::OrdinalEquation(int n, bool link)

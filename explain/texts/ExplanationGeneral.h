@@ -3,6 +3,9 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringView>
+
+#include <initializer_list>
 
 class Explanation;
 class Node_Object;
@@ -23,6 +26,12 @@ public:
     // Appends text.arg(a) to out, character for character the same: the
     // escapes are read exactly as QString::arg reads them.
     static void AppendArg(QString &out, const QString &text, const QString &a);
+    // Appends text.arg(args...) to out for two to six arguments, character
+    // for character the same: the escapes are read as QString::arg reads
+    // them for several arguments, the k-th lowest escape number taking the
+    // k-th argument.
+    static void AppendArgs(QString &out, const QString &text,
+                           std::initializer_list<QStringView> args);
     // "<p>In our example,</p>".
     static void InOurExample(Explanation *step);
     // Indented lines "name is equal to <picture of value>". A bracketed value

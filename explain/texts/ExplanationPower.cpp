@@ -164,22 +164,26 @@ void ExplanationPower::EvaluatePower(Explanation &step, Node_Object *power)
         QT_TR_NOOP("In our example, base %1 will be multiplied by itself eight times."),
         QT_TR_NOOP("In our example, base %1 will be multiplied by itself nine times."),
     };
-    QString times;
+    const QString opening =
+        tr("<p>We need to <a href = \"#EVALUATE\">evaluate</a> a <a href = "
+           "\"#POWER\">power</a></p><p>by multiplying the <a href = \"#BASE\">base</a> "
+           "by itself</p><p>as many times as the <a href = \"#EXPONENT\">exponent</a> "
+           "indicates.</p>");
+    // Room for the whole text once: the opening grown by the example line
+    // moved it all.
+    QString &html = ExplanationGeneral::NewText(&step, 128 + opening.size() + picture.size());
+    html += kCenter;
+    html += opening;
     if (n >= 1 && n <= 9) {
-        times = tr(kTimes[n - 1], "NOTE: %1 is the base of the power.").arg(picture);
+        ExplanationGeneral::AppendArg(html, tr(kTimes[n - 1], "NOTE: %1 is the base of the power."),
+                                      picture);
     } else {
-        times = tr("In our example, base %1 will be multiplied by itself %2 times.",
+        html += tr("In our example, base %1 will be multiplied by itself %2 times.",
                    "NOTE: %1 is the base of the power and %2 is the number of times and it is "
                    "greater than 9 ('ten times', 'fifteen times', etc.)..")
                     .arg(picture, QString::number(n));
     }
-    // Joined once: the opening grown by the example line moved the whole text.
-    step.html = kCenter %
-                tr("<p>We need to <a href = \"#EVALUATE\">evaluate</a> a <a href = "
-                   "\"#POWER\">power</a></p><p>by multiplying the <a href = \"#BASE\">base</a> "
-                   "by itself</p><p>as many times as the <a href = \"#EXPONENT\">exponent</a> "
-                   "indicates.</p>") %
-                times % kCenterEnd;
+    html += kCenterEnd;
 }
 
 namespace {

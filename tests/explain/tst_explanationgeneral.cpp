@@ -32,6 +32,8 @@ private slots:
     void acronyms();
     void appendArgMatchesArg_data();
     void appendArgMatchesArg();
+    void appendArgsMatchesArg_data();
+    void appendArgsMatchesArg();
 };
 
 void TestExplanationGeneral::ordinals_data()
@@ -258,6 +260,69 @@ void TestExplanationGeneral::appendArgMatchesArg()
     QString out = QStringLiteral("<center>");
     EG::AppendArg(out, text, arg);
     QCOMPARE(out, QStringLiteral("<center>") + text.arg(arg));
+}
+
+void TestExplanationGeneral::appendArgsMatchesArg_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("in order") << "<p>%1 is equal to %2.</p>" << 2;
+    QTest::newRow("out of order") << "%3 %1 %2" << 3;
+    QTest::newRow("repeated") << "%2 %1 %2 %1" << 2;
+    QTest::newRow("gap") << "%1 %3" << 2;
+    QTest::newRow("gap with extra") << "%1 %3 %5 %7" << 3;
+    QTest::newRow("more escapes than arguments") << "%1 %2 %3 %4" << 2;
+    QTest::newRow("fewer escapes than arguments") << "%1 %2" << 3;
+    QTest::newRow("no escape") << "100% sure" << 2;
+    QTest::newRow("ten against one") << "%10 %1 %2" << 3;
+    QTest::newRow("ten then zero") << "%1 0 %10" << 2;
+    QTest::newRow("three digits") << "%100 %999 %1000 %5" << 3;
+    QTest::newRow("leading zeros") << "%01 %1 %002" << 2;
+    QTest::newRow("wrapping number") << "%4294967297 %2" << 2;
+    QTest::newRow("large number") << "%2147483648 %1 %3" << 2;
+    QTest::newRow("locale escape") << "%L1 %L2 %1" << 2;
+    QTest::newRow("L alone") << "%L %1 %2 %L" << 2;
+    QTest::newRow("double percent") << "%%1 %2%" << 2;
+    QTest::newRow("percent last") << "%1 %2 %" << 2;
+    QTest::newRow("adjacent") << "%1%2%3%4%5%6" << 6;
+    QTest::newRow("zero escape") << "%0 %1" << 2;
+    QTest::newRow("non-latin digit") << QString::fromUtf8("%\u0662 %1 %2") << 2;
+    QTest::newRow("escape only") << "%5%6" << 2;
+    QTest::newRow("empty") << "" << 2;
+    // clang-format on
+}
+
+// The arguments themselves hold escapes: they are not read again.
+void TestExplanationGeneral::appendArgsMatchesArg()
+{
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    const QString a = QStringLiteral("<a %1>");
+    const QString b = QStringLiteral("[%2 b]");
+    const QString c = QStringLiteral("%L1");
+    const QString d;
+    const QString e = QStringLiteral("e%");
+    const QString f = QStringLiteral("%3");
+    QString out = QStringLiteral("<center>");
+    QString expected;
+    switch (count) {
+    case 2:
+        EG::AppendArgs(out, text, {a, b});
+        expected = text.arg(a, b);
+        break;
+    case 3:
+        EG::AppendArgs(out, text, {a, b, c});
+        expected = text.arg(a, b, c);
+        break;
+    default:
+        QCOMPARE(count, 6);
+        EG::AppendArgs(out, text, {a, b, c, d, e, f});
+        expected = text.arg(a, b, c, d, e, f);
+        break;
+    }
+    QCOMPARE(out, QStringLiteral("<center>") + expected);
 }
 
 QTEST_MAIN(TestExplanationGeneral)
