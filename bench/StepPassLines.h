@@ -16,7 +16,6 @@
 // pass with graph).
 inline void RunStepPassLines(Data &problem, bool graph)
 {
-    const Node_Object *first = problem.LastLine()->root;
     StepContext::RepeatPasses(
         problem,
         [&problem, graph]() {
@@ -29,5 +28,5 @@ inline void RunStepPassLines(Data &problem, bool graph)
             problem.AppendLine(line.release(), true);
             return true;
         },
-        [first]() { return first; });
+        [&problem]() -> const Node_Object * { return problem.LastLine()->root; });
 }
