@@ -117,10 +117,6 @@ bool HasNumbersToFactor(const Node_Object *part)
     return false;
 }
 
-} // namespace
-
-namespace {
-
 // The greatest common divisor of a fraction of two plain whole numbers; 0
 // for any other fraction.
 int WholePartsDivisor(const Node_Object *fraction)

@@ -362,15 +362,9 @@ Node_Object *DecimalsToFractions(StepContext *context, Node_Object *node, bool &
     if (!IsValue(node) || node->done)
         return node;
     // Every pass in Integer arithmetic asks this of every number, nearly
-    // all of them whole: the text is read before the place is, and its few
-    // characters are looked through here for a point, without the call and
-    // the two texts a number without one does not need.
-    const QString &text = static_cast<const Value_Object *>(node)->text;
-    const QChar *character = text.constData();
-    const QChar *end = character + text.size();
-    while (character != end && *character != QLatin1Char('.'))
-        ++character;
-    if (character == end)
+    // all of them whole: the text is read before the place is, and a
+    // number without a point goes before the two texts it does not need.
+    if (!static_cast<const Value_Object *>(node)->text.contains(QLatin1Char('.')))
         return node;
     QString numerator;
     QString denominator;

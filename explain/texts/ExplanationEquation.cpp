@@ -69,22 +69,22 @@ void ExplanationEquation::MoveTerms(Explanation &step, Node_Object *moved, int t
 {
     step.highlightMinus = true;
     const bool equation = OnEquation(step);
-    // Room for the lines appended below: a text of exact size moved as a
-    // whole at each of them.
+    // A radical, non-linear or elimination step starts the text anew; the
+    // others follow what it holds. Room for the lines appended below: a text
+    // of exact size moved as a whole at each of them.
+    if (radical || nonLinear || elimination)
+        step.html.truncate(0);
     step.html.reserve(step.html.size() + 2048);
     if (radical) {
-        step.html.truncate(0);
         step.html += Framed(tr("<p>In order to <a href = \"#SOLVE\">solve</a> this <a href = "
                                "\"#RADICAL_EQUATION\">radical equation</a>,</p><p>we need to "
                                "isolate the most <a href = \"#COMPLEX_NUMBER\">complex</a> <a "
                                "href = \"#RADICAL\">radical</a>.</p>"));
     } else if (nonLinear) {
-        step.html.truncate(0);
         step.html += Framed(tr("<p>In order to <a href = \"#SOLVE\">solve</a> this <a href = "
                                "\"#NON_LINEAR\">non-linear equation</a>,</p><p>we need to move "
                                "all the <a href = \"#TERM\">terms</a> to the left side.</p>"));
     } else if (elimination) {
-        step.html.truncate(0);
         step.html += Framed(tr(
             "<p>In order to <a href = \"#SOLVE\">solve</a> a system of <a href = "
             "\"#EQUATION\">equations</a></p><p>by using the elimination method,</p><p>we need to "

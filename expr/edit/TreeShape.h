@@ -116,7 +116,7 @@ private:
     Entry &NextEntry();
     // The next entry, with node's type and sign.
     Entry &NewEntry(const Node_Object *node);
-    // Drops the zeroed entries beyond the filled ones: a record is done.
+    // Drops the room beyond the filled entries: a record is done.
     void EndRecord() { entries.resize(filled); }
     // The text and mark of a number or a letter, for Append and Record alike.
     void FillNumberOrLetter(Entry &entry, const Node_Object *node);
