@@ -1,6 +1,8 @@
 // Recycled memory for the expression nodes.
 #include "expr/NodePool.h"
 
+#include <QtGlobal>
+
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -73,7 +75,9 @@ std::size_t ClassOf(std::size_t size)
 // A list without room: the thread's first block to keep brings its Keeper
 // to life and opens every list, to give the blocks back when the thread
 // ends; a full list, or a thread past its Keeper, gives the block back.
-void ReleaseWithoutRoom(void *block, std::size_t index)
+// Kept out of line, so that the common path stays small enough to be
+// inlined into the nodes' destructors.
+Q_NEVER_INLINE void ReleaseWithoutRoom(void *block, std::size_t index)
 {
     if (lists.kept || lists.gone) {
         ::operator delete(block);
