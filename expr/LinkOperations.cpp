@@ -193,7 +193,8 @@ void Tree_Object::ClearMarksBelow(Node_Object *node)
         selectionStart = selectionEnd = nullptr;
         selecting = false;
         selectionMarked = false;
-        minusGlyph->selected = false;
+        if (minusGlyph) // a glyph not made yet is not selected
+            minusGlyph->selected = false;
     }
     if (!node)
         return;

@@ -25,7 +25,7 @@ bool DrawsSigns(const Node_Object *node)
 
 Symbol_Object *Glyph(Node_Object *node)
 {
-    return node->owner ? node->owner->minusGlyph.get() : nullptr;
+    return node->owner ? node->owner->MinusGlyph() : nullptr;
 }
 
 // The node whose minus glyph is the first thing drawn in the part rooted

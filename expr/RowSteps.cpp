@@ -18,7 +18,7 @@ void AddSizeToRow(Node_Object *node, int &width, int &ascent, int &descent, int 
 void MeasureSignGlyph(Node_Object *node, int level, int &width, int &ascent, int &descent,
                       int &count)
 {
-    Symbol_Object *glyph = node->owner->minusGlyph.get();
+    Symbol_Object *glyph = node->owner->MinusGlyph();
     glyph->level = level;
     glyph->Measure();
     AddSizeToRow(glyph, width, ascent, descent, count);
@@ -27,7 +27,7 @@ void MeasureSignGlyph(Node_Object *node, int level, int &width, int &ascent, int
 void ArrangeSignGlyph(Node_Object *node, int level, int &x, int &baseline, int gap)
 {
     Tree_Object *line = node->owner;
-    Symbol_Object *glyph = line->minusGlyph.get();
+    Symbol_Object *glyph = line->MinusGlyph();
     glyph->level = level;
     glyph->Measure();
     glyph->SetPosition(x, baseline);
@@ -46,7 +46,7 @@ void ArrangeSignGlyph(Node_Object *node, int level, int &x, int &baseline, int g
 void PaintSignGlyph(Node_Object *node, int level, int &x, int &baseline, int gap, QPainter *painter)
 {
     Tree_Object *line = node->owner;
-    Symbol_Object *glyph = line->minusGlyph.get();
+    Symbol_Object *glyph = line->MinusGlyph();
     glyph->level = level;
     glyph->Measure();
     glyph->SetPosition(x, baseline);

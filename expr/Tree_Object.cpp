@@ -14,11 +14,8 @@
 Tree_Object::Tree_Object(int x, int y, LineStyle *style, LineHost *host, Node_Object *root)
     : Frame(x, y), host(host), style(style), root(root)
 {
-    minusGlyph = std::make_unique<Symbol_Object>(QStringLiteral("-"), NodeType::Multiply, this);
     if (!this->root)
         this->root = NodeBuilder::EmptyHolder(this);
-    // The shared minus glyph is measured by every walk that sets it, so a
-    // line that is never shown (a trial of the engine) measures nothing.
     currentNode = cursorNode = currentLine = this->root;
     if (root) {
         Node_Object::SetOwnerRecursive(this, root);
@@ -39,6 +36,15 @@ Tree_Object::~Tree_Object()
 bool Tree_Object::IsActive() const
 {
     return host && host->CurrentLine() == this;
+}
+
+// The shared glyph is measured by every walk that sets it, so a line that
+// is never shown (a trial of the engine) neither makes nor measures one.
+Symbol_Object *Tree_Object::MinusGlyph()
+{
+    if (!minusGlyph)
+        minusGlyph = std::make_unique<Symbol_Object>(QStringLiteral("-"), NodeType::Multiply, this);
+    return minusGlyph.get();
 }
 
 QFont Tree_Object::NodeFont(int entry) const

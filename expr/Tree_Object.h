@@ -43,6 +43,9 @@ public:
     QColor NodeTextColor() const;
     // With a page and update set, the page redraws the line.
     void Repaint(bool update);
+    // The minus glyph drawn in front of every '-' node of the line. Made
+    // when first asked for: the engine makes many lines it never draws.
+    Symbol_Object *MinusGlyph();
 
     // --- Display ---------------------------------------------------------
     // Measures the whole line and takes the geometry it needs.
@@ -261,7 +264,6 @@ public:
     Node_Object *root = nullptr; // owned: the expression
     Node_Object *currentNode = nullptr;
     Node_Object *cursorNode = nullptr;
-    std::unique_ptr<Symbol_Object> minusGlyph; // drawn in front of every '-' node
     int reservedInt1 = 0;
     int reservedInt2 = 0;
     int margin = 1;
@@ -310,6 +312,8 @@ public:
     Node_Object *detachedPrevious = nullptr;
 
 private:
+    std::unique_ptr<Symbol_Object> minusGlyph; // see MinusGlyph
+
     // Line-start and line-end positions of the current line.
     void CursorToLineEdge(bool atEnd);
     void FindSnapshotCursor(Node_Object *node, Node_Object *copy);

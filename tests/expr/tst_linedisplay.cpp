@@ -318,7 +318,7 @@ void LineDisplayTest::rectangleSelectsTheItemsItMeets()
     // A rectangle over the minus glyph selects the glyph with its number.
     Page negative(QStringLiteral("+Plus(+Literal a, -Value 4)"));
     Node_Object *four = Leaf(negative.line, 1);
-    const QRect glyph = BoxRect(negative.line->minusGlyph->size);
+    const QRect glyph = BoxRect(negative.line->MinusGlyph()->size);
     negative.line->SelectInRect(false, QRect(glyph.left() + 1, glyph.top() + 1, 2, 2));
     QVERIFY(negative.line->selectionBounds.contains(glyph.left() + 1, glyph.top() + 1));
     negative.Painted();

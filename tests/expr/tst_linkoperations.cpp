@@ -49,6 +49,7 @@ private slots:
     void clearFlagsResetsDoneAndStage();
     void updateValuesRereadsNumberTexts();
     void marksAreSetAndCleared();
+    void marksClearedBeforeTheMinusGlyphIsMade();
 
     void snapshotCopiesTreeAndCursor();
     void newSnapshotReplacesOldOne();
@@ -350,7 +351,7 @@ void LinkOperationsTest::marksAreSetAndCleared()
     line->selectionEnd = product->lastChild;
     line->selecting = true;
     line->selectionMarked = true;
-    line->minusGlyph->selected = true;
+    line->MinusGlyph()->selected = true;
     line->selectionBounds = QRect(1, 2, 30, 40);
 
     line->ClearMarksBelow(product); // a subtree: the line's selection stays
@@ -360,10 +361,25 @@ void LinkOperationsTest::marksAreSetAndCleared()
     QCOMPARE(line->selectionStart, product->firstChild);
 
     line->ClearMarks();
-    QVERIFY(!line->selecting && !line->selectionMarked && !line->minusGlyph->selected);
+    QVERIFY(!line->selecting && !line->selectionMarked && !line->MinusGlyph()->selected);
     QCOMPARE(line->selectionStart, nullptr);
     QCOMPARE(line->selectionEnd, nullptr);
     QCOMPARE(line->selectionBounds, QRect(QPoint(0, 0), QPoint(-1, -1)));
+}
+
+// A line makes its minus glyph when it is first drawn: clearing the marks of
+// a line never drawn finds none, and the glyph made later is not selected.
+void LinkOperationsTest::marksClearedBeforeTheMinusGlyphIsMade()
+{
+    auto line = TreeText::Line("+Plus(+Value 1, -Literal x)");
+    line->selecting = true;
+    line->ClearMarks();
+    QVERIFY(!line->selecting);
+    Symbol_Object *glyph = line->MinusGlyph();
+    QVERIFY(!glyph->selected);
+    QCOMPARE(glyph->text, QStringLiteral("-"));
+    QCOMPARE(glyph->owner, line.get());
+    QCOMPARE(line->MinusGlyph(), glyph);
 }
 
 void LinkOperationsTest::snapshotCopiesTreeAndCursor()

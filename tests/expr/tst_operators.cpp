@@ -369,8 +369,8 @@ void OperatorsTest::emptySystemLineIsGreyWithoutCursor()
 void OperatorsTest::lineHasMinusGlyphAndBlankRoot()
 {
     Tree_Object line(5, 7, nullptr, nullptr, nullptr);
-    QCOMPARE(line.minusGlyph->text, QStringLiteral("-"));
-    QCOMPARE(line.minusGlyph->type, int(NodeType::Multiply));
+    QCOMPARE(line.MinusGlyph()->text, QStringLiteral("-"));
+    QCOMPARE(line.MinusGlyph()->type, int(NodeType::Multiply));
     auto *root = static_cast<Symbol_Object *>(line.root);
     QCOMPARE(root->type, int(NodeType::Undefined));
     QCOMPARE(root->text, QStringLiteral(" "));

@@ -75,7 +75,7 @@ QImage MinusAlone(Tree_Object *line)
 {
     QImage image = Blank(line);
     QPainter painter(&image);
-    Symbol_Object *glyph = line->minusGlyph.get();
+    Symbol_Object *glyph = line->MinusGlyph();
     painter.setFont(glyph->Font(glyph->level));
     glyph->Draw(&painter);
     return image;
