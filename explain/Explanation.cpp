@@ -137,9 +137,31 @@ Node_Object *Explanation::FollowPath(const QList<int> &path, Tree_Object *line)
 namespace {
 
 // "<img source=\"IMAGE" + number + "\">", written in one piece: every step
-// of the engine makes a few of these and most are never shown.
+// of the engine makes a few of these and most are never shown. The tags of
+// a step's first pictures are the program's own constant strings, which
+// cost no allocation to make nor to free.
 QString PictureTag(int number)
 {
+    switch (number) {
+    case 1:
+        return QStringLiteral("<img source=\"IMAGE1\">");
+    case 2:
+        return QStringLiteral("<img source=\"IMAGE2\">");
+    case 3:
+        return QStringLiteral("<img source=\"IMAGE3\">");
+    case 4:
+        return QStringLiteral("<img source=\"IMAGE4\">");
+    case 5:
+        return QStringLiteral("<img source=\"IMAGE5\">");
+    case 6:
+        return QStringLiteral("<img source=\"IMAGE6\">");
+    case 7:
+        return QStringLiteral("<img source=\"IMAGE7\">");
+    case 8:
+        return QStringLiteral("<img source=\"IMAGE8\">");
+    default:
+        break;
+    }
     static const char16_t kHead[] = u"<img source=\"IMAGE";
     constexpr int headLength = int(sizeof kHead / sizeof kHead[0]) - 1;
     char16_t digits[12];

@@ -20,9 +20,18 @@
 
 namespace {
 
+// The decimal digits of value, as QString::number writes them: written here
+// without the locale machinery, for the number and each of its primes.
 QString Whole(std::uint64_t value)
 {
-    return QString::number(value);
+    constexpr int kMostDigits = 20; // 2^64 - 1 has twenty
+    QChar digits[kMostDigits];
+    int first = kMostDigits;
+    do {
+        digits[--first] = QChar(char16_t(u'0' + value % 10));
+        value /= 10;
+    } while (value > 0);
+    return QString(digits + first, kMostDigits - first);
 }
 
 // Appends one line of the example: how often prime goes into value.

@@ -11,6 +11,8 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace {
@@ -247,6 +249,28 @@ Node_Object *ListedValue(Node_Object *value)
     return StepNodes::Inside(value);
 }
 
+// QChar::digitValue, answered here for ASCII, of which templates are made
+// nearly always: only '0' to '9' have a value there.
+int DigitValue(QChar c)
+{
+    const unsigned u = c.unicode();
+    if (u < 128)
+        return u - u'0' < 10 ? int(u - u'0') : -1;
+    return c.digitValue();
+}
+
+// An escape of a template: where its '%' stands, where the text after it
+// goes on, and its number.
+struct Escape
+{
+    int at;
+    int after;
+    int number;
+};
+
+// Room for the escapes of any template but a freak one.
+using Escapes = QVarLengthArray<Escape, 16>;
+
 // The escape whose '%' is at percent, read as QString::arg reads it: an
 // optional 'L', then one digit or two. Returns its number, or -1 when the
 // '%' starts none; after is where the search for the next '%' goes on.
@@ -259,15 +283,18 @@ int ReadEscape(const QChar *percent, const QChar *end, const QChar *&after)
         after = end;
         return -1;
     }
-    int escape = c->digitValue();
+    int escape = DigitValue(*c);
     if (escape == -1) {
         after = c;
         return -1;
     }
     ++c;
-    if (c != end && c->digitValue() != -1) {
-        escape = 10 * escape + c->digitValue();
-        ++c;
+    if (c != end) {
+        const int second = DigitValue(*c);
+        if (second != -1) {
+            escape = 10 * escape + second;
+            ++c;
+        }
     }
     after = c;
     return escape;
@@ -346,18 +373,23 @@ void ArgsByQt(QString &out, const QString &text, std::initializer_list<QStringVi
 
 // The long step templates hold an escape or two among hundreds of
 // characters: the '%' signs are found with the string's fast search rather
-// than by QString::arg's walk over every character, and the pieces go
-// straight into out instead of through a copy of the whole template.
+// than by QString::arg's walk over every character, once, with the escapes
+// kept; the pieces then go straight into out instead of through a copy of
+// the whole template.
 void ExplanationGeneral::AppendArg(QString &out, const QString &text, const QString &a)
 {
     const QChar *begin = text.constData();
     const QChar *end = begin + text.size();
+    Escapes escapes;
     int lowest = -1;
     for (int at = text.indexOf(QLatin1Char('%')); at >= 0;) {
         const QChar *after = nullptr;
         const int escape = ReadEscape(begin + at, end, after);
-        if (escape != -1 && (lowest == -1 || escape < lowest))
-            lowest = escape;
+        if (escape != -1) {
+            escapes.append({at, int(after - begin), escape});
+            if (lowest == -1 || escape < lowest)
+                lowest = escape;
+        }
         at = after == end ? -1 : text.indexOf(QLatin1Char('%'), int(after - begin));
     }
     if (lowest == -1) {
@@ -365,56 +397,61 @@ void ExplanationGeneral::AppendArg(QString &out, const QString &text, const QStr
         out += text.arg(a);
         return;
     }
-    const QChar *from = begin;
-    for (int at = text.indexOf(QLatin1Char('%')); at >= 0;) {
-        const QChar *after = nullptr;
-        if (ReadEscape(begin + at, end, after) == lowest) {
-            out.append(from, int(begin + at - from));
-            out += a;
-            from = after;
-        }
-        at = after == end ? -1 : text.indexOf(QLatin1Char('%'), int(after - begin));
+    int from = 0;
+    for (const Escape &escape : escapes) {
+        if (escape.number != lowest)
+            continue;
+        out.append(begin + from, escape.at - from);
+        out += a;
+        from = escape.after;
     }
-    out.append(from, int(end - from));
+    out.append(begin + from, text.size() - from);
 }
 
 // As AppendArg, for the lines that name several things at once.
 void ExplanationGeneral::AppendArgs(QString &out, const QString &text,
                                     std::initializer_list<QStringView> args)
 {
+    // The template is walked once; its escapes are kept for the copy.
+    const QChar *begin = text.constData();
+    Escapes escapes;
+    ForEachMultiEscape(text, [&](const QChar *percent, const QChar *after, int escape) {
+        escapes.append({int(percent - begin), int(after - begin), escape});
+    });
     // The lowest distinct escape numbers, one for each argument, in order.
     const int wanted = int(args.size());
     int lowest[6];
     int count = 0;
-    ForEachMultiEscape(text, [&](const QChar *, const QChar *, int escape) {
+    for (const Escape &found : escapes) {
+        const int escape = found.number;
         int at = 0;
         while (at < count && lowest[at] < escape)
             ++at;
         if (at == wanted || (at < count && lowest[at] == escape))
-            return;
+            continue;
         count = std::min(count + 1, wanted);
         for (int i = count - 1; i > at; --i)
             lowest[i] = lowest[i - 1];
         lowest[at] = escape;
-    });
+    }
     if (count < wanted) {
         // Fewer escapes than arguments: QString::arg's own warning and result.
         ArgsByQt(out, text, args);
         return;
     }
-    const QChar *from = text.constData();
-    ForEachMultiEscape(text, [&](const QChar *percent, const QChar *after, int escape) {
+    int from = 0;
+    for (const Escape &found : escapes) {
         for (int k = 0; k < wanted; ++k) {
-            if (lowest[k] == escape) {
-                out.append(from, int(percent - from));
+            if (lowest[k] == found.number) {
+                out.append(begin + from, found.at - from);
                 const QStringView a = args.begin()[k];
                 out.append(a.data(), int(a.size()));
-                from = after;
-                return;
+                from = found.after;
+                break;
             }
         }
-    });
-    out.append(from, int(text.constData() + text.size() - from));
+    }
+    out.append(begin + from, text.size() - from);
 }
 
 QString &ExplanationGeneral::NewText(Explanation *step, int room)

@@ -43,6 +43,7 @@ private slots:
     void pathBeyondLineStops_data();
     void pathBeyondLineStops();
     void pictureTagsAreNumbered();
+    void pictureTagsCountOnPastTheFirstFew();
     void orderedPairTypesetsWithComma();
     void formulaIsParsedOnTargetLine();
     void formulaPictureIsReadWhenShown_data();
@@ -184,6 +185,17 @@ void TestExplanation::pictureTagsAreNumbered()
     QVERIFY(!step.pictures[0]->laidOut);
     step.pictures[0]->EnsureLaidOut();
     QVERIFY(step.pictures[0]->bounds.width() > 0);
+}
+
+// The first tags are constant strings and the later ones are written out:
+// both read alike and count on across the boundary.
+void TestExplanation::pictureTagsCountOnPastTheFirstFew()
+{
+    auto line = TreeText::Line(QStringLiteral("+Value 7"));
+    Explanation step(line->root);
+    for (int k = 1; k <= 12; ++k)
+        QCOMPARE(step.AddNodeImage(line->root), QStringLiteral("<img source=\"IMAGE%1\">").arg(k));
+    QCOMPARE(step.pictureCount, 12);
 }
 
 void TestExplanation::orderedPairTypesetsWithComma()

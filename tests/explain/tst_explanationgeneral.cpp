@@ -249,7 +249,10 @@ void TestExplanationGeneral::appendArgMatchesArg_data()
     QTest::newRow("escape in argument") << "%1 %2" << "%1";
     QTest::newRow("empty argument") << "a %1 b" << "";
     QTest::newRow("non-latin digit") << QString::fromUtf8("%\u0662 %3") << "q";
+    QTest::newRow("non-latin second digit") << QString::fromUtf8("%1\u0663 %2") << "n";
     QTest::newRow("escape only") << "%1" << "p";
+    QTest::newRow("more escapes than kept at hand")
+        << QString("%2 %1 ").repeated(12) + "%3" << "o";
     // clang-format on
 }
 
@@ -291,6 +294,7 @@ void TestExplanationGeneral::appendArgsMatchesArg_data()
     QTest::newRow("non-latin digit") << QString::fromUtf8("%\u0662 %1 %2") << 2;
     QTest::newRow("escape only") << "%5%6" << 2;
     QTest::newRow("empty") << "" << 2;
+    QTest::newRow("more escapes than kept at hand") << QString("%3 %1 %2 ").repeated(9) << 3;
     // clang-format on
 }
 

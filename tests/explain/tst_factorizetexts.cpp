@@ -26,6 +26,7 @@ private slots:
     void differenceOfPowers();
     void aPowerWithoutANumberExponentHasNoText();
     void completeSquareCoefficientShowsTheFactoredCoefficient();
+    void primeFactorizationPicturesTheNumberAndEachPrime();
 };
 
 void TestFactorizeTexts::arrangeTrinomial_data()
@@ -143,6 +144,25 @@ void TestFactorizeTexts::completeSquareCoefficientShowsTheFactoredCoefficient()
     QVERIFY(step.html.contains(QStringLiteral("coefficient %1 was factored").arg(Tag(2))));
     QVERIFY(step.html.endsWith(QLatin1String("</center>")));
     QCOMPARE(step.pictureCount, 3);
+}
+
+// The number is pictured first, then each prime once, with how often it
+// goes into the number.
+void TestFactorizeTexts::primeFactorizationPicturesTheNumberAndEachPrime()
+{
+    auto line = Parsed(QStringLiteral("1"));
+    Explanation step(line->root);
+    ExplanationFactorize::PrimeFactorization(step, {2, 2, 2, 3, 3, 5}, 360);
+    QCOMPARE(step.pictureCount, 4);
+    QCOMPARE(PictureText::Picture(step, 1), QStringLiteral("+Value 360"));
+    QCOMPARE(PictureText::Picture(step, 2), QStringLiteral("+Value 2"));
+    QCOMPARE(PictureText::Picture(step, 3), QStringLiteral("+Value 3"));
+    QCOMPARE(PictureText::Picture(step, 4), QStringLiteral("+Value 5"));
+    QVERIFY2(step.html.contains(
+                 QStringLiteral("Prime number %1 goes into %2 three times.").arg(Tag(2), Tag(1))),
+             qPrintable(step.html));
+    QVERIFY(step.html.contains(
+        QStringLiteral("Prime number %1 goes into %2 once.").arg(Tag(4), Tag(1))));
 }
 
 QTEST_MAIN(TestFactorizeTexts)
