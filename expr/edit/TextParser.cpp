@@ -403,6 +403,9 @@ void TextParser::Bar(int position)
 
 void TextParser::CloseSigns()
 {
+    // With none open the walk below would stop at the first bracket unchanged.
+    if (signBrackets.empty())
+        return;
     // From the current node up to the first bracket that the text wrote.
     for (Node_Object *node = current; node; node = node->parent) {
         if (!IsBracket(node))
@@ -419,7 +422,7 @@ Node_Object *TextParser::Result()
         root = owner->TidyParentheses(root, false);
     handedOver = true;
     current = nullptr;
-    heights.clear();
+    heights.Clear();
     return root;
 }
 
@@ -728,16 +731,12 @@ void TextParser::NewLine()
 
 int TextParser::HeightOf(const Node_Object *node) const
 {
-    const auto found = heights.find(node);
-    return found == heights.end() ? 0 : found->second;
+    return heights.Get(node);
 }
 
 void TextParser::SetHeight(const Node_Object *node, int height)
 {
-    if (height > 0)
-        heights[node] = height;
-    else
-        heights.erase(node);
+    heights.Set(node, height);
 }
 
 void TextParser::Grew(const Node_Object *node)
@@ -747,11 +746,64 @@ void TextParser::Grew(const Node_Object *node)
         ++height;
         if (HeightOf(parent) >= height)
             return;
-        heights[parent] = height;
+        heights.Set(parent, height);
     }
 }
 
 void TextParser::Forget(const Node_Object *node)
 {
-    heights.erase(node);
+    heights.Set(node, 0);
+}
+
+std::size_t TextParser::HeightTable::Find(const Node_Object *node) const
+{
+    // The middle bits of the product mix all the address bits that vary.
+    const std::size_t mask = cells.size() - 1;
+    const quint64 key = reinterpret_cast<quintptr>(node);
+    std::size_t at = std::size_t((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (cells[at].node && cells[at].node != node)
+        at = (at + 1) & mask;
+    return at;
+}
+
+int TextParser::HeightTable::Get(const Node_Object *node) const
+{
+    return cells.empty() ? 0 : cells[Find(node)].height;
+}
+
+void TextParser::HeightTable::Set(const Node_Object *node, int height)
+{
+    if (cells.empty()) {
+        if (height == 0)
+            return;
+        cells.resize(32);
+    }
+    Cell &cell = cells[Find(node)];
+    if (cell.node) {
+        cell.height = height;
+        return;
+    }
+    // A node without an entry already has height 0.
+    if (height == 0)
+        return;
+    cell.node = node;
+    cell.height = height;
+    if (++used * 2 >= cells.size())
+        Grow();
+}
+
+void TextParser::HeightTable::Grow()
+{
+    std::vector<Cell> old(cells.size() * 2);
+    old.swap(cells);
+    for (const Cell &cell : old) {
+        if (cell.node)
+            cells[Find(cell.node)] = cell;
+    }
+}
+
+void TextParser::HeightTable::Clear()
+{
+    cells.clear();
+    used = 0;
 }

@@ -106,6 +106,8 @@ private slots:
     void badInput();
     void veryLongTexts_data();
     void veryLongTexts();
+    void stopsAtTheDepthBound_data();
+    void stopsAtTheDepthBound();
     void randomBytes();
 };
 
@@ -579,6 +581,39 @@ void TextParserTest::veryLongTexts()
     QFETCH(QString, text);
     auto line = ScratchLine();
     ParseSafely(text, line.get());
+}
+
+// The scan stops at the same step whatever path made the tree deep.
+void TextParserTest::stopsAtTheDepthBound_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("normalize");
+    QTest::addColumn<int>("depth");
+
+    QTest::newRow("brackets") << QString(150, QLatin1Char('(')) + QStringLiteral("x") << false << 203;
+    QTest::newRow("power tower") << QStringLiteral("x^").repeated(300) << false << 202;
+    QTest::newRow("power tower repaired") << QStringLiteral("x^").repeated(300) << true << 202;
+    QTest::newRow("minus signs before brackets")
+        << QStringLiteral("--(").repeated(100) + QStringLiteral("x") << false << 203;
+    QTest::newRow("minus signs before brackets repaired")
+        << QStringLiteral("--(").repeated(100) + QStringLiteral("x") << true << 203;
+    QTest::newRow("sums in products") << QStringLiteral("a*(b+").repeated(100) << false << 202;
+    QTest::newRow("bars") << QStringLiteral("|x-").repeated(150) << false << 202;
+    // clang-format on
+}
+
+void TextParserTest::stopsAtTheDepthBound()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, normalize);
+    QFETCH(int, depth);
+    auto line = ScratchLine();
+    TextParser parser(text, line.get());
+    if (normalize)
+        QVERIFY(parser.Normalize());
+    parser.Parse();
+    QCOMPARE(Depth(parser.root), depth);
 }
 
 void TextParserTest::randomBytes()
