@@ -16,6 +16,8 @@
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 
+#include <algorithm>
+
 namespace {
 
 const QChar kDivisionSign(0x00D7);
@@ -86,14 +88,31 @@ bool MayFollowRelation(QChar n)
            n == '=' || n == '.' || n == '\'';
 }
 
+// The first position from from on where first stands just before second;
+// -1 when nowhere.
+int IndexOfPair(const QString &text, char first, char second, int from = 0)
+{
+    for (int i = from; i + 1 < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char(first) && text.at(i + 1) == QLatin1Char(second))
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 TextParser::TextParser(const QString &source, Tree_Object *owner) : text(source), owner(owner)
 {
-    text.remove(QLatin1Char(' '));
-    text.replace(QLatin1String("\r\n"), QLatin1String(";"));
-    text.replace(QLatin1Char('\n'), QLatin1Char(';'));
-    text.replace(QLatin1Char('\r'), QLatin1Char(';'));
+    // Most texts hold neither: one look spares the four passes.
+    const bool spacesOrBreaks = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+    });
+    if (spacesOrBreaks) {
+        text.remove(QLatin1Char(' '));
+        text.replace(QLatin1String("\r\n"), QLatin1String(";"));
+        text.replace(QLatin1Char('\n'), QLatin1Char(';'));
+        text.replace(QLatin1Char('\r'), QLatin1Char(';'));
+    }
     root = NodeBuilder::EmptyHolder(owner);
     current = root;
 }
@@ -110,8 +129,12 @@ bool TextParser::Normalize()
 {
     if (text.size() == 1 && !IsLetter(text[0]) && !IsDigit(text[0]))
         return false;
-    for (const char *pair : {"()", "{}", "[]"})
-        text.remove(QLatin1String(pair));
+    // Each pass only where it has a pair to drop. The order stays: "{()}"
+    // loses the "{}" that the first pass leaves.
+    for (const char *pair : {"()", "{}", "[]"}) {
+        if (IndexOfPair(text, pair[0], pair[1]) >= 0)
+            text.remove(QLatin1String(pair));
+    }
     RemoveEmptyBars();
 
     // The rules only ever delete the character at the scan position or the
@@ -120,9 +143,26 @@ bool TextParser::Normalize()
     // scan position is always the untouched rest of the source.
     const QString source = text;
     const int length = source.size();
-    const int lastClose[4] = {
-        source.lastIndexOf(QLatin1Char(')')), source.lastIndexOf(QLatin1Char(']')),
-        source.lastIndexOf(QLatin1Char('}')), source.lastIndexOf(QLatin1Char('|'))};
+    // Where the last ')', ']', '}' and '|' stand, -1 for none.
+    int lastClose[4] = {-1, -1, -1, -1};
+    for (int k = 0; k < length; ++k) {
+        switch (source.at(k).unicode()) {
+        case ')':
+            lastClose[0] = k;
+            break;
+        case ']':
+            lastClose[1] = k;
+            break;
+        case '}':
+            lastClose[2] = k;
+            break;
+        case '|':
+            lastClose[3] = k;
+            break;
+        default:
+            break;
+        }
+    }
     int parentheses = 0;
     int squares = 0;
     int curlies = 0;
@@ -132,13 +172,18 @@ bool TextParser::Normalize()
     bool lastBarClosed = false;
     bool quoted = false;
     bool noOperandSeen = true;
-    QString out;
-    out.reserve(length + length / 2);
+    // A character read writes at most itself and a '*'. The repaired text is
+    // written through a pointer: appending to a QString checks its room on
+    // every character.
+    QString out(2 * length, Qt::Uninitialized);
+    QChar *const outBegin = out.data();
+    QChar *outEnd = outBegin;
+    auto put = [&outEnd](QChar c) { *outEnd++ = c; };
     // Whether the text written so far ends with a whole operand.
-    auto endsOperand = [&out, &quoted, &lastBarClosed]() {
-        if (out.isEmpty())
+    auto endsOperand = [outBegin, &outEnd, &quoted, &lastBarClosed]() {
+        if (outEnd == outBegin)
             return false;
-        const QChar last = out.back();
+        const QChar last = outEnd[-1];
         if (last == '|')
             return lastBarClosed;
         if (last == '\'')
@@ -164,7 +209,7 @@ bool TextParser::Normalize()
             // Inside brackets the sign itself goes; either way the characters
             // after it that cannot start an operand go too.
             if (parentheses == 0 && squares == 0 && curlies == 0 && openBars.empty())
-                out += c;
+                put(c);
             while (next < length && !MayFollowRelation(source[next]))
                 ++next;
             i = next;
@@ -174,19 +219,19 @@ bool TextParser::Normalize()
         case '(':
             if (lastClose[0] > i) {
                 ++parentheses;
-                out += c;
+                put(c);
             }
             break;
         case '[':
             if (lastClose[1] > i) {
                 ++squares;
-                out += c;
+                put(c);
             }
             break;
         case '{':
             if (lastClose[2] > i) {
                 ++curlies;
-                out += c;
+                put(c);
             }
             break;
         case ')':
@@ -194,9 +239,9 @@ bool TextParser::Normalize()
         case '}': {
             int &open = u == ')' ? parentheses : u == ']' ? squares : curlies;
             if (open > 0) {
-                out += c;
+                put(c);
                 if (insertsProduct)
-                    out += QLatin1Char('*');
+                    put(QLatin1Char('*'));
                 --open;
             }
             break;
@@ -209,45 +254,46 @@ bool TextParser::Normalize()
             const bool operandBefore = endsOperand();
             if (operandBefore && !openBars.empty() && openBars.back() == depth) {
                 openBars.pop_back();
-                out += c;
+                put(c);
                 lastBarClosed = true;
                 if (insertsProduct)
-                    out += QLatin1Char('*');
+                    put(QLatin1Char('*'));
             } else if (lastClose[3] > i) {
                 if (operandBefore)
-                    out += QLatin1Char('*');
+                    put(QLatin1Char('*'));
                 openBars.push_back(depth);
-                out += c;
+                put(c);
                 lastBarClosed = false;
             }
             break;
         }
         case '\'':
             quoted = !quoted;
-            out += c;
+            put(c);
             break;
         default:
             if (IsLetter(c)) {
                 noOperandSeen = false;
-                out += c;
+                put(c);
                 if (insertsProduct && !quoted)
-                    out += QLatin1Char('*');
+                    put(QLatin1Char('*'));
             } else if (IsDigit(c)) {
                 noOperandSeen = false;
-                out += c;
+                put(c);
                 if (!last && !quoted && (IsLetter(n) || n == '(' || n == '{' || n == '['))
-                    out += QLatin1Char('*');
+                    put(QLatin1Char('*'));
             } else if ((last || IsOperandStart(n)) && !(n == '|' && barOnlyCloses)) {
-                out += c;
+                put(c);
             } else if (TakesSignedOperand(c) && IsMinusOrDash(n) &&
                        MinusRunBeforeOperand(source, next)) {
                 // x*-3 keeps its product: the minus is the sign of the 3.
-                out += c;
+                put(c);
             }
             break;
         }
         ++i;
     }
+    out.resize(int(outEnd - outBegin));
     text = out;
     return !text.isEmpty() && parentheses == 0 && squares == 0 && curlies == 0 &&
            openBars.empty() && !noOperandSeen;
@@ -258,8 +304,7 @@ void TextParser::RemoveEmptyBars()
     // "||" is an empty absolute value only where its first bar opens (after
     // no operand) and nothing follows that could be inside it; |x||y| and
     // ||x|-1| keep theirs.
-    for (int at = text.indexOf(QLatin1String("||")); at >= 0;
-         at = text.indexOf(QLatin1String("||"), at)) {
+    for (int at = IndexOfPair(text, '|', '|'); at >= 0; at = IndexOfPair(text, '|', '|', at)) {
         const QChar before = at > 0 ? text[at - 1] : QChar();
         const bool opens =
             at == 0 || !(IsLetter(before) || IsDigit(before) || before == '.' || before == ')' ||

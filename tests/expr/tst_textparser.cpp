@@ -173,6 +173,15 @@ void TextParserTest::normalize_data()
     QTest::newRow("no letter or digit") << "+-*" << "*" << false;
     QTest::newRow("spaces removed") << "2 x + 3" << "2*x+3" << true;
     QTest::newRow("line break becomes separator") << "x+y=3\nx-y=1" << "x+y=3;x-y=1" << true;
+    QTest::newRow("carriage return and line feed") << "x=1\r\ny=2" << "x=1;y=2" << true;
+    QTest::newRow("carriage return alone") << "x=1\ry=2" << "x=1;y=2" << true;
+    // Spaces go first: what is left is one line break.
+    QTest::newRow("space inside a line break") << "x=1\r \ny=2" << "x=1;y=2" << true;
+    QTest::newRow("nothing to clean or drop") << "2x+3=7" << "2*x+3=7" << true;
+    QTest::newRow("empty curly pair") << "x{}+1" << "x+1" << true;
+    QTest::newRow("empty pair inside an empty pair") << "x+{()}1" << "x+1" << true;
+    // The pairs go in a fixed order, each once: "()" is looked for before "{}" goes.
+    QTest::newRow("empty pair left by a later pass") << "x+({})1" << "x+()*1" << true;
     // clang-format on
 }
 
