@@ -5,6 +5,7 @@
 #include "app/PackageValues.h"
 #include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
+#include "expr/ShortTexts.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Forest_Object.h"
@@ -361,14 +362,13 @@ void TextParser::Parse()
         } else if (u == '=' || u == '<' || u == '>') {
             if (IsRelation(root) && (root->type == NodeType::Equal || IsRelation(root->lastChild)))
                 break;
-            QString relation(c);
+            const QChar relation[2] = {c, QLatin1Char('=')};
             // A "<=" or ">=" at the very end of the text is still one sign.
-            if (i + 1 < text.size() && text[i + 1] == '=') {
-                relation += QLatin1Char('=');
+            const bool orEqual = i + 1 < text.size() && text[i + 1] == '=';
+            if (orEqual)
                 ++i;
-            }
             CloseSigns();
-            AddRelation(relation);
+            AddRelation(QStringView(relation, orEqual ? 2 : 1));
             before = Before::Start;
         } else if (c == kImaginaryUnit) {
             if (PackageValues()[QStringLiteral("type/Literal/Im")].toBool()) {
@@ -387,12 +387,12 @@ void TextParser::Parse()
                 i = close;
             }
         } else if (IsLetter(c)) {
-            AppendOperand(new Literal_Object(QString(c), owner, true), i);
+            AppendOperand(new Literal_Object(SharedShortText(QStringView(&c, 1)), owner, true), i);
             before = Before::Operand;
         } else if (IsDigit(c) || u == '.') {
             const int start = i;
-            const QString number = ReadNumber(i);
-            AppendOperand(new Value_Object(number, owner), start);
+            const QStringView number = ReadNumber(i);
+            AppendOperand(new Value_Object(SharedShortText(number), owner), start);
             before = Before::Operand;
             continue;
         } else if (u == '_') {
@@ -471,31 +471,31 @@ Node_Object *TextParser::Result()
     return root;
 }
 
-QString TextParser::ReadNumber(int &position) const
+QStringView TextParser::ReadNumber(int &position) const
 {
     const int start = position;
     while (position < text.size() && (IsDigit(text[position]) || text[position] == '.'))
         ++position;
-    return text.mid(start, position - start);
+    return QStringView(text).mid(start, position - start);
 }
 
-QString TextParser::ReadName(int &position) const
+QStringView TextParser::ReadName(int &position) const
 {
     const int start = position;
     while (position < text.size() && IsLetter(text[position]))
         ++position;
-    return text.mid(start, position - start);
+    return QStringView(text).mid(start, position - start);
 }
 
-QString TextParser::ReadBracketed(int &position) const
+QStringView TextParser::ReadBracketed(int &position) const
 {
     // position is at the '('.
     const int close = text.indexOf(QLatin1Char(')'), position + 1);
     if (close < 0) {
         ++position;
-        return QString();
+        return QStringView();
     }
-    const QString inside = text.mid(position + 1, close - position - 1);
+    const QStringView inside = QStringView(text).mid(position + 1, close - position - 1);
     position = close + 1;
     return inside;
 }
@@ -546,7 +546,7 @@ void TextParser::Subscript(int &position)
     if (!name || name->type != NodeType::Literal)
         return;
     const QChar c = text[position];
-    QString subscript;
+    QStringView subscript;
     if (IsDigit(c) || c == '.')
         subscript = ReadNumber(position);
     else if (IsLetter(c))
@@ -555,8 +555,8 @@ void TextParser::Subscript(int &position)
         subscript = ReadBracketed(position);
     if (subscript.isEmpty())
         return;
-    auto *subscripted =
-        new Literal_Object(static_cast<Literal_Object *>(name)->Text() + subscript, owner, true);
+    auto *subscripted = new Literal_Object(
+        static_cast<Literal_Object *>(name)->Text() + subscript.toString(), owner, true);
     Forget(name);
     Node_Object::ReplaceBy(name, subscripted, true);
 }

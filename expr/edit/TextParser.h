@@ -51,10 +51,10 @@ private:
 
     // Drops the pairs "||" that can only be an empty absolute value.
     void RemoveEmptyBars();
-    // The runs read from position; position ends after the run.
-    QString ReadNumber(int &position) const;
-    QString ReadName(int &position) const;
-    QString ReadBracketed(int &position) const;
+    // The runs read from position, in place; position ends after the run.
+    QStringView ReadNumber(int &position) const;
+    QStringView ReadName(int &position) const;
+    QStringView ReadBracketed(int &position) const;
     // '-' when the character before position is a minus or a dash.
     char SignAt(int position) const;
     void AppendChild(Node_Object *parent, Node_Object *child);

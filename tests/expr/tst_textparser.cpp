@@ -264,6 +264,10 @@ void TextParserTest::rawTree_data()
     QTest::newRow("unknown characters skipped") << "x#+@1" << "+Plus(+Literal x, +Value 1)";
     QTest::newRow("empty") << "" << "+Undefined()";
     QTest::newRow("curly bracket") << "{x}" << "+Undefined(+Parenthesis/2(+Undefined(+Literal x)))";
+    QTest::newRow("numbers of one, two and three digits")
+        << "7+42+100+0.5" << "+Plus(+Value 7, +Value 42, +Value 100, +Value 0.5)";
+    QTest::newRow("subscripts of two and three digits")
+        << "x_12+y_123" << "+Plus(+Literal x12, +Literal y123)";
     // clang-format on
 }
 
