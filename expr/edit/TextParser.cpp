@@ -789,9 +789,11 @@ void TextParser::Grew(const Node_Object *node)
     int height = HeightOf(node);
     for (const Node_Object *parent = node->parent; parent; parent = parent->parent) {
         ++height;
-        if (HeightOf(parent) >= height)
+        // One probe both reads and writes the parent's height.
+        int &parentHeight = heights.At(parent);
+        if (parentHeight >= height)
             return;
-        heights.Set(parent, height);
+        parentHeight = height;
     }
 }
 
@@ -818,23 +820,33 @@ int TextParser::HeightTable::Get(const Node_Object *node) const
 
 void TextParser::HeightTable::Set(const Node_Object *node, int height)
 {
-    if (cells.empty()) {
-        if (height == 0)
-            return;
-        cells.resize(32);
-    }
-    Cell &cell = cells[Find(node)];
-    if (cell.node) {
-        cell.height = height;
+    if (height > 0) {
+        At(node) = height;
         return;
     }
     // A node without an entry already has height 0.
-    if (height == 0)
+    if (cells.empty())
         return;
-    cell.node = node;
-    cell.height = height;
-    if (++used * 2 >= cells.size())
-        Grow();
+    Cell &cell = cells[Find(node)];
+    if (cell.node)
+        cell.height = 0;
+}
+
+int &TextParser::HeightTable::At(const Node_Object *node)
+{
+    if (cells.empty())
+        cells.resize(32);
+    std::size_t at = Find(node);
+    if (!cells[at].node) {
+        // The table doubles before the new key would fill half of it.
+        if ((used + 1) * 2 >= cells.size()) {
+            Grow();
+            at = Find(node);
+        }
+        cells[at].node = node;
+        ++used;
+    }
+    return cells[at].height;
 }
 
 void TextParser::HeightTable::Grow()

@@ -97,6 +97,8 @@ private:
         int Get(const Node_Object *node) const;
         // 0 forgets the node.
         void Set(const Node_Object *node, int height);
+        // The node's height, made 0 first when it has none.
+        int &At(const Node_Object *node);
         void Clear();
 
     private:
