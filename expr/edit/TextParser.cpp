@@ -100,6 +100,19 @@ int IndexOfPair(const QString &text, char first, char second, int from = 0)
     return -1;
 }
 
+// Whether "()", "{}", "[]" or "||" stands anywhere in text.
+bool HasAdjacentPair(const QString &text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        const ushort a = text.at(i).unicode();
+        const ushort b = text.at(i + 1).unicode();
+        if ((a == '(' && b == ')') || (a == '{' && b == '}') || (a == '[' && b == ']') ||
+            (a == '|' && b == '|'))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 TextParser::TextParser(const QString &source, Tree_Object *owner) : text(source), owner(owner)
@@ -130,13 +143,17 @@ bool TextParser::Normalize()
 {
     if (text.size() == 1 && !IsLetter(text[0]) && !IsDigit(text[0]))
         return false;
-    // Each pass only where it has a pair to drop. The order stays: "{()}"
-    // loses the "{}" that the first pass leaves.
-    for (const char *pair : {"()", "{}", "[]"}) {
-        if (IndexOfPair(text, pair[0], pair[1]) >= 0)
-            text.remove(QLatin1String(pair));
+    // The passes below only ever drop a bracket or bar standing just before
+    // its partner; most texts have none, and one scan tells.
+    if (HasAdjacentPair(text)) {
+        // Each pass only where it has a pair to drop. The order stays:
+        // "{()}" loses the "{}" that the first pass leaves.
+        for (const char *pair : {"()", "{}", "[]"}) {
+            if (IndexOfPair(text, pair[0], pair[1]) >= 0)
+                text.remove(QLatin1String(pair));
+        }
+        RemoveEmptyBars();
     }
-    RemoveEmptyBars();
 
     // The rules only ever delete the character at the scan position or the
     // one after it, or insert '*' next to it, so the repaired text is written
