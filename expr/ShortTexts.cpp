@@ -46,22 +46,35 @@ QString At(int index)
     return QString(holder);
 }
 
-} // namespace
-
-QString SharedShortText(const QString &text)
+// The table entry that holds text, or -1.
+int IndexOf(QStringView text)
 {
-    const int length = text.size();
+    const auto length = text.size();
     if (length == 1) {
         const ushort c = text.at(0).unicode();
         if (c >= ' ' && c <= '~')
-            return At(c - ' ');
+            return c - ' ';
     } else if (length == 2) {
         const ushort tens = text.at(0).unicode();
         const ushort units = text.at(1).unicode();
         if (tens >= '1' && tens <= '9' && units >= '0' && units <= '9')
-            return At(kSingles + (tens - '0') * 10 + (units - '0') - 10);
+            return kSingles + (tens - '0') * 10 + (units - '0') - 10;
     }
-    return text;
+    return -1;
+}
+
+} // namespace
+
+QString SharedShortText(const QString &text)
+{
+    const int index = IndexOf(text);
+    return index < 0 ? text : At(index);
+}
+
+QString SharedShortText(QStringView text)
+{
+    const int index = IndexOf(text);
+    return index < 0 ? text.toString() : At(index);
 }
 
 QString SharedSmallNumber(int n)

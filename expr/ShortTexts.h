@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // A text of one printable ASCII character, or a whole number from 10 to 99,
 // comes back as a copy of static data, as a QStringLiteral is: copying and
@@ -10,6 +11,9 @@
 // pays an atomic count change and a cache miss on each. Any other text
 // comes back as it is.
 QString SharedShortText(const QString &text);
+// The same for a text read in place (a run of a longer string): any other
+// text comes back as a new QString.
+QString SharedShortText(QStringView text);
 
 // The digits of n, 0 to 99, as such a static copy.
 QString SharedSmallNumber(int n);

@@ -5,6 +5,7 @@
 #include "app/PackageValues.h"
 #include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
+#include "expr/ShortTexts.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Forest_Object.h"
@@ -15,6 +16,8 @@
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -86,14 +89,44 @@ bool MayFollowRelation(QChar n)
            n == '=' || n == '.' || n == '\'';
 }
 
+// The first position from from on where first stands just before second;
+// -1 when nowhere.
+int IndexOfPair(const QString &text, char first, char second, int from = 0)
+{
+    for (int i = from; i + 1 < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char(first) && text.at(i + 1) == QLatin1Char(second))
+            return i;
+    }
+    return -1;
+}
+
+// Whether "()", "{}", "[]" or "||" stands anywhere in text.
+bool HasAdjacentPair(const QString &text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        const ushort a = text.at(i).unicode();
+        const ushort b = text.at(i + 1).unicode();
+        if ((a == '(' && b == ')') || (a == '{' && b == '}') || (a == '[' && b == ']') ||
+            (a == '|' && b == '|'))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 TextParser::TextParser(const QString &source, Tree_Object *owner) : text(source), owner(owner)
 {
-    text.remove(QLatin1Char(' '));
-    text.replace(QLatin1String("\r\n"), QLatin1String(";"));
-    text.replace(QLatin1Char('\n'), QLatin1Char(';'));
-    text.replace(QLatin1Char('\r'), QLatin1Char(';'));
+    // Most texts hold neither: one look spares the four passes.
+    const bool spacesOrBreaks = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+    });
+    if (spacesOrBreaks) {
+        text.remove(QLatin1Char(' '));
+        text.replace(QLatin1String("\r\n"), QLatin1String(";"));
+        text.replace(QLatin1Char('\n'), QLatin1Char(';'));
+        text.replace(QLatin1Char('\r'), QLatin1Char(';'));
+    }
     root = NodeBuilder::EmptyHolder(owner);
     current = root;
 }
@@ -110,9 +143,17 @@ bool TextParser::Normalize()
 {
     if (text.size() == 1 && !IsLetter(text[0]) && !IsDigit(text[0]))
         return false;
-    for (const char *pair : {"()", "{}", "[]"})
-        text.remove(QLatin1String(pair));
-    RemoveEmptyBars();
+    // The passes below only ever drop a bracket or bar standing just before
+    // its partner; most texts have none, and one scan tells.
+    if (HasAdjacentPair(text)) {
+        // Each pass only where it has a pair to drop. The order stays:
+        // "{()}" loses the "{}" that the first pass leaves.
+        for (const char *pair : {"()", "{}", "[]"}) {
+            if (IndexOfPair(text, pair[0], pair[1]) >= 0)
+                text.remove(QLatin1String(pair));
+        }
+        RemoveEmptyBars();
+    }
 
     // The rules only ever delete the character at the scan position or the
     // one after it, or insert '*' next to it, so the repaired text is written
@@ -120,9 +161,26 @@ bool TextParser::Normalize()
     // scan position is always the untouched rest of the source.
     const QString source = text;
     const int length = source.size();
-    const int lastClose[4] = {
-        source.lastIndexOf(QLatin1Char(')')), source.lastIndexOf(QLatin1Char(']')),
-        source.lastIndexOf(QLatin1Char('}')), source.lastIndexOf(QLatin1Char('|'))};
+    // Where the last ')', ']', '}' and '|' stand, -1 for none.
+    int lastClose[4] = {-1, -1, -1, -1};
+    for (int k = 0; k < length; ++k) {
+        switch (source.at(k).unicode()) {
+        case ')':
+            lastClose[0] = k;
+            break;
+        case ']':
+            lastClose[1] = k;
+            break;
+        case '}':
+            lastClose[2] = k;
+            break;
+        case '|':
+            lastClose[3] = k;
+            break;
+        default:
+            break;
+        }
+    }
     int parentheses = 0;
     int squares = 0;
     int curlies = 0;
@@ -132,13 +190,18 @@ bool TextParser::Normalize()
     bool lastBarClosed = false;
     bool quoted = false;
     bool noOperandSeen = true;
-    QString out;
-    out.reserve(length + length / 2);
+    // A character read writes at most itself and a '*'. The repaired text is
+    // written through a pointer: appending to a QString checks its room on
+    // every character.
+    QString out(2 * length, Qt::Uninitialized);
+    QChar *const outBegin = out.data();
+    QChar *outEnd = outBegin;
+    auto put = [&outEnd](QChar c) { *outEnd++ = c; };
     // Whether the text written so far ends with a whole operand.
-    auto endsOperand = [&out, &quoted, &lastBarClosed]() {
-        if (out.isEmpty())
+    auto endsOperand = [outBegin, &outEnd, &quoted, &lastBarClosed]() {
+        if (outEnd == outBegin)
             return false;
-        const QChar last = out.back();
+        const QChar last = outEnd[-1];
         if (last == '|')
             return lastBarClosed;
         if (last == '\'')
@@ -164,7 +227,7 @@ bool TextParser::Normalize()
             // Inside brackets the sign itself goes; either way the characters
             // after it that cannot start an operand go too.
             if (parentheses == 0 && squares == 0 && curlies == 0 && openBars.empty())
-                out += c;
+                put(c);
             while (next < length && !MayFollowRelation(source[next]))
                 ++next;
             i = next;
@@ -174,19 +237,19 @@ bool TextParser::Normalize()
         case '(':
             if (lastClose[0] > i) {
                 ++parentheses;
-                out += c;
+                put(c);
             }
             break;
         case '[':
             if (lastClose[1] > i) {
                 ++squares;
-                out += c;
+                put(c);
             }
             break;
         case '{':
             if (lastClose[2] > i) {
                 ++curlies;
-                out += c;
+                put(c);
             }
             break;
         case ')':
@@ -194,9 +257,9 @@ bool TextParser::Normalize()
         case '}': {
             int &open = u == ')' ? parentheses : u == ']' ? squares : curlies;
             if (open > 0) {
-                out += c;
+                put(c);
                 if (insertsProduct)
-                    out += QLatin1Char('*');
+                    put(QLatin1Char('*'));
                 --open;
             }
             break;
@@ -209,45 +272,46 @@ bool TextParser::Normalize()
             const bool operandBefore = endsOperand();
             if (operandBefore && !openBars.empty() && openBars.back() == depth) {
                 openBars.pop_back();
-                out += c;
+                put(c);
                 lastBarClosed = true;
                 if (insertsProduct)
-                    out += QLatin1Char('*');
+                    put(QLatin1Char('*'));
             } else if (lastClose[3] > i) {
                 if (operandBefore)
-                    out += QLatin1Char('*');
+                    put(QLatin1Char('*'));
                 openBars.push_back(depth);
-                out += c;
+                put(c);
                 lastBarClosed = false;
             }
             break;
         }
         case '\'':
             quoted = !quoted;
-            out += c;
+            put(c);
             break;
         default:
             if (IsLetter(c)) {
                 noOperandSeen = false;
-                out += c;
+                put(c);
                 if (insertsProduct && !quoted)
-                    out += QLatin1Char('*');
+                    put(QLatin1Char('*'));
             } else if (IsDigit(c)) {
                 noOperandSeen = false;
-                out += c;
+                put(c);
                 if (!last && !quoted && (IsLetter(n) || n == '(' || n == '{' || n == '['))
-                    out += QLatin1Char('*');
+                    put(QLatin1Char('*'));
             } else if ((last || IsOperandStart(n)) && !(n == '|' && barOnlyCloses)) {
-                out += c;
+                put(c);
             } else if (TakesSignedOperand(c) && IsMinusOrDash(n) &&
                        MinusRunBeforeOperand(source, next)) {
                 // x*-3 keeps its product: the minus is the sign of the 3.
-                out += c;
+                put(c);
             }
             break;
         }
         ++i;
     }
+    out.resize(int(outEnd - outBegin));
     text = out;
     return !text.isEmpty() && parentheses == 0 && squares == 0 && curlies == 0 &&
            openBars.empty() && !noOperandSeen;
@@ -258,8 +322,7 @@ void TextParser::RemoveEmptyBars()
     // "||" is an empty absolute value only where its first bar opens (after
     // no operand) and nothing follows that could be inside it; |x||y| and
     // ||x|-1| keep theirs.
-    for (int at = text.indexOf(QLatin1String("||")); at >= 0;
-         at = text.indexOf(QLatin1String("||"), at)) {
+    for (int at = IndexOfPair(text, '|', '|'); at >= 0; at = IndexOfPair(text, '|', '|', at)) {
         const QChar before = at > 0 ? text[at - 1] : QChar();
         const bool opens =
             at == 0 || !(IsLetter(before) || IsDigit(before) || before == '.' || before == ')' ||
@@ -316,14 +379,13 @@ void TextParser::Parse()
         } else if (u == '=' || u == '<' || u == '>') {
             if (IsRelation(root) && (root->type == NodeType::Equal || IsRelation(root->lastChild)))
                 break;
-            QString relation(c);
+            const QChar relation[2] = {c, QLatin1Char('=')};
             // A "<=" or ">=" at the very end of the text is still one sign.
-            if (i + 1 < text.size() && text[i + 1] == '=') {
-                relation += QLatin1Char('=');
+            const bool orEqual = i + 1 < text.size() && text[i + 1] == '=';
+            if (orEqual)
                 ++i;
-            }
             CloseSigns();
-            AddRelation(relation);
+            AddRelation(QStringView(relation, orEqual ? 2 : 1));
             before = Before::Start;
         } else if (c == kImaginaryUnit) {
             if (PackageValues()[QStringLiteral("type/Literal/Im")].toBool()) {
@@ -342,12 +404,12 @@ void TextParser::Parse()
                 i = close;
             }
         } else if (IsLetter(c)) {
-            AppendOperand(new Literal_Object(QString(c), owner, true), i);
+            AppendOperand(new Literal_Object(SharedShortText(QStringView(&c, 1)), owner, true), i);
             before = Before::Operand;
         } else if (IsDigit(c) || u == '.') {
             const int start = i;
-            const QString number = ReadNumber(i);
-            AppendOperand(new Value_Object(number, owner), start);
+            const QStringView number = ReadNumber(i);
+            AppendOperand(new Value_Object(SharedShortText(number), owner), start);
             before = Before::Operand;
             continue;
         } else if (u == '_') {
@@ -403,6 +465,9 @@ void TextParser::Bar(int position)
 
 void TextParser::CloseSigns()
 {
+    // With none open the walk below would stop at the first bracket unchanged.
+    if (signBrackets.empty())
+        return;
     // From the current node up to the first bracket that the text wrote.
     for (Node_Object *node = current; node; node = node->parent) {
         if (!IsBracket(node))
@@ -419,35 +484,35 @@ Node_Object *TextParser::Result()
         root = owner->TidyParentheses(root, false);
     handedOver = true;
     current = nullptr;
-    heights.clear();
+    heights.Clear();
     return root;
 }
 
-QString TextParser::ReadNumber(int &position) const
+QStringView TextParser::ReadNumber(int &position) const
 {
     const int start = position;
     while (position < text.size() && (IsDigit(text[position]) || text[position] == '.'))
         ++position;
-    return text.mid(start, position - start);
+    return QStringView(text).mid(start, position - start);
 }
 
-QString TextParser::ReadName(int &position) const
+QStringView TextParser::ReadName(int &position) const
 {
     const int start = position;
     while (position < text.size() && IsLetter(text[position]))
         ++position;
-    return text.mid(start, position - start);
+    return QStringView(text).mid(start, position - start);
 }
 
-QString TextParser::ReadBracketed(int &position) const
+QStringView TextParser::ReadBracketed(int &position) const
 {
     // position is at the '('.
     const int close = text.indexOf(QLatin1Char(')'), position + 1);
     if (close < 0) {
         ++position;
-        return QString();
+        return QStringView();
     }
-    const QString inside = text.mid(position + 1, close - position - 1);
+    const QStringView inside = QStringView(text).mid(position + 1, close - position - 1);
     position = close + 1;
     return inside;
 }
@@ -498,7 +563,7 @@ void TextParser::Subscript(int &position)
     if (!name || name->type != NodeType::Literal)
         return;
     const QChar c = text[position];
-    QString subscript;
+    QStringView subscript;
     if (IsDigit(c) || c == '.')
         subscript = ReadNumber(position);
     else if (IsLetter(c))
@@ -507,8 +572,8 @@ void TextParser::Subscript(int &position)
         subscript = ReadBracketed(position);
     if (subscript.isEmpty())
         return;
-    auto *subscripted =
-        new Literal_Object(static_cast<Literal_Object *>(name)->Text() + subscript, owner, true);
+    auto *subscripted = new Literal_Object(
+        static_cast<Literal_Object *>(name)->Text() + subscript.toString(), owner, true);
     Forget(name);
     Node_Object::ReplaceBy(name, subscripted, true);
 }
@@ -728,16 +793,12 @@ void TextParser::NewLine()
 
 int TextParser::HeightOf(const Node_Object *node) const
 {
-    const auto found = heights.find(node);
-    return found == heights.end() ? 0 : found->second;
+    return heights.Get(node);
 }
 
 void TextParser::SetHeight(const Node_Object *node, int height)
 {
-    if (height > 0)
-        heights[node] = height;
-    else
-        heights.erase(node);
+    heights.Set(node, height);
 }
 
 void TextParser::Grew(const Node_Object *node)
@@ -745,13 +806,78 @@ void TextParser::Grew(const Node_Object *node)
     int height = HeightOf(node);
     for (const Node_Object *parent = node->parent; parent; parent = parent->parent) {
         ++height;
-        if (HeightOf(parent) >= height)
+        // One probe both reads and writes the parent's height.
+        int &parentHeight = heights.At(parent);
+        if (parentHeight >= height)
             return;
-        heights[parent] = height;
+        parentHeight = height;
     }
 }
 
 void TextParser::Forget(const Node_Object *node)
 {
-    heights.erase(node);
+    heights.Set(node, 0);
+}
+
+std::size_t TextParser::HeightTable::Find(const Node_Object *node) const
+{
+    // The middle bits of the product mix all the address bits that vary.
+    const std::size_t mask = cells.size() - 1;
+    const quint64 key = reinterpret_cast<quintptr>(node);
+    std::size_t at = std::size_t((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (cells[at].node && cells[at].node != node)
+        at = (at + 1) & mask;
+    return at;
+}
+
+int TextParser::HeightTable::Get(const Node_Object *node) const
+{
+    return cells.empty() ? 0 : cells[Find(node)].height;
+}
+
+void TextParser::HeightTable::Set(const Node_Object *node, int height)
+{
+    if (height > 0) {
+        At(node) = height;
+        return;
+    }
+    // A node without an entry already has height 0.
+    if (cells.empty())
+        return;
+    Cell &cell = cells[Find(node)];
+    if (cell.node)
+        cell.height = 0;
+}
+
+int &TextParser::HeightTable::At(const Node_Object *node)
+{
+    if (cells.empty())
+        cells.resize(32);
+    std::size_t at = Find(node);
+    if (!cells[at].node) {
+        // The table doubles before the new key would fill half of it.
+        if ((used + 1) * 2 >= cells.size()) {
+            Grow();
+            at = Find(node);
+        }
+        cells[at].node = node;
+        ++used;
+    }
+    return cells[at].height;
+}
+
+void TextParser::HeightTable::Grow()
+{
+    std::vector<Cell> old(cells.size() * 2);
+    old.swap(cells);
+    for (const Cell &cell : old) {
+        if (cell.node)
+            cells[Find(cell.node)] = cell;
+    }
+}
+
+void TextParser::HeightTable::Clear()
+{
+    cells.clear();
+    used = 0;
 }

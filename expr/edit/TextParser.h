@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringView>
 
-#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 class Node_Object;
 class Tree_Object;
@@ -51,10 +51,10 @@ private:
 
     // Drops the pairs "||" that can only be an empty absolute value.
     void RemoveEmptyBars();
-    // The runs read from position; position ends after the run.
-    QString ReadNumber(int &position) const;
-    QString ReadName(int &position) const;
-    QString ReadBracketed(int &position) const;
+    // The runs read from position, in place; position ends after the run.
+    QStringView ReadNumber(int &position) const;
+    QStringView ReadName(int &position) const;
+    QStringView ReadBracketed(int &position) const;
     // '-' when the character before position is a minus or a dash.
     char SignAt(int position) const;
     void AppendChild(Node_Object *parent, Node_Object *child);
@@ -88,7 +88,34 @@ private:
     void Grew(const Node_Object *node);
     void Forget(const Node_Object *node);
 
-    std::unordered_map<const Node_Object *, int> heights;
+    // Heights by node address, with linear probing in a table that doubles
+    // when half full. A height of 0 is no entry, so forgetting a node only
+    // zeroes its cell: the table never takes a key out.
+    class HeightTable
+    {
+    public:
+        int Get(const Node_Object *node) const;
+        // 0 forgets the node.
+        void Set(const Node_Object *node, int height);
+        // The node's height, made 0 first when it has none.
+        int &At(const Node_Object *node);
+        void Clear();
+
+    private:
+        struct Cell
+        {
+            const Node_Object *node = nullptr;
+            int height = 0;
+        };
+        // Where node's key is, or the empty cell where it would go.
+        std::size_t Find(const Node_Object *node) const;
+        void Grow();
+
+        std::vector<Cell> cells; // none yet, or a power of two
+        std::size_t used = 0;
+    };
+
+    HeightTable heights;
     // The brackets that repeated minus signs opened and that are still open.
     std::unordered_set<const Node_Object *> signBrackets;
     Before before = Before::Start;

@@ -381,6 +381,9 @@ void LeafNodesTest::sharedShortTexts()
     QFETCH(QString, text);
     QCOMPARE(SharedShortText(text), text);
     QCOMPARE(SharedShortText(text).size(), text.size());
+    // Read in place from a longer string, the same text comes back.
+    const QString longer = QStringLiteral("(") + text + QStringLiteral(")");
+    QCOMPARE(SharedShortText(QStringView(longer).mid(1, text.size())), text);
     for (int n = 0; n <= 99; ++n)
         QCOMPARE(SharedSmallNumber(n), QString::number(n));
     for (ushort c = ' '; c <= '~'; ++c)

@@ -106,6 +106,8 @@ private slots:
     void badInput();
     void veryLongTexts_data();
     void veryLongTexts();
+    void stopsAtTheDepthBound_data();
+    void stopsAtTheDepthBound();
     void randomBytes();
 };
 
@@ -171,6 +173,15 @@ void TextParserTest::normalize_data()
     QTest::newRow("no letter or digit") << "+-*" << "*" << false;
     QTest::newRow("spaces removed") << "2 x + 3" << "2*x+3" << true;
     QTest::newRow("line break becomes separator") << "x+y=3\nx-y=1" << "x+y=3;x-y=1" << true;
+    QTest::newRow("carriage return and line feed") << "x=1\r\ny=2" << "x=1;y=2" << true;
+    QTest::newRow("carriage return alone") << "x=1\ry=2" << "x=1;y=2" << true;
+    // Spaces go first: what is left is one line break.
+    QTest::newRow("space inside a line break") << "x=1\r \ny=2" << "x=1;y=2" << true;
+    QTest::newRow("nothing to clean or drop") << "2x+3=7" << "2*x+3=7" << true;
+    QTest::newRow("empty curly pair") << "x{}+1" << "x+1" << true;
+    QTest::newRow("empty pair inside an empty pair") << "x+{()}1" << "x+1" << true;
+    // The pairs go in a fixed order, each once: "()" is looked for before "{}" goes.
+    QTest::newRow("empty pair left by a later pass") << "x+({})1" << "x+()*1" << true;
     // clang-format on
 }
 
@@ -253,6 +264,10 @@ void TextParserTest::rawTree_data()
     QTest::newRow("unknown characters skipped") << "x#+@1" << "+Plus(+Literal x, +Value 1)";
     QTest::newRow("empty") << "" << "+Undefined()";
     QTest::newRow("curly bracket") << "{x}" << "+Undefined(+Parenthesis/2(+Undefined(+Literal x)))";
+    QTest::newRow("numbers of one, two and three digits")
+        << "7+42+100+0.5" << "+Plus(+Value 7, +Value 42, +Value 100, +Value 0.5)";
+    QTest::newRow("subscripts of two and three digits")
+        << "x_12+y_123" << "+Plus(+Literal x12, +Literal y123)";
     // clang-format on
 }
 
@@ -579,6 +594,39 @@ void TextParserTest::veryLongTexts()
     QFETCH(QString, text);
     auto line = ScratchLine();
     ParseSafely(text, line.get());
+}
+
+// The scan stops at the same step whatever path made the tree deep.
+void TextParserTest::stopsAtTheDepthBound_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("normalize");
+    QTest::addColumn<int>("depth");
+
+    QTest::newRow("brackets") << QString(150, QLatin1Char('(')) + QStringLiteral("x") << false << 203;
+    QTest::newRow("power tower") << QStringLiteral("x^").repeated(300) << false << 202;
+    QTest::newRow("power tower repaired") << QStringLiteral("x^").repeated(300) << true << 202;
+    QTest::newRow("minus signs before brackets")
+        << QStringLiteral("--(").repeated(100) + QStringLiteral("x") << false << 203;
+    QTest::newRow("minus signs before brackets repaired")
+        << QStringLiteral("--(").repeated(100) + QStringLiteral("x") << true << 203;
+    QTest::newRow("sums in products") << QStringLiteral("a*(b+").repeated(100) << false << 202;
+    QTest::newRow("bars") << QStringLiteral("|x-").repeated(150) << false << 202;
+    // clang-format on
+}
+
+void TextParserTest::stopsAtTheDepthBound()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, normalize);
+    QFETCH(int, depth);
+    auto line = ScratchLine();
+    TextParser parser(text, line.get());
+    if (normalize)
+        QVERIFY(parser.Normalize());
+    parser.Parse();
+    QCOMPARE(Depth(parser.root), depth);
 }
 
 void TextParserTest::randomBytes()
