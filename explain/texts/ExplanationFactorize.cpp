@@ -20,20 +20,6 @@
 
 namespace {
 
-// The decimal digits of value, as QString::number writes them: written here
-// without the locale machinery, for the number and each of its primes.
-QString Whole(std::uint64_t value)
-{
-    constexpr int kMostDigits = 20; // 2^64 - 1 has twenty
-    QChar digits[kMostDigits];
-    int first = kMostDigits;
-    do {
-        digits[--first] = QChar(char16_t(u'0' + value % 10));
-        value /= 10;
-    } while (value > 0);
-    return QString(digits + first, kMostDigits - first);
-}
-
 // Appends one line of the example: how often prime goes into value.
 void AppendTimesLine(QString &out, int times, const QString &prime, const QString &value)
 {
@@ -120,13 +106,13 @@ void ExplanationFactorize::PrimeFactorization(Explanation &step,
     if (primes.empty())
         return;
     ExplanationGeneral::InOurExample(&step);
-    const QString valueImage = step.AddFormulaImage(Whole(value));
+    const QString valueImage = step.AddFormulaImage(ExplanationGeneral::Digits(value));
     for (size_t i = 0; i < primes.size();) {
         size_t end = i;
         while (end < primes.size() && primes[end] == primes[i])
             ++end;
         AppendTimesLine(step.html, static_cast<int>(end - i),
-                        step.AddFormulaImage(Whole(primes[i])), valueImage);
+                        step.AddFormulaImage(ExplanationGeneral::Digits(primes[i])), valueImage);
         i = end;
     }
 }

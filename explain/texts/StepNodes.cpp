@@ -34,7 +34,7 @@ void IsEqualToNumber(Explanation &step, const QString &name, double value)
     // without a target.
     if (step.target)
         ExplanationGeneral::IsEqualToPicture(&step, name,
-                                             step.AddFormulaImage(QString::number(value, 'g', 9)));
+                                             step.AddFormulaImage(ExplanationGeneral::Number(value)));
 }
 
 // Skeleton formulas name their places with letters; the builders find a
