@@ -11,6 +11,7 @@
 #include "expr/NodeMarks.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/ShortTexts.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Dive_Object.h"
@@ -688,7 +689,10 @@ Node_Object *PrimePowerProduct(const std::vector<std::uint64_t> &primes, Tree_Ob
         size_t end = i;
         while (end < primes.size() && primes[end] == primes[i])
             ++end;
-        Node_Object *factor = new Value_Object(QString::number(primes[i]), line);
+        // The small primes, nearly all of them, are static texts: no
+        // allocation to write the digits and none to drop them.
+        Node_Object *factor = new Value_Object(
+            primes[i] < 100 ? SharedSmallNumber(int(primes[i])) : QString::number(primes[i]), line);
         if (end - i > 1) {
             auto *power = new Pow_Object(line);
             AppendChild(power, factor);

@@ -369,11 +369,13 @@ Node_Object *EvaluatePower(Node_Object *node, bool &changed, NodeSimplifier &sim
         context.problem->PostMessage(kNumericOverflow);
         return node;
     }
-    const QString text = QString::number(value, 'g', 9);
     Node_Object *copy = DetachedCopy(node);
     const auto explain = [copy](Explanation &step) { ExplanationPower::EvaluatePower(step, copy); };
     Node_Object *result = nullptr;
-    if (text.contains(QLatin1Char('e'))) {
+    // The value's text is only read for its exponent form: the usual powers
+    // are told without writing one.
+    if (WrittenWithExponent(value)) {
+        const QString text = QString::number(value, 'g', 9);
         if (!context.problem->realArithmetic) {
             context.problem->PostMessage(kNumericOverflow);
             Node_Object::DeleteSubtree(copy);

@@ -26,6 +26,8 @@ class FactoringRulesTest : public QObject
 private slots:
     void primeFactors_data();
     void primeFactors();
+    void factorIntegerWritesEachPrime_data();
+    void factorIntegerWritesEachPrime();
     void factorIntegerExplainsEachPrime();
     void factorIntegerLeavesPrimesAndDecimals_data();
     void factorIntegerLeavesPrimesAndDecimals();
@@ -71,6 +73,39 @@ void FactoringRulesTest::primeFactors()
     QFETCH(double, value);
     QFETCH(std::vector<double>, primes);
     QCOMPARE(PrimeFactors(value), primes);
+}
+
+void FactoringRulesTest::factorIntegerWritesEachPrime_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("product");
+
+    // Primes below 100 and from 100 up are written alike.
+    QTest::newRow("small primes") << "360"
+                                  << "2^3*3^2*5";
+    QTest::newRow("either side of 100") << "19594"
+                                        << "2*97*101";
+    QTest::newRow("square of 97") << "9409"
+                                  << "97^2";
+    QTest::newRow("square of 101") << "10201"
+                                   << "101^2";
+}
+
+void FactoringRulesTest::factorIntegerWritesEachPrime()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, product);
+
+    StepHarness harness(number);
+    Tree_Object *line = harness.problem.LastLine();
+    StepContext context(&harness.problem, false, false, &RunStepPass);
+    FactoringRules rules(&context);
+    Node_Object *root = line->root;
+    bool changed = false;
+    FactorInteger(rules, root, changed);
+    QVERIFY(changed);
+    QCOMPARE(TreeText::Write(line->root), ParsedText(product));
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
 
 void FactoringRulesTest::factorIntegerExplainsEachPrime()

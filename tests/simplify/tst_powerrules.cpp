@@ -97,6 +97,16 @@ void PowerRulesTest::simplifyLines_data()
     QTest::newRow("power of a power at Medium") << "(x^2)^3" << false << ParsedTexts({"x^6"})
                                                 << QStringList{"PowerOfPower"};
     QTest::newRow("power of a letter stays") << "x^2" << false << QStringList{} << QStringList{};
+    // The value is written in exponent form only where nine significant
+    // digits need one: on either side of 10^9 and of 10^-4.
+    QTest::newRow("nine digits written out") << "10^8" << true << ParsedTexts({"100000000"})
+                                             << QStringList{"EvaluatePowerInPlace"};
+    QTest::newRow("ten digits in exponent form") << "2^30" << true << ParsedTexts({"1.07374182*10^9"})
+                                                 << QStringList{"EvaluatePowerInPlace"};
+    QTest::newRow("ten thousandth written out") << "0.1^4" << true << ParsedTexts({"0.0001"})
+                                                << QStringList{"EvaluatePowerInPlace"};
+    QTest::newRow("hundred thousandth in exponent form")
+        << "0.1^5" << true << ParsedTexts({"1*10^-5"}) << QStringList{"EvaluatePowerInPlace"};
     // clang-format on
 }
 
