@@ -98,15 +98,25 @@ void PowerRulesTest::simplifyLines_data()
                                                 << QStringList{"PowerOfPower"};
     QTest::newRow("power of a letter stays") << "x^2" << false << QStringList{} << QStringList{};
     // The value is written in exponent form only where nine significant
-    // digits need one: on either side of 10^9 and of 10^-4.
-    QTest::newRow("nine digits written out") << "10^8" << true << ParsedTexts({"100000000"})
+    // digits need one: on either side of 10^9 and of 10^-4. A letter keeps
+    // the sum from being evaluated as a whole.
+    QTest::newRow("nine digits written out") << "x+10^8" << true << ParsedTexts({"x+100000000"})
                                              << QStringList{"EvaluatePowerInPlace"};
-    QTest::newRow("ten digits in exponent form") << "2^30" << true << ParsedTexts({"1.07374182*10^9"})
+    QTest::newRow("ten digits in exponent form") << "x+2^30" << true << ParsedTexts({"x+1.07374182*10^9"})
                                                  << QStringList{"EvaluatePowerInPlace"};
-    QTest::newRow("ten thousandth written out") << "0.1^4" << true << ParsedTexts({"0.0001"})
+    QTest::newRow("ten thousandth written out") << "x+0.1^4" << true << ParsedTexts({"x+0.0001"})
                                                 << QStringList{"EvaluatePowerInPlace"};
     QTest::newRow("hundred thousandth in exponent form")
-        << "0.1^5" << true << ParsedTexts({"1*10^-5"}) << QStringList{"EvaluatePowerInPlace"};
+        << "+Plus(+Literal x, +Power(+Value 0.1, +Value 5))" << true
+        << QStringList{"+Plus(+Literal x, +Power(+Value 10, -Value 5))",
+                       "+Plus(+Literal x, +Dive(+Value 1, +Power(+Value 10, +Value 5)))",
+                       "+Dive(+Plus(+Multiply(+Parenthesis(+Power(+Value 10, +Value 5)), +Literal x), "
+                       "+Value 1), +Power(+Value 10, +Value 5))",
+                       "+Dive(+Plus(+Multiply(+Power(+Value 10, +Value 5), +Literal x), +Value 1), "
+                       "+Power(+Value 10, +Value 5))",
+                       "+Dive(+Plus(+Multiply(+Value 100000, +Literal x), +Value 1), +Value 100000)"}
+        << QStringList{"EvaluatePowerInPlace", "NegativeExponent", "AddFractionsOverLCD",
+                       "RemoveParentheses", "EvaluatePowerInPlace"};
     // clang-format on
 }
 
