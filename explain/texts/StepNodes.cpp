@@ -33,8 +33,8 @@ void IsEqualToNumber(Explanation &step, const QString &name, double value)
     // has no brackets to leave out); as for a parsed formula, there is none
     // without a target.
     if (step.target)
-        ExplanationGeneral::IsEqualToPicture(&step, name,
-                                             step.AddFormulaImage(ExplanationGeneral::Number(value)));
+        ExplanationGeneral::IsEqualToPicture(
+            &step, name, step.AddFormulaImage(ExplanationGeneral::Number(value)));
 }
 
 // Skeleton formulas name their places with letters; the builders find a
