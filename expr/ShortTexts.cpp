@@ -2,6 +2,7 @@
 #include "expr/ShortTexts.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -81,4 +82,26 @@ QString SharedSmallNumber(int n)
 {
     Q_ASSERT(n >= 0 && n <= 99);
     return n < 10 ? At('0' + n - ' ') : At(kSingles + n - 10);
+}
+
+QString WholeNumberText(std::uint64_t value)
+{
+    if (value < 100)
+        return SharedSmallNumber(int(value));
+    constexpr int kMostDigits = 20; // 2^64 - 1 has twenty
+    QChar digits[kMostDigits];
+    int first = kMostDigits;
+    do {
+        digits[--first] = QChar(char16_t(u'0' + value % 10));
+        value /= 10;
+    } while (value > 0);
+    return QString(digits + first, kMostDigits - first);
+}
+
+QString NumberText(double value)
+{
+    constexpr double kPlainBelow = 1e9;
+    if (!std::signbit(value) && value < kPlainBelow && value == std::floor(value))
+        return WholeNumberText(std::uint64_t(value));
+    return QString::number(value, 'g', 9);
 }

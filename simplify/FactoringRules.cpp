@@ -689,10 +689,7 @@ Node_Object *PrimePowerProduct(const std::vector<std::uint64_t> &primes, Tree_Ob
         size_t end = i;
         while (end < primes.size() && primes[end] == primes[i])
             ++end;
-        // The small primes, nearly all of them, are static texts: no
-        // allocation to write the digits and none to drop them.
-        Node_Object *factor = new Value_Object(
-            primes[i] < 100 ? SharedSmallNumber(int(primes[i])) : QString::number(primes[i]), line);
+        Node_Object *factor = new Value_Object(WholeNumberText(primes[i]), line);
         if (end - i > 1) {
             auto *power = new Pow_Object(line);
             AppendChild(power, factor);

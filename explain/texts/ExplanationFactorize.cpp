@@ -11,6 +11,7 @@
 #include "explain/texts/ExplanationGeneral.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/ShortTexts.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Root_Object.h"
 #include "expr/nodes/Value_Object.h"
@@ -106,13 +107,13 @@ void ExplanationFactorize::PrimeFactorization(Explanation &step,
     if (primes.empty())
         return;
     ExplanationGeneral::InOurExample(&step);
-    const QString valueImage = step.AddFormulaImage(ExplanationGeneral::Digits(value));
+    const QString valueImage = step.AddFormulaImage(WholeNumberText(value));
     for (size_t i = 0; i < primes.size();) {
         size_t end = i;
         while (end < primes.size() && primes[end] == primes[i])
             ++end;
         AppendTimesLine(step.html, static_cast<int>(end - i),
-                        step.AddFormulaImage(ExplanationGeneral::Digits(primes[i])), valueImage);
+                        step.AddFormulaImage(WholeNumberText(primes[i])), valueImage);
         i = end;
     }
 }

@@ -14,7 +14,6 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -407,30 +406,6 @@ void ExplanationGeneral::AppendArg(QString &out, const QString &text, const QStr
         from = escape.after;
     }
     out.append(begin + from, text.size() - from);
-}
-
-QString ExplanationGeneral::Digits(std::uint64_t value)
-{
-    constexpr int kMostDigits = 20; // 2^64 - 1 has twenty
-    QChar digits[kMostDigits];
-    int first = kMostDigits;
-    do {
-        digits[--first] = QChar(char16_t(u'0' + value % 10));
-        value /= 10;
-    } while (value > 0);
-    return QString(digits + first, kMostDigits - first);
-}
-
-// QString::number goes through the locale machinery and a shortest-digits
-// conversion: most of its cost for a count of decimal places.
-QString ExplanationGeneral::Number(double value)
-{
-    // Nine significant digits hold every whole number below 10^9 exactly, and
-    // 'g' writes those without an exponent, a point or a sign.
-    constexpr double kPlainBelow = 1e9;
-    if (!std::signbit(value) && value < kPlainBelow && value == std::floor(value))
-        return Digits(std::uint64_t(value));
-    return QString::number(value, 'g', 9);
 }
 
 // As AppendArg, for the lines that name several things at once.

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <cstdint>
 #include <initializer_list>
 
 class Explanation;
@@ -33,13 +32,6 @@ public:
     // k-th argument.
     static void AppendArgs(QString &out, const QString &text,
                            std::initializer_list<QStringView> args);
-    // The decimal digits of value, as QString::number writes them.
-    static QString Digits(std::uint64_t value);
-    // QString::number(value, 'g', 9), character for character the same: a
-    // whole number from 0 up to the nine-digit ones is written as its digits,
-    // any other value (a fraction, an exponent form, -0, infinity, NaN) by
-    // QString::number itself.
-    static QString Number(double value);
     // "<p>In our example,</p>".
     static void InOurExample(Explanation *step);
     // Indented lines "name is equal to <picture of value>". A bracketed value

@@ -10,6 +10,7 @@
 #include "explain/texts/ExplanationGeneral.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/ShortTexts.h"
 #include "expr/nodes/Literal_Object.h"
 
 namespace StepNodes {
@@ -33,8 +34,7 @@ void IsEqualToNumber(Explanation &step, const QString &name, double value)
     // has no brackets to leave out); as for a parsed formula, there is none
     // without a target.
     if (step.target)
-        ExplanationGeneral::IsEqualToPicture(
-            &step, name, step.AddFormulaImage(ExplanationGeneral::Number(value)));
+        ExplanationGeneral::IsEqualToPicture(&step, name, step.AddFormulaImage(NumberText(value)));
 }
 
 // Skeleton formulas name their places with letters; the builders find a

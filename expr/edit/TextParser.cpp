@@ -89,17 +89,6 @@ bool MayFollowRelation(QChar n)
            n == '=' || n == '.' || n == '\'';
 }
 
-// The first position from from on where first stands just before second;
-// -1 when nowhere.
-int IndexOfPair(const QString &text, char first, char second, int from = 0)
-{
-    for (int i = from; i + 1 < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char(first) && text.at(i + 1) == QLatin1Char(second))
-            return i;
-    }
-    return -1;
-}
-
 // Whether "()", "{}", "[]" or "||" stands anywhere in text.
 bool HasAdjacentPair(const QString &text)
 {
@@ -146,12 +135,9 @@ bool TextParser::Normalize()
     // The passes below only ever drop a bracket or bar standing just before
     // its partner; most texts have none, and one scan tells.
     if (HasAdjacentPair(text)) {
-        // Each pass only where it has a pair to drop. The order stays:
-        // "{()}" loses the "{}" that the first pass leaves.
-        for (const char *pair : {"()", "{}", "[]"}) {
-            if (IndexOfPair(text, pair[0], pair[1]) >= 0)
-                text.remove(QLatin1String(pair));
-        }
+        // The order stays: "{()}" loses the "{}" that the first pass leaves.
+        for (const char *pair : {"()", "{}", "[]"})
+            text.remove(QLatin1String(pair));
         RemoveEmptyBars();
     }
 
@@ -322,7 +308,8 @@ void TextParser::RemoveEmptyBars()
     // "||" is an empty absolute value only where its first bar opens (after
     // no operand) and nothing follows that could be inside it; |x||y| and
     // ||x|-1| keep theirs.
-    for (int at = IndexOfPair(text, '|', '|'); at >= 0; at = IndexOfPair(text, '|', '|', at)) {
+    for (int at = text.indexOf(QLatin1String("||")); at >= 0;
+         at = text.indexOf(QLatin1String("||"), at)) {
         const QChar before = at > 0 ? text[at - 1] : QChar();
         const bool opens =
             at == 0 || !(IsLetter(before) || IsDigit(before) || before == '.' || before == ')' ||

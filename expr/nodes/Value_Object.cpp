@@ -157,13 +157,8 @@ void Value_Object::UpdateText()
 {
     if (value == std::numeric_limits<double>::infinity())
         text = QString(kInfinitySign);
-    else if (value >= 0 && value < 1e9 && !std::signbit(value) && value == std::floor(value))
-        // Whole numbers are the common case: their nine-digit form is their
-        // digits, written without the general conversion.
-        text = value < 100 ? SharedSmallNumber(static_cast<int>(value))
-                           : QString::number(static_cast<qlonglong>(value));
     else
-        text = QString::number(value, 'g', 9);
+        text = NumberText(value);
 }
 
 void Value_Object::SetCaretFromClick(int x, int y)

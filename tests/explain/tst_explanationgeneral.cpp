@@ -11,9 +11,6 @@
 
 #include <QtTest>
 
-#include <cstdint>
-#include <limits>
-
 using EG = ExplanationGeneral;
 
 class TestExplanationGeneral : public QObject
@@ -37,9 +34,6 @@ private slots:
     void appendArgMatchesArg();
     void appendArgsMatchesArg_data();
     void appendArgsMatchesArg();
-    void numberMatchesNumber_data();
-    void numberMatchesNumber();
-    void digitsMatchNumber();
 };
 
 void TestExplanationGeneral::ordinals_data()
@@ -333,46 +327,6 @@ void TestExplanationGeneral::appendArgsMatchesArg()
         break;
     }
     QCOMPARE(out, QStringLiteral("<center>") + expected);
-}
-
-// The boundaries of the whole numbers written as digits, each side.
-void TestExplanationGeneral::numberMatchesNumber_data()
-{
-    // clang-format off
-    QTest::addColumn<double>("value");
-
-    QTest::newRow("zero") << 0.0;
-    QTest::newRow("negative zero") << -0.0;
-    QTest::newRow("one") << 1.0;
-    QTest::newRow("six digits") << 100000.0;
-    QTest::newRow("seven digits") << 1000000.0;
-    QTest::newRow("largest nine digits") << 999999999.0;
-    QTest::newRow("ten digits") << 1e9;
-    QTest::newRow("ten digits and one") << 1000000001.0;
-    QTest::newRow("just below ten digits") << 999999999.5;
-    QTest::newRow("half") << 0.5;
-    QTest::newRow("two and a half") << 2.5;
-    QTest::newRow("negative whole") << -3.0;
-    QTest::newRow("small") << 1e-7;
-    QTest::newRow("large") << 1e300;
-    QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
-    QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity();
-    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
-    // clang-format on
-}
-
-void TestExplanationGeneral::numberMatchesNumber()
-{
-    QFETCH(double, value);
-    QCOMPARE(EG::Number(value), QString::number(value, 'g', 9));
-}
-
-void TestExplanationGeneral::digitsMatchNumber()
-{
-    for (const std::uint64_t value :
-         {std::uint64_t(0), std::uint64_t(9), std::uint64_t(10), std::uint64_t(360),
-          std::numeric_limits<std::uint64_t>::max()})
-        QCOMPARE(EG::Digits(value), QString::number(value));
 }
 
 QTEST_MAIN(TestExplanationGeneral)

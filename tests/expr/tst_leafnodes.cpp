@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -105,6 +106,9 @@ private slots:
     void commaRestartsRowWidth();
     void sharedShortTexts_data();
     void sharedShortTexts();
+    void numberTextMatchesNumber_data();
+    void numberTextMatchesNumber();
+    void wholeNumberTextMatchesNumber();
     void sharedTextsSplitOffWhenEdited();
 
     void placeholderMathML();
@@ -388,6 +392,46 @@ void LeafNodesTest::sharedShortTexts()
         QCOMPARE(SharedSmallNumber(n), QString::number(n));
     for (ushort c = ' '; c <= '~'; ++c)
         QCOMPARE(SharedShortText(QString(QChar(c))), QString(QChar(c)));
+}
+
+// The boundaries of the whole numbers written as digits, each side.
+void LeafNodesTest::numberTextMatchesNumber_data()
+{
+    // clang-format off
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("zero") << 0.0;
+    QTest::newRow("negative zero") << -0.0;
+    QTest::newRow("one") << 1.0;
+    QTest::newRow("six digits") << 100000.0;
+    QTest::newRow("seven digits") << 1000000.0;
+    QTest::newRow("largest nine digits") << 999999999.0;
+    QTest::newRow("ten digits") << 1e9;
+    QTest::newRow("ten digits and one") << 1000000001.0;
+    QTest::newRow("just below ten digits") << 999999999.5;
+    QTest::newRow("half") << 0.5;
+    QTest::newRow("two and a half") << 2.5;
+    QTest::newRow("negative whole") << -3.0;
+    QTest::newRow("small") << 1e-7;
+    QTest::newRow("large") << 1e300;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
+    QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity();
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
+    // clang-format on
+}
+
+void LeafNodesTest::numberTextMatchesNumber()
+{
+    QFETCH(double, value);
+    QCOMPARE(NumberText(value), QString::number(value, 'g', 9));
+}
+
+void LeafNodesTest::wholeNumberTextMatchesNumber()
+{
+    for (const std::uint64_t value :
+         {std::uint64_t(0), std::uint64_t(9), std::uint64_t(10), std::uint64_t(99),
+          std::uint64_t(100), std::uint64_t(360), std::numeric_limits<std::uint64_t>::max()})
+        QCOMPARE(WholeNumberText(value), QString::number(value));
 }
 
 // Leaves share their short texts: typing into one copy changes that copy
