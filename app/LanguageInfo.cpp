@@ -2,6 +2,7 @@
 #include "app/LanguageInfo.h"
 
 #include "app/LogCategories.h"
+#include "app/Translators.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -39,11 +40,11 @@ bool LanguageInfo::InstallTranslations(const QString &folder, QObject *parent)
     loaded_.clear();
     const QString base = QStringLiteral("Quelvar.") + code_;
     auto *main = new QTranslator(parent);
-    if (!main->load(base, folder)) {
+    if (!Translators::Load(*main, base, folder)) {
         delete main;
         return false;
     }
-    QCoreApplication::installTranslator(main);
+    Translators::Install(main);
     loaded_ << base;
     qCDebug(lcStartup, "translation load: %s", qPrintable(base));
 
@@ -52,8 +53,8 @@ bool LanguageInfo::InstallTranslations(const QString &folder, QObject *parent)
         auto *regional = new QTranslator(parent);
         // An empty delimiter list tries only the exact name, so a missing
         // regional file never falls back to the main one a second time.
-        if (regional->load(exact, folder, QStringLiteral(""))) {
-            QCoreApplication::installTranslator(regional);
+        if (Translators::Load(*regional, exact, folder, QStringLiteral(""))) {
+            Translators::Install(regional);
             loaded_ << exact;
             qCDebug(lcStartup, "translation load: %s", qPrintable(exact));
         } else {

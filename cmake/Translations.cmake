@@ -34,7 +34,9 @@ add_dependencies(quelvar translations)
 # Refreshes the .ts sources from the code: lupdate collects every text, the
 # English file gets its own texts as translations (it ships complete), and
 # lconvert writes each file back in Qt's canonical layout. Locations are left
-# out so that moving code does not change the files.
+# out so that moving code does not change the files. The explanation texts
+# declare their context with a macro of their own that lupdate reads as Qt's
+# (app/Translators.h).
 set(_source_dirs)
 foreach(_dir IN LISTS QUELVAR_SOURCE_DIRS ITEMS forms)
   if(IS_DIRECTORY "${CMAKE_SOURCE_DIR}/${_dir}")
@@ -44,7 +46,9 @@ endforeach()
 set(_update_commands)
 foreach(_ts IN LISTS QUELVAR_TS_FILES)
   list(APPEND _update_commands
-    COMMAND Qt5::lupdate -silent -no-obsolete -locations none -extensions cpp,h,ui -I "${CMAKE_SOURCE_DIR}" ${_source_dirs} -ts "${_ts}")
+    COMMAND Qt5::lupdate -silent -no-obsolete -locations none -extensions cpp,h,ui
+            -tr-function-alias Q_DECLARE_TR_FUNCTIONS+=QUELVAR_DECLARE_TR_FUNCTIONS
+            -I "${CMAKE_SOURCE_DIR}" ${_source_dirs} -ts "${_ts}")
   get_filename_component(_file "${_ts}" NAME)
   if(_file STREQUAL "Quelvar.en.ts")
     list(APPEND _update_commands

@@ -2,7 +2,7 @@
 // equation.
 #pragma once
 
-#include <QCoreApplication>
+#include "app/Translators.h"
 
 class Explanation;
 
@@ -10,7 +10,7 @@ class Explanation;
 // of its example from the step's target.
 class ExplanationAbsoluteValue
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationAbsoluteValue)
+    QUELVAR_DECLARE_TR_FUNCTIONS(ExplanationAbsoluteValue)
 
 public:
     ExplanationAbsoluteValue() = delete;

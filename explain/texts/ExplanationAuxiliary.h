@@ -2,7 +2,7 @@
 // an expression removed.
 #pragma once
 
-#include <QCoreApplication>
+#include "app/Translators.h"
 
 class Explanation;
 class Node_Object;
@@ -10,7 +10,7 @@ class Node_Object;
 // A translation context with no instances.
 class ExplanationAuxiliary
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationAuxiliary)
+    QUELVAR_DECLARE_TR_FUNCTIONS(ExplanationAuxiliary)
 
 public:
     ExplanationAuxiliary() = delete;

@@ -2,7 +2,8 @@
 // substituted values.
 #pragma once
 
-#include <QCoreApplication>
+#include "app/Translators.h"
+
 #include <QString>
 
 class Explanation;
@@ -18,7 +19,7 @@ void ExplainStartCheck(Explanation &step);
 // A translation context with no instances.
 class ExplanationCheckSolution
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationCheckSolution)
+    QUELVAR_DECLARE_TR_FUNCTIONS(ExplanationCheckSolution)
 
 public:
     ExplanationCheckSolution() = delete;

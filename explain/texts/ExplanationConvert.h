@@ -2,7 +2,8 @@
 // and pi as decimals, and the conversions of notation.
 #pragma once
 
-#include <QCoreApplication>
+#include "app/Translators.h"
+
 #include <QString>
 
 class Explanation;
@@ -12,7 +13,7 @@ class Node_Object;
 // the step it is given.
 class ExplanationConvert
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationConvert)
+    QUELVAR_DECLARE_TR_FUNCTIONS(ExplanationConvert)
 
 public:
     ExplanationConvert() = delete;

@@ -1,7 +1,7 @@
 // Step texts of the equation solver: moving terms, dividing, switching sides, the non-linear steps.
 #pragma once
 
-#include <QCoreApplication>
+#include "app/Translators.h"
 
 class Explanation;
 class Node_Object;
@@ -9,7 +9,7 @@ class Node_Object;
 // A translation context with no instances.
 class ExplanationEquation
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationEquation)
+    QUELVAR_DECLARE_TR_FUNCTIONS(ExplanationEquation)
 
 public:
     ExplanationEquation() = delete;

@@ -1,7 +1,8 @@
 // Step texts of numbers evaluated: a quotient divided out, a power raised, a zero without its sign.
 #pragma once
 
-#include <QCoreApplication>
+#include "app/Translators.h"
+
 #include <QString>
 
 class Explanation;
@@ -10,7 +11,7 @@ class Explanation;
 // shown, with a leading minus for a negative number.
 class ExplanationEvaluate
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationEvaluate)
+    QUELVAR_DECLARE_TR_FUNCTIONS(ExplanationEvaluate)
 
 public:
     ExplanationEvaluate() = delete;

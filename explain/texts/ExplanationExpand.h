@@ -2,7 +2,7 @@
 // power, a base repeated as a factor, a difference of squares.
 #pragma once
 
-#include <QCoreApplication>
+#include "app/Translators.h"
 
 class Explanation;
 class Node_Object;
@@ -11,7 +11,7 @@ class Node_Object;
 // the step it is given and never changes the caller's tree.
 class ExplanationExpand
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationExpand)
+    QUELVAR_DECLARE_TR_FUNCTIONS(ExplanationExpand)
 
 public:
     ExplanationExpand() = delete;

@@ -2,7 +2,7 @@
 // grouping, quadratic trinomials, powers and completing the square.
 #pragma once
 
-#include <QCoreApplication>
+#include "app/Translators.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@ class Node_Object;
 // the step it is given.
 class ExplanationFactorize
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationFactorize)
+    QUELVAR_DECLARE_TR_FUNCTIONS(ExplanationFactorize)
 
 public:
     ExplanationFactorize() = delete;

@@ -2,7 +2,7 @@
 // reduction.
 #pragma once
 
-#include <QCoreApplication>
+#include "app/Translators.h"
 
 class Explanation;
 class Node_Object;
@@ -11,7 +11,7 @@ class Node_Object;
 // the step it is given.
 class ExplanationFraction
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationFraction)
+    QUELVAR_DECLARE_TR_FUNCTIONS(ExplanationFraction)
 
 public:
     ExplanationFraction() = delete;

@@ -1,7 +1,8 @@
 // Phrases shared by explanation texts: openings, value lists, ordinals, columns, the rule line.
 #pragma once
 
-#include <QCoreApplication>
+#include "app/Translators.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -14,7 +15,7 @@ class Node_Object;
 // the end of a step's HTML; the others return a piece of a sentence.
 class ExplanationGeneral
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationGeneral)
+    QUELVAR_DECLARE_TR_FUNCTIONS(ExplanationGeneral)
 
 public:
     ExplanationGeneral() = delete;

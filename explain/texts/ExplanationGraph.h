@@ -2,7 +2,7 @@
 // squares, conic coefficients.
 #pragma once
 
-#include <QCoreApplication>
+#include "app/Translators.h"
 
 class Explanation;
 class Node_Object;
@@ -13,7 +13,7 @@ class Node_Object;
 // target decides: an "=" relation is an equation.
 class ExplanationGraph
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationGraph)
+    QUELVAR_DECLARE_TR_FUNCTIONS(ExplanationGraph)
 
 public:
     ExplanationGraph() = delete;

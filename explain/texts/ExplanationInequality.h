@@ -2,7 +2,8 @@
 // inequalities, systems.
 #pragma once
 
-#include <QCoreApplication>
+#include "app/Translators.h"
+
 #include <QList>
 #include <QString>
 
@@ -16,7 +17,7 @@ class Node_Object;
 // children a and (x R b).
 class ExplanationInequality
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationInequality)
+    QUELVAR_DECLARE_TR_FUNCTIONS(ExplanationInequality)
 
 public:
     ExplanationInequality() = delete;

@@ -1,7 +1,7 @@
 // Step texts of the least common multiple and the greatest common factor of listed expressions.
 #pragma once
 
-#include <QCoreApplication>
+#include "app/Translators.h"
 
 class Explanation;
 
@@ -9,7 +9,7 @@ class Explanation;
 // result, a product of factors or a single factor.
 class ExplanationLCMGCF
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationLCMGCF)
+    QUELVAR_DECLARE_TR_FUNCTIONS(ExplanationLCMGCF)
 
 public:
     ExplanationLCMGCF() = delete;

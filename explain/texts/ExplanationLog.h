@@ -1,7 +1,7 @@
 // Step texts of the logarithm rules and of the steps between exponential and logarithmic equations.
 #pragma once
 
-#include <QCoreApplication>
+#include "app/Translators.h"
 
 class Explanation;
 class Node_Object;
@@ -12,7 +12,7 @@ class Node_Object;
 // built it.
 class ExplanationLog
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationLog)
+    QUELVAR_DECLARE_TR_FUNCTIONS(ExplanationLog)
 
 public:
     ExplanationLog() = delete;

@@ -3,7 +3,7 @@
 // fractions multiplied.
 #pragma once
 
-#include <QCoreApplication>
+#include "app/Translators.h"
 
 class Explanation;
 class Node_Object;
@@ -12,7 +12,7 @@ class Node_Object;
 // the step it is given, reading its example from the step's target.
 class ExplanationMultiply
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationMultiply)
+    QUELVAR_DECLARE_TR_FUNCTIONS(ExplanationMultiply)
 
 public:
     ExplanationMultiply() = delete;

@@ -2,7 +2,7 @@
 // numbers and zeros added, complex terms grouped, fractions added over their LCD.
 #pragma once
 
-#include <QCoreApplication>
+#include "app/Translators.h"
 
 class Explanation;
 class Node_Object;
@@ -12,7 +12,7 @@ class Node_Object;
 // links of a node's children.
 class ExplanationPlus
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationPlus)
+    QUELVAR_DECLARE_TR_FUNCTIONS(ExplanationPlus)
 
 public:
     ExplanationPlus() = delete;

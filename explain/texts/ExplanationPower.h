@@ -1,7 +1,7 @@
 // Step texts of the power rules: special cases and the evaluation of numeric powers.
 #pragma once
 
-#include <QCoreApplication>
+#include "app/Translators.h"
 
 class Explanation;
 class Node_Object;
@@ -10,7 +10,7 @@ class Node_Object;
 // caller's; the pictures are typeset copies.
 class ExplanationPower
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationPower)
+    QUELVAR_DECLARE_TR_FUNCTIONS(ExplanationPower)
 
 public:
     ExplanationPower() = delete;

@@ -2,7 +2,8 @@
 // raised to the index.
 #pragma once
 
-#include <QCoreApplication>
+#include "app/Translators.h"
+
 #include <QString>
 
 class Explanation;
@@ -11,7 +12,7 @@ class Node_Object;
 // A translation context with no instances.
 class ExplanationRoot
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationRoot)
+    QUELVAR_DECLARE_TR_FUNCTIONS(ExplanationRoot)
 
 public:
     ExplanationRoot() = delete;

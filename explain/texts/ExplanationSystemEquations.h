@@ -1,7 +1,8 @@
 // Step texts of reordering a system of linear equations before elimination.
 #pragma once
 
-#include <QCoreApplication>
+#include "app/Translators.h"
+
 #include <QString>
 
 class Explanation;
@@ -11,7 +12,7 @@ class Node_Object;
 // children are its equations.
 class ExplanationSystemEquations
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationSystemEquations)
+    QUELVAR_DECLARE_TR_FUNCTIONS(ExplanationSystemEquations)
 
 public:
     ExplanationSystemEquations() = delete;

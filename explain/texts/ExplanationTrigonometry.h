@@ -1,14 +1,14 @@
 // Step text of an evaluated trigonometric function.
 #pragma once
 
-#include <QCoreApplication>
+#include "app/Translators.h"
 
 class Explanation;
 
 // A translation context with no instances.
 class ExplanationTrigonometry
 {
-    Q_DECLARE_TR_FUNCTIONS(ExplanationTrigonometry)
+    QUELVAR_DECLARE_TR_FUNCTIONS(ExplanationTrigonometry)
 
 public:
     ExplanationTrigonometry() = delete;

@@ -1,5 +1,6 @@
 // Language table, missing-translation texts, translation loading and the date in words.
 #include "app/LanguageInfo.h"
+#include "app/Translators.h"
 #include "app/startup/Quelvar.h"
 #include "support/TestSupport.h"
 
@@ -186,8 +187,8 @@ void TestLanguage::englishShipsComplete()
     QVERIFY(text.contains("<message>") || text.contains("<message numerus"));
     QVERIFY(!text.contains("type=\"unfinished\""));
     QTranslator translator;
-    QVERIFY(
-        translator.load(TestSupport::ProgramDir() + QStringLiteral("/Languages/Quelvar.en.qm")));
+    QVERIFY(Translators::Load(translator, TestSupport::ProgramDir() +
+                                              QStringLiteral("/Languages/Quelvar.en.qm")));
     QVERIFY(!translator.isEmpty());
 }
 

@@ -1,6 +1,7 @@
 // The numbered messages: texts, composites, shared texts and the development prefix.
 #include "app/MessageCatalogue.h"
 #include "app/PackageValues.h"
+#include "app/Translators.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -164,7 +165,7 @@ private slots:
         // Without its comment this key must not match the commented piece.
         translator.entries.append(
             {"MessageBox", "You will lose the old problem.", "", "wrong key"});
-        QCoreApplication::installTranslator(&translator);
+        Translators::Install(&translator);
         QCOMPARE(MessageCatalogueText(1), QString("Se esperaba un dígito."));
         QCOMPARE(MessageCatalogueText(270),
                  QString("Se borrarán todos los pasos. Do you wish to continue?"));
@@ -176,7 +177,7 @@ private slots:
         QCOMPARE(ContinueQuestionText(), QString("¿Desea continuar?"));
         QCOMPARE(MessageCatalogueText(270),
                  QString("Se borrarán todos los pasos. ¿Desea continuar?"));
-        QCoreApplication::removeTranslator(&translator);
+        Translators::Remove(&translator);
         QCOMPARE(MessageCatalogueText(1), QString("Digit expected."));
     }
 };

@@ -1,5 +1,6 @@
 // Counted sentences in English read as English: one thing in the singular, two in the plural,
 // through the English translation the program installs.
+#include "app/Translators.h"
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationEquation.h"
 #include "expr/Node_Object.h"
@@ -95,8 +96,9 @@ private:
 
 void PluralFormsTest::initTestCase()
 {
-    QVERIFY(english.load(TestSupport::ProgramDir() + QStringLiteral("/Languages/Quelvar.en.qm")));
-    QCoreApplication::installTranslator(&english);
+    QVERIFY(Translators::Load(english, TestSupport::ProgramDir() +
+                                           QStringLiteral("/Languages/Quelvar.en.qm")));
+    Translators::Install(&english);
 }
 
 // A text with a count is a plural entry (written with a literal comment,

@@ -2,6 +2,7 @@
 // user's language, translated in the context the file was opened with and noted with the name of
 // the page it stands on.
 #include "app/PackageValues.h"
+#include "app/Translators.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
@@ -81,12 +82,12 @@ void FileCaptionsTest::initTestCase()
     TestSupport::IsolateUserSettings(folder_.filePath(QStringLiteral("home")));
     AnswerLines::EnableAllTypes();
     PackageValues()[QStringLiteral("exam")] = true;
-    QCoreApplication::installTranslator(&german_);
+    Translators::Install(&german_);
 }
 
 void FileCaptionsTest::cleanupTestCase()
 {
-    QCoreApplication::removeTranslator(&german_);
+    Translators::Remove(&german_);
 }
 
 void FileCaptionsTest::markedLiteralsAreTranslated_data()

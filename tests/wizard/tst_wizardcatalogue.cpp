@@ -1,6 +1,7 @@
 // The wizard topics' titles, the legacy wizard numbers, the catalogue's chapters and the lookup of
 // a factory by title or number.
 #include "app/PackageValues.h"
+#include "app/Translators.h"
 #include "support/RecordingWizard.h"
 #include "wizard/WizardCatalogue.h"
 #include "wizard/WizardData.h"
@@ -279,7 +280,7 @@ void TestWizardCatalogue::lookup()
 void TestWizardCatalogue::translatedTitleIsFound()
 {
     SpanishTitles spanish;
-    QCoreApplication::installTranslator(&spanish);
+    Translators::Install(&spanish);
     PackageValues()[QStringLiteral("wizard/line")] = true;
     const WizardChapters chapters = buildWizardChapters(MakeRecordingFactory);
     QCOMPARE(chapters.front().title, QStringLiteral("Recta"));
@@ -287,7 +288,7 @@ void TestWizardCatalogue::translatedTitleIsFound()
         findWizardFactory(QStringLiteral("Punto medio de un segmento"), chapters);
     WizardFactory *bySaved =
         findWizardFactory(QStringLiteral("Midpoint of a line joining two points"), chapters);
-    QCoreApplication::removeTranslator(&spanish);
+    Translators::Remove(&spanish);
     QVERIFY(byShown);
     QCOMPARE(byShown, bySaved);
     QCOMPARE(int(byShown->topic()), 1);

@@ -1,5 +1,6 @@
 // The paragraphs of the right-triangle wizard's explanation steps: which paragraph the names
 // choose, what fills it, the formula pictures, the function names and the value lines.
+#include "app/Translators.h"
 #include "explain/Explanation.h"
 #include "explain/glossary/DefinitionTexts.h"
 #include "expr/NodeTypes.h"
@@ -397,12 +398,12 @@ void TestRightTriangleTexts::internalFunctionName()
 void TestRightTriangleTexts::translatedInverseNameMapsToInternal()
 {
     FunctionTranslator translator;
-    QCoreApplication::installTranslator(&translator);
+    Translators::Install(&translator);
     QCOMPARE(QCoreApplication::translate("Functions", "arccos"), QStringLiteral("arccos*"));
     QCOMPARE(Texts::InternalFunctionName(QStringLiteral("arccos*")), QStringLiteral("cosInv"));
     QCOMPARE(Texts::InternalFunctionName(QStringLiteral("arccos")), QStringLiteral("cosInv"));
     QCOMPARE(Texts::InternalFunctionName(QStringLiteral("arcsin*")), QStringLiteral("arcsin*"));
-    QCoreApplication::removeTranslator(&translator);
+    Translators::Remove(&translator);
     QCOMPARE(TranslatedSinName(), QStringLiteral("sin"));
     QCOMPARE(TranslatedCosName(), QStringLiteral("cos"));
     QCOMPARE(TranslatedTanName(), QStringLiteral("tan"));

@@ -1,0 +1,16 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>CachedTexts</name>
+    <message>
+        <source>Two sides</source>
+        <translation>Dos lados</translation>
+    </message>
+    <message>
+        <source>Two sides</source>
+        <comment>NOTE: of a triangle.</comment>
+        <translation>Dos catetos</translation>
+    </message>
+</context>
+</TS>
