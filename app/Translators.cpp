@@ -87,7 +87,10 @@ QString Translators::Cached(const char *context, const char *source, const char 
     if (found != table.texts.end())
         return found->second;
     QString text = QCoreApplication::translate(context, source, disambiguation);
-    table.texts.emplace(key, text);
+    // A translator asked by Qt may have used this table and emptied it for
+    // a later count: the text is kept only under the count read before.
+    if (table.changes == now)
+        table.texts.emplace(key, text);
     return text;
 }
 
