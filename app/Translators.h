@@ -34,9 +34,11 @@ public:
 
     // QCoreApplication::translate, the same text. The call is cached when
     // source and disambiguation are literals (arrays: their addresses name
-    // their texts for as long as the program runs) and the text has no
-    // count; a pointer may point at other text next time and is passed on
-    // to Qt every time.
+    // their texts for as long as the program runs; so an array given here
+    // must be a literal or a static constant, never a buffer) and the text
+    // has no count (a translation's %Ln follows the default locale, which
+    // is not counted here). A pointer may point at other text next time and
+    // is passed on to Qt every time.
     template <typename Source, typename Note>
     static QString Translate(const char *context, const Source &source, const Note &disambiguation,
                              int n)
