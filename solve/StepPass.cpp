@@ -8,6 +8,7 @@
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/edit/TreeShape.h"
+#include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/IntervalNotation.h"
 #include "simplify/LogTrigRules.h"
@@ -28,16 +29,50 @@
 
 namespace {
 
-// Sets markerSeen when the tree holds the element-of symbol: the line is
-// already a solution statement.
-void MarkMarkerLiteral(StepContext &context, const Node_Object *node)
+// What a pass asks of the tree it starts from, node by node, gathered in one
+// walk: whether the tree holds the element-of symbol (the line is already a
+// solution statement), a logarithm, a number written with a point. The tidy
+// at the start of the pass only takes containers away, adds brackets and
+// moves signs: it makes no logarithm and keeps every number with its text,
+// so a tree without these has none of them after the tidy either.
+struct StartingMarks
 {
-    for (const Node_Object *child = node->firstChild; child && !context.markerSeen;
-         child = child->next)
-        MarkMarkerLiteral(context, child);
+    bool marker = false;
+    bool log = false;
+    bool point = false;
+};
+
+// QString::contains, without the call: every number of every pass is asked.
+bool HasPoint(const QString &text)
+{
+    const QChar *data = text.constData();
+    for (int i = 0, size = text.size(); i < size; ++i) {
+        if (data[i] == QLatin1Char('.'))
+            return true;
+    }
+    return false;
+}
+
+void MarkStart(StartingMarks &marks, const Node_Object *node)
+{
+    for (const Node_Object *child = node->firstChild; child; child = child->next)
+        MarkStart(marks, child);
     // Every pass asks this of every node: the type is read before the text.
-    if (node->type == NodeType::Literal && IsElementOf(node))
-        context.markerSeen = true;
+    switch (node->type) {
+    case NodeType::Literal:
+        if (!marks.marker && IsElementOf(node))
+            marks.marker = true;
+        break;
+    case NodeType::Value:
+        if (!marks.point && HasPoint(static_cast<const Value_Object *>(node)->text))
+            marks.point = true;
+        break;
+    case NodeType::Log:
+        marks.log = true;
+        break;
+    default:
+        break;
+    }
 }
 
 // One walk of the simplifier over root. A walk that reports a change while
@@ -85,7 +120,10 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
     context.markerSeen = problem->checkDone;
     changed = false;
     NodeSimplifier simplifier(&context);
-    MarkMarkerLiteral(context, root);
+    StartingMarks marks;
+    MarkStart(marks, root);
+    if (marks.marker)
+        context.markerSeen = true;
 
     // A tree still equal to the problem as typed keeps its brackets.
     const Tree_Object *first = problem->FirstLine();
@@ -99,9 +137,10 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
 
     // Expand mode: a problem that is a logarithm (or a power of one) is
     // first expanded, step by step, until an expand pass finds nothing.
+    // A tree that had no logarithm before the tidy has none now.
     if (!problem->expansionDone &&
         (problem->expansionStarted ||
-         ((IsLog(root) || IsPowerOfLog(root)) && context.IsOriginalProblem(root)))) {
+         (marks.log && (IsLog(root) || IsPowerOfLog(root)) && context.IsOriginalProblem(root)))) {
         asRecorded = false;
         root = TidyNode(root, false);
         problem->expansionStarted = true;
@@ -138,8 +177,12 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
             root = simplifier.SimplifyNode(root, true);
         } else {
             // Only a decimal in Integer arithmetic is rewritten here, and
-            // with a change; nothing else is touched.
-            root = DecimalsToFractions(&context, root, changed);
+            // with a change; nothing else is touched. A tree that stands as
+            // the check recorded it after the tidy has the numbers the start
+            // saw, with their texts: without a point among them there is
+            // no decimal to rewrite.
+            if (!asRecorded || marks.point)
+                root = DecimalsToFractions(&context, root, changed);
         }
 
         if (!changed && context.graph) {
