@@ -26,6 +26,7 @@
 #include "solve/StatementVerdict.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -112,6 +113,9 @@ Node_Object *SimplifyUntilShown(StepContext &context, NodeSimplifier &simplifier
 
 Node_Object *RunStepPass(StepContext &context, Node_Object *root)
 {
+    // Taken before anything else, so that no later pass with this context
+    // (a rule's private pass on a part of root, say) reads it.
+    const TreeShape *handed = std::exchange(context.handedRecord, nullptr);
     if (!root)
         return nullptr;
     Data *problem = context.problem;
@@ -127,11 +131,16 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
 
     // A tree still equal to the problem as typed keeps its brackets.
     const Tree_Object *first = problem->FirstLine();
-    root = TidyNode(root, first && EqualTrees(root, first->root));
+    bool tidied = false;
+    root = TidyNode(root, first && EqualTrees(root, first->root), tidied);
     if (!root)
         return nullptr;
     StepChecks::SilentChangeCheck check(context, root);
-    // Whether root still stands as the check recorded it: each step below
+    // The walks above only read the tree: after a tidy that changed nothing,
+    // the record the pass was handed is a record of root as it stands, as
+    // the check's is (null: none).
+    const TreeShape *recorded = handed && !tidied ? handed : check.Record();
+    // Whether root still stands as recorded: each step below
     // that may rewrite or tidy the tree, even without a change, clears it.
     bool asRecorded = true;
 
@@ -210,7 +219,7 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
                 // alone: any other tree it leaves as it found it.
                 const bool unchanged = asRecorded && !IsRelation(root);
                 root = SimplifyUntilShown(context, simplifier, root,
-                                          unchanged ? check.Record() : nullptr);
+                                          unchanged ? recorded : nullptr);
                 if (problem->expansionDone && !changed && problem->LastIndex() != 0)
                     ExpansionPass(simplifier, root, changed);
             }
