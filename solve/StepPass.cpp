@@ -54,10 +54,9 @@ bool HasPoint(const QString &text)
     return false;
 }
 
-void MarkStart(StartingMarks &marks, const Node_Object *node)
+// The marks of node itself.
+inline void MarkNode(StartingMarks &marks, const Node_Object *node)
 {
-    for (const Node_Object *child = node->firstChild; child; child = child->next)
-        MarkStart(marks, child);
     // Every pass asks this of every node: the type is read before the text.
     switch (node->type) {
     case NodeType::Literal:
@@ -74,6 +73,19 @@ void MarkStart(StartingMarks &marks, const Node_Object *node)
     default:
         break;
     }
+}
+
+void MarkStart(StartingMarks &marks, const Node_Object *node)
+{
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        // Half the nodes are numbers and letters without parts: they are
+        // marked here, without a call each.
+        if (child->firstChild)
+            MarkStart(marks, child);
+        else
+            MarkNode(marks, child);
+    }
+    MarkNode(marks, node);
 }
 
 // One walk of the simplifier over root. A walk that reports a change while
