@@ -103,8 +103,8 @@ void StepContext::RunUntilStable(Node_Object *&node, bool &changed, StepPurpose 
     };
     // A closure of one reference stays inside the loop's function object;
     // the run's own would be allocated anew on every call.
-    changed = guard.Repeat([&run]() { return run(); },
-                           [&node]() -> const Node_Object * { return node; });
+    changed =
+        guard.Repeat([&run]() { return run(); }, [&node]() -> const Node_Object * { return node; });
     // The last pass may have stopped the loop by reaching check mode after
     // a change: that change counts too.
     changed = changed || pass.changed;

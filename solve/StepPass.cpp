@@ -152,8 +152,8 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
     // the record the pass was handed is a record of root as it stands, as
     // the check's is (null: none).
     const TreeShape *recorded = handed && !tidied ? handed : check.Record();
-    // Whether root still stands as recorded: each step below
-    // that may rewrite or tidy the tree, even without a change, clears it.
+    // Whether root still stands as recorded: each step below that may
+    // rewrite or tidy the tree, even without a change, clears it.
     bool asRecorded = true;
 
     // Expand mode: a problem that is a logarithm (or a power of one) is
@@ -199,9 +199,9 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
         } else {
             // Only a decimal in Integer arithmetic is rewritten here, and
             // with a change; nothing else is touched. A tree that stands as
-            // the check recorded it after the tidy has the numbers the start
-            // saw, with their texts: without a point among them there is
-            // no decimal to rewrite.
+            // it did after the tidy has the numbers the start saw, with
+            // their texts: without a point among them there is no decimal
+            // to rewrite.
             if (!asRecorded || marks.point)
                 root = DecimalsToFractions(&context, root, changed);
         }
@@ -230,8 +230,8 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
                 // The verdict above simplifies the sides of a relation
                 // alone: any other tree it leaves as it found it.
                 const bool unchanged = asRecorded && !IsRelation(root);
-                root = SimplifyUntilShown(context, simplifier, root,
-                                          unchanged ? recorded : nullptr);
+                root =
+                    SimplifyUntilShown(context, simplifier, root, unchanged ? recorded : nullptr);
                 if (problem->expansionDone && !changed && problem->LastIndex() != 0)
                     ExpansionPass(simplifier, root, changed);
             }
