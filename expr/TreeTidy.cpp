@@ -155,6 +155,14 @@ Node_Object *Tree_Object::Dissolve(Node_Object *node, bool childKeepsSign)
 
 Node_Object *Tree_Object::TidyParentheses(Node_Object *node, bool keepTop)
 {
+    bool changed = false;
+    return TidyParentheses(node, keepTop, changed);
+}
+
+// Each step below that takes a container away, adds one or moves a sign
+// sets changed; every other step only reads the tree.
+Node_Object *Tree_Object::TidyParentheses(Node_Object *node, bool keepTop, bool &changed)
+{
     // The walk goes on with the node that took the place, so each turn of
     // the loop removes a container or ends.
     for (;;) {
@@ -183,9 +191,10 @@ Node_Object *Tree_Object::TidyParentheses(Node_Object *node, bool keepTop)
                 // A leaf is tidy as it stands.
                 Node_Object *result = child->Category() == NodeCategory::Leaf
                                           ? child
-                                          : TidyParentheses(child, keepTop);
+                                          : TidyParentheses(child, keepTop, changed);
                 // −a·b → −(a·b): the minus of a factor goes to the product.
                 if (result && takesSigns && result->sign == '-') {
+                    changed = true;
                     result->sign = '+';
                     node->sign = Flipped(node->sign);
                 }
@@ -201,13 +210,14 @@ Node_Object *Tree_Object::TidyParentheses(Node_Object *node, bool keepTop)
         case NodeType::MatrixDet:
         case NodeType::MatrixRow:
             // These containers stay, whatever they hold.
-            TidyParentheses(first, keepTop);
+            TidyParentheses(first, keepTop, changed);
             return node;
         default:
             break;
         }
 
         if (!first) {
+            changed = true;
             DropReferencesTo(node, nullptr);
             Node_Object::Unlink(node, true);
             return nullptr;
@@ -215,6 +225,7 @@ Node_Object *Tree_Object::TidyParentheses(Node_Object *node, bool keepTop)
 
         // A sum of one negative term is that term.
         if (node->type == NodeType::Plus && first->sign == '-') {
+            changed = true;
             node = Dissolve(node, false);
             node->sign = '-';
             continue;
@@ -223,25 +234,28 @@ Node_Object *Tree_Object::TidyParentheses(Node_Object *node, bool keepTop)
         if (node->type == NodeType::Parenthesis && !(first->Category() == NodeCategory::Leaf)) {
             // ((a)) → (a)
             if (first->type == NodeType::Parenthesis && first->sign != '-') {
+                changed = true;
                 Dissolve(first, true);
                 return node;
             }
             if (!parent) {
                 if (node->sign == '+' && !keepTop) {
+                    changed = true;
                     node = Dissolve(node, true);
                     keepTop = false;
                     continue;
                 }
-                TidyParentheses(first, keepTop);
+                TidyParentheses(first, keepTop, changed);
                 return node;
             }
             // −(−(a+b)) in a sum → (a+b)
             if (first->type == NodeType::Parenthesis && first->sign == '-' &&
                 parent->type == NodeType::Plus) {
+                changed = true;
                 const char outerSign = node->sign;
                 Node_Object *inner = Dissolve(node, false);
                 inner->sign = Flipped(outerSign);
-                node = TidyParentheses(inner, keepTop);
+                node = TidyParentheses(inner, keepTop, changed);
                 if (IsType(node, NodeType::Parenthesis))
                     node->done = false;
                 if (!IsType(node, NodeType::Parenthesis) || node->childCount != 1)
@@ -254,11 +268,12 @@ Node_Object *Tree_Object::TidyParentheses(Node_Object *node, bool keepTop)
                 parent->Category() == NodeCategory::Relation ||
                 (parent->type == NodeType::Power && node == parent->lastChild);
             if (freeStanding && node->sign != '-' && !keepTop) {
+                changed = true;
                 node = Dissolve(node, true);
                 keepTop = false;
                 continue;
             }
-            TidyParentheses(first, keepTop);
+            TidyParentheses(first, keepTop, changed);
             return node;
         }
         if (node->type == NodeType::Parenthesis && node->sign == '-' && first->sign == '-') {
@@ -269,24 +284,25 @@ Node_Object *Tree_Object::TidyParentheses(Node_Object *node, bool keepTop)
         // Every other container with one child, brackets around a leaf included.
         if ((IsType(parent, NodeType::Log) && node == parent->firstChild) ||
             IsType(parent, NodeType::Trig)) {
-            TidyParentheses(first, keepTop);
+            TidyParentheses(first, keepTop, changed);
             return node;
         }
         if (first->sign == '-' && parent &&
             (parent->Category() == NodeCategory::Operator ||
              parent->Category() == NodeCategory::Stacked) &&
             !(node->type == NodeType::Plus && node->childCount == 1)) {
-            TidyParentheses(first, keepTop);
+            TidyParentheses(first, keepTop, changed);
             return node;
         }
         const bool standsAlone =
             node == root || !parent || parent->Category() == NodeCategory::Relation ||
             (node->type == NodeType::Parenthesis && parent->Category() == NodeCategory::Stacked);
         if (standsAlone && keepTop) {
-            TidyParentheses(first, keepTop);
+            TidyParentheses(first, keepTop, changed);
             return node;
         }
         // The container goes. Its sign and the child's multiply: −(−x) is x.
+        changed = true;
         const bool bothDone = node->done && first->done;
         Node_Object *child = DissolveSigned(node);
         child->done = bothDone;

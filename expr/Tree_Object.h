@@ -241,6 +241,9 @@ public:
     // Removes redundant brackets and containers and moves minus signs
     // outward; returns what now stands in node's place (null when removed).
     Node_Object *TidyParentheses(Node_Object *node, bool keepTop);
+    // The same; sets changed when the tidy took a container away, added one
+    // or moved a sign, and leaves it as it is otherwise.
+    Node_Object *TidyParentheses(Node_Object *node, bool keepTop, bool &changed);
     // Puts a division sign that stands directly in a product into brackets.
     void BracketDivisionsInProducts(Node_Object *&node);
     // Editor commands 31, 32, 33: one, two or three lines.

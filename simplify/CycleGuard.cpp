@@ -111,6 +111,7 @@ CycleGuard::Verdict CycleGuard::Judge(const std::vector<const Node_Object *> &tr
 bool CycleGuard::Stop(const Node_Object *tree)
 {
     verdict = Verdict::Go;
+    fedNull = !tree;
     if (!tree)
         return false;
     const int size = TreeCount();
@@ -132,6 +133,14 @@ bool CycleGuard::Stop(const Node_Object *tree)
         [this](int i, int j) { return Kept(i) == Kept(j); },
         [this](int i) { return Kept(i).NodeCount(); }, kRoundsOfPasses, from);
     return verdict != Verdict::Go;
+}
+
+// A tree equal to the last one fed is not kept: the last record stands for
+// it as well.
+const TreeShape *CycleGuard::LastFed() const
+{
+    const int size = TreeCount();
+    return fedNull || size == 0 ? nullptr : &Kept(size - 1);
 }
 
 bool CycleGuard::Repeat(const std::function<bool()> &pass,

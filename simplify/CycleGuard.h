@@ -65,6 +65,11 @@ public:
     static bool RepeatPassesFrom(const Data &problem, const TreeShape &record,
                                  const std::function<bool()> &pass,
                                  const std::function<const Node_Object *()> &witness);
+    // The record of the tree the last Stop was fed, which is the tree as it
+    // then stood, or of the first tree when there was no Stop since
+    // StartFrom; null when Stop was fed null or nothing at all. It stays in
+    // place until the next Stop.
+    const TreeShape *LastFed() const;
     // Why the last Stop answered as it did.
     Verdict LastVerdict() const { return verdict; }
 
@@ -103,5 +108,7 @@ private:
     // The caller's record of the first tree, which stands before the kept
     // ones.
     const TreeShape *first = nullptr;
+    // The last Stop was fed null.
+    bool fedNull = false;
     Verdict verdict = Verdict::Go;
 };

@@ -88,7 +88,14 @@ void StepContext::RunUntilStable(Node_Object *&node, bool &changed, StepPurpose 
     if (node && !node->explain)
         pass.explain = false;
     pass.purpose = purpose;
+    // The loop of RepeatPasses, with its guard at hand: the guard has just
+    // recorded node when each pass starts (before the first, and after each
+    // pass that goes on), and the pass reads that record in place of one of
+    // its own.
+    CycleGuard guard(problem->checks);
+    guard.Stop(node);
     const auto run = [&]() {
+        pass.handedRecord = guard.LastFed();
         node = RunPrivatePass(pass, node);
         // A pass that reaches a solution stops the repeats: the next
         // pass must be the check.
@@ -96,8 +103,8 @@ void StepContext::RunUntilStable(Node_Object *&node, bool &changed, StepPurpose 
     };
     // A closure of one reference stays inside the loop's function object;
     // the run's own would be allocated anew on every call.
-    changed = RepeatPasses(
-        *problem, [&run]() { return run(); }, [&node]() -> const Node_Object * { return node; });
+    changed =
+        guard.Repeat([&run]() { return run(); }, [&node]() -> const Node_Object * { return node; });
     // The last pass may have stopped the loop by reaching check mode after
     // a change: that change counts too.
     changed = changed || pass.changed;

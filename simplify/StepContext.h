@@ -9,6 +9,7 @@
 
 class Node_Object;
 class Data;
+class TreeShape;
 
 // What a pass makes certain rules hold back; its caller chooses it for the
 // pass it runs.
@@ -113,6 +114,11 @@ public:
     // root in the denominator is what makes its radicand strictly positive.
     bool rationalize = true;
     StepPurpose purpose = StepPurpose::Simplify;
+    // A record of the tree the next pass is handed, as it stands then, made
+    // by the loop that runs the pass (null: none). The pass takes it as it
+    // starts, so no pass run later with this context reads it: a loop sets
+    // it anew before each pass, and the record must outlive the pass.
+    const TreeShape *handedRecord = nullptr;
     // Quiet groupings under way in this pass and in the passes it runs
     // inside: the grouping rules' order searches on copies, and groups
     // factored with explanations suspended. Their quotients are simplified

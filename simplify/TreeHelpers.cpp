@@ -110,6 +110,13 @@ Node_Object *TidyNode(Node_Object *node, bool keepBrackets)
     return node->owner->TidyParentheses(node, keepBrackets);
 }
 
+Node_Object *TidyNode(Node_Object *node, bool keepBrackets, bool &changed)
+{
+    if (!node || !node->owner)
+        return node;
+    return node->owner->TidyParentheses(node, keepBrackets, changed);
+}
+
 void NormalizeTree(StepContext *, Node_Object *&root)
 {
     if (root)

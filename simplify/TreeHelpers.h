@@ -16,6 +16,9 @@ class Tree_Object;
 // operands removed, signs merged, needed brackets restored; keepBrackets
 // keeps the brackets as typed); returns what stands in the node's place.
 Node_Object *TidyNode(Node_Object *node, bool keepBrackets);
+// The same; sets changed when the tidy changed the tree, and leaves it as
+// it is otherwise.
+Node_Object *TidyNode(Node_Object *node, bool keepBrackets, bool &changed);
 // Puts in, children first, the brackets that the layout needs: function
 // arguments, sums in sums and products, negative factors, bases of powers.
 void NormalizeTree(StepContext *context, Node_Object *&root);

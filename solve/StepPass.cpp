@@ -8,6 +8,7 @@
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/edit/TreeShape.h"
+#include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/IntervalNotation.h"
 #include "simplify/LogTrigRules.h"
@@ -25,19 +26,66 @@
 #include "solve/StatementVerdict.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
-// Sets markerSeen when the tree holds the element-of symbol: the line is
-// already a solution statement.
-void MarkMarkerLiteral(StepContext &context, const Node_Object *node)
+// What a pass asks of the tree it starts from, node by node, gathered in one
+// walk: whether the tree holds the element-of symbol (the line is already a
+// solution statement), a logarithm, a number written with a point. The tidy
+// at the start of the pass only takes containers away, adds brackets and
+// moves signs: it makes no logarithm and keeps every number with its text,
+// so a tree without these has none of them after the tidy either.
+struct StartingMarks
 {
-    for (const Node_Object *child = node->firstChild; child && !context.markerSeen;
-         child = child->next)
-        MarkMarkerLiteral(context, child);
+    bool marker = false;
+    bool log = false;
+    bool point = false;
+};
+
+// QString::contains, without the call: every number of every pass is asked.
+bool HasPoint(const QString &text)
+{
+    const QChar *data = text.constData();
+    for (int i = 0, size = text.size(); i < size; ++i) {
+        if (data[i] == QLatin1Char('.'))
+            return true;
+    }
+    return false;
+}
+
+// The marks of node itself.
+inline void MarkNode(StartingMarks &marks, const Node_Object *node)
+{
     // Every pass asks this of every node: the type is read before the text.
-    if (node->type == NodeType::Literal && IsElementOf(node))
-        context.markerSeen = true;
+    switch (node->type) {
+    case NodeType::Literal:
+        if (!marks.marker && IsElementOf(node))
+            marks.marker = true;
+        break;
+    case NodeType::Value:
+        if (!marks.point && HasPoint(static_cast<const Value_Object *>(node)->text))
+            marks.point = true;
+        break;
+    case NodeType::Log:
+        marks.log = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void MarkStart(StartingMarks &marks, const Node_Object *node)
+{
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        // Half the nodes are numbers and letters without parts: they are
+        // marked here, without a call each.
+        if (child->firstChild)
+            MarkStart(marks, child);
+        else
+            MarkNode(marks, child);
+    }
+    MarkNode(marks, node);
 }
 
 // One walk of the simplifier over root. A walk that reports a change while
@@ -77,6 +125,9 @@ Node_Object *SimplifyUntilShown(StepContext &context, NodeSimplifier &simplifier
 
 Node_Object *RunStepPass(StepContext &context, Node_Object *root)
 {
+    // Taken before anything else, so that no later pass with this context
+    // (a rule's private pass on a part of root, say) reads it.
+    const TreeShape *handed = std::exchange(context.handedRecord, nullptr);
     if (!root)
         return nullptr;
     Data *problem = context.problem;
@@ -85,23 +136,32 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
     context.markerSeen = problem->checkDone;
     changed = false;
     NodeSimplifier simplifier(&context);
-    MarkMarkerLiteral(context, root);
+    StartingMarks marks;
+    MarkStart(marks, root);
+    if (marks.marker)
+        context.markerSeen = true;
 
     // A tree still equal to the problem as typed keeps its brackets.
     const Tree_Object *first = problem->FirstLine();
-    root = TidyNode(root, first && EqualTrees(root, first->root));
+    bool tidied = false;
+    root = TidyNode(root, first && EqualTrees(root, first->root), tidied);
     if (!root)
         return nullptr;
     StepChecks::SilentChangeCheck check(context, root);
-    // Whether root still stands as the check recorded it: each step below
-    // that may rewrite or tidy the tree, even without a change, clears it.
+    // The walks above only read the tree: after a tidy that changed nothing,
+    // the record the pass was handed is a record of root as it stands, as
+    // the check's is (null: none).
+    const TreeShape *recorded = handed && !tidied ? handed : check.Record();
+    // Whether root still stands as recorded: each step below that may
+    // rewrite or tidy the tree, even without a change, clears it.
     bool asRecorded = true;
 
     // Expand mode: a problem that is a logarithm (or a power of one) is
     // first expanded, step by step, until an expand pass finds nothing.
+    // A tree that had no logarithm before the tidy has none now.
     if (!problem->expansionDone &&
         (problem->expansionStarted ||
-         ((IsLog(root) || IsPowerOfLog(root)) && context.IsOriginalProblem(root)))) {
+         (marks.log && (IsLog(root) || IsPowerOfLog(root)) && context.IsOriginalProblem(root)))) {
         asRecorded = false;
         root = TidyNode(root, false);
         problem->expansionStarted = true;
@@ -138,8 +198,12 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
             root = simplifier.SimplifyNode(root, true);
         } else {
             // Only a decimal in Integer arithmetic is rewritten here, and
-            // with a change; nothing else is touched.
-            root = DecimalsToFractions(&context, root, changed);
+            // with a change; nothing else is touched. A tree that stands as
+            // it did after the tidy has the numbers the start saw, with
+            // their texts: without a point among them there is no decimal
+            // to rewrite.
+            if (!asRecorded || marks.point)
+                root = DecimalsToFractions(&context, root, changed);
         }
 
         if (!changed && context.graph) {
@@ -166,8 +230,8 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
                 // The verdict above simplifies the sides of a relation
                 // alone: any other tree it leaves as it found it.
                 const bool unchanged = asRecorded && !IsRelation(root);
-                root = SimplifyUntilShown(context, simplifier, root,
-                                          unchanged ? check.Record() : nullptr);
+                root =
+                    SimplifyUntilShown(context, simplifier, root, unchanged ? recorded : nullptr);
                 if (problem->expansionDone && !changed && problem->LastIndex() != 0)
                     ExpansionPass(simplifier, root, changed);
             }

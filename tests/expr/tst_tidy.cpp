@@ -128,6 +128,12 @@ void TidyTest::tidyParentheses_data()
     QTest::newRow("-(x) at the root is -x") << "-Multiply(+Literal x)" << false << "-Literal x";
     QTest::newRow("-(-x) on a side is x")
         << "+Equal(-Undefined(-Literal x), +Value 3)" << false << "+Equal(+Literal x, +Value 3)";
+    QTest::newRow("a bracketed sum as a factor stays")
+        << "+Multiply(+Value 2, +Parenthesis(" + sum + "))" << false
+        << "+Multiply(+Value 2, +Parenthesis(" + sum + "))";
+    QTest::newRow("a negative fraction of a tidy line stays")
+        << "+Equal(-Dive(+Value 1, " + sum + "), +Root(+Value 3, +Value 2))" << false
+        << "+Equal(-Dive(+Value 1, " + sum + "), +Root(+Value 3, +Value 2))";
     // clang-format on
 }
 
@@ -142,6 +148,16 @@ void TidyTest::tidyParentheses()
     QCOMPARE(TreeText::Write(line->root), result);
     QCOMPARE(TreeText::LinkErrors(line->root), QString());
     QVERIFY(line->CursorWithin(line->root));
+
+    // The tidy reports a change exactly when the tree no longer equals the
+    // one it was handed: a step pass that hears of none reads a record of
+    // the tree made before the tidy.
+    auto again = TreeText::Line(tree);
+    const auto before = TreeText::Line(tree);
+    bool changed = false;
+    Node_Object *tidied = again->TidyParentheses(again->root, keepTop, changed);
+    QCOMPARE(tidied, again->root);
+    QCOMPARE(changed, !EqualTrees(again->root, before->root));
 }
 
 void TidyTest::emptyContainerAtTheRootLeavesNoRoot()

@@ -98,6 +98,9 @@ class CycleGuardTest : public QObject
 private slots:
     void judgesTheTrees_data();
     void judgesTheTrees();
+    void lastFedStandsForTheTreeFed_data();
+    void lastFedStandsForTheTreeFed();
+    void lastFedAfterNullAndFromARecord();
     void repeatPassesStopsACyclingRulePair();
     void repeatPassesStopsRunawayGrowth();
     void repeatPassesReportsTheTreeItEndsWith();
@@ -159,6 +162,41 @@ void CycleGuardTest::judgesTheTrees()
     int found = -2;
     QCOMPARE(CycleGuard::Judge(owned.All(), rounds, found), verdict);
     QCOMPARE(found, from);
+}
+
+void CycleGuardTest::lastFedStandsForTheTreeFed_data()
+{
+    judgesTheTrees_data();
+}
+
+// A loop hands the guard's record of the tree to the pass that starts from
+// that tree: it must be a record of the tree just fed, kept or not.
+void CycleGuardTest::lastFedStandsForTheTreeFed()
+{
+    QFETCH(QStringList, trees);
+    Trees owned(trees);
+    CycleGuard guard;
+    QCOMPARE(guard.LastFed(), nullptr);
+    for (const Node_Object *tree : owned.All()) {
+        guard.Stop(tree);
+        QVERIFY(guard.LastFed());
+        QVERIFY(guard.LastFed()->Equals(tree));
+    }
+}
+
+void CycleGuardTest::lastFedAfterNullAndFromARecord()
+{
+    Trees owned({QStringLiteral("x+1"), QStringLiteral("x+2")});
+    const TreeShape record(owned.All()[0]);
+    CycleGuard guard;
+    guard.StartFrom(&record);
+    QCOMPARE(guard.LastFed(), &record);
+    guard.Stop(owned.All()[1]);
+    QVERIFY(guard.LastFed()->Equals(owned.All()[1]));
+    guard.Stop(nullptr);
+    QCOMPARE(guard.LastFed(), nullptr);
+    guard.Stop(owned.All()[0]);
+    QVERIFY(guard.LastFed()->Equals(owned.All()[0]));
 }
 
 // Two rules that undo each other, as the arrangement for expansion and the

@@ -72,6 +72,7 @@ private slots:
     void stagedMachinePreStageRunsOnlyWhenGiven_data();
     void stagedMachinePreStageRunsOnlyWhenGiven();
 
+    void bareLogarithmStartsAndEndsExpandMode_data();
     void bareLogarithmStartsAndEndsExpandMode();
     void inverseMatrixEntriesAtMedium();
     void runOnSubtreeRecordsPathsInTheWholeLine();
@@ -423,12 +424,21 @@ void StepPassTest::stagedMachinePreStageRunsOnlyWhenGiven()
     QVERIFY(node->done);
 }
 
+void StepPassTest::bareLogarithmStartsAndEndsExpandMode_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a logarithm") << "+Log log(+Parenthesis(+Literal x), +Value 2)";
+    // The pass finds the logarithm below the power and the brackets.
+    QTest::newRow("a power of one")
+        << "+Power(+Parenthesis(+Log log(+Parenthesis(+Literal x), +Value 2)), +Value 2)";
+}
+
 void StepPassTest::bareLogarithmStartsAndEndsExpandMode()
 {
     // With no expansion to make, the first pass finds the tree equal to the
     // last line, ends expand mode and simplifies on in the same pass.
+    QFETCH(QString, text);
     Data problem(nullptr);
-    const QString text = QStringLiteral("+Log log(+Parenthesis(+Literal x), +Value 2)");
     problem.AppendLine(TreeText::Line(text).release(), true);
     std::unique_ptr<Tree_Object> line(problem.NewLine(0, 0));
     StepContext context(&problem, false, false, &RunStepPass);
