@@ -2,6 +2,7 @@
 #pragma once
 
 #include "expr/LineStep.h"
+#include "expr/NodePool.h"
 
 #include <QList>
 #include <QObject>
@@ -38,6 +39,10 @@ public:
     // Records the target's path at once.
     explicit Explanation(Node_Object *target);
     ~Explanation() override;
+    // Every rewrite of a pass records one, trials included, and most go
+    // with their line: their memory is recycled as the nodes' is.
+    static void *operator new(std::size_t size) { return NodePool::Allocate(size); }
+    static void operator delete(void *memory, std::size_t size) { NodePool::Release(memory, size); }
 
     // The node to highlight for this step in line: the path followed down
     // from the line's root; the root itself for an empty path.
