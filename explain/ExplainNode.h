@@ -1,6 +1,7 @@
 // A typesetting box of an explanation picture, and the row walk that sets boxes side by side.
 #pragma once
 
+#include "expr/NodePool.h"
 #include "expr/SizeRecord.h"
 
 struct BoxLayout;
@@ -23,6 +24,11 @@ public:
     ExplainNode(Node_Object *node, ExplainTree *tree);
     ExplainNode(const ExplainNode &) = delete;
     ExplainNode &operator=(const ExplainNode &) = delete;
+    // Every recorded step pictures a few formulas, box by box, and nearly
+    // all of them are dropped unseen: their memory is recycled as the
+    // nodes' is.
+    static void *operator new(std::size_t size) { return NodePool::Allocate(size); }
+    static void operator delete(void *memory, std::size_t size) { NodePool::Release(memory, size); }
 
     // --- Virtual operations, in slot order -------------------------------
     // Deletes the box's children too.

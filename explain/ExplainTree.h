@@ -1,6 +1,7 @@
 // One typeset formula picture of an explanation: a box tree laid out as one row with margins.
 #pragma once
 
+#include "expr/NodePool.h"
 #include "expr/SizeRecord.h"
 
 #include <QRect>
@@ -24,6 +25,9 @@ public:
     ~ExplainTree();
     ExplainTree(const ExplainTree &) = delete;
     ExplainTree &operator=(const ExplainTree &) = delete;
+    // Made and dropped with the steps' boxes, and recycled as they are.
+    static void *operator new(std::size_t size) { return NodePool::Allocate(size); }
+    static void operator delete(void *memory, std::size_t size) { NodePool::Release(memory, size); }
 
     // A picture of a formula in the linear input syntax, read as it would be
     // on line (null: a formula read on no line, so its brackets stay as

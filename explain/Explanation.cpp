@@ -37,9 +37,9 @@ void Explanation::RecordPath()
     path = PathTo(target);
 }
 
-QList<int> Explanation::PathTo(Node_Object *target)
+StepPath Explanation::PathTo(Node_Object *target)
 {
-    QList<int> path;
+    StepPath path;
     if (!target)
         return path;
 
@@ -64,15 +64,6 @@ QList<int> Explanation::PathTo(Node_Object *target)
         ++line->detachedParent->childCount;
     }
 
-    // The levels are counted first: a path grown one append at a time
-    // reallocated its list at nearly every level, and a step records one
-    // path for each rewrite.
-    int levels = 0;
-    for (Node_Object *node = target; node; ++levels) {
-        Node_Object *up = node->parent;
-        node = IsSkippable(up) ? up->parent : up;
-    }
-    path.reserve(levels);
     for (Node_Object *node = target; node;) {
         int position = 0;
         for (Node_Object *m = node; m;) {
@@ -119,7 +110,7 @@ Node_Object *Explanation::PathTarget(Tree_Object *line) const
     return FollowPath(path, line);
 }
 
-Node_Object *Explanation::FollowPath(const QList<int> &path, Tree_Object *line)
+Node_Object *Explanation::FollowPath(const StepPath &path, Tree_Object *line)
 {
     Node_Object *node = line ? line->root : nullptr;
     if (!node || path.isEmpty())

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "expr/LineStep.h"
+#include "expr/NodePool.h"
 
-#include <QList>
 #include <QObject>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <memory>
 #include <vector>
@@ -14,6 +15,11 @@ class ExplainTree;
 class Explanation;
 class Node_Object;
 class Tree_Object;
+
+// The 1-based child positions from a node up to its line's root. Every
+// rewrite records one and few lines are deeper than this, so a path is
+// held in its step rather than in memory of its own.
+using StepPath = QVarLengthArray<int, 8>;
 
 // A step that marks its parts itself (the matrix steps mark entries, rows
 // and blocks) finds them through one of these; the line is either the one
@@ -38,6 +44,10 @@ public:
     // Records the target's path at once.
     explicit Explanation(Node_Object *target);
     ~Explanation() override;
+    // Every rewrite of a pass records one, trials included, and most go
+    // with their line: their memory is recycled as the nodes' is.
+    static void *operator new(std::size_t size) { return NodePool::Allocate(size); }
+    static void operator delete(void *memory, std::size_t size) { NodePool::Release(memory, size); }
 
     // The node to highlight for this step in line: the path followed down
     // from the line's root; the root itself for an empty path.
@@ -46,8 +56,8 @@ public:
     Node_Object *PathTarget(Tree_Object *line) const;
     // The path of any node of a line, recorded as for a target, and the
     // node such a path finds in a line.
-    static QList<int> PathTo(Node_Object *node);
-    static Node_Object *FollowPath(const QList<int> &path, Tree_Object *line);
+    static StepPath PathTo(Node_Object *node);
+    static Node_Object *FollowPath(const StepPath &path, Tree_Object *line);
     // Whether line is the line the step made (or one after it) rather than
     // the line before it.
     bool OnOwnLine(const Tree_Object *line) const;
@@ -77,7 +87,7 @@ public:
     // --- Fields, in declaration order ------------------------------------
     Node_Object *target; // not owned; may be null
     QString html;
-    QList<int> path; // 1-based child positions from the target up to the root
+    StepPath path; // from the target up to the root
     // Picture k, counted from 1, is pictures[k - 1] and is shown by the tag
     // whose source is "IMAGE" + k.
     std::vector<std::unique_ptr<ExplainTree>> pictures;

@@ -45,14 +45,14 @@ void ShowBlock(Node_Object *node, int slot, const QRect &rect, const QColor &col
 
 // The node the recorded path of another node (the matrix or the sum the
 // step talks about) finds in line.
-Node_Object *NodeAt(const QList<int> &path, Tree_Object *line)
+Node_Object *NodeAt(const StepPath &path, Tree_Object *line)
 {
     return Explanation::FollowPath(path, line);
 }
 
 // The node at path, or its parent when that is no product: the product the
 // step worked on in the line before.
-Node_Object *ProductAt(const QList<int> &path, Tree_Object *line)
+Node_Object *ProductAt(const StepPath &path, Tree_Object *line)
 {
     Node_Object *node = NodeAt(path, line);
     if (node && node->type != NodeType::Multiply && node->parent)
@@ -63,7 +63,7 @@ Node_Object *ProductAt(const QList<int> &path, Tree_Object *line)
 class AddFinder : public StepFinder
 {
 public:
-    AddFinder(int row, int column, QList<int> matrixPath)
+    AddFinder(int row, int column, StepPath matrixPath)
         : row(row), column(column), matrixPath(std::move(matrixPath))
     {
     }
@@ -79,13 +79,13 @@ public:
     }
     int row;
     int column;
-    QList<int> matrixPath;
+    StepPath matrixPath;
 };
 
 class MultiplyScalarFinder : public StepFinder
 {
 public:
-    MultiplyScalarFinder(int row, int column, QList<int> matrixPath)
+    MultiplyScalarFinder(int row, int column, StepPath matrixPath)
         : row(row), column(column), matrixPath(std::move(matrixPath))
     {
     }
@@ -116,13 +116,13 @@ public:
     }
     int row;
     int column;
-    QList<int> matrixPath;
+    StepPath matrixPath;
 };
 
 class MultiplyMatricesFinder : public StepFinder
 {
 public:
-    MultiplyMatricesFinder(int row, int column, int inner, QList<int> matrixPath)
+    MultiplyMatricesFinder(int row, int column, int inner, StepPath matrixPath)
         : row(row), column(column), inner(inner), matrixPath(std::move(matrixPath))
     {
     }
@@ -180,13 +180,13 @@ public:
     int row;
     int column;
     int inner;
-    QList<int> matrixPath;
+    StepPath matrixPath;
 };
 
 class DeterminantByRowFinder : public StepFinder
 {
 public:
-    DeterminantByRowFinder(int column, int size, bool zero, QList<int> expansionPath)
+    DeterminantByRowFinder(int column, int size, bool zero, StepPath expansionPath)
         : column(column), size(size), zero(zero), expansionPath(std::move(expansionPath))
     {
     }
@@ -240,7 +240,7 @@ public:
     int column;
     int size;
     bool zero;
-    QList<int> expansionPath;
+    StepPath expansionPath;
 };
 
 class InverseMoveRowFinder : public StepFinder
@@ -302,7 +302,7 @@ public:
 };
 
 // The recorded path of the matrix that holds the step's entry.
-QList<int> PathOfHolder(const Explanation &step, int levels)
+StepPath PathOfHolder(const Explanation &step, int levels)
 {
     Node_Object *node = step.target;
     for (int i = 0; i < levels && node; ++i)

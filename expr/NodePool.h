@@ -9,6 +9,8 @@
 // global operator new on its own, so a block can always go back there.
 // Under AddressSanitizer the blocks go straight back, so that a use after
 // free is still caught.
+// The lines and the explanation steps with their pictures and boxes come
+// and go with the nodes and take their blocks from the same lists.
 namespace NodePool {
 void *Allocate(std::size_t size);
 void Release(void *block, std::size_t size);

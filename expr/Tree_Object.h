@@ -3,6 +3,7 @@
 
 #include "expr/Frame.h"
 #include "expr/LineOrigin.h"
+#include "expr/NodePool.h"
 #include "expr/SizeRecord.h"
 #include "expr/edit/KeyInput.h"
 
@@ -33,6 +34,10 @@ public:
     // line becomes the owner of all its nodes and the cursor goes into it.
     Tree_Object(int x, int y, LineStyle *style, LineHost *host, Node_Object *root);
     ~Tree_Object() override;
+    // A pass copies its line for every step and trial and drops most of the
+    // copies again: their memory is recycled as the nodes' is.
+    static void *operator new(std::size_t size) { return NodePool::Allocate(size); }
+    static void operator delete(void *memory, std::size_t size) { NodePool::Release(memory, size); }
 
     // --- The line and its page -------------------------------------------
     // The line is the current line of its page's problem.

@@ -28,6 +28,20 @@ Node_Object *InnerTarget(Tree_Object *line)
     return line->root->lastChild->firstChild;
 }
 
+QList<int> AsList(const StepPath &path)
+{
+    return QList<int>(path.begin(), path.end());
+}
+
+// levels sums, each the second term of the one above it: a + (a + (... + (a + t))).
+QString NestedSums(int levels)
+{
+    QString tree = QStringLiteral("+Literal t");
+    for (int i = 0; i < levels; ++i)
+        tree = QStringLiteral("+Plus(+Literal a, +Parenthesis(%1))").arg(tree);
+    return tree;
+}
+
 } // namespace
 
 class TestExplanation : public QObject
@@ -38,6 +52,7 @@ private slots:
     void pathIsRecordedAndFollowed_data();
     void pathIsRecordedAndFollowed();
     void nullTargetHasEmptyPathAndFindsRoot();
+    void deepPathIsRecordedAndFollowed();
     void pathOfDetachedSubtree_data();
     void pathOfDetachedSubtree();
     void pathBeyondLineStops_data();
@@ -79,7 +94,7 @@ void TestExplanation::pathIsRecordedAndFollowed()
     QVERIFY(line);
     Node_Object *target = onRoot ? line->root : InnerTarget(line.get());
     Explanation step(target);
-    QCOMPARE(step.path, path);
+    QCOMPARE(AsList(step.path), path);
 
     // Found again on another line of the same shape.
     auto other = TreeText::Line(tree);
@@ -96,6 +111,29 @@ void TestExplanation::nullTargetHasEmptyPathAndFindsRoot()
     auto line = TreeText::Line(QStringLiteral("+Plus(+Value 1, +Value 2)"));
     QCOMPARE(step.FindTarget(line.get()), line->root);
     QCOMPARE(step.FindTarget(nullptr), static_cast<Node_Object *>(nullptr));
+}
+
+// Deeper than a path holds in its step: it goes on in memory of its own.
+void TestExplanation::deepPathIsRecordedAndFollowed()
+{
+    constexpr int levels = 12;
+    auto line = TreeText::Line(NestedSums(levels));
+    Node_Object *target = line->root;
+    while (target->lastChild)
+        target = target->lastChild;
+    Explanation step(target);
+    // The letter alone in its bracket, then each bracket as a second term
+    // and each sum alone in the bracket above it, up to the root sum.
+    QList<int> expected{1};
+    for (int i = 0; i < levels; ++i)
+        expected << 2 << 1;
+    QCOMPARE(AsList(step.path), expected);
+
+    auto other = TreeText::Line(NestedSums(levels));
+    Node_Object *same = other->root;
+    while (same->lastChild)
+        same = same->lastChild;
+    QCOMPARE(step.FindTarget(other.get()), same);
 }
 
 void TestExplanation::pathOfDetachedSubtree_data()
@@ -127,7 +165,7 @@ void TestExplanation::pathOfDetachedSubtree()
     const int count = root->childCount;
 
     Explanation step(target);
-    QCOMPARE(step.path, path);
+    QCOMPARE(AsList(step.path), path);
     QCOMPARE(root->childCount, count);
     QVERIFY(!subtree->parent);
     QVERIFY(!subtree->previous);
@@ -135,7 +173,7 @@ void TestExplanation::pathOfDetachedSubtree()
 
     // A step on the line itself during such a pass keeps its own place.
     Explanation onLine(previous);
-    QCOMPARE(onLine.path, QList<int>({1})); // the root now has one child left
+    QCOMPARE(AsList(onLine.path), QList<int>({1})); // the root now has one child left
     QVERIFY(!root->parent);
     QCOMPARE(root->childCount, count);
 
@@ -161,7 +199,7 @@ void TestExplanation::pathBeyondLineStops()
     QFETCH(QString, found);
     auto line = TreeText::Line(QStringLiteral("+Plus(+Value 2, +Value 3)"));
     Explanation step(nullptr);
-    step.path = path;
+    step.path = StepPath(path.begin(), path.end());
     QCOMPARE(TreeText::Write(step.FindTarget(line.get())), found);
 }
 
