@@ -10,6 +10,8 @@
 # declaration starts at column 0, a continuation line never does.
 set(QUELVAR_STATELESS_FOLDERS simplify solve)
 
+include("${CMAKE_CURRENT_LIST_DIR}/SourceLines.cmake")
+
 if(NOT SOURCE_DIR)
   get_filename_component(SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 endif()
@@ -19,7 +21,7 @@ set(no_variable
     "^(using|typedef|class|struct|union|enum|namespace|template|return|friend|extern|static_assert|Q_[A-Z_]+)[^A-Za-z0-9_]")
 # A declaration: a type, then a name (qualified for a static member's
 # definition), an optional array size, an optional initialiser. Brackets
-# and semicolons stand as @LB@, @RB@ and @SEMI@ (see below).
+# and semicolons stand as @LB@, @RB@ and @SEMI@ (cmake/SourceLines.cmake).
 set(declaration
     "^[A-Za-z_][A-Za-z0-9_:<>,*& ]*[ *&][A-Za-z_][A-Za-z0-9_:]*( *@LB@[^@]*@RB@)* *(=.*|{.*)?$")
 
@@ -29,11 +31,7 @@ foreach(folder IN LISTS QUELVAR_STATELESS_FOLDERS)
   foreach(file IN LISTS files)
     file(RELATIVE_PATH name "${SOURCE_DIR}" "${file}")
     file(READ "${file}" text)
-    # A CMake list splits at ';' and holds together what stands in brackets.
-    string(REPLACE ";" "@SEMI@" text "${text}")
-    string(REPLACE "[" "@LB@" text "${text}")
-    string(REPLACE "]" "@RB@" text "${text}")
-    string(REPLACE "\n" ";" lines "${text}")
+    quelvar_source_lines("${text}" lines)
     set(number 0)
     foreach(line IN LISTS lines)
       math(EXPR number "${number} + 1")
@@ -53,10 +51,7 @@ foreach(folder IN LISTS QUELVAR_STATELESS_FOLDERS)
         endif()
       endif()
       if(mutable)
-        string(REPLACE "@SEMI@" "" shown "${line}")
-        string(REPLACE "@LB@" "[" shown "${shown}")
-        string(REPLACE "@RB@" "]" shown "${shown}")
-        string(STRIP "${shown}" shown)
+        quelvar_shown_line("${line}" shown)
         list(APPEND faults "mutable state: ${name}:${number}: ${shown}")
       endif()
     endforeach()
