@@ -36,7 +36,8 @@ add_dependencies(quelvar translations)
 # lconvert writes each file back in Qt's canonical layout. Locations are left
 # out so that moving code does not change the files. The explanation texts
 # declare their context with a macro of their own that lupdate reads as Qt's
-# (app/Translators.h).
+# (app/Translators.h); the matrix texts go through a Translate(context,
+# source, comment) of their own, read as QCoreApplication::translate.
 set(_source_dirs)
 foreach(_dir IN LISTS QUELVAR_SOURCE_DIRS ITEMS forms)
   if(IS_DIRECTORY "${CMAKE_SOURCE_DIR}/${_dir}")
@@ -47,7 +48,7 @@ set(_update_commands)
 foreach(_ts IN LISTS QUELVAR_TS_FILES)
   list(APPEND _update_commands
     COMMAND Qt5::lupdate -silent -no-obsolete -locations none -extensions cpp,h,ui
-            -tr-function-alias Q_DECLARE_TR_FUNCTIONS+=QUELVAR_DECLARE_TR_FUNCTIONS
+            -tr-function-alias Q_DECLARE_TR_FUNCTIONS+=QUELVAR_DECLARE_TR_FUNCTIONS,translate+=Translate
             -I "${CMAKE_SOURCE_DIR}" ${_source_dirs} -ts "${_ts}")
   get_filename_component(_file "${_ts}" NAME)
   if(_file STREQUAL "Quelvar.en.ts")

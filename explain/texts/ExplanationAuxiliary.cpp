@@ -29,10 +29,9 @@ void ExplanationAuxiliary::MakeLikeFactors(Explanation &step, Node_Object *first
     const QString f1 = step.AddFormulaImage(QStringLiteral("-('exp')^(2*N) = 'exp'^(2*N)"));
     const QString f2 = step.AddFormulaImage(QStringLiteral("-('exp')^(2*N-1) = -'exp'^(2*N-1)"));
     const QString f3 = step.AddFormulaImage(QStringLiteral("-('exp')*-('exp') = 'exp'*'exp'"));
-    const char *comment =
-        "NOTE: %1 represents the following identity '-('exp')^(2*N) = 'exp'^(2*N)', %2 "
-        "represents the following identity '-('exp')^(2*N-1) = -'exp'^(2*N-1)' and %3 "
-        "represents '-('exp')*-('exp') = 'exp'*'exp''.";
+    // The translators' note stands as a literal in each call: lupdate reads
+    // only literals, and a text whose note it could not read was filed
+    // without it, under a key no lookup asks for.
     QString text;
     if (IsMultiply(step.target)) {
         text = tr("<p>In this <a href = \"#TERM\">term</a> we need to transform</p><p>some unlike "
@@ -40,7 +39,9 @@ void ExplanationAuxiliary::MakeLikeFactors(Explanation &step, Node_Object *first
                   "factors</a></p><p>by applying one or more of the following "
                   "transformations:</p><p>%1,</p><p>%2,</p><p>%3,</p><p>or by rearranging "
                   "factors within some of the terms.</p>",
-                  comment)
+                  "NOTE: %1 represents the following identity '-('exp')^(2*N) = 'exp'^(2*N)', %2 "
+                  "represents the following identity '-('exp')^(2*N-1) = -'exp'^(2*N-1)' and %3 "
+                  "represents '-('exp')*-('exp') = 'exp'*'exp''.")
                    .arg(f1, f2, f3) +
                tr("<p>The following are such factors:</p>");
     } else {
@@ -49,7 +50,9 @@ void ExplanationAuxiliary::MakeLikeFactors(Explanation &step, Node_Object *first
                   "\"#LIKE_TERMS\">like terms</a></p><p>by applying one or more of the following "
                   "transformations:</p><p>%1,</p><p>%2,</p><p>%3,</p><p>or by rearranging "
                   "factors within some of the terms.</p>",
-                  comment)
+                  "NOTE: %1 represents the following identity '-('exp')^(2*N) = 'exp'^(2*N)', %2 "
+                  "represents the following identity '-('exp')^(2*N-1) = -'exp'^(2*N-1)' and %3 "
+                  "represents '-('exp')*-('exp') = 'exp'*'exp''.")
                    .arg(f1, f2, f3) +
                tr("<p>The following are such terms:</p>");
     }

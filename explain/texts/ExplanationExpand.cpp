@@ -145,8 +145,9 @@ void ExplanationExpand::BinomialPower(Explanation &step, Node_Object *a, Node_Ob
 
 void ExplanationExpand::RepeatBase(Explanation &step, int n)
 {
-    const char *comment = "NOTE: %1 is an empty space, do not remove it. %2 is an expression "
-                          "representing the base term.";
+    // lupdate reads a note only when it is a literal in the call: the
+    // sentences of the table are filed without one, so they are asked for
+    // without one, and the last sentence carries its note as a literal.
     const char *sentences[] = {
         QT_TR_NOOP("<p>In our example,</p><p>%1 base %2 will be repeated as a factor once.</p>"),
         QT_TR_NOOP("<p>In our example,</p><p>%1 base %2 will be repeated as a factor twice.</p>"),
@@ -167,11 +168,12 @@ void ExplanationExpand::RepeatBase(Explanation &step, int n)
     const QString base = StepNodes::Picture(step, step.target ? step.target->firstChild : nullptr);
     QString sentence;
     if (n >= 1 && n <= 9)
-        sentence = tr(sentences[n - 1], comment).arg(kIndent, base);
+        sentence = tr(sentences[n - 1]).arg(kIndent, base);
     else
         sentence = tr("<p>In our example,</p><p>%1 base %2 will be repeated as a factor %3 "
                       "times.</p>",
-                      comment)
+                      "NOTE: %1 is an empty space, do not remove it. %2 is an expression "
+                      "representing the base term.")
                        .arg(kIndent, base, QString::number(n));
     step.html = kCenter +
                 tr("<p>We need to <a href = \"#EXPAND\">expand</a> a <a href = "

@@ -24,49 +24,65 @@ namespace {
 // Appends one line of the example: how often prime goes into value.
 void AppendTimesLine(QString &out, int times, const QString &prime, const QString &value)
 {
-    static const char kComment[] = "NOTE: %1 is just an empty space, please do not remove it. %2 "
-                                   "and %3 are number expressions.";
+    // The translators' note stands as a literal in each call: lupdate reads
+    // only literals, and a text whose note it could not read was left out of
+    // the translation files.
     const QString space = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
     QString text;
     switch (times) {
     case 1:
         text = QCoreApplication::translate(
-            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 once.</p>", kComment);
+            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 once.</p>",
+            "NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number "
+            "expressions.");
         break;
     case 2:
         text = QCoreApplication::translate(
-            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 twice.</p>", kComment);
+            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 twice.</p>",
+            "NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number "
+            "expressions.");
         break;
     case 3:
-        text = QCoreApplication::translate("ExplanationFactorize",
-                                           "<p>%1 Prime number %2 goes into %3 three times.</p>",
-                                           kComment);
+        text = QCoreApplication::translate(
+            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 three times.</p>",
+            "NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number "
+            "expressions.");
         break;
     case 4:
         text = QCoreApplication::translate(
-            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 four times.</p>", kComment);
+            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 four times.</p>",
+            "NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number "
+            "expressions.");
         break;
     case 5:
         text = QCoreApplication::translate(
-            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 five times.</p>", kComment);
+            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 five times.</p>",
+            "NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number "
+            "expressions.");
         break;
     case 6:
         text = QCoreApplication::translate(
-            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 six times.</p>", kComment);
+            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 six times.</p>",
+            "NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number "
+            "expressions.");
         break;
     case 7:
-        text = QCoreApplication::translate("ExplanationFactorize",
-                                           "<p>%1 Prime number %2 goes into %3 seven times.</p>",
-                                           kComment);
+        text = QCoreApplication::translate(
+            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 seven times.</p>",
+            "NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number "
+            "expressions.");
         break;
     case 8:
-        text = QCoreApplication::translate("ExplanationFactorize",
-                                           "<p>%1 Prime number %2 goes into %3 eight times.</p>",
-                                           kComment);
+        text = QCoreApplication::translate(
+            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 eight times.</p>",
+            "NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number "
+            "expressions.");
         break;
     case 9:
         text = QCoreApplication::translate(
-            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 nine times.</p>", kComment);
+            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 nine times.</p>",
+            "NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number "
+            "expressions.");
         break;
     default:
         ExplanationGeneral::AppendArgs(
@@ -244,7 +260,8 @@ void ExplanationFactorize::DifferenceOfPowers(Explanation &step, Node_Object *co
         return;
     const int n = static_cast<int>((exponent->sign == '-' ? -1.0 : 1.0) * ValueOf(exponent));
     const bool difference = last->sign == '-';
-    const char *note = "NOTE: %1 is an equation.";
+    // The translators' note stands as a literal in each call: lupdate reads
+    // only literals.
     QString formula;
     QString sentence;
     if (n == 2) {
@@ -252,33 +269,33 @@ void ExplanationFactorize::DifferenceOfPowers(Explanation &step, Node_Object *co
         sentence = tr("<p>We need to <a href = \"#FACTOR_VERB\">factor</a> this <a href = "
                       "\"#EXPRESSION\">expression</a></p><p>by applying the difference of two "
                       "<a href = \"#SQUARE\">squares</a> rule:</p><p>%1.</p>",
-                      note);
+                      "NOTE: %1 is an equation.");
     } else if (n == 3 && difference) {
         formula = QStringLiteral("A^3 + -B^3 = (A + -B)*(A^2 + A*B + B^2)");
         sentence = tr("<p>We need to <a href = \"#FACTOR_VERB\">factor</a> this <a href = "
                       "\"#EXPRESSION\">expression</a></p><p>by applying the difference of two "
                       "<a href = \"#CUBE\">cubes</a> rule:</p><p>%1.</p>",
-                      note);
+                      "NOTE: %1 is an equation.");
     } else if (n == 3) {
         formula = QStringLiteral("A^3 + B^3 = (A + B)*(A^2 + -A*B + B^2)");
         sentence = tr("<p>We need to <a href = \"#FACTOR_VERB\">factor</a> this <a href = "
                       "\"#EXPRESSION\">expression</a></p><p>by applying the sum of two <a "
                       "href = \"#CUBE\">cubes</a> rule:</p><p>%1.</p>",
-                      note);
+                      "NOTE: %1 is an equation.");
     } else if (difference) {
         formula = QStringLiteral("A^N + -B^N = (A + -B)*( A^(N-1) + A^(N-2)*B + "
                                  "'...'*'...'*'...' + A*B^(N-2) + B^(N-1))");
         sentence = tr("<p>We need to <a href = \"#FACTOR_VERB\">factor</a> this <a href = "
                       "\"#EXPRESSION\">expression</a></p><p>by applying the difference of two "
                       "<a href = \"#POWER\">powers</a> rule:</p><p>%1.</p>",
-                      note);
+                      "NOTE: %1 is an equation.");
     } else {
         formula = QStringLiteral("A^N + B^N = (A + B)*( A^(N-1) + -A^(N-2)*B + "
                                  "'...'*'...'*'...' + -A*B^(N-2) + B^(N-1))");
         sentence = tr("<p>We need to <a href = \"#FACTOR_VERB\">factor</a> this <a href = "
                       "\"#EXPRESSION\">expression</a></p><p>by applying the sum of two <a "
                       "href = \"#POWER\">powers</a> rule:</p><p>%1.</p>",
-                      note);
+                      "NOTE: %1 is an equation.");
     }
     const QString picture = step.AddFormulaImage(formula);
     // The example lines follow.

@@ -175,8 +175,10 @@ void ExplanationPower::EvaluatePower(Explanation &step, Node_Object *power)
     html += kCenter;
     html += opening;
     if (n >= 1 && n <= 9) {
-        ExplanationGeneral::AppendArg(html, tr(kTimes[n - 1], "NOTE: %1 is the base of the power."),
-                                      picture);
+        // The sentences of the table are filed without a note (lupdate reads
+        // a note only as a literal in the call), so they are asked for
+        // without one.
+        ExplanationGeneral::AppendArg(html, tr(kTimes[n - 1]), picture);
     } else {
         html += tr("In our example, base %1 will be multiplied by itself %2 times.",
                    "NOTE: %1 is the base of the power and %2 is the number of times and it is "

@@ -340,22 +340,40 @@ void ExplanationSystemEquations::AddEquationsOfThree(Explanation &step,
     };
     const int changed = place(changedEquation);
     const int added = place(addedEquation);
-    const char *const kComment = "NOTE: LS and RS stand for 'Left Side' and 'Right Side' (of the "
-                                 "equation) respectively. Please translate L, S and R to the "
-                                 "corresponding initial letter in your language.";
+    // The translators' note stands as a literal in each call: lupdate reads
+    // only literals, and a text whose note it could not read was filed
+    // without it, under a key no lookup asks for.
     QString form;
     if (changed == 1)
         form = added == 2
-                   ? tr("<p>LS1 + LS2 = RS1 + RS2</p><p>LS2 = RS2</p><p>LS3 = RS3</p>", kComment)
-                   : tr("<p>LS1 + LS3 = RS1 + RS3</p><p>LS2 = RS2</p><p>LS3 = RS3</p>", kComment);
+                   ? tr("<p>LS1 + LS2 = RS1 + RS2</p><p>LS2 = RS2</p><p>LS3 = RS3</p>",
+                        "NOTE: LS and RS stand for 'Left Side' and 'Right Side' (of the equation) "
+                        "respectively. Please translate L, S and R to the corresponding initial "
+                        "letter in your language.")
+                   : tr("<p>LS1 + LS3 = RS1 + RS3</p><p>LS2 = RS2</p><p>LS3 = RS3</p>",
+                        "NOTE: LS and RS stand for 'Left Side' and 'Right Side' (of the equation) "
+                        "respectively. Please translate L, S and R to the corresponding initial "
+                        "letter in your language.");
     else if (changed == 2)
         form = added == 1
-                   ? tr("<p>LS1 = RS1</p><p>LS2 + LS1 = RS2 + RS1</p><p>LS3 = RS3</p>", kComment)
-                   : tr("<p>LS1 = RS1</p><p>LS2 + LS3 = RS2 + RS3</p><p>LS3 = RS3</p>", kComment);
+                   ? tr("<p>LS1 = RS1</p><p>LS2 + LS1 = RS2 + RS1</p><p>LS3 = RS3</p>",
+                        "NOTE: LS and RS stand for 'Left Side' and 'Right Side' (of the equation) "
+                        "respectively. Please translate L, S and R to the corresponding initial "
+                        "letter in your language.")
+                   : tr("<p>LS1 = RS1</p><p>LS2 + LS3 = RS2 + RS3</p><p>LS3 = RS3</p>",
+                        "NOTE: LS and RS stand for 'Left Side' and 'Right Side' (of the equation) "
+                        "respectively. Please translate L, S and R to the corresponding initial "
+                        "letter in your language.");
     else
         form = added == 1
-                   ? tr("<p>LS1 = RS1</p><p>LS2 = RS2</p><p>LS3 + LS1 = RS3 + RS1</p>", kComment)
-                   : tr("<p>LS1 = RS1</p><p>LS2 = RS2</p><p>LS3 + LS2 = RS3 + RS2</p>", kComment);
+                   ? tr("<p>LS1 = RS1</p><p>LS2 = RS2</p><p>LS3 + LS1 = RS3 + RS1</p>",
+                        "NOTE: LS and RS stand for 'Left Side' and 'Right Side' (of the equation) "
+                        "respectively. Please translate L, S and R to the corresponding initial "
+                        "letter in your language.")
+                   : tr("<p>LS1 = RS1</p><p>LS2 = RS2</p><p>LS3 + LS2 = RS3 + RS2</p>",
+                        "NOTE: LS and RS stand for 'Left Side' and 'Right Side' (of the equation) "
+                        "respectively. Please translate L, S and R to the corresponding initial "
+                        "letter in your language.");
     step.html = kCenter + tr("<p>We can <a href = \"#SOLVE\">solve</a> this system</p><p>by adding "
                              "both <a href = \"#EQUATION\">equations</a>.</p>");
     QString closing;

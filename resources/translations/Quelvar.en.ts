@@ -852,16 +852,8 @@ Please write to %1.</translation>
 <context>
     <name>ExplanationAuxiliary</name>
     <message>
-        <source>&lt;p&gt;In this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; we need to transform&lt;/p&gt;&lt;p&gt;some unlike &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; into &lt;a href = &quot;#LIKE_FACTORS&quot;&gt;like factors&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying one or more of the following transformations:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;or by rearranging factors within some of the terms.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;In this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; we need to transform&lt;/p&gt;&lt;p&gt;some unlike &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; into &lt;a href = &quot;#LIKE_FACTORS&quot;&gt;like factors&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying one or more of the following transformations:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;or by rearranging factors within some of the terms.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;The following are such factors:&lt;/p&gt;</source>
         <translation>&lt;p&gt;The following are such factors:&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;In this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; we need to transform&lt;/p&gt;&lt;p&gt;some unlike &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; into &lt;a href = &quot;#LIKE_TERMS&quot;&gt;like terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying one or more of the following transformations:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;or by rearranging factors within some of the terms.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;In this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; we need to transform&lt;/p&gt;&lt;p&gt;some unlike &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; into &lt;a href = &quot;#LIKE_TERMS&quot;&gt;like terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying one or more of the following transformations:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;or by rearranging factors within some of the terms.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The following are such terms:&lt;/p&gt;</source>
@@ -881,6 +873,16 @@ Please write to %1.</translation>
             <numerusform>&lt;p&gt;In our example, the following %n term will change sign:&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;In our example, the following %n terms will change sign:&lt;/p&gt;</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; we need to transform&lt;/p&gt;&lt;p&gt;some unlike &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; into &lt;a href = &quot;#LIKE_FACTORS&quot;&gt;like factors&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying one or more of the following transformations:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;or by rearranging factors within some of the terms.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following identity &apos;-(&apos;exp&apos;)^(2*N) = &apos;exp&apos;^(2*N)&apos;, %2 represents the following identity &apos;-(&apos;exp&apos;)^(2*N-1) = -&apos;exp&apos;^(2*N-1)&apos; and %3 represents &apos;-(&apos;exp&apos;)*-(&apos;exp&apos;) = &apos;exp&apos;*&apos;exp&apos;&apos;.</comment>
+        <translation>&lt;p&gt;In this &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; we need to transform&lt;/p&gt;&lt;p&gt;some unlike &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; into &lt;a href = &quot;#LIKE_FACTORS&quot;&gt;like factors&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying one or more of the following transformations:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;or by rearranging factors within some of the terms.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; we need to transform&lt;/p&gt;&lt;p&gt;some unlike &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; into &lt;a href = &quot;#LIKE_TERMS&quot;&gt;like terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying one or more of the following transformations:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;or by rearranging factors within some of the terms.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following identity &apos;-(&apos;exp&apos;)^(2*N) = &apos;exp&apos;^(2*N)&apos;, %2 represents the following identity &apos;-(&apos;exp&apos;)^(2*N-1) = -&apos;exp&apos;^(2*N-1)&apos; and %3 represents &apos;-(&apos;exp&apos;)*-(&apos;exp&apos;) = &apos;exp&apos;*&apos;exp&apos;&apos;.</comment>
+        <translation>&lt;p&gt;In this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; we need to transform&lt;/p&gt;&lt;p&gt;some unlike &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; into &lt;a href = &quot;#LIKE_TERMS&quot;&gt;like terms&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying one or more of the following transformations:&lt;/p&gt;&lt;p&gt;%1,&lt;/p&gt;&lt;p&gt;%2,&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;or by rearranging factors within some of the terms.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1327,10 +1329,6 @@ Please write to %1.</translation>
         <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 base %2 will be repeated as a factor nine times.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 base %2 will be repeated as a factor %3 times.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 base %2 will be repeated as a factor %3 times.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;We need to &lt;a href = &quot;#EXPAND&quot;&gt;expand&lt;/a&gt; a &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in which the &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt; is an &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;with more than two &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;First, we write the base as a factor&lt;/p&gt;&lt;p&gt;as many times as its &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;We need to &lt;a href = &quot;#EXPAND&quot;&gt;expand&lt;/a&gt; a &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;in which the &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt; is an &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;with more than two &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;First, we write the base as a factor&lt;/p&gt;&lt;p&gt;as many times as its &lt;a href = &quot;#EXPONENT&quot;&gt;exponents&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
@@ -1338,6 +1336,11 @@ Please write to %1.</translation>
         <source>&lt;p&gt;In order to multiply these &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomials&lt;/a&gt; faster,&lt;/p&gt;&lt;p&gt;we can apply the difference of two &lt;a href = &quot;#SQUARE&quot;&gt;squares&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
         <comment>NOTE: %1 represents the following identity &apos;A^2 - B^2 = (A - B)*(A + B)&apos;</comment>
         <translation>&lt;p&gt;In order to multiply these &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomials&lt;/a&gt; faster,&lt;/p&gt;&lt;p&gt;we can apply the difference of two &lt;a href = &quot;#SQUARE&quot;&gt;squares&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 base %2 will be repeated as a factor %3 times.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an empty space, do not remove it. %2 is an expression representing the base term.</comment>
+        <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 base %2 will be repeated as a factor %3 times.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1382,26 +1385,6 @@ Please write to %1.</translation>
         <source>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt; by grouping.&lt;/p&gt;&lt;p&gt;The first step in this process&lt;/p&gt;&lt;p&gt;consists of splitting the middle &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; into two terms.&lt;/p&gt;&lt;p&gt;In our example, %1 has been split into %2 and %3.&lt;/p&gt;&lt;p&gt;Notice that now, there is a common &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;between the first two and the last two terms.&lt;/p&gt;</source>
         <comment>NOTE: %1 is an expression and %2 and %3 are part of this expression.</comment>
         <translation>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#TRINOMIAL&quot;&gt;trinomial&lt;/a&gt; by grouping.&lt;/p&gt;&lt;p&gt;The first step in this process&lt;/p&gt;&lt;p&gt;consists of splitting the middle &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; into two terms.&lt;/p&gt;&lt;p&gt;In our example, %1 has been split into %2 and %3.&lt;/p&gt;&lt;p&gt;Notice that now, there is a common &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt;&lt;/p&gt;&lt;p&gt;between the first two and the last two terms.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the difference of two &lt;a href = &quot;#SQUARE&quot;&gt;squares&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the difference of two &lt;a href = &quot;#SQUARE&quot;&gt;squares&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the difference of two &lt;a href = &quot;#CUBE&quot;&gt;cubes&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the difference of two &lt;a href = &quot;#CUBE&quot;&gt;cubes&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the sum of two &lt;a href = &quot;#CUBE&quot;&gt;cubes&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the sum of two &lt;a href = &quot;#CUBE&quot;&gt;cubes&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the difference of two &lt;a href = &quot;#POWER&quot;&gt;powers&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the difference of two &lt;a href = &quot;#POWER&quot;&gt;powers&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the sum of two &lt;a href = &quot;#POWER&quot;&gt;powers&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the sum of two &lt;a href = &quot;#POWER&quot;&gt;powers&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#POLYNOMIAL&quot;&gt;polynomial&lt;/a&gt; by grouping.&lt;/p&gt;&lt;p&gt;The first step in this process&lt;/p&gt;&lt;p&gt;consists of rearranging &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt;&lt;/p&gt;</source>
@@ -1574,6 +1557,76 @@ Please write to %1.</translation>
     <message>
         <source>&lt;p&gt;This &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; has been &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factored&lt;/a&gt; completely:&lt;/p&gt;&lt;p&gt;every common &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; has been taken out&lt;/p&gt;&lt;p&gt;and every factor that can be factored further has been.&lt;/p&gt;</source>
         <translation>&lt;p&gt;This &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; has been &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factored&lt;/a&gt; completely:&lt;/p&gt;&lt;p&gt;every common &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factor&lt;/a&gt; has been taken out&lt;/p&gt;&lt;p&gt;and every factor that can be factored further has been.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 Prime number %2 goes into %3 once.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number expressions.</comment>
+        <translation>&lt;p&gt;%1 Prime number %2 goes into %3 once.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 Prime number %2 goes into %3 twice.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number expressions.</comment>
+        <translation>&lt;p&gt;%1 Prime number %2 goes into %3 twice.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 Prime number %2 goes into %3 three times.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number expressions.</comment>
+        <translation>&lt;p&gt;%1 Prime number %2 goes into %3 three times.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 Prime number %2 goes into %3 four times.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number expressions.</comment>
+        <translation>&lt;p&gt;%1 Prime number %2 goes into %3 four times.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 Prime number %2 goes into %3 five times.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number expressions.</comment>
+        <translation>&lt;p&gt;%1 Prime number %2 goes into %3 five times.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 Prime number %2 goes into %3 six times.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number expressions.</comment>
+        <translation>&lt;p&gt;%1 Prime number %2 goes into %3 six times.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 Prime number %2 goes into %3 seven times.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number expressions.</comment>
+        <translation>&lt;p&gt;%1 Prime number %2 goes into %3 seven times.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 Prime number %2 goes into %3 eight times.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number expressions.</comment>
+        <translation>&lt;p&gt;%1 Prime number %2 goes into %3 eight times.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 Prime number %2 goes into %3 nine times.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number expressions.</comment>
+        <translation>&lt;p&gt;%1 Prime number %2 goes into %3 nine times.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the difference of two &lt;a href = &quot;#SQUARE&quot;&gt;squares&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an equation.</comment>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the difference of two &lt;a href = &quot;#SQUARE&quot;&gt;squares&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the difference of two &lt;a href = &quot;#CUBE&quot;&gt;cubes&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an equation.</comment>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the difference of two &lt;a href = &quot;#CUBE&quot;&gt;cubes&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the sum of two &lt;a href = &quot;#CUBE&quot;&gt;cubes&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an equation.</comment>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the sum of two &lt;a href = &quot;#CUBE&quot;&gt;cubes&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the difference of two &lt;a href = &quot;#POWER&quot;&gt;powers&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an equation.</comment>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the difference of two &lt;a href = &quot;#POWER&quot;&gt;powers&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the sum of two &lt;a href = &quot;#POWER&quot;&gt;powers&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is an equation.</comment>
+        <translation>&lt;p&gt;We need to &lt;a href = &quot;#FACTOR_VERB&quot;&gt;factor&lt;/a&gt; this &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt;&lt;/p&gt;&lt;p&gt;by applying the sum of two &lt;a href = &quot;#POWER&quot;&gt;powers&lt;/a&gt; rule:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -2845,6 +2898,109 @@ Please write to %1.</translation>
     </message>
 </context>
 <context>
+    <name>ExplanationMatrixAdd</name>
+    <message>
+        <source>&lt;p&gt;In order to add matrices,&lt;/p&gt;&lt;p&gt;we need to add corresponding entries together.&lt;/p&gt;&lt;p&gt;For the entry in %1 and %2, we add %3.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a phrase like &apos;the first row&apos;, translated in context &apos;ExplanationGeneral&apos;. %2 is a phrase like &apos;the second column&apos;, translated in context &apos;ExplanationGeneral&apos;. %3 is the matrix value in this place.</comment>
+        <translation>&lt;p&gt;In order to add matrices,&lt;/p&gt;&lt;p&gt;we need to add corresponding entries together.&lt;/p&gt;&lt;p&gt;For the entry in %1 and %2, we add %3.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationMatrixDetSimplify</name>
+    <message>
+        <source>&lt;p&gt;The determinant of a %1 by %2 matrix is the entry&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are the matrix dimension (in this case is &apos;1&apos;x&apos;1&apos;)</comment>
+        <translation>&lt;p&gt;The determinant of a %1 by %2 matrix is the entry&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The determinant of a %1 by %2 matrix %3&lt;/p&gt;&lt;p&gt;is equal to %4.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are the matrix dimension (in this case &apos;2&apos;x&apos;2&apos;). %3 is the matrix and %4 is the determinant.</comment>
+        <translation>&lt;p&gt;The determinant of a %1 by %2 matrix %3&lt;/p&gt;&lt;p&gt;is equal to %4.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationMatrixInverseCheck</name>
+    <message>
+        <source>&lt;p&gt;In order to verify the result is the inverse,&lt;/p&gt;&lt;p&gt;we multiply the original matrix by it.&lt;/p&gt;&lt;p&gt;This product should be equal to the identity matrix.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to verify the result is the inverse,&lt;/p&gt;&lt;p&gt;we multiply the original matrix by it.&lt;/p&gt;&lt;p&gt;This product should be equal to the identity matrix.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationMatrixInverseDivide</name>
+    <message>
+        <source>&lt;p&gt;We divide %1 by %2 %3&lt;/p&gt;&lt;p&gt;in order to have entry %4 in the (%5,%6) position.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a string like &quot;the first row&quot;, translated in context &apos;ExplanationGeneral&apos;. %2 is a string like &quot;its second coefficient&quot;, translated in context &apos;ExplanationGeneral&apos;. %3 is the coefficient&apos;s value, %4 is &quot;1&quot;, and %5 and %6 are the coefficient position in the matrix. An example of the string could be: &quot;We divide the first row by its second coefficient 8 in order to have entry 1 in the (2,3) position.&quot;.</comment>
+        <translation>&lt;p&gt;We divide %1 by %2 %3&lt;/p&gt;&lt;p&gt;in order to have entry %4 in the (%5,%6) position.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationMatrixInverseEnd</name>
+    <message>
+        <source>&lt;p&gt;Now that the left-hand side of the diagram&lt;/p&gt;&lt;p&gt;shows the identity matrix, the matrix on the right&lt;/p&gt;&lt;p&gt;is the inverse of the given matrix.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Now that the left-hand side of the diagram&lt;/p&gt;&lt;p&gt;shows the identity matrix, the matrix on the right&lt;/p&gt;&lt;p&gt;is the inverse of the given matrix.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationMatrixInverseMoveRow</name>
+    <message>
+        <source>&lt;p&gt;We move %1 up to %2&lt;/p&gt;&lt;p&gt;in order to have a non-zero entry in position (%3,%4).&lt;/p&gt;&lt;p&gt;In our example, the non-zero entry is %5.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a phrase like &apos;the first row&apos;, translated in context &apos;ExplanationGeneral&apos;. %2 is a phrase like &apos;the first place&apos;, translated in context &apos;ExplanationGeneral&apos;. %3 and %4 are the positions (in numbers) where to place the non-zero entry. %1 is the expression of the moved entry. The first line is read like &apos;We move the third row up to the first place&apos;.</comment>
+        <translation>&lt;p&gt;We move %1 up to %2&lt;/p&gt;&lt;p&gt;in order to have a non-zero entry in position (%3,%4).&lt;/p&gt;&lt;p&gt;In our example, the non-zero entry is %5.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationMatrixInverseSubtract</name>
+    <message>
+        <source>&lt;p&gt;In order to make a %1 entry appear in position (%2,%3)&lt;/p&gt;&lt;p&gt;we multiply %4 by %5 and subtract it from %6.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &apos;0&apos;. %2 and %3 are the position (in numbers) where to place the &apos;0&apos;. %4 is a phrase like &apos;the first row&apos;, translated in context &apos;ExplanationGeneral&apos;. %5 is a coefficient value. %6 is a phrase like &apos;the second row&apos;, translated in context &apos;ExplanationGeneral&apos;. </comment>
+        <translation>&lt;p&gt;In order to make a %1 entry appear in position (%2,%3)&lt;/p&gt;&lt;p&gt;we multiply %4 by %5 and subtract it from %6.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationMatrixMulMatrix</name>
+    <message>
+        <source>&lt;p&gt;The result of multiplying a matrix with %1 rows and %2 columns&lt;/p&gt;&lt;p&gt;by a matrix with %3 rows and %4 columns&lt;/p&gt;&lt;p&gt;is a new matrix with %5 rows and %6 columns.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the number of rows of a matrix and %2 is the number of columns of this matrix. %3 is the number of rows of another matrix and %4 is the number of columns of this other matrix. %5 is the number of rows of the resulting matrix and %6 is the number of columns of this resulting matrix. </comment>
+        <translation>&lt;p&gt;The result of multiplying a matrix with %1 rows and %2 columns&lt;/p&gt;&lt;p&gt;by a matrix with %3 rows and %4 columns&lt;/p&gt;&lt;p&gt;is a new matrix with %5 rows and %6 columns.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to obtain the entry (%1,%2) of the new matrix&lt;/p&gt;&lt;p&gt;we need to add the products of the respective elements of:&lt;/p&gt;&lt;p&gt;%3 of the first matrix and&lt;/p&gt;&lt;p&gt;%4 of the second matrix.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are the element position in the matrix. %3 is a phrase like &apos;the first row&apos;, translated in context &apos;ExplanationGeneral&apos;. %4 is a phrase like &apos;the second column&apos;, translated in context &apos;ExplanationGeneral&apos;.</comment>
+        <translation>&lt;p&gt;In order to obtain the entry (%1,%2) of the new matrix&lt;/p&gt;&lt;p&gt;we need to add the products of the respective elements of:&lt;/p&gt;&lt;p&gt;%3 of the first matrix and&lt;/p&gt;&lt;p&gt;%4 of the second matrix.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationMatrixMulScalar</name>
+    <message>
+        <source>&lt;p&gt;In order to multiply a matrix by a scalar,&lt;/p&gt;&lt;p&gt;we need to multiply every entry by the scalar.&lt;/p&gt;&lt;p&gt;This entry is obtained by multiplying %1 by %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is a scalar number and %2 is a matrix element.</comment>
+        <translation>&lt;p&gt;In order to multiply a matrix by a scalar,&lt;/p&gt;&lt;p&gt;we need to multiply every entry by the scalar.&lt;/p&gt;&lt;p&gt;This entry is obtained by multiplying %1 by %2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationMatrixPower</name>
+    <message>
+        <source>&lt;p&gt;A square matrix to the power 0&lt;/p&gt;&lt;p&gt;is the identity matrix of the same size.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A square matrix to the power 0&lt;/p&gt;&lt;p&gt;is the identity matrix of the same size.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to compute the square of a matrix&lt;/p&gt;&lt;p&gt;we need to multiply it by itself twice.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to compute the square of a matrix&lt;/p&gt;&lt;p&gt;we need to multiply it by itself twice.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to compute the cube of a matrix&lt;/p&gt;&lt;p&gt;we need to multiply it by itself 3 times.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to compute the cube of a matrix&lt;/p&gt;&lt;p&gt;we need to multiply it by itself 3 times.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationMatrixSimplify</name>
+    <message>
+        <source>&lt;p&gt;In order to find the opposite of a matrix,&lt;/p&gt;&lt;p&gt;we need to change the sign of every entry.&lt;/p&gt;&lt;p&gt;In our example, entry %1 is changed into %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %2 are expressions.</comment>
+        <translation>&lt;p&gt;In order to find the opposite of a matrix,&lt;/p&gt;&lt;p&gt;we need to change the sign of every entry.&lt;/p&gt;&lt;p&gt;In our example, entry %1 is changed into %2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>ExplanationMultiply</name>
     <message>
         <source>&lt;p&gt;In our example, the above transformation has been applied once.&lt;/p&gt;</source>
@@ -3532,30 +3688,6 @@ Please write to %1.</translation>
         <translation>&lt;p&gt;%1 - no numerical coefficient of a variable term implies the coefficient is %2.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;LS1 + LS2 = RS1 + RS2&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</source>
-        <translation>&lt;p&gt;LS1 + LS2 = RS1 + RS2&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;LS1 + LS3 = RS1 + RS3&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</source>
-        <translation>&lt;p&gt;LS1 + LS3 = RS1 + RS3&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 + LS1 = RS2 + RS1&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</source>
-        <translation>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 + LS1 = RS2 + RS1&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 + LS3 = RS2 + RS3&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</source>
-        <translation>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 + LS3 = RS2 + RS3&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 + LS1 = RS3 + RS1&lt;/p&gt;</source>
-        <translation>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 + LS1 = RS3 + RS1&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 + LS2 = RS3 + RS2&lt;/p&gt;</source>
-        <translation>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 + LS2 = RS3 + RS2&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;We can &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; this system&lt;/p&gt;&lt;p&gt;by adding both &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;We can &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; this system&lt;/p&gt;&lt;p&gt;by adding both &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
@@ -3599,6 +3731,36 @@ Please write to %1.</translation>
     <message>
         <source>&lt;p&gt;The &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt; of the system have been put in another order,&lt;/p&gt;&lt;p&gt;so that they can be solved one after the other.&lt;/p&gt;</source>
         <translation>&lt;p&gt;The &lt;a href = &quot;#EQUATION&quot;&gt;equations&lt;/a&gt; of the system have been put in another order,&lt;/p&gt;&lt;p&gt;so that they can be solved one after the other.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;LS1 + LS2 = RS1 + RS2&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</source>
+        <comment>NOTE: LS and RS stand for &apos;Left Side&apos; and &apos;Right Side&apos; (of the equation) respectively. Please translate L, S and R to the corresponding initial letter in your language.</comment>
+        <translation>&lt;p&gt;LS1 + LS2 = RS1 + RS2&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;LS1 + LS3 = RS1 + RS3&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</source>
+        <comment>NOTE: LS and RS stand for &apos;Left Side&apos; and &apos;Right Side&apos; (of the equation) respectively. Please translate L, S and R to the corresponding initial letter in your language.</comment>
+        <translation>&lt;p&gt;LS1 + LS3 = RS1 + RS3&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 + LS1 = RS2 + RS1&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</source>
+        <comment>NOTE: LS and RS stand for &apos;Left Side&apos; and &apos;Right Side&apos; (of the equation) respectively. Please translate L, S and R to the corresponding initial letter in your language.</comment>
+        <translation>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 + LS1 = RS2 + RS1&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 + LS3 = RS2 + RS3&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</source>
+        <comment>NOTE: LS and RS stand for &apos;Left Side&apos; and &apos;Right Side&apos; (of the equation) respectively. Please translate L, S and R to the corresponding initial letter in your language.</comment>
+        <translation>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 + LS3 = RS2 + RS3&lt;/p&gt;&lt;p&gt;LS3 = RS3&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 + LS1 = RS3 + RS1&lt;/p&gt;</source>
+        <comment>NOTE: LS and RS stand for &apos;Left Side&apos; and &apos;Right Side&apos; (of the equation) respectively. Please translate L, S and R to the corresponding initial letter in your language.</comment>
+        <translation>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 + LS1 = RS3 + RS1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 + LS2 = RS3 + RS2&lt;/p&gt;</source>
+        <comment>NOTE: LS and RS stand for &apos;Left Side&apos; and &apos;Right Side&apos; (of the equation) respectively. Please translate L, S and R to the corresponding initial letter in your language.</comment>
+        <translation>&lt;p&gt;LS1 = RS1&lt;/p&gt;&lt;p&gt;LS2 = RS2&lt;/p&gt;&lt;p&gt;LS3 + LS2 = RS3 + RS2&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // all at visibility All, the Factor command, the manipulations and the conversions, and no line is
 // left without a step or with a blank one.
 #include "app/PackageValues.h"
+#include "app/Translators.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -17,9 +18,14 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/SolvingPage.h"
 #include "support/StepHarness.h"
+#include "support/TestSupport.h"
 #include "support/TreeText.h"
 
+#include <QDomDocument>
+#include <QFile>
+#include <QSet>
 #include <QTextDocument>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -69,6 +75,52 @@ QStringList TextFaults(const Data &problem)
     return faults;
 }
 
+// A text as the translation files key it: context, source and comment.
+QString TextKey(const QString &context, const QString &source, const QString &comment)
+{
+    return context + QLatin1Char('\n') + source + QLatin1Char('\n') + comment;
+}
+
+// Notes every text the steps ask to have translated and translates none,
+// so that the steps read as written.
+class AskedTexts : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *disambiguation,
+                      int) const override
+    {
+        // Qt's own classes (QObject, QShortcut, ...) bring their own files.
+        if (context[0] == 'Q' && context[1] >= 'A' && context[1] <= 'Z')
+            return QString();
+        asked.insert(TextKey(QString::fromUtf8(context), QString::fromUtf8(source),
+                             QString::fromUtf8(disambiguation)));
+        return QString();
+    }
+    mutable QSet<QString> asked;
+};
+
+// The texts of the English translation source, which every language's
+// file is made from.
+QSet<QString> CatalogueTexts()
+{
+    QSet<QString> texts;
+    QFile file(TestSupport::SourceDir() + QStringLiteral("/resources/translations/Quelvar.en.ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QDomDocument document;
+    document.setContent(&file);
+    const QDomNodeList contexts = document.elementsByTagName(QStringLiteral("context"));
+    for (int c = 0; c < contexts.count(); ++c) {
+        const QDomElement context = contexts.at(c).toElement();
+        const QString name = context.firstChildElement(QStringLiteral("name")).text();
+        for (QDomElement message = context.firstChildElement(QStringLiteral("message"));
+             !message.isNull(); message = message.nextSiblingElement(QStringLiteral("message")))
+            texts.insert(TextKey(name, message.firstChildElement(QStringLiteral("source")).text(),
+                                 message.firstChildElement(QStringLiteral("comment")).text()));
+    }
+    return texts;
+}
+
 } // namespace
 
 class EveryStepTextTest : public QObject
@@ -81,12 +133,18 @@ private slots:
     void everyStepHasItsText();
     void conversionsExplainThemselves_data();
     void conversionsExplainThemselves();
+    // Last: the texts the rows above asked for.
+    void everyTextIsInTheCatalogue();
+
+private:
+    AskedTexts asked;
 };
 
 void EveryStepTextTest::initTestCase()
 {
     AnswerLines::EnableAllTypes();
     PackageValues()[QStringLiteral("solve/quadratic")] = true;
+    Translators::Install(&asked);
 }
 
 void EveryStepTextTest::everyStepHasItsText_data()
@@ -273,6 +331,25 @@ void EveryStepTextTest::conversionsExplainThemselves()
     const QStringList faults = TextFaults(harness.problem);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+// A text that the translation tools did not collect (its comment passed as a
+// variable, say) stays English in every language.
+void EveryStepTextTest::everyTextIsInTheCatalogue()
+{
+    const QSet<QString> catalogue = CatalogueTexts();
+    QVERIFY(!catalogue.isEmpty());
+    QVERIFY(asked.asked.size() > 50);
+    QStringList missing;
+    for (const QString &text : asked.asked) {
+        if (!catalogue.contains(text))
+            missing << text;
+    }
+    missing.sort();
+    // One warning each: a long failure message is cut short.
+    for (const QString &text : missing)
+        qWarning().noquote() << "not in the catalogue:" << text;
+    QVERIFY2(missing.isEmpty(), qPrintable(QString::number(missing.size())));
 }
 
 QTEST_MAIN(EveryStepTextTest)
