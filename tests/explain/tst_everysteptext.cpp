@@ -14,15 +14,13 @@
 #include "solve/Manipulations.h"
 #include "solve/NotationConversions.h"
 #include "support/AnswerLines.h"
+#include "support/EnglishCatalogue.h"
 #include "support/EqualityCheck.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/SolvingPage.h"
 #include "support/StepHarness.h"
-#include "support/TestSupport.h"
 #include "support/TreeText.h"
 
-#include <QDomDocument>
-#include <QFile>
 #include <QSet>
 #include <QTextDocument>
 #include <QTranslator>
@@ -104,20 +102,8 @@ public:
 QSet<QString> CatalogueTexts()
 {
     QSet<QString> texts;
-    QFile file(TestSupport::SourceDir() + QStringLiteral("/resources/translations/Quelvar.en.ts"));
-    if (!file.open(QIODevice::ReadOnly))
-        return texts;
-    QDomDocument document;
-    document.setContent(&file);
-    const QDomNodeList contexts = document.elementsByTagName(QStringLiteral("context"));
-    for (int c = 0; c < contexts.count(); ++c) {
-        const QDomElement context = contexts.at(c).toElement();
-        const QString name = context.firstChildElement(QStringLiteral("name")).text();
-        for (QDomElement message = context.firstChildElement(QStringLiteral("message"));
-             !message.isNull(); message = message.nextSiblingElement(QStringLiteral("message")))
-            texts.insert(TextKey(name, message.firstChildElement(QStringLiteral("source")).text(),
-                                 message.firstChildElement(QStringLiteral("comment")).text()));
-    }
+    for (const EnglishCatalogue::Message &message : EnglishCatalogue::Messages())
+        texts.insert(TextKey(message.context, message.source, message.comment));
     return texts;
 }
 

@@ -5,11 +5,10 @@
 #include "explain/texts/ExplanationEquation.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "support/EnglishCatalogue.h"
 #include "support/TestSupport.h"
 #include "support/TreeText.h"
 
-#include <QDomDocument>
-#include <QFile>
 #include <QTextDocument>
 #include <QTranslator>
 #include <QtTest>
@@ -17,43 +16,14 @@
 namespace {
 
 // One counted entry of the English translation source.
-struct CountedText
-{
-    QString context;
-    QString source;
-    QString comment;
-    QStringList forms; // singular, plural
-};
+using CountedText = EnglishCatalogue::Message;
 
 QList<CountedText> CountedTexts()
 {
     QList<CountedText> texts;
-    QFile file(TestSupport::SourceDir() + QStringLiteral("/resources/translations/Quelvar.en.ts"));
-    if (!file.open(QIODevice::ReadOnly))
-        return texts;
-    QDomDocument document;
-    document.setContent(&file);
-    const QDomNodeList contexts = document.elementsByTagName(QStringLiteral("context"));
-    for (int c = 0; c < contexts.count(); ++c) {
-        const QDomElement context = contexts.at(c).toElement();
-        const QString name = context.firstChildElement(QStringLiteral("name")).text();
-        for (QDomElement message = context.firstChildElement(QStringLiteral("message"));
-             !message.isNull(); message = message.nextSiblingElement(QStringLiteral("message"))) {
-            const QString source = message.firstChildElement(QStringLiteral("source")).text();
-            if (!source.contains(QLatin1String("%n")))
-                continue;
-            CountedText text{
-                name, source, message.firstChildElement(QStringLiteral("comment")).text(), {}};
-            if (message.attribute(QStringLiteral("numerus")) == QLatin1String("yes")) {
-                const QDomElement translation =
-                    message.firstChildElement(QStringLiteral("translation"));
-                for (QDomElement form =
-                         translation.firstChildElement(QStringLiteral("numerusform"));
-                     !form.isNull(); form = form.nextSiblingElement(QStringLiteral("numerusform")))
-                    text.forms << form.text();
-            }
-            texts << text;
-        }
+    for (const CountedText &message : EnglishCatalogue::Messages()) {
+        if (message.source.contains(QLatin1String("%n")))
+            texts << message;
     }
     return texts;
 }
