@@ -1,10 +1,10 @@
 // The installed translators, changed only here, and a cache of the texts translated through them.
 #include "app/Translators.h"
 
+#include <QPointer>
 #include <QTranslator>
 
 #include <atomic>
-#include <cstdint>
 #include <functional>
 #include <unordered_map>
 
@@ -53,8 +53,14 @@ void Translators::Install(QTranslator *translator)
     // sent, so the count moves after the change as everywhere here. An
     // application that goes away takes its translator list with it.
     QObject::connect(translator, &QObject::destroyed, [] { Changed(); });
-    if (QCoreApplication *application = QCoreApplication::instance())
+    // Watched once: a connection for every install piled up on the
+    // application, each counting the same change.
+    static QPointer<QCoreApplication> watched;
+    QCoreApplication *application = QCoreApplication::instance();
+    if (application && watched != application) {
+        watched = application;
         QObject::connect(application, &QObject::destroyed, [] { Changed(); });
+    }
     Changed();
 }
 
