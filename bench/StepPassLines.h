@@ -6,6 +6,7 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
+#include "simplify/CycleGuard.h"
 #include "simplify/StepContext.h"
 #include "solve/StepPass.h"
 
@@ -13,20 +14,24 @@
 
 // Passes over the last line, each appended as the next line, until one
 // leaves no tree or the tree it had, or the loop guard stops them (a graph
-// pass with graph).
+// pass with graph). The loop is StepContext::RepeatPasses with its guard at
+// hand, as the Simplify command runs it: each pass reads the record the
+// guard has just made of the line it copies.
 inline void RunStepPassLines(Data &problem, bool graph)
 {
-    StepContext::RepeatPasses(
-        problem,
-        [&problem, graph]() {
-            std::unique_ptr<Tree_Object> line(
-                problem.NewLine(problem.LastIndex(), problem.LastIndex()));
-            StepContext context(&problem, graph, problem.realArithmetic, &RunStepPass);
-            line->root = RunStepPass(context, line->root);
-            if (!line->root || EqualTrees(line->root, problem.LastLine()->root))
-                return false;
-            problem.AppendLine(line.release(), true);
-            return true;
-        },
-        [&problem]() -> const Node_Object * { return problem.LastLine()->root; });
+    CycleGuard guard(problem.checks);
+    guard.Stop(problem.LastLine()->root);
+    const auto run = [&problem, &guard, graph]() {
+        std::unique_ptr<Tree_Object> line(
+            problem.NewLine(problem.LastIndex(), problem.LastIndex()));
+        StepContext context(&problem, graph, problem.realArithmetic, &RunStepPass);
+        context.handedRecord = guard.LastFedForNewLine();
+        line->root = RunStepPass(context, line->root);
+        if (!line->root || EqualTrees(line->root, problem.LastLine()->root))
+            return false;
+        problem.AppendLine(line.release(), true);
+        return true;
+    };
+    guard.Repeat([&run]() { return run(); },
+                 [&problem]() -> const Node_Object * { return problem.LastLine()->root; });
 }

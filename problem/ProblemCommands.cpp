@@ -323,30 +323,40 @@ void ProblemCommands::FinishedSolutionStep()
 ProblemCommands::PassOutcome ProblemCommands::RunSolverPasses()
 {
     PassOutcome outcome = PassOutcome::NoLine;
-    StepContext::RepeatPasses(
-        problem,
-        [&]() {
-            if (problem.factoringPending || problem.lcmMode || problem.gcfMode ||
-                problem.lines.empty())
-                return false;
-            if (problem.lines.size() == 1 && problem.solveFor.isEmpty() && !PrepareFirstLine()) {
+    // The loop of StepContext::RepeatPasses, with its guard at hand: the
+    // guard has just recorded the last line when each pass starts, and the
+    // pass on the copy of that line reads the record in place of one of
+    // its own.
+    CycleGuard guard(problem.checks);
+    guard.Stop(problem.LastRoot());
+    const auto run = [&]() {
+        if (problem.factoringPending || problem.lcmMode || problem.gcfMode || problem.lines.empty())
+            return false;
+        const TreeShape *record = guard.LastFedForNewLine();
+        if (problem.lines.size() == 1 && problem.solveFor.isEmpty()) {
+            if (!PrepareFirstLine()) {
                 outcome = PassOutcome::Stopped;
                 return false;
             }
-            Tree_Object *added = nullptr;
-            AppendSolverStep(added, problem.LastIndex(), problem.LastVisibleIndex());
-            if (JudgedFinal(outcome))
-                return false;
-            if (!added)
-                return false;
-            if (!added->visible)
-                return true;
-            if (problem.host)
-                problem.host->UpdateProblem(added);
-            outcome = PassOutcome::Shown;
+            // The line as the guard recorded it may have been tidied since.
+            record = nullptr;
+        }
+        Tree_Object *added = nullptr;
+        AppendSolverStep(added, problem.LastIndex(), problem.LastVisibleIndex(), record);
+        if (JudgedFinal(outcome))
             return false;
-        },
-        [&]() -> const Node_Object * { return problem.LastRoot(); });
+        if (!added)
+            return false;
+        if (!added->visible)
+            return true;
+        if (problem.host)
+            problem.host->UpdateProblem(added);
+        outcome = PassOutcome::Shown;
+        return false;
+    };
+    // A closure of one reference stays inside the loop's function object.
+    guard.Repeat([&run]() { return run(); },
+                 [this]() -> const Node_Object * { return problem.LastRoot(); });
     // The loop ended before a pass could judge the hidden line that waits
     // (a shown one waits for the next Simplify).
     if (waiting && !waiting->visible && JudgeWaitingLine())
@@ -575,16 +585,21 @@ void ProblemCommands::SimplifyAll()
         ReportNoFurtherStep();
 }
 
-void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int below)
+void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int below,
+                                       const TreeShape *record)
 {
     added = nullptr;
     // A line that waits for its verdict is judged by this pass when the
-    // pass starts from it; else by its trial first.
-    if (waiting && (source != problem.IndexOfLine(waiting) || source != problem.LastIndex()))
+    // pass starts from it; else by its trial first, after which the record
+    // is not read: the verdict may change the problem.
+    if (waiting && (source != problem.IndexOfLine(waiting) || source != problem.LastIndex())) {
         SettleWaitingLine();
+        record = nullptr;
+    }
     const bool judging = waiting != nullptr;
     BusyGuard busy(problem, false);
     StepContext context(&problem, problem.graphMode, problem.realArithmetic, &RunStepPass);
+    context.handedRecord = record;
     std::unique_ptr<Tree_Object> line(problem.NewLine(source, below));
     if (line)
         line->root = RunStepPass(context, line->root);

@@ -11,6 +11,7 @@
 class Data;
 class Node_Object;
 class Tree_Object;
+class TreeShape;
 
 // The node of line that a manipulation or conversion works on: the lowest
 // node holding both ends of the selection that source (the line line was
@@ -76,7 +77,10 @@ public:
     // changed nothing) is appended as the current line. In Simplify all the
     // pass also judges a hidden line at source that waits for its verdict:
     // when it finds the line final, that line is shown and handed back.
-    void AppendSolverStep(Tree_Object *&added, int source, int below);
+    // record: a record of the line at source as it stands, made by the
+    // loop's guard for the pass (CycleGuard::LastFedForNewLine; null: none).
+    void AppendSolverStep(Tree_Object *&added, int source, int below,
+                          const TreeShape *record = nullptr);
     // One solver pass, with explanations, on line: a line a wizard's step
     // is making from the problem's last line, not yet the problem's. True
     // when the pass changed it.

@@ -143,6 +143,12 @@ const TreeShape *CycleGuard::LastFed() const
     return fedNull || size == 0 ? nullptr : &Kept(size - 1);
 }
 
+const TreeShape *CycleGuard::LastFedForNewLine() const
+{
+    const TreeShape *last = LastFed();
+    return last && last->SurvivesValueUpdate() ? last : nullptr;
+}
+
 bool CycleGuard::Repeat(const std::function<bool()> &pass,
                         const std::function<const Node_Object *()> &witness)
 {

@@ -70,6 +70,11 @@ public:
     // StartFrom; null when Stop was fed null or nothing at all. It stays in
     // place until the next Stop.
     const TreeShape *LastFed() const;
+    // LastFed, for a pass on the new line a problem makes from the tree
+    // last fed (Data::NewLine, which re-reads that tree's numbers from their
+    // texts before it copies them): null when the re-reading may change the
+    // tree, so that the record may not be the copy's.
+    const TreeShape *LastFedForNewLine() const;
     // Why the last Stop answered as it did.
     Verdict LastVerdict() const { return verdict; }
 

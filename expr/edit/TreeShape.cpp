@@ -154,6 +154,15 @@ inline void TreeShape::FillNumberOrLetter(Entry &entry, const Node_Object *node)
     }
 }
 
+// Notes a number whose value is below zero (see SurvivesValueUpdate). Apart
+// from FillNumberOrLetter, which Append shares and which grew too large to
+// inline with it; without a branch, since nearly every value is zero or more.
+inline void TreeShape::NoteValue(const Node_Object *node)
+{
+    negativeValue |= node->type == NodeType::Value &&
+                     static_cast<const Value_Object *>(node)->value < 0;
+}
+
 // Kept in step with EqualTrees: a leaf's children are not compared, a
 // composite's count field and its linked children are. The count fields are
 // set by the caller. A short text goes into its entry, a longer one into
@@ -182,6 +191,27 @@ void TreeShape::Append(const Node_Object *node)
 const ushort *TreeShape::TextOf(const Entry &entry) const
 {
     return entry.textLength <= kShortText ? entry.shortText : texts.data() + entry.textStart;
+}
+
+// Value_Object::UpdateValue keeps a number's sign and text unless the value
+// it ends with is below zero: that value is either the one the number had
+// or the one read from its text, and a text of digits and points reads as
+// zero or more. The texts are read here, from the record, rather than while
+// it is made: few records are asked.
+bool TreeShape::SurvivesValueUpdate() const
+{
+    if (empty || negativeValue)
+        return false;
+    for (const Entry &entry : entries) {
+        if (entry.type != NodeType::Value)
+            continue;
+        const ushort *text = TextOf(entry);
+        for (int i = 0; i < entry.textLength; ++i) {
+            if (text[i] != '.' && static_cast<ushort>(text[i] - '0') > 9)
+                return false;
+        }
+    }
+    return true;
 }
 
 bool TreeShape::TextIs(const Entry &entry, const QString &text) const
@@ -272,6 +302,7 @@ TreeShape TreeShape::Untidied(const Node_Object *tree)
     if (!tree || !Copied(tree))
         return shape;
     shape.empty = false;
+    shape.negativeValue = true;
     // Room for a line of school algebra; a larger tree grows the buffers.
     shape.TakeRoom(32, 0);
     shape.RecordUntidied(tree);
@@ -289,6 +320,7 @@ void TreeShape::Record(const Node_Object *node)
     const int type = node->type;
     if (type == NodeType::Value || type == NodeType::Literal) {
         FillNumberOrLetter(NewEntry(node), node);
+        NoteValue(node);
         ++nodes;
         // A copy keeps a leaf's children, which no comparison looks at.
         for (const Node_Object *child = node->firstChild; child; child = child->next) {
@@ -324,6 +356,7 @@ void TreeShape::Record(const Node_Object *node)
         if ((child->type == NodeType::Value || child->type == NodeType::Literal) &&
             !child->firstChild) {
             FillNumberOrLetter(NewEntry(child), child);
+            NoteValue(child);
             ++nodes;
             continue;
         }
@@ -387,6 +420,7 @@ TreeShape TreeShape::Untidied(const TreeShape &record)
     if (record.empty)
         return shape;
     shape.empty = false;
+    shape.negativeValue = true;
     shape.TakeRoom(record.entries.size(), record.texts.size());
     std::size_t index = 0;
     shape.CopyUntidied(record, index);

@@ -43,6 +43,12 @@ public:
     // other loops of the pass can share, and untidies it when it compares.
     static TreeShape Untidied(const TreeShape &record);
     bool IsEmpty() const { return empty; }
+    // Every number of the recorded tree had a value not below zero and a
+    // text without a minus sign, so re-reading the numbers' values from
+    // their texts (Node_Object::UpdateValuesRecursive, which a problem's new
+    // line does to the line it copies) leaves the tree as recorded. False
+    // for an empty record and for an untidied one.
+    bool SurvivesValueUpdate() const;
 
     // EqualTrees of the recorded tree and tree.
     bool Equals(const Node_Object *tree) const;
@@ -120,6 +126,7 @@ private:
     void EndRecord() { entries.resize(filled); }
     // The text and mark of a number or a letter, for Append and Record alike.
     void FillNumberOrLetter(Entry &entry, const Node_Object *node);
+    void NoteValue(const Node_Object *node);
     void Append(const Node_Object *node);
     void AppendText(Entry &entry, const ushort *text, int length);
     void AppendLongText(Entry &entry, const ushort *text, int length);
@@ -140,5 +147,8 @@ private:
     // Every recorded container's count field and linked children were its
     // copied children (not kept for an untidied record).
     bool linksAsCopied = false;
+    // A recorded number had a value below zero (set for every untidied
+    // record, which SurvivesValueUpdate does not answer for).
+    bool negativeValue = false;
     int nodes = 0;
 };

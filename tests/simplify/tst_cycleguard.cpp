@@ -101,6 +101,8 @@ private slots:
     void lastFedStandsForTheTreeFed_data();
     void lastFedStandsForTheTreeFed();
     void lastFedAfterNullAndFromARecord();
+    void lastFedForNewLineIsTheNewLinesRecord_data();
+    void lastFedForNewLineIsTheNewLinesRecord();
     void repeatPassesStopsACyclingRulePair();
     void repeatPassesStopsRunawayGrowth();
     void repeatPassesReportsTheTreeItEndsWith();
@@ -197,6 +199,43 @@ void CycleGuardTest::lastFedAfterNullAndFromARecord()
     QCOMPARE(guard.LastFed(), nullptr);
     guard.Stop(owned.All()[0]);
     QVERIFY(guard.LastFed()->Equals(owned.All()[0]));
+}
+
+void CycleGuardTest::lastFedForNewLineIsTheNewLinesRecord_data()
+{
+    QTest::addColumn<QString>("numberText");
+    QTest::addColumn<double>("numberValue");
+    QTest::addColumn<bool>("handed");
+    QTest::newRow("digits") << "12" << 12.0 << true;
+    QTest::newRow("digits and a point") << "1.5" << 1.5 << true;
+    // Each is read back as a value below zero, which becomes the sign.
+    QTest::newRow("a minus in the text") << "-5" << 5.0 << false;
+    QTest::newRow("a value below zero that its text rounds") << "0" << -1e-12 << false;
+}
+
+// The loops of new lines hand the guard's record of the last line to the
+// pass on its copy: where making the copy re-reads a number into another
+// sign, the guard hands no record, since the copy is not the tree fed.
+void CycleGuardTest::lastFedForNewLineIsTheNewLinesRecord()
+{
+    QFETCH(QString, numberText);
+    QFETCH(double, numberValue);
+    QFETCH(bool, handed);
+    Data problem(nullptr);
+    auto *line = new Tree_Object(0, 0, nullptr, nullptr, nullptr);
+    Node_Object::DeleteSubtree(line->root);
+    line->root = ParseLine(QStringLiteral("x+7"), line);
+    problem.AppendLine(line, true);
+    auto *number = static_cast<Value_Object *>(line->root->lastChild);
+    QCOMPARE(number->type, int(NodeType::Value));
+    number->text = numberText;
+    number->value = numberValue;
+    CycleGuard guard;
+    guard.Stop(line->root);
+    const TreeShape *record = guard.LastFedForNewLine();
+    QCOMPARE(record != nullptr, handed);
+    std::unique_ptr<Tree_Object> copy(problem.NewLine(0, 0));
+    QCOMPARE(guard.LastFed()->Equals(copy->root), handed);
 }
 
 // Two rules that undo each other, as the arrangement for expansion and the
