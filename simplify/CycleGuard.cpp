@@ -112,6 +112,7 @@ bool CycleGuard::Stop(const Node_Object *tree)
 {
     verdict = Verdict::Go;
     fedNull = !tree;
+    fedSame = false;
     if (!tree)
         return false;
     const int size = TreeCount();
@@ -121,8 +122,10 @@ bool CycleGuard::Stop(const Node_Object *tree)
     TreeShape shape(tree, last);
     // A pass that only waited for its children made the same tree again:
     // nothing to keep, nothing to judge.
-    if (last && shape.SameTreeAs(*last))
+    if (last && shape.SameTreeAs(*last)) {
+        fedSame = true;
         return false;
+    }
     // Most loops end within a few passes: room for them at once.
     if (kept.empty())
         kept.reserve(kFirstRoom);
@@ -146,7 +149,7 @@ const TreeShape *CycleGuard::LastFed() const
 const TreeShape *CycleGuard::LastFedForNewLine() const
 {
     const TreeShape *last = LastFed();
-    return last && last->SurvivesValueUpdate() ? last : nullptr;
+    return last && !fedSame && last->SurvivesValueUpdate() ? last : nullptr;
 }
 
 bool CycleGuard::Repeat(const std::function<bool()> &pass,

@@ -73,7 +73,9 @@ public:
     // LastFed, for a pass on the new line a problem makes from the tree
     // last fed (Data::NewLine, which re-reads that tree's numbers from their
     // texts before it copies them): null when the re-reading may change the
-    // tree, so that the record may not be the copy's.
+    // tree, so that the record may not be the copy's, and when the tree was
+    // not kept (the record of the equal tree before it stands for it, and
+    // their numbers' values may differ).
     const TreeShape *LastFedForNewLine() const;
     // Why the last Stop answered as it did.
     Verdict LastVerdict() const { return verdict; }
@@ -115,5 +117,7 @@ private:
     const TreeShape *first = nullptr;
     // The last Stop was fed null.
     bool fedNull = false;
+    // The last Stop was fed the tree before it again, which was not kept.
+    bool fedSame = false;
     Verdict verdict = Verdict::Go;
 };

@@ -159,8 +159,8 @@ inline void TreeShape::FillNumberOrLetter(Entry &entry, const Node_Object *node)
 // inline with it; without a branch, since nearly every value is zero or more.
 inline void TreeShape::NoteValue(const Node_Object *node)
 {
-    negativeValue |= node->type == NodeType::Value &&
-                     static_cast<const Value_Object *>(node)->value < 0;
+    negativeValue |=
+        node->type == NodeType::Value && static_cast<const Value_Object *>(node)->value < 0;
 }
 
 // Kept in step with EqualTrees: a leaf's children are not compared, a

@@ -103,6 +103,7 @@ private slots:
     void lastFedAfterNullAndFromARecord();
     void lastFedForNewLineIsTheNewLinesRecord_data();
     void lastFedForNewLineIsTheNewLinesRecord();
+    void lastFedForNewLineIsNoneForATreeNotKept();
     void repeatPassesStopsACyclingRulePair();
     void repeatPassesStopsRunawayGrowth();
     void repeatPassesReportsTheTreeItEndsWith();
@@ -236,6 +237,19 @@ void CycleGuardTest::lastFedForNewLineIsTheNewLinesRecord()
     QCOMPARE(record != nullptr, handed);
     std::unique_ptr<Tree_Object> copy(problem.NewLine(0, 0));
     QCOMPARE(guard.LastFed()->Equals(copy->root), handed);
+}
+
+// A tree fed again is not kept: the record of the tree before it stands for
+// it, and tells nothing of its numbers' values.
+void CycleGuardTest::lastFedForNewLineIsNoneForATreeNotKept()
+{
+    Trees owned({QStringLiteral("x+7"), QStringLiteral("x+7")});
+    CycleGuard guard;
+    guard.Stop(owned.All()[0]);
+    QVERIFY(guard.LastFedForNewLine());
+    guard.Stop(owned.All()[1]);
+    QVERIFY(guard.LastFed());
+    QCOMPARE(guard.LastFedForNewLine(), nullptr);
 }
 
 // Two rules that undo each other, as the arrangement for expansion and the
