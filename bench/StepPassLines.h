@@ -16,17 +16,21 @@
 // leaves no tree or the tree it had, or the loop guard stops them (a graph
 // pass with graph). The loop is StepContext::RepeatPasses with its guard at
 // hand, as the Simplify command runs it: each pass reads the record the
-// guard has just made of the line it copies.
+// guard has just made of the line it copies, and learns whether the pass
+// before left that line tidy.
 inline void RunStepPassLines(Data &problem, bool graph)
 {
     CycleGuard guard(problem.checks);
     guard.Stop(problem.LastLine()->root);
-    const auto run = [&problem, &guard, graph]() {
+    bool leftTidy = false;
+    const auto run = [&problem, &guard, &leftTidy, graph]() {
         std::unique_ptr<Tree_Object> line(
             problem.NewLine(problem.LastIndex(), problem.LastIndex()));
         StepContext context(&problem, graph, problem.realArithmetic, &RunStepPass);
         context.handedRecord = guard.LastFedForNewLine();
+        context.handedTidy = leftTidy;
         line->root = RunStepPass(context, line->root);
+        leftTidy = context.leftTidy;
         if (!line->root || EqualTrees(line->root, problem.LastLine()->root))
             return false;
         problem.AppendLine(line.release(), true);

@@ -329,6 +329,7 @@ ProblemCommands::PassOutcome ProblemCommands::RunSolverPasses()
     // its own.
     CycleGuard guard(problem.checks);
     guard.Stop(problem.LastRoot());
+    bool leftTidy = false;
     const auto run = [&]() {
         if (problem.factoringPending || problem.lcmMode || problem.gcfMode || problem.lines.empty())
             return false;
@@ -342,7 +343,7 @@ ProblemCommands::PassOutcome ProblemCommands::RunSolverPasses()
             record = nullptr;
         }
         Tree_Object *added = nullptr;
-        AppendSolverStep(added, problem.LastIndex(), problem.LastVisibleIndex(), record);
+        AppendSolverStep(added, problem.LastIndex(), problem.LastVisibleIndex(), record, &leftTidy);
         if (JudgedFinal(outcome))
             return false;
         if (!added)
@@ -586,9 +587,10 @@ void ProblemCommands::SimplifyAll()
 }
 
 void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int below,
-                                       const TreeShape *record)
+                                       const TreeShape *record, bool *tidy)
 {
     added = nullptr;
+    const bool handedTidy = tidy && std::exchange(*tidy, false);
     // A line that waits for its verdict is judged by this pass when the
     // pass starts from it; else by its trial first, after which the record
     // is not read: the verdict may change the problem.
@@ -600,9 +602,12 @@ void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int belo
     BusyGuard busy(problem, false);
     StepContext context(&problem, problem.graphMode, problem.realArithmetic, &RunStepPass);
     context.handedRecord = record;
+    context.handedTidy = handedTidy;
     std::unique_ptr<Tree_Object> line(problem.NewLine(source, below));
     if (line)
         line->root = RunStepPass(context, line->root);
+    if (tidy)
+        *tidy = context.leftTidy;
     if (!line || !line->root) {
         // A pass that made nothing to compare gives no verdict: the trial's.
         if (judging)

@@ -79,8 +79,11 @@ public:
     // when it finds the line final, that line is shown and handed back.
     // record: a record of the line at source as it stands, made by the
     // loop's guard for the pass (CycleGuard::LastFedForNewLine; null: none).
+    // tidy, when given: on entry, whether the pass that made the line at
+    // source left it tidy (StepContext::handedTidy, read with the record);
+    // on return, whether this pass left its line tidy.
     void AppendSolverStep(Tree_Object *&added, int source, int below,
-                          const TreeShape *record = nullptr);
+                          const TreeShape *record = nullptr, bool *tidy = nullptr);
     // One solver pass, with explanations, on line: a line a wizard's step
     // is making from the problem's last line, not yet the problem's. True
     // when the pass changed it.

@@ -91,11 +91,12 @@ void StepContext::RunUntilStable(Node_Object *&node, bool &changed, StepPurpose 
     // The loop of RepeatPasses, with its guard at hand: the guard has just
     // recorded node when each pass starts (before the first, and after each
     // pass that goes on), and the pass reads that record in place of one of
-    // its own.
+    // its own, and learns whether the pass before left node tidy.
     CycleGuard guard(problem->checks);
     guard.Stop(node);
     const auto run = [&]() {
         pass.handedRecord = guard.LastFed();
+        pass.handedTidy = pass.leftTidy;
         node = RunPrivatePass(pass, node);
         // A pass that reaches a solution stops the repeats: the next
         // pass must be the check.

@@ -119,6 +119,14 @@ public:
     // starts, so no pass run later with this context reads it: a loop sets
     // it anew before each pass, and the record must outlive the pass.
     const TreeShape *handedRecord = nullptr;
+    // With handedRecord: the final tidy of the pass that made the tree
+    // handed changed nothing in it, and nothing but a copy came since (the
+    // pass trusts it only where the record shows that a copy keeps the
+    // tree's shape). The pass takes it with the record.
+    bool handedTidy = false;
+    // Set by a pass: it ended with a tidy that changed nothing, so that its
+    // loop may hand the tree on as tidy.
+    bool leftTidy = false;
     // Quiet groupings under way in this pass and in the passes it runs
     // inside: the grouping rules' order searches on copies, and groups
     // factored with explanations suspended. Their quotients are simplified

@@ -121,13 +121,17 @@ Node_Object *SimplifyUntilShown(StepContext &context, NodeSimplifier &simplifier
     return root;
 }
 
-} // namespace
-
-Node_Object *RunStepPass(StepContext &context, Node_Object *root)
+// The pass of RunStepPass; leftTidy is set when its final tidy changed
+// nothing (context.leftTidy is not: a rule's private pass with this context
+// sets it, and the pass may end before its final tidy).
+Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
 {
     // Taken before anything else, so that no later pass with this context
     // (a rule's private pass on a part of root, say) reads it.
     const TreeShape *handed = std::exchange(context.handedRecord, nullptr);
+    // A copy that keeps the tree's shape is tidy where the tree was.
+    const bool handedTidy =
+        std::exchange(context.handedTidy, false) && handed && handed->CopiedWhole();
     if (!root)
         return nullptr;
     Data *problem = context.problem;
@@ -143,10 +147,15 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
 
     // A tree still equal to the problem as typed keeps its brackets.
     const Tree_Object *first = problem->FirstLine();
+    const bool keepBrackets = first && EqualTrees(root, first->root);
     bool tidied = false;
-    root = TidyNode(root, first && EqualTrees(root, first->root), tidied);
-    if (!root)
-        return nullptr;
+    // A tree handed as tidy is what a tidy that keeps no brackets left as
+    // it was: the same tidy would leave it again.
+    if (!handedTidy || keepBrackets) {
+        root = TidyNode(root, keepBrackets, tidied);
+        if (!root)
+            return nullptr;
+    }
     StepChecks::SilentChangeCheck check(context, root);
     // The walks above only read the tree: after a tidy that changed nothing,
     // the record the pass was handed is a record of root as it stands, as
@@ -252,7 +261,20 @@ Node_Object *RunStepPass(StepContext &context, Node_Object *root)
         if (isResult && !EqualTrees(root, problem->resultTree))
             problem->SetResultTree(root->CloneSubtree(), true);
     }
-    root = TidyNode(root, false);
+    bool finallyTidied = false;
+    root = TidyNode(root, false, finallyTidied);
+    // Without an owner the tidy did not run.
+    leftTidy = root && root->owner && !finallyTidied;
     ShowSidesNotEqual(context, root);
+    return root;
+}
+
+} // namespace
+
+Node_Object *RunStepPass(StepContext &context, Node_Object *root)
+{
+    bool leftTidy = false;
+    root = RunPass(context, root, leftTidy);
+    context.leftTidy = leftTidy;
     return root;
 }

@@ -49,6 +49,9 @@ public:
     // line does to the line it copies) leaves the tree as recorded. False
     // for an empty record and for an untidied one.
     bool SurvivesValueUpdate() const;
+    // A copy of the recorded tree had the tree's own shape: every container's
+    // count field and linked children were the children a copy keeps.
+    bool CopiedWhole() const { return linksAsCopied; }
 
     // EqualTrees of the recorded tree and tree.
     bool Equals(const Node_Object *tree) const;

@@ -5,6 +5,8 @@
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
+#include "expr/edit/TreeShape.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
 #include "simplify/RewriteStep.h"
@@ -58,6 +60,8 @@ private slots:
     void finishedTreeTakesOnePassUnchanged();
     void runUntilStableOnStableTreeRunsOnePass();
     void runUntilStableReportsAnyChange();
+    void aPassHandedItsTreeAsTidyMakesTheSameLines_data();
+    void aPassHandedItsTreeAsTidyMakesTheSameLines();
     void boundedLoopReportsItsBound();
     void scratchCopiesReportToTheirProblemsRecord();
     void boundIsWitnessedByTheTreeAsItStandsThen();
@@ -194,6 +198,49 @@ void StepPassTest::runUntilStableReportsAnyChange()
     // pass that changes nothing.
     QCOMPARE(record.passesRun, 5);
     QCOMPARE(TreeText::Write(line->root), ParsedText(QStringLiteral("(2x + 1)/2")));
+}
+
+void StepPassTest::aPassHandedItsTreeAsTidyMakesTheSameLines_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("brackets the layout needs") << "2(x+1)-(3-x)";
+    QTest::newRow("a fraction of sums") << "(x^2-1)/(x+1)+1/2";
+    QTest::newRow("a power of a product") << "(2x)^3*x-(-x)";
+}
+
+// The loops of new lines hand each pass the record of the line it copies
+// and whether the pass before left that line tidy, and the pass then skips
+// its first tidy: it makes the lines that passes handed nothing make.
+void StepPassTest::aPassHandedItsTreeAsTidyMakesTheSameLines()
+{
+    QFETCH(QString, problem);
+    StepHarness plain(problem);
+    StepHarness handed(problem);
+    Data &lines = handed.problem;
+    bool leftTidy = false;
+    int handedTidy = 0;
+    for (int step = 0; step < StepContext::kMaxPasses; ++step) {
+        const bool stepped = plain.Step();
+        const TreeShape record(lines.LastRoot());
+        std::unique_ptr<Tree_Object> line(lines.NewLine(lines.LastIndex(), lines.LastIndex()));
+        StepContext context(&lines, false, lines.realArithmetic, &RunStepPass);
+        context.handedRecord = record.SurvivesValueUpdate() ? &record : nullptr;
+        context.handedTidy = leftTidy;
+        handedTidy += context.handedRecord && leftTidy ? 1 : 0;
+        line->root = RunStepPass(context, line->root);
+        leftTidy = context.leftTidy;
+        if (EqualTrees(line->root, lines.LastRoot())) {
+            QVERIFY(!stepped);
+            break;
+        }
+        lines.AppendLine(line.release(), true);
+        QVERIFY(stepped);
+        QCOMPARE(handed.Line(), plain.Line());
+        QCOMPARE(handed.Rules(), plain.Rules());
+    }
+    QCOMPARE(handed.Lines(), plain.Lines());
+    QVERIFY(handedTidy > 0);
+    QVERIFY2(handed.Faults().isEmpty(), qPrintable(handed.Faults()));
 }
 
 void StepPassTest::boundedLoopReportsItsBound()
