@@ -44,8 +44,8 @@ public:
     static TreeShape Untidied(const TreeShape &record);
     bool IsEmpty() const { return empty; }
     // Every number of the recorded tree had a value not below zero and a
-    // text without a minus sign, so re-reading the numbers' values from
-    // their texts (Node_Object::UpdateValuesRecursive, which a problem's new
+    // text of digits and points alone, so re-reading the numbers' values
+    // from their texts (Node_Object::UpdateValuesRecursive, which a problem's new
     // line does to the line it copies) leaves the tree as recorded. False
     // for an empty record and for an untidied one.
     bool SurvivesValueUpdate() const;
