@@ -274,11 +274,8 @@ void TreeShape::TakeRoom(std::size_t entryRoom, std::size_t textRoom)
         texts.reserve(textRoom);
 }
 
-TreeShape::~TreeShape()
+void TreeShape::GiveRoom()
 {
-    // A record moved into a list leaves nothing to give.
-    if (entries.capacity() == 0)
-        return;
     if (Pool *pool = ThreadPool())
         GiveSpare(pool->entries, entries);
 }

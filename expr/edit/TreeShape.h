@@ -25,8 +25,14 @@ public:
     // The same record, made with room for a tree of like's size (the tree
     // a loop fed before this one, say; null: a line of school algebra).
     TreeShape(const Node_Object *tree, const TreeShape *like);
-    // A record that goes hands its buffers on to the next one made.
-    ~TreeShape();
+    // A record that goes hands its buffers on to the next one made. Inline:
+    // most records that go were moved from and have nothing to give, and
+    // the call cost more than the test.
+    ~TreeShape()
+    {
+        if (entries.capacity() != 0)
+            GiveRoom();
+    }
     TreeShape(const TreeShape &) = default;
     TreeShape(TreeShape &&) noexcept = default;
     TreeShape &operator=(const TreeShape &) = default;
@@ -93,6 +99,8 @@ private:
     // Buffers for a new record with room for this many entries and text
     // characters, those of a record gone when there are any.
     void TakeRoom(std::size_t entryRoom, std::size_t textRoom);
+    // Hands the entries' buffer to this thread's spare ones, if they take it.
+    void GiveRoom();
     // Leaves a new entry's bytes as they are: the room of a record is
     // made in one step and each entry zeroed when it is taken, where a
     // growing buffer built each entry one by one twice over.
