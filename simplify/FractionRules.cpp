@@ -418,8 +418,11 @@ void DivideDecimalCoefficient(FractionRules &rules, Node_Object *&fraction, bool
 
 namespace {
 
-// Both parts divided by factor as a whole, or neither (false).
-bool DivideBothAtOnce(Node_Object *&numerator, Node_Object *&denominator, const Node_Object *factor)
+// Both parts divided by factor as a whole, or neither (false). The division
+// works on copies, so the parts handed in are only read; owned says they
+// are the caller's own copies, which the divided ones replace.
+bool DivideBothAtOnce(Node_Object *&numerator, Node_Object *&denominator, const Node_Object *factor,
+                      bool owned)
 {
     Node_Object *top = DetachedCopy(numerator);
     Node_Object *bottom = DetachedCopy(denominator);
@@ -428,8 +431,10 @@ bool DivideBothAtOnce(Node_Object *&numerator, Node_Object *&denominator, const 
         Node_Object::DeleteSubtree(bottom);
         return false;
     }
-    Node_Object::DeleteSubtree(numerator);
-    Node_Object::DeleteSubtree(denominator);
+    if (owned) {
+        Node_Object::DeleteSubtree(numerator);
+        Node_Object::DeleteSubtree(denominator);
+    }
     numerator = top;
     denominator = bottom;
     return true;
@@ -455,8 +460,12 @@ void ReduceFraction(FractionRules &rules, Node_Object *&fraction, bool &changed)
         Node_Object::DeleteSubtree(common);
         return;
     }
-    Node_Object *numerator = DetachedCopy(fraction->firstChild);
-    Node_Object *denominator = DetachedCopy(fraction->lastChild);
+    // The parts are read where they stand until a factor leaves both: the
+    // division copies what it divides, and a copy of a detached copy is the
+    // copy of the part itself.
+    Node_Object *numerator = fraction->firstChild;
+    Node_Object *denominator = fraction->lastChild;
+    bool copied = false;
     std::vector<Node_Object *> factors;
     if (IsMultiply(common)) {
         for (Node_Object *f = common->firstChild; f; f = f->next)
@@ -485,14 +494,16 @@ void ReduceFraction(FractionRules &rules, Node_Object *&fraction, bool &changed)
         // exponent 7/3 − 1 that the next p cannot divide.
         const bool primePower = IsPower(factor) && IsValue(factor->firstChild) &&
                                 IsValue(factor->lastChild) && factor->lastChild->sign == '+';
-        if (primePower && DivideBothAtOnce(numerator, denominator, factor)) {
+        if (primePower && DivideBothAtOnce(numerator, denominator, factor, copied)) {
+            copied = true;
             AppendChild(taken, DetachedCopy(factor));
             continue;
         }
         const int times = primePower ? static_cast<int>(ValueOf(factor->lastChild)) : 1;
         const Node_Object *divisor = primePower ? factor->firstChild : factor;
         for (int i = 0; i < times && i < kMostPrimeFactors; ++i) {
-            if (DivideBothAtOnce(numerator, denominator, divisor)) {
+            if (DivideBothAtOnce(numerator, denominator, divisor, copied)) {
+                copied = true;
                 AppendChild(taken, DetachedCopy(divisor));
                 continue;
             }
@@ -506,8 +517,10 @@ void ReduceFraction(FractionRules &rules, Node_Object *&fraction, bool &changed)
     if (!divided || taken->childCount == 0) {
         Node_Object::DeleteSubtree(common);
         Node_Object::DeleteSubtree(taken);
-        Node_Object::DeleteSubtree(numerator);
-        Node_Object::DeleteSubtree(denominator);
+        if (copied) {
+            Node_Object::DeleteSubtree(numerator);
+            Node_Object::DeleteSubtree(denominator);
+        }
         return;
     }
     if (skipped) {
