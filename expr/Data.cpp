@@ -18,6 +18,10 @@ namespace {
 
 // The step level at which a line is shown whatever the visibility level.
 constexpr int kAlwaysShownLevel = 5;
+// Room for the lines of a short problem, taken with its first line: the
+// list would otherwise grow by doublings, a new block and a move at the
+// second, third and fifth line.
+constexpr size_t kFirstLinesRoom = 8;
 
 } // namespace
 
@@ -37,6 +41,8 @@ void Data::AppendLine(Tree_Object *line, bool makeCurrent)
     // line must not be among them.
     if (makeCurrent)
         LeaveCurrentLine();
+    if (lines.capacity() == 0)
+        lines.reserve(kFirstLinesRoom);
     lines.emplace_back(line);
     if (makeCurrent)
         SetCurrentLine(line);
