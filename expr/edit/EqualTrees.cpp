@@ -7,6 +7,14 @@
 
 namespace {
 
+// A copied node shares its text with the node it was copied from, and the
+// short texts are shared by every node that has one: the same characters
+// at the same place need no comparison call.
+bool SameText(const QString &a, const QString &b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
 // withChildren false compares the two nodes as childless copies of them
 // would compare.
 bool Equal(Node_Object *a, Node_Object *b, bool withSign, bool withChildren = true)
@@ -32,10 +40,10 @@ bool Equal(Node_Object *a, Node_Object *b, bool withSign, bool withChildren = tr
     case NodeType::Literal: {
         auto *x = static_cast<Literal_Object *>(a);
         auto *y = static_cast<Literal_Object *>(b);
-        return x->text == y->text && x->special == y->special;
+        return SameText(x->text, y->text) && x->special == y->special;
     }
     case NodeType::Value:
-        return static_cast<Value_Object *>(a)->text == static_cast<Value_Object *>(b)->text;
+        return SameText(static_cast<Value_Object *>(a)->text, static_cast<Value_Object *>(b)->text);
     case NodeType::Trig:
         return a->String() == b->String();
     case NodeType::Root:
