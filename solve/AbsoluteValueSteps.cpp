@@ -340,19 +340,26 @@ bool IsSingleAbsEquation(SolveScope &scope)
     if (!first || !first->root || IsInequalityType(first->root->type))
         return false;
     const QString names = context->problem->SolveFor();
-    std::unique_ptr<Node_Object, void (*)(Node_Object *)> copy(DetachedCopy(first->root),
-                                                               &Node_Object::DeleteSubtree);
-    Node_Object::ClearOwnerRecursive(copy.get());
     // Every outermost absolute value that holds the names: |1| - |x| = 2x
     // has its cases as |x| = 1 - 2x has, whatever bars hold numbers only.
-    Node_Object *root = copy.get();
+    // They are looked for in the line itself: most problems have none,
+    // and only one that has them is copied to take them out.
+    const auto holdingIn = [&](Node_Object *root, std::vector<Node_Object *> &holding) {
+        for (Node_Object *child = root->firstChild; child; child = child->next)
+            CollectOutermostAbsWith(context, names, child, holding);
+    };
+    Node_Object *root = first->root;
     if (IsAbs(root) && ContainsVariable(context, names, root))
         return false;
     std::vector<Node_Object *> holding;
-    for (Node_Object *child = root->firstChild; child; child = child->next)
-        CollectOutermostAbsWith(context, names, child, holding);
+    holdingIn(root, holding);
     if (holding.empty())
         return false;
+    std::unique_ptr<Node_Object, void (*)(Node_Object *)> copy(DetachedCopy(root),
+                                                               &Node_Object::DeleteSubtree);
+    Node_Object::ClearOwnerRecursive(copy.get());
+    holding.clear();
+    holdingIn(copy.get(), holding);
     // The variable outside the bars: a case may give a value that fails.
     for (Node_Object *absolute : holding)
         RemoveSubtree(absolute);
