@@ -6,6 +6,7 @@
 #include "explain/texts/ExplanationEvaluate.h"
 #include "explain/texts/ExplanationFraction.h"
 #include "expr/Data.h"
+#include "expr/InlineList.h"
 #include "expr/NodeBuilder.h"
 #include "expr/NodeMarks.h"
 #include "expr/NodeTypes.h"
@@ -27,7 +28,6 @@
 #include "simplify/TreeHelpers.h"
 
 #include <cmath>
-#include <vector>
 
 namespace {
 // The last rule stage of a fraction (the stage after it finishes the machine).
@@ -466,7 +466,8 @@ void ReduceFraction(FractionRules &rules, Node_Object *&fraction, bool &changed)
     Node_Object *numerator = fraction->firstChild;
     Node_Object *denominator = fraction->lastChild;
     bool copied = false;
-    std::vector<Node_Object *> factors;
+    // The factors of the common factor, in place: a reduction meets a few.
+    InlineList<Node_Object *, 8> factors;
     if (IsMultiply(common)) {
         for (Node_Object *f = common->firstChild; f; f = f->next)
             factors.push_back(f);
