@@ -42,19 +42,21 @@ constexpr int kCombineLogLevel = 4;
 // Expansion writes out powers of sums below this exponent.
 constexpr double kLargestWrittenOutPower = 20.0;
 
+// A group's members or a node's group heads: the rules ask for them on
+// every pass over a sum or product, and they are a few.
+using NodeList = InlineList<Node_Object *, 16>;
+
 // The members of node's group, node first.
-std::vector<Node_Object *> GroupOf(Node_Object *node)
+void GroupOf(Node_Object *node, NodeList &members)
 {
-    std::vector<Node_Object *> members;
     for (Node_Object *m = node; m; m = m->groupNext)
         members.push_back(m);
-    return members;
 }
 
 // (A + B + C)·(A + B + C) → (A + B + C)^2 only to be written out again:
 // expansion writes such a power as its base repeated and multiplies that
 // out, so while it may expand powers the copies stay apart.
-bool ExpansionWritesOutAgain(const StepContext &context, const std::vector<Node_Object *> &members)
+bool ExpansionWritesOutAgain(const StepContext &context, const NodeList &members)
 {
     if (context.purpose == StepPurpose::KeepPowers ||
         context.purpose == StepPurpose::KeepExponentsAndPowers)
@@ -80,7 +82,9 @@ bool ExpansionWritesOutAgain(const StepContext &context, const std::vector<Node_
 // moves to it.
 void MoveLikeGroupAfter(Node_Object *node, Node_Object *parent, Node_Object *&at)
 {
-    for (Node_Object *m : GroupOf(node)) {
+    NodeList members;
+    GroupOf(node, members);
+    for (Node_Object *m : members) {
         if (m == at)
             continue;
         if (at && at->next == m) {
@@ -95,10 +99,9 @@ void MoveLikeGroupAfter(Node_Object *node, Node_Object *parent, Node_Object *&at
 
 // The children that head a group of like terms or factors (no other
 // child's groupNext points at them).
-std::vector<Node_Object *> GroupHeads(Node_Object *node)
+void GroupHeads(Node_Object *node, NodeList &heads)
 {
     // A few children: looking the links up beats building a set of them.
-    std::vector<Node_Object *> heads;
     for (Node_Object *child = node->firstChild; child; child = child->next) {
         if (!child->groupNext)
             continue;
@@ -108,7 +111,6 @@ std::vector<Node_Object *> GroupHeads(Node_Object *node)
         if (!member)
             heads.push_back(child);
     }
-    return heads;
 }
 
 bool IsGroupMember(const Node_Object *node)
@@ -131,7 +133,9 @@ bool Regroup(Node_Object *node)
         spread = spread || (child->groupNext && child->groupNext != child->next);
     if (!spread)
         return false;
-    for (Node_Object *head : GroupHeads(node)) {
+    NodeList heads;
+    GroupHeads(node, heads);
+    for (Node_Object *head : heads) {
         Node_Object *at = head->previous;
         MoveLikeGroupAfter(head, node, at);
     }
@@ -189,7 +193,9 @@ void ArrangeSumTerms(Node_Object *sum, bool &numbersMoved, bool &complexMoved, b
         for (Node_Object *term : functions) {
             if (placed.contains(term))
                 continue;
-            for (Node_Object *m : GroupOf(term))
+            NodeList members;
+            GroupOf(term, members);
+            for (Node_Object *m : members)
                 placed.insert(m);
             if (!at && term == sum->firstChild) {
                 at = term;
@@ -457,9 +463,13 @@ void CombineLikeTerms(TermRules &rules, Node_Object *&sum, bool &changed)
     // The sum as it was is read only by the text of a step, which quiet
     // work does not write; without numbers to add or like terms nothing is
     // combined and no step is written.
-    Node_Object *before = context.explain && (HasNumbersToAdd(sum) || !GroupHeads(sum).empty())
-                              ? sum->CloneSubtree()
-                              : nullptr;
+    const auto hasGroups = [sum]() {
+        NodeList heads;
+        GroupHeads(sum, heads);
+        return !heads.empty();
+    };
+    Node_Object *before =
+        context.explain && (HasNumbersToAdd(sum) || hasGroups()) ? sum->CloneSubtree() : nullptr;
     RewriteStep step(context, sum, "CombineLikeTerms", kCombineLevel);
 
     NodeSimplifier simplifier(&context);
@@ -475,11 +485,14 @@ void CombineLikeTerms(TermRules &rules, Node_Object *&sum, bool &changed)
         return;
     }
 
-    for (Node_Object *head : GroupHeads(sum)) {
+    NodeList heads;
+    GroupHeads(sum, heads);
+    for (Node_Object *head : heads) {
         // The coefficient is summed first; the group's terms are replaced
         // only once the combined term stands, so a coefficient out of
         // range leaves every term where it was.
-        const std::vector<Node_Object *> members = GroupOf(head);
+        NodeList members;
+        GroupOf(head, members);
         double c = 0.0;
         for (const Node_Object *m : members)
             c += TermNumericValue(m);
@@ -530,13 +543,17 @@ void CombineLikeFactors(TermRules &rules, Node_Object *&product, bool &changed)
         return;
     StepContext &context = *rules.context;
     std::vector<Node_Object *> heads;
-    for (Node_Object *head : GroupHeads(product)) {
+    NodeList groups;
+    GroupHeads(product, groups);
+    for (Node_Object *head : groups) {
         // A radical's index is no exponent: radicals are combined by the
         // radical rules; equal numbers are multiplied by the number rules.
         bool skip = IsValue(head);
-        for (Node_Object *m : GroupOf(head))
+        NodeList members;
+        GroupOf(head, members);
+        for (Node_Object *m : members)
             skip = skip || IsType(m, NodeType::Root);
-        skip = skip || ExpansionWritesOutAgain(*rules.context, GroupOf(head));
+        skip = skip || ExpansionWritesOutAgain(*rules.context, members);
         if (!skip)
             heads.push_back(head);
     }
@@ -547,7 +564,8 @@ void CombineLikeFactors(TermRules &rules, Node_Object *&product, bool &changed)
     RewriteStep step(context, product, "CombineLikeFactors", kCombineLevel);
     Tree_Object *line = product->owner;
     for (Node_Object *head : heads) {
-        const std::vector<Node_Object *> members = GroupOf(head);
+        NodeList members;
+        GroupOf(head, members);
         Node_Object *base = IsPower(head) ? head->firstChild->CloneSubtree() : head->CloneSubtree();
         DetachClone(base, false);
         if (!IsPower(head))
@@ -714,7 +732,9 @@ void GatherLinkedLogTerms(TermRules &rules, Node_Object *&sum, bool &changed)
     if (!IsPlus(sum) || InLogExpansion(*rules.context))
         return;
     std::vector<Node_Object *> spread;
-    for (Node_Object *head : GroupHeads(sum)) {
+    NodeList heads;
+    GroupHeads(sum, heads);
+    for (Node_Object *head : heads) {
         if (!IsLog(head))
             continue;
         for (Node_Object *m = head; m->groupNext; m = m->groupNext) {
@@ -743,7 +763,9 @@ void CombineLogTerms(TermRules &rules, Node_Object *&sum, bool &changed)
     if (!IsPlus(sum) || InLogExpansion(*rules.context))
         return;
     std::vector<Node_Object *> heads;
-    for (Node_Object *head : GroupHeads(sum)) {
+    NodeList groups;
+    GroupHeads(sum, groups);
+    for (Node_Object *head : groups) {
         if (IsLog(head))
             heads.push_back(head);
     }
@@ -753,7 +775,8 @@ void CombineLogTerms(TermRules &rules, Node_Object *&sum, bool &changed)
     Tree_Object *line = sum->owner;
     for (Node_Object *head : heads) {
         RewriteStep step(context, sum, "CombineLogTerms", kCombineLogLevel);
-        const std::vector<Node_Object *> members = GroupOf(head);
+        NodeList members;
+        GroupOf(head, members);
         std::vector<Node_Object *> up;
         std::vector<Node_Object *> down;
         for (const Node_Object *m : members)
