@@ -1,6 +1,7 @@
 // Copies of nodes: the class of a copy follows from the type code alone.
 #include "expr/Node_Object.h"
 
+#include "expr/InlineList.h"
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Equation.h"
 #include "expr/nodes/Forest_Object.h"
@@ -19,8 +20,6 @@
 #include "expr/nodes/Trig_Object.h"
 #include "expr/nodes/Value_Object.h"
 
-#include <vector>
-
 namespace {
 
 // A group link points to a later sibling; the copy points to the copy of
@@ -33,7 +32,8 @@ void MapGroupLinks(const Node_Object *first, Node_Object *head)
         const Node_Object *source;
         Node_Object *copy;
     };
-    std::vector<Copied> chain;
+    // A chain of a few terms or factors stands in place.
+    InlineList<Copied, 16> chain;
     Node_Object *copy = head;
     for (const Node_Object *source = first; source && copy; source = source->next) {
         if (source->type < 1 || source->type >= NodeType::Count)
