@@ -7,6 +7,7 @@
 #include "explain/texts/ExplanationLog.h"
 #include "explain/texts/ExplanationMultiply.h"
 #include "expr/Data.h"
+#include "expr/InlineList.h"
 #include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
@@ -148,8 +149,12 @@ Node_Object *AsBase(Node_Object *node)
     return Bracketed(node);
 }
 
+// The factors of a product the fractions are multiplied in, and of its new
+// numerator and denominator: a few, listed on every pass that multiplies.
+using FactorList = InlineList<Node_Object *, 16>;
+
 // Factors of a new numerator or denominator, each an unlinked copy.
-void CollectFactors(const Node_Object *node, std::vector<Node_Object *> &factors, bool flipSign)
+void CollectFactors(const Node_Object *node, FactorList &factors, bool flipSign)
 {
     const Node_Object *inside =
         IsParenthesis(node) && IsMultiply(node->firstChild) ? node->firstChild : node;
@@ -172,7 +177,7 @@ void CollectFactors(const Node_Object *node, std::vector<Node_Object *> &factors
 }
 
 // The product of the factors, or the only factor.
-Node_Object *ProductOf(std::vector<Node_Object *> &factors, Tree_Object *line)
+Node_Object *ProductOf(FactorList &factors, Tree_Object *line)
 {
     if (factors.size() == 1)
         return factors.front();
@@ -679,9 +684,8 @@ void MultiplyFractions(NodeSimplifier &simplifier, Node_Object *&product, bool &
                       !IsType(factor, NodeType::Matrix);
     if (!anyFraction)
         return;
-    std::vector<Node_Object *> aside;
-    std::vector<Node_Object *> others;
-    others.reserve(static_cast<size_t>(std::max(product->childCount, 0)));
+    FactorList aside;
+    FactorList others;
     bool fractionSeen = false;
     bool twoFractions = false;
     bool plainSeen = false;
@@ -705,8 +709,8 @@ void MultiplyFractions(NodeSimplifier &simplifier, Node_Object *&product, bool &
     StepContext &context = *simplifier.context;
     RewriteStep step(context, product, "MultiplyFractions", 4);
     Tree_Object *line = product->owner;
-    std::vector<Node_Object *> top;
-    std::vector<Node_Object *> bottom;
+    FactorList top;
+    FactorList bottom;
     for (Node_Object *factor : others) {
         const Node_Object *inside = ThroughBracket(factor);
         if (!IsDive(inside)) {
