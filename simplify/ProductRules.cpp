@@ -418,7 +418,7 @@ void RemoveUnitFactors(NodeSimplifier &simplifier, Node_Object *&product, bool &
     if (!IsMultiply(product) || IsListProduct(product))
         return;
     // Decide first, so that the step sees the product as it was.
-    std::vector<Node_Object *> ones;
+    FactorList ones;
     bool zero = false;
     int left = product->childCount;
     for (Node_Object *factor = product->firstChild; factor; factor = factor->next) {
