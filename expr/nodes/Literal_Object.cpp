@@ -153,7 +153,13 @@ void Literal_Object::ClearTexts()
 
 void Literal_Object::SplitName()
 {
-    if (splitName) {
+    // Nearly every literal the rules make is one letter: its head is its
+    // text, and its subscript the empty (not null) text that mid(1) gives,
+    // made here without calls.
+    if (splitName && text.size() == 1) {
+        head = SharedShortText(text);
+        subscript = QStringLiteral("");
+    } else if (splitName) {
         head = SharedShortText(text.left(1));
         subscript = SharedShortText(text.mid(1));
     } else {

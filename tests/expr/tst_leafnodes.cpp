@@ -325,6 +325,10 @@ void LeafNodesTest::subscriptedVariableEvaluatesByWholeName()
     Literal_Object whole(QStringLiteral("abc"), nullptr, false);
     QCOMPARE(whole.head, QStringLiteral("abc"));
     QVERIFY(whole.subscript.isEmpty());
+
+    Literal_Object letter(QStringLiteral("y"), nullptr, true);
+    QCOMPARE(letter.head, QStringLiteral("y"));
+    QVERIFY(letter.subscript.isEmpty() && !letter.subscript.isNull());
 }
 
 void LeafNodesTest::characterConstants()
