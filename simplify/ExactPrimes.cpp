@@ -143,6 +143,13 @@ std::vector<std::uint64_t> ExactPrimeFactors(std::uint64_t n)
             rest /= d;
         }
     }
+    // Every divisor up to the square root of the rest was tried: the rest
+    // is 1 or a prime, and asking the probable-prime test would only say so.
+    if (n <= kLargestDoubleWhole) {
+        if (rest > 1)
+            primes.push_back(rest);
+        return primes;
+    }
     const size_t small = primes.size();
     Split(rest, primes);
     std::sort(primes.begin() + static_cast<std::ptrdiff_t>(small), primes.end());

@@ -398,6 +398,8 @@ void SimplifierResultsTest::exactPrimeFactors_data()
     QTest::newRow("1") << quint64(1) << QList<quint64>{};
     QTest::newRow("a prime") << quint64(17) << QList<quint64>{17};
     QTest::newRow("360") << quint64(360) << QList<quint64>{2, 2, 2, 3, 3, 5};
+    QTest::newRow("a large prime left after the small ones")
+        << quint64(6000000042ULL) << QList<quint64>{2, 3, 1000000007ULL};
     QTest::newRow("a 64-bit prime")
         << quint64(18446744073709551557ULL) << QList<quint64>{18446744073709551557ULL};
     QTest::newRow("two large primes")
