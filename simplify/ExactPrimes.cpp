@@ -85,6 +85,19 @@ Whole ProperDivisor(Whole n)
     }
 }
 
+// Divides every d from 2 up to bound, and no further than the square root
+// of what is left, out of rest as often as it goes, listing it each time.
+template <typename Number>
+void DivideOutSmallPrimes(Whole &rest, Whole bound, std::vector<Number> &primes)
+{
+    for (Whole d = 2; d <= bound && d <= rest / d; ++d) {
+        while (rest % d == 0) {
+            primes.push_back(static_cast<Number>(d));
+            rest /= d;
+        }
+    }
+}
+
 // Appends the primes of n, in any order.
 void Split(Whole n, std::vector<Whole> &primes)
 {
@@ -136,13 +149,7 @@ std::vector<std::uint64_t> ExactPrimeFactors(std::uint64_t n)
     // growing the list prime by prime.
     primes.reserve(8);
     Whole rest = n;
-    const Whole bound = n <= kLargestDoubleWhole ? n : kSmallPrimeBound;
-    for (Whole d = 2; d <= bound && d <= rest / d; ++d) {
-        while (rest % d == 0) {
-            primes.push_back(d);
-            rest /= d;
-        }
-    }
+    DivideOutSmallPrimes(rest, n <= kLargestDoubleWhole ? n : kSmallPrimeBound, primes);
     // Every divisor up to the square root of the rest was tried: the rest
     // is 1 or a prime, and asking the probable-prime test would only say so.
     if (n <= kLargestDoubleWhole) {
@@ -153,6 +160,23 @@ std::vector<std::uint64_t> ExactPrimeFactors(std::uint64_t n)
     const size_t small = primes.size();
     Split(rest, primes);
     std::sort(primes.begin() + static_cast<std::ptrdiff_t>(small), primes.end());
+    return primes;
+}
+
+std::vector<double> ExactPrimeFactorsAsDoubles(std::uint64_t n)
+{
+    Q_ASSERT(n <= kLargestDoubleWhole);
+    std::vector<double> primes;
+    if (n == 0) {
+        primes.push_back(0);
+        return primes;
+    }
+    primes.reserve(8);
+    Whole rest = n;
+    DivideOutSmallPrimes(rest, n, primes);
+    // Trial division went to the square root: the rest is 1 or a prime.
+    if (rest > 1)
+        primes.push_back(static_cast<double>(rest));
     return primes;
 }
 

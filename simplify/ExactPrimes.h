@@ -18,6 +18,10 @@ bool ReadWholeNumber(const QString &text, std::uint64_t &value, bool &tooLarge);
 // rounds. 1 gives an empty list, 0 the list {0}.
 std::vector<std::uint64_t> ExactPrimeFactors(std::uint64_t n);
 
+// The same primes as doubles, for n up to 2^53 (which a double holds
+// exactly), listed straight into the list of doubles.
+std::vector<double> ExactPrimeFactorsAsDoubles(std::uint64_t n);
+
 // Whether n has two primes or more (ExactPrimeFactors(n) would list at
 // least two): n is composite. Nothing is listed to tell.
 bool HasTwoPrimes(std::uint64_t n);

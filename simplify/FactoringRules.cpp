@@ -971,17 +971,11 @@ void RunFactoringMethod(FactoringRules &rules, Node_Object *&sum, bool &changed)
 
 std::vector<double> PrimeFactors(double value)
 {
-    std::vector<double> primes;
     const double magnitude = std::fabs(value);
     if (!std::isfinite(magnitude) || magnitude != std::floor(magnitude) ||
-        magnitude > kLargestExactWhole) {
-        primes.push_back(value);
-        return primes;
-    }
-    const std::vector<std::uint64_t> exact =
-        ExactPrimeFactors(static_cast<std::uint64_t>(magnitude));
-    primes.assign(exact.begin(), exact.end());
-    return primes;
+        magnitude > kLargestExactWhole)
+        return {value};
+    return ExactPrimeFactorsAsDoubles(static_cast<std::uint64_t>(magnitude));
 }
 
 bool SomePrimeRepeats(double value, double times)
