@@ -122,8 +122,14 @@ void Node_Object::UpdateValuesRecursive(Node_Object *node)
 {
     if (!node)
         return;
-    for (Node_Object *child = node->firstChild; child; child = child->next)
-        UpdateValuesRecursive(child);
+    // Most children are leaves: a number among them is read here, without
+    // a call that would find no children to walk.
+    for (Node_Object *child = node->firstChild; child; child = child->next) {
+        if (child->firstChild)
+            UpdateValuesRecursive(child);
+        else if (child->type == NodeType::Value)
+            static_cast<Value_Object *>(child)->UpdateValue();
+    }
     if (node->type == NodeType::Value)
         static_cast<Value_Object *>(node)->UpdateValue();
 }

@@ -336,6 +336,10 @@ void LinkOperationsTest::updateValuesRereadsNumberTexts()
     two->value = 0;
     Node_Object::UpdateValuesRecursive(line->root);
     QCOMPARE(two->value, 2.5);
+    // The walk started at a number reads that number.
+    two->text = QStringLiteral("4");
+    Node_Object::UpdateValuesRecursive(two);
+    QCOMPARE(two->value, 4.0);
 }
 
 void LinkOperationsTest::marksAreSetAndCleared()
