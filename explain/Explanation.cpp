@@ -20,28 +20,12 @@ bool IsSkippable(const Node_Object *node)
     return node && node->childCount <= 1 && node->type != NodeType::Parenthesis;
 }
 
-} // namespace
-
-bool Explanation::panelBetweenLines = false;
-
-Explanation::Explanation(Node_Object *target)
-    : target(target), madeOn(target ? target->owner : nullptr)
+// Appends the path of target to path. A step's own path is filled in
+// place: a QVarLengthArray has no move, so a returned one is copied over.
+void AppendPath(Node_Object *target, StepPath &path)
 {
-    RecordPath();
-}
-
-Explanation::~Explanation() = default;
-
-void Explanation::RecordPath()
-{
-    path = PathTo(target);
-}
-
-StepPath Explanation::PathTo(Node_Object *target)
-{
-    StepPath path;
     if (!target)
-        return path;
+        return;
 
     // A subtree that a pass works on apart from its line is hung back into
     // its old place for the walk, without entering the old parent's chain.
@@ -80,6 +64,30 @@ StepPath Explanation::PathTo(Node_Object *target)
         top->parent = nullptr;
         top->previous = nullptr;
     }
+}
+
+} // namespace
+
+bool Explanation::panelBetweenLines = false;
+
+Explanation::Explanation(Node_Object *target)
+    : target(target), madeOn(target ? target->owner : nullptr)
+{
+    AppendPath(target, path);
+}
+
+Explanation::~Explanation() = default;
+
+void Explanation::RecordPath()
+{
+    path.clear();
+    AppendPath(target, path);
+}
+
+StepPath Explanation::PathTo(Node_Object *target)
+{
+    StepPath path;
+    AppendPath(target, path);
     return path;
 }
 
