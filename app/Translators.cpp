@@ -1,6 +1,7 @@
 // The installed translators, changed only here, and a cache of the texts translated through them.
 #include "app/Translators.h"
 
+#include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
@@ -42,6 +43,37 @@ struct TextTable
 {
     unsigned changes = 0;
     std::unordered_map<TextKey, QString, TextKeyHash> texts;
+};
+
+struct CountedKey
+{
+    TextKey text;
+    int n;
+
+    bool operator==(const CountedKey &other) const { return n == other.n && text == other.text; }
+};
+
+struct CountedKeyHash
+{
+    std::size_t operator()(const CountedKey &key) const
+    {
+        return TextKeyHash()(key.text) ^ (std::hash<int>()(key.n) * 29791);
+    }
+};
+
+// A counted text and the count as the default locale wrote it when the
+// text was made.
+struct CountedText
+{
+    QString count;
+    QString text;
+};
+
+// The same for counted texts.
+struct CountedTable
+{
+    unsigned changes = 0;
+    std::unordered_map<CountedKey, CountedText, CountedKeyHash> texts;
 };
 
 } // namespace
@@ -97,6 +129,29 @@ QString Translators::Cached(const char *context, const char *source, const char 
     // a later count: the text is kept only under the count read before.
     if (table.changes == now)
         table.texts.emplace(key, text);
+    return text;
+}
+
+QString Translators::Counted(const char *context, const char *source, const char *disambiguation,
+                             int n)
+{
+    thread_local CountedTable table;
+    // Read before Qt is asked, as in Cached().
+    const unsigned now = changes.load(std::memory_order_acquire);
+    if (table.changes != now) {
+        table.texts.clear();
+        table.changes = now;
+    }
+    const CountedKey key{{context, source, disambiguation}, n};
+    const auto found = table.texts.find(key);
+    // Kept while a %Ln of the translation would be written as it was.
+    if (found != table.texts.end() && found->second.count == QLocale().toString(n))
+        return found->second.text;
+    QString text = QCoreApplication::translate(context, source, disambiguation, n);
+    // Under the locale Qt wrote the count with: its last step, after any
+    // translator was asked.
+    if (table.changes == now)
+        table.texts.insert_or_assign(key, CountedText{QLocale().toString(n), text});
     return text;
 }
 

@@ -35,10 +35,8 @@ public:
     // QCoreApplication::translate, the same text. The call is cached when
     // source and disambiguation are literals (arrays: their addresses name
     // their texts for as long as the program runs; so an array given here
-    // must be a literal or a static constant, never a buffer) and the text
-    // has no count (a translation's %Ln follows the default locale, which
-    // is not counted here). A pointer may point at other text next time and
-    // is passed on to Qt every time.
+    // must be a literal or a static constant, never a buffer). A pointer
+    // may point at other text next time and is passed on to Qt every time.
     template <typename Source, typename Note>
     static QString Translate(const char *context, const Source &source, const Note &disambiguation,
                              int n)
@@ -46,7 +44,7 @@ public:
         if constexpr (std::is_array<Source>::value &&
                       (std::is_array<Note>::value || std::is_null_pointer<Note>::value))
             return n < 0 ? Cached(context, source, disambiguation)
-                         : QCoreApplication::translate(context, source, disambiguation, n);
+                         : Counted(context, source, disambiguation, n);
         else
             return QCoreApplication::translate(context, source, disambiguation, n);
     }
@@ -54,6 +52,12 @@ public:
 private:
     // The translation of literal texts, from this thread's table.
     static QString Cached(const char *context, const char *source, const char *disambiguation);
+    // The same for a text with a count n >= 0, kept under n and under the
+    // count as the default locale writes it: a translation's %Ln is
+    // replaced by that, and the default locale changes without a word to
+    // anyone (QLocale::setDefault, or the system's locale read again).
+    static QString Counted(const char *context, const char *source, const char *disambiguation,
+                           int n);
     // Called after every change: the tables' entries of earlier counts are
     // no longer used.
     static void Changed();

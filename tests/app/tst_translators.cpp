@@ -1,6 +1,7 @@
 // Translator changes through Translators, and the cached texts following each of them.
 #include "app/Translators.h"
 
+#include <QLocale>
 #include <QTranslator>
 #include <QtTest>
 
@@ -18,6 +19,8 @@ public:
 
     static QString TwoSides() { return tr("Two sides"); }
     static QString TwoSidesNoted() { return tr("Two sides", "NOTE: of a triangle."); }
+    // The Spanish translation writes the count with the default locale.
+    static QString Sides(int n) { return tr("%n side(s)", nullptr, n); }
     // The source through a pointer, as a table of texts gives it.
     static QString Text(const char *source) { return tr(source); }
 };
@@ -51,6 +54,8 @@ private slots:
     void loadedWhileInstalled();
     void disambiguationIsPartOfTheText();
     void pointerSourceIsTranslated();
+    void countedTextFollowsLanguageAndLocale_data();
+    void countedTextFollowsLanguageAndLocale();
 };
 
 void TestTranslators::installAndRemove()
@@ -108,6 +113,46 @@ void TestTranslators::pointerSourceIsTranslated()
     source.replace(0, 3, "Ten");
     QCOMPARE(CachedTexts::Text(source.constData()), QStringLiteral("TEN"));
     Translators::Remove(&upper);
+}
+
+void TestTranslators::countedTextFollowsLanguageAndLocale_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("spanish");
+    QTest::addColumn<QString>("spanishInGerman");
+
+    QTest::newRow("one") << 1 << "1 side(s)"
+                         << "1 lado"
+                         << "1 lado";
+    QTest::newRow("thousands") << 1000 << "1000 side(s)"
+                               << "1000 lados"
+                               << "1.000 lados";
+}
+
+void TestTranslators::countedTextFollowsLanguageAndLocale()
+{
+    QFETCH(int, n);
+    QFETCH(QString, english);
+    QFETCH(QString, spanish);
+    QFETCH(QString, spanishInGerman);
+    const QLocale before;
+    // The C locale writes no group separator.
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(CachedTexts::Sides(n), english);
+    QTranslator translator;
+    QVERIFY(Translators::Load(translator, QStringLiteral(QUELVAR_CACHED_TEXTS_QM)));
+    Translators::Install(&translator);
+    QCOMPARE(CachedTexts::Sides(n), spanish);
+    // A new default locale is told to no one: the text kept for the count
+    // is not the one asked for now.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(CachedTexts::Sides(n), spanishInGerman);
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(CachedTexts::Sides(n), spanish);
+    Translators::Remove(&translator);
+    QCOMPARE(CachedTexts::Sides(n), english);
+    QLocale::setDefault(before);
 }
 
 QTEST_GUILESS_MAIN(TestTranslators)

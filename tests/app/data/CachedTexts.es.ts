@@ -12,5 +12,12 @@
         <comment>NOTE: of a triangle.</comment>
         <translation>Dos catetos</translation>
     </message>
+    <message numerus="yes">
+        <source>%n side(s)</source>
+        <translation>
+            <numerusform>%Ln lado</numerusform>
+            <numerusform>%Ln lados</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
