@@ -7,6 +7,7 @@
 #include "explain/texts/ExplanationEquation.h"
 
 #include "explain/Explanation.h"
+#include "explain/texts/ExplanationFraction.h"
 #include "explain/texts/ExplanationGeneral.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
@@ -194,14 +195,12 @@ void ExplanationEquation::ClearDenominators(Explanation &step, Node_Object *lcd)
                      ? tr("<p>We need to get rid of all the <a href = "
                           "\"#DENOMINATOR\">denominators</a></p><p>in this <a href = "
                           "\"#EQUATION\">equation</a>.</p>")
-                     : QCoreApplication::translate(
-                           "ExplanationFraction", "<p>We need to get rid of all the <a href = "
-                                                  "\"#DENOMINATOR\">denominators</a></p><p>in this "
-                                                  "<a href = \"#INEQUALITY\">inequality</a>.</p>");
+                     : ExplanationFraction::tr("<p>We need to get rid of all the <a href = "
+                                               "\"#DENOMINATOR\">denominators</a></p><p>in this "
+                                               "<a href = \"#INEQUALITY\">inequality</a>.</p>");
     ExplanationGeneral::AppendArg(
         step.html,
-        QCoreApplication::translate(
-            "ExplanationFraction",
+        ExplanationFraction::tr(
             "<p>This can be achieved</p><p>by multiplying both the left and the right "
             "side</p><p>by the <a href = \"#LEAST_COMMON_DENOMINATOR\">Least Common "
             "Denominator</a>.</p><p>In our example, the <a href = \"#LCD\">LCD</a> is "

@@ -31,64 +31,64 @@ void AppendTimesLine(QString &out, int times, const QString &prime, const QStrin
     QString text;
     switch (times) {
     case 1:
-        text = QCoreApplication::translate(
-            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 once.</p>",
+        text = ExplanationFactorize::tr(
+            "<p>%1 Prime number %2 goes into %3 once.</p>",
             "NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number "
             "expressions.");
         break;
     case 2:
-        text = QCoreApplication::translate(
-            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 twice.</p>",
+        text = ExplanationFactorize::tr(
+            "<p>%1 Prime number %2 goes into %3 twice.</p>",
             "NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number "
             "expressions.");
         break;
     case 3:
-        text = QCoreApplication::translate(
-            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 three times.</p>",
+        text = ExplanationFactorize::tr(
+            "<p>%1 Prime number %2 goes into %3 three times.</p>",
             "NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number "
             "expressions.");
         break;
     case 4:
-        text = QCoreApplication::translate(
-            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 four times.</p>",
+        text = ExplanationFactorize::tr(
+            "<p>%1 Prime number %2 goes into %3 four times.</p>",
             "NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number "
             "expressions.");
         break;
     case 5:
-        text = QCoreApplication::translate(
-            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 five times.</p>",
+        text = ExplanationFactorize::tr(
+            "<p>%1 Prime number %2 goes into %3 five times.</p>",
             "NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number "
             "expressions.");
         break;
     case 6:
-        text = QCoreApplication::translate(
-            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 six times.</p>",
+        text = ExplanationFactorize::tr(
+            "<p>%1 Prime number %2 goes into %3 six times.</p>",
             "NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number "
             "expressions.");
         break;
     case 7:
-        text = QCoreApplication::translate(
-            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 seven times.</p>",
+        text = ExplanationFactorize::tr(
+            "<p>%1 Prime number %2 goes into %3 seven times.</p>",
             "NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number "
             "expressions.");
         break;
     case 8:
-        text = QCoreApplication::translate(
-            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 eight times.</p>",
+        text = ExplanationFactorize::tr(
+            "<p>%1 Prime number %2 goes into %3 eight times.</p>",
             "NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number "
             "expressions.");
         break;
     case 9:
-        text = QCoreApplication::translate(
-            "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 nine times.</p>",
+        text = ExplanationFactorize::tr(
+            "<p>%1 Prime number %2 goes into %3 nine times.</p>",
             "NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number "
             "expressions.");
         break;
     default:
         ExplanationGeneral::AppendArgs(
             out,
-            QCoreApplication::translate(
-                "ExplanationFactorize", "<p>%1 Prime number %2 goes into %3 %4 times.</p>",
+            ExplanationFactorize::tr(
+                "<p>%1 Prime number %2 goes into %3 %4 times.</p>",
                 "NOTE: %1 is just an empty space, please do not remove it. %2 and %3 are number "
                 "expressions and %4 is a number counting the times that %2 goes into %3."),
             {space, prime, value, QString::number(times)});
@@ -321,8 +321,7 @@ namespace {
 // The opening that the four rearrangement texts share, with its ending.
 QString RearrangeText(const QString &ending)
 {
-    return Centred(QCoreApplication::translate(
-                       "ExplanationFactorize",
+    return Centred(ExplanationFactorize::tr(
                        "<p>We need to <a href = \"#FACTOR_VERB\">factor</a> this <a href = "
                        "\"#POLYNOMIAL\">polynomial</a> by grouping.</p><p>The first step in this "
                        "process</p><p>consists of rearranging <a href = \"#TERM\">terms</a></p>") +
@@ -345,8 +344,7 @@ Node_Object *SquaredBinomial(Node_Object *sum)
 // difference of two squares." opening both difference-of-squares texts.
 QString DifferenceOfSquaresOpening()
 {
-    return QCoreApplication::translate(
-        "ExplanationFactorize",
+    return ExplanationFactorize::tr(
         "<p>In order to <a href = \"#FACTOR_VERB\">factor</a> this <a href = "
         "\"#POLYNOMIAL\">polynomial</a>,</p><p>we need to rewrite it as a difference of two <a "
         "href = \"#SQUARE\">squares</a>.</p>");

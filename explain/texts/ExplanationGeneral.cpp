@@ -19,9 +19,12 @@ namespace {
 
 const QString kIndent = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
 
+// The source is held in the table itself, an array whose address names
+// its text for the program's life: tr() keeps its translation as a
+// literal's. (A note is still a pointer, so a noted phrase is asked anew.)
 struct Phrase
 {
-    const char *source;
+    char source[64];
     const char *comment;
 };
 

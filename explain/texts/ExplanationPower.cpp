@@ -153,7 +153,8 @@ void ExplanationPower::EvaluatePower(Explanation &step, Node_Object *power)
                       ? static_cast<int>(signedExponent)
                       : 0;
     const QString picture = base ? step.AddNodeImage(base) : QString();
-    static const char *const kTimes[] = {
+    // Arrays, not pointers: tr() keeps a static array's translation.
+    static const char kTimes[][72] = {
         QT_TR_NOOP("In our example, base %1 will be multiplied by itself once."),
         QT_TR_NOOP("In our example, base %1 will be multiplied by itself twice."),
         QT_TR_NOOP("In our example, base %1 will be multiplied by itself three times."),
