@@ -15,6 +15,9 @@
 #include "expr/Node_Object.h"
 #include "expr/predicates/NodeKinds.h"
 
+#include <QStringBuilder>
+#include <QVarLengthArray>
+
 namespace {
 
 const QString kCenter = QStringLiteral("<center>");
@@ -104,7 +107,8 @@ void ExplanationPlus::ListGroups(Explanation &step, Node_Object *node, bool incl
     // take out again when it is the only group.
     int labelAt = 0;
     int labelLength = 0;
-    QList<const Node_Object *> heads;
+    // Few groups: their heads are kept on the stack, not in a list's memory.
+    QVarLengthArray<const Node_Object *, 16> heads;
     for (Node_Object *child = node ? node->firstChild : nullptr; child; child = child->next) {
         bool member = false;
         for (const Node_Object *head : heads) {
@@ -204,9 +208,12 @@ void ExplanationPlus::GroupComplexTerms(Explanation &step, Node_Object *node)
 void ExplanationPlus::AddFractions(Explanation &step, Node_Object *lcd, int nonFractional)
 {
     const QString acronym = DefinitionTexts::LcdAcronym();
-    const QString formula =
-        step.AddFormulaImage(QStringLiteral("A/B + C/D = ('%1'/B * A + '%2'/D * C)/'%3'")
-                                 .arg(acronym, acronym, acronym));
+    // Joined rather than filled in by arg(), which walks the template for
+    // escapes: the acronym lands in the same three places, and arg() never
+    // read it for escapes either.
+    const QString formula = step.AddFormulaImage(
+        QLatin1String("A/B + C/D = ('") % acronym % QLatin1String("'/B * A + '") % acronym %
+        QLatin1String("'/D * C)/'") % acronym % QLatin1Char('\''));
     const int terms = step.target ? step.target->childCount : 0;
     // Written straight into the step's text, sentence by sentence.
     QString &html = ExplanationGeneral::NewText(&step);
