@@ -22,15 +22,22 @@ const QString kCenterEnd = QStringLiteral("</center>");
 
 using StepNodes::Picture;
 
-// "<p>" + pictures of the factors of a product (or of the node alone) + "</p>".
+// "<p>" + pictures of the factors of a product (or of the node alone),
+// separated, + "</p>": written into one string, with no list of pictures.
 QString FactorList(Explanation &step, Node_Object *node, const QString &separator)
 {
-    if (!IsMultiply(node))
-        return QStringLiteral("<p>%1</p>").arg(Picture(step, node));
-    QStringList pictures;
-    for (Node_Object *factor = node->firstChild; factor; factor = factor->next)
-        pictures << Picture(step, factor);
-    return QStringLiteral("<p>") + pictures.join(separator) + QStringLiteral("</p>");
+    QString list = QStringLiteral("<p>");
+    if (!IsMultiply(node)) {
+        list += Picture(step, node);
+    } else {
+        for (Node_Object *factor = node->firstChild; factor; factor = factor->next) {
+            if (factor != node->firstChild)
+                list += separator;
+            list += Picture(step, factor);
+        }
+    }
+    list += QStringLiteral("</p>");
+    return list;
 }
 
 QString CountSentence(int count)
@@ -168,7 +175,9 @@ void ExplanationMultiply::CombineRadicals(Explanation &step, bool differentIndex
 void ExplanationMultiply::MultiplyFractions(Explanation &step, bool showRule,
                                             bool nonFractionFactors, bool twoFractions)
 {
-    QString text = kCenter;
+    // Written straight into the step's text, which nothing below reads.
+    QString &text = ExplanationGeneral::NewText(&step, 1024);
+    text += kCenter;
     if (showRule) {
         if (nonFractionFactors && twoFractions) {
             text += tr("<p>We need to perform a multiplication.</p><p>The following rules are "
@@ -200,7 +209,7 @@ void ExplanationMultiply::MultiplyFractions(Explanation &step, bool showRule,
         text += tr("<p>The factors in the new <a href = \"#DENOMINATOR\">denominator</a> "
                    "are:</p>");
     text += FactorList(step, denominator, QStringLiteral(", "));
-    step.html = text + kCenterEnd;
+    text += kCenterEnd;
 }
 
 void ExplanationMultiply::OrganizeFactors(Explanation &step, bool numbersMoved, bool complexMoved,
