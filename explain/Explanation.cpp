@@ -179,8 +179,7 @@ QString PictureTag(int number)
 }
 
 // Appends picture and returns the tag that shows it.
-QString AppendPicture(std::unique_ptr<ExplainTree> picture,
-                      std::vector<std::unique_ptr<ExplainTree>> &pictures, int &count)
+QString AppendPicture(std::unique_ptr<ExplainTree> picture, ExplainPictures &pictures, int &count)
 {
     if (pictures.capacity() == 0)
         pictures.reserve(4);
@@ -191,8 +190,7 @@ QString AppendPicture(std::unique_ptr<ExplainTree> picture,
 
 } // namespace
 
-QString NodeImageTag(Node_Object *node, std::vector<std::unique_ptr<ExplainTree>> &pictures,
-                     int &count)
+QString NodeImageTag(Node_Object *node, ExplainPictures &pictures, int &count)
 {
     auto picture = std::make_unique<ExplainTree>(0, 0);
     // Measured when it is shown: the engine makes pictures for every trial.
@@ -200,8 +198,8 @@ QString NodeImageTag(Node_Object *node, std::vector<std::unique_ptr<ExplainTree>
     return AppendPicture(std::move(picture), pictures, count);
 }
 
-QString FormulaImageTag(Node_Object *node, const QString &formula,
-                        std::vector<std::unique_ptr<ExplainTree>> &pictures, int &count)
+QString FormulaImageTag(Node_Object *node, const QString &formula, ExplainPictures &pictures,
+                        int &count)
 {
     auto picture = std::make_unique<ExplainTree>(0, 0);
     // Read when it is shown, as it reads on the line of node now.

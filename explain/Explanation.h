@@ -21,6 +21,10 @@ class Tree_Object;
 // held in its step rather than in memory of its own.
 using StepPath = QVarLengthArray<int, 8>;
 
+// A step's formula pictures; the list's buffer is pooled like the step.
+using ExplainPictures =
+    std::vector<std::unique_ptr<ExplainTree>, NodePool::Allocator<std::unique_ptr<ExplainTree>>>;
+
 // A step that marks its parts itself (the matrix steps mark entries, rows
 // and blocks) finds them through one of these; the line is either the one
 // the step made or the line before it.
@@ -90,7 +94,7 @@ public:
     StepPath path; // from the target up to the root
     // Picture k, counted from 1, is pictures[k - 1] and is shown by the tag
     // whose source is "IMAGE" + k.
-    std::vector<std::unique_ptr<ExplainTree>> pictures;
+    ExplainPictures pictures;
     int pictureCount = 0; // number of formula pictures made so far
     // The internal name of the rule that made the step; never shown, read
     // by tests to tell which rule fired. Null for steps made by hand.
@@ -105,9 +109,8 @@ public:
 
 // The img tag of a new picture of node appended to a picture list:
 // "<img source=\"IMAGE" + the new count + "\">".
-QString NodeImageTag(Node_Object *node, std::vector<std::unique_ptr<ExplainTree>> &pictures,
-                     int &count);
+QString NodeImageTag(Node_Object *node, ExplainPictures &pictures, int &count);
 // The same for a formula in the linear input syntax, read as on the line of
 // node; it is only parsed when the picture is first shown.
-QString FormulaImageTag(Node_Object *node, const QString &formula,
-                        std::vector<std::unique_ptr<ExplainTree>> &pictures, int &count);
+QString FormulaImageTag(Node_Object *node, const QString &formula, ExplainPictures &pictures,
+                        int &count);

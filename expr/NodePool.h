@@ -14,4 +14,29 @@
 namespace NodePool {
 void *Allocate(std::size_t size);
 void Release(void *block, std::size_t size);
+
+// For the short lists that live and die with the nodes, such as a step's
+// pictures: their buffers come from the same lists as the nodes.
+template <typename T>
+struct Allocator
+{
+    using value_type = T;
+    Allocator() noexcept = default;
+    template <typename U>
+    Allocator(const Allocator<U> &) noexcept
+    {
+    }
+    T *allocate(std::size_t n) { return static_cast<T *>(Allocate(n * sizeof(T))); }
+    void deallocate(T *block, std::size_t n) noexcept { Release(block, n * sizeof(T)); }
+    template <typename U>
+    bool operator==(const Allocator<U> &) const noexcept
+    {
+        return true;
+    }
+    template <typename U>
+    bool operator!=(const Allocator<U> &) const noexcept
+    {
+        return false;
+    }
+};
 } // namespace NodePool

@@ -1,6 +1,8 @@
 // The glossary: its key table, the definition texts and their example pictures.
 #pragma once
 
+#include "explain/Explanation.h"
+
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -39,7 +41,7 @@ public:
     QMap<QString, int> keys; // the glossary key table, fixed after construction
     int pictureCount = 0;
     // Picture k, counted from 1, is pictures[k - 1], source "IMAGE" + k.
-    std::vector<std::unique_ptr<ExplainTree>> pictures;
+    ExplainPictures pictures;
 
 private:
     // The hand-built radical pictures: appended and laid out like a parsed
