@@ -80,9 +80,10 @@ void ExplanationExpand::MultiplyExpressions(Explanation &step, Node_Object *firs
            "NOTE: %1 is an expression."),
         rule);
     html += kCenterEnd;
-    html += tr("<p>In our example, the resulting expression</p><p>will consist of %1 "
-               "terms:</p>")
-                .arg(products);
+    ExplanationGeneral::AppendArg(html,
+                                  tr("<p>In our example, the resulting expression</p><p>will "
+                                     "consist of %1 terms:</p>"),
+                                  products);
     int k = 0;
     if (firstWasSum && IsPlus(f)) {
         for (Node_Object *a = f->firstChild; a; a = a->next) {

@@ -411,6 +411,17 @@ void ExplanationGeneral::AppendArg(QString &out, const QString &text, const QStr
     out.append(begin + from, text.size() - from);
 }
 
+// QString::arg(int) writes a plain escape as QString::number does and a
+// %L one in the locale's way; a template with a %L, or one that might be,
+// is left to it.
+void ExplanationGeneral::AppendArg(QString &out, const QString &text, int n)
+{
+    if (text.contains(QLatin1String("%L")))
+        out += text.arg(n);
+    else
+        AppendArg(out, text, QString::number(n));
+}
+
 // As AppendArg, for the lines that name several things at once.
 void ExplanationGeneral::AppendArgs(QString &out, const QString &text,
                                     std::initializer_list<QStringView> args)

@@ -27,6 +27,8 @@ public:
     // Appends text.arg(a) to out, character for character the same: the
     // escapes are read exactly as QString::arg reads them.
     static void AppendArg(QString &out, const QString &text, const QString &a);
+    // Appends text.arg(n) to out, character for character the same.
+    static void AppendArg(QString &out, const QString &text, int n);
     // Appends text.arg(args...) to out for two to six arguments, character
     // for character the same: the escapes are read as QString::arg reads
     // them for several arguments, the k-th lowest escape number taking the

@@ -32,6 +32,8 @@ private slots:
     void acronyms();
     void appendArgMatchesArg_data();
     void appendArgMatchesArg();
+    void appendNumberArgMatchesArg_data();
+    void appendNumberArgMatchesArg();
     void appendArgsMatchesArg_data();
     void appendArgsMatchesArg();
 };
@@ -263,6 +265,36 @@ void TestExplanationGeneral::appendArgMatchesArg()
     QString out = QStringLiteral("<center>");
     EG::AppendArg(out, text, arg);
     QCOMPARE(out, QStringLiteral("<center>") + text.arg(arg));
+}
+
+void TestExplanationGeneral::appendNumberArgMatchesArg_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("n");
+
+    QTest::newRow("plain") << "<p>will consist of %1 terms:</p>" << 12;
+    QTest::newRow("negative") << "%1 and %1" << -3;
+    QTest::newRow("lowest of several") << "%3 %2 %2" << 1234567;
+    QTest::newRow("locale escape") << "%L1 then %1" << 1234567;
+    QTest::newRow("locale escape only") << "%L2 %L3" << -98765;
+    QTest::newRow("L without digit") << "%Lx %1" << 45678;
+    // clang-format on
+}
+
+// The locale escapes are written with the group separators of a locale
+// that has them, which a plain number would not show.
+void TestExplanationGeneral::appendNumberArgMatchesArg()
+{
+    QFETCH(QString, text);
+    QFETCH(int, n);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QString out = QStringLiteral("<center>");
+    EG::AppendArg(out, text, n);
+    const QString expected = QStringLiteral("<center>") + text.arg(n);
+    QLocale::setDefault(before);
+    QCOMPARE(out, expected);
 }
 
 void TestExplanationGeneral::appendArgsMatchesArg_data()
