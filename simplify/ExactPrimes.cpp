@@ -98,6 +98,31 @@ void DivideOutSmallPrimes(Whole &rest, Whole bound, std::vector<Number> &primes)
     }
 }
 
+// The primes of n that trial division finds, in order; rest is what is
+// left to split (1 when nothing is). A number a double holds had every
+// divisor up to its square root tried, so what was left of it is 1 or a
+// prime and goes on the list: the probable-prime test would only say so.
+template <typename Number>
+std::vector<Number> SmallPrimesOf(Whole n, Whole &rest)
+{
+    std::vector<Number> primes;
+    rest = 1;
+    if (n == 0) {
+        primes.push_back(0);
+        return primes;
+    }
+    // Room for the primes of the numbers pupils write at once, instead of
+    // growing the list prime by prime.
+    primes.reserve(8);
+    rest = n;
+    DivideOutSmallPrimes(rest, n <= kLargestDoubleWhole ? n : kSmallPrimeBound, primes);
+    if (n <= kLargestDoubleWhole && rest > 1) {
+        primes.push_back(static_cast<Number>(rest));
+        rest = 1;
+    }
+    return primes;
+}
+
 // Appends the primes of n, in any order.
 void Split(Whole n, std::vector<Whole> &primes)
 {
@@ -140,44 +165,21 @@ bool ReadWholeNumber(const QString &text, std::uint64_t &value, bool &tooLarge)
 
 std::vector<std::uint64_t> ExactPrimeFactors(std::uint64_t n)
 {
-    std::vector<Whole> primes;
-    if (n == 0) {
-        primes.push_back(0);
-        return primes;
+    Whole rest = 1;
+    std::vector<Whole> primes = SmallPrimesOf<Whole>(n, rest);
+    if (rest > 1) {
+        const size_t small = primes.size();
+        Split(rest, primes);
+        std::sort(primes.begin() + static_cast<std::ptrdiff_t>(small), primes.end());
     }
-    // Room for the primes of the numbers pupils write at once, instead of
-    // growing the list prime by prime.
-    primes.reserve(8);
-    Whole rest = n;
-    DivideOutSmallPrimes(rest, n <= kLargestDoubleWhole ? n : kSmallPrimeBound, primes);
-    // Every divisor up to the square root of the rest was tried: the rest
-    // is 1 or a prime, and asking the probable-prime test would only say so.
-    if (n <= kLargestDoubleWhole) {
-        if (rest > 1)
-            primes.push_back(rest);
-        return primes;
-    }
-    const size_t small = primes.size();
-    Split(rest, primes);
-    std::sort(primes.begin() + static_cast<std::ptrdiff_t>(small), primes.end());
     return primes;
 }
 
 std::vector<double> ExactPrimeFactorsAsDoubles(std::uint64_t n)
 {
     Q_ASSERT(n <= kLargestDoubleWhole);
-    std::vector<double> primes;
-    if (n == 0) {
-        primes.push_back(0);
-        return primes;
-    }
-    primes.reserve(8);
-    Whole rest = n;
-    DivideOutSmallPrimes(rest, n, primes);
-    // Trial division went to the square root: the rest is 1 or a prime.
-    if (rest > 1)
-        primes.push_back(static_cast<double>(rest));
-    return primes;
+    Whole rest = 1;
+    return SmallPrimesOf<double>(n, rest);
 }
 
 bool HasTwoPrimes(std::uint64_t n)
