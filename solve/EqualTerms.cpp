@@ -3,7 +3,6 @@
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationEquation.h"
 #include "expr/Data.h"
-#include "expr/InlineList.h"
 #include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
 #include "expr/StepStateKeeper.h"
@@ -80,9 +79,6 @@ void PlusOnLeadingZero(Node_Object *side)
         side->firstChild->sign = '+';
 }
 
-// The terms of a side, as the equation machine lists them on every pass.
-using TermList = InlineList<Node_Object *, 16>;
-
 // The pairs of structurally equal terms (signs included) of the two sides:
 // each left term meets the first right term equal to it that is not yet
 // taken; a side that is no sum is one term. Zeros never pair: taking 0 from
@@ -93,18 +89,10 @@ std::vector<std::pair<Node_Object *, Node_Object *>> MatchingTerms(Node_Object *
     std::vector<std::pair<Node_Object *, Node_Object *>> pairs;
     // Every pass of the equation machine asks, and most sides have a few
     // terms: the lists stand in place rather than in two new blocks.
-    const auto termsOf = [](Node_Object *side, TermList &terms) {
-        if (!IsPlus(side)) {
-            terms.push_back(side);
-            return;
-        }
-        for (Node_Object *term = side->firstChild; term; term = term->next)
-            terms.push_back(term);
-    };
-    TermList leftTerms;
-    TermList rightTerms;
-    termsOf(left, leftTerms);
-    termsOf(right, rightTerms);
+    SideTermList leftTerms;
+    SideTermList rightTerms;
+    SideTerms(left, leftTerms);
+    SideTerms(right, rightTerms);
     for (Node_Object *term : leftTerms) {
         if (IsZero(term))
             continue;

@@ -439,17 +439,33 @@ int CountSideTerms(const Node_Object *side)
     return 1;
 }
 
-std::vector<Node_Object *> SideTerms(Node_Object *side)
+namespace {
+
+template <typename List>
+void AppendSideTerms(Node_Object *side, List &terms)
 {
-    std::vector<Node_Object *> terms;
     if (IsType(side, NodeType::Plus)) {
-        terms.reserve(static_cast<size_t>(std::max(side->childCount, 0)));
         for (Node_Object *term = side->firstChild; term; term = term->next)
             terms.push_back(term);
     } else if (side) {
         terms.push_back(side);
     }
+}
+
+} // namespace
+
+std::vector<Node_Object *> SideTerms(Node_Object *side)
+{
+    std::vector<Node_Object *> terms;
+    if (IsType(side, NodeType::Plus))
+        terms.reserve(static_cast<size_t>(std::max(side->childCount, 0)));
+    AppendSideTerms(side, terms);
     return terms;
+}
+
+void SideTerms(Node_Object *side, SideTermList &terms)
+{
+    AppendSideTerms(side, terms);
 }
 
 void MarkAllCandidates(const Node_Object *relation, TermMarks &left, TermMarks &right)

@@ -2,6 +2,7 @@
 // is solved for them.
 #pragma once
 
+#include "expr/InlineList.h"
 #include "expr/predicates/SolvedForm.h"
 
 #include <QString>
@@ -108,6 +109,9 @@ int CountSideTerms(const Node_Object *side);
 // The terms of a side in order: a sum's children, else the side itself
 // (none for a missing side).
 std::vector<Node_Object *> SideTerms(Node_Object *side);
+// The same, in a list held in place, for the questions every pass asks.
+using SideTermList = InlineList<Node_Object *, 16>;
+void SideTerms(Node_Object *side, SideTermList &terms);
 // Every term of both sides marked as a candidate: with counts the terms,
 // without is 0.
 void MarkAllCandidates(const Node_Object *relation, TermMarks &left, TermMarks &right);
