@@ -26,7 +26,12 @@ option(QUELVAR_DEVEL "Development build: the level package adds level-devel" OFF
 
 option(QUELVAR_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(QUELVAR_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # A target whose QUELVAR_PLAIN_CODE property is set (the test programs'
+  # own code, see QUELVAR_PLAIN_TESTS) is compiled without the checks; it
+  # still links the sanitizer runtime, which checks every allocation.
+  set(_checked "$<NOT:$<BOOL:$<TARGET_PROPERTY:QUELVAR_PLAIN_CODE>>>")
+  add_compile_options("$<${_checked}:-fsanitize=address,undefined,float-cast-overflow>"
+                      "$<${_checked}:-fno-sanitize-recover=all>" -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
@@ -58,14 +63,36 @@ if(QUELVAR_LINKER_COMPRESSES_DEBUG)
   add_link_options(LINKER:--compress-debug-sections=zlib)
 endif()
 
+# Test programs' own sources compiled as written (the core they drive keeps
+# the build type's optimisation, sanitizer checks and debug information): a
+# test tree that is built once and run once, as in CI, spends most of its
+# compiling on the test programs' data tables. Without the checks and the
+# debug information a test unit takes about half the time; a report from the
+# sanitizers still names the test function, and a failed check its line.
+option(QUELVAR_PLAIN_TESTS "Compile the test programs' own sources with -O0, without sanitizer checks or debug information" OFF)
+# quelvar_plain_code(<target> [UNOPTIMISED]): compile the sources of a test
+# or benchmark program, or of the tests' helpers, as QUELVAR_PLAIN_TESTS
+# says; the helpers keep the build type's optimisation, for the checks they
+# repeat over every step of a test.
+function(quelvar_plain_code target)
+  if(QUELVAR_PLAIN_TESTS)
+    set_target_properties(${target} PROPERTIES QUELVAR_PLAIN_CODE ON)
+    target_compile_options(${target} PRIVATE -g0)
+    if("UNOPTIMISED" IN_LIST ARGN)
+      target_compile_options(${target} PRIVATE -O0)
+    endif()
+  endif()
+endfunction()
+
+# The window, wizard and document layers compiled without optimisation in a
+# test tree: with the sanitizers, an optimised unit of theirs takes twice as
+# long to compile, and the tests spend their time in the engine below them,
+# which keeps the build type's optimisation.
+option(QUELVAR_UNOPTIMISED_UI "Compile the window, wizard and document layers with -O0 (for test trees)" OFF)
+
 # Working trees that only need to know whether the tests pass can leave the
 # debug information out of the test programs (sanitizer reports still name
 # the functions); a tree then needs a fraction of the disk.
-# Test programs' own sources compiled without optimisation (the core they
-# drive keeps the build type's): a test tree that is built once and run once,
-# as in CI, spends most of its compiling on the test programs' data tables.
-option(QUELVAR_UNOPTIMISED_TESTS "Compile the test programs' own sources with -O0" OFF)
-
 option(QUELVAR_LEAN_TESTS "Link test programs without debug information" OFF)
 
 # Relative relocations packed as bitmaps (DT_RELR) instead of one 24-byte

@@ -5,6 +5,7 @@ function(quelvar_add_test_support)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${CMAKE_SOURCE_DIR}/tests/support/*.cpp" "${CMAKE_SOURCE_DIR}/tests/support/*.h")
   add_library(quelvar_testsupport STATIC ${sources})
+  quelvar_plain_code(quelvar_testsupport)
   target_include_directories(quelvar_testsupport PUBLIC "${CMAKE_SOURCE_DIR}/tests")
   target_link_libraries(quelvar_testsupport PUBLIC quelvar_core Qt5::Test)
   target_compile_definitions(quelvar_testsupport PRIVATE QUELVAR_PROGRAM_DIR="${QUELVAR_PROGRAM_DIR}"
@@ -22,24 +23,33 @@ function(quelvar_add_test src)
   target_link_libraries(${name} PRIVATE quelvar_testsupport)
   # A test's classes are all in its one source, which includes its own moc
   # output: moc runs on that file alone, with no scan of the target and no
-  # separate unit to compile.
+  # separate unit to compile. It is not given the include path: a test class
+  # is declared in the source itself, and following every Qt header the
+  # source includes took moc forty times as long for the same output.
   set(moc_dir "${CMAKE_CURRENT_BINARY_DIR}/${name}_moc")
   set(moc_file "${moc_dir}/${name}.moc")
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
-  qt5_generate_moc("${src}" "${moc_file}" TARGET ${name})
+  add_custom_command(OUTPUT "${moc_file}"
+                     COMMAND Qt5::moc -o "${moc_file}" "${src}"
+                     DEPENDS "${src}" Qt5::moc
+                     COMMENT "Generating ${name}_moc/${name}.moc"
+                     VERBATIM)
+  # Forms are compiled for the few tests that include one.
+  file(STRINGS "${src}" includes_form REGEX "#include \"ui_")
+  if(NOT includes_form)
+    set_target_properties(${name} PROPERTIES AUTOUIC OFF)
+  endif()
   target_include_directories(${name} PRIVATE "${moc_dir}")
   # A tree that once ran automatic moc on the tests keeps their old .moc
   # files in the autogen include folder, which comes first in the search.
   file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/include/${name}.moc")
   set_source_files_properties("${src}" PROPERTIES OBJECT_DEPENDS "${moc_file}")
-  # The engine the tests drive is optimised in the core; a test's own code
-  # (mostly data tables and comparisons) is compiled as written, which takes
-  # a fraction of the time under the sanitizers.
-  if(QUELVAR_UNOPTIMISED_TESTS)
-    target_compile_options(${name} PRIVATE -O0)
-  endif()
+  # The engine the tests drive is optimised and checked in the core; a
+  # test's own code (mostly data tables and comparisons) can be compiled as
+  # written, which takes a fraction of the time.
+  quelvar_plain_code(${name} UNOPTIMISED)
   if(QUELVAR_PCH)
-    if(QUELVAR_UNOPTIMISED_TESTS)
+    if(QUELVAR_PLAIN_TESTS)
       target_precompile_headers(${name} REUSE_FROM quelvar_testpch)
     else()
       target_precompile_headers(${name} REUSE_FROM quelvar_testsupport)
