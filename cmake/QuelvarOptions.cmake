@@ -84,11 +84,11 @@ function(quelvar_plain_code target)
   endif()
 endfunction()
 
-# The window, wizard and document layers compiled without optimisation in a
-# test tree: with the sanitizers, an optimised unit of theirs takes twice as
-# long to compile, and the tests spend their time in the engine below them,
-# which keeps the build type's optimisation.
-option(QUELVAR_UNOPTIMISED_UI "Compile the window, wizard and document layers with -O0 (for test trees)" OFF)
+# The window, wizard, document and graph layers compiled without
+# optimisation in a test tree: with the sanitizers, an optimised unit of
+# theirs takes twice as long to compile, and the tests spend their time in
+# the engine below them, which keeps the build type's optimisation.
+option(QUELVAR_UNOPTIMISED_UI "Compile the window, wizard, document and graph layers with -O0 (for test trees)" OFF)
 
 # Working trees that only need to know whether the tests pass can leave the
 # debug information out of the test programs (sanitizer reports still name
