@@ -23,6 +23,7 @@
 #include "simplify/RadicalRules.h"
 #include "simplify/StepContext.h"
 #include "solve/Manipulations.h"
+#include "solve/SolutionCheck.h"
 #include "solve/SolutionSet.h"
 #include "solve/SolveScope.h"
 #include "solve/StepPass.h"
@@ -758,10 +759,17 @@ void ProblemCommands::MarkPreliminary(Tree_Object *line)
         step->rule = "PreliminarySolution";
         ExplainPreliminarySolution(*step, problem.FirstLine()->root);
         // Only a solution or a solution set has the text; the test
-        // intervals of an inequality keep theirs.
+        // intervals of an inequality keep theirs. The reason why the check
+        // has just rejected a value of the set stays before it.
         if (!step->html.isEmpty()) {
-            line->explanations.clear();
-            line->explanations.push_back(std::move(step));
+            auto &steps = line->explanations;
+            steps.erase(std::remove_if(steps.begin(), steps.end(),
+                                       [](const std::unique_ptr<LineStep> &kept) {
+                                           return !IsRejectionReason(
+                                               *static_cast<const Explanation *>(kept.get()));
+                                       }),
+                        steps.end());
+            steps.push_back(std::move(step));
         }
     }
 }

@@ -29,12 +29,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 
 namespace {
 
 constexpr int kCheckLevel = 4;
+// The rules of the steps that say why the check rejects a value.
+constexpr char kOutsideDomainRule[] = "CheckOutsideDomain";
+constexpr char kSidesNotEqualRule[] = "CheckSidesNotEqual";
 
 // The marks of a set answer the check looks for.
 enum class SetMark { Real, Null, Comma, ElementOf };
@@ -422,7 +426,44 @@ bool RealValueUnderEvenRootOfNegative(const StepContext *context, Node_Object *r
     return HasEvenRootOfNegative(root) && !HasEvenRootOfNegative(first->root);
 }
 
+// The value the check put into the line: the one value of the answer, or
+// the value of a set that it is checking (without the brackets a negative
+// value has in the set); null for any other answer.
+Node_Object *ValueUnderCheck(const Data *problem)
+{
+    Node_Object *result = problem->resultTree;
+    if (!result)
+        return nullptr;
+    if (HoldsLiteral(result, SetMark::ElementOf) && !IsIntervalNotation(result))
+        return ThroughBracket(SolutionSetItem(result, problem->checkCounter));
+    if (CountEqualRelations(result) != 1)
+        return nullptr;
+    Node_Object *equation = nullptr;
+    int count = 0;
+    CountNodesOfType(result, count, equation, NodeType::Equal);
+    return equation ? equation->lastChild : nullptr;
+}
+
+// Records the reason why the value under check is rejected as the line's
+// first step, so that it is what the line's explanation says first.
+void RecordRejection(StepContext *context, Node_Object *target, const char *rule,
+                     const StepText &text)
+{
+    Tree_Object *line = target->owner;
+    auto step = std::make_unique<Explanation>(target);
+    step->rule = rule;
+    text(*step);
+    line->explanations.insert(line->explanations.begin(), std::move(step));
+    StepChecks::CountStep(context->problem->checks);
+}
+
 } // namespace
+
+bool IsRejectionReason(const Explanation &step)
+{
+    return step.rule && (std::strcmp(step.rule, kOutsideDomainRule) == 0 ||
+                         std::strcmp(step.rule, kSidesNotEqualRule) == 0);
+}
 
 bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &changed)
 {
@@ -437,8 +478,9 @@ bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &chang
         fault = DomainFault::EvenRootOfNegative;
     if (fault == DomainFault::None)
         return false;
-    Tree_Object *line = root->owner;
-    const size_t before = line ? line->explanations.size() : 0;
+    // The verdict takes the value out of the answer: the text names a copy.
+    Node_Object *checked = ValueUnderCheck(context->problem);
+    const OwnedNode value = Owned(checked ? checked->CloneSubtree() : nullptr);
     bool statementBuilt = false;
     ReportCheckVerdict(scope, root, false, changed, statementBuilt);
     changed = true;
@@ -448,18 +490,16 @@ bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &chang
     if (statementBuilt)
         context->problem->checkMode = true;
     // The reason comes before the answer it changed.
-    if (context->explain && line) {
-        auto step = std::make_unique<Explanation>(root);
-        step->rule = "CheckOutsideDomain";
-        if (fault == DomainFault::NotRealForAbsoluteValue)
-            ExplanationCheckSolution::NotRealForAbsoluteValue(*step);
-        else if (fault == DomainFault::EvenRootOfNegative)
-            ExplanationCheckSolution::EvenRootOfNegative(*step);
-        else
-            ExplanationCheckSolution::OutsideDomain(*step, fault == DomainFault::LogArgument);
-        line->explanations.insert(line->explanations.begin() + static_cast<long>(before),
-                                  std::move(step));
-        StepChecks::CountStep(context->problem->checks);
+    if (context->explain && root->owner) {
+        RecordRejection(context, root, kOutsideDomainRule, [&](Explanation &text) {
+            if (fault == DomainFault::NotRealForAbsoluteValue)
+                ExplanationCheckSolution::NotRealForAbsoluteValue(text, value.get());
+            else if (fault == DomainFault::EvenRootOfNegative)
+                ExplanationCheckSolution::EvenRootOfNegative(text, value.get());
+            else
+                ExplanationCheckSolution::OutsideDomain(text, value.get(),
+                                                        fault == DomainFault::LogArgument);
+        });
     }
     return true;
 }
@@ -496,11 +536,11 @@ void ShowSidesNotEqual(StepContext &context, Node_Object *root)
         left == right)
         return;
     line->stepLevel = std::max(line->stepLevel, kCheckLevel);
-    auto step = std::make_unique<Explanation>(root);
-    step->rule = "CheckSidesNotEqual";
-    ExplanationCheckSolution::SidesNotEqual(*step, root);
-    line->explanations.push_back(std::move(step));
-    StepChecks::CountStep(context.problem->checks);
+    // The arithmetic that came to the two values follows the verdict.
+    Node_Object *value = ValueUnderCheck(problem);
+    RecordRejection(&context, root, kSidesNotEqualRule, [&](Explanation &text) {
+        ExplanationCheckSolution::SidesNotEqual(text, value, root);
+    });
 }
 
 void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed)

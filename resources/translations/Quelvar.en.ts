@@ -953,25 +953,34 @@ Please write to %1.</translation>
         <translation>&lt;p&gt;In order to start the solution &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; process,&lt;/p&gt;&lt;p&gt;we first copy the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;After the substitution a logarithm has an argument&lt;/p&gt;&lt;p&gt;that is zero or negative: the logarithm has no value there.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;After the substitution a logarithm has an argument&lt;/p&gt;&lt;p&gt;that is zero or negative: the logarithm has no value there.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;The value is rejected:&lt;/p&gt;&lt;p&gt;it is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The value is rejected:&lt;/p&gt;&lt;p&gt;it is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;After the substitution a &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; is zero:&lt;/p&gt;&lt;p&gt;we can not divide by zero.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;After the substitution a &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; is zero:&lt;/p&gt;&lt;p&gt;we can not divide by zero.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;The value %1 is rejected:&lt;/p&gt;&lt;p&gt;it is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the value that was substituted for the variable.</comment>
+        <translation>&lt;p&gt;The value %1 is rejected:&lt;/p&gt;&lt;p&gt;it is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;The value is not a real number:&lt;/p&gt;&lt;p&gt;the two cases of an &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute&lt;/a&gt; value&lt;/p&gt;&lt;p&gt;hold for real numbers only.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;The value is not a real number:&lt;/p&gt;&lt;p&gt;the two cases of an &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute&lt;/a&gt; value&lt;/p&gt;&lt;p&gt;hold for real numbers only.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;After the substitution a logarithm has an argument&lt;/p&gt;&lt;p&gt;that is zero or negative:&lt;/p&gt;&lt;p&gt;the logarithm has no value there.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;After the substitution a logarithm has an argument&lt;/p&gt;&lt;p&gt;that is zero or negative:&lt;/p&gt;&lt;p&gt;the logarithm has no value there.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;After the substitution an even root has a negative radicand:&lt;/p&gt;&lt;p&gt;it has no real value.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;After the substitution an even root has a negative radicand:&lt;/p&gt;&lt;p&gt;it has no real value.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;After the substitution a &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; is zero,&lt;/p&gt;&lt;p&gt;and we can not divide by zero.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;After the substitution a &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; is zero,&lt;/p&gt;&lt;p&gt;and we can not divide by zero.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;After the substitution the two sides have different values:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
+        <source>&lt;p&gt;After the substitution an even root has a negative radicand:&lt;/p&gt;&lt;p&gt;it has no real value.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;After the substitution an even root has a negative radicand:&lt;/p&gt;&lt;p&gt;it has no real value.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;After the substitution the two sides have different values:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
         <comment>NOTE: %1 is the relation of the two values, such as 1 = -1.</comment>
-        <translation>&lt;p&gt;After the substitution the two sides have different values:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;After the substitution the two sides have different values:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The value is not a real number:&lt;/p&gt;&lt;p&gt;the two cases of an &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute&lt;/a&gt; value&lt;/p&gt;&lt;p&gt;hold for real numbers only.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The value is not a real number:&lt;/p&gt;&lt;p&gt;the two cases of an &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute&lt;/a&gt; value&lt;/p&gt;&lt;p&gt;hold for real numbers only.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
