@@ -19,6 +19,7 @@
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/ExactPrimes.h"
+#include "simplify/FractionRules.h"
 #include "simplify/LogTrigRules.h"
 #include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
@@ -411,15 +412,21 @@ void RemoveTrivialities(NodeSimplifier &simplifier, Node_Object *&root)
         RemoveTrivialities(simplifier, place);
         child = place ? place->next : nullptr;
     }
-    // Only products are tidied here: every other node of the tree is
-    // passed before its parent's marks are looked at.
-    if (!IsMultiply(root))
+    // Only products and fractions over 1 are tidied here: every other node
+    // of the tree is passed before its parent's marks are looked at.
+    const bool overOne = IsDive(root) && root->childCount == 2 && IsOne(root->lastChild) &&
+                         root->lastChild->sign == '+';
+    if (!IsMultiply(root) && !overOne)
         return;
     const Node_Object *parent = root->parent;
     if (parent && std::find(std::begin(kKeepChildrenMarks), std::end(kKeepChildrenMarks),
                             parent->mark) != std::end(kKeepChildrenMarks))
         return;
-    if (root->mark == NodeMark::ShowAsBuilt) {
+    if (overOne) {
+        // A/1 → A, as the fraction machine's first stage writes it.
+        bool dropped = false;
+        SimplifyTrivialFraction(simplifier.fractionRules, root, dropped);
+    } else if (root->mark == NodeMark::ShowAsBuilt) {
         root->mark = NodeMark::Plain;
     } else {
         bool changed = false;

@@ -196,6 +196,10 @@ void EverydayStepsTest::shownLinesHoldNoByProduct_data()
     row("2/x = 4", "2/x=4", false, "x = 1/2");
     row("3/(x - 1) = 6", "3/(x-1)=6", false, "x = 3/2");
     row("x/4 - 1/2 = 1 checked", "x/4-1/2=1", true, "");
+    // The check's second line: 1/(1/2) is 1 times 2/1 there, written 2 by
+    // the pass's tidy.
+    row("1/x + 1/(2x) = 3", "1/x+1/(2x)=3", false, "x = 1/2");
+    row("1/(2x) = 1", "1/(2x)=1", false, "x = 1/2");
     // Quadratics.
     row("x^2 = 4", "x^2=4", false, "");
     row("x^2 = 9 checked", "x^2=9", true, "");
