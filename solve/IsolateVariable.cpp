@@ -268,7 +268,11 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
         // Sides that agree up to rounding: the equal values cancel.
         if (!equalBases && IsValue(left) && IsValue(right) && !IsZero(left) && !IsZero(right) &&
             std::fabs(SignedValue(left) - SignedValue(right)) < kEqualSides) {
-            RewriteStep step(*context, relation, "EqualSidesCancel", kStepLevel);
+            // In the check of one equation the verdict follows the two
+            // equal values at once: there 0 = 0 shows at the level All only.
+            const bool verdictNext = context->markerSeen && problem->checkDone &&
+                                     !IsType(relation->parent, NodeType::Forest);
+            RewriteStep step(*context, relation, "EqualSidesCancel", verdictNext ? 0 : kStepLevel);
             // The cancelled value is only pictured: a pass that explains
             // nothing needs no copy of it.
             Node_Object *cancelled =

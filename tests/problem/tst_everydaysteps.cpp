@@ -134,6 +134,8 @@ private slots:
     void rejectedValueShowsWhy();
     void rejectedValueIsSaidFirst_data();
     void rejectedValueIsSaidFirst();
+    void checkEndsAtItsVerdict_data();
+    void checkEndsAtItsVerdict();
 };
 
 void EverydayStepsTest::initTestCase()
@@ -368,6 +370,41 @@ void EverydayStepsTest::rejectedValueIsSaidFirst()
              qPrintable(text));
     QCOMPARE(PictureText::Picture(*first, 1), value);
     QCOMPARE(QString::fromLatin1(Explanation::Of(shown, 1)->rule), next);
+    QVERIFY2(run.check.failures.isEmpty(), qPrintable(run.check.failures.join('\n')));
+}
+
+void EverydayStepsTest::checkEndsAtItsVerdict_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QStringList>("tail"); // the last shown lines
+
+    const QString kRoot = QString(QChar(0x00DD));
+    QTest::newRow("the check of 3 in √(x+1) = x - 1")
+        << "(x+1)" + kRoot + "2=x-1" << 2
+        << QStringList{"Root(3 + 1, 2) = 3 - 1", "2 = 2", "x = 3"};
+    QTest::newRow("the check of 1/2 in 1/x + 1/(2x) = 3")
+        << "1/x+1/(2x)=3" << 2 << QStringList{"2 + 1 = 3", "x = 1/2"};
+    QTest::newRow("the check of 3 at the level All")
+        << "(x+1)" + kRoot + "2=x-1" << 4 << QStringList{"2 = 2", "0 = 0", "x = 3"};
+    QTest::newRow("an identity still shows why every number solves it")
+        << "2(x+3)=2x+6" << 2 << QStringList{"0 = 0", "x ∈ R"};
+    // clang-format on
+}
+
+// Two equal values of a checked equation are followed by the verdict at
+// once: 0 = 0 shows only where every step shows.
+void EverydayStepsTest::checkEndsAtItsVerdict()
+{
+    QFETCH(QString, problem);
+    QFETCH(int, level);
+    QFETCH(QStringList, tail);
+    CommandRun run(problem, level);
+    run.SimplifyAll();
+    const QStringList shown = run.ShownLines();
+    QVERIFY2(shown.size() >= tail.size(), qPrintable(Listing(*run.page.data)));
+    QCOMPARE(shown.mid(shown.size() - tail.size()), tail);
     QVERIFY2(run.check.failures.isEmpty(), qPrintable(run.check.failures.join('\n')));
 }
 
