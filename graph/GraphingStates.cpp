@@ -70,7 +70,8 @@ void RunState(VariableScope &scope, Node_Object *&relation, bool &changed, bool 
     case 5: // both sides divided by the coefficient (advances by itself after a division)
         DivideByCoefficientStep(scope, relation, changed);
         break;
-    case 6: // (m·x + b)/D split into explicit coefficients (advances by itself)
+    case kExplicitCoefficientsState: // (m·x + b)/D split into explicit coefficients
+                                     // (advances by itself)
     case 41:
         ExplicitCoefficientsStep(scope, relation, changed);
         break;
