@@ -10,6 +10,7 @@
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationGraph.h"
 #include "expr/Data.h"
+#include "expr/ExplanationVisibility.h"
 #include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
@@ -72,22 +73,21 @@ std::vector<int> TermClasses(VariableScope &scope, Node_Object *right)
     return classes;
 }
 
-// y = a·x^2 + b·x [+ c], in any order of its terms: a square to complete.
+// y = a·x^2 + b·x + c, in any order of its terms: a square to complete
+// beside a number, so that the terms of x make a group of their own.
 bool StartsTheRoad(VariableScope &scope, Node_Object *root)
 {
-    const std::vector<int> classes = TermClasses(scope, root->lastChild);
-    return std::find(classes.begin(), classes.end(), kSquareClass) != classes.end() &&
-           std::find(classes.begin(), classes.end(), kLinearClass) != classes.end();
+    return TermClasses(scope, root->lastChild).size() == 3;
 }
 
-// x^2, x and the number in this order, the terms of x in one bracket; a
-// number stands beside the bracket, not in one of its own.
+// x^2, x and the number in this order, the terms of x in one bracket and
+// the number beside it.
 void GroupStep(VariableScope &scope, Node_Object *&relation, bool &changed)
 {
     StepContext *context = scope.context;
     Node_Object *left = relation->firstChild;
     const std::vector<int> classes = TermClasses(scope, left);
-    if (classes.empty())
+    if (classes.size() != 3)
         return;
     ExplanationTargetGuard guard(context);
     RewriteStep step(*context, relation, "GroupTermsForSquare", kGraphingStepLevel);
@@ -100,8 +100,7 @@ void GroupStep(VariableScope &scope, Node_Object *&relation, bool &changed)
     bool reordered = false;
     ApplyTermOrder(left, order, reordered);
     FactoringRules rules(context);
-    GroupTermsBySizes(rules, left,
-                      classes.size() == 3 ? QStringLiteral("21") : QStringLiteral("2"));
+    GroupTermsBySizes(rules, left, QStringLiteral("21"));
     Node_Object *last = left->lastChild;
     if (last->type == NodeType::Parenthesis && last->firstChild->type != NodeType::Plus) {
         Node_Object *term = last->firstChild;
@@ -252,8 +251,15 @@ bool VertexFormStep(Tree_Object *line, StepContext &graphing)
                 ++root->stage;
         }
         SwapSides(root);
-        line->root = root;
         MoveStepsToTheirSide(line, before);
+        if (changed) {
+            // The clean-up and the brackets that every pass gives its line.
+            if (problem->visibilityLevel != kVisibilityAll)
+                graphing.FinishStep(root);
+            NormalizeTree(&graphing, root);
+            root = TidyNode(root, false);
+        }
+        line->root = root;
     }
     scope.vertical = keptVertical;
     scope.horizontal = keptHorizontal;

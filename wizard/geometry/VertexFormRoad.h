@@ -5,8 +5,9 @@
 class StepContext;
 class Tree_Object;
 
-// One step of the road on line (y = a·x^2 + b·x + c, or x = a·y^2 + b·y + c)
-// with the graphing context; true when it rewrote the line. False when the
+// One step of the road on line (y = a·x^2 + b·x + c, or x = a·y^2 + b·y + c,
+// all three terms there) with the graphing context; true when it rewrote
+// the line. False when the
 // line is not on the road or the road is at its end: the graphing passes
 // then go on, and find y = a·(x − h)^2 + k in graphable form.
 bool VertexFormStep(Tree_Object *line, StepContext &graphing);
