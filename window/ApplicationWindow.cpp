@@ -556,7 +556,7 @@ void ApplicationWindow::SetNoWorkspaceState()
 
 void ApplicationWindow::SetWorksheetActions()
 {
-    actions.EnableFileActions(true);
+    actions.EnableFileActions(true, workspaceKind);
     actions.EnableEditActions(true);
     actions.EnableInsertActions(true);
     actions.EnableHelpActions();
@@ -578,7 +578,7 @@ void ApplicationWindow::SetWorksheetActions()
 
 void ApplicationWindow::SetProblemSetActions()
 {
-    actions.EnableFileActions(true);
+    actions.EnableFileActions(true, workspaceKind);
     EnableAllActions(true);
     for (QAction *action : {actions.undo, actions.redo})
         action->setEnabled(false);
@@ -623,13 +623,13 @@ void ApplicationWindow::DisableAllActions()
 
 void ApplicationWindow::EnableAllMenus(bool on)
 {
-    actions.EnableAllMenus(on);
+    actions.EnableAllMenus(on, workspaceKind);
 }
 
 void ApplicationWindow::WizardExplanationClosed()
 {
     SetNoWorkspaceState();
-    actions.EnableFileActions(true);
+    actions.EnableFileActions(true, workspaceKind);
     actions.EnableEditActions(true);
     WindowActions::EnableMenuActions(actions.transformationMenu, true);
     RestoreActions();
@@ -1154,7 +1154,7 @@ void ApplicationWindow::OpenWorkspaceTabs(WizardFactory *factory)
     StartTabs(tr("Unnamed Workspace"));
     saved = false;
     EnableAllActions(false);
-    actions.EnableFileActions(true);
+    actions.EnableFileActions(true, workspaceKind);
     actions.EnableEditActions(true);
     actions.EnableHelpActions();
     WindowActions::EnableMenuActions(actions.transformationMenu, true);
