@@ -487,4 +487,7 @@ void Paper::NewProblem()
     caretOn = true;
     UpdateContents();
     SetContentsPos(0, 0);
+    // The user's own step went with the old lines: the new problem starts
+    // out of Check your work, as a new page does.
+    UpdateActions();
 }

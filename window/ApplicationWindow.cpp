@@ -1110,6 +1110,9 @@ void ApplicationWindow::NewWorksheet()
         tabWidget->blockSignals(true);
         tabWidget->AddProblemPage();
         tabWidget->blockSignals(false);
+        // The window shows the new page's own state, not the one of the
+        // page left: Check your work and the levels belong to a page.
+        TabChanged(tabWidget->currentWidget());
     } else if (workspaceKind == kTemplateWorkspace) {
         tabWidget->blockSignals(true);
         tabWidget->AddTemplatePage();
@@ -1145,6 +1148,7 @@ void ApplicationWindow::OpenWorkspaceTabs(WizardFactory *factory)
             tabWidget->blockSignals(true);
             tabWidget->AddWizardPage(factory);
             tabWidget->blockSignals(false);
+            TabChanged(tabWidget->currentWidget());
         } else {
             StartNewInstance({QStringLiteral("wzd"), factory->getOriginalTopic()});
         }
