@@ -209,6 +209,8 @@ private slots:
     void everyCommandSurvivesSavingAndReopening();
     void cancelledSolveForLeavesNothingToReplay_data();
     void cancelledSolveForLeavesNothingToReplay();
+    void cancelledListQuestionLeavesNothingToReplay_data();
+    void cancelledListQuestionLeavesNothingToReplay();
 
 private:
     // Saves the window's workspace under name through Save and its dialog,
@@ -573,6 +575,42 @@ void SavedCommandsTest::cancelledSolveForLeavesNothingToReplay()
     QVERIFY2(Record(reopened->CurrentPage()) == made,
              qPrintable(FirstDifference(made, Record(reopened->CurrentPage()))));
     window.saved = cancelled->saved = reopened->saved = true;
+}
+
+void SavedCommandsTest::cancelledListQuestionLeavesNothingToReplay_data()
+{
+    cancelledSolveForLeavesNothingToReplay_data();
+}
+
+// The list 12, 18 asks for its least common multiple or greatest common
+// factor; a cancel is no command given, as for the variable to solve for.
+void SavedCommandsTest::cancelledListQuestionLeavesNothingToReplay()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, escape);
+    auto window = WindowWithProblem(QStringLiteral("12, 18"));
+    Paper *page = window->CurrentPage();
+    QCOMPARE(page->data->FirstLine()->root->type, NodeType::Forest);
+    const bool editable = page->editable;
+    TestSupport::ModalDriver user;
+    user.Then("SelectLCMGCFDialog", [escape](QWidget *dialog) {
+        if (escape)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            dialog->findChild<QPushButton *>(QStringLiteral("Cancel"))->click();
+        return true;
+    });
+    Give(*window, command);
+    QVERIFY(user.Finished());
+    QCOMPARE(recorder_->texts(), QStringList());
+    QCOMPARE(page->data->LastIndex(), 0);
+    QVERIFY(!page->data->lcmMode && !page->data->gcfMode);
+    QCOMPARE(page->editable, editable);
+    auto reopened = SaveAndReopen(*window, QStringLiteral("list"));
+    QVERIFY(reopened);
+    QVERIFY(!ReadAll(folder_.filePath(QStringLiteral("list.qvw"))).contains("steps="));
+    QCOMPARE(recorder_->texts(), QStringList());
+    window->saved = reopened->saved = true;
 }
 
 QTEST_MAIN(SavedCommandsTest)
