@@ -394,9 +394,19 @@ bool ProblemCommands::PrepareFirstLine()
     }
     if (problem.host) {
         bool cancelled = true;
-        problem.host->SolveForEnabled(problem.ChooseSolveFor(cancelled, first));
-        if (cancelled)
+        // Whether the user is asked this time: the problem's own mark of an
+        // asked variable comes back when he is not.
+        const bool askedBefore = std::exchange(problem.solveForAsked, false);
+        const bool chosen = problem.ChooseSolveFor(cancelled, first);
+        const bool asked = problem.solveForAsked;
+        if (!asked)
+            problem.solveForAsked = askedBefore;
+        problem.host->SolveForEnabled(chosen);
+        if (cancelled) {
+            // A choice runs the command again from the page; a cancel ends it.
+            questionCancelled = asked && !chosen;
             return false;
+        }
     }
     return true;
 }
@@ -455,6 +465,7 @@ bool ProblemCommands::ListPhase(PhaseRun &run)
         problem.host) {
         const int choice = problem.host->ChooseLcmOrGcf();
         if (choice == 0) {
+            questionCancelled = true;
             run.Finish();
             return false;
         }
@@ -583,6 +594,9 @@ void ProblemCommands::SimplifyAll()
     }
     SettleWaitingLine();
     finalityFromNextPass = false;
+    // A cancelled question leaves nothing to report.
+    if (questionCancelled)
+        return;
     if (static_cast<int>(problem.lines.size()) == entryCount || problem.pendingMessage > -1)
         ReportNoFurtherStep();
 }

@@ -556,7 +556,7 @@ void ApplicationWindow::SetNoWorkspaceState()
 
 void ApplicationWindow::SetWorksheetActions()
 {
-    actions.EnableFileActions(true);
+    actions.EnableFileActions(true, workspaceKind);
     actions.EnableEditActions(true);
     actions.EnableInsertActions(true);
     actions.EnableHelpActions();
@@ -578,7 +578,7 @@ void ApplicationWindow::SetWorksheetActions()
 
 void ApplicationWindow::SetProblemSetActions()
 {
-    actions.EnableFileActions(true);
+    actions.EnableFileActions(true, workspaceKind);
     EnableAllActions(true);
     for (QAction *action : {actions.undo, actions.redo})
         action->setEnabled(false);
@@ -623,13 +623,13 @@ void ApplicationWindow::DisableAllActions()
 
 void ApplicationWindow::EnableAllMenus(bool on)
 {
-    actions.EnableAllMenus(on);
+    actions.EnableAllMenus(on, workspaceKind);
 }
 
 void ApplicationWindow::WizardExplanationClosed()
 {
     SetNoWorkspaceState();
-    actions.EnableFileActions(true);
+    actions.EnableFileActions(true, workspaceKind);
     actions.EnableEditActions(true);
     WindowActions::EnableMenuActions(actions.transformationMenu, true);
     RestoreActions();
@@ -1110,6 +1110,9 @@ void ApplicationWindow::NewWorksheet()
         tabWidget->blockSignals(true);
         tabWidget->AddProblemPage();
         tabWidget->blockSignals(false);
+        // The window shows the new page's own state, not the one of the
+        // page left: Check your work and the levels belong to a page.
+        TabChanged(tabWidget->currentWidget());
     } else if (workspaceKind == kTemplateWorkspace) {
         tabWidget->blockSignals(true);
         tabWidget->AddTemplatePage();
@@ -1145,6 +1148,7 @@ void ApplicationWindow::OpenWorkspaceTabs(WizardFactory *factory)
             tabWidget->blockSignals(true);
             tabWidget->AddWizardPage(factory);
             tabWidget->blockSignals(false);
+            TabChanged(tabWidget->currentWidget());
         } else {
             StartNewInstance({QStringLiteral("wzd"), factory->getOriginalTopic()});
         }
@@ -1154,7 +1158,7 @@ void ApplicationWindow::OpenWorkspaceTabs(WizardFactory *factory)
     StartTabs(tr("Unnamed Workspace"));
     saved = false;
     EnableAllActions(false);
-    actions.EnableFileActions(true);
+    actions.EnableFileActions(true, workspaceKind);
     actions.EnableEditActions(true);
     actions.EnableHelpActions();
     WindowActions::EnableMenuActions(actions.transformationMenu, true);

@@ -294,7 +294,7 @@ void ApplicationWindow::SetLoadedActions()
     }
     SetProblemSetActions();
     if (workspaceKind == kStudentExamWorkspace) {
-        actions.EnableFileActions(false);
+        actions.EnableFileActions(false, workspaceKind);
         actions.EnableInsertActions(false);
         actions.EnableEditActions(false);
         actions.EnableSplitButtons(false);
