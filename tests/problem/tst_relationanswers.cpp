@@ -577,6 +577,12 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // crash). 6x^(2/3)/x reduces to 6/x^(1/3), and 6 = x^(4/3) gives
     // x = ±6^(3/4).
     QTest::newRow("regression: 6/∛x = x") << "(6)/(xR3)=x" << true << "x ∈ {6^3/4, -6^3/4}" << 0;
+    // --- Crashes and wrong answers of school-sized relations ---
+    // Regression: the check simplified 2·36^(1/6 + 1/3) with its factors
+    // simplified on; 36^(1/2) distributed over 2^2·3^2 handed the product
+    // around it back as its place, whose passes then multiplied 2·2·3 into
+    // 12 and deleted that product under the rules running it (a crash).
+    QTest::newRow("regression: 2x = 12/√x") << "2x=12/(xR2)" << true << "x = 36^1/3" << 0;
     // Regression: at coarse views the common factor taken out of a sum
     // added over its denominator left fractions that were added again at
     // once, within the one step, until the stack overflowed. Squared, both
