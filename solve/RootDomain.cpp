@@ -3,7 +3,6 @@
 
 #include "explain/texts/ExplanationInequality.h"
 #include "expr/Data.h"
-#include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -147,9 +146,8 @@ Node_Object *BoundNode(double numerator, double denominator, Tree_Object *line)
 {
     if (denominator == 1.0)
         return NewSignedValue(line, numerator);
-    Node_Object *fraction = NodeBuilder::Operator(NodeType::Dive, line);
-    AppendChild(fraction, new Value_Object(std::fabs(numerator), line));
-    AppendChild(fraction, new Value_Object(denominator, line));
+    Node_Object *fraction = NewFraction(new Value_Object(std::fabs(numerator), line),
+                                        new Value_Object(denominator, line), line);
     fraction->sign = numerator < 0 ? '-' : '+';
     return fraction;
 }

@@ -583,6 +583,11 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // around it back as its place, whose passes then multiplied 2·2·3 into
     // 12 and deleted that product under the rules running it (a crash).
     QTest::newRow("regression: 2x = 12/√x") << "2x=12/(xR2)" << true << "x = 36^1/3" << 0;
+    // Regression: the domain bound -1/2 of √(2x + 1), a fraction, was
+    // built as an empty node (a crash).
+    QTest::newRow("regression: (√(2x + 1))^2 >= x")
+        << "((2x+1)R2)^2>=x" << true << "x ∈ [-1/2, ∞)" << 0;
+    QTest::newRow("(√(2x + 1))^2 <= x + 1") << "((2x+1)R2)^2<=x+1" << true << "x ∈ [-1/2, 0]" << 0;
     // Regression: at coarse views the common factor taken out of a sum
     // added over its denominator left fractions that were added again at
     // once, within the one step, until the stack overflowed. Squared, both
