@@ -588,6 +588,20 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: (√(2x + 1))^2 >= x")
         << "((2x+1)R2)^2>=x" << true << "x ∈ [-1/2, ∞)" << 0;
     QTest::newRow("(√(2x + 1))^2 <= x + 1") << "((2x+1)R2)^2<=x+1" << true << "x ∈ [-1/2, 0]" << 0;
+    // Regression: a lone -x beside a term with an irrational coefficient
+    // was gathered as +x: x^2 - √2·x - x - 1 = 0 became x^2 + (1 - √2)·x - 1.
+    QTest::newRow("regression: x^2 - √2·x - x = 1")
+        << "x^2-(2R2)*x-x=1" << true
+        << "x ∈ {Root(2, 2) + Root(2Root(2, 2) + 7, 2) + 1/2, Root(2, 2) - Root(2Root(2, 2) + 7, 2) + "
+           "1/2}"
+        << 0;
+    QTest::newRow("regression: ∛6 = x - √x")
+        << "6R3=x-(xR2)" << true << "x = 2Root(6, 3) + Root(4Root(6, 3) + 1, 2) + 1/2" << 0;
+    QTest::newRow("regression: ∜7/(x + 0.5)·(5x - 8) = x")
+        << "((7R4)/(x+0.5))*(5x-8)=x" << true
+        << "x ∈ {10Root(7, 4) + Root(100Root(7, 2) - 148Root(7, 4) + 1, 2) - 1/4, 10Root(7, 4) - "
+           "Root(100Root(7, 2) - 148Root(7, 4) + 1, 2) - 1/4}"
+        << 0;
     // Regression: at coarse views the common factor taken out of a sum
     // added over its denominator left fractions that were added again at
     // once, within the one step, until the stack overflowed. Squared, both
