@@ -602,6 +602,11 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "x ∈ {10Root(7, 4) + Root(100Root(7, 2) - 148Root(7, 4) + 1, 2) - 1/4, 10Root(7, 4) - "
            "Root(100Root(7, 2) - 148Root(7, 4) + 1, 2) - 1/4}"
         << 0;
+    // Regression: the denominator 2∛144 - 4∛18 - 4, which is -4, was
+    // dropped as if it were positive; its sign was unknown to the solver,
+    // which read no number under a radical.
+    QTest::newRow("regression: x/(2 - ∛12) <= 0") << "x/(2-(12R3))<=0" << true << "x ∈ [0, ∞)" << 0;
+    QTest::newRow("x/(2 - ∛12) > 0") << "x/(2-(12R3))>0" << true << "x ∈ (-∞, 0)" << 0;
     // Regression: at coarse views the common factor taken out of a sum
     // added over its denominator left fractions that were added again at
     // once, within the one step, until the stack overflowed. Squared, both
