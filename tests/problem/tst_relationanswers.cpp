@@ -607,6 +607,14 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // which read no number under a radical.
     QTest::newRow("regression: x/(2 - ∛12) <= 0") << "x/(2-(12R3))<=0" << true << "x ∈ [0, ∞)" << 0;
     QTest::newRow("x/(2 - ∛12) > 0") << "x/(2-(12R3))>0" << true << "x ∈ (-∞, 0)" << 0;
+    // Regression: (10x^2 - 7x^3)/(7x^2) < 0 gave 0 as a bound three times:
+    // the numerator's equation, split into x^2 = 0 and 10 - 7x = 0 in its
+    // turn, gave it once, and a split into three lines lost its middle one.
+    // Four times, the empty intervals at 0 keep the alternation right.
+    QTest::newRow("regression: 10/7 + x^(-2) - x < x^(-2)")
+        << "(10)/(7)+(x^(-2))-x<x^(-2)" << true << "x ∈ (10/7, ∞)" << 0;
+    QTest::newRow("10/7 + x^(-2) - x > x^(-2)")
+        << "(10)/(7)+(x^(-2))-x>x^(-2)" << true << "x ∈ (-∞, 0) ∪ (0, 10/7)" << 0;
     // Regression: at coarse views the common factor taken out of a sum
     // added over its denominator left fractions that were added again at
     // once, within the one step, until the stack overflowed. Squared, both
