@@ -353,7 +353,9 @@ bool EvaluateCoefficientPower(SolveScope &scope, Node_Object *relation, const QS
         const double b = ValueOf(base);
         const double e = ValueOf(exponent);
         const double value = std::pow(b, e);
-        if (!IsWholeNumber(b) || !IsWholeNumber(e) || e < 1.0 || !(value < 1e15))
+        // A value past nine digits would be written rounded, with an
+        // exponent (2^32 as 4.2949673e+09): the power stays as it is.
+        if (!IsWholeNumber(b) || !IsWholeNumber(e) || e < 1.0 || WrittenWithExponent(value))
             continue;
         const QString baseText = QString::number(b, 'g', 16);
         const QString exponentText = QString::number(e, 'g', 16);

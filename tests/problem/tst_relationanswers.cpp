@@ -615,6 +615,14 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "(10)/(7)+(x^(-2))-x<x^(-2)" << true << "x ∈ (10/7, ∞)" << 0;
     QTest::newRow("10/7 + x^(-2) - x > x^(-2)")
         << "(10)/(7)+(x^(-2))-x>x^(-2)" << true << "x ∈ (-∞, 0) ∪ (0, 10/7)" << 0;
+    // Regression: 2^32 and 2^48 in a coefficient were evaluated and written
+    // rounded, 4.2949673e+09 and 2.81474977e+14, and the check of the root
+    // they gave missed by that rounding: y = 4^(-16/33) and x = 8^(-16/31)
+    // were dropped.
+    QTest::newRow("regression: ∜∜y = (2y)^(-2)")
+        << "(yR4)R4=(y*2)^(-2)" << true << "y = 1/2^32/33" << 0;
+    QTest::newRow("regression: x·(4·2)·x = ∜∜x")
+        << "(x*(4(2)))*x=(xR4)R4" << true << "x ∈ {0, 1/2^48/31}" << 0;
     // Regression: at coarse views the common factor taken out of a sum
     // added over its denominator left fractions that were added again at
     // once, within the one step, until the stack overflowed. Squared, both
