@@ -24,6 +24,7 @@
 #include "solve/IsolateVariable.h"
 #include "solve/MoveTerms.h"
 #include "solve/NodeTests.h"
+#include "solve/RootDomain.h"
 #include "solve/SolutionSet.h"
 #include "solve/SolveScope.h"
 #include "solve/StatementVerdict.h"
@@ -159,6 +160,10 @@ void VariableToLeftSide(SolveScope &scope, Node_Object *&relation, const QString
         relation = step.Replace(relation, statement, [](Explanation &text) {
             ExplanationInequality::InequalitySolutionSet(text);
         });
+        // Every number solves an inequality only where its even roots are
+        // real: (√x)^2 >= x holds for x >= 0.
+        if (holds && !equation)
+            CutAnswerToRootDomain(scope, relation, names);
         problem->checkMode = true;
         changed = true;
         return;

@@ -213,15 +213,22 @@ bool CutAnswerToRootDomain(SolveScope &scope, Node_Object *&answer, const QStrin
     Node_Object *domain = EvenRootDomain(first->root, name, line);
     if (!domain)
         return false;
-    Node_Object *given = DetachedCopy(answer);
-    Node_Object *bounded = DetachedCopy(domain);
-    AddInfiniteBound(given);
-    AddInfiniteBound(bounded);
     Node_Object *intersection = nullptr;
-    const bool met = IntersectIntervalSets(given, bounded, intersection, name);
-    Node_Object::DeleteSubtree(bounded);
-    const bool within = met && intersection && EqualTrees(intersection, given);
-    Node_Object::DeleteSubtree(given);
+    bool met = true;
+    bool within = false;
+    if (IsEveryRealAnswer(answer)) {
+        // Every real number: the domain itself.
+        intersection = DetachedCopy(domain);
+    } else {
+        Node_Object *given = DetachedCopy(answer);
+        Node_Object *bounded = DetachedCopy(domain);
+        AddInfiniteBound(given);
+        AddInfiniteBound(bounded);
+        met = IntersectIntervalSets(given, bounded, intersection, name);
+        Node_Object::DeleteSubtree(bounded);
+        within = met && intersection && EqualTrees(intersection, given);
+        Node_Object::DeleteSubtree(given);
+    }
     if (within) {
         Node_Object::DeleteSubtree(domain);
         Node_Object::DeleteSubtree(intersection);

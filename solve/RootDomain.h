@@ -16,5 +16,6 @@ Node_Object *EvenRootDomain(const Node_Object *tree, const QString &name, Tree_O
 // A finished one-variable inequality answer whose problem holds even roots
 // of the variable keeps only the values where they are real: it is
 // replaced, as one step, by its intersection with that domain, or by the
-// empty set. False when the answer already lies within the domain.
+// empty set; x ∈ R by the domain. False when the answer already lies
+// within the domain.
 bool CutAnswerToRootDomain(SolveScope &scope, Node_Object *&answer, const QString &name);

@@ -260,6 +260,8 @@ bool DecideNumericLine(SolveScope &scope, const QString &name, Node_Object *&tre
             tree = step.Replace(tree, statement, [](Explanation &text) {
                 ExplanationInequality::InequalitySolutionSet(text);
             });
+            if (holds)
+                CutAnswerToRootDomain(scope, tree, name);
             problem->SetResultTree(tree->CloneSubtree(), true);
             problem->checkMode = true;
         } else {
@@ -287,6 +289,9 @@ bool DecideWithoutVariable(SolveScope &scope, const QString &name, Node_Object *
     tree = step.Replace(tree, statement, [](Explanation &text) {
         ExplanationInequality::InequalitySolutionSet(text);
     });
+    // Only where the problem's even roots are real.
+    if (holds)
+        CutAnswerToRootDomain(scope, tree, name);
     context->problem->SetResultTree(tree->CloneSubtree(), true);
     context->problem->checkMode = true;
     return true;

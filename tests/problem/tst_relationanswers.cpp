@@ -623,6 +623,11 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "(yR4)R4=(y*2)^(-2)" << true << "y = 1/2^32/33" << 0;
     QTest::newRow("regression: x·(4·2)·x = ∜∜x")
         << "(x*(4(2)))*x=(xR4)R4" << true << "x ∈ {0, 1/2^48/31}" << 0;
+    // Regression: a relation left true for every x gave x ∈ R, also where
+    // the problem's even roots have no real value.
+    QTest::newRow("regression: (√x)^2 >= x") << "(xR2)^2>=x" << true << "x ∈ [0, ∞)" << 0;
+    QTest::newRow("(√(2x + 1))^2 >= 2x") << "((2x+1)R2)^2>=2x" << true << "x ∈ [-1/2, ∞)" << 0;
+    QTest::newRow("(√x)^4 >= 0") << "(xR2)^4>=0" << true << "x ∈ [0, ∞)" << 0;
     // Regression: at coarse views the common factor taken out of a sum
     // added over its denominator left fractions that were added again at
     // once, within the one step, until the stack overflowed. Squared, both
