@@ -9,7 +9,8 @@ class SolveScope;
 
 // The values of name for which every even root of the tree whose radicand
 // is linear in name (√x, x^(1/2), ∜(3 − 2x)) is real, as a new relation
-// x >= a, x <= b or a <= x <= b owned by line; null when the tree holds no
+// x >= a, x <= b or a <= x <= b owned by line, strict where such a root
+// stands in a denominator (1/√x, x^(-1/2)); null when the tree holds no
 // such root.
 Node_Object *EvenRootDomain(const Node_Object *tree, const QString &name, Tree_Object *line);
 

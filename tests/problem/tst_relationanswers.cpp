@@ -628,6 +628,15 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: (√x)^2 >= x") << "(xR2)^2>=x" << true << "x ∈ [0, ∞)" << 0;
     QTest::newRow("(√(2x + 1))^2 >= 2x") << "((2x+1)R2)^2>=2x" << true << "x ∈ [-1/2, ∞)" << 0;
     QTest::newRow("(√x)^4 >= 0") << "(xR2)^4>=0" << true << "x ∈ [0, ∞)" << 0;
+    // Regression: 0/√x became 0, and the answer kept x = 0, where √x in a
+    // denominator is 0; a root in a denominator bounds the domain strictly.
+    QTest::newRow("regression: 4x + 6 > (x - x)/√x")
+        << "4x+6>(x-x)/(xR2)" << true << "x ∈ (0, ∞)" << 0;
+    // Regression: put back into the problem, x = 0 made 0·∜(12/10/0), which
+    // the tidy after the decimal's step wrote as 0 before the check saw
+    // the division by zero.
+    QTest::newRow("regression: x·∜(1.2/x) = 7x")
+        << "x*(((1.2)/(x))R4)=7(x)" << true << "x = 6/12005" << 0;
     // Regression: at coarse views the common factor taken out of a sum
     // added over its denominator left fractions that were added again at
     // once, within the one step, until the stack overflowed. Squared, both
