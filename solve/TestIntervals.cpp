@@ -135,12 +135,17 @@ bool IsNonStrictLine(const Node_Object *line)
 
 // A zero x = r of a factor that lies on the number line: a factor with only
 // complex zeros (x^2 + 1) keeps its sign, so it cuts nothing. Without
-// complex numbers such a zero keeps its even root of a negative number.
+// complex numbers such a zero keeps its even root of a negative number; a
+// root of numbers whose radicand only comes to a negative value, such as
+// √(624√3 - 2327) from the formula, has no real value either.
 bool IsRealZero(const Node_Object *row, const QString &name)
 {
-    return IsRelation(row) && IsPlusLiteralNamed(row->firstChild, name) &&
-           !ContainsImaginaryUnit(row->lastChild) &&
-           !HoldsNonRealRadical(const_cast<Node_Object *>(row->lastChild));
+    if (!IsRelation(row) || !IsPlusLiteralNamed(row->firstChild, name))
+        return false;
+    Node_Object *value = row->lastChild;
+    if (ContainsImaginaryUnit(value) || HoldsNonRealRadical(value))
+        return false;
+    return !IsNumericTree(value, true) || std::isfinite(value->EvaluateSigned(QString(), 0.0));
 }
 
 // The number line cut at the real solutions of the system's lines x = r,

@@ -637,6 +637,11 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // the division by zero.
     QTest::newRow("regression: x·∜(1.2/x) = 7x")
         << "x*(((1.2)/(x))R4)=7(x)" << true << "x = 6/12005" << 0;
+    // Regression: the formula's roots of a quadratic without real zeros,
+    // under √(624√3 - 2327), were taken for bounds of the test intervals.
+    QTest::newRow("regression: x/(4 + √3) <= (-x - 12)/x")
+        << "x/(4+(3R2))<=(-x-12)/x" << true << "x ∈ (-∞, 0)" << 0;
+    QTest::newRow("x/(4 + √3) > (-x - 12)/x") << "x/(4+(3R2))>(-x-12)/x" << true << "x ∈ (0, ∞)" << 0;
     // Regression: at coarse views the common factor taken out of a sum
     // added over its denominator left fractions that were added again at
     // once, within the one step, until the stack overflowed. Squared, both
