@@ -642,6 +642,14 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: x/(4 + √3) <= (-x - 12)/x")
         << "x/(4+(3R2))<=(-x-12)/x" << true << "x ∈ (-∞, 0)" << 0;
     QTest::newRow("x/(4 + √3) > (-x - 12)/x") << "x/(4+(3R2))>(-x-12)/x" << true << "x ∈ (0, ∞)" << 0;
+    // Regression: the denominator |a| cleared left three absolute values,
+    // √11·|a| = 5a + 3|a|·a + 10|a|; the first was split into its cases with
+    // |a| and a still on the other side, and the "roots" holding a were
+    // checked to the empty set. Three absolute values end at the message,
+    // as where they are isolated.
+    QTest::newRow("regression: 5a/|a| - 12^0 + a/0.5 + a + 11 = √11")
+        << "(5(a))/(|a|)-(12^0)+((a)/(0.5)+(a)+11)=11R2" << true << ""
+        << int(kCannotSolveEquationType);
     // Regression: at coarse views the common factor taken out of a sum
     // added over its denominator left fractions that were added again at
     // once, within the one step, until the stack overflowed. Squared, both
