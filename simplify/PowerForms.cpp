@@ -284,12 +284,18 @@ void PowerOfProductOrQuotient(NodeSimplifier &simplifier, Node_Object *&node, bo
             ExplanationPower::DistributeOverProduct(explanation, baseCopy, exponentCopy);
         });
         // The raised factors join a product around the power. Flattening
-        // deletes the new product, so the product around it takes its
-        // place in the caller's hands.
+        // deletes the new product; the last raised factor stands in its
+        // place in the caller's hands, as for any factor that joins a
+        // product. The product around is no part of the power: a private
+        // pass on the power, handed it, went on over the whole product and
+        // could delete it under the machine that runs it. The raised factor
+        // is new to the power rules, which start over on it.
         if (IsMultiply(node->parent) && node->sign == '+') {
             Node_Object *around = node->parent;
+            Node_Object *last = node->lastChild;
             FlattenProduct(around, &context);
-            node = around;
+            node = last;
+            node->restart = true;
         }
     } else {
         // (A/B)^C → A^C/B^C

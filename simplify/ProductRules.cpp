@@ -436,6 +436,14 @@ void RemoveUnitFactors(NodeSimplifier &simplifier, Node_Object *&product, bool &
     }
     if (!zero && ones.empty())
         return;
+    // 0·A → 0 only for an A with a value: 0·∜(6/0) has none, and a value
+    // put into a problem must not lose the division by zero it makes.
+    if (zero) {
+        for (const Node_Object *factor = product->firstChild; factor; factor = factor->next) {
+            if (DividesByZero(factor))
+                return;
+        }
+    }
 
     RewriteStep step(*simplifier.context, product, "RemoveUnitFactors", 1);
     const int count = static_cast<int>(ones.size());

@@ -17,6 +17,7 @@
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/NodeTests.h"
+#include "solve/RootDomain.h"
 #include "solve/SolutionSet.h"
 #include "solve/SolveScope.h"
 
@@ -117,6 +118,9 @@ void SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Object *&rel
     changed = true;
     if (!final)
         return;
+    // Every number, but only where the problem's even roots are real.
+    if (IsEveryRealAnswer(relation))
+        CutAnswerToRootDomain(scope, relation, name);
     problem->SetResultTree(relation->CloneSubtree(), true);
     problem->checkMode = true;
     scope.result = kAnsweredResult;

@@ -24,6 +24,7 @@
 #include "solve/IsolateVariable.h"
 #include "solve/MoveTerms.h"
 #include "solve/NodeTests.h"
+#include "solve/RootDomain.h"
 #include "solve/SolutionSet.h"
 #include "solve/SolveScope.h"
 #include "solve/StatementVerdict.h"
@@ -159,6 +160,10 @@ void VariableToLeftSide(SolveScope &scope, Node_Object *&relation, const QString
         relation = step.Replace(relation, statement, [](Explanation &text) {
             ExplanationInequality::InequalitySolutionSet(text);
         });
+        // Every number solves an inequality only where its even roots are
+        // real: (√x)^2 >= x holds for x >= 0.
+        if (holds && !equation)
+            CutAnswerToRootDomain(scope, relation, names);
         problem->checkMode = true;
         changed = true;
         return;
@@ -353,7 +358,9 @@ bool EvaluateCoefficientPower(SolveScope &scope, Node_Object *relation, const QS
         const double b = ValueOf(base);
         const double e = ValueOf(exponent);
         const double value = std::pow(b, e);
-        if (!IsWholeNumber(b) || !IsWholeNumber(e) || e < 1.0 || !(value < 1e15))
+        // A value past nine digits would be written rounded, with an
+        // exponent (2^32 as 4.2949673e+09): the power stays as it is.
+        if (!IsWholeNumber(b) || !IsWholeNumber(e) || e < 1.0 || WrittenWithExponent(value))
             continue;
         const QString baseText = QString::number(b, 'g', 16);
         const QString exponentText = QString::number(e, 'g', 16);

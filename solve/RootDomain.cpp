@@ -3,7 +3,6 @@
 
 #include "explain/texts/ExplanationInequality.h"
 #include "expr/Data.h"
-#include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -31,13 +30,16 @@ namespace {
 constexpr int kDomainLevel = 4;
 
 // The bounds that the roots found so far put on the variable: x >= lower
-// and x <= upper, each as the whole numbers p/q.
+// and x <= upper, each as the whole numbers p/q; a bound is strict (x >
+// lower) where a root that gives it stands in a denominator.
 struct DomainBounds
 {
     std::optional<double> lower;
     std::optional<double> upper;
     double lowerNumerator = 0, lowerDenominator = 1;
     double upperNumerator = 0, upperDenominator = 1;
+    bool lowerStrict = false;
+    bool upperStrict = false;
 };
 
 // v as p/q in lowest terms with a denominator up to 1000; false when no
@@ -91,9 +93,11 @@ bool LinearRadicand(const Node_Object *radicand, const QString &name, long long 
 }
 
 // The radicand of an even root: √A, the n-th root of A for an even n, or
-// A^(p/q) with an odd p and an even q; null for any other node.
-const Node_Object *EvenRootRadicand(const Node_Object *node)
+// A^(p/q) with an odd p and an even q; null for any other node. divides is
+// set for A^(-p/q), which is 1 over the root.
+const Node_Object *EvenRootRadicand(const Node_Object *node, bool &divides)
 {
+    divides = false;
     if (IsType(node, NodeType::Root) && node->childCount == 2 &&
         IsEvenPositiveNumber(node->lastChild))
         return node->firstChild;
@@ -101,17 +105,25 @@ const Node_Object *EvenRootRadicand(const Node_Object *node)
         const Node_Object *exponent = node->lastChild;
         const Node_Object *numerator = exponent->firstChild;
         if (IsValue(numerator) && std::fmod(ValueOf(numerator), 2.0) == 1.0 &&
-            IsEvenPositiveNumber(exponent->lastChild))
+            IsEvenPositiveNumber(exponent->lastChild)) {
+            divides = (exponent->sign == '-') != (numerator->sign == '-');
             return node->firstChild;
+        }
     }
     return nullptr;
 }
 
-void CollectBounds(const Node_Object *node, const QString &name, DomainBounds &bounds)
+// inDenominator: the node stands in a denominator, where a root must not
+// be 0 either.
+void CollectBounds(const Node_Object *node, const QString &name, DomainBounds &bounds,
+                   bool inDenominator)
 {
     for (const Node_Object *child = node->firstChild; child; child = child->next)
-        CollectBounds(child, name, bounds);
-    const Node_Object *radicand = EvenRootRadicand(node);
+        CollectBounds(child, name, bounds,
+                      inDenominator || (IsDive(node) && child == node->lastChild));
+    bool divides = false;
+    const Node_Object *radicand = EvenRootRadicand(node, divides);
+    const bool strict = inDenominator || divides;
     long long aNumerator = 0, aDenominator = 1, bNumerator = 0, bDenominator = 1;
     if (!radicand ||
         !LinearRadicand(radicand, name, aNumerator, aDenominator, bNumerator, bDenominator))
@@ -131,14 +143,20 @@ void CollectBounds(const Node_Object *node, const QString &name, DomainBounds &b
         denominator /= divisor;
     }
     const double bound = static_cast<double>(numerator) / static_cast<double>(denominator);
-    if (aNumerator > 0 && (!bounds.lower || bound > *bounds.lower)) {
+    if (aNumerator > 0 && bounds.lower && bound == *bounds.lower) {
+        bounds.lowerStrict = bounds.lowerStrict || strict;
+    } else if (aNumerator > 0 && (!bounds.lower || bound > *bounds.lower)) {
         bounds.lower = bound;
         bounds.lowerNumerator = static_cast<double>(numerator);
         bounds.lowerDenominator = static_cast<double>(denominator);
+        bounds.lowerStrict = strict;
+    } else if (aNumerator < 0 && bounds.upper && bound == *bounds.upper) {
+        bounds.upperStrict = bounds.upperStrict || strict;
     } else if (aNumerator < 0 && (!bounds.upper || bound < *bounds.upper)) {
         bounds.upper = bound;
         bounds.upperNumerator = static_cast<double>(numerator);
         bounds.upperDenominator = static_cast<double>(denominator);
+        bounds.upperStrict = strict;
     }
 }
 
@@ -147,9 +165,8 @@ Node_Object *BoundNode(double numerator, double denominator, Tree_Object *line)
 {
     if (denominator == 1.0)
         return NewSignedValue(line, numerator);
-    Node_Object *fraction = NodeBuilder::Operator(NodeType::Dive, line);
-    AppendChild(fraction, new Value_Object(std::fabs(numerator), line));
-    AppendChild(fraction, new Value_Object(denominator, line));
+    Node_Object *fraction = NewFraction(new Value_Object(std::fabs(numerator), line),
+                                        new Value_Object(denominator, line), line);
     fraction->sign = numerator < 0 ? '-' : '+';
     return fraction;
 }
@@ -185,19 +202,21 @@ Node_Object *EvenRootDomain(const Node_Object *tree, const QString &name, Tree_O
     if (!tree)
         return nullptr;
     DomainBounds bounds;
-    CollectBounds(tree, name, bounds);
+    CollectBounds(tree, name, bounds, false);
     if (!bounds.lower && !bounds.upper)
         return nullptr;
     if (bounds.lower && bounds.upper) {
         Node_Object *lower = BoundNode(bounds.lowerNumerator, bounds.lowerDenominator, line);
         Node_Object *upper = BoundNode(bounds.upperNumerator, bounds.upperDenominator, line);
-        Node_Object *interval = MakeIntervalSymbol(lower, name, true, true, upper);
+        Node_Object *interval =
+            MakeIntervalSymbol(lower, name, !bounds.lowerStrict, !bounds.upperStrict, upper);
         Node_Object::DeleteSubtree(lower);
         Node_Object::DeleteSubtree(upper);
         return interval;
     }
     const bool greater = bool(bounds.lower);
-    Node_Object *relation = MakeInequality(greater, true, line);
+    Node_Object *relation =
+        MakeInequality(greater, !(greater ? bounds.lowerStrict : bounds.upperStrict), line);
     AppendChild(relation, new Literal_Object(name, line, true));
     AppendChild(relation, greater
                               ? BoundNode(bounds.lowerNumerator, bounds.lowerDenominator, line)
@@ -215,15 +234,22 @@ bool CutAnswerToRootDomain(SolveScope &scope, Node_Object *&answer, const QStrin
     Node_Object *domain = EvenRootDomain(first->root, name, line);
     if (!domain)
         return false;
-    Node_Object *given = DetachedCopy(answer);
-    Node_Object *bounded = DetachedCopy(domain);
-    AddInfiniteBound(given);
-    AddInfiniteBound(bounded);
     Node_Object *intersection = nullptr;
-    const bool met = IntersectIntervalSets(given, bounded, intersection, name);
-    Node_Object::DeleteSubtree(bounded);
-    const bool within = met && intersection && EqualTrees(intersection, given);
-    Node_Object::DeleteSubtree(given);
+    bool met = true;
+    bool within = false;
+    if (IsEveryRealAnswer(answer)) {
+        // Every real number: the domain itself.
+        intersection = DetachedCopy(domain);
+    } else {
+        Node_Object *given = DetachedCopy(answer);
+        Node_Object *bounded = DetachedCopy(domain);
+        AddInfiniteBound(given);
+        AddInfiniteBound(bounded);
+        met = IntersectIntervalSets(given, bounded, intersection, name);
+        Node_Object::DeleteSubtree(bounded);
+        within = met && intersection && EqualTrees(intersection, given);
+        Node_Object::DeleteSubtree(given);
+    }
     if (within) {
         Node_Object::DeleteSubtree(domain);
         Node_Object::DeleteSubtree(intersection);

@@ -104,15 +104,6 @@ bool IsRootOfName(const Node_Object *node, const QString &name)
     return !literal->subscript.isEmpty() && literal->head == name;
 }
 
-// x ∈ R.
-bool IsEveryRealAnswer(const Node_Object *node)
-{
-    const Node_Object *set = node ? node->lastChild : nullptr;
-    return IsType(node, NodeType::Multiply) && node->childCount == 3 &&
-           IsElementOf(set->previous) && IsType(set, NodeType::Literal) &&
-           static_cast<const Literal_Object *>(set)->Text() == QLatin1String("real");
-}
-
 // One of names stands in the argument of a logarithm of node.
 bool VariableInLogArgument(const StepContext *context, const QString &names,
                            const Node_Object *node)
@@ -398,6 +389,15 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
     if (!inSystem && problem->resultTree && !setBuilt && context->explain &&
         AnswerAwaitsItsCheck(scope, relation))
         problem->checkMode = false;
+}
+
+bool IsEveryRealAnswer(const Node_Object *node)
+{
+    // The set of reals is the symbol literal made from "real", shown as R.
+    const Node_Object *set = node ? node->lastChild : nullptr;
+    return IsType(node, NodeType::Multiply) && node->childCount == 3 &&
+           IsElementOf(set->previous) && LiteralShows(set, QStringLiteral("R")) &&
+           static_cast<const Literal_Object *>(set)->special;
 }
 
 bool AnswerAwaitsItsCheck(SolveScope &scope, Node_Object *statement)

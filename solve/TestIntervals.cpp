@@ -135,12 +135,17 @@ bool IsNonStrictLine(const Node_Object *line)
 
 // A zero x = r of a factor that lies on the number line: a factor with only
 // complex zeros (x^2 + 1) keeps its sign, so it cuts nothing. Without
-// complex numbers such a zero keeps its even root of a negative number.
+// complex numbers such a zero keeps its even root of a negative number; a
+// root of numbers whose radicand only comes to a negative value, such as
+// √(624√3 - 2327) from the formula, has no real value either.
 bool IsRealZero(const Node_Object *row, const QString &name)
 {
-    return IsRelation(row) && IsPlusLiteralNamed(row->firstChild, name) &&
-           !ContainsImaginaryUnit(row->lastChild) &&
-           !HoldsNonRealRadical(const_cast<Node_Object *>(row->lastChild));
+    if (!IsRelation(row) || !IsPlusLiteralNamed(row->firstChild, name))
+        return false;
+    Node_Object *value = row->lastChild;
+    if (ContainsImaginaryUnit(value) || HoldsNonRealRadical(value))
+        return false;
+    return !IsNumericTree(value, true) || std::isfinite(value->EvaluateSigned(QString(), 0.0));
 }
 
 // The number line cut at the real solutions of the system's lines x = r,
@@ -260,6 +265,8 @@ bool DecideNumericLine(SolveScope &scope, const QString &name, Node_Object *&tre
             tree = step.Replace(tree, statement, [](Explanation &text) {
                 ExplanationInequality::InequalitySolutionSet(text);
             });
+            if (holds)
+                CutAnswerToRootDomain(scope, tree, name);
             problem->SetResultTree(tree->CloneSubtree(), true);
             problem->checkMode = true;
         } else {
@@ -287,6 +294,9 @@ bool DecideWithoutVariable(SolveScope &scope, const QString &name, Node_Object *
     tree = step.Replace(tree, statement, [](Explanation &text) {
         ExplanationInequality::InequalitySolutionSet(text);
     });
+    // Only where the problem's even roots are real.
+    if (holds)
+        CutAnswerToRootDomain(scope, tree, name);
     context->problem->SetResultTree(tree->CloneSubtree(), true);
     context->problem->checkMode = true;
     return true;

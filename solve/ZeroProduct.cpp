@@ -313,8 +313,14 @@ void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const Q
 
     // An even power keeps its sign through its zero. Entered twice, that
     // zero bounds an empty interval which takes its turn when the intervals
-    // alternate, so (x - 1)^2(x + 2) > 0 keeps x > 1.
-    if (inequality && kept.size() > 1) {
+    // alternate, so (x - 1)^2(x + 2) > 0 keeps x > 1. The equation of an
+    // inequality's factor, split in its turn, keeps its even powers' zeros
+    // twice as well: x^2(10 - 7x) = 0 from (10x^2 - 7x^3)/(7x^2) < 0 gives 0
+    // twice beside the denominator's two, not an odd count that turns the
+    // alternation at 0.
+    const bool factorOfInequality =
+        IsType(relation, NodeType::Equal) && static_cast<const Equation *>(relation)->tagType != 0;
+    if ((inequality || factorOfInequality) && kept.size() > 1) {
         std::vector<Node_Object *> doubled;
         const int keptNumerators = numerators;
         for (size_t i = 0; i < kept.size(); ++i) {

@@ -577,6 +577,79 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // crash). 6x^(2/3)/x reduces to 6/x^(1/3), and 6 = x^(4/3) gives
     // x = ±6^(3/4).
     QTest::newRow("regression: 6/∛x = x") << "(6)/(xR3)=x" << true << "x ∈ {6^3/4, -6^3/4}" << 0;
+    // --- Crashes and wrong answers of school-sized relations ---
+    // Regression: the check simplified 2·36^(1/6 + 1/3) with its factors
+    // simplified on; 36^(1/2) distributed over 2^2·3^2 handed the product
+    // around it back as its place, whose passes then multiplied 2·2·3 into
+    // 12 and deleted that product under the rules running it (a crash).
+    QTest::newRow("regression: 2x = 12/√x") << "2x=12/(xR2)" << true << "x = 36^1/3" << 0;
+    // Regression: the domain bound -1/2 of √(2x + 1), a fraction, was
+    // built as an empty node (a crash).
+    QTest::newRow("regression: (√(2x + 1))^2 >= x")
+        << "((2x+1)R2)^2>=x" << true << "x ∈ [-1/2, ∞)" << 0;
+    QTest::newRow("(√(2x + 1))^2 <= x + 1") << "((2x+1)R2)^2<=x+1" << true << "x ∈ [-1/2, 0]" << 0;
+    // Regression: a lone -x beside a term with an irrational coefficient
+    // was gathered as +x: x^2 - √2·x - x - 1 = 0 became x^2 + (1 - √2)·x - 1.
+    QTest::newRow("regression: x^2 - √2·x - x = 1")
+        << "x^2-(2R2)*x-x=1" << true
+        << "x ∈ {Root(2, 2) + Root(2Root(2, 2) + 7, 2) + 1/2, Root(2, 2) - Root(2Root(2, 2) + 7, 2) + "
+           "1/2}"
+        << 0;
+    QTest::newRow("regression: ∛6 = x - √x")
+        << "6R3=x-(xR2)" << true << "x = 2Root(6, 3) + Root(4Root(6, 3) + 1, 2) + 1/2" << 0;
+    QTest::newRow("regression: ∜7/(x + 0.5)·(5x - 8) = x")
+        << "((7R4)/(x+0.5))*(5x-8)=x" << true
+        << "x ∈ {10Root(7, 4) + Root(100Root(7, 2) - 148Root(7, 4) + 1, 2) - 1/4, 10Root(7, 4) - "
+           "Root(100Root(7, 2) - 148Root(7, 4) + 1, 2) - 1/4}"
+        << 0;
+    // Regression: the denominator 2∛144 - 4∛18 - 4, which is -4, was
+    // dropped as if it were positive; its sign was unknown to the solver,
+    // which read no number under a radical.
+    QTest::newRow("regression: x/(2 - ∛12) <= 0") << "x/(2-(12R3))<=0" << true << "x ∈ [0, ∞)" << 0;
+    QTest::newRow("x/(2 - ∛12) > 0") << "x/(2-(12R3))>0" << true << "x ∈ (-∞, 0)" << 0;
+    // Regression: (10x^2 - 7x^3)/(7x^2) < 0 gave 0 as a bound three times:
+    // the numerator's equation, split into x^2 = 0 and 10 - 7x = 0 in its
+    // turn, gave it once, and a split into three lines lost its middle one.
+    // Four times, the empty intervals at 0 keep the alternation right.
+    QTest::newRow("regression: 10/7 + x^(-2) - x < x^(-2)")
+        << "(10)/(7)+(x^(-2))-x<x^(-2)" << true << "x ∈ (10/7, ∞)" << 0;
+    QTest::newRow("10/7 + x^(-2) - x > x^(-2)")
+        << "(10)/(7)+(x^(-2))-x>x^(-2)" << true << "x ∈ (-∞, 0) ∪ (0, 10/7)" << 0;
+    // Regression: 2^32 and 2^48 in a coefficient were evaluated and written
+    // rounded, 4.2949673e+09 and 2.81474977e+14, and the check of the root
+    // they gave missed by that rounding: y = 4^(-16/33) and x = 8^(-16/31)
+    // were dropped.
+    QTest::newRow("regression: ∜∜y = (2y)^(-2)")
+        << "(yR4)R4=(y*2)^(-2)" << true << "y = 1/2^32/33" << 0;
+    QTest::newRow("regression: x·(4·2)·x = ∜∜x")
+        << "(x*(4(2)))*x=(xR4)R4" << true << "x ∈ {0, 1/2^48/31}" << 0;
+    // Regression: a relation left true for every x gave x ∈ R, also where
+    // the problem's even roots have no real value.
+    QTest::newRow("regression: (√x)^2 >= x") << "(xR2)^2>=x" << true << "x ∈ [0, ∞)" << 0;
+    QTest::newRow("(√(2x + 1))^2 >= 2x") << "((2x+1)R2)^2>=2x" << true << "x ∈ [-1/2, ∞)" << 0;
+    QTest::newRow("(√x)^4 >= 0") << "(xR2)^4>=0" << true << "x ∈ [0, ∞)" << 0;
+    // Regression: 0/√x became 0, and the answer kept x = 0, where √x in a
+    // denominator is 0; a root in a denominator bounds the domain strictly.
+    QTest::newRow("regression: 4x + 6 > (x - x)/√x")
+        << "4x+6>(x-x)/(xR2)" << true << "x ∈ (0, ∞)" << 0;
+    // Regression: put back into the problem, x = 0 made 0·∜(12/10/0), which
+    // the tidy after the decimal's step wrote as 0 before the check saw
+    // the division by zero.
+    QTest::newRow("regression: x·∜(1.2/x) = 7x")
+        << "x*(((1.2)/(x))R4)=7(x)" << true << "x = 6/12005" << 0;
+    // Regression: the formula's roots of a quadratic without real zeros,
+    // under √(624√3 - 2327), were taken for bounds of the test intervals.
+    QTest::newRow("regression: x/(4 + √3) <= (-x - 12)/x")
+        << "x/(4+(3R2))<=(-x-12)/x" << true << "x ∈ (-∞, 0)" << 0;
+    QTest::newRow("x/(4 + √3) > (-x - 12)/x") << "x/(4+(3R2))>(-x-12)/x" << true << "x ∈ (0, ∞)" << 0;
+    // Regression: the denominator |a| cleared left three absolute values,
+    // √11·|a| = 5a + 3|a|·a + 10|a|; the first was split into its cases with
+    // |a| and a still on the other side, and the "roots" holding a were
+    // checked to the empty set. Three absolute values end at the message,
+    // as where they are isolated.
+    QTest::newRow("regression: 5a/|a| - 12^0 + a/0.5 + a + 11 = √11")
+        << "(5(a))/(|a|)-(12^0)+((a)/(0.5)+(a)+11)=11R2" << true << ""
+        << int(kCannotSolveEquationType);
     // Regression: at coarse views the common factor taken out of a sum
     // added over its denominator left fractions that were added again at
     // once, within the one step, until the stack overflowed. Squared, both
