@@ -297,12 +297,13 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
         relation->restart = true;
         return;
     }
-    if (outer && !IsRadicalForm(outer) && InsideSumOfSide(side, outer) &&
-        VariableOutside(scope, side, outer, names)) {
+    if (outer && !IsRadicalForm(outer) && InsideSumOfSide(side, outer)) {
         // 8x/(∛x − 10x) rationalised holds 1000x^3 among the terms of its
         // denominator: a root of both sides cannot free the variable from
         // a power inside a sum, and the sides raised and rooted again grow
-        // for ever, x^(5/3), x^(5/9) ...
+        // for ever, x^(5/3), x^(5/9) ... Nor can it when the power is the
+        // variable's only place: (-x^2 + 6)^(1/2) = 0 simplifies back to
+        // -x^2 + 6 = 0, whose number the collecting of terms moves instead.
         relation->stage = 1;
         relation->restart = true;
         return;
