@@ -1702,13 +1702,20 @@ void FactorIntegerUnderRoot(FactoringRules &rules, Node_Object *&node, bool &cha
     const std::vector<double> primes = PrimeFactors(ValueOf(node));
     if (primes.size() < 2)
         return;
-    // A prime that occurs index times leaves the radical.
+    // A prime that occurs index times leaves the radical. When the index
+    // shares a factor with how often every prime occurs, the index is
+    // reduced instead: ¹²√121 is ¹²√(11^2), which is ⁶√11.
     size_t run = 1;
     bool leaves = false;
-    for (size_t i = 1; i < primes.size() && !leaves; ++i) {
-        run = primes[i] == primes[i - 1] ? run + 1 : 1;
-        leaves = static_cast<double>(run) >= index;
+    long long shared = static_cast<long long>(index);
+    for (size_t i = 1; i <= primes.size() && !leaves; ++i) {
+        if (i < primes.size() && primes[i] == primes[i - 1]) {
+            leaves = static_cast<double>(++run) >= index;
+            continue;
+        }
+        shared = std::gcd(shared, static_cast<long long>(run));
+        run = 1;
     }
-    if (leaves)
+    if (leaves || (shared > 1 && IsWholeNumber(index)))
         FactorInteger(rules, node, changed);
 }
