@@ -200,6 +200,10 @@ private slots:
     void relationGivesItsAnswer();
     void relationGivesItsAnswerWithoutAPage_data();
     void relationGivesItsAnswerWithoutAPage();
+    void ordinaryProblemEndsWithinItsSteps_data();
+    void ordinaryProblemEndsWithinItsSteps();
+    void ordinaryProblemEndsWithinItsStepsWithoutAPage_data();
+    void ordinaryProblemEndsWithinItsStepsWithoutAPage();
     void relationInOneOfItsLetters_data();
     void relationInOneOfItsLetters();
     void absoluteValueAnswerInAnotherLetterIsChecked_data();
@@ -742,6 +746,60 @@ void RelationAnswersTest::relationGivesItsAnswerWithoutAPage()
     if (!answer.isEmpty())
         QCOMPARE(problem.Answer(), answer);
     QCOMPARE(problem.Answer(), page.Answer());
+}
+
+// Ordinary problems whose rules undid each other, or grew their numbers or
+// degrees, until the guard stopped them: each ends at its answer, or at the
+// message that says what the solving cannot do, as the relations above.
+void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("complex");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("message");
+    // Regression: the number of -(-x + 7) was moved with the sign it has
+    // inside the bracket, which gave x - 14 = -7; the variable was then
+    // factored out of x - 14 and the fraction multiplied back, in turn.
+    QTest::newRow("regression: -(7 - x)/7 = 0") << "-(7-x)/7=0" << true << "x = 7" << 0;
+    QTest::newRow("regression: -(1 - x/2) = 0") << "-(1-x/2)=0" << true << "x = 2" << 0;
+    // Regression: the root of both sides was taken for the power inside a
+    // sum, (-x^2 + 6)^(1/2) = 0, which simplified back.
+    QTest::newRow("regression: 3(6 - x^2) = 0")
+        << "3(6-x^2)=0" << true << "x ∈ {6^1/2, -6^1/2}" << 0;
+    // Regression: x^2 was factored out of 55x^2 - 1, whose number holds no
+    // x, and the fraction multiplied back, in turn.
+    QTest::newRow("regression: 11x = 5^(-1)/x")
+        << "x*11=(5^(-1))/(x)" << true << "x ∈ {1/5^1/2·11^1/2, -1/5^1/2·11^1/2}" << 0;
+    // Regression: 10√|x| = x went the absolute-value way, which divided the
+    // side by 10 again; the radical is squared first.
+    QTest::newRow("regression: √|x| = x/10") << "|x|R2=(x)/(10)" << true << "x ∈ {0, 100}" << 0;
+    // Regression: √(2^2·a^2)·√(2a), split off to take 2a out, was joined
+    // again, in turn. An inequality with the variable under a radical is
+    // not solved; the equation is.
+    QTest::newRow("regression: √((a + a)^3) > 5")
+        << "((a+a)^3)R2>5" << true << "" << int(kRadicalInequality);
+    QTest::newRow("√((2x)^3) = 5") << "((2x)^3)R2=5" << true << "x = 5^2/3/2" << 0;
+    // Regression: the check of ±⁶√11 came to ¹²√121 = ⁶√11, whose 121 was
+    // not written as 11^2 for the index to be reduced.
+    QTest::newRow("regression: √(x·x) = ∛√11")
+        << "(x*x)R2=(11R2)R3" << true << "x ∈ {Root(11, 6), -Root(11, 6)}" << 0;
+    // clang-format on
+}
+
+void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps()
+{
+    relationGivesItsAnswer();
+}
+
+void RelationAnswersTest::ordinaryProblemEndsWithinItsStepsWithoutAPage_data()
+{
+    ordinaryProblemEndsWithinItsSteps_data();
+}
+
+void RelationAnswersTest::ordinaryProblemEndsWithinItsStepsWithoutAPage()
+{
+    relationGivesItsAnswerWithoutAPage();
 }
 
 // A relation of two letters solved for the one the user picks, with and
