@@ -1678,6 +1678,14 @@ bool DivideOutFactor(Node_Object *&part, const Node_Object *factor)
             RemoveFactor(part, f);
             return true;
         }
+        // |−e| is the factor |e|: the sign inside the bars does not count,
+        // as the common factor found them alike.
+        if (IsType(inner, NodeType::Abs) && IsType(common, NodeType::Abs) &&
+            (SameUnsigned(inner->firstChild, common->firstChild) ||
+             OppositeSums(inner->firstChild, common->firstChild))) {
+            RemoveFactor(part, f);
+            return true;
+        }
         // 1 − x is −(x − 1): the factor goes and leaves its minus.
         if (OppositeSums(inner, common)) {
             RemoveFactor(part, f);

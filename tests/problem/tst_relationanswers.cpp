@@ -784,6 +784,13 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
     // not written as 11^2 for the index to be reduced.
     QTest::newRow("regression: √(x·x) = ∛√11")
         << "(x*x)R2=(11R2)R3" << true << "x ∈ {Root(11, 6), -Root(11, 6)}" << 0;
+    // Regression: |-x| was taken out of |x| as a common factor, but |x|/|-x|
+    // was never reduced, and the quotient was added over its denominator
+    // and factored again, one level deeper each time. The equation, with
+    // |-x| twice once multiplied out, is of no form solved here.
+    QTest::newRow("regression: |-x|·x + |x|") << "|-x|*x+|x|" << true << "|-x|·(x + 1)" << 0;
+    QTest::newRow("regression: |-x| + |x|/(x/1) = 8(x·8)")
+        << "|-x|+((|x|)/((x)/(1)))=8(x*8)" << true << "" << int(kCannotSolveEquationType);
     // clang-format on
 }
 
