@@ -145,9 +145,11 @@ Node_Object *CompletingRadical(FractionRules &rules, Node_Object *denominator)
         Node_Object::DeleteSubtree(completing);
     }
     // A radicand of numbers is one number: the cube root of 2 is completed
-    // by the cube root of 4, not of 2^2, which would leave the radical.
+    // by the cube root of 4, not of 2^2, which would leave the radical. A
+    // number too long for its digits stays a power: 11^11 written as
+    // 2.85311671e+11 is no longer 11^11, and the radicals never make 11^12.
     const double value = WholeValueOf(newRadicand);
-    if (value >= 0.0) {
+    if (value >= 0.0 && !WrittenWithExponent(value)) {
         Node_Object::DeleteSubtree(newRadicand);
         newRadicand = new Value_Object(value, line);
     }

@@ -791,6 +791,11 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
     QTest::newRow("regression: |-x|·x + |x|") << "|-x|*x+|x|" << true << "|-x|·(x + 1)" << 0;
     QTest::newRow("regression: |-x| + |x|/(x/1) = 8(x·8)")
         << "|-x|+((|x|)/((x)/(1)))=8(x*8)" << true << "" << int(kCannotSolveEquationType);
+    // Regression: 11^11, completing the radical of 11, was written as the
+    // number 2.85311671e+11, which is not 11^11: the radicals never made
+    // 11^12, and each rationalising made longer numbers.
+    QTest::newRow("regression: 11/∛∜11 >= a")
+        << "(11)/((11R4)R3)>=a" << true << "a ∈ (-∞, Root(11^11, 12)]" << 0;
     // clang-format on
 }
 
