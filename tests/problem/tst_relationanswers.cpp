@@ -796,6 +796,16 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
     // 11^12, and each rationalising made longer numbers.
     QTest::newRow("regression: 11/∛∜11 >= a")
         << "(11)/((11R4)R3)>=a" << true << "a ∈ (-∞, Root(11^11, 12)]" << 0;
+    // Regression: the sides were raised to the 12th power and the sum of
+    // radicals multiplied out for minutes; a polynomial of degree 12 is
+    // beyond every method here.
+    QTest::newRow("regression: ∛7 + x - ∜5 = ∛∜x")
+        << "7R3+x-(5R4)=(xR4)R3" << true << "" << int(kCannotSolveEquationType);
+    // Regression: the fourth power of -5000x + 14999 gave a quartic with
+    // coefficients past the whole numbers held exactly, which the factoring
+    // trials went round on until the guard stopped them.
+    QTest::newRow("regression: ∜x + 0.1^3 + (6x - 6) - x = 9")
+        << "xR4+(0.1^3)+(6x-6)-x=9" << true << "" << int(kCannotSolveEquationType);
     // clang-format on
 }
 
