@@ -817,6 +817,13 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
     QTest::newRow("regression: |√(-5)| - 8") << "|(-5)R2|-8" << true << "Root(5, 2) - 8" << 0 << "";
     QTest::newRow("regression: |∜(-12)| = 8y + 8")
         << "|(-12)R4|=8y+8" << true << "y = |12^1/4·i^1/2| - 8/8" << 0 << "";
+    // Regression: ∛|x| was completed by ∛(|x|^2), whose bars the power
+    // rules took off; ∛|x|·∛(x^2) is no cube under its root, and each
+    // rationalising made the next. An odd root of an absolute value is left
+    // in the denominator; the equation squares it away.
+    QTest::newRow("regression: x/∛|x|")
+        << "(x)/(|x|R3)" << true << "x/Root(|x|, 3)" << int(kNoFurtherSimplification) << "";
+    QTest::newRow("1/∛|x| = 2") << "1/(|x|R3)=2" << true << "x ∈ {1/8, -1/8}" << 0 << "";
     // clang-format on
 }
 
