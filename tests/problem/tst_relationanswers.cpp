@@ -787,6 +787,7 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
     // not written as 11^2 for the index to be reduced.
     QTest::newRow("regression: √(x·x) = ∛√11")
         << "(x*x)R2=(11R2)R3" << true << "x ∈ {Root(11, 6), -Root(11, 6)}" << 0 << "";
+    QTest::newRow("¹²√121") << "121R12" << true << "Root(11, 6)" << 0 << "";
     // Regression: |-x| was taken out of |x| as a common factor, but |x|/|-x|
     // was never reduced, and the quotient was added over its denominator
     // and factored again, one level deeper each time. The equation, with
