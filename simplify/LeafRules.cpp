@@ -112,6 +112,21 @@ bool HoldsRadicalOfNumbers(const Node_Object *node)
     return false;
 }
 
+// The imaginary unit, or a product of it with numbers (radicals of numbers
+// among them): b·i, a complex number whose real part is 0.
+bool IsImaginaryNumber(const Node_Object *node)
+{
+    if (IsImaginaryUnit(node))
+        return true;
+    if (!ProductHasImaginaryUnit(node) || !HasSingleImaginaryUnit(node))
+        return false;
+    for (const Node_Object *factor = node->firstChild; factor; factor = factor->next) {
+        if (!IsImaginaryUnit(factor) && !IsNumericTree(factor, true))
+            return false;
+    }
+    return true;
+}
+
 // Below this size the sign of a value is not taken from its double.
 constexpr double kKnownSign = 1e-9;
 
@@ -298,17 +313,21 @@ Node_Object *SimplifyAbs(NodeSimplifier &simplifier, Node_Object *node)
             return result;
         }
     }
-    // |a + b·i| → sqrt(a^2 + b^2)
+    // |a + b·i| → sqrt(a^2 + b^2), and |b·i| → sqrt(0^2 + b^2)
     if (ContainsImaginaryUnit(content)) {
         Node_Object *sum = IsParenthesis(content) ? content->firstChild : content;
-        if (!IsComplexSum(sum))
-            return node;
+        const bool imaginaryOnly = !IsComplexSum(sum) && IsImaginaryNumber(sum);
+        // Any other content keeps its bars; left undone, it would hold up
+        // its parent's rules for ever.
+        if (!IsComplexSum(sum) && !imaginaryOnly)
+            return MarkDone(context, node);
         RewriteStep step(context, node, "ComplexModulus", 0);
         Tree_Object *line = node->owner;
-        Node_Object *real = DetachedCopy(sum->firstChild);
-        Node_Object *imaginary = DetachedCopy(sum->lastChild);
+        Node_Object *real =
+            imaginaryOnly ? new Value_Object(0.0, line) : DetachedCopy(sum->firstChild);
+        Node_Object *imaginary = DetachedCopy(imaginaryOnly ? sum : sum->lastChild);
         StripImaginaryUnit(imaginary);
-        if (sum->sign == '-')
+        if (sum->sign == '-' && !imaginaryOnly)
             FlipSign(real);
         auto *radical = new Root_Object(line, false);
         Node_Object *squares = NodeBuilder::Operator(NodeType::Plus, line);

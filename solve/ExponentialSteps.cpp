@@ -33,12 +33,17 @@
 #include "solve/SolveScope.h"
 #include "solve/TreeSearch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 namespace {
 
 constexpr int kStepLevel = 4;
+// The highest degree of a polynomial that raising both sides may make.
+constexpr int kHighestDegree = 4;
+// Whole numbers up to 2^53 are exact in a number's value.
+constexpr double kExactWhole = 9007199254740992.0;
 constexpr int kZeroProductStage = 14;
 constexpr int kExponentsStage = 24;
 
@@ -269,6 +274,66 @@ bool InsideSumOfSide(const Node_Object *side, const Node_Object *power)
     return false;
 }
 
+// The degree of a polynomial in the variable: sums, products, whole powers
+// and fractions over numbers of it; -1 for anything else that holds it.
+int PolynomialDegree(const StepContext *context, const Node_Object *node, const QString &names)
+{
+    if (!ContainsVariable(context, names, node))
+        return 0;
+    if (IsType(node, NodeType::Literal))
+        return 1;
+    if (IsParenthesis(node) && node->childCount == 1)
+        return PolynomialDegree(context, node->firstChild, names);
+    if (IsDive(node)) {
+        if (ContainsVariable(context, names, node->lastChild))
+            return -1;
+        return PolynomialDegree(context, node->firstChild, names);
+    }
+    if (IsPower(node)) {
+        const Node_Object *exponent = node->lastChild;
+        const int base = PolynomialDegree(context, node->firstChild, names);
+        if (base < 0 || !IsValue(exponent) || exponent->sign != '+' ||
+            !IsWholeNumber(ValueOf(exponent)) || ValueOf(exponent) > kHighestDegree)
+            return -1;
+        return base * static_cast<int>(ValueOf(exponent));
+    }
+    if (!IsPlus(node) && !IsMultiply(node))
+        return -1;
+    int degree = 0;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        const int part = PolynomialDegree(context, child, names);
+        if (part < 0)
+            return -1;
+        degree = IsPlus(node) ? std::max(degree, part) : degree + part;
+    }
+    return degree;
+}
+
+// Raising the side, a sum that holds the variable, to the whole power of
+// the multiplier makes a polynomial past what the solving can do: of a
+// degree above the quartics that some methods here factor, or with
+// coefficients past the whole numbers a number holds exactly (the sum of
+// the sizes of the side's terms, raised to the power, bounds them).
+bool RaisedPastReach(SolveScope &scope, Node_Object *side, const Node_Object *multiplier,
+                     const QString &names)
+{
+    const StepContext *context = scope.context;
+    if (!IsValue(multiplier) || multiplier->sign != '+' || ValueOf(multiplier) < 2.0 ||
+        !IsWholeNumber(ValueOf(multiplier)) || !IsPlus(ThroughBracket(side)) ||
+        !ContainsVariable(context, names, side))
+        return false;
+    const double power = ValueOf(multiplier);
+    const int degree = PolynomialDegree(context, side, names);
+    if (degree < 0)
+        return false;
+    if (degree * power > kHighestDegree)
+        return true;
+    double size = 0.0;
+    for (Node_Object *term = ThroughBracket(side)->firstChild; term; term = term->next)
+        size += std::fabs(term->EvaluateSigned(names, 1.0));
+    return std::isfinite(size) && std::pow(size, power) > kExactWhole;
+}
+
 } // namespace
 
 void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QString &names,
@@ -297,12 +362,13 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
         relation->restart = true;
         return;
     }
-    if (outer && !IsRadicalForm(outer) && InsideSumOfSide(side, outer) &&
-        VariableOutside(scope, side, outer, names)) {
+    if (outer && !IsRadicalForm(outer) && InsideSumOfSide(side, outer)) {
         // 8x/(∛x − 10x) rationalised holds 1000x^3 among the terms of its
         // denominator: a root of both sides cannot free the variable from
         // a power inside a sum, and the sides raised and rooted again grow
-        // for ever, x^(5/3), x^(5/9) ...
+        // for ever, x^(5/3), x^(5/9) ... Nor can it when the power is the
+        // variable's only place: (-x^2 + 6)^(1/2) = 0 simplifies back to
+        // -x^2 + 6 = 0, whose number the collecting of terms moves instead.
         relation->stage = 1;
         relation->restart = true;
         return;
@@ -356,6 +422,16 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
             }
         }
         Node_Object *other = useLeft ? relation->lastChild : relation->firstChild;
+        if (RaisedPastReach(scope, other, multiplier, names)) {
+            // ∛7 + x − ∜5 = ¹²√x: the twelfth power of the left side is a
+            // polynomial that no method here solves, and multiplying it out
+            // alone takes longer than any pupil waits.
+            Node_Object::DeleteSubtree(multiplier);
+            problem->pendingMessage = kCannotSolveEquationType;
+            relation->stage = 1;
+            relation->restart = true;
+            return;
+        }
         if (evenRoot && !radical && IsInequalityType(relation->type) && outer == side &&
             side->sign == '+' && IsNumericTree(other, false) &&
             other->EvaluateSigned(QString(), 0.0) >= 0.0) {

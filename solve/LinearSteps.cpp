@@ -224,6 +224,14 @@ void FactorLinearLeftSide(SolveScope &scope, Node_Object *&relation, const QStri
     Node_Object *left = relation->firstChild;
     if (!IsPlus(left))
         return;
+    // A term free of the variable is not one of its multiples: factored,
+    // 55x^2 - 1 = 0 gives x^2·(55x^2 - 1)/x^2, which the sides'
+    // simplification multiplies back at once. Such a term is left to the
+    // collecting of terms.
+    for (Node_Object *term = left->firstChild; term; term = term->next) {
+        if (!ContainsVariable(context, names, term))
+            return;
+    }
     VariableLocation location;
     LocateVariable(context, names, left, location);
     if (!location.found)

@@ -200,6 +200,10 @@ private slots:
     void relationGivesItsAnswer();
     void relationGivesItsAnswerWithoutAPage_data();
     void relationGivesItsAnswerWithoutAPage();
+    void ordinaryProblemEndsWithinItsSteps_data();
+    void ordinaryProblemEndsWithinItsSteps();
+    void ordinaryProblemEndsWithinItsStepsWithoutAPage_data();
+    void ordinaryProblemEndsWithinItsStepsWithoutAPage();
     void relationInOneOfItsLetters_data();
     void relationInOneOfItsLetters();
     void absoluteValueAnswerInAnotherLetterIsChecked_data();
@@ -815,6 +819,122 @@ void RelationAnswersTest::relationGivesItsAnswerWithoutAPage()
     if (!answer.isEmpty())
         QCOMPARE(problem.Answer(), answer);
     QCOMPARE(problem.Answer(), page.Answer());
+}
+
+// Ordinary problems whose rules undid each other, or grew their numbers or
+// degrees, until the guard stopped them: each ends at its answer, or at the
+// message that says what the solving cannot do, as the relations above.
+void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("complex");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("message");
+    // For an inequality of complex numbers, the same inequality written in
+    // real numbers, where its answer is sampled; empty for the others.
+    QTest::addColumn<QString>("realForm");
+    // Regression: the number of -(-x + 7) was moved with the sign it has
+    // inside the bracket, which gave x - 14 = -7; the variable was then
+    // factored out of x - 14 and the fraction multiplied back, in turn.
+    QTest::newRow("regression: -(7 - x)/7 = 0") << "-(7-x)/7=0" << true << "x = 7" << 0 << "";
+    QTest::newRow("regression: -(1 - x/2) = 0") << "-(1-x/2)=0" << true << "x = 2" << 0 << "";
+    // Regression: the root of both sides was taken for the power inside a
+    // sum, (-x^2 + 6)^(1/2) = 0, which simplified back.
+    QTest::newRow("regression: 3(6 - x^2) = 0")
+        << "3(6-x^2)=0" << true << "x ∈ {6^1/2, -6^1/2}" << 0 << "";
+    // Regression: x^2 was factored out of 55x^2 - 1, whose number holds no
+    // x, and the fraction multiplied back, in turn.
+    QTest::newRow("regression: 11x = 5^(-1)/x")
+        << "x*11=(5^(-1))/(x)" << true << "x ∈ {1/5^1/2·11^1/2, -1/5^1/2·11^1/2}" << 0 << "";
+    // Regression: 10√|x| = x went the absolute-value way, which divided the
+    // side by 10 again; the radical is squared first.
+    QTest::newRow("regression: √|x| = x/10") << "|x|R2=(x)/(10)" << true << "x ∈ {0, 100}" << 0 << "";
+    // Regression: √(2^2·a^2)·√(2a), split off to take 2a out, was joined
+    // again, in turn. An inequality with the variable under a radical is
+    // not solved; the equation is.
+    QTest::newRow("regression: √((a + a)^3) > 5")
+        << "((a+a)^3)R2>5" << true << "" << int(kRadicalInequality) << "";
+    QTest::newRow("√((2x)^3) = 5") << "((2x)^3)R2=5" << true << "x = 5^2/3/2" << 0 << "";
+    // Regression: the check of ±⁶√11 came to ¹²√121 = ⁶√11, whose 121 was
+    // not written as 11^2 for the index to be reduced.
+    QTest::newRow("regression: √(x·x) = ∛√11")
+        << "(x*x)R2=(11R2)R3" << true << "x ∈ {Root(11, 6), -Root(11, 6)}" << 0 << "";
+    QTest::newRow("¹²√121") << "121R12" << true << "Root(11, 6)" << 0 << "";
+    // Regression: |-x| was taken out of |x| as a common factor, but |x|/|-x|
+    // was never reduced, and the quotient was added over its denominator
+    // and factored again, one level deeper each time. The equation, with
+    // |-x| twice once multiplied out, is of no form solved here.
+    QTest::newRow("regression: |-x|·x + |x|") << "|-x|*x+|x|" << true << "|-x|·(x + 1)" << 0 << "";
+    QTest::newRow("regression: |-x| + |x|/(x/1) = 8(x·8)")
+        << "|-x|+((|x|)/((x)/(1)))=8(x*8)" << true << "" << int(kCannotSolveEquationType) << "";
+    // Regression: 11^11, completing the radical of 11, was written as the
+    // number 2.85311671e+11, which is not 11^11: the radicals never made
+    // 11^12, and each rationalising made longer numbers.
+    QTest::newRow("regression: 11/∛∜11 >= a")
+        << "(11)/((11R4)R3)>=a" << true << "a ∈ (-∞, Root(11^11, 12)]" << 0 << "";
+    // Regression: the sides were raised to the 12th power and the sum of
+    // radicals multiplied out for minutes; a polynomial of degree 12 is
+    // beyond every method here.
+    QTest::newRow("regression: ∛7 + x - ∜5 = ∛∜x")
+        << "7R3+x-(5R4)=(xR4)R3" << true << "" << int(kCannotSolveEquationType) << "";
+    // Regression: the fourth power of -5000x + 14999 gave a quartic with
+    // coefficients past the whole numbers held exactly, which the factoring
+    // trials went round on until the guard stopped them.
+    QTest::newRow("regression: ∜x + 0.1^3 + (6x - 6) - x = 9")
+        << "xR4+(0.1^3)+(6x-6)-x=9" << true << "" << int(kCannotSolveEquationType) << "";
+    // Regression: the bars of √5·i were never taken off, and a sum that held
+    // them asked for another pass without end; the inequality was split
+    // into cases of i and answered with no solution.
+    QTest::newRow("regression: |√(-5)| > x")
+        << "|(-5)R2|>x" << true << "x ∈ (-∞, Root(5, 2))" << 0 << "5R2>x";
+    QTest::newRow("regression: |√(-5)| - 8") << "|(-5)R2|-8" << true << "Root(5, 2) - 8" << 0 << "";
+    QTest::newRow("regression: |∜(-12)| = 8y + 8")
+        << "|(-12)R4|=8y+8" << true << "y = |12^1/4·i^1/2| - 8/8" << 0 << "";
+    // Regression: ∛|x| was completed by ∛(|x|^2), whose bars the power
+    // rules took off; ∛|x|·∛(x^2) is no cube under its root, and each
+    // rationalising made the next. An odd root of an absolute value is left
+    // in the denominator; the equation squares it away.
+    QTest::newRow("regression: x/∛|x|")
+        << "(x)/(|x|R3)" << true << "x/Root(|x|, 3)" << int(kNoFurtherSimplification) << "";
+    QTest::newRow("1/∛|x| = 2") << "1/(|x|R3)=2" << true << "x ∈ {1/8, -1/8}" << 0 << "";
+    // clang-format on
+}
+
+void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps()
+{
+    QFETCH(QString, realForm);
+    if (realForm.isEmpty()) {
+        relationGivesItsAnswer();
+        return;
+    }
+    QFETCH(QString, text);
+    QFETCH(QString, answer);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    RelationProblem page(Typed(text));
+    check.Watch(*page.data);
+    ProblemCommands(*page.data).SimplifyAll();
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QCOMPARE(check.record.boundHits, 0);
+    QCOMPARE(page.Answer(), answer);
+    QCOMPARE(boxes.texts(), QStringList());
+    Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
+    const std::unique_ptr<Node_Object, void (*)(Node_Object *)> real(
+        ParseLine(Typed(realForm), &scratch), &Node_Object::DeleteSubtree);
+    QVERIFY(real);
+    QCOMPARE(IntervalSamples::Failures(real.get(), page.data->LastLine()->root, Variable(text)),
+             QStringList());
+}
+
+void RelationAnswersTest::ordinaryProblemEndsWithinItsStepsWithoutAPage_data()
+{
+    ordinaryProblemEndsWithinItsSteps_data();
+}
+
+void RelationAnswersTest::ordinaryProblemEndsWithinItsStepsWithoutAPage()
+{
+    relationGivesItsAnswerWithoutAPage();
 }
 
 // A relation of two letters solved for the one the user picks, with and
