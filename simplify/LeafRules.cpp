@@ -23,6 +23,7 @@
 #include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
+#include "simplify/PowerRules.h"
 #include "simplify/ProductRules.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
@@ -411,15 +412,22 @@ void RemoveTrivialities(NodeSimplifier &simplifier, Node_Object *&root)
         RemoveTrivialities(simplifier, place);
         child = place ? place->next : nullptr;
     }
-    // Only products are tidied here: every other node of the tree is
-    // passed before its parent's marks are looked at.
-    if (!IsMultiply(root))
+    // Only products, powers and radicals are tidied here: every other node
+    // of the tree is passed before its parent's marks are looked at.
+    const bool power = IsPower(root) || IsType(root, NodeType::Root);
+    if (!IsMultiply(root) && !power)
         return;
     const Node_Object *parent = root->parent;
     if (parent && std::find(std::begin(kKeepChildrenMarks), std::end(kKeepChildrenMarks),
                             parent->mark) != std::end(kKeepChildrenMarks))
         return;
-    if (root->mark == NodeMark::ShowAsBuilt) {
+    if (power) {
+        // A^1 → A, A^0 → 1, 1^A → 1, 0^A → 0: a unit power a rule has just
+        // built (1/6^1 from 6^(−1)) is never shown. Numbers are not
+        // evaluated in the tidy pass.
+        bool changed = false;
+        PowerSpecialCases(simplifier, root, changed);
+    } else if (root->mark == NodeMark::ShowAsBuilt) {
         root->mark = NodeMark::Plain;
     } else {
         bool changed = false;
