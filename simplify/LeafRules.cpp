@@ -50,6 +50,25 @@ constexpr NodeMark kKeepChildrenMarks[] = {NodeMark::FactorPowerDifference,
 // The last rule stage of the number machine.
 constexpr int kLastValueStage = 1;
 
+// A unit power whose value is known whatever its parts still become: A^1
+// (a radical of index 1), and of numbers 1^n, 0^n (n not 0) and b^0 (b
+// not 0).
+bool IsUnitPower(const Node_Object *node)
+{
+    const bool radical = IsType(node, NodeType::Root);
+    if (!IsPower(node) && !radical)
+        return false;
+    const Node_Object *base = node->firstChild;
+    const Node_Object *exponent = node->lastChild;
+    if (base == exponent || !IsValue(exponent) || exponent->sign != '+')
+        return false;
+    if (IsOne(exponent))
+        return true;
+    if (radical || !IsValue(base) || base->sign != '+')
+        return false;
+    return IsOne(base) || IsZero(base) != IsZero(exponent);
+}
+
 Node_Object *MarkDone(StepContext &context, Node_Object *node)
 {
     context.changed = false;
@@ -412,9 +431,9 @@ void RemoveTrivialities(NodeSimplifier &simplifier, Node_Object *&root)
         RemoveTrivialities(simplifier, place);
         child = place ? place->next : nullptr;
     }
-    // Only products, powers and radicals are tidied here: every other node
-    // of the tree is passed before its parent's marks are looked at.
-    const bool power = IsPower(root) || IsType(root, NodeType::Root);
+    // Only products and unit powers are tidied here: every other node of
+    // the tree is passed before its parent's marks are looked at.
+    const bool power = IsUnitPower(root);
     if (!IsMultiply(root) && !power)
         return;
     const Node_Object *parent = root->parent;
@@ -422,9 +441,10 @@ void RemoveTrivialities(NodeSimplifier &simplifier, Node_Object *&root)
                             parent->mark) != std::end(kKeepChildrenMarks))
         return;
     if (power) {
-        // A^1 → A, A^0 → 1, 1^A → 1, 0^A → 0: a unit power a rule has just
-        // built (1/6^1 from 6^(−1)) is never shown. Numbers are not
-        // evaluated in the tidy pass.
+        // A^1 → A, 1^n → 1: the unit power a rule has just built (1/6^1
+        // from 6^(−1), 1^2 of a square multiplied out) is never shown. A
+        // power of a part not yet simplified waits for its own stage, after
+        // that part: (x − x)^0 is no 1.
         bool changed = false;
         PowerSpecialCases(simplifier, root, changed);
     } else if (root->mark == NodeMark::ShowAsBuilt) {
