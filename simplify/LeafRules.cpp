@@ -50,13 +50,21 @@ constexpr NodeMark kKeepChildrenMarks[] = {NodeMark::FactorPowerDifference,
 // The last rule stage of the number machine.
 constexpr int kLastValueStage = 1;
 
+// Both sides of the node's relation are powers: the exponential equations
+// write b as b^1 and 1 as b^0 on purpose, for the exponents to be equated.
+bool IsSideOfPowers(const Node_Object *node)
+{
+    const Node_Object *relation = node->parent;
+    return IsRelation(relation) && IsPower(relation->firstChild) && IsPower(relation->lastChild);
+}
+
 // A unit power whose value is known whatever its parts still become: A^1
-// (a radical of index 1), and of numbers 1^n, 0^n (n not 0) and b^0 (b
-// not 0).
+// (a radical of index 1), and of numbers 1^n and 0^n (n not 0). b^0, and
+// a side of an equation of powers, are left to the power's own stage.
 bool IsUnitPower(const Node_Object *node)
 {
     const bool radical = IsType(node, NodeType::Root);
-    if (!IsPower(node) && !radical)
+    if ((!IsPower(node) && !radical) || IsSideOfPowers(node))
         return false;
     const Node_Object *base = node->firstChild;
     const Node_Object *exponent = node->lastChild;
@@ -66,7 +74,7 @@ bool IsUnitPower(const Node_Object *node)
         return true;
     if (radical || !IsValue(base) || base->sign != '+')
         return false;
-    return IsOne(base) || IsZero(base) != IsZero(exponent);
+    return !IsZero(exponent) && (IsOne(base) || IsZero(base));
 }
 
 Node_Object *MarkDone(StepContext &context, Node_Object *node)
