@@ -672,6 +672,11 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: √(x^2) - x = 1/2") << "(x^2)R2-x=1/2" << true << "x = -1/4" << 0;
     QTest::newRow("√(x^2) = x - 1 has no solution") << "(x^2)R2=x-1" << true << "x ∈ ∅" << 0;
     QTest::newRow("√(4x^2) = x + 3") << "(4x^2)R2=x+3" << true << "x ∈ {3, -1}" << 0;
+    // Regression: the clean-up after a pass took 2^1 of the line 2^x = 2^1,
+    // written for its exponents to be equated, for 2 again, beside x = 0.
+    QTest::newRow("regression: (2^x - 2)(2^x - 1) = 0")
+        << "(2^x-2)(2^x-1)=0" << true << "x ∈ {1, 0}" << 0;
+    QTest::newRow("4^x - 3·2^x + 2 = 0") << "4^x-3*2^x+2=0" << true << "x ∈ {1, 0}" << 0;
     // clang-format on
 }
 
