@@ -1097,6 +1097,11 @@ void FactorOutGCF(FactoringRules &rules, Node_Object *&sum, bool &changed)
     if (context.explain && visibility != kVisibilityHigh && visibility != kVisibilityAll) {
         Node_Object *quotient = bracket->firstChild;
         ResimplifyChildren(&context, quotient, StepPurpose::Simplify);
+        // The factors of the GCF too, with the quotient taken out: 2^2
+        // is shown as 4.
+        Unlinked(bracket);
+        ResimplifyChildren(&context, product, StepPurpose::Simplify);
+        AppendChild(product, bracket);
         ClearDoneFlags(product);
     }
     sum = product;

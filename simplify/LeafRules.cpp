@@ -24,6 +24,7 @@
 #include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
+#include "simplify/PowerRules.h"
 #include "simplify/ProductRules.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
@@ -49,6 +50,33 @@ constexpr NodeMark kKeepChildrenMarks[] = {NodeMark::FactorPowerDifference,
                                            NodeMark::FactorQuadraticTrinomial};
 // The last rule stage of the number machine.
 constexpr int kLastValueStage = 1;
+
+// Both sides of the node's relation are powers: the exponential equations
+// write b as b^1 and 1 as b^0 on purpose, for the exponents to be equated.
+bool IsSideOfPowers(const Node_Object *node)
+{
+    const Node_Object *relation = node->parent;
+    return IsRelation(relation) && IsPower(relation->firstChild) && IsPower(relation->lastChild);
+}
+
+// A unit power whose value is known whatever its parts still become: A^1
+// (a radical of index 1), and of numbers 1^n and 0^n (n not 0). b^0, and
+// a side of an equation of powers, are left to the power's own stage.
+bool IsUnitPower(const Node_Object *node)
+{
+    const bool radical = IsType(node, NodeType::Root);
+    if ((!IsPower(node) && !radical) || IsSideOfPowers(node))
+        return false;
+    const Node_Object *base = node->firstChild;
+    const Node_Object *exponent = node->lastChild;
+    if (base == exponent || !IsValue(exponent) || exponent->sign != '+')
+        return false;
+    if (IsOne(exponent))
+        return true;
+    if (radical || !IsValue(base) || base->sign != '+')
+        return false;
+    return !IsZero(exponent) && (IsOne(base) || IsZero(base));
+}
 
 Node_Object *MarkDone(StepContext &context, Node_Object *node)
 {
@@ -431,11 +459,12 @@ void RemoveTrivialities(NodeSimplifier &simplifier, Node_Object *&root)
         RemoveTrivialities(simplifier, place);
         child = place ? place->next : nullptr;
     }
-    // Only products and fractions over 1 are tidied here: every other node
-    // of the tree is passed before its parent's marks are looked at.
+    // Only products, fractions over 1 and unit powers are tidied here: every
+    // other node of the tree is passed before its parent's marks are looked at.
     const bool overOne = IsDive(root) && root->childCount == 2 && IsOne(root->lastChild) &&
                          root->lastChild->sign == '+';
-    if (!IsMultiply(root) && !overOne)
+    const bool power = IsUnitPower(root);
+    if (!IsMultiply(root) && !overOne && !power)
         return;
     const Node_Object *parent = root->parent;
     if (parent && std::find(std::begin(kKeepChildrenMarks), std::end(kKeepChildrenMarks),
@@ -445,6 +474,13 @@ void RemoveTrivialities(NodeSimplifier &simplifier, Node_Object *&root)
         // A/1 → A, as the fraction machine's first stage writes it.
         bool dropped = false;
         SimplifyTrivialFraction(simplifier.fractionRules, root, dropped);
+    } else if (power) {
+        // A^1 → A, 1^n → 1: the unit power a rule has just built (1/6^1
+        // from 6^(−1), 1^2 of a square multiplied out) is never shown. A
+        // power of a part not yet simplified waits for its own stage, after
+        // that part: (x − x)^0 is no 1.
+        bool changed = false;
+        PowerSpecialCases(simplifier, root, changed);
     } else if (root->mark == NodeMark::ShowAsBuilt) {
         root->mark = NodeMark::Plain;
     } else {

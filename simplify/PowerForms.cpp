@@ -148,14 +148,22 @@ bool RadicalToItsIndex(StepContext &context, Node_Object *&node, Node_Object *in
     // The replacement takes the power's sign; a minus of the radicand
     // itself stays with it.
     const char sign = node->sign == result->sign ? '+' : '-';
-    node = step.Replace(node, result, [=](Explanation &explanation) {
+    node = ReplaceSubtree(node, result);
+    node->sign = sign;
+    ClearDoneFlags(node);
+    // A product in a product's place gives it its factors: 2x·√y, which
+    // would read the same with the product 2x nested in it.
+    if (IsMultiply(node) && sign == '+' && IsMultiply(node->parent)) {
+        Node_Object *last = node->lastChild;
+        UnwrapNode(node);
+        node = last;
+    }
+    step.Record(node, [=](Explanation &explanation) {
         ExplanationRoot::RadicalToItsIndex(explanation, radicandCopy, indexCopy, multipleCopy);
     });
-    node->sign = sign;
     Node_Object::DeleteSubtree(radicandCopy);
     Node_Object::DeleteSubtree(indexCopy);
     Node_Object::DeleteSubtree(multipleCopy);
-    ClearDoneFlags(node);
     if (node->parent && !IsParenthesis(node->parent) && (IsPlus(node) || node->sign == '-') &&
         (IsMultiply(node->parent) || IsPower(node->parent)))
         WrapInParentheses(node);

@@ -646,7 +646,9 @@ void CombineRadicalFactors(NodeSimplifier &simplifier, Node_Object *&product, bo
         return;
 
     StepContext &context = *simplifier.context;
-    if (GatherEqualRadicals(context, product, radicals)) {
+    // Radicals of different indexes all become powers, and like powers
+    // are joined as any others: √A·√A·∜y·∜(y^3) → A·y.
+    if (!differentIndexes && GatherEqualRadicals(context, product, radicals)) {
         changed = true;
         return;
     }

@@ -480,9 +480,10 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
         relation->stage = stage;
         relation->mark = mark;
         Node_Object *target = relation;
+        Node_Object *second = nullptr;
         if (twoSolutions) {
             // x^2 = 9 → x = 9^(1/2) or x = −9^(1/2)
-            Node_Object *second = OppositeCase(relation);
+            second = OppositeCase(relation);
             if (!relation->parent) {
                 auto *system = new Forest_Object(relation->owner, false);
                 // The first case starts its way again as a relation that
@@ -514,7 +515,11 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
                 for (Node_Object *line = relation->firstChild; line; line = line->next)
                     QuietSides(scope, line);
             } else {
+                // Within a system, the case inserted after the relation
+                // too: neither case lags behind the other.
                 QuietSides(scope, relation);
+                if (second)
+                    QuietSides(scope, second);
             }
         }
     }
@@ -577,15 +582,16 @@ void RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &n
         return equation;
     };
     Node_Object *replacement = rootCase(false);
+    Node_Object *second = nullptr;
     if (twoSolutions) {
+        second = rootCase(true);
         if (!relation->parent) {
             auto *system = new Forest_Object(line, false);
             AppendChild(system, replacement);
-            AppendChild(system, rootCase(true));
+            AppendChild(system, second);
             Node_Object::SetOwnerRecursive(line, system);
             replacement = system;
         } else {
-            Node_Object *second = rootCase(true);
             Node_Object::InsertChildAfter(second, relation->parent, relation);
         }
     }
@@ -593,6 +599,13 @@ void RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &n
     relation = step.Replace(relation, replacement, [&](Explanation &text) {
         ExplanationEquation::ExponentiateByReciprocal(text, shown.get(), twoSolutions, even);
     });
+    // As for any root of both sides, coarser views see both cases with
+    // their sides settled in the same step, so that neither lags behind.
+    if (context->problem->visibilityLevel < kVisibilityHigh) {
+        QuietSides(scope, IsType(relation, NodeType::Forest) ? relation->firstChild : relation);
+        if (second)
+            QuietSides(scope, second);
+    }
     relation->stage = 1;
     relation->restart = true;
     changed = true;

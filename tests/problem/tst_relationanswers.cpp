@@ -210,6 +210,8 @@ private slots:
     void absoluteValueAnswerInAnotherLetterIsChecked();
     void nonRealRadicalStaysAsTyped_data();
     void nonRealRadicalStaysAsTyped();
+    void rootCasesKeepPace_data();
+    void rootCasesKeepPace();
 };
 
 void RelationAnswersTest::initTestCase()
@@ -747,6 +749,11 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: √(x^2) - x = 1/2") << "(x^2)R2-x=1/2" << true << "x = -1/4" << 0;
     QTest::newRow("√(x^2) = x - 1 has no solution") << "(x^2)R2=x-1" << true << "x ∈ ∅" << 0;
     QTest::newRow("√(4x^2) = x + 3") << "(4x^2)R2=x+3" << true << "x ∈ {3, -1}" << 0;
+    // Regression: the clean-up after a pass took 2^1 of the line 2^x = 2^1,
+    // written for its exponents to be equated, for 2 again, beside x = 0.
+    QTest::newRow("regression: (2^x - 2)(2^x - 1) = 0")
+        << "(2^x-2)(2^x-1)=0" << true << "x ∈ {1, 0}" << 0;
+    QTest::newRow("4^x - 3·2^x + 2 = 0") << "4^x-3*2^x+2=0" << true << "x ∈ {1, 0}" << 0;
     // clang-format on
 }
 
@@ -1107,6 +1114,73 @@ void RelationAnswersTest::nonRealRadicalStaysAsTyped()
     QCOMPARE(page.data->LastIndex(), 0);
     const QString reason = MessageText(kComplexNumbersOff);
     QCOMPARE(boxes.texts(), (QStringList{reason, reason}));
+}
+
+void RelationAnswersTest::rootCasesKeepPace_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("visibility");
+    // The lines shown after the typed one, as AnswerText writes them.
+    QTest::addColumn<QStringList>("shown");
+    // Regression: the root of both sides left its cases unsettled, and the
+    // first went on to x - 1 = 2 while the second still read
+    // x - 1 = -(2^2)^1/2. Settled at once, both cases move their 1 in the
+    // same step, as a product's zeros do.
+    QTest::newRow("regression: (x - 1)^2 = 4")
+        << "(x-1)^2=4" << int(kVisibilityMedium)
+        << QStringList{"x = 3; x = -1", "x ∈ {3, -1}"};
+    QTest::newRow("4 = (x - 1)^2")
+        << "4=(x-1)^2" << int(kVisibilityMedium)
+        << QStringList{"3 = x; -1 = x", "x ∈ {3, -1}"};
+    // At High each step of the two cases is a line of its own.
+    QTest::newRow("(x - 1)^2 = 4 at High")
+        << "(x-1)^2=4" << int(kVisibilityHigh)
+        << QStringList{"x - 1 = 4^1/2; x - 1 = -4^1/2",
+                       "x - 1 = (2^2)^1/2; x - 1 = -(2^2)^1/2",
+                       "x - 1 = 2^21/2; x - 1 = -2^21/2",
+                       "x - 1 = 2^2/2; x - 1 = -2^2/2",
+                       "x - 1 = 2; x - 1 = -2",
+                       "x - 1 + 1 = 2 + 1; x - 1 + 1 = -2 + 1",
+                       "x = 3; x = -1",
+                       "x ∈ {3, -1}"};
+    // Regression: the case inserted beside a line of a system was left
+    // unsettled, x = 2 beside (x^2)^1/2 = -4^1/2.
+    QTest::newRow("regression: x^3 - 4x = 0")
+        << "x^3-4x=0" << int(kVisibilityMedium)
+        << QStringList{"x·(x^2 - 4) = 0", "x = 0; x^2 = 4", "x = 0; x = 2; x = -2",
+                       "x ∈ {0, 2, -2}"};
+    QTest::newRow("(x^2 - 4)^2 = 1")
+        << "(x^2-4)^2=1" << int(kVisibilityMedium)
+        << QStringList{"x^2 = 5; x^2 = 3", "x = 5^1/2; x = -5^1/2; x = 3^1/2; x = -3^1/2",
+                       "x ∈ {5^1/2, -5^1/2, 3^1/2, -3^1/2}"};
+    // clang-format on
+}
+
+// The two cases of an even root of both sides go on side by side: neither
+// is shown still holding the root the other has already taken.
+void RelationAnswersTest::rootCasesKeepPace()
+{
+    QFETCH(QString, text);
+    QFETCH(int, visibility);
+    QFETCH(QStringList, shown);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    RelationProblem page(Typed(text));
+    page.data->visibilityLevel = visibility;
+    check.Watch(*page.data);
+    ProblemCommands(*page.data).SimplifyAll();
+    QStringList lines;
+    for (int i = 1; i <= page.data->LastIndex(); ++i) {
+        if (page.data->lines[i]->visible)
+            lines << AnswerText::Write(page.data->lines[i]->root);
+    }
+    QCOMPARE(lines, shown);
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QCOMPARE(check.record.boundHits, 0);
+    QCOMPARE(SubstitutionFailures(page.data->FirstLine()->root, page.data->LastLine()->root),
+             QStringList());
+    QCOMPARE(boxes.texts(), QStringList());
 }
 
 QTEST_MAIN(RelationAnswersTest)
