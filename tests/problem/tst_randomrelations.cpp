@@ -295,13 +295,15 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("(10*((12*((1/2)*x)%1 2*x)/(x)-((1/2)*x*x)/(x))*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
         << none;
-    // Found by the relation fuzz target: x < (∛(4x) - 2x)/2 is multiplied
-    // by 2 and divided by 2 back in turn until the guard stops the problem
-    // with its message.
-    QTest::newRow("found: x < ∛(x·x/(2x))·x/x - x·x/(2x) - x·x/(2x)")
+    // Found by the relation fuzz target: x < (∛(4x) - 2x)/2 was multiplied
+    // by 2 and divided by 2 back in turn until the guard stopped the
+    // problem. Refused for its radical, 2x < ∛(4x) - 2x keeps the variable
+    // on both sides, and is no longer divided by its coefficient: it ends at
+    // the message for a radical inequality.
+    QTest::newRow("found: x < ∛(x·x/(2x))·x/x - x·x/(2x) - x·x/(2x) ends at its message")
         << QStringLiteral("x<((((1/2)*x*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)")
                .arg(QChar(0x00DD))
-        << "a side over 2 is multiplied out and divided back in turn";
+        << none;
     // Found by the relation fuzz target as a run past its 10 s on a machine
     // busy with other builds (about 9 s of work in the fuzz build).
     QTest::newRow("found: x^2·x/(2x) - x·x/(2x) - x·x/(2x) = 1/2")
