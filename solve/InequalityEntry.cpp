@@ -317,6 +317,12 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
             VariableToLeftSide(scope, relation, name, changed);
             break;
         case 8: // both sides divided by the coefficient (reversing for a negative one)
+            // Only with the variable on the left alone: a radical inequality
+            // refused above keeps it on both sides, and 2x < ∛(4x) − 2x
+            // divided by 2 would have its denominator cleared again.
+            if (!ContainsVariable(context, name, relation->lastChild))
+                DivideByCoefficient(scope, relation, name, changed);
+            break;
         case 14:
             DivideByCoefficient(scope, relation, name, changed);
             break;

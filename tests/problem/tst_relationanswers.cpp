@@ -690,6 +690,12 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: |x| = x/3") << "|x|=(x)/(3)" << true << "x = 0" << 0;
     QTest::newRow("regression: √x >= x/5")
         << "xR2>=(x)/(5)" << true << "" << int(kRadicalInequality);
+    // Regression: refused for its radical, 2x < ∛x - 2x was divided by its
+    // coefficient, x < (∛x - 2x)/2, and the denominator cleared into the
+    // other side again, in turn until the guard stopped it.
+    QTest::newRow("regression: x < (∛x - 2x)/2")
+        << "x<(xR3-2x)/2" << true << "" << int(kRadicalInequality);
+    QTest::newRow("-3x > √x") << "-3x>xR2" << true << "" << int(kRadicalInequality);
     // Regression: among the zeros of its test intervals the trinomial was
     // arranged as -(10x^2 + 77x + 33) = 0 and its minus spread back into the
     // bracket, in turn until the guard stopped it.
