@@ -537,6 +537,9 @@ protected:
     void FinishClose();
 
 private:
+    // The File and exam commands' work, which reads and builds the window's workspace.
+    friend class FileCommands;
+    friend class ExamCommands;
     // Shared by both constructors: actions, menus and toolbars, each
     // stage announced to progress.
     void BuildActions(const QString &languageCode,
@@ -571,8 +574,6 @@ private:
     // The bytes of a read turned into the workspace; false when nothing opened.
     bool OpenDocumentBytes(const QString &name, bool readOk, const QByteArray &bytes,
                            const QString &detail);
-    // Asks whether an FTP log-in may go to that host without encryption.
-    bool AllowPlainFtp(const QString &host);
     // The actions of a workspace just read, by its kind.
     void SetLoadedActions();
     // The file of a problem-set command read, and the problem set ready for
@@ -581,9 +582,6 @@ private:
     bool OpenProblemSetSource(const QString &file, const QString &command, QDomDocument &document,
                               bool &showFirst);
     void FinishProblemSetSource(bool showFirst);
-    // Template rows whose text cannot be saved are shown; true when there
-    // are none or the user saves without them.
-    bool ConfirmTemplateRows();
     // A new tab widget for a workspace named fileName (not saved yet), its
     // signals blocked while the first pages come.
     void StartTabs(const QString &fileName);
