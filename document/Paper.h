@@ -360,14 +360,6 @@ private:
     // line's highlighted part to the panel and from the panel to the
     // explained one; the two lines are painted again over the arrows.
     void DrawExplanationFrame(QPainter *painter);
-    // Prints one line; when it runs off the paper a new printer page starts
-    // and it and the shown lines after it move to the top.
-    void PrintLine(Tree_Object *line, int &pageCounter, QPainter &painter, QPrinter &printer);
-    // The lines back in their places on the page, a wizard's steps where
-    // it keeps them, and the page repainted.
-    void RestoreAfterPrinting();
-    // Boxes and numbers the parts of line that the steps of stepLine touch.
-    void MarkStepParts(Tree_Object *stepLine, Tree_Object *line, QPainter &painter);
     // Switches the main window's actions off while a panel is open, and back.
     void SetActionsForExplanation(bool panelOpen);
     // The clipboard's text read back into a tree for line; null when it
