@@ -540,6 +540,7 @@ private:
     // The File and exam commands' work, which reads and builds the window's workspace.
     friend class FileCommands;
     friend class ExamCommands;
+    friend class ToolBarsAndMenus;
     // Shared by both constructors: actions, menus and toolbars, each
     // stage announced to progress.
     void BuildActions(const QString &languageCode,
@@ -552,21 +553,12 @@ private:
     void BuildTransformationMenu();
     void BuildExamMenu();
     void BuildHelpMenu();
-    void BuildExampleMenus();
     void BuildToolBars();
     void BuildStandardToolBar();
     void BuildEditorToolBar();
     void BuildMathToolBar();
     void BuildAdvancedToolBar();
-    QToolBar *NewToolBar(int index, const char *name, int iconWidth, int iconHeight);
     QToolButton *NewSplitButton(SplitButton button, const char *name);
-    void MarkToolBarEntry(int index, bool on);
-    void ToggleToolBar(int index, QWidget *toolBar);
-    // The demo version's toolbars: the editor toolbar hidden, the advanced
-    // one before the math one, and no Live Math Help.
-    void ApplyDemoLayout();
-    // The commands that already have a place to go.
-    void ConnectActions();
     // The page's editor command of that code.
     void PageEditCommand(int code);
     // A page command that may take a while: the wait cursor shows meanwhile.
@@ -613,8 +605,6 @@ private:
     QPointer<StartPage> startPage;
     // Whether the visibility button is offered; its toolbar shows it accordingly.
     bool visibilityButtonShown = true;
-    void BuildVisibilityControl();
-    void ShowVisibilityButton(bool on);
     InstanceMutex *instanceMutex = nullptr; // not owned
     // The window's place, size and state as the last run left them; empty
     // on a first run.
