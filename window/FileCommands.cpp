@@ -87,7 +87,7 @@ bool FileCommands::OpenPages(const WorkspaceContents &contents, const QString &s
     w.tabWidget->blockSignals(false);
     w.TabChanged(w.tabWidget->currentWidget());
     w.saved = true;
-    if (kind == kTeacherExamWorkspace) {
+    if (w.workspaceKind == kTeacherExamWorkspace) {
         w.workspaceFileName = ApplicationWindow::tr("Preview");
         w.unnamed = true;
     }
