@@ -747,6 +747,25 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: √(x^2) - x = 1/2") << "(x^2)R2-x=1/2" << true << "x = -1/4" << 0;
     QTest::newRow("√(x^2) = x - 1 has no solution") << "(x^2)R2=x-1" << true << "x ∈ ∅" << 0;
     QTest::newRow("√(4x^2) = x + 3") << "(4x^2)R2=x+3" << true << "x ∈ {3, -1}" << 0;
+    // --- Double zeros, even roots' domains and moduli ---
+    // Regression: x^2 - 2x + 1, a factor of the inequality, became (x - 1)^2
+    // only after the split, and its zero 1 bounded the test intervals once:
+    // the sign was taken to change there, and the answer was (-2, 1). The
+    // zero of an even power is entered twice, its empty interval 1 < x < 1
+    // taking its turn.
+    QTest::newRow("regression: (x^2 - 2x + 1)(x + 2) > 0")
+        << "(x^2-2x+1)(x+2)>0" << true << "x ∈ (-2, 1) ∪ (1, ∞)" << 0;
+    QTest::newRow("(x^2 - 2x + 1)(x + 2) >= 0")
+        << "(x^2-2x+1)(x+2)>=0" << true << "x ∈ [-2, ∞)" << 0;
+    QTest::newRow("(x^2 - 2x + 1)(x + 2) < 0") << "(x^2-2x+1)(x+2)<0" << true << "x ∈ (-∞, -2)" << 0;
+    QTest::newRow("(x^2 - 2x + 1)(x + 2) <= 0")
+        << "(x^2-2x+1)(x+2)<=0" << true << "x ∈ (-∞, -2] ∪ [1, 1]" << 0;
+    QTest::newRow("(x^2 + 2x + 1)/(x - 3) >= 0")
+        << "(x^2+2x+1)/(x-3)>=0" << true << "x ∈ [-1, -1] ∪ (3, ∞)" << 0;
+    QTest::newRow("(x - 3)/(x^2 + 2x + 1) < 0")
+        << "(x-3)/(x^2+2x+1)<0" << true << "x ∈ (-∞, -1) ∪ (-1, 3)" << 0;
+    QTest::newRow("(x^4 - 2x^2 + 1)(x - 3) > 0") << "(x^4-2x^2+1)(x-3)>0" << true << "x ∈ (3, ∞)" << 0;
+    QTest::newRow("(x^2 - 6x + 9)(x^2 - 1) < 0") << "(x^2-6x+9)(x^2-1)<0" << true << "x ∈ (-1, 1)" << 0;
     // clang-format on
 }
 
