@@ -195,6 +195,42 @@ Node_Object *WithoutInfiniteEnd(Node_Object *interval, const QString &name)
     return relation;
 }
 
+// a < x < a, or an interval whose ends are the wrong way round.
+bool HoldsNoNumber(const Node_Object *interval)
+{
+    const Node_Object *lower = nullptr;
+    const Node_Object *upper = nullptr;
+    bool lowerIncluded = false;
+    bool upperIncluded = false;
+    if (!IntervalEnds(interval, lower, upper, lowerIncluded, upperIncluded))
+        return false;
+    const double low = BoundValue(lower);
+    const double high = BoundValue(upper);
+    return low > high || (low == high && !(lowerIncluded && upperIncluded));
+}
+
+// x < a; x > b (or intervals): the alternatives of an answer, the union of
+// their values.
+bool IsUnionOfIntervals(const Node_Object *answer)
+{
+    for (const Node_Object *line = answer->firstChild; line; line = line->next) {
+        if (!IsRelation(line) || IsType(line, NodeType::Equal))
+            return false;
+    }
+    return answer->firstChild != nullptr;
+}
+
+// Each line of a union, or the one relation, with its infinite end.
+void AddInfiniteBounds(Node_Object *&answer)
+{
+    if (!IsType(answer, NodeType::Forest)) {
+        AddInfiniteBound(answer);
+        return;
+    }
+    for (Node_Object *line = answer->firstChild; line; line = line->next)
+        AddInfiniteBound(line);
+}
+
 } // namespace
 
 Node_Object *EvenRootDomain(const Node_Object *tree, const QString &name, Tree_Object *line)
@@ -228,7 +264,7 @@ bool CutAnswerToRootDomain(SolveScope &scope, Node_Object *&answer, const QStrin
 {
     StepContext *context = scope.context;
     const Tree_Object *first = context->problem->FirstLine();
-    if (!answer || !first || IsType(answer, NodeType::Forest))
+    if (!answer || !first || (IsType(answer, NodeType::Forest) && !IsUnionOfIntervals(answer)))
         return false;
     Tree_Object *line = answer->owner;
     Node_Object *domain = EvenRootDomain(first->root, name, line);
@@ -243,7 +279,7 @@ bool CutAnswerToRootDomain(SolveScope &scope, Node_Object *&answer, const QStrin
     } else {
         Node_Object *given = DetachedCopy(answer);
         Node_Object *bounded = DetachedCopy(domain);
-        AddInfiniteBound(given);
+        AddInfiniteBounds(given);
         AddInfiniteBound(bounded);
         met = IntersectIntervalSets(given, bounded, intersection, name);
         Node_Object::DeleteSubtree(bounded);
@@ -255,13 +291,40 @@ bool CutAnswerToRootDomain(SolveScope &scope, Node_Object *&answer, const QStrin
         Node_Object::DeleteSubtree(intersection);
         return false;
     }
-    const bool empty = !met || !intersection;
+    bool empty = !met || !intersection;
     if (empty) {
         Node_Object::DeleteSubtree(intersection);
         intersection = NewSetStatement(name, QStringLiteral("null"), line);
     } else {
         Node_Object::SetOwnerRecursive(line, intersection);
-        intersection = WithoutInfiniteEnd(intersection, name);
+        if (IsType(intersection, NodeType::Forest)) {
+            // x < 0 or x > 0 where x >= 0: the touching 0 <= x < 0 goes.
+            for (Node_Object *interval = intersection->firstChild; interval;) {
+                Node_Object *following = interval->next;
+                if (HoldsNoNumber(interval))
+                    RemoveSubtree(interval);
+                else
+                    ReplaceSubtree(interval, WithoutInfiniteEnd(DetachedCopy(interval), name));
+                interval = following;
+            }
+            if (!intersection->firstChild) {
+                Node_Object::DeleteSubtree(intersection);
+                intersection = nullptr;
+                empty = true;
+            } else if (intersection->childCount == 1) {
+                Node_Object *only = Unlinked(intersection->firstChild);
+                Node_Object::DeleteSubtree(intersection);
+                intersection = only;
+            }
+        } else if (HoldsNoNumber(intersection)) {
+            Node_Object::DeleteSubtree(intersection);
+            intersection = nullptr;
+            empty = true;
+        } else {
+            intersection = WithoutInfiniteEnd(intersection, name);
+        }
+        if (empty)
+            intersection = NewSetStatement(name, QStringLiteral("null"), line);
     }
     Node_Object::SetOwnerRecursive(line, intersection);
     // The answer beside the condition that the roots be real, then the

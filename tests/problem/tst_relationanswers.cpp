@@ -766,6 +766,16 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "(x-3)/(x^2+2x+1)<0" << true << "x ∈ (-∞, -1) ∪ (-1, 3)" << 0;
     QTest::newRow("(x^4 - 2x^2 + 1)(x - 3) > 0") << "(x^4-2x^2+1)(x-3)>0" << true << "x ∈ (3, ∞)" << 0;
     QTest::newRow("(x^2 - 6x + 9)(x^2 - 1) < 0") << "(x^2-6x+9)(x^2-1)<0" << true << "x ∈ (-1, 1)" << 0;
+    // Regression: an answer of two alternatives, x < 0 or x > 0, was not
+    // cut to the values where the problem's even roots are real; as a
+    // single interval is, it is now, and the interval that only touches the
+    // domain, 0 <= x < 0, goes.
+    QTest::newRow("regression: (√x)^4 > 0") << "(xR2)^4>0" << true << "x ∈ (0, ∞)" << 0;
+    QTest::newRow("regression: (√x)^4 > 1") << "(xR2)^4>1" << true << "x ∈ (1, ∞)" << 0;
+    QTest::newRow("(√x)^4 >= 1") << "(xR2)^4>=1" << true << "x ∈ [1, ∞)" << 0;
+    QTest::newRow("(√x)^6 > 0") << "(xR2)^6>0" << true << "x ∈ (0, ∞)" << 0;
+    QTest::newRow("(√(1 - x))^4 > 1") << "((1-x)R2)^4>1" << true << "x ∈ (-∞, 0)" << 0;
+    QTest::newRow("(∜x)^8 > 16") << "(xR4)^8>16" << true << "x ∈ (4, ∞)" << 0;
     // clang-format on
 }
 
