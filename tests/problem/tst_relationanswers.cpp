@@ -776,6 +776,25 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("(√x)^6 > 0") << "(xR2)^6>0" << true << "x ∈ (0, ∞)" << 0;
     QTest::newRow("(√(1 - x))^4 > 1") << "((1-x)R2)^4>1" << true << "x ∈ (-∞, 0)" << 0;
     QTest::newRow("(∜x)^8 > 16") << "(xR4)^8>16" << true << "x ∈ (4, ∞)" << 0;
+    // Regression: the test value -2 of the leftmost interval x < -1 lies
+    // where √(x + 1) has no real value, and the check rejected it as if it
+    // were a root: no solution. The leftmost interval with values in the
+    // domain is tested, the signs alternating from the leftmost all the
+    // same, and the answer is cut to the domain; at -1 the product is 0.
+    QTest::newRow("regression: (√(x + 1))^2·x^2 > 0")
+        << "((x+1)R2)^2*x^2>0" << true << "x ∈ (-1, 0) ∪ (0, ∞)" << 0;
+    QTest::newRow("(√(x + 1))^2·x^2 >= 0") << "((x+1)R2)^2*x^2>=0" << true << "x ∈ [-1, ∞)" << 0;
+    QTest::newRow("(√(x + 1))^2·x^2 < 0") << "((x+1)R2)^2*x^2<0" << true << "x ∈ ∅" << 0;
+    QTest::newRow("(∜(x + 1))^4·x^2 > 0")
+        << "((x+1)R4)^4*x^2>0" << true << "x ∈ (-1, 0) ∪ (0, ∞)" << 0;
+    QTest::newRow("(√(x + 1))^2·(x - 3) > 0") << "((x+1)R2)^2*(x-3)>0" << true << "x ∈ (3, ∞)" << 0;
+    QTest::newRow("(√(x + 1))^2·(x - 3) <= 0")
+        << "((x+1)R2)^2*(x-3)<=0" << true << "x ∈ [-1, 3]" << 0;
+    QTest::newRow("(√(x + 1))^2·(x - 3)(x + 5) > 0")
+        << "((x+1)R2)^2*(x-3)*(x+5)>0" << true << "x ∈ (3, ∞)" << 0;
+    // The domain x <= 3 closes no end that the answer leaves open.
+    QTest::newRow("(√(3 - x))^2·(x + 2) > 0") << "((3-x)R2)^2*(x+2)>0" << true << "x ∈ (-2, 3)" << 0;
+    QTest::newRow("(√(3 - x))^2·(x - 5) < 0") << "((3-x)R2)^2*(x-5)<0" << true << "x ∈ (-∞, 3)" << 0;
     // clang-format on
 }
 
