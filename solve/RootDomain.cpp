@@ -370,8 +370,9 @@ bool CutAnswerToRootDomain(SolveScope &scope, Node_Object *&answer, const QStrin
     AppendChild(system, domain);
     Node_Object::SetOwnerRecursive(line, system);
     RewriteStep condition(*context, answer, "RootDomain", kDomainLevel);
-    answer = condition.Replace(answer, system, [&name](Explanation &text) {
-        ExplanationInequality::RootDomain(text, name);
+    const bool equation = IsType(first->root, NodeType::Equal);
+    answer = condition.Replace(answer, system, [&name, equation](Explanation &text) {
+        ExplanationInequality::RootDomain(text, name, equation);
     });
     RewriteStep both(*context, answer, "SimultaneousSolution", kDomainLevel);
     answer = both.Replace(answer, intersection, [&name](Explanation &text) {

@@ -2776,6 +2776,10 @@ Please write to %1.</translation>
         <source>&lt;p&gt;An even root has a real value only where its radicand is not negative.&lt;/p&gt;&lt;p&gt;The solution keeps only the values of %1&lt;/p&gt;&lt;p&gt;for which every even root of the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; is real.&lt;/p&gt;</source>
         <translation>&lt;p&gt;An even root has a real value only where its radicand is not negative.&lt;/p&gt;&lt;p&gt;The solution keeps only the values of %1&lt;/p&gt;&lt;p&gt;for which every even root of the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; is real.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;An even root has a real value only where its radicand is not negative.&lt;/p&gt;&lt;p&gt;The solution keeps only the values of %1&lt;/p&gt;&lt;p&gt;for which every even root of the given &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; is real.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;An even root has a real value only where its radicand is not negative.&lt;/p&gt;&lt;p&gt;The solution keeps only the values of %1&lt;/p&gt;&lt;p&gt;for which every even root of the given &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; is real.&lt;/p&gt;</translation>
+    </message>
     <message numerus="yes">
         <source>&lt;p&gt;These %n points determine %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</source>
         <comment>NOTE: %n is the number of points and %2 is the number of intervals (points + 1).</comment>

@@ -89,6 +89,13 @@ bool IsInequality(const QString &text)
     return text.contains(QLatin1Char('<')) || text.contains(QLatin1Char('>'));
 }
 
+// An answer of intervals, which an equation that holds wherever its even
+// roots are real has too.
+bool IsIntervalAnswer(const QString &answer)
+{
+    return answer.contains(QStringLiteral("∈ (")) || answer.contains(QStringLiteral("∈ ["));
+}
+
 // The one letter of the relation, with its subscript digits (x_1 is x1).
 QString Variable(const QString &text)
 {
@@ -795,6 +802,13 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // The domain x <= 3 closes no end that the answer leaves open.
     QTest::newRow("(√(3 - x))^2·(x + 2) > 0") << "((3-x)R2)^2*(x+2)>0" << true << "x ∈ (-2, 3)" << 0;
     QTest::newRow("(√(3 - x))^2·(x - 5) < 0") << "((3-x)R2)^2*(x-5)<0" << true << "x ∈ (-∞, 3)" << 0;
+    // Regression: an equation that holds wherever it has a value was
+    // answered x ∈ R, also where its even roots have none: x = -1 does not
+    // solve (√x)^2 = x. The answer is the values where they are real.
+    QTest::newRow("regression: (√x)^2 = x") << "(xR2)^2=x" << true << "x ∈ [0, ∞)" << 0;
+    QTest::newRow("(√(x + 1))^2 = x + 1") << "((x+1)R2)^2=x+1" << true << "x ∈ [-1, ∞)" << 0;
+    QTest::newRow("(√(3 - x))^2 = 3 - x") << "((3-x)R2)^2=3-x" << true << "x ∈ (-∞, 3]" << 0;
+    QTest::newRow("(∜x)^4 = x") << "(xR4)^4=x" << true << "x ∈ [0, ∞)" << 0;
     // clang-format on
 }
 
@@ -817,7 +831,7 @@ void RelationAnswersTest::relationGivesItsAnswer()
         QCOMPARE(page.Answer(), answer);
     const Node_Object *problem = page.data->FirstLine()->root;
     const Node_Object *last = page.data->LastLine()->root;
-    if (message == 0 && IsInequality(text)) {
+    if (message == 0 && (IsInequality(text) || IsIntervalAnswer(answer))) {
         QCOMPARE(IntervalSamples::Failures(problem, last, Variable(text)), QStringList());
     } else if (message == 0 && text.contains(QLatin1Char('=')) &&
                !answer.contains(QStringLiteral("∅"))) {
