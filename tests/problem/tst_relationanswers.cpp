@@ -211,6 +211,8 @@ private slots:
     void ordinaryProblemEndsWithinItsSteps();
     void ordinaryProblemEndsWithinItsStepsWithoutAPage_data();
     void ordinaryProblemEndsWithinItsStepsWithoutAPage();
+    void relationGivesItsAnswerAtEveryVisibility_data();
+    void relationGivesItsAnswerAtEveryVisibility();
     void relationInOneOfItsLetters_data();
     void relationInOneOfItsLetters();
     void absoluteValueAnswerInAnotherLetterIsChecked_data();
@@ -997,6 +999,57 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsStepsWithoutAPage_data()
 void RelationAnswersTest::ordinaryProblemEndsWithinItsStepsWithoutAPage()
 {
     relationGivesItsAnswerWithoutAPage();
+}
+
+// Relations whose hidden lines differ from one visibility level to another:
+// Simplify all ends at the same answer at each, without the guard stopping
+// a loop of passes.
+void RelationAnswersTest::relationGivesItsAnswerAtEveryVisibility_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("answer");
+    // Regression: at None the checks of ⁶√11 and -⁶√11 came to the same
+    // hidden lines, ¹²√121 = ⁶√11 and 0 = 0, which the guard took for a loop
+    // going round.
+    QTest::newRow("regression: √(x·x) = ∛√11")
+        << "(x*x)R2=(11R2)R3" << "x ∈ {Root(11, 6), -Root(11, 6)}";
+    QTest::newRow("√(x·x) = 2") << "(x*x)R2=2" << "x ∈ {2, -2}";
+    QTest::newRow("√(x^2) = 3") << "(x^2)R2=3" << "x ∈ {3, -3}";
+    QTest::newRow("(x^2 - 2x + 1)(x + 2) > 0") << "(x^2-2x+1)(x+2)>0" << "x ∈ (-2, 1) ∪ (1, ∞)";
+    QTest::newRow("(√(x + 1))^2·x^2 > 0") << "((x+1)R2)^2*x^2>0" << "x ∈ (-1, 0) ∪ (0, ∞)";
+    QTest::newRow("(√x)^2 = x") << "(xR2)^2=x" << "x ∈ [0, ∞)";
+    // clang-format on
+}
+
+void RelationAnswersTest::relationGivesItsAnswerAtEveryVisibility()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, answer);
+    for (int level :
+         {kVisibilityNone, kVisibilityLow, kVisibilityMedium, kVisibilityHigh, kVisibilityAll}) {
+        EqualityCheck check;
+        TestSupport::MessageBoxRecorder boxes;
+        RelationProblem page(Typed(text));
+        page.data->visibilityLevel = level;
+        check.Watch(*page.data);
+        ProblemCommands(*page.data).SimplifyAll();
+        const QByteArray where = QByteArray("at visibility ") + QByteArray::number(level);
+        QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+        QVERIFY2(check.record.cycles == 0, where.constData());
+        QVERIFY2(check.record.boundHits == 0, where.constData());
+        QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('|')));
+        // The form of a value may differ with the level (11^(1/6) at High),
+        // never the value.
+        const Node_Object *problem = page.data->FirstLine()->root;
+        const Node_Object *last = page.data->LastLine()->root;
+        if (level == kVisibilityMedium)
+            QCOMPARE(page.Answer(), answer);
+        if (IsInequality(text) || IsIntervalAnswer(answer))
+            QCOMPARE(IntervalSamples::Failures(problem, last, Variable(text)), QStringList());
+        else
+            QCOMPARE(SubstitutionFailures(problem, last), QStringList());
+    }
 }
 
 // A relation of two letters solved for the one the user picks, with and
