@@ -12,6 +12,7 @@
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SetAnswers.h"
 #include "problem/ProblemCommands.h"
+#include "simplify/NodeValues.h"
 #include "simplify/StepChecks.h"
 #include "simplify/TreeContent.h"
 #include "support/AnswerText.h"
@@ -27,6 +28,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -94,6 +96,22 @@ bool IsInequality(const QString &text)
 bool IsIntervalAnswer(const QString &answer)
 {
     return answer.contains(QStringLiteral("∈ (")) || answer.contains(QStringLiteral("∈ ["));
+}
+
+// An even root of a negative number, ∜(-12) say, somewhere in tree: no real
+// value put in gives it a value.
+bool HoldsEvenRootOfNegativeNumber(const Node_Object *tree)
+{
+    if (IsType(tree, NodeType::Root) && tree->childCount == 2 &&
+        IsNumericTree(tree->firstChild, true) && IsValue(tree->lastChild) &&
+        std::fmod(ValueOf(tree->lastChild), 2.0) == 0.0 &&
+        const_cast<Node_Object *>(tree->firstChild)->EvaluateSigned(QString(), 0.0) < 0.0)
+        return true;
+    for (const Node_Object *child = tree ? tree->firstChild : nullptr; child; child = child->next) {
+        if (HoldsEvenRootOfNegativeNumber(child))
+            return true;
+    }
+    return false;
 }
 
 // The one letter of the relation, with its subscript digits (x_1 is x1).
@@ -811,6 +829,11 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("(√(x + 1))^2 = x + 1") << "((x+1)R2)^2=x+1" << true << "x ∈ [-1, ∞)" << 0;
     QTest::newRow("(√(3 - x))^2 = 3 - x") << "((3-x)R2)^2=3-x" << true << "x ∈ (-∞, 3]" << 0;
     QTest::newRow("(∜x)^4 = x") << "(xR4)^4=x" << true << "x ∈ [0, ∞)" << 0;
+    // Regression: |∜12·√i| was left under its bars, no rule taking the
+    // modulus of a number times a power of i; each factor's absolute value
+    // is taken, |√i| being 1.
+    QTest::newRow("|⁶√(-8)| = x") << "|(-8)R6|=x" << true << "x = 2^1/2" << 0;
+    QTest::newRow("|∜(-16)| = x") << "|(-16)R4|=x" << true << "x = 2" << 0;
     // clang-format on
 }
 
@@ -837,8 +860,9 @@ void RelationAnswersTest::relationGivesItsAnswer()
         QCOMPARE(IntervalSamples::Failures(problem, last, Variable(text)), QStringList());
     } else if (message == 0 && text.contains(QLatin1Char('=')) &&
                !answer.contains(QStringLiteral("∅"))) {
-        // A complex answer is put in with complex numbers.
-        if (ContainsImaginaryUnit(last))
+        // A complex answer, or one of a problem with an even root of a
+        // negative number, is put in with complex numbers.
+        if (ContainsImaginaryUnit(last) || HoldsEvenRootOfNegativeNumber(problem))
             QCOMPARE(ComplexSubstitution::Failures(problem, last).join("|"), QString());
         else
             QCOMPARE(SubstitutionFailures(problem, last), QStringList());
@@ -954,7 +978,9 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
         << "|(-5)R2|>x" << true << "x ∈ (-∞, Root(5, 2))" << 0 << "5R2>x";
     QTest::newRow("regression: |√(-5)| - 8") << "|(-5)R2|-8" << true << "Root(5, 2) - 8" << 0 << "";
     QTest::newRow("regression: |∜(-12)| = 8y + 8")
-        << "|(-12)R4|=8y+8" << true << "y = |12^1/4·i^1/2| - 8/8" << 0 << "";
+        << "|(-12)R4|=8y+8" << true << "y = 12^1/4 - 8/8" << 0 << "";
+    QTest::newRow("regression: |∜(-12)| > x")
+        << "|(-12)R4|>x" << true << "x ∈ (-∞, 12^1/4)" << 0 << "12R4>x";
     // Regression: ∛|x| was completed by ∛(|x|^2), whose bars the power
     // rules took off; ∛|x|·∛(x^2) is no cube under its root, and each
     // rationalising made the next. An odd root of an absolute value is left
