@@ -830,7 +830,7 @@ Please write to %1.</translation>
     </message>
     <message>
         <source>&lt;p&gt;The &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute value&lt;/a&gt; of a &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is the product of the absolute values of its factors,&lt;/p&gt;&lt;p&gt;and every power of the &lt;a href = &quot;#IMAGINARY_UNIT&quot;&gt;imaginary unit&lt;/a&gt; %1&lt;/p&gt;&lt;p&gt;has the absolute value 1:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
-        <comment>NOTE: %1 represents the imaginary unit &apos;i&apos;, %2 represents the following equation &apos;|A*i^q| = |A|&apos;.</comment>
+        <comment>NOTE: %1 represents the imaginary unit &apos;i&apos;, %2 represents the following equation &apos;|A*i^q| = |A|&apos; or &apos;|(A*i)^q| = |A|^q&apos;.</comment>
         <translation>&lt;p&gt;The &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute value&lt;/a&gt; of a &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is the product of the absolute values of its factors,&lt;/p&gt;&lt;p&gt;and every power of the &lt;a href = &quot;#IMAGINARY_UNIT&quot;&gt;imaginary unit&lt;/a&gt; %1&lt;/p&gt;&lt;p&gt;has the absolute value 1:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
     </message>
     <message>

@@ -834,6 +834,8 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // is taken, |√i| being 1.
     QTest::newRow("|⁶√(-8)| = x") << "|(-8)R6|=x" << true << "x = 2^1/2" << 0;
     QTest::newRow("|∜(-16)| = x") << "|(-16)R4|=x" << true << "x = 2" << 0;
+    // ∜(-4) comes to √2·√i, joined as √(2i) before the bars are taken.
+    QTest::newRow("|∜(-4)| = x + 1") << "|(-4)R4|=x+1" << true << "x = Root(2, 2) - 1" << 0;
     // clang-format on
 }
 
@@ -981,6 +983,7 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
         << "|(-12)R4|=8y+8" << true << "y = 12^1/4 - 8/8" << 0 << "";
     QTest::newRow("regression: |∜(-12)| > x")
         << "|(-12)R4|>x" << true << "x ∈ (-∞, 12^1/4)" << 0 << "12R4>x";
+    QTest::newRow("|∜(-4)| > x") << "|(-4)R4|>x" << true << "x ∈ (-∞, Root(2, 2))" << 0 << "2R2>x";
     // Regression: ∛|x| was completed by ∛(|x|^2), whose bars the power
     // rules took off; ∛|x|·∛(x^2) is no cube under its root, and each
     // rationalising made the next. An odd root of an absolute value is left
