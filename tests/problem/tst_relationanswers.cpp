@@ -822,6 +822,15 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // The domain x <= 3 closes no end that the answer leaves open.
     QTest::newRow("(√(3 - x))^2·(x + 2) > 0") << "((3-x)R2)^2*(x+2)>0" << true << "x ∈ (-2, 3)" << 0;
     QTest::newRow("(√(3 - x))^2·(x - 5) < 0") << "((3-x)R2)^2*(x-5)<0" << true << "x ∈ (-∞, 3)" << 0;
+    // Regression: the base of (x + 1)^4 was read as standing under a power,
+    // the power it is the base of, and the inequality ended at "Currently
+    // unable to solve inequalities of this type."; an even power is never
+    // negative.
+    QTest::newRow("regression: (x + 1)^4 >= 0") << "(x+1)^4>=0" << true << "x ∈ R" << 0;
+    QTest::newRow("regression: (x - 3)^2 < 0") << "(x-3)^2<0" << true << "x ∈ ∅" << 0;
+    QTest::newRow("(x - 3)(x - 3) >= 0") << "(x-3)(x-3)>=0" << true << "x ∈ R" << 0;
+    QTest::newRow("(√(x - 3))^2·(x - 3) >= 0")
+        << "((x-3)R2)^2*(x-3)>=0" << true << "x ∈ [3, ∞)" << 0;
     // Regression: an equation that holds wherever it has a value was
     // answered x ∈ R, also where its even roots have none: x = -1 does not
     // solve (√x)^2 = x. The answer is the values where they are real.
