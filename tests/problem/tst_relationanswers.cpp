@@ -819,6 +819,8 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "((x+1)R2)^2*(x-3)<=0" << true << "x ∈ [-1, 3]" << 0;
     QTest::newRow("(√(x + 1))^2·(x - 3)(x + 5) > 0")
         << "((x+1)R2)^2*(x-3)*(x+5)>0" << true << "x ∈ (3, ∞)" << 0;
+    QTest::newRow("√(x - 1)·(x - 3) > 0") << "(x-1)R2*(x-3)>0" << true << "x ∈ (3, ∞)" << 0;
+    QTest::newRow("√(x - 1)·(x - 3) < 0") << "(x-1)R2*(x-3)<0" << true << "x ∈ (1, 3)" << 0;
     // The domain x <= 3 closes no end that the answer leaves open.
     QTest::newRow("(√(3 - x))^2·(x + 2) > 0") << "((3-x)R2)^2*(x+2)>0" << true << "x ∈ (-2, 3)" << 0;
     QTest::newRow("(√(3 - x))^2·(x - 5) < 0") << "((3-x)R2)^2*(x-5)<0" << true << "x ∈ (-∞, 3)" << 0;
