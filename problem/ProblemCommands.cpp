@@ -329,7 +329,10 @@ ProblemCommands::PassOutcome ProblemCommands::RunSolverPasses()
     // pass on the copy of that line reads the record in place of one of
     // its own.
     CycleGuard guard(problem.checks);
-    guard.Stop(problem.LastRoot());
+    // The value of a set that the check is on is progress its lines do not
+    // show: the checks of ⁶√11 and -⁶√11 come to the same hidden lines.
+    const auto checkedValue = [this]() { return problem.checkCounter; };
+    guard.Stop(problem.LastRoot(), checkedValue());
     bool leftTidy = false;
     const auto run = [&]() {
         if (problem.factoringPending || problem.lcmMode || problem.gcfMode || problem.lines.empty())
@@ -358,7 +361,7 @@ ProblemCommands::PassOutcome ProblemCommands::RunSolverPasses()
     };
     // A closure of one reference stays inside the loop's function object.
     guard.Repeat([&run]() { return run(); },
-                 [this]() -> const Node_Object * { return problem.LastRoot(); });
+                 [this]() -> const Node_Object * { return problem.LastRoot(); }, checkedValue);
     // The loop ended before a pass could judge the hidden line that waits
     // (a shown one waits for the next Simplify).
     if (waiting && !waiting->visible && JudgeWaitingLine())

@@ -155,6 +155,50 @@ bool IsImaginaryNumber(const Node_Object *node)
     return true;
 }
 
+// A power of the imaginary unit with a number for its exponent, i^q, or a
+// radical of i: on the unit circle, its absolute value 1.
+bool IsPowerOfImaginaryUnit(const Node_Object *node)
+{
+    if ((!IsPower(node) && !IsType(node, NodeType::Root)) || node->childCount != 2)
+        return false;
+    const Node_Object *base = node->firstChild;
+    if (IsParenthesis(base) && base->childCount == 1 && base->sign == '+')
+        base = base->firstChild;
+    return IsImaginaryUnit(base) && IsNumericTree(node->lastChild, false) &&
+           !ContainsImaginaryUnit(node->lastChild);
+}
+
+// (b·i)^q or the n-th root of b·i, b numbers and q a number: joined from
+// the root of b and the root of i, whose absolute value is the root of |b|.
+bool IsPowerOfImaginaryNumber(const Node_Object *node)
+{
+    if ((!IsPower(node) && !IsType(node, NodeType::Root)) || node->childCount != 2)
+        return false;
+    const Node_Object *base = node->firstChild;
+    if (IsParenthesis(base) && base->childCount == 1 && base->sign == '+')
+        base = base->firstChild;
+    return !IsImaginaryUnit(base) && IsImaginaryNumber(base) &&
+           IsNumericTree(node->lastChild, false) && !ContainsImaginaryUnit(node->lastChild);
+}
+
+// r·i^q: numbers (radicals of numbers among them) times one power of the
+// imaginary unit, or that power alone, ∜12·√i say.
+bool IsRealTimesPowerOfImaginaryUnit(const Node_Object *node)
+{
+    if (IsPowerOfImaginaryUnit(node))
+        return true;
+    if (!IsMultiply(node))
+        return false;
+    int powers = 0;
+    for (const Node_Object *factor = node->firstChild; factor; factor = factor->next) {
+        if (IsPowerOfImaginaryUnit(factor))
+            ++powers;
+        else if (!IsNumericTree(factor, true) || ContainsImaginaryUnit(factor))
+            return false;
+    }
+    return powers == 1;
+}
+
 // Below this size the sign of a value is not taken from its double.
 constexpr double kKnownSign = 1e-9;
 
@@ -340,6 +384,55 @@ Node_Object *SimplifyAbs(NodeSimplifier &simplifier, Node_Object *node)
             });
             return result;
         }
+    }
+    // |r·i^q| → |r|, r numbers and q a number; |i^q| → 1; |(b·i)^q| → |b|^q
+    Node_Object *inner = IsParenthesis(content) ? content->firstChild : content;
+    if (ContainsImaginaryUnit(content) &&
+        (IsRealTimesPowerOfImaginaryUnit(inner) || IsPowerOfImaginaryNumber(inner))) {
+        RewriteStep step(context, node, "ModulusOfPowerOfImaginaryUnit", 0);
+        Tree_Object *line = node->owner;
+        Node_Object *result = nullptr;
+        if (IsPowerOfImaginaryNumber(inner)) {
+            // |√(2i)| → √|2|
+            result = DetachedCopy(inner);
+            result->sign = '+';
+            Node_Object *base = result->firstChild;
+            Node_Object *real =
+                IsParenthesis(base) ? DetachedCopy(base->firstChild) : DetachedCopy(base);
+            StripImaginaryUnit(real);
+            real->sign = '+';
+            auto *bars = new Par_Object(3, line, false);
+            AppendChild(bars, real);
+            ReplaceSubtree(base, bars);
+            // The root of |b| is simplified anew, its bars first.
+            ClearDoneFlags(result);
+        } else if (IsMultiply(inner)) {
+            Node_Object *real = DetachedCopy(inner);
+            real->sign = '+';
+            for (Node_Object *factor = real->firstChild; factor; factor = factor->next) {
+                if (IsPowerOfImaginaryUnit(factor)) {
+                    RemoveSubtree(factor);
+                    break;
+                }
+            }
+            if (real->childCount == 1) {
+                Node_Object *only = Unlinked(real->firstChild);
+                Node_Object::DeleteSubtree(real);
+                real = only;
+            }
+            result = new Par_Object(3, line, false);
+            AppendChild(result, real);
+        } else {
+            result = new Value_Object(1.0, line);
+        }
+        Node_Object::SetOwnerRecursive(line, result);
+        const char sign = node->sign;
+        const bool ofPower = IsPowerOfImaginaryNumber(inner);
+        result = step.Replace(node, result, [ofPower](Explanation &explanation) {
+            ExplanationAbsoluteValue::ModulusOfPowerOfImaginaryUnit(explanation, ofPower);
+        });
+        result->sign = sign;
+        return result;
     }
     // |a + b·i| → sqrt(a^2 + b^2), and |b·i| → sqrt(0^2 + b^2)
     if (ContainsImaginaryUnit(content)) {

@@ -62,8 +62,11 @@ bool IsPowerOfVariable(SolveScope &scope, const Node_Object *relation, const QSt
                relation->type == NodeType::LessThan;
     if (!IsParenthesis(base))
         return false;
+    // The places inside the bracket count, not the power it is the base of:
+    // (x + 1)^4 >= 0 holds for every x.
+    const OwnedNode inside = Owned(DetachedCopy(base));
     VariableLocation location;
-    LocateVariable(scope.context, name, const_cast<Node_Object *>(base), location);
+    LocateVariable(scope.context, name, inside.get(), location);
     return location.found && !location.underPower && !location.underRadical &&
            !location.inExponent && !location.inDenominator;
 }

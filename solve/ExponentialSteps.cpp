@@ -13,6 +13,7 @@
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Dive_Object.h"
+#include "expr/nodes/Equation.h"
 #include "expr/nodes/Forest_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Pow_Object.h"
@@ -334,6 +335,17 @@ bool RaisedPastReach(SolveScope &scope, Node_Object *side, const Node_Object *mu
     return std::isfinite(size) && std::pow(size, power) > kExactWhole;
 }
 
+// An equation A^n = 0 that stands alone in its system for the zeros of an
+// inequality's factor.
+bool IsEvenZeroOfFactor(const Node_Object *relation)
+{
+    if (!IsType(relation, NodeType::Equal) || !IsZero(relation->lastChild) ||
+        !IsType(relation->parent, NodeType::Forest))
+        return false;
+    const auto *equation = static_cast<const Equation *>(relation);
+    return equation->tagType != 0 && !equation->zeroTwice;
+}
+
 } // namespace
 
 void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QString &names,
@@ -468,6 +480,11 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
             relation->mark = NodeMark::Keep;
         }
         const bool twoSolutions = evenEquationRoot && !IsZero(relation->lastChild);
+        // (x − 1)^2 = 0, standing for a factor of an inequality whose zero
+        // it bounds the test intervals at: the product keeps its sign through
+        // that zero, so x − 1 = 0 is entered twice, as the zero product does
+        // with an even power it finds among the factors.
+        const bool zeroTwice = evenRoot && !radical && IsEvenZeroOfFactor(relation);
         if (relation->lastChild->sign == '-')
             problem->noNumericEvaluation = true;
 
@@ -521,6 +538,14 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
                 if (second)
                     QuietSides(scope, second);
             }
+        }
+        if (zeroTwice) {
+            relation->stage = 1;
+            relation->restart = true;
+            static_cast<Equation *>(relation)->zeroTwice = true;
+            Node_Object *twin = DetachedCopy(relation);
+            Node_Object::SetOwnerRecursive(relation->owner, twin);
+            Node_Object::InsertChildAfter(twin, relation->parent, relation);
         }
     }
     relation->stage = 1;

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -195,6 +196,91 @@ Node_Object *WithoutInfiniteEnd(Node_Object *interval, const QString &name)
     return relation;
 }
 
+// a < x < a, or an interval whose ends are the wrong way round.
+bool HoldsNoNumber(const Node_Object *interval)
+{
+    const Node_Object *lower = nullptr;
+    const Node_Object *upper = nullptr;
+    bool lowerIncluded = false;
+    bool upperIncluded = false;
+    if (!IntervalEnds(interval, lower, upper, lowerIncluded, upperIncluded))
+        return false;
+    const double low = BoundValue(lower);
+    const double high = BoundValue(upper);
+    return low > high || (low == high && !(lowerIncluded && upperIncluded));
+}
+
+// The values of each interval of the answer (a list of them, or one) that
+// lie in the domain, as new intervals owned by line: each end the nearer
+// one, included where both include it, as the domain's x <= 3 leaves
+// x < 3 open. Null when none is left.
+Node_Object *WithinDomain(const Node_Object *answer, const Node_Object *domain, const QString &name,
+                          Tree_Object *line)
+{
+    const Node_Object *domainLow = nullptr;
+    const Node_Object *domainHigh = nullptr;
+    bool domainLowIn = false;
+    bool domainHighIn = false;
+    if (!IntervalEnds(domain, domainLow, domainHigh, domainLowIn, domainHighIn))
+        return nullptr;
+    const double low = BoundValue(domainLow);
+    const double high = BoundValue(domainHigh);
+    Node_Object *list = new Forest_Object(line, false);
+    const bool several = IsType(answer, NodeType::Forest);
+    for (const Node_Object *interval = several ? answer->firstChild : answer; interval;
+         interval = several ? interval->next : nullptr) {
+        const Node_Object *lower = nullptr;
+        const Node_Object *upper = nullptr;
+        bool lowerIn = false;
+        bool upperIn = false;
+        if (!IntervalEnds(interval, lower, upper, lowerIn, upperIn))
+            continue;
+        const double from = BoundValue(lower);
+        const double to = BoundValue(upper);
+        if (from < low || (from == low && !domainLowIn)) {
+            lowerIn = from == low ? false : domainLowIn;
+            lower = domainLow;
+        }
+        if (to > high || (to == high && !domainHighIn)) {
+            upperIn = to == high ? false : domainHighIn;
+            upper = domainHigh;
+        }
+        Node_Object *part = MakeIntervalSymbol(lower, name, lowerIn, upperIn, upper);
+        Node_Object::SetOwnerRecursive(line, part);
+        if (HoldsNoNumber(part))
+            Node_Object::DeleteSubtree(part);
+        else
+            AppendChild(list, part);
+    }
+    if (list->childCount > 1)
+        return list;
+    Node_Object *only = list->firstChild ? Unlinked(list->firstChild) : nullptr;
+    Node_Object::DeleteSubtree(list);
+    return only;
+}
+
+// x < a; x > b (or intervals): the alternatives of an answer, the union of
+// their values.
+bool IsUnionOfIntervals(const Node_Object *answer)
+{
+    for (const Node_Object *line = answer->firstChild; line; line = line->next) {
+        if (!IsRelation(line) || IsType(line, NodeType::Equal))
+            return false;
+    }
+    return answer->firstChild != nullptr;
+}
+
+// Each line of a union, or the one relation, with its infinite end.
+void AddInfiniteBounds(Node_Object *&answer)
+{
+    if (!IsType(answer, NodeType::Forest)) {
+        AddInfiniteBound(answer);
+        return;
+    }
+    for (Node_Object *line = answer->firstChild; line; line = line->next)
+        AddInfiniteBound(line);
+}
+
 } // namespace
 
 Node_Object *EvenRootDomain(const Node_Object *tree, const QString &name, Tree_Object *line)
@@ -224,18 +310,30 @@ Node_Object *EvenRootDomain(const Node_Object *tree, const QString &name, Tree_O
     return relation;
 }
 
+bool EvenRootDomainBounds(const Node_Object *tree, const QString &name, double &lower,
+                          double &upper)
+{
+    if (!tree)
+        return false;
+    DomainBounds bounds;
+    CollectBounds(tree, name, bounds, false);
+    const double infinity = std::numeric_limits<double>::infinity();
+    lower = bounds.lower ? *bounds.lower : -infinity;
+    upper = bounds.upper ? *bounds.upper : infinity;
+    return bounds.lower || bounds.upper;
+}
+
 bool CutAnswerToRootDomain(SolveScope &scope, Node_Object *&answer, const QString &name)
 {
     StepContext *context = scope.context;
     const Tree_Object *first = context->problem->FirstLine();
-    if (!answer || !first || IsType(answer, NodeType::Forest))
+    if (!answer || !first || (IsType(answer, NodeType::Forest) && !IsUnionOfIntervals(answer)))
         return false;
     Tree_Object *line = answer->owner;
     Node_Object *domain = EvenRootDomain(first->root, name, line);
     if (!domain)
         return false;
     Node_Object *intersection = nullptr;
-    bool met = true;
     bool within = false;
     if (IsEveryRealAnswer(answer)) {
         // Every real number: the domain itself.
@@ -243,11 +341,11 @@ bool CutAnswerToRootDomain(SolveScope &scope, Node_Object *&answer, const QStrin
     } else {
         Node_Object *given = DetachedCopy(answer);
         Node_Object *bounded = DetachedCopy(domain);
-        AddInfiniteBound(given);
+        AddInfiniteBounds(given);
         AddInfiniteBound(bounded);
-        met = IntersectIntervalSets(given, bounded, intersection, name);
+        intersection = WithinDomain(given, bounded, name, line);
         Node_Object::DeleteSubtree(bounded);
-        within = met && intersection && EqualTrees(intersection, given);
+        within = intersection && EqualTrees(intersection, given);
         Node_Object::DeleteSubtree(given);
     }
     if (within) {
@@ -255,12 +353,13 @@ bool CutAnswerToRootDomain(SolveScope &scope, Node_Object *&answer, const QStrin
         Node_Object::DeleteSubtree(intersection);
         return false;
     }
-    const bool empty = !met || !intersection;
+    const bool empty = !intersection;
     if (empty) {
-        Node_Object::DeleteSubtree(intersection);
         intersection = NewSetStatement(name, QStringLiteral("null"), line);
+    } else if (IsType(intersection, NodeType::Forest)) {
+        for (Node_Object *interval = intersection->firstChild; interval; interval = interval->next)
+            interval = ReplaceSubtree(interval, WithoutInfiniteEnd(DetachedCopy(interval), name));
     } else {
-        Node_Object::SetOwnerRecursive(line, intersection);
         intersection = WithoutInfiniteEnd(intersection, name);
     }
     Node_Object::SetOwnerRecursive(line, intersection);
@@ -271,8 +370,9 @@ bool CutAnswerToRootDomain(SolveScope &scope, Node_Object *&answer, const QStrin
     AppendChild(system, domain);
     Node_Object::SetOwnerRecursive(line, system);
     RewriteStep condition(*context, answer, "RootDomain", kDomainLevel);
-    answer = condition.Replace(answer, system, [&name](Explanation &text) {
-        ExplanationInequality::RootDomain(text, name);
+    const bool equation = IsType(first->root, NodeType::Equal);
+    answer = condition.Replace(answer, system, [&name, equation](Explanation &text) {
+        ExplanationInequality::RootDomain(text, name, equation);
     });
     RewriteStep both(*context, answer, "SimultaneousSolution", kDomainLevel);
     answer = both.Replace(answer, intersection, [&name](Explanation &text) {

@@ -14,9 +14,14 @@ class SolveScope;
 // such root.
 Node_Object *EvenRootDomain(const Node_Object *tree, const QString &name, Tree_Object *line);
 
-// A finished one-variable inequality answer whose problem holds even roots
-// of the variable keeps only the values where they are real: it is
-// replaced, as one step, by its intersection with that domain, or by the
-// empty set; x ∈ R by the domain. False when the answer already lies
-// within the domain.
+// The same values as their lowest and highest, infinite where unbounded
+// (strictness left out); false when the tree holds no such root.
+bool EvenRootDomainBounds(const Node_Object *tree, const QString &name, double &lower,
+                          double &upper);
+
+// A finished one-variable inequality answer, or a union of them (x < a;
+// x > b), whose problem holds even roots of the variable keeps only the
+// values where they are real: it is replaced, as one step, by its
+// intersection with that domain, or by the empty set; x ∈ R by the domain.
+// False when the answer already lies within the domain.
 bool CutAnswerToRootDomain(SolveScope &scope, Node_Object *&answer, const QString &name);

@@ -19,6 +19,7 @@
 #include "solve/EquationStages.h"
 #include "solve/NodeTests.h"
 #include "solve/RealValue.h"
+#include "solve/RootDomain.h"
 #include "solve/SolutionCheck.h"
 #include "solve/SolveScope.h"
 #include "solve/StatementVerdict.h"
@@ -338,6 +339,9 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
             InstallStatement(scope, relation, NewSetStatement(names, QStringLiteral("real"), line));
             changed = true;
             setBuilt = true;
+            // (√x)^2 = x holds only where √x is real: x ∈ R becomes x >= 0.
+            if (!inSystem)
+                CutAnswerToRootDomain(scope, relation, names);
         }
     } else if (context->markerSeen && !ContainsVariable(context, names, relation) &&
                HoldsByValue(relation)) {

@@ -415,7 +415,12 @@ void KeepAlternateIntervals(SolveScope &scope, Node_Object *&relation, bool verd
     Tree_Object *line = relation->owner;
     Node_Object *list = new Forest_Object(line, false);
     QString variable; // of a dropped empty interval
-    bool keep = verdict;
+    // The verdict is on the tested interval; the signs alternate from the
+    // leftmost one.
+    const Tree_Object *first = problem->FirstLine();
+    const Node_Object *tested =
+        context->referenceTree ? context->referenceTree : (first ? first->root : nullptr);
+    bool keep = verdict != (TestedIntervalIndex(candidates, tested, context->SolveFor()) % 2 != 0);
     const bool several = IsType(candidates, NodeType::Forest);
     for (const Node_Object *row = several ? candidates->firstChild : candidates; row;
          row = several ? row->next : nullptr) {
@@ -477,7 +482,15 @@ void TestIntervalVerdict(SolveScope &scope, Node_Object *&relation, bool &change
     KeepAlternateIntervals(scope, relation, verdict, changed);
     if (!changed)
         return;
+    // The signs alternate beyond the problem's domain too: x < -1 of
+    // (√(x + 1))^2·(x - 3) > 0 goes with the cut.
+    const QString name = context->SolveFor();
+    const bool cut =
+        IsAnswer(context, relation, name) && CutAnswerToRootDomain(scope, relation, name);
     RaiseLevel(relation, kIntervalsLevel);
+    // No value left: the answer is final as it stands.
+    if (cut && !ContainsInequality(relation))
+        return;
     // In interval notation the next step writes the answer and ends there.
     problem->checkMode = !problem->UsesIntervalNotation();
 }

@@ -12,6 +12,7 @@
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SetAnswers.h"
 #include "problem/ProblemCommands.h"
+#include "simplify/NodeValues.h"
 #include "simplify/StepChecks.h"
 #include "simplify/TreeContent.h"
 #include "support/AnswerText.h"
@@ -27,6 +28,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -87,6 +89,29 @@ struct PagelessRelation
 bool IsInequality(const QString &text)
 {
     return text.contains(QLatin1Char('<')) || text.contains(QLatin1Char('>'));
+}
+
+// An answer of intervals, which an equation that holds wherever its even
+// roots are real has too.
+bool IsIntervalAnswer(const QString &answer)
+{
+    return answer.contains(QStringLiteral("∈ (")) || answer.contains(QStringLiteral("∈ ["));
+}
+
+// An even root of a negative number, ∜(-12) say, somewhere in tree: no real
+// value put in gives it a value.
+bool HoldsEvenRootOfNegativeNumber(const Node_Object *tree)
+{
+    if (IsType(tree, NodeType::Root) && tree->childCount == 2 &&
+        IsNumericTree(tree->firstChild, true) && IsValue(tree->lastChild) &&
+        std::fmod(ValueOf(tree->lastChild), 2.0) == 0.0 &&
+        const_cast<Node_Object *>(tree->firstChild)->EvaluateSigned(QString(), 0.0) < 0.0)
+        return true;
+    for (const Node_Object *child = tree ? tree->firstChild : nullptr; child; child = child->next) {
+        if (HoldsEvenRootOfNegativeNumber(child))
+            return true;
+    }
+    return false;
 }
 
 // The one letter of the relation, with its subscript digits (x_1 is x1).
@@ -204,6 +229,8 @@ private slots:
     void ordinaryProblemEndsWithinItsSteps();
     void ordinaryProblemEndsWithinItsStepsWithoutAPage_data();
     void ordinaryProblemEndsWithinItsStepsWithoutAPage();
+    void relationGivesItsAnswerAtEveryVisibility_data();
+    void relationGivesItsAnswerAtEveryVisibility();
     void relationInOneOfItsLetters_data();
     void relationInOneOfItsLetters();
     void absoluteValueAnswerInAnotherLetterIsChecked_data();
@@ -760,6 +787,79 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: (2^x - 2)(2^x - 1) = 0")
         << "(2^x-2)(2^x-1)=0" << true << "x ∈ {1, 0}" << 0;
     QTest::newRow("4^x - 3·2^x + 2 = 0") << "4^x-3*2^x+2=0" << true << "x ∈ {1, 0}" << 0;
+    // --- Double zeros, even roots' domains and moduli ---
+    // Regression: x^2 - 2x + 1, a factor of the inequality, became (x - 1)^2
+    // only after the split, and its zero 1 bounded the test intervals once:
+    // the sign was taken to change there, and the answer was (-2, 1). The
+    // zero of an even power is entered twice, its empty interval 1 < x < 1
+    // taking its turn.
+    QTest::newRow("regression: (x^2 - 2x + 1)(x + 2) > 0")
+        << "(x^2-2x+1)(x+2)>0" << true << "x ∈ (-2, 1) ∪ (1, ∞)" << 0;
+    QTest::newRow("(x^2 - 2x + 1)(x + 2) >= 0")
+        << "(x^2-2x+1)(x+2)>=0" << true << "x ∈ [-2, ∞)" << 0;
+    QTest::newRow("(x^2 - 2x + 1)(x + 2) < 0") << "(x^2-2x+1)(x+2)<0" << true << "x ∈ (-∞, -2)" << 0;
+    QTest::newRow("(x^2 - 2x + 1)(x + 2) <= 0")
+        << "(x^2-2x+1)(x+2)<=0" << true << "x ∈ (-∞, -2] ∪ [1, 1]" << 0;
+    QTest::newRow("(x^2 + 2x + 1)/(x - 3) >= 0")
+        << "(x^2+2x+1)/(x-3)>=0" << true << "x ∈ [-1, -1] ∪ (3, ∞)" << 0;
+    QTest::newRow("(x - 3)/(x^2 + 2x + 1) < 0")
+        << "(x-3)/(x^2+2x+1)<0" << true << "x ∈ (-∞, -1) ∪ (-1, 3)" << 0;
+    QTest::newRow("(x^4 - 2x^2 + 1)(x - 3) > 0") << "(x^4-2x^2+1)(x-3)>0" << true << "x ∈ (3, ∞)" << 0;
+    QTest::newRow("(x^2 - 6x + 9)(x^2 - 1) < 0") << "(x^2-6x+9)(x^2-1)<0" << true << "x ∈ (-1, 1)" << 0;
+    // Regression: an answer of two alternatives, x < 0 or x > 0, was not
+    // cut to the values where the problem's even roots are real; as a
+    // single interval is, it is now, and the interval that only touches the
+    // domain, 0 <= x < 0, goes.
+    QTest::newRow("regression: (√x)^4 > 0") << "(xR2)^4>0" << true << "x ∈ (0, ∞)" << 0;
+    QTest::newRow("regression: (√x)^4 > 1") << "(xR2)^4>1" << true << "x ∈ (1, ∞)" << 0;
+    QTest::newRow("(√x)^4 >= 1") << "(xR2)^4>=1" << true << "x ∈ [1, ∞)" << 0;
+    QTest::newRow("(√x)^6 > 0") << "(xR2)^6>0" << true << "x ∈ (0, ∞)" << 0;
+    QTest::newRow("(√(1 - x))^4 > 1") << "((1-x)R2)^4>1" << true << "x ∈ (-∞, 0)" << 0;
+    QTest::newRow("(∜x)^8 > 16") << "(xR4)^8>16" << true << "x ∈ (4, ∞)" << 0;
+    // Regression: the test value -2 of the leftmost interval x < -1 lies
+    // where √(x + 1) has no real value, and the check rejected it as if it
+    // were a root: no solution. The leftmost interval with values in the
+    // domain is tested, the signs alternating from the leftmost all the
+    // same, and the answer is cut to the domain; at -1 the product is 0.
+    QTest::newRow("regression: (√(x + 1))^2·x^2 > 0")
+        << "((x+1)R2)^2*x^2>0" << true << "x ∈ (-1, 0) ∪ (0, ∞)" << 0;
+    QTest::newRow("(√(x + 1))^2·x^2 >= 0") << "((x+1)R2)^2*x^2>=0" << true << "x ∈ [-1, ∞)" << 0;
+    QTest::newRow("(√(x + 1))^2·x^2 < 0") << "((x+1)R2)^2*x^2<0" << true << "x ∈ ∅" << 0;
+    QTest::newRow("(∜(x + 1))^4·x^2 > 0")
+        << "((x+1)R4)^4*x^2>0" << true << "x ∈ (-1, 0) ∪ (0, ∞)" << 0;
+    QTest::newRow("(√(x + 1))^2·(x - 3) > 0") << "((x+1)R2)^2*(x-3)>0" << true << "x ∈ (3, ∞)" << 0;
+    QTest::newRow("(√(x + 1))^2·(x - 3) <= 0")
+        << "((x+1)R2)^2*(x-3)<=0" << true << "x ∈ [-1, 3]" << 0;
+    QTest::newRow("(√(x + 1))^2·(x - 3)(x + 5) > 0")
+        << "((x+1)R2)^2*(x-3)*(x+5)>0" << true << "x ∈ (3, ∞)" << 0;
+    QTest::newRow("√(x - 1)·(x - 3) > 0") << "(x-1)R2*(x-3)>0" << true << "x ∈ (3, ∞)" << 0;
+    QTest::newRow("√(x - 1)·(x - 3) < 0") << "(x-1)R2*(x-3)<0" << true << "x ∈ (1, 3)" << 0;
+    // The domain x <= 3 closes no end that the answer leaves open.
+    QTest::newRow("(√(3 - x))^2·(x + 2) > 0") << "((3-x)R2)^2*(x+2)>0" << true << "x ∈ (-2, 3)" << 0;
+    QTest::newRow("(√(3 - x))^2·(x - 5) < 0") << "((3-x)R2)^2*(x-5)<0" << true << "x ∈ (-∞, 3)" << 0;
+    // Regression: the base of (x + 1)^4 was read as standing under a power,
+    // the power it is the base of, and the inequality ended at "Currently
+    // unable to solve inequalities of this type."; an even power is never
+    // negative.
+    QTest::newRow("regression: (x + 1)^4 >= 0") << "(x+1)^4>=0" << true << "x ∈ R" << 0;
+    QTest::newRow("regression: (x - 3)^2 < 0") << "(x-3)^2<0" << true << "x ∈ ∅" << 0;
+    QTest::newRow("(x - 3)(x - 3) >= 0") << "(x-3)(x-3)>=0" << true << "x ∈ R" << 0;
+    QTest::newRow("(√(x - 3))^2·(x - 3) >= 0")
+        << "((x-3)R2)^2*(x-3)>=0" << true << "x ∈ [3, ∞)" << 0;
+    // Regression: an equation that holds wherever it has a value was
+    // answered x ∈ R, also where its even roots have none: x = -1 does not
+    // solve (√x)^2 = x. The answer is the values where they are real.
+    QTest::newRow("regression: (√x)^2 = x") << "(xR2)^2=x" << true << "x ∈ [0, ∞)" << 0;
+    QTest::newRow("(√(x + 1))^2 = x + 1") << "((x+1)R2)^2=x+1" << true << "x ∈ [-1, ∞)" << 0;
+    QTest::newRow("(√(3 - x))^2 = 3 - x") << "((3-x)R2)^2=3-x" << true << "x ∈ (-∞, 3]" << 0;
+    QTest::newRow("(∜x)^4 = x") << "(xR4)^4=x" << true << "x ∈ [0, ∞)" << 0;
+    // Regression: |∜12·√i| was left under its bars, no rule taking the
+    // modulus of a number times a power of i; each factor's absolute value
+    // is taken, |√i| being 1.
+    QTest::newRow("|⁶√(-8)| = x") << "|(-8)R6|=x" << true << "x = 2^1/2" << 0;
+    QTest::newRow("|∜(-16)| = x") << "|(-16)R4|=x" << true << "x = 2" << 0;
+    // ∜(-4) comes to √2·√i, joined as √(2i) before the bars are taken.
+    QTest::newRow("|∜(-4)| = x + 1") << "|(-4)R4|=x+1" << true << "x = Root(2, 2) - 1" << 0;
     // clang-format on
 }
 
@@ -782,12 +882,13 @@ void RelationAnswersTest::relationGivesItsAnswer()
         QCOMPARE(page.Answer(), answer);
     const Node_Object *problem = page.data->FirstLine()->root;
     const Node_Object *last = page.data->LastLine()->root;
-    if (message == 0 && IsInequality(text)) {
+    if (message == 0 && (IsInequality(text) || IsIntervalAnswer(answer))) {
         QCOMPARE(IntervalSamples::Failures(problem, last, Variable(text)), QStringList());
     } else if (message == 0 && text.contains(QLatin1Char('=')) &&
                !answer.contains(QStringLiteral("∅"))) {
-        // A complex answer is put in with complex numbers.
-        if (ContainsImaginaryUnit(last))
+        // A complex answer, or one of a problem with an even root of a
+        // negative number, is put in with complex numbers.
+        if (ContainsImaginaryUnit(last) || HoldsEvenRootOfNegativeNumber(problem))
             QCOMPARE(ComplexSubstitution::Failures(problem, last).join("|"), QString());
         else
             QCOMPARE(SubstitutionFailures(problem, last), QStringList());
@@ -903,7 +1004,10 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
         << "|(-5)R2|>x" << true << "x ∈ (-∞, Root(5, 2))" << 0 << "5R2>x";
     QTest::newRow("regression: |√(-5)| - 8") << "|(-5)R2|-8" << true << "Root(5, 2) - 8" << 0 << "";
     QTest::newRow("regression: |∜(-12)| = 8y + 8")
-        << "|(-12)R4|=8y+8" << true << "y = |12^1/4·i^1/2| - 8/8" << 0 << "";
+        << "|(-12)R4|=8y+8" << true << "y = 12^1/4 - 8/8" << 0 << "";
+    QTest::newRow("regression: |∜(-12)| > x")
+        << "|(-12)R4|>x" << true << "x ∈ (-∞, 12^1/4)" << 0 << "12R4>x";
+    QTest::newRow("|∜(-4)| > x") << "|(-4)R4|>x" << true << "x ∈ (-∞, Root(2, 2))" << 0 << "2R2>x";
     // Regression: ∛|x| was completed by ∛(|x|^2), whose bars the power
     // rules took off; ∛|x|·∛(x^2) is no cube under its root, and each
     // rationalising made the next. An odd root of an absolute value is left
@@ -948,6 +1052,57 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsStepsWithoutAPage_data()
 void RelationAnswersTest::ordinaryProblemEndsWithinItsStepsWithoutAPage()
 {
     relationGivesItsAnswerWithoutAPage();
+}
+
+// Relations whose hidden lines differ from one visibility level to another:
+// Simplify all ends at the same answer at each, without the guard stopping
+// a loop of passes.
+void RelationAnswersTest::relationGivesItsAnswerAtEveryVisibility_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("answer");
+    // Regression: at None the checks of ⁶√11 and -⁶√11 came to the same
+    // hidden lines, ¹²√121 = ⁶√11 and 0 = 0, which the guard took for a loop
+    // going round.
+    QTest::newRow("regression: √(x·x) = ∛√11")
+        << "(x*x)R2=(11R2)R3" << "x ∈ {Root(11, 6), -Root(11, 6)}";
+    QTest::newRow("√(x·x) = 2") << "(x*x)R2=2" << "x ∈ {2, -2}";
+    QTest::newRow("√(x^2) = 3") << "(x^2)R2=3" << "x ∈ {3, -3}";
+    QTest::newRow("(x^2 - 2x + 1)(x + 2) > 0") << "(x^2-2x+1)(x+2)>0" << "x ∈ (-2, 1) ∪ (1, ∞)";
+    QTest::newRow("(√(x + 1))^2·x^2 > 0") << "((x+1)R2)^2*x^2>0" << "x ∈ (-1, 0) ∪ (0, ∞)";
+    QTest::newRow("(√x)^2 = x") << "(xR2)^2=x" << "x ∈ [0, ∞)";
+    // clang-format on
+}
+
+void RelationAnswersTest::relationGivesItsAnswerAtEveryVisibility()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, answer);
+    for (int level :
+         {kVisibilityNone, kVisibilityLow, kVisibilityMedium, kVisibilityHigh, kVisibilityAll}) {
+        EqualityCheck check;
+        TestSupport::MessageBoxRecorder boxes;
+        RelationProblem page(Typed(text));
+        page.data->visibilityLevel = level;
+        check.Watch(*page.data);
+        ProblemCommands(*page.data).SimplifyAll();
+        const QByteArray where = QByteArray("at visibility ") + QByteArray::number(level);
+        QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+        QVERIFY2(check.record.cycles == 0, where.constData());
+        QVERIFY2(check.record.boundHits == 0, where.constData());
+        QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('|')));
+        // The form of a value may differ with the level (11^(1/6) at High),
+        // never the value.
+        const Node_Object *problem = page.data->FirstLine()->root;
+        const Node_Object *last = page.data->LastLine()->root;
+        if (level == kVisibilityMedium)
+            QCOMPARE(page.Answer(), answer);
+        if (IsInequality(text) || IsIntervalAnswer(answer))
+            QCOMPARE(IntervalSamples::Failures(problem, last, Variable(text)), QStringList());
+        else
+            QCOMPARE(SubstitutionFailures(problem, last), QStringList());
+    }
 }
 
 // A relation of two letters solved for the one the user picks, with and
