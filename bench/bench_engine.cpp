@@ -155,7 +155,7 @@ QByteArray LineDetails(const Tree_Object &line)
 // Where the problem stands after the command: what it would report.
 QByteArray ProblemDetails(const Data &problem)
 {
-    return "  pending " + QByteArray::number(problem.pendingMessage) + " check " +
+    return "  pending " + QByteArray::number(problem.PendingMessage()) + " check " +
            QByteArray::number(problem.checkMode) + QByteArray::number(problem.checkDone) +
            " solve-for '" + problem.solveFor.toUtf8() + "' result " +
            QByteArray(problem.resultTree ? "yes" : "no") + '\n';

@@ -224,10 +224,10 @@ void Data::ShowAtLevel(Tree_Object *line, int level)
 
 void Data::PostMessage(int code)
 {
-    if (messagesSuppressed)
+    if (MessagesSuppressed())
         return;
     if (code == kNumericOverflow && host && !IsPaperBusy())
-        messagesSuppressed = true;
+        SuppressMessages();
     if (host)
         host->ShowError(code);
 }
@@ -241,49 +241,6 @@ void Data::SetPaperBusy(bool busy)
 {
     if (host)
         host->SetBusy(busy);
-}
-
-void Data::ResetState(bool full)
-{
-    pendingMessage = -1;
-    explanationAnchor = -1;
-    chosenVariable = -1;
-    solutionSplit = false;
-    expansionStarted = false;
-    expansionDone = false;
-    factoringPending = false;
-    factored = false;
-    expanded = false;
-    messagesSuppressed = false;
-    checkMode = false;
-    inverse = false;
-    checkDone = false;
-    inverseMatrixResult = false;
-    noSumFactoring = false;
-    noNumericEvaluation = false;
-    manipulated = false;
-    checkCounter = 0;
-    // Callers that still need the tree keep the pointer across the reset
-    // and put it back.
-    resultTree = nullptr;
-    if (full) {
-        intervalSolution = false;
-        alternatives = false;
-        lcmMode = false;
-        gcfMode = false;
-        graphMode = false;
-        solveFor.clear();
-        variableName1.clear();
-        variableName2.clear();
-    }
-}
-
-void Data::CopyStepState(const Data &other)
-{
-    Node_Object *const ownResult = resultTree;
-    static_cast<StepState &>(*this) = other;
-    resultTree = ownResult;
-    pendingMessage = -1;
 }
 
 std::unique_ptr<Data> Data::ScratchCopy(bool withResult) const

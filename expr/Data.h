@@ -92,13 +92,7 @@ public:
     void SetPaperBusy(bool busy);
 
     // --- State ---------------------------------------------------------------
-    // Forgets the step state; with full also the modes, the solve-for text
-    // and the two variable names. The result tree is dropped, not deleted.
-    void ResetState(bool full);
-    // Takes over the step state of another problem (a scratch problem that
-    // goes on where other stood): all of it but the result tree, which stays
-    // this problem's own; no message is pending afterwards.
-    void CopyStepState(const Data &other);
+    // (ResetState and CopyStepState are the step state's.)
     // A scratch problem that stands exactly where this one stands: the same
     // host, graphing, step check record, settings and step state (the
     // pending message and the system solver's choice too), copies of the

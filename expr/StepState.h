@@ -4,6 +4,7 @@
 
 #include "expr/ExplanationVisibility.h"
 #include "expr/SolutionParameters.h"
+#include "expr/StepFieldKeeper.h"
 
 #include <QString>
 
@@ -30,8 +31,34 @@ struct ProblemSettings
 //
 // The result tree belongs to the problem that holds the record; a copy of
 // the record shares it, and only the problem (or a keeper) deletes it.
-struct StepState
+//
+// Its fields change through the operations below, named for what a change
+// means; a run that may change one only for its own time keeps it with a
+// StepFieldKeeper on the field's handle.
+class StepState
 {
+public:
+    // --- State -------------------------------------------------------------
+    // Forgets the step state; with full also the modes, the solve-for text
+    // and the two variable names. The result tree is dropped, not deleted.
+    void ResetState(bool full);
+    // Takes over the step state of another problem (a scratch problem that
+    // goes on where other stood): all of it but the result tree, which stays
+    // this problem's own; no message is pending afterwards.
+    void CopyStepState(const StepState &other);
+
+    // --- Messages ------------------------------------------------------------
+    int PendingMessage() const { return pendingMessage; }
+    bool MessagesSuppressed() const { return messagesSuppressed; }
+    // A pass that stopped records why; the command shows it when no line
+    // was added.
+    void ReportMessage(int code) { pendingMessage = code; }
+    void ClearMessage() { pendingMessage = -1; }
+    // Message 103 was shown: nothing more is, until the state is reset.
+    void SuppressMessages() { messagesSuppressed = true; }
+    StepField<int> PendingMessageField() { return StepField<int>(pendingMessage); }
+
+    // --- Fields not yet behind operations ------------------------------------
     // Set by the quadratic-formula manipulation while its solving work runs.
     bool quadraticFormulaRequested = false;
     // A graph run or the solve-for choice stopped with a message.
@@ -46,10 +73,6 @@ struct StepState
     // The two inequalities an absolute-value inequality was split into are
     // alternatives (their union), not joint conditions.
     bool alternatives = false;
-    bool messagesSuppressed = false; // set by message 103; PostMessage then shows nothing
-    // A message code recorded by a pass that stopped (10000 + a node type
-    // for a switched-off type); -1 = none.
-    int pendingMessage = -1;
     bool checkMode = false;           // the solution is final; the next pass checks it
     bool inverse = false;             // an inversion of a matrix has started
     bool checkDone = false;           // the substitution check has been made
@@ -89,4 +112,10 @@ struct StepState
     bool lcmMode = false;
     bool gcfMode = false;
     bool graphMode = false;
+
+private:
+    bool messagesSuppressed = false; // set by message 103; PostMessage then shows nothing
+    // A message code recorded by a pass that stopped (10000 + a node type
+    // for a switched-off type); -1 = none.
+    int pendingMessage = -1;
 };

@@ -75,7 +75,7 @@ void RunSolvingTrial(StepContext &pass, Tree_Object &scratch)
         // comes back that it made before: the solver goes round in a
         // circle (factoring and multiplying out in turn) and would only
         // stop at its bound, long after the user gave up waiting.
-        if (!stepped || !scratch.root || problem->pendingMessage > 0 ||
+        if (!stepped || !scratch.root || problem->PendingMessage() > 0 ||
             MadeBefore(seen, scratch.root))
             break;
         seen.push_back(
@@ -86,7 +86,7 @@ void RunSolvingTrial(StepContext &pass, Tree_Object &scratch)
 // Graphing stops with the message; the caller sees the cleared graph flag.
 void StopGraphing(StepContext *context, int message)
 {
-    context->problem->pendingMessage = message;
+    context->problem->ReportMessage(message);
     context->graph = false;
 }
 
@@ -241,7 +241,7 @@ void SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, bool &c
         SolveScope solving(context);
         SolveInequalityByIntervals(solving, root->firstChild->firstChild->String(), root, changed);
     } else if (!allInequalities && !changed && doubleInequalityMet) {
-        problem->pendingMessage = kGraphMixedDoubleInequality;
+        problem->ReportMessage(kGraphMixedDoubleInequality);
     }
     FlattenNestedSystems(root);
 }
@@ -338,7 +338,7 @@ bool WouldSolveToFunction(VariableScope &scope, Node_Object *relation)
         // step state it leaves.
         BusyGuard busy(*problem, true);
         SideRunKeeper sideRun(*problem);
-        problem->pendingMessage = 0;
+        problem->ReportMessage(0);
         RunSolvingTrial(pass, scratch);
     }
 

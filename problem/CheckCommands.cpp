@@ -30,8 +30,8 @@ const char kGraphSolveFor[] = "yg";
 
 void ProblemCommands::CheckSolution()
 {
-    if (problem.pendingMessage > 0) {
-        problem.PostMessage(problem.pendingMessage);
+    if (problem.PendingMessage() > 0) {
+        problem.PostMessage(problem.PendingMessage());
         return;
     }
     Tree_Object *last = problem.LastLine();

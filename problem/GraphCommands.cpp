@@ -160,8 +160,8 @@ void ProblemCommands::MakeGraphStep()
     problem.SetResultTree(nullptr, true);
     if (problem.IsPaperBusy())
         return;
-    if (problem.pendingMessage > 0 && !GraphingIgnores(problem.pendingMessage)) {
-        problem.PostMessage(problem.pendingMessage);
+    if (problem.PendingMessage() > 0 && !GraphingIgnores(problem.PendingMessage())) {
+        problem.PostMessage(problem.PendingMessage());
         problem.runFailed = true;
         return;
     }
@@ -290,7 +290,7 @@ bool ProblemCommands::IsGraphableResult()
     StepFieldKeeper vertical(problem.variableName1);
     StepFieldKeeper horizontal(problem.variableName2);
     StepFieldKeeper interval(problem.intervalSolution);
-    StepFieldKeeper pending(problem.pendingMessage);
+    StepFieldKeeper pending(problem.PendingMessageField());
     StepFieldKeeper solveFor(problem.solveFor);
     StepFieldKeeper checking(problem.checkMode);
     ResultTreeKeeper result(problem);

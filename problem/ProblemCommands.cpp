@@ -200,7 +200,7 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
         return false;
     // A wizard's line is never the problem's answer to check, nor is a line
     // the trial could not check or that it left without a variable.
-    const int trialMessage = trialProblem->pendingMessage;
+    const int trialMessage = trialProblem->PendingMessage();
     const bool answer = !trialProblem->solveFor.isEmpty() && solvingPage && !wizardPage &&
                         trialMessage != kUncheckedAnswer;
     // The solution is final; its check by substitution is the next pass.
@@ -223,7 +223,7 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
         stand->Restore();
     // The next pass would leave the line as it is and the message the trial
     // left (a verdict, a refusal): the problem reports it when asked again.
-    problem.pendingMessage = trialMessage;
+    problem.ReportMessage(trialMessage);
     if (answer) {
         problem.SetResultTree(line->root->CloneSubtree(), true);
         problem.checkMode = !ownCheck;
@@ -239,7 +239,7 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
 struct ProblemCommands::PhaseRun
 {
     PhaseRun(Data &problem, int entryIndex, int entryCount)
-        : busy(problem, true), pending(problem.pendingMessage), entryIndex(entryIndex),
+        : busy(problem, true), pending(problem.PendingMessageField()), entryIndex(entryIndex),
           entryCount(entryCount)
     {
     }
@@ -277,7 +277,7 @@ void ProblemCommands::Simplify()
         return;
     }
 
-    problem.pendingMessage = -1;
+    problem.ClearMessage();
     if (problem.lines.size() == 1)
         UpdateSimpleRelation();
     const PassOutcome outcome = RunSolverPasses();
@@ -285,7 +285,7 @@ void ProblemCommands::Simplify()
     // from where its verdict leaves the problem.
     if (outcome == PassOutcome::Judged)
         return Simplify();
-    if (problem.pendingMessage == CycleGuard::kMessage)
+    if (problem.PendingMessage() == CycleGuard::kMessage)
         return ReportNoFurtherStep();
     if (outcome != PassOutcome::NoLine || problem.lines.empty())
         return;
@@ -306,7 +306,7 @@ void ProblemCommands::Simplify()
 
 void ProblemCommands::FinishedSolutionStep()
 {
-    if (problem.pendingMessage > 0) {
+    if (problem.PendingMessage() > 0) {
         ReportNoFurtherStep();
         return;
     }
@@ -597,7 +597,7 @@ void ProblemCommands::SimplifyAll()
     // A cancelled question leaves nothing to report.
     if (questionCancelled)
         return;
-    if (static_cast<int>(problem.lines.size()) == entryCount || problem.pendingMessage > -1)
+    if (static_cast<int>(problem.lines.size()) == entryCount || problem.PendingMessage() > -1)
         ReportNoFurtherStep();
 }
 
@@ -838,8 +838,8 @@ void ProblemCommands::ReportNoFurtherStep()
 {
     if (!problem.host)
         return;
-    if (problem.pendingMessage > -1) {
-        problem.PostMessage(problem.pendingMessage);
+    if (problem.PendingMessage() > -1) {
+        problem.PostMessage(problem.PendingMessage());
     } else if (!problem.solveFor.isEmpty() && problem.checkMode) {
         const Tree_Object *last = problem.LastLine();
         problem.PostMessage(problem.solveFor.contains(QLatin1Char(',')) && last

@@ -199,7 +199,7 @@ bool CycleGuard::StopsProblem(Data &problem, const Node_Object *tree)
     if (JudgeTreesAt(lineCount + 1, treeAt, 1, from) == Verdict::Go)
         return false;
     StepChecks::ReportCycle(problem.checks, tree);
-    problem.pendingMessage = kMessage;
+    problem.ReportMessage(kMessage);
     return true;
 }
 

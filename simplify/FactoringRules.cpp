@@ -1012,7 +1012,7 @@ void FactorInteger(FactoringRules &rules, Node_Object *&node, bool &changed)
     bool tooLarge = false;
     if (!ReadWholeNumber(static_cast<Value_Object *>(node)->text, value, tooLarge)) {
         if (tooLarge && rules.context && rules.context->problem)
-            rules.context->problem->pendingMessage = kNumberTooLong;
+            rules.context->problem->ReportMessage(kNumberTooLong);
         return;
     }
     // A prime (or 0 or 1) is told without building the list of its primes:

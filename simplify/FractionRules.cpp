@@ -232,8 +232,8 @@ void SimplifyTrivialFraction(FractionRules &rules, Node_Object *&fraction, bool 
     Node_Object *denominator = fraction->lastChild;
     // A/0: not rewritten; the message waits for a pass that adds no line.
     if (IsZero(denominator)) {
-        if (context.problem->pendingMessage <= 0)
-            context.problem->pendingMessage = kDivisionByZero;
+        if (context.problem->PendingMessage() <= 0)
+            context.problem->ReportMessage(kDivisionByZero);
         context.problem->checkMode = true;
         context.changed = true;
         changed = true;

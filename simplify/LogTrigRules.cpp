@@ -171,8 +171,8 @@ void EvaluateLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
     if (number)
         x = ArgumentValue(argument);
     if ((number || quotient) && x <= 0.0) {
-        if (context.problem->pendingMessage < 0)
-            context.problem->pendingMessage = kLogOfNonPositive;
+        if (context.problem->PendingMessage() < 0)
+            context.problem->ReportMessage(kLogOfNonPositive);
         return;
     }
     Node_Object *base = log->lastChild;

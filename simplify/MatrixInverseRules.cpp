@@ -117,7 +117,7 @@ void EliminationStep(NodeSimplifier &simplifier, Node_Object *&matrix)
             while (r < n && IsZero(EntryAt(matrix, r, p)))
                 ++r;
             if (r == n) {
-                context.problem->pendingMessage = kMatrixNotInvertible;
+                context.problem->ReportMessage(kMatrixNotInvertible);
                 context.changed = false;
                 return;
             }
@@ -233,19 +233,19 @@ void StartMatrixInverse(NodeSimplifier &simplifier, Node_Object *&power, bool &c
             after->done = true;
         for (Node_Object *above = power->parent; above; above = above->parent)
             above->done = true;
-        problem.pendingMessage = kInverseInOwnWorksheet;
+        problem.ReportMessage(kInverseInOwnWorksheet);
         return;
     }
     const int n = RowCount(matrix);
     if (n != ColumnCount(matrix)) {
         context.changed = false;
-        problem.pendingMessage = kNonSquareInverse;
+        problem.ReportMessage(kNonSquareInverse);
         return;
     }
     if (HasZeroDeterminant(context, matrix)) {
         // The page offers the determinant in a worksheet of its own.
         context.changed = false;
-        problem.pendingMessage = kOfferDeterminant;
+        problem.ReportMessage(kOfferDeterminant);
         return;
     }
     problem.inverse = true;

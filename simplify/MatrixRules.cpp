@@ -297,12 +297,12 @@ void AddMatrices(NodeSimplifier &simplifier, Node_Object *&sum, bool &changed)
     const int columns = ColumnCount(first);
     for (const Node_Object *term = sum->firstChild; term; term = term->next) {
         if (!IsMatrix(term)) {
-            context.problem->pendingMessage = kMatrixPlusScalar;
+            context.problem->ReportMessage(kMatrixPlusScalar);
             context.changed = false;
             return;
         }
         if (RowCount(term) != rows || ColumnCount(term) != columns) {
-            context.problem->pendingMessage = kMatrixSizesDiffer;
+            context.problem->ReportMessage(kMatrixSizesDiffer);
             context.changed = false;
             return;
         }
@@ -404,7 +404,7 @@ void MultiplyMatrices(NodeSimplifier &simplifier, Node_Object *&product, bool &c
     StepContext &context = *simplifier.context;
     const int inner = ColumnCount(left);
     if (inner != RowCount(right)) {
-        context.problem->pendingMessage = kMatrixProductSizes;
+        context.problem->ReportMessage(kMatrixProductSizes);
         context.changed = false;
         return;
     }

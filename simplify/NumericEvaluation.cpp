@@ -183,7 +183,7 @@ Node_Object *EvaluateQuotient(NodeSimplifier &simplifier, Node_Object *fraction)
     if (IsType(fraction->parent, NodeType::Mixed) || !IsValue(numerator) || !IsValue(denominator))
         return Done(context, fraction);
     if (ValueOf(denominator) == 0.0) {
-        context.problem->pendingMessage = kDivisionByZero;
+        context.problem->ReportMessage(kDivisionByZero);
         return Done(context, fraction);
     }
     const double r =
@@ -216,7 +216,7 @@ Node_Object *EvaluatePowerRoot(NodeSimplifier &simplifier, Node_Object *node)
         return Done(context, node);
     // Refusals leave the node and its message for the end of the steps.
     auto refuse = [&context, node](int code) {
-        context.problem->pendingMessage = code;
+        context.problem->ReportMessage(code);
         node->done = true;
         context.changed = true;
         return node;

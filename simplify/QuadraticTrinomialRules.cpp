@@ -732,7 +732,7 @@ void ArrangeQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &c
         Node_Object::DeleteSubtree(original);
     }
     if (switchedOff) {
-        problem.pendingMessage = kQuadraticSolvingOff;
+        problem.ReportMessage(kQuadraticSolvingOff);
         sum->mark = NodeMark::NoFactoringLeft;
         return;
     }

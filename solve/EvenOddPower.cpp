@@ -76,10 +76,10 @@ void SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Object *&rel
     if (!IsRelation(relation) || relation->childCount != 2 || !IsZero(relation->lastChild) ||
         !IsPowerOfVariable(scope, relation, name)) {
         // A refusal that has already named its reason keeps it.
-        if (problem->pendingMessage == kQuadraticSolvingOff)
-            problem->pendingMessage = kQuadraticInequalityOff;
-        else if (problem->pendingMessage < 0)
-            problem->pendingMessage = kCannotSolveInequalityType;
+        if (problem->PendingMessage() == kQuadraticSolvingOff)
+            problem->ReportMessage(kQuadraticInequalityOff);
+        else if (problem->PendingMessage() < 0)
+            problem->ReportMessage(kCannotSolveInequalityType);
         scope.result = kRefusedResult;
         return;
     }

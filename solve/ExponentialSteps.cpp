@@ -415,7 +415,7 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
                 // Without i the roots cannot be written; an answer built
                 // from (-4)^(1/2) would be no answer at all.
                 Node_Object::DeleteSubtree(multiplier);
-                problem->pendingMessage = kComplexNumbersOff;
+                problem->ReportMessage(kComplexNumbersOff);
                 relation->stage = 1;
                 relation->restart = true;
                 return;
@@ -427,7 +427,7 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
             // polynomial that no method here solves, and multiplying it out
             // alone takes longer than any pupil waits.
             Node_Object::DeleteSubtree(multiplier);
-            problem->pendingMessage = kCannotSolveEquationType;
+            problem->ReportMessage(kCannotSolveEquationType);
             relation->stage = 1;
             relation->restart = true;
             return;

@@ -125,24 +125,24 @@ bool SolveSingleInequality(SolveScope &scope, Node_Object *&tree, const QString 
     StepContext *context = scope.context;
     Data *problem = context->problem;
     if (ContainsMatrix(tree)) {
-        problem->pendingMessage = kMatrixInequality;
+        problem->ReportMessage(kMatrixInequality);
         return false;
     }
     const bool isDouble = IsDoubleInequality(tree);
     const int absolutes = Node_Object::CountType(tree, NodeType::Abs);
     if (absolutes > 0 && !AbsoluteValueInequalitiesEnabled()) {
-        problem->pendingMessage = kAbsInequalityOff;
+        problem->ReportMessage(kAbsInequalityOff);
         return false;
     }
     // |x|·x > x cannot have its absolute value alone on a side, and its
     // other factor has no known sign to divide by.
     if (((absolutes == 1 || isDouble) && !VariableOccursPlainly(context, name, tree)) ||
         (absolutes == 1 && AbsoluteValueTimesVariable(context, name, tree))) {
-        problem->pendingMessage = isDouble ? kNonLinearDoubleInequality : kNonLinearAbsInequality;
+        problem->ReportMessage(isDouble ? kNonLinearDoubleInequality : kNonLinearAbsInequality);
         return false;
     }
     if (!isDouble && absolutes >= 2) {
-        problem->pendingMessage = kCannotSolveInequalityType;
+        problem->ReportMessage(kCannotSolveInequalityType);
         return false;
     }
     if (isDouble)
@@ -225,7 +225,7 @@ bool SolveSystemOfInequalities(SolveScope &scope, Node_Object *&tree, const QStr
         line = following;
     }
     if (!changed && hasDouble && hasEqual) {
-        problem->pendingMessage = kDoubleInequalityWithEquation;
+        problem->ReportMessage(kDoubleInequalityWithEquation);
         return false;
     }
     if (changed)
@@ -262,7 +262,7 @@ void SolveInequality(SolveScope &scope, Node_Object *&root, const QString &name,
         return;
     }
     if (ContainsSymbolNamed(root, name)) {
-        problem->pendingMessage = kSymbolicCoefficients;
+        problem->ReportMessage(kSymbolicCoefficients);
         return;
     }
     bool solving = true;
@@ -378,12 +378,12 @@ void CollectInequalityTerms(SolveScope &scope, Node_Object *&relation, const QSt
     VariableLocation places;
     MarkRelationTerms(context, name, relation, left, right, places);
     if (places.inExponent) {
-        problem->pendingMessage = kExponentialInequality;
+        problem->ReportMessage(kExponentialInequality);
         scope.result = kExponentResult;
         return;
     }
     if (places.underRadical) {
-        problem->pendingMessage = kRadicalInequality;
+        problem->ReportMessage(kRadicalInequality);
         scope.result = kRadicalResult;
         return;
     }

@@ -584,7 +584,7 @@ void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed)
     } else if (equations == 2 || equations == 3) {
         substituted = CheckSystemSolution(scope, root);
     } else if (!HoldsLiteral(result, SetMark::Comma) && !IsType(root, NodeType::Forest)) {
-        problem->pendingMessage = kNoSolutionsToCheck;
+        problem->ReportMessage(kNoSolutionsToCheck);
         return;
     } else if (IsIntervalNotation(result)) {
         // An interval is checked at a point inside it, not at its ends.

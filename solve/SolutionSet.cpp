@@ -294,8 +294,8 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
         for (const Node_Object *root = relation->firstChild; root; root = root->next) {
             if (root->Category() == NodeCategory::Relation && !root->scratchMark &&
                 !IsRootOfName(root->firstChild, names) && ContainsVariable(context, names, root)) {
-                if (!context->markerSeen && problem->pendingMessage <= 0)
-                    problem->pendingMessage = kCannotSolveEquationType;
+                if (!context->markerSeen && problem->PendingMessage() <= 0)
+                    problem->ReportMessage(kCannotSolveEquationType);
                 return;
             }
         }
@@ -324,8 +324,8 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
         if (!inSystem && context->markerSeen) {
             // The relation that the check produced.
             scope.result = kStatementBuilt;
-            problem->pendingMessage =
-                IsEmptySetAnswer(relation) ? kOriginalSolutionNotValid : kOriginalSolutionValid;
+            problem->ReportMessage(IsEmptySetAnswer(relation) ? kOriginalSolutionNotValid
+                                                              : kOriginalSolutionValid);
         }
     } else if (IsTrigOfName(relation->firstChild, names) &&
                !ContainsVariable(context, names, relation->lastChild)) {
@@ -362,10 +362,10 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
         } else if (!inSystem && !BothValues(relation->firstChild, relation->lastChild)) {
             // A feature that is switched off says so itself, as does a
             // power that has no value (0^0).
-            if (problem->pendingMessage != kQuadraticSolvingOff &&
-                problem->pendingMessage != kComplexNumbersOff &&
-                problem->pendingMessage != kZeroToNonPositivePower)
-                problem->pendingMessage = kCannotSolveEquationType;
+            if (problem->PendingMessage() != kQuadraticSolvingOff &&
+                problem->PendingMessage() != kComplexNumbersOff &&
+                problem->PendingMessage() != kZeroToNonPositivePower)
+                problem->ReportMessage(kCannotSolveEquationType);
             return;
         } else {
             InstallStatement(scope, relation, NewSetStatement(names, QStringLiteral("null"), line));

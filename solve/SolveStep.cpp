@@ -88,8 +88,8 @@ void SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QString &n
 
     if (problem->checkDone) {
         // The check has just substituted the solution.
-        problem->pendingMessage =
-            BothEquationsZero(root) ? kOriginalSolutionValid : kOriginalSolutionNotValid;
+        problem->ReportMessage(BothEquationsZero(root) ? kOriginalSolutionValid
+                                                       : kOriginalSolutionNotValid);
         return;
     }
     if (SolutionsInOrder(root, names)) {
@@ -131,11 +131,11 @@ void SolveStep(SolveScope &scope, Node_Object *&root, bool &changed)
     Data *problem = context->problem;
     const QString names = context->SolveFor();
     if (names.isEmpty()) {
-        problem->pendingMessage = kNoFurtherSolution;
+        problem->ReportMessage(kNoFurtherSolution);
         return;
     }
     if (IsType(root, NodeType::Forest) && !AllLinesAreRelations(root)) {
-        problem->pendingMessage = kOnlySystemsSolvable;
+        problem->ReportMessage(kOnlySystemsSolvable);
         return;
     }
     if (names.contains(QLatin1Char(','))) {
@@ -150,7 +150,7 @@ void SolveStep(SolveScope &scope, Node_Object *&root, bool &changed)
     // a denominator 0^0 multiplied both sides by 0^0 again and again); the
     // simplifier's message for it stands.
     if (!context->markerSeen && HoldsPowerWithoutValue(root)) {
-        problem->pendingMessage = kZeroToNonPositivePower;
+        problem->ReportMessage(kZeroToNonPositivePower);
         return;
     }
 
@@ -159,17 +159,17 @@ void SolveStep(SolveScope &scope, Node_Object *&root, bool &changed)
     // intervals are made from them.
     if (ContainsInequality(root) || (problem->intervalSolution && IsType(root, NodeType::Forest))) {
         if (!trigFree)
-            problem->pendingMessage = kCannotSolveInequalityType;
+            problem->ReportMessage(kCannotSolveInequalityType);
         else
             SolveInequality(scope, root, names, changed);
         return;
     }
     if (!context->graph && IsType(root, NodeType::Forest) && context->IsOriginalProblem(root)) {
-        problem->pendingMessage = kMoreEquationsThanVariables;
+        problem->ReportMessage(kMoreEquationsThanVariables);
         return;
     }
     if (!trigFree) {
-        problem->pendingMessage = kCannotSolveEquationType;
+        problem->ReportMessage(kCannotSolveEquationType);
         return;
     }
     SolveEquationOrSystem(scope, root, names, changed, true);
@@ -182,7 +182,7 @@ void CanSolveFor(SolveScope &scope, Node_Object *system, const QString &names, b
     scope.result = 0;
     plain = hasEquation = hasInequality = false;
     if (!IsType(system, NodeType::Forest)) {
-        problem->pendingMessage = kNotASystem;
+        problem->ReportMessage(kNotASystem);
         scope.result = kNotASystemResult;
         return;
     }
@@ -195,23 +195,23 @@ void CanSolveFor(SolveScope &scope, Node_Object *system, const QString &names, b
                 ++trueConstants;
         }
         if (lines - trueConstants > nameCount) {
-            problem->pendingMessage = kMoreEquationsThanVariables;
+            problem->ReportMessage(kMoreEquationsThanVariables);
             scope.result = kMoreEquationsResult;
             return;
         }
     }
     if (lines > kMaxEquations) {
-        problem->pendingMessage = kTooManyEquations;
+        problem->ReportMessage(kTooManyEquations);
         scope.result = kTooManyEquationsResult;
         return;
     }
     if (Node_Object::ContainsType(system, NodeType::Abs)) {
-        problem->pendingMessage = kAbsoluteValueInSystem;
+        problem->ReportMessage(kAbsoluteValueInSystem);
         scope.result = kAbsoluteValueInSystemResult;
         return;
     }
     if (ContainsMatrix(system)) {
-        problem->pendingMessage = kMatrixSystem;
+        problem->ReportMessage(kMatrixSystem);
         return;
     }
 
@@ -232,10 +232,10 @@ void CanSolveFor(SolveScope &scope, Node_Object *system, const QString &names, b
             mixed = true;
     }
     if (!plain) {
-        problem->pendingMessage = kNonLinearSystem;
+        problem->ReportMessage(kNonLinearSystem);
         scope.result = kNonLinearResult;
     } else if (mixed || hasEquation == hasInequality) {
-        problem->pendingMessage = kMixedSystem;
+        problem->ReportMessage(kMixedSystem);
         scope.result = kMixedResult;
     }
 }
@@ -247,7 +247,7 @@ void SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const QString 
     Data *problem = context->problem;
     changed = false;
     if (ContainsMatrix(root)) {
-        problem->pendingMessage = kMatrixEquation;
+        problem->ReportMessage(kMatrixEquation);
         return;
     }
     const bool isRelation = root->Category() == NodeCategory::Relation;

@@ -375,7 +375,7 @@ void EliminationStep(SolverRecord &record, Node_Object *&system, bool &changed, 
     };
     if ((!IsPlus(left1) && !IsPlus(left2)) || !endsInLiteral(left1) || !endsInLiteral(left2)) {
         if (!problem->IsPaperBusy())
-            problem->pendingMessage = kEliminationRefused;
+            problem->ReportMessage(kEliminationRefused);
         record.scope->result = kMethodCannotGoOn;
         system->stage = kSolveEachState;
         return;
@@ -563,7 +563,7 @@ void CramerTwoStep(SolverRecord &record, Node_Object *&system, bool &changed, co
     Node_Object::DeleteSubtree(c2);
     Node_Object::DeleteSubtree(determinant);
     if (zero) {
-        problem->pendingMessage = kCramerZeroDeterminant;
+        problem->ReportMessage(kCramerZeroDeterminant);
         record.scope->result = kMethodCannotGoOn;
         problem->checkMode = true;
         system->stage = kSolveEachState;

@@ -409,7 +409,7 @@ void KeepAlternateIntervals(SolveScope &scope, Node_Object *&relation, bool verd
     Data *problem = context->problem;
     const Node_Object *candidates = problem->resultTree;
     if (!candidates) {
-        problem->pendingMessage = kSolutionSetMissing;
+        problem->ReportMessage(kSolutionSetMissing);
         return;
     }
     Tree_Object *line = relation->owner;
@@ -622,7 +622,7 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
     } else if (!AllZerosFound(context, tree, name) || !HasRealZero(tree, name)) {
         // A factor whose zeros were not found would leave a sign change out;
         // without a real zero there is nothing to cut the line at.
-        problem->pendingMessage = kCannotSolveInequality;
+        problem->ReportMessage(kCannotSolveInequality);
     } else {
         // The zeros of the factors cut the number line into candidates.
         Tree_Object *line = tree->owner;

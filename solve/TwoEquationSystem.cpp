@@ -82,7 +82,7 @@ void PrepareTwoEquationSystem(SolverRecord &record, Node_Object *&system, bool &
     const int method = problem->systemMethod;
     if (method == kSystemCramersRule && !VariablesWithinLimit(system, 2)) {
         if (!problem->IsPaperBusy())
-            problem->pendingMessage = kCannotUseCramer;
+            problem->ReportMessage(kCannotUseCramer);
         system->done = true;
         return;
     }
@@ -480,7 +480,7 @@ void SolveSystem(SolveScope &scope, bool &threeEquations, const QString &names, 
             if (!IsValue(equation->firstChild) || !IsValue(equation->lastChild))
                 continue;
             if (context->problem->systemMethod == kSystemCramersRule) {
-                context->problem->pendingMessage = kCannotUseCramer;
+                context->problem->ReportMessage(kCannotUseCramer);
                 threeEquations = record.threeEquations;
                 return;
             }

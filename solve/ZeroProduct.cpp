@@ -269,7 +269,7 @@ void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const Q
                                 : (!IsMultiply(left) || HasNoEvenVariablePower(scope, left, names));
         if (!passes) {
             if (!AnswerEvenPowersAtMostZero(scope, relation, names))
-                problem->pendingMessage = kCannotSolveEquationType;
+                problem->ReportMessage(kCannotSolveEquationType);
             else
                 changed = true;
             return;

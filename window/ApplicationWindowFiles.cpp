@@ -211,14 +211,14 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
         page->SetBusy(true);
         // The loading's own message is read only when the page fails; a
         // page that loads keeps the message it had.
-        StepFieldKeeper pending(page->data->pendingMessage, -1);
+        StepFieldKeeper pending(page->data->PendingMessageField(), -1);
         QString error;
         const bool loaded = page->LoadXml(element, &error);
         page->SetBusy(false);
         if (!loaded) {
             pageFailed = true;
-            if (page->data->pendingMessage >= 0)
-                page->ShowError(page->data->pendingMessage);
+            if (page->data->PendingMessage() >= 0)
+                page->ShowError(page->data->PendingMessage());
             else
                 MessageBox::Critical(
                     ProgramCaption,

@@ -337,8 +337,8 @@ bool SolveForCorrectAnswer(Data *work, LineHost *page, Node_Object *&tree,
         page->SetSolveMode(savedSolveMode);
     }
 
-    if (work->pendingMessage != -1) {
-        work->pendingMessage = kAnswerGenerationUnsolved;
+    if (work->PendingMessage() != -1) {
+        work->ReportMessage(kAnswerGenerationUnsolved);
         ProblemCommands(*work).ReportNoFurtherStep();
         failed = true;
         return false;
@@ -362,7 +362,7 @@ void GraphForCorrectAnswer(LineHost *page, Data *work, Node_Object *&tree,
     if (!Node_Object::IsComplete(tree)) {
         if (page)
             page->SetBusy(!showMessages);
-        work->pendingMessage = kEmptyParameter;
+        work->ReportMessage(kEmptyParameter);
         ProblemCommands(*work).ReportNoFurtherStep();
         failed = true;
         return;
@@ -383,7 +383,7 @@ void GraphForCorrectAnswer(LineHost *page, Data *work, Node_Object *&tree,
             return work->lines.size() != before && !work->runFailed;
         },
         [&]() -> const Node_Object * { return work->LastRoot(); });
-    if (work->pendingMessage > 0 || work->runFailed) {
+    if (work->PendingMessage() > 0 || work->runFailed) {
         failed = true;
         return;
     }

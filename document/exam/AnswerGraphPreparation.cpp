@@ -109,12 +109,12 @@ bool IsSystemInXAndY(Data *problem, Node_Object *question)
 {
     StepContext context(problem, true, problem->realArithmetic, &RunStepPass);
     SolveScope scope(&context);
-    StepFieldKeeper message(problem->pendingMessage, -1);
+    StepFieldKeeper message(problem->PendingMessageField(), -1);
     bool plain = false;
     bool hasEquation = false;
     bool hasInequality = false;
     CanSolveFor(scope, question, QStringLiteral("x,y"), plain, hasEquation, hasInequality);
-    const bool refused = scope.result != 0 || problem->pendingMessage != -1;
+    const bool refused = scope.result != 0 || problem->PendingMessage() != -1;
     return !refused && plain && hasEquation && !hasInequality;
 }
 

@@ -671,8 +671,8 @@ void TestAnswerTable::fillAlgebraicAnswers()
             Node_Object::DeleteSubtree(savedQuestion);
             savedQuestion = nullptr;
             solveChoiceKnown = false;
-            if (scratch.pendingMessage > 0)
-                page->ShowError(scratch.pendingMessage);
+            if (scratch.PendingMessage() > 0)
+                page->ShowError(scratch.PendingMessage());
         }
         return;
     }
@@ -734,10 +734,10 @@ void TestAnswerTable::fillGraphicAnswers()
         Node_Object::DeleteSubtree(savedQuestion);
         savedQuestion = nullptr;
         solveChoiceKnown = false;
-        if (scratch.pendingMessage > 0) {
+        if (scratch.PendingMessage() > 0) {
             const bool wasBusy = page->IsBusy();
             page->SetBusy(false);
-            page->ShowError(scratch.pendingMessage);
+            page->ShowError(scratch.PendingMessage());
             page->SetBusy(wasBusy);
         }
         return;

@@ -510,7 +510,7 @@ void AnswerGenerationTest::unsolvableQuestionLeavesItsMessage()
                                                     known, failed));
     QVERIFY(failed);
     QCOMPARE(tree, nullptr);
-    QCOMPARE(work->pendingMessage, int(kAnswerGenerationUnsolved));
+    QCOMPARE(work->PendingMessage(), int(kAnswerGenerationUnsolved));
     QCOMPARE(recorder.shown().size(), 0);
     QCOMPARE(page.busy, 0);
 }
@@ -538,7 +538,7 @@ void AnswerGenerationTest::incompleteQuestionIsNotGraphed()
     AnswerGenerator::GraphForCorrectAnswer(&page, work.get(), tree, AnswerSettings(), failed,
                                            false);
     QVERIFY(failed);
-    QCOMPARE(work->pendingMessage, int(kEmptyParameter));
+    QCOMPARE(work->PendingMessage(), int(kEmptyParameter));
     QCOMPARE(page.busy, 1);
     Node_Object::DeleteSubtree(tree);
 }

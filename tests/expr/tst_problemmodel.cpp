@@ -80,7 +80,7 @@ void ProblemModelTest::overflowIsShownOnceThenNothing()
     page.data->PostMessage(kNumericOverflow);
     page.data->PostMessage(kDivisionByZero);
     QCOMPARE(boxes.texts(), QStringList{MessageText(kNumericOverflow)});
-    QVERIFY(page.data->messagesSuppressed);
+    QVERIFY(page.data->MessagesSuppressed());
     page.data->ResetState(false);
     page.data->PostMessage(kDivisionByZero);
     QCOMPARE(boxes.texts().size(), 2);
@@ -93,7 +93,7 @@ void ProblemModelTest::overflowOnABusyPageSuppressesNothing()
     page.busy = 1;
     QVERIFY(page.data->IsPaperBusy());
     page.data->PostMessage(kNumericOverflow);
-    QVERIFY(!page.data->messagesSuppressed);
+    QVERIFY(!page.data->MessagesSuppressed());
     page.busy = 0;
     page.data->PostMessage(kDivisionByZero);
     QCOMPARE(boxes.texts(), QStringList{MessageText(kDivisionByZero)});
@@ -123,11 +123,12 @@ void ProblemModelTest::resetForgetsTheStepState()
 {
     QFETCH(bool, full);
     Data problem(nullptr);
-    problem.pendingMessage = 43;
+    problem.ReportMessage(43);
     problem.explanationAnchor = 2;
     problem.chosenVariable = 1;
     problem.checkMode = problem.checkDone = problem.expansionStarted = problem.expansionDone = true;
-    problem.messagesSuppressed = problem.noSumFactoring = true;
+    problem.SuppressMessages();
+    problem.noSumFactoring = true;
     problem.graphMode = problem.lcmMode = true;
     problem.realArithmetic = true;
     problem.visibilityLevel = kVisibilityHigh;
@@ -138,12 +139,12 @@ void ProblemModelTest::resetForgetsTheStepState()
     problem.SetResultTree(result, true);
 
     problem.ResetState(full);
-    QCOMPARE(problem.pendingMessage, -1);
+    QCOMPARE(problem.PendingMessage(), -1);
     QCOMPARE(problem.explanationAnchor, -1);
     QCOMPARE(problem.chosenVariable, -1);
     QVERIFY(!problem.checkMode && !problem.checkDone);
     QVERIFY(!problem.expansionStarted && !problem.expansionDone);
-    QVERIFY(!problem.messagesSuppressed && !problem.noSumFactoring);
+    QVERIFY(!problem.MessagesSuppressed() && !problem.noSumFactoring);
     QVERIFY(!problem.resultTree);
     QCOMPARE(problem.graphMode, !full);
     QCOMPARE(problem.SolveFor().isEmpty(), full);
@@ -394,14 +395,14 @@ void ProblemModelTest::removedLinesTakeTheirUndoStatesAlong()
 void ProblemModelTest::copiedStepStateHasNoPendingMessage()
 {
     Data source(nullptr);
-    source.pendingMessage = 45;
+    source.ReportMessage(45);
     source.factored = source.gcfMode = source.checkMode = source.simpleRelation = true;
     source.checkCounter = 3;
     source.SetSolveFor(QStringLiteral("x,y"));
     Data scratch(nullptr);
-    scratch.pendingMessage = 16;
+    scratch.ReportMessage(16);
     scratch.CopyStepState(source);
-    QCOMPARE(scratch.pendingMessage, -1);
+    QCOMPARE(scratch.PendingMessage(), -1);
     QVERIFY(scratch.factored && scratch.gcfMode && scratch.checkMode && scratch.simpleRelation);
     QCOMPARE(scratch.checkCounter, 3);
     QCOMPARE(scratch.SolveFor(), QStringLiteral("x,y"));
@@ -424,7 +425,7 @@ void ProblemModelTest::scratchCopyStandsWhereTheProblemStands()
     SetLines(page, {QStringLiteral("+Equal(+Literal x, +Value 3)"),
                     QStringLiteral("+Equal(+Literal x, +Value 4)")});
     Data &problem = *page.data;
-    problem.pendingMessage = 19;
+    problem.ReportMessage(19);
     problem.chosenVariable = 2;
     problem.SetSolveFor(QStringLiteral("x,y,z"));
     problem.checkMode = problem.expansionStarted = problem.intervalSolution = true;
@@ -440,7 +441,7 @@ void ProblemModelTest::scratchCopyStandsWhereTheProblemStands()
     QCOMPARE(copy->LastIndex(), 1);
     QCOMPARE(TreeText::Write(copy->LastLine()->root), TreeText::Write(problem.LastLine()->root));
     QVERIFY(copy->LastLine() != problem.LastLine());
-    QCOMPARE(copy->pendingMessage, 19);
+    QCOMPARE(copy->PendingMessage(), 19);
     QCOMPARE(copy->chosenVariable, 2);
     QCOMPARE(copy->SolveFor(), QStringLiteral("x,y,z"));
     QVERIFY(copy->checkMode && copy->expansionStarted && copy->intervalSolution);
@@ -455,13 +456,13 @@ void ProblemModelTest::scratchCopyStandsWhereTheProblemStands()
     }
 
     // What happens to the copy stays there.
-    copy->pendingMessage = 20;
+    copy->ReportMessage(20);
     copy->chosenVariable = 0;
     copy->SetSolveFor(QStringLiteral("z,y,x"));
     copy->SetResultTree(nullptr, true);
     copy->RemoveLinesFrom(1);
     copy.reset();
-    QCOMPARE(problem.pendingMessage, 19);
+    QCOMPARE(problem.PendingMessage(), 19);
     QCOMPARE(problem.chosenVariable, 2);
     QCOMPARE(problem.SolveFor(), QStringLiteral("x,y,z"));
     QCOMPARE(problem.LastIndex(), 1);
@@ -488,7 +489,7 @@ void ProblemModelTest::stepStateKeeperPutsTheWholeStateBack()
     QFETCH(bool, release);
     FakePage page;
     Data &problem = *page.data;
-    problem.pendingMessage = 19;
+    problem.ReportMessage(19);
     problem.chosenVariable = 1;
     problem.checkMode = problem.expansionStarted = true;
     problem.SetSolveFor(QStringLiteral("x,y"));
@@ -505,7 +506,7 @@ void ProblemModelTest::stepStateKeeperPutsTheWholeStateBack()
         QCOMPARE(problem.resultTree ? TreeText::Write(problem.resultTree) : QString(),
                  copyForRun ? kept : QString());
         QCOMPARE(problem.checkCounter, 2);
-        problem.pendingMessage = 20;
+        problem.ReportMessage(20);
         problem.chosenVariable = 0;
         problem.checkMode = problem.expansionStarted = false;
         problem.checkDone = problem.factored = true;
@@ -517,13 +518,13 @@ void ProblemModelTest::stepStateKeeperPutsTheWholeStateBack()
             keeper.Release();
     }
     if (release) {
-        QCOMPARE(problem.pendingMessage, 20);
+        QCOMPARE(problem.PendingMessage(), 20);
         QCOMPARE(problem.SolveFor(), QStringLiteral("y"));
         QVERIFY(problem.checkDone && problem.factored && !problem.checkMode);
         QCOMPARE(TreeText::Write(problem.resultTree), made);
         return;
     }
-    QCOMPARE(problem.pendingMessage, 19);
+    QCOMPARE(problem.PendingMessage(), 19);
     QCOMPARE(problem.chosenVariable, 1);
     QVERIFY(problem.checkMode && problem.expansionStarted);
     QVERIFY(!problem.checkDone && !problem.factored);
@@ -546,14 +547,14 @@ void ProblemModelTest::resultTreeKeeperLeavesTheRestOfTheRun()
     {
         ResultTreeKeeper keeper(problem);
         QVERIFY(!problem.resultTree);
-        problem.pendingMessage = 20;
+        problem.ReportMessage(20);
         problem.checkMode = true;
         problem.SetResultTree(
             TreeText::Read(QStringLiteral("+Equal(+Literal x, +Value 5)"), nullptr), true);
     }
     QCOMPARE(problem.resultTree, keptTree);
     QCOMPARE(TreeText::Write(problem.resultTree), kept);
-    QCOMPARE(problem.pendingMessage, 20);
+    QCOMPARE(problem.PendingMessage(), 20);
     QVERIFY(problem.checkMode);
 }
 
@@ -613,13 +614,13 @@ void ProblemModelTest::sideRunKeeperResetsTheStateAndKeepsTheResult()
     if (hadResult)
         problem.SetResultTree(TreeText::Read(kept, nullptr), true);
     Node_Object *const keptTree = problem.resultTree;
-    problem.pendingMessage = 19;
+    problem.ReportMessage(19);
     problem.SetSolveFor(QStringLiteral("x"));
     {
         SideRunKeeper keeper(problem);
         QCOMPARE(problem.resultTree, keptTree);
         problem.checkMode = true;
-        problem.pendingMessage = 20;
+        problem.ReportMessage(20);
         problem.explanationAnchor = 3;
         problem.SetSolveFor(QStringLiteral("y"));
         if (runMakesResult) {
@@ -632,7 +633,7 @@ void ProblemModelTest::sideRunKeeperResetsTheStateAndKeepsTheResult()
     if (hadResult)
         QCOMPARE(TreeText::Write(problem.resultTree), kept);
     QVERIFY(!problem.checkMode);
-    QCOMPARE(problem.pendingMessage, -1);
+    QCOMPARE(problem.PendingMessage(), -1);
     QCOMPARE(problem.explanationAnchor, -1);
     QCOMPARE(problem.SolveFor(), QStringLiteral("y"));
 }
@@ -643,21 +644,21 @@ void ProblemModelTest::stepFieldKeeperRestoresBeforeItGoes()
 {
     FakePage page;
     Data &problem = *page.data;
-    problem.pendingMessage = 19;
+    problem.ReportMessage(19);
     {
-        StepFieldKeeper pending(problem.pendingMessage, -1);
-        QCOMPARE(problem.pendingMessage, -1);
+        StepFieldKeeper pending(problem.PendingMessageField(), -1);
+        QCOMPARE(problem.PendingMessage(), -1);
         pending.Restore();
-        QCOMPARE(problem.pendingMessage, 19);
-        problem.pendingMessage = 20;
+        QCOMPARE(problem.PendingMessage(), 19);
+        problem.ReportMessage(20);
     }
-    QCOMPARE(problem.pendingMessage, 19);
+    QCOMPARE(problem.PendingMessage(), 19);
     {
-        StepFieldKeeper pending(problem.pendingMessage, -1);
-        problem.pendingMessage = 21;
+        StepFieldKeeper pending(problem.PendingMessageField(), -1);
+        problem.ReportMessage(21);
         pending.Release();
     }
-    QCOMPARE(problem.pendingMessage, 21);
+    QCOMPARE(problem.PendingMessage(), 21);
 }
 
 void ProblemModelTest::stepFieldKeeperPutsItsFieldBack_data()
@@ -682,7 +683,7 @@ void ProblemModelTest::stepFieldKeeperPutsItsFieldBack()
     FakePage page;
     Data &problem = *page.data;
     problem.checkMode = true;
-    problem.pendingMessage = 19;
+    problem.ReportMessage(19);
     {
         std::optional<StepFieldKeeper<bool>> checking;
         if (during)
@@ -692,12 +693,12 @@ void ProblemModelTest::stepFieldKeeperPutsItsFieldBack()
         QCOMPARE(problem.checkMode, !during);
         QVERIFY(checking->Kept());
         problem.checkMode = false;
-        problem.pendingMessage = 20;
+        problem.ReportMessage(20);
         if (release)
             checking->Release();
     }
     QCOMPARE(problem.checkMode, checkModeAfter);
-    QCOMPARE(problem.pendingMessage, 20);
+    QCOMPARE(problem.PendingMessage(), 20);
 }
 
 void ProblemModelTest::busyGuardGivesBackTheFlagItFound_data()

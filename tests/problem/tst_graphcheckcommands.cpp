@@ -180,7 +180,7 @@ void GraphCheckCommandsTest::graphableResultKeepsTheProblemAsItWas()
     const QString before = TreeText::Write(problem.LastLine()->root);
     problem.SetSolveFor(QStringLiteral("x"));
     problem.checkMode = true;
-    problem.pendingMessage = 23;
+    problem.ReportMessage(23);
     problem.SetResultTree(ParseLine(QStringLiteral("x=3"), problem.FirstLine()), true);
     Node_Object *result = problem.resultTree;
     page.busy = 0;
@@ -190,7 +190,7 @@ void GraphCheckCommandsTest::graphableResultKeepsTheProblemAsItWas()
     QCOMPARE(problem.LastIndex(), 0);
     QCOMPARE(problem.SolveFor(), QStringLiteral("x"));
     QVERIFY(problem.checkMode);
-    QCOMPARE(problem.pendingMessage, 23);
+    QCOMPARE(problem.PendingMessage(), 23);
     QCOMPARE(problem.resultTree, result);
     QCOMPARE(page.busy, 0);
     QVERIFY(boxes.texts().isEmpty());

@@ -182,7 +182,7 @@ void ProblemCommandsTest::finishedLineEndsWithItsMessageAndNoNewLine()
     ProblemPage page(text);
     page.data->SetSolveFor(solveFor);
     page.data->checkMode = checkMode;
-    page.data->pendingMessage = pending;
+    page.data->ReportMessage(pending);
     ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.data->LastIndex(), 0);
     QCOMPARE(boxes.texts(), QStringList{MessageText(message)});
@@ -349,7 +349,7 @@ void ProblemCommandsTest::simplifyAllShowsWhatEachSimplifyShows()
                                                        .arg(rules);
         }
         lines << QStringLiteral("pending %1 check %2 %3 result %4")
-                     .arg(problem.pendingMessage)
+                     .arg(problem.PendingMessage())
                      .arg(problem.checkMode)
                      .arg(problem.checkDone)
                      .arg(problem.resultTree ? TreeText::Write(problem.resultTree) : QString());
@@ -595,7 +595,7 @@ void ProblemCommandsTest::aTrialPassLeavesTheProblemAsItWas()
     QCOMPARE(problem.systemMethod, int(kSystemSubstitution));
     QCOMPARE(problem.chosenVariable, -1);
     QCOMPARE(problem.SolveFor(), QStringLiteral("x,y,z"));
-    QCOMPARE(problem.pendingMessage, -1);
+    QCOMPARE(problem.PendingMessage(), -1);
     QVERIFY(!problem.checkMode);
     QVERIFY(!problem.checkDone);
     QCOMPARE(problem.resultTree, nullptr);
@@ -639,7 +639,7 @@ void ProblemCommandsTest::aFinalLineKeepsTheMessageOfItsNextPass()
     ProblemPage page(QStringLiteral("x^2+1=0"));
     ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(TreeText::Write(page.data->LastLine()->root), ParsedText(QStringLiteral("x^2=-1")));
-    QCOMPARE(page.data->pendingMessage, int(kComplexNumbersOff));
+    QCOMPARE(page.data->PendingMessage(), int(kComplexNumbersOff));
     QCOMPARE(boxes.texts(), QStringList{MessageText(kComplexNumbersOff)});
 }
 

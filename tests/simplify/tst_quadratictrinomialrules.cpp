@@ -203,7 +203,7 @@ void QuadraticTrinomialRulesTest::quadraticSolvingSwitchedOffPostsItsMessage()
     PackageFlagSetting package(kQuadratic, false);
     StepHarness harness(QStringLiteral("x^2+5x+6"));
     QCOMPARE(Run(harness, 8), QStringList());
-    QCOMPARE(harness.problem.pendingMessage, int(kQuadraticSolvingOff));
+    QCOMPARE(harness.problem.PendingMessage(), int(kQuadraticSolvingOff));
 }
 
 void QuadraticTrinomialRulesTest::theFormulaTextListsTheCoefficients()

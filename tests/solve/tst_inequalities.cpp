@@ -174,9 +174,10 @@ void InequalitiesTest::solvesToTheAnswer()
     QFETCH(QString, answer);
     Problem solved(problem, intervals);
     const QStringList lines = solved.harness->RunToAnswer();
-    QVERIFY2(!lines.isEmpty(),
-             qPrintable(
-                 QStringLiteral("%1: message %2").arg(problem).arg(solved.data().pendingMessage)));
+    QVERIFY2(
+        !lines.isEmpty(),
+        qPrintable(
+            QStringLiteral("%1: message %2").arg(problem).arg(solved.data().PendingMessage())));
     QVERIFY2(solved.Answer() == answer, qPrintable(lines.join(QStringLiteral(" | "))));
     QCOMPARE(IntervalSamples::Failures(solved.First(), solved.Last(), kX).join(QLatin1Char('\n')),
              QString());
@@ -240,7 +241,7 @@ void InequalitiesTest::refusesWithItsReason()
     QFETCH(int, message);
     Problem solved(problem);
     const QStringList lines = solved.harness->RunToAnswer();
-    QCOMPARE(solved.data().pendingMessage, message);
+    QCOMPARE(solved.data().PendingMessage(), message);
     QVERIFY(!solved.data().checkMode);
     QCOMPARE(solved.harness->Faults(), QString());
     Q_UNUSED(lines);
@@ -251,7 +252,7 @@ void InequalitiesTest::absoluteValuesOffAreRefused()
     PackageValues()[QStringLiteral("solve/abs-inequality")] = false;
     Problem solved(QStringLiteral("|x|>1"));
     QVERIFY(solved.harness->RunToAnswer().isEmpty());
-    QCOMPARE(solved.data().pendingMessage, int(kAbsInequalityOff));
+    QCOMPARE(solved.data().PendingMessage(), int(kAbsInequalityOff));
     PackageValues()[QStringLiteral("solve/abs-inequality")] = true;
 }
 
@@ -414,7 +415,7 @@ void InequalitiesTest::noCandidatesWithoutAResult()
         },
         changed);
     QVERIFY(!changed);
-    QCOMPARE(problem.data().pendingMessage, int(kSolutionSetMissing));
+    QCOMPARE(problem.data().PendingMessage(), int(kSolutionSetMissing));
     QCOMPARE(problem.page.shown, QList<int>{int(kLeftmostIntervalValid)});
 }
 

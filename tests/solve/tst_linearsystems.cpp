@@ -356,7 +356,7 @@ void LinearSystemsTest::eliminationRefusesProductOfSum()
     step.System()->stage = 13;
     EliminationStep(step.record, step.System(), changed, QStringLiteral("x,y"));
     QVERIFY(!changed);
-    QCOMPARE(step.harness.problem.pendingMessage, int(kEliminationRefused));
+    QCOMPARE(step.harness.problem.PendingMessage(), int(kEliminationRefused));
     QCOMPARE(step.scope.result, 63);
     QCOMPARE(step.System()->stage, 20);
 }
@@ -381,7 +381,7 @@ void LinearSystemsTest::addEquationsKeepsFirstEquation()
 void LinearSystemsTest::cramerZeroDeterminant()
 {
     auto harness = Solved(QStringLiteral("2x+3y=8;4x+6y=16"), Cramer);
-    QCOMPARE(harness->problem.pendingMessage, int(kCramerZeroDeterminant));
+    QCOMPARE(harness->problem.PendingMessage(), int(kCramerZeroDeterminant));
     QVERIFY(harness->problem.checkMode);
     QCOMPARE(LinesWithRule(*harness, QStringLiteral("CramersRuleTwo")), 1);
     // The quotients with the zero denominator stay in the line.
@@ -408,7 +408,7 @@ void LinearSystemsTest::cramerCompletesSingleTermSides()
 void LinearSystemsTest::cramerRefusesThirdVariable()
 {
     auto harness = Solved(QStringLiteral("x+y+z=3;x-y=1"), Cramer);
-    QCOMPARE(harness->problem.pendingMessage, int(kCannotUseCramer));
+    QCOMPARE(harness->problem.PendingMessage(), int(kCannotUseCramer));
     QCOMPARE(harness->problem.LastIndex(), 0);
 }
 
@@ -448,7 +448,7 @@ void LinearSystemsTest::checkConfirmsAnswer()
     harness->Run();
     QVERIFY(harness->problem.checkDone);
     QCOMPARE(harness->Line(), ParsedText(QStringLiteral("0=0;0=0")));
-    QCOMPARE(harness->problem.pendingMessage, int(kOriginalSolutionValid));
+    QCOMPARE(harness->problem.PendingMessage(), int(kOriginalSolutionValid));
     QCOMPARE(harness->Faults(), QString());
 }
 

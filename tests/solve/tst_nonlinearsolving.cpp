@@ -322,7 +322,7 @@ void NonlinearSolvingTest::solvesToAnInequality()
     auto owned = HarnessOn(problem);
     StepHarness &harness = *owned;
     const QStringList lines = harness.RunToAnswer();
-    QCOMPARE(harness.problem.pendingMessage, message);
+    QCOMPARE(harness.problem.PendingMessage(), message);
     // The answer is final: it waits for its check, or a further step leaves it.
     QVERIFY(harness.problem.checkMode || message >= 0 || !harness.Step());
     if (answer.isEmpty()) {
@@ -507,7 +507,7 @@ void NonlinearSolvingTest::zeroProduct()
     const StepOutcome outcome = RunSolverStep(*harness, SolveNonlinearInequality, kX, 15);
     QCOMPARE(outcome.relation, result);
     QCOMPARE(outcome.changed, changed);
-    QCOMPARE(harness->problem.pendingMessage, message);
+    QCOMPARE(harness->problem.PendingMessage(), message);
     QCOMPARE(harness->Faults(), QString());
 }
 
@@ -699,7 +699,7 @@ void NonlinearSolvingTest::absoluteValue()
     const StepOutcome outcome = RunSolverStep(*harness, SolveAbsoluteValue, kX, 45);
     QCOMPARE(outcome.relation, result);
     QCOMPARE(outcome.changed, message < 0);
-    QCOMPARE(harness->problem.pendingMessage, message);
+    QCOMPARE(harness->problem.PendingMessage(), message);
     QCOMPARE(harness->Faults(), QString());
 }
 
@@ -728,7 +728,7 @@ void NonlinearSolvingTest::isolateAbsoluteValue()
     auto harness = HarnessOn(relation, 3);
     const StepOutcome outcome = RunSolverStep(*harness, IsolateAbsoluteValue, kX, 40);
     QCOMPARE(outcome.changed, changed);
-    QCOMPARE(harness->problem.pendingMessage, message);
+    QCOMPARE(harness->problem.PendingMessage(), message);
     QVERIFY(outcome.relation.contains(QStringLiteral("Abs(")));
     QVERIFY(!outcome.relation.contains(QStringLiteral("Literal abs")));
     if (!changed)
@@ -793,7 +793,7 @@ void NonlinearSolvingTest::aSquareEqualToANegativeNumber()
         harness.problem.SetSolveFor(kX);
         const QStringList lines = harness.RunToAnswer();
         QCOMPARE(AnswerText::Write(harness.problem.LastLine()->root), answer);
-        QCOMPARE(harness.problem.pendingMessage, message);
+        QCOMPARE(harness.problem.PendingMessage(), message);
         QVERIFY(harness.problem.nonRealSolutions);
         QVERIFY2(harness.AllRules().contains(QStringLiteral("ExponentiateBothSides")) == complex,
                  qPrintable(lines.join('\n')));

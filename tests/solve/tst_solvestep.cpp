@@ -168,7 +168,7 @@ void SolveStepTest::refusals()
     harness.problem.SetSolveFor(names);
 
     QVERIFY2(!harness.Step(), qPrintable(harness.Lines().join(" | ")));
-    QCOMPARE(harness.problem.pendingMessage, message);
+    QCOMPARE(harness.problem.PendingMessage(), message);
     QVERIFY(!harness.problem.checkMode);
     QCOMPARE(harness.Faults(), QString());
 }
@@ -203,7 +203,7 @@ void SolveStepTest::severalNamesChecks()
     bool hasEquation = false;
     bool hasInequality = false;
     CanSolveFor(scope, harness.problem.LastLine()->root, names, plain, hasEquation, hasInequality);
-    QCOMPARE(harness.problem.pendingMessage, message);
+    QCOMPARE(harness.problem.PendingMessage(), message);
 }
 
 // Stage 12 sends a relation whose variable is plain but not isolated back

@@ -129,7 +129,7 @@ void ThreeEquationSystemsTest::cramerSolves()
 void ThreeEquationSystemsTest::cramerZeroDeterminant()
 {
     auto harness = Solved(QStringLiteral("x+y+z=1;2x+2y+2z=2;x-y+z=0"), Cramer);
-    QCOMPARE(harness->problem.pendingMessage, int(kCramerZeroDeterminant));
+    QCOMPARE(harness->problem.PendingMessage(), int(kCramerZeroDeterminant));
     QVERIFY(harness->problem.checkMode);
     Node_Object *last = harness->problem.LastLine()->root;
     QCOMPARE(last->childCount, 3);

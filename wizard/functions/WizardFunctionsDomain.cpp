@@ -123,17 +123,17 @@ bool WizardFunctions::DomainSupported(const Node_Object *node)
     if (IsNumericTree(node->firstChild, true))
         return true;
     if (node->type == NodeType::Trig) {
-        problem->pendingMessage = kTrigonometricDomain;
+        problem->ReportMessage(kTrigonometricDomain);
         return false;
     }
     const Node_Object *argument = node->firstChild;
     if (Node_Object::ContainsType(node, NodeType::Root)) {
-        problem->pendingMessage = kDomainOfThisFunction;
+        problem->ReportMessage(kDomainOfThisFunction);
         return false;
     }
     if (Node_Object::ContainsType(node, NodeType::Trig) ||
         Node_Object::ContainsType(argument, NodeType::Log)) {
-        problem->pendingMessage = kNestedFunctions;
+        problem->ReportMessage(kNestedFunctions);
         return false;
     }
     return true;
@@ -216,8 +216,8 @@ void WizardFunctions::DomainStep(Tree_Object *line, StepContext *context)
         !DomainSupported(line->root ? line->root->lastChild : nullptr)) {
         // The range meets such an inverse only now: it says so at once.
         if (topic == WizardFunctionRange && page && !page->IsBusy())
-            page->ShowError(problem->pendingMessage);
-        problem->pendingMessage = -1;
+            page->ShowError(problem->PendingMessage());
+        problem->ClearMessage();
         return;
     }
     bool produced = false;
@@ -619,7 +619,7 @@ bool WizardFunctions::HasOnlyImaginaryZeros(const Node_Object *expression)
     scratch->host = nullptr;
     scratch->lines.clear();
     scratch->checkMode = scratch->checkDone = false;
-    scratch->pendingMessage = -1;
+    scratch->ClearMessage();
     scratch->quadraticMethod = kQuadraticFormula; // the formula writes the imaginary roots
     auto *line = new Tree_Object(0, 0, nullptr, nullptr, nullptr);
     scratch->lines.emplace_back(line);
@@ -639,7 +639,7 @@ bool WizardFunctions::HasOnlyImaginaryZeros(const Node_Object *expression)
         [&]() -> const Node_Object * { return line->root; });
     // The solver stops at complex roots with its message, or writes them
     // with the imaginary unit, or finds no solution at all.
-    return scratch->pendingMessage == kComplexRoots ||
+    return scratch->PendingMessage() == kComplexRoots ||
            (line->root && (ContainsImaginaryUnit(line->root) || HasLiteral(line->root, "null")));
 }
 

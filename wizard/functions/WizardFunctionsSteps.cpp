@@ -446,8 +446,8 @@ void WizardFunctions::PressDomainOrRange()
             return;
         // A function the procedure cannot handle is refused at once.
         if (problem->LastIndex() == 0 && !DomainSupported(first->root->lastChild)) {
-            const int code = problem->pendingMessage;
-            problem->pendingMessage = -1;
+            const int code = problem->PendingMessage();
+            problem->ClearMessage();
             Refuse(code);
             return;
         }

@@ -748,7 +748,7 @@ bool WizardLine::ValidateTypedLine(Node_Object *root)
                 return context.changed && scratch.root;
             },
             [&]() -> const Node_Object * { return scratch.root; });
-        problem->pendingMessage = -1;
+        problem->ClearMessage();
         problem->runFailed = false;
     }
     bool valid = false;

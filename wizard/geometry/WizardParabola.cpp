@@ -340,7 +340,7 @@ bool WizardParabola::CheckParabolaEquation(Node_Object *expression)
             },
             [&]() -> const Node_Object * { return scratch.root; });
     }
-    problem->pendingMessage = -1;
+    problem->ClearMessage();
     bool parabola = false;
     {
         VariableScope scope(&context);
@@ -469,7 +469,7 @@ Node_Object *WizardParabola::GraphableTypedEquation(Tree_Object *line)
             },
             [&]() -> const Node_Object * { return scratch.root; });
     }
-    problem->pendingMessage = -1;
+    problem->ClearMessage();
     return scratch.root ? ConicTrees::CopyFor(scratch.root, line) : nullptr;
 }
 

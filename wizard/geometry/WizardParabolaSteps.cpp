@@ -237,7 +237,7 @@ Node_Object *WizardParabola::DirectrixValue(Node_Object *directrix, Tree_Object 
         bool changed = false;
         context.RunUntilStable(scratch.root, changed, StepPurpose::Simplify);
     }
-    problem->pendingMessage = -1;
+    problem->ClearMessage();
     if (!scratch.root || scratch.root->type != NodeType::Value)
         return nullptr;
     return CopyFor(scratch.root, line);
