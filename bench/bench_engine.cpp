@@ -156,7 +156,7 @@ QByteArray LineDetails(const Tree_Object &line)
 QByteArray ProblemDetails(const Data &problem)
 {
     return "  pending " + QByteArray::number(problem.PendingMessage()) + " check " +
-           QByteArray::number(problem.checkMode) + QByteArray::number(problem.checkDone) +
+           QByteArray::number(problem.CheckMode()) + QByteArray::number(problem.CheckDone()) +
            " solve-for '" + problem.solveFor.toUtf8() + "' result " +
            QByteArray(problem.resultTree ? "yes" : "no") + '\n';
 }

@@ -78,7 +78,7 @@ void Paper::ApplyNotation()
             wizard->NotationChanged();
         return;
     }
-    if (data->checkMode)
+    if (data->CheckMode())
         ProblemCommands(*data).AdjustResultNotation();
     if (Tree_Object *last = data->LastLine())
         UpdateProblem(last);

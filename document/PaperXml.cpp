@@ -264,7 +264,7 @@ bool Paper::ReplayStep()
     // not come here; this is how every earlier file was read.
     if (!solveMode)
         Graph();
-    else if ((data->checkMode || data->checkDone) && !data->graphAfterSolution)
+    else if ((data->CheckMode() || data->CheckDone()) && !data->graphAfterSolution)
         CheckSolution();
     else
         Simplify();

@@ -37,7 +37,7 @@ void ProblemXml::WriteSolved(const Data &problem, bool solveMode, QDomDocument &
 {
     QString solved; // null: an element without text
     if (IsSystem(problem.FirstLine()) && IsSystem(problem.LastLine()) && solveMode &&
-        problem.checkMode)
+        problem.CheckMode())
         solved = QLatin1String("");
     else if (problem.lcmMode)
         solved = QStringLiteral("(LCM)");

@@ -192,7 +192,7 @@ void Data::UpdateLineVisibility(Tree_Object *line)
 {
     if (!line)
         return;
-    if (checkMode)
+    if (CheckMode())
         line->stepLevel = std::max(line->stepLevel, kAlwaysShownLevel);
     ShowAtLevel(line, line->stepLevel);
 }

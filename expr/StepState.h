@@ -58,6 +58,26 @@ public:
     void SuppressMessages() { messagesSuppressed = true; }
     StepField<int> PendingMessageField() { return StepField<int>(pendingMessage); }
 
+    // --- The solution check -------------------------------------------------
+    // The solution is final; the next pass checks it.
+    bool CheckMode() const { return checkMode; }
+    bool CheckDone() const { return checkDone; }
+    int CheckCounter() const { return checkCounter; }
+    // A solution waits for its check.
+    void EnterCheck() { checkMode = true; }
+    // No solution waits for its check (the check has run, or solving goes on).
+    void LeaveCheck() { checkMode = false; }
+    // EnterCheck when waiting is set, else LeaveCheck.
+    void SetCheckMode(bool waiting) { checkMode = waiting; }
+    // The substitution check has been made, or is to be made again.
+    void MarkCheckDone() { checkDone = true; }
+    void ClearCheckDone() { checkDone = false; }
+    // The substitution check counts its substitutions: the next number, and
+    // one taken back.
+    int CountCheck() { return ++checkCounter; }
+    void UncountCheck() { checkCounter = checkCounter > 0 ? checkCounter - 1 : 0; }
+    StepField<bool> CheckModeField() { return StepField<bool>(checkMode); }
+
     // --- Fields not yet behind operations ------------------------------------
     // Set by the quadratic-formula manipulation while its solving work runs.
     bool quadraticFormulaRequested = false;
@@ -73,9 +93,7 @@ public:
     // The two inequalities an absolute-value inequality was split into are
     // alternatives (their union), not joint conditions.
     bool alternatives = false;
-    bool checkMode = false;           // the solution is final; the next pass checks it
     bool inverse = false;             // an inversion of a matrix has started
-    bool checkDone = false;           // the substitution check has been made
     bool noSumFactoring = false;      // the sum rules do not factor
     bool expansionStarted = false;    // the logarithm expansion phase has begun
     bool expansionDone = false;       // the logarithm expansion phase has ended
@@ -95,7 +113,6 @@ public:
     // The index in the solve-for list of the variable the system solver
     // chose; -1 = none.
     int chosenVariable = -1;
-    int checkCounter = 0; // kept by the substitution check
     // The explanation step that receives new explanation text; -1 = none.
     int explanationAnchor = -1;
     // A manipulation step added a line since the last reset; the sum rule
@@ -118,4 +135,7 @@ private:
     // A message code recorded by a pass that stopped (10000 + a node type
     // for a switched-off type); -1 = none.
     int pendingMessage = -1;
+    bool checkMode = false; // the solution is final; the next pass checks it
+    bool checkDone = false; // the substitution check has been made
+    int checkCounter = 0;   // kept by the substitution check
 };

@@ -177,7 +177,7 @@ void SolveInequalityStep(VariableScope &scope, Node_Object *&root, bool &changed
     problem->intervalNotation = true;
     {
         ResultTreeKeeper result(*problem);
-        StepFieldKeeper checking(problem->checkMode, false);
+        StepFieldKeeper checking(problem->CheckModeField(), false);
         SolveScope solving(scope.context);
         SolveStep(solving, root, changed);
     }

@@ -62,7 +62,7 @@ void RunSolvingTrial(StepContext &pass, Tree_Object &scratch)
     Data *problem = pass.problem;
     std::vector<std::unique_ptr<Tree_Object>> seen;
     for (int step = 0; step < kMaxTrialSteps; ++step) {
-        if (problem->checkMode || problem->resultTree || !scratch.root)
+        if (problem->CheckMode() || problem->resultTree || !scratch.root)
             break;
         bool stepped = false;
         {
@@ -147,13 +147,13 @@ void SolveFirstStep(VariableScope &scope, Node_Object *&root, bool &changed)
         if (!changed) {
             // Solved already: what is left is bringing a fraction's parts
             // into polynomial form, as a graphing step.
-            StepFieldKeeper checking(problem->checkMode, false);
+            StepFieldKeeper checking(problem->CheckModeField(), false);
             context->graph = true;
             changed = TidyRationalFunction(*context, root);
             context->graph = false;
         }
     }
-    problem->checkMode = false;
+    problem->LeaveCheck();
     context->graph = true;
 }
 
@@ -172,7 +172,7 @@ void SystemLineStep(VariableScope &scope, Node_Object *&line, int absolutes, boo
             KeepEvenRootsOfHorizontal(scope, line);
             SolveScope solving(context);
             SolveStep(solving, line, changed);
-            problem->checkMode = false;
+            problem->LeaveCheck();
             problem->SetResultTree(nullptr, true);
         }
         context->graph = true;
@@ -237,7 +237,7 @@ void SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, bool &c
     if (allInequalities && !changed && IsBoundPair(root)) {
         // Two bounds of one variable: the interval between them, as the
         // solver writes it; the graph itself is no solution to be checked.
-        StepFieldKeeper checking(problem->checkMode);
+        StepFieldKeeper checking(problem->CheckModeField());
         SolveScope solving(context);
         SolveInequalityByIntervals(solving, root->firstChild->firstChild->String(), root, changed);
     } else if (!allInequalities && !changed && doubleInequalityMet) {
@@ -254,7 +254,7 @@ void GraphStep(VariableScope &scope, Node_Object *&root, bool &changed)
     StepContext *context = scope.context;
     Data *problem = context->problem;
     // A line that waits for its check is not graphed, nor a list of solutions.
-    if (problem->checkMode || !root || IsSetListAnswer(root))
+    if (problem->CheckMode() || !root || IsSetListAnswer(root))
         return;
 
     int count = 0;

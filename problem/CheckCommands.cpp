@@ -44,12 +44,12 @@ void ProblemCommands::CheckSolution()
     }
     // Only a final solution (check mode) or a check under way (check done,
     // the substituted line still being worked out) can be checked.
-    if (problem.checkMode == problem.checkDone) {
+    if (problem.CheckMode() == problem.CheckDone()) {
         problem.PostMessage(kCheckNotApplicable);
         return;
     }
     StepContext context(&problem, problem.graphMode, true, &RunStepPass);
-    if (problem.checkMode) {
+    if (problem.CheckMode()) {
         if (!HasCheckableSolution(&context)) {
             problem.PostMessage(kCheckNotApplicable);
             return;
@@ -156,10 +156,10 @@ void ProblemCommands::RunToEnd(Node_Object *&tree, bool graph)
     StepContext::RepeatPasses(
         problem,
         [&]() {
-            if (!tree || !context.changed || problem.checkMode)
+            if (!tree || !context.changed || problem.CheckMode())
                 return false;
             tree = RunStepPass(context, tree);
-            return tree && context.changed && !problem.checkMode;
+            return tree && context.changed && !problem.CheckMode();
         },
         [&]() -> const Node_Object * { return tree; });
 }

@@ -172,7 +172,7 @@ void ProblemCommands::MakeGraphStep()
         solveFor.Release();
         return;
     }
-    if (problem.checkMode) {
+    if (problem.CheckMode()) {
         if (ApplySolutionNotation(line->root) && problem.openGraphWindow) {
             if (problem.host)
                 problem.host->ShowGraph(line->root);
@@ -184,7 +184,7 @@ void ProblemCommands::MakeGraphStep()
         return;
     }
     if (context->graph) {
-        const bool solving = problem.checkMode || (problem.host && problem.host->SolveMode());
+        const bool solving = problem.CheckMode() || (problem.host && problem.host->SolveMode());
         problem.PostMessage(solving ? kNoFurtherSolution : kNotGraphableForm);
         problem.runFailed = true;
     }
@@ -262,7 +262,7 @@ bool ProblemCommands::ApplySolutionNotation(Node_Object *&tree)
 
 void ProblemCommands::FinishWithGraphPasses(Node_Object *&tree, bool withResult)
 {
-    StepFieldKeeper checking(problem.checkMode, false);
+    StepFieldKeeper checking(problem.CheckModeField(), false);
     std::optional<ResultTreeKeeper> result;
     if (withResult)
         result.emplace(problem);
@@ -292,7 +292,7 @@ bool ProblemCommands::IsGraphableResult()
     StepFieldKeeper interval(problem.intervalSolution);
     StepFieldKeeper pending(problem.PendingMessageField());
     StepFieldKeeper solveFor(problem.solveFor);
-    StepFieldKeeper checking(problem.checkMode);
+    StepFieldKeeper checking(problem.CheckModeField());
     ResultTreeKeeper result(problem);
     bool graphable = false;
     {

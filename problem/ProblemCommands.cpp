@@ -123,7 +123,7 @@ ProblemCommands::ProblemCommands(Data &problem) : problem(problem) {}
 void ProblemCommands::UpdateLineVisibility(Tree_Object *line, bool testFinal)
 {
     // In check mode every line shows: no trial is needed.
-    if (!line || !testFinal || problem.checkMode) {
+    if (!line || !testFinal || problem.CheckMode()) {
         problem.UpdateLineVisibility(line);
         return;
     }
@@ -153,7 +153,7 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
     // against the result), lets the trial see its result.
     // A wizard's trial step may read any line, and may work on the problem
     // itself besides: it gets a whole copy.
-    const bool withResult = problem.intervalSolution || problem.checkDone;
+    const bool withResult = problem.intervalSolution || problem.CheckDone();
     std::unique_ptr<Data> scratchProblem;
     std::optional<TrialStand> stand;
     if (wizardPage) {
@@ -212,9 +212,9 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
     // problem asks the solver's own question, of the problem as the trial
     // left it.
     bool ownCheck = false;
-    if (answer && trialProblem->checkMode) {
+    if (answer && trialProblem->CheckMode()) {
         const StepState &before = stand ? stand->Kept() : problem;
-        if (!before.checkDone && before.checkCounter == 0) {
+        if (!before.CheckDone() && before.CheckCounter() == 0) {
             SolveScope scope(&context);
             ownCheck = AnswerAwaitsItsCheck(scope, line->root);
         }
@@ -226,7 +226,7 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
     problem.ReportMessage(trialMessage);
     if (answer) {
         problem.SetResultTree(line->root->CloneSubtree(), true);
-        problem.checkMode = !ownCheck;
+        problem.SetCheckMode(!ownCheck);
     }
     return true;
 }
@@ -266,13 +266,13 @@ void ProblemCommands::Simplify()
 
     // In Simplify all the line the last round ended at may wait for this
     // round's first pass; a round that starts otherwise asks its trial.
-    if (problem.graphMode || (!problem.solveFor.isEmpty() && problem.checkMode))
+    if (problem.graphMode || (!problem.solveFor.isEmpty() && problem.CheckMode()))
         SettleWaitingLine();
     if (problem.graphMode) {
         MakeGraphStep();
         return;
     }
-    if (!problem.solveFor.isEmpty() && problem.checkMode) {
+    if (!problem.solveFor.isEmpty() && problem.CheckMode()) {
         FinishedSolutionStep();
         return;
     }
@@ -495,7 +495,7 @@ void ProblemCommands::FinishPhases(PhaseRun &run)
         return;
     // Nothing to simplify in a relation that can be graphed: it is graphed.
     if (problem.lines.size() == 1 && IsGraphableResult()) {
-        problem.checkMode = false;
+        problem.LeaveCheck();
         problem.graphMode = true;
         MakeGraphStep();
         run.Finish();
@@ -576,7 +576,7 @@ void ProblemCommands::SimplifyAll()
         bool nextValue = true;
         while (nextValue) {
             nextValue = false;
-            const int checked = problem.checkCounter;
+            const int checked = problem.CheckCounter();
             StepContext::RepeatPasses(
                 problem,
                 [&]() {
@@ -586,7 +586,7 @@ void ProblemCommands::SimplifyAll()
                     if (problem.LastIndex() == before)
                         return false;
                     problem.LastLine()->origin.endsStep = true;
-                    nextValue = problem.checkCounter != checked;
+                    nextValue = problem.CheckCounter() != checked;
                     return !nextValue;
                 },
                 [&]() -> const Node_Object * { return problem.LastRoot(); });
@@ -700,14 +700,14 @@ bool ProblemCommands::SolveWizardLine(Tree_Object *line, const WizardSolveOption
     if (options.quadraticMethod)
         problem.quadraticMethod = *options.quadraticMethod;
     if (options.solveNotCheck)
-        problem.checkMode = false;
+        problem.LeaveCheck();
     StepContext context(&problem, false, options.numeric, &RunStepPass);
     context.explain = options.explain;
     context.purpose = options.purpose;
     context.referenceTree = options.referenceTree;
     line->root = RunStepPass(context, line->root);
     if (options.resultEndsSolution && problem.resultTree)
-        problem.checkMode = true;
+        problem.EnterCheck();
     return context.changed;
 }
 
@@ -715,7 +715,7 @@ bool ProblemCommands::MayWaitForNextPass() const
 {
     // The pass after the line must see the problem as the trial would: no
     // result yet, no solution waiting for its check, the solver's phase.
-    if (!finalityFromNextPass || problem.checkMode || problem.resultTree ||
+    if (!finalityFromNextPass || problem.CheckMode() || problem.resultTree ||
         problem.factoringPending || problem.lcmMode || problem.gcfMode)
         return false;
     // The trial would graph or solve as the pass does, without a wizard.
@@ -767,8 +767,8 @@ void ProblemCommands::MarkPreliminary(Tree_Object *line)
 {
     // A solution that must still be checked, before its check has begun,
     // is shown as preliminary.
-    if (problem.resultTree && !problem.checkDone && !problem.checkMode &&
-        problem.checkCounter == 0) {
+    if (problem.resultTree && !problem.CheckDone() && !problem.CheckMode() &&
+        problem.CheckCounter() == 0) {
         auto step = std::make_unique<Explanation>(line->root);
         step->rule = "PreliminarySolution";
         ExplainPreliminarySolution(*step, problem.FirstLine()->root);
@@ -820,7 +820,7 @@ bool ProblemCommands::AdjustResultNotation()
         Tree_Object *added = line.release();
         problem.AppendLine(added, true);
         problem.SetResultTree(added->root->CloneSubtree(), true);
-        problem.checkMode = true;
+        problem.EnterCheck();
         return true;
     }
     if (problem.lines.size() < 2 || !IsIntervalNotation(last->root))
@@ -830,7 +830,7 @@ bool ProblemCommands::AdjustResultNotation()
     Tree_Object *previous = problem.LastLine();
     problem.SetCurrentLine(previous);
     problem.SetResultTree(previous->root->CloneSubtree(), true);
-    problem.checkMode = true;
+    problem.EnterCheck();
     return false;
 }
 
@@ -840,7 +840,7 @@ void ProblemCommands::ReportNoFurtherStep()
         return;
     if (problem.PendingMessage() > -1) {
         problem.PostMessage(problem.PendingMessage());
-    } else if (!problem.solveFor.isEmpty() && problem.checkMode) {
+    } else if (!problem.solveFor.isEmpty() && problem.CheckMode()) {
         const Tree_Object *last = problem.LastLine();
         problem.PostMessage(problem.solveFor.contains(QLatin1Char(',')) && last
                                 ? SystemResultMessage(last->root)

@@ -185,8 +185,8 @@ bool CycleGuard::StopsProblem(Data &problem, const Node_Object *tree)
     // A check ends by writing the answer it checked once more; the graphing
     // steps come back to a form they left, with their progress kept in the
     // problem.
-    if (!tree || problem.checkMode || problem.checkDone || problem.graphMode ||
-        problem.checkCounter > 0)
+    if (!tree || problem.CheckMode() || problem.CheckDone() || problem.graphMode ||
+        problem.CheckCounter() > 0)
         return false;
     // The lines are read where they stand, the new tree after them: every
     // step of a command asks this, and a list of the trees cost an

@@ -234,7 +234,7 @@ void SimplifyTrivialFraction(FractionRules &rules, Node_Object *&fraction, bool 
     if (IsZero(denominator)) {
         if (context.problem->PendingMessage() <= 0)
             context.problem->ReportMessage(kDivisionByZero);
-        context.problem->checkMode = true;
+        context.problem->EnterCheck();
         context.changed = true;
         changed = true;
         return;

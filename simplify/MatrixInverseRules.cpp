@@ -228,7 +228,7 @@ void StartMatrixInverse(NodeSimplifier &simplifier, Node_Object *&power, bool &c
         return;
     if (power->parent) {
         context.changed = false;
-        problem.checkMode = true;
+        problem.EnterCheck();
         for (Node_Object *after = power->next; after; after = after->next)
             after->done = true;
         for (Node_Object *above = power->parent; above; above = above->parent)

@@ -483,7 +483,7 @@ void AbsoluteValueInequality(SolveScope &scope, Node_Object *&relation, const QS
                 ExplanationInequality::AbsoluteValueAllReals(text);
         });
         problem->SetResultTree(relation->CloneSubtree(), true);
-        problem->checkMode = true;
+        problem->EnterCheck();
         changed = true;
         return;
     }

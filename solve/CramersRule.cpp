@@ -124,7 +124,7 @@ void CramerThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
     if (IsZero(copy)) {
         problem->ReportMessage(kCramerZeroDeterminant);
         record.scope->result = kMethodCannotGoOn;
-        problem->checkMode = true;
+        problem->EnterCheck();
         system->stage = kCramerDoneState;
     }
     Node_Object::DeleteSubtree(copy);

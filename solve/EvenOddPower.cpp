@@ -122,6 +122,6 @@ void SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Object *&rel
     if (IsEveryRealAnswer(relation))
         CutAnswerToRootDomain(scope, relation, name);
     problem->SetResultTree(relation->CloneSubtree(), true);
-    problem->checkMode = true;
+    problem->EnterCheck();
     scope.result = kAnsweredResult;
 }

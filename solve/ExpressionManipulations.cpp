@@ -392,7 +392,7 @@ bool ManipulateExpand(StepContext &context, Node_Object *&target)
                         context.Nested(context.problem, context.graph, context.numeric);
                     pass.explain = false;
                     target = pass.RunOnSubtree(target);
-                    return pass.changed && target && !context.problem->checkMode;
+                    return pass.changed && target && !context.problem->CheckMode();
                 },
                 [&]() -> const Node_Object * { return target; });
             context.ResumeExplain(saved);

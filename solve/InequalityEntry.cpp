@@ -105,7 +105,7 @@ bool AbsoluteValueTimesVariable(const StepContext *context, const QString &name,
 void CheckFinishedAnswer(SolveScope &scope, Node_Object *&tree, bool &changed)
 {
     Data *problem = scope.context->problem;
-    problem->checkMode = true;
+    problem->EnterCheck();
     if (tree->owner && tree->owner->root == tree) {
         CheckSolutionSet(scope, tree, changed);
     } else {
@@ -114,8 +114,8 @@ void CheckFinishedAnswer(SolveScope &scope, Node_Object *&tree, bool &changed)
         CheckSolutionSet(scope, copy, ignored);
         Node_Object::DeleteSubtree(copy);
     }
-    problem->checkDone = true;
-    problem->checkMode = false;
+    problem->MarkCheckDone();
+    problem->LeaveCheck();
 }
 
 // False when the inequality was refused with a pending message.
@@ -257,7 +257,7 @@ void SolveInequality(SolveScope &scope, Node_Object *&root, const QString &name,
     Data *problem = context->problem;
     if (!root)
         return;
-    if (problem->resultTree && !problem->checkMode && !problem->checkDone) {
+    if (problem->resultTree && !problem->CheckMode() && !problem->CheckDone()) {
         CheckFinishedAnswer(scope, root, changed);
         return;
     }

@@ -270,7 +270,7 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
             std::fabs(SignedValue(left) - SignedValue(right)) < kEqualSides) {
             // In the check of one equation the verdict follows the two
             // equal values at once: there 0 = 0 shows at the level All only.
-            const bool verdictNext = context->markerSeen && problem->checkDone &&
+            const bool verdictNext = context->markerSeen && problem->CheckDone() &&
                                      !IsType(relation->parent, NodeType::Forest);
             RewriteStep step(*context, relation, "EqualSidesCancel", verdictNext ? 0 : kStepLevel);
             // The cancelled value is only pictured: a pass that explains
@@ -323,7 +323,7 @@ void SimplifySideInCopy(Node_Object *&side, SolveScope &scope, bool &sideChanged
                                      line->explanations.begin() + static_cast<long>(runStart));
         const bool hidden = line->stepLevel <= kVisibilityAll - problem->visibilityLevel;
         // A side that ends the problem (x/0 sets check mode) is simplified no further.
-        return explain && hidden && !problem->checkMode && !SimplifyDetached(context, side);
+        return explain && hidden && !problem->CheckMode() && !SimplifyDetached(context, side);
     };
     // The record of the side stands for it before the first pass, too. The
     // loop gets a closure of one reference, which its function object keeps

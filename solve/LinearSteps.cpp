@@ -164,7 +164,7 @@ void VariableToLeftSide(SolveScope &scope, Node_Object *&relation, const QString
         // real: (√x)^2 >= x holds for x >= 0.
         if (holds && !equation)
             CutAnswerToRootDomain(scope, relation, names);
-        problem->checkMode = true;
+        problem->EnterCheck();
         changed = true;
         return;
     }

@@ -181,7 +181,7 @@ bool CheckNextSetSolution(SolveScope &scope, Node_Object *&root)
     StepContext *context = scope.context;
     Data *problem = context->problem;
     Node_Object *result = problem->resultTree;
-    const int index = ++problem->checkCounter;
+    const int index = problem->CountCheck();
     if (index > CountCommas(result) + 1) {
         problem->PostMessage(kAllSolutionsChecked);
         return true;
@@ -325,7 +325,7 @@ void RemoveInvalidSolution(SolveScope &scope, Node_Object *&root, bool &changed,
     if (inSet) {
         Node_Object *braces = statement->lastChild;
         Node_Object *list = IsParenthesis(braces) ? braces->firstChild : nullptr;
-        Node_Object *value = SolutionSetItem(statement, problem->checkCounter);
+        Node_Object *value = SolutionSetItem(statement, problem->CheckCounter());
         if (list && value) {
             Node_Object *comma = value->previous;
             if (!IsComma(comma))
@@ -343,7 +343,7 @@ void RemoveInvalidSolution(SolveScope &scope, Node_Object *&root, bool &changed,
             Node_Object::DeleteSubtree(statement);
             statement = equation;
         }
-        problem->checkCounter = std::max(0, problem->checkCounter - 1);
+        problem->UncountCheck();
     } else {
         // No value is left: the answer reads "no solution", and the step
         // counts as a change, so that the solver ends here rather than
@@ -435,7 +435,7 @@ Node_Object *ValueUnderCheck(const Data *problem)
     if (!result)
         return nullptr;
     if (HoldsLiteral(result, SetMark::ElementOf) && !IsIntervalNotation(result))
-        return ThroughBracket(SolutionSetItem(result, problem->checkCounter));
+        return ThroughBracket(SolutionSetItem(result, problem->CheckCounter()));
     if (CountEqualRelations(result) != 1)
         return nullptr;
     Node_Object *equation = nullptr;
@@ -488,7 +488,7 @@ bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &chang
     // As after any verdict on the last value checked: the answer is
     // final, and is not taken for a new one to solve.
     if (statementBuilt)
-        context->problem->checkMode = true;
+        context->problem->EnterCheck();
     // The reason comes before the answer it changed.
     if (context->explain && root->owner) {
         RecordRejection(context, root, kOutsideDomainRule, [&](Explanation &text) {
@@ -527,7 +527,7 @@ void ShowSidesNotEqual(StepContext &context, Node_Object *root)
 {
     const Data *problem = context.problem;
     Tree_Object *line = root ? root->owner : nullptr;
-    if (!context.explain || !line || !problem->checkDone || problem->checkMode ||
+    if (!context.explain || !line || !problem->CheckDone() || problem->CheckMode() ||
         !IsType(root, NodeType::Equal) || root->childCount != 2)
         return;
     double left = 0.0;
@@ -567,7 +567,7 @@ void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed)
         problem->PostMessage(kComplexSolutionsUncheckable);
         return;
     }
-    if (!problem->checkMode) {
+    if (!problem->CheckMode()) {
         problem->PostMessage(kCheckNotApplicable);
         return;
     }
@@ -625,7 +625,7 @@ void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool 
                                                 : kCheckedSolutionValid);
     if (isSet) {
         const int count = CountCommas(result) + 1;
-        const int index = problem->checkCounter;
+        const int index = problem->CheckCounter();
         if (!holds)
             RemoveInvalidSolution(scope, root, changed, true);
         if (index != 0) {
@@ -636,7 +636,7 @@ void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool 
             } else {
                 if (shown)
                     problem->PostMessage(kMoreSolutionsToCheck);
-                problem->checkDone = false;
+                problem->ClearCheckDone();
             }
         }
     } else {

@@ -385,10 +385,10 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
     }
     if (problem->resultTree && relation->owner)
         relation->owner->stepLevel = std::max(relation->owner->stepLevel, kStatementLevel);
-    problem->checkMode = true;
+    problem->EnterCheck();
     if (!inSystem && problem->resultTree && !setBuilt && context->explain &&
         AnswerAwaitsItsCheck(scope, relation))
-        problem->checkMode = false;
+        problem->LeaveCheck();
 }
 
 bool IsEveryRealAnswer(const Node_Object *node)
@@ -415,7 +415,7 @@ void EndSolvingWith(SolveScope &scope, Node_Object *statement)
         return;
     Data *problem = scope.context->problem;
     problem->SetResultTree(statement->CloneSubtree(), true);
-    problem->checkMode = true;
+    problem->EnterCheck();
 }
 
 Node_Object *NewSetStatement(const QString &name, const QString &set, Tree_Object *line)

@@ -53,7 +53,7 @@ bool HasCheckableSolution(StepContext *context)
     if (!result || context->graph)
         return false;
     if (Holds(result, "real") || Holds(result, "null") || ContainsImaginaryUnit(result) ||
-        !problem->checkMode)
+        !problem->CheckMode())
         return false;
     int equations = 0;
     std::unique_ptr<Node_Object, void (*)(Node_Object *)> equal(

@@ -86,7 +86,7 @@ void SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QString &n
     if (changed && !IsFinalAnswer(root, numbersOnly))
         return;
 
-    if (problem->checkDone) {
+    if (problem->CheckDone()) {
         // The check has just substituted the solution.
         problem->ReportMessage(BothEquationsZero(root) ? kOriginalSolutionValid
                                                        : kOriginalSolutionNotValid);
@@ -98,7 +98,7 @@ void SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QString &n
                                    ? problem->LastLine()->root->CloneSubtree()
                                    : root->CloneSubtree(),
                                true);
-        problem->checkMode = true;
+        problem->EnterCheck();
     } else if (!changed) {
         SortAsStep(scope, root, names, true);
         changed = true;
@@ -144,7 +144,8 @@ void SolveStep(SolveScope &scope, Node_Object *&root, bool &changed)
     }
 
     // A substituted value where the problem has no value is no solution.
-    if (context->markerSeen && problem->checkDone && RejectValueOutsideDomain(scope, root, changed))
+    if (context->markerSeen && problem->CheckDone() &&
+        RejectValueOutsideDomain(scope, root, changed))
         return;
     // 0^0 has no value: a relation that holds it is not solved on (clearing
     // a denominator 0^0 multiplied both sides by 0^0 again and again); the
@@ -252,12 +253,13 @@ void SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const QString 
     }
     const bool isRelation = root->Category() == NodeCategory::Relation;
     if (isRelation || (problem->resultTree && context->explain)) {
-        if (problem->resultTree && context->explain && !problem->checkMode && !problem->checkDone) {
+        if (problem->resultTree && context->explain && !problem->CheckMode() &&
+            !problem->CheckDone()) {
             // The solver checks its own answer before it goes on.
-            problem->checkMode = true;
+            problem->EnterCheck();
             CheckSolutionSet(scope, root, changed);
-            problem->checkDone = true;
-            problem->checkMode = false;
+            problem->MarkCheckDone();
+            problem->LeaveCheck();
             return;
         }
         if (isRelation)
@@ -292,7 +294,7 @@ void SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const QString 
         return;
     if (buildStatement)
         BuildSolutionSet(scope, names, root, changed);
-    if (!changed && IsType(root, NodeType::Forest) && problem->checkMode && context->explain &&
+    if (!changed && IsType(root, NodeType::Forest) && problem->CheckMode() && context->explain &&
         problem->resultTree && problem->resultTree->owner) {
         auto consistent = std::make_unique<Explanation>(problem->resultTree);
         ExplanationSystemEquations::Consistent(*consistent);

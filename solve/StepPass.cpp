@@ -108,7 +108,7 @@ Node_Object *SimplifyUntilShown(StepContext &context, NodeSimplifier &simplifier
     const int pending = context.problem->PendingMessage();
     const auto walk = [&]() {
         root = simplifier.SimplifyNode(root, false);
-        return context.changed && root && before.Equals(root) && !context.problem->checkMode &&
+        return context.changed && root && before.Equals(root) && !context.problem->CheckMode() &&
                context.problem->PendingMessage() == pending;
     };
     // A repeat starts only from the tree as it was, so no cycle can show.
@@ -137,7 +137,7 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
     Data *problem = context.problem;
     bool &changed = context.changed;
     StepChecks::CountPass(problem->checks);
-    context.markerSeen = problem->checkDone;
+    context.markerSeen = problem->CheckDone();
     changed = false;
     NodeSimplifier simplifier(&context);
     StartingMarks marks;
@@ -189,14 +189,14 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
         problem->expansionDone = true;
     }
 
-    if (problem->checkMode && !context.graph) {
+    if (problem->CheckMode() && !context.graph) {
         {
             SolveScope scope(&context);
             CheckSolutionSet(scope, root, changed);
         }
         if (changed) {
-            problem->checkMode = false;
-            problem->checkDone = true;
+            problem->LeaveCheck();
+            problem->MarkCheckDone();
         }
     } else {
         // Numbers: evaluated as decimals in Real arithmetic, decimals
@@ -216,12 +216,12 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
         }
 
         if (!changed && context.graph) {
-            if (problem->checkMode && (IsIntervalNotation(root) || ContainsInequality(root)))
+            if (problem->CheckMode() && (IsIntervalNotation(root) || ContainsInequality(root)))
                 return root;
             StepFieldKeeper chosen(problem->chosenVariable);
             // The graphing step runs out of check mode; a check mode it
             // reaches itself stays.
-            StepFieldKeeper checking(problem->checkMode, false);
+            StepFieldKeeper checking(problem->CheckModeField(), false);
             if (GraphStepHook *hook = problem->graphing)
                 hook->Step(context, root);
             if (!checking.Kept())
@@ -249,8 +249,8 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
     check.Verify(root);
 
     // The silent clean-up and the brackets the layout needs.
-    if (problem->visibilityLevel != kVisibilityAll && !context.noFinalTidy && !problem->checkMode &&
-        !(problem->resultTree && !problem->checkDone))
+    if (problem->visibilityLevel != kVisibilityAll && !context.noFinalTidy &&
+        !problem->CheckMode() && !(problem->resultTree && !problem->CheckDone()))
         context.FinishStep(root);
     if (!context.IsOriginalProblem(root)) {
         // A statement that is the problem's result keeps being its result

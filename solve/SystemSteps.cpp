@@ -155,8 +155,8 @@ Node_Object *SecondEquation(Node_Object *system)
 
 void ClearCheckMode(Data *problem)
 {
-    if (problem->checkMode) {
-        problem->checkMode = false;
+    if (problem->CheckMode()) {
+        problem->LeaveCheck();
         problem->SetResultTree(nullptr, true);
     }
 }
@@ -565,7 +565,7 @@ void CramerTwoStep(SolverRecord &record, Node_Object *&system, bool &changed, co
     if (zero) {
         problem->ReportMessage(kCramerZeroDeterminant);
         record.scope->result = kMethodCannotGoOn;
-        problem->checkMode = true;
+        problem->EnterCheck();
         system->stage = kSolveEachState;
     }
 }

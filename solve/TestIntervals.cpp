@@ -268,7 +268,7 @@ bool DecideNumericLine(SolveScope &scope, const QString &name, Node_Object *&tre
             if (holds)
                 CutAnswerToRootDomain(scope, tree, name);
             problem->SetResultTree(tree->CloneSubtree(), true);
-            problem->checkMode = true;
+            problem->EnterCheck();
         } else {
             RewriteStep step(*context, tree, "LineAddsNothing", 0);
             RemoveSubtree(row);
@@ -298,7 +298,7 @@ bool DecideWithoutVariable(SolveScope &scope, const QString &name, Node_Object *
     if (holds)
         CutAnswerToRootDomain(scope, tree, name);
     context->problem->SetResultTree(tree->CloneSubtree(), true);
-    context->problem->checkMode = true;
+    context->problem->EnterCheck();
     return true;
 }
 
@@ -338,7 +338,7 @@ void FinishHidden(StepContext *context, Node_Object *&tree)
                     StepContext pass = context->Nested(problem, context->graph, context->numeric);
                     pass.explain = false;
                     tree = RunStepPass(pass, tree);
-                    checkModeSet = problem->checkMode;
+                    checkModeSet = problem->CheckMode();
                     return pass.changed && !checkModeSet;
                 },
                 [&]() -> const Node_Object * { return tree; });
@@ -479,7 +479,7 @@ void TestIntervalVerdict(SolveScope &scope, Node_Object *&relation, bool &change
         return;
     RaiseLevel(relation, kIntervalsLevel);
     // In interval notation the next step writes the answer and ends there.
-    problem->checkMode = !problem->UsesIntervalNotation();
+    problem->SetCheckMode(!problem->UsesIntervalNotation());
 }
 
 void WriteAnswerInIntervals(SolveScope &scope, Node_Object *&tree, bool &changed)
@@ -541,7 +541,7 @@ void CombineSimultaneousInequalities(SolveScope &scope, Node_Object *&system, co
         Node_Object::DeleteSubtree(intersection);
     }
     problem->SetResultTree(system->CloneSubtree(), true);
-    problem->checkMode = true;
+    problem->EnterCheck();
     Node_Object::SetOwnerRecursive(system->owner, system);
 }
 
@@ -573,7 +573,7 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
                 // keeps it as the result.
                 if (!intervals) {
                     problem->SetResultTree(tree->CloneSubtree(), true);
-                    problem->checkMode = true;
+                    problem->EnterCheck();
                 }
             }
         } else if (IsDescendingDouble(tree)) {
@@ -591,7 +591,7 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
     if (IsType(tree, NodeType::Forest) && first && IsDoubleInequality(first->root)) {
         // Simultaneous inequalities: their intersection.
         CombineSimultaneousInequalities(scope, tree, name, changed);
-        if (problem->checkMode && intervals && !changed) {
+        if (problem->CheckMode() && intervals && !changed) {
             bool written = false;
             WriteAnswerInIntervals(scope, tree, written);
             changed = written;
@@ -612,7 +612,7 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
             changed = true;
             answerWritten = !ContainsInequality(tree);
         } else if (intervals && !changed && IsAnswer(context, tree, name)) {
-            problem->checkMode = true;
+            problem->EnterCheck();
             problem->SetResultTree(tree->CloneSubtree(), true);
             bool written = false;
             WriteAnswerInIntervals(scope, tree, written);
@@ -649,7 +649,7 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
             IsAnswer(context, tree, name)) {
             bool written = false;
             WriteAnswerInIntervals(scope, tree, written);
-            problem->checkMode = true;
+            problem->EnterCheck();
             changed = written;
         }
     }

@@ -181,7 +181,7 @@ bool SecondEquationSolvesFor(SolverRecord &record, Node_Object *system, const QS
 {
     StepContext *context = record.context;
     Data *problem = context->problem;
-    StepFieldKeeper checkMode(problem->checkMode);
+    StepFieldKeeper checkMode(problem->CheckModeField());
     Node_Object *copy = DetachedCopy(system);
     const bool explain = context->SuspendExplain();
     bool progress = true;

@@ -69,7 +69,7 @@ bool IsConstantIdentity(const StepContext *context, const Node_Object *equation)
 void SetAnswer(Data *problem, Node_Object *system)
 {
     problem->SetResultTree(system->CloneSubtree(), true);
-    problem->checkMode = true;
+    problem->EnterCheck();
 }
 
 void PrepareTwoEquationSystem(SolverRecord &record, Node_Object *&system, bool &changed,
@@ -436,7 +436,7 @@ void FinishTwoEquationSystem(SolverRecord &record, int code, const QString &name
     StepContext *context = record.context;
     Data *problem = context->problem;
     problem->SetResultTree(nullptr, true);
-    problem->checkMode = false;
+    problem->LeaveCheck();
     Tree_Object *line = system->owner;
     if (code == kDependent) {
         QString free = NameAt(names, record.scope->chosenVariable);

@@ -326,7 +326,7 @@ bool SolveForCorrectAnswer(Data *work, LineHost *page, Node_Object *&tree,
     for (int run = 0; run < kMaxSolveRuns; ++run) {
         const size_t before = work->lines.size();
         ProblemCommands(*work).Simplify();
-        if (work->lines.size() == before || work->checkMode)
+        if (work->lines.size() == before || work->CheckMode())
             break;
     }
     // An inequality answer in the notation the problem asks for.
@@ -345,7 +345,7 @@ bool SolveForCorrectAnswer(Data *work, LineHost *page, Node_Object *&tree,
     }
     Node_Object *answer = AnswerCopy(work->LastLine()->root);
     FoldNumbers(answer, settings.realArithmetic);
-    work->checkMode = true;
+    work->EnterCheck();
     RunGraphingProcess(work, answer);
     if (!IsMembershipLine(answer))
         StripTrivialTerms(answer);

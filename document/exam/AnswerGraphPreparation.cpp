@@ -135,7 +135,7 @@ void PrepareAnswerForGraph(Data *problem, LineHost *page, Node_Object *question,
     }
     // Any other answer is a finished solution: its notation is rewritten
     // into a graphable form when that works on a copy first.
-    problem->checkMode = true;
+    problem->EnterCheck();
     if (!answer)
         return;
     Tree_Object scratch(0, 0, nullptr, nullptr, DetachedCopy(answer));

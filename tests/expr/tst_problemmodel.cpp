@@ -126,7 +126,9 @@ void ProblemModelTest::resetForgetsTheStepState()
     problem.ReportMessage(43);
     problem.explanationAnchor = 2;
     problem.chosenVariable = 1;
-    problem.checkMode = problem.checkDone = problem.expansionStarted = problem.expansionDone = true;
+    problem.EnterCheck();
+    problem.MarkCheckDone();
+    problem.expansionStarted = problem.expansionDone = true;
     problem.SuppressMessages();
     problem.noSumFactoring = true;
     problem.graphMode = problem.lcmMode = true;
@@ -142,7 +144,7 @@ void ProblemModelTest::resetForgetsTheStepState()
     QCOMPARE(problem.PendingMessage(), -1);
     QCOMPARE(problem.explanationAnchor, -1);
     QCOMPARE(problem.chosenVariable, -1);
-    QVERIFY(!problem.checkMode && !problem.checkDone);
+    QVERIFY(!problem.CheckMode() && !problem.CheckDone());
     QVERIFY(!problem.expansionStarted && !problem.expansionDone);
     QVERIFY(!problem.MessagesSuppressed() && !problem.noSumFactoring);
     QVERIFY(!problem.resultTree);
@@ -229,7 +231,7 @@ void ProblemModelTest::checkModeShowsEveryNewLine()
 {
     Data problem(nullptr);
     problem.visibilityLevel = kVisibilityNone;
-    problem.checkMode = true;
+    problem.EnterCheck();
     auto line = TreeText::Line(QStringLiteral("+Equal(+Literal x, +Value 3)"));
     problem.UpdateLineVisibility(line.get());
     QVERIFY(line->visible);
@@ -396,15 +398,17 @@ void ProblemModelTest::copiedStepStateHasNoPendingMessage()
 {
     Data source(nullptr);
     source.ReportMessage(45);
-    source.factored = source.gcfMode = source.checkMode = source.simpleRelation = true;
-    source.checkCounter = 3;
+    source.factored = source.gcfMode = source.simpleRelation = true;
+    source.EnterCheck();
+    for (int count = 0; count < 3; ++count)
+        source.CountCheck();
     source.SetSolveFor(QStringLiteral("x,y"));
     Data scratch(nullptr);
     scratch.ReportMessage(16);
     scratch.CopyStepState(source);
     QCOMPARE(scratch.PendingMessage(), -1);
-    QVERIFY(scratch.factored && scratch.gcfMode && scratch.checkMode && scratch.simpleRelation);
-    QCOMPARE(scratch.checkCounter, 3);
+    QVERIFY(scratch.factored && scratch.gcfMode && scratch.CheckMode() && scratch.simpleRelation);
+    QCOMPARE(scratch.CheckCounter(), 3);
     QCOMPARE(scratch.SolveFor(), QStringLiteral("x,y"));
 }
 
@@ -428,11 +432,13 @@ void ProblemModelTest::scratchCopyStandsWhereTheProblemStands()
     problem.ReportMessage(19);
     problem.chosenVariable = 2;
     problem.SetSolveFor(QStringLiteral("x,y,z"));
-    problem.checkMode = problem.expansionStarted = problem.intervalSolution = true;
+    problem.EnterCheck();
+    problem.expansionStarted = problem.intervalSolution = true;
     problem.systemMethod = kSystemSmartChoice;
     problem.visibilityLevel = kVisibilityAll;
     problem.realArithmetic = true;
-    problem.checkCounter = 2;
+    for (int count = 0; count < 2; ++count)
+        problem.CountCheck();
     problem.SetResultTree(TreeText::Read(QStringLiteral("+Equal(+Literal x, +Value 4)"), nullptr),
                           true);
 
@@ -444,11 +450,11 @@ void ProblemModelTest::scratchCopyStandsWhereTheProblemStands()
     QCOMPARE(copy->PendingMessage(), 19);
     QCOMPARE(copy->chosenVariable, 2);
     QCOMPARE(copy->SolveFor(), QStringLiteral("x,y,z"));
-    QVERIFY(copy->checkMode && copy->expansionStarted && copy->intervalSolution);
+    QVERIFY(copy->CheckMode() && copy->expansionStarted && copy->intervalSolution);
     QCOMPARE(copy->systemMethod, int(kSystemSmartChoice));
     QCOMPARE(copy->visibilityLevel, int(kVisibilityAll));
     QVERIFY(copy->realArithmetic);
-    QCOMPARE(copy->checkCounter, 2);
+    QCOMPARE(copy->CheckCounter(), 2);
     QCOMPARE(copy->resultTree != nullptr, withResult);
     if (withResult) {
         QVERIFY(copy->resultTree != problem.resultTree);
@@ -491,10 +497,12 @@ void ProblemModelTest::stepStateKeeperPutsTheWholeStateBack()
     Data &problem = *page.data;
     problem.ReportMessage(19);
     problem.chosenVariable = 1;
-    problem.checkMode = problem.expansionStarted = true;
+    problem.EnterCheck();
+    problem.expansionStarted = true;
     problem.SetSolveFor(QStringLiteral("x,y"));
     problem.SetVariableName(QStringLiteral("y"), 1);
-    problem.checkCounter = 2;
+    for (int count = 0; count < 2; ++count)
+        problem.CountCheck();
     const QString kept = QStringLiteral("+Equal(+Literal x, +Value 4)");
     problem.SetResultTree(TreeText::Read(kept, nullptr), true);
     Node_Object *const keptTree = problem.resultTree;
@@ -505,14 +513,17 @@ void ProblemModelTest::stepStateKeeperPutsTheWholeStateBack()
         QVERIFY(problem.resultTree != keptTree);
         QCOMPARE(problem.resultTree ? TreeText::Write(problem.resultTree) : QString(),
                  copyForRun ? kept : QString());
-        QCOMPARE(problem.checkCounter, 2);
+        QCOMPARE(problem.CheckCounter(), 2);
         problem.ReportMessage(20);
         problem.chosenVariable = 0;
-        problem.checkMode = problem.expansionStarted = false;
-        problem.checkDone = problem.factored = true;
+        problem.LeaveCheck();
+        problem.expansionStarted = false;
+        problem.MarkCheckDone();
+        problem.factored = true;
         problem.SetSolveFor(QStringLiteral("y"));
         problem.SetVariableName(QStringLiteral("t"), 1);
-        problem.checkCounter = 3;
+        for (int count = 0; count < 3; ++count)
+            problem.CountCheck();
         problem.SetResultTree(TreeText::Read(made, nullptr), true);
         if (release)
             keeper.Release();
@@ -520,17 +531,17 @@ void ProblemModelTest::stepStateKeeperPutsTheWholeStateBack()
     if (release) {
         QCOMPARE(problem.PendingMessage(), 20);
         QCOMPARE(problem.SolveFor(), QStringLiteral("y"));
-        QVERIFY(problem.checkDone && problem.factored && !problem.checkMode);
+        QVERIFY(problem.CheckDone() && problem.factored && !problem.CheckMode());
         QCOMPARE(TreeText::Write(problem.resultTree), made);
         return;
     }
     QCOMPARE(problem.PendingMessage(), 19);
     QCOMPARE(problem.chosenVariable, 1);
-    QVERIFY(problem.checkMode && problem.expansionStarted);
-    QVERIFY(!problem.checkDone && !problem.factored);
+    QVERIFY(problem.CheckMode() && problem.expansionStarted);
+    QVERIFY(!problem.CheckDone() && !problem.factored);
     QCOMPARE(problem.SolveFor(), QStringLiteral("x,y"));
     QCOMPARE(problem.variableName1, QStringLiteral("y"));
-    QCOMPARE(problem.checkCounter, 2);
+    QCOMPARE(problem.CheckCounter(), 2);
     QCOMPARE(problem.resultTree, keptTree);
     QCOMPARE(TreeText::Write(problem.resultTree), kept);
 }
@@ -548,14 +559,14 @@ void ProblemModelTest::resultTreeKeeperLeavesTheRestOfTheRun()
         ResultTreeKeeper keeper(problem);
         QVERIFY(!problem.resultTree);
         problem.ReportMessage(20);
-        problem.checkMode = true;
+        problem.EnterCheck();
         problem.SetResultTree(
             TreeText::Read(QStringLiteral("+Equal(+Literal x, +Value 5)"), nullptr), true);
     }
     QCOMPARE(problem.resultTree, keptTree);
     QCOMPARE(TreeText::Write(problem.resultTree), kept);
     QCOMPARE(problem.PendingMessage(), 20);
-    QVERIFY(problem.checkMode);
+    QVERIFY(problem.CheckMode());
 }
 
 void ProblemModelTest::releasedResultTreeKeeperLeavesTheRunsTree_data()
@@ -619,7 +630,7 @@ void ProblemModelTest::sideRunKeeperResetsTheStateAndKeepsTheResult()
     {
         SideRunKeeper keeper(problem);
         QCOMPARE(problem.resultTree, keptTree);
-        problem.checkMode = true;
+        problem.EnterCheck();
         problem.ReportMessage(20);
         problem.explanationAnchor = 3;
         problem.SetSolveFor(QStringLiteral("y"));
@@ -632,7 +643,7 @@ void ProblemModelTest::sideRunKeeperResetsTheStateAndKeepsTheResult()
     QCOMPARE(problem.resultTree, keptTree);
     if (hadResult)
         QCOMPARE(TreeText::Write(problem.resultTree), kept);
-    QVERIFY(!problem.checkMode);
+    QVERIFY(!problem.CheckMode());
     QCOMPARE(problem.PendingMessage(), -1);
     QCOMPARE(problem.explanationAnchor, -1);
     QCOMPARE(problem.SolveFor(), QStringLiteral("y"));
@@ -682,22 +693,22 @@ void ProblemModelTest::stepFieldKeeperPutsItsFieldBack()
     QFETCH(bool, checkModeAfter);
     FakePage page;
     Data &problem = *page.data;
-    problem.checkMode = true;
+    problem.EnterCheck();
     problem.ReportMessage(19);
     {
         std::optional<StepFieldKeeper<bool>> checking;
         if (during)
-            checking.emplace(problem.checkMode, false);
+            checking.emplace(problem.CheckModeField(), false);
         else
-            checking.emplace(problem.checkMode);
-        QCOMPARE(problem.checkMode, !during);
+            checking.emplace(problem.CheckModeField());
+        QCOMPARE(problem.CheckMode(), !during);
         QVERIFY(checking->Kept());
-        problem.checkMode = false;
+        problem.LeaveCheck();
         problem.ReportMessage(20);
         if (release)
             checking->Release();
     }
-    QCOMPARE(problem.checkMode, checkModeAfter);
+    QCOMPARE(problem.CheckMode(), checkModeAfter);
     QCOMPARE(problem.PendingMessage(), 20);
 }
 

@@ -536,13 +536,13 @@ void GraphStepTest::wholeGraphingRunOnAGeneratedAnswer()
     StepHarness harness(line);
     Data &problem = harness.problem;
     problem.graphing = &runner;
-    problem.checkMode = checkMode;
+    problem.SetCheckMode(checkMode);
     Tree_Object *first = problem.FirstLine();
     const QString before = TreeText::Write(first->root);
     QCOMPARE(RunGraphingProcess(&problem, first->root), graphed);
     QCOMPARE(TreeText::LinkErrors(first->root), QString());
     QCOMPARE(TreeText::Write(first->root) != before, graphed);
-    QCOMPARE(problem.checkMode, checkMode);
+    QCOMPARE(problem.CheckMode(), checkMode);
     if (kind == -1)
         return;
     StepContext context(&problem, true, false, &RunStepPass);

@@ -72,7 +72,7 @@ void VariableScopeTest::graphPassOnALineWaitingForItsCheckChangesNothing()
     GraphStepRunner graphing;
     Data problem(nullptr);
     problem.graphing = &graphing;
-    problem.checkMode = true;
+    problem.EnterCheck();
     problem.chosenVariable = 1;
     const QString text = QStringLiteral("+LessThan(+Literal x, +Value 2)");
     auto line = TreeText::Line(text);
@@ -80,7 +80,7 @@ void VariableScopeTest::graphPassOnALineWaitingForItsCheckChangesNothing()
     line->root = RunStepPass(context, line->root);
     QVERIFY(!context.changed);
     QCOMPARE(TreeText::Write(line->root), text);
-    QVERIFY(problem.checkMode);
+    QVERIFY(problem.CheckMode());
     QCOMPARE(problem.chosenVariable, 1);
 }
 

@@ -179,7 +179,7 @@ void GraphCheckCommandsTest::graphableResultKeepsTheProblemAsItWas()
     Data &problem = *page.data;
     const QString before = TreeText::Write(problem.LastLine()->root);
     problem.SetSolveFor(QStringLiteral("x"));
-    problem.checkMode = true;
+    problem.EnterCheck();
     problem.ReportMessage(23);
     problem.SetResultTree(ParseLine(QStringLiteral("x=3"), problem.FirstLine()), true);
     Node_Object *result = problem.resultTree;
@@ -189,7 +189,7 @@ void GraphCheckCommandsTest::graphableResultKeepsTheProblemAsItWas()
     QCOMPARE(TreeText::Write(problem.LastLine()->root), before);
     QCOMPARE(problem.LastIndex(), 0);
     QCOMPARE(problem.SolveFor(), QStringLiteral("x"));
-    QVERIFY(problem.checkMode);
+    QVERIFY(problem.CheckMode());
     QCOMPARE(problem.PendingMessage(), 23);
     QCOMPARE(problem.resultTree, result);
     QCOMPARE(page.busy, 0);
@@ -337,14 +337,14 @@ void GraphCheckCommandsTest::graphAfterSolutionGraphsTheSolution()
     ProblemPage page(QStringLiteral("2x-3=7"), true);
     page.data->graphAfterSolution = true;
     ProblemCommands(*page.data).SimplifyAll();
-    QVERIFY(page.data->checkMode);
+    QVERIFY(page.data->CheckMode());
     QCOMPARE(TreeText::Write(page.data->LastLine()->root), Typed(QStringLiteral("x=5")));
     boxes.clear();
     ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.graphs, QStringList{Typed(QStringLiteral("x=5"))});
     QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('\n')));
     // The solution is still the problem's: graphing left it as it was.
-    QVERIFY(page.data->checkMode);
+    QVERIFY(page.data->CheckMode());
     QCOMPARE(page.data->SolveFor(), QStringLiteral("x"));
 }
 
@@ -378,8 +378,8 @@ void GraphCheckCommandsTest::checkSolutionSubstitutesTheSolution()
     // The first command copies the problem and substitutes the solution.
     ProblemCommands(problem).CheckSolution();
     QCOMPARE(TreeText::Write(problem.lines[solved + 1]->root), Typed(text));
-    QVERIFY(problem.checkDone);
-    QVERIFY(!problem.checkMode);
+    QVERIFY(problem.CheckDone());
+    QVERIFY(!problem.CheckMode());
     // The next ones work the substituted sides out to the verdict.
     for (int i = 0; i < 10 && boxes.texts().isEmpty(); ++i)
         ProblemCommands(problem).CheckSolution();
@@ -397,7 +397,7 @@ void GraphCheckCommandsTest::checkSolutionNeedsAFinishedSolution()
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(QStringLiteral("2x-3=7"), true);
     ProblemCommands(*page.data).Simplify();
-    QVERIFY(!page.data->checkMode);
+    QVERIFY(!page.data->CheckMode());
     const int lines = page.data->LastIndex();
     ProblemCommands(*page.data).CheckSolution();
     QCOMPARE(boxes.texts(), Messages({kCheckNotApplicable}));

@@ -181,7 +181,7 @@ void ProblemCommandsTest::finishedLineEndsWithItsMessageAndNoNewLine()
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(text);
     page.data->SetSolveFor(solveFor);
-    page.data->checkMode = checkMode;
+    page.data->SetCheckMode(checkMode);
     page.data->ReportMessage(pending);
     ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.data->LastIndex(), 0);
@@ -286,7 +286,7 @@ void ProblemCommandsTest::solveAllEndsAtTheSolution()
     QCOMPARE(page.solveForSignals, QStringList{"x"});
     QCOMPARE(TreeText::Write(page.data->LastLine()->root), answer);
     QVERIFY(page.data->LastLine()->visible);
-    QVERIFY(page.data->checkMode);
+    QVERIFY(page.data->CheckMode());
     QCOMPARE(TreeText::Write(page.data->resultTree), answer);
     QCOMPARE(SubstitutionFailures(page.data->FirstLine()->root, page.data->LastLine()->root),
              QStringList());
@@ -350,8 +350,8 @@ void ProblemCommandsTest::simplifyAllShowsWhatEachSimplifyShows()
         }
         lines << QStringLiteral("pending %1 check %2 %3 result %4")
                      .arg(problem.PendingMessage())
-                     .arg(problem.checkMode)
-                     .arg(problem.checkDone)
+                     .arg(problem.CheckMode())
+                     .arg(problem.CheckDone())
                      .arg(problem.resultTree ? TreeText::Write(problem.resultTree) : QString());
         return lines;
     };
@@ -452,7 +452,7 @@ namespace {
 void MarkFinished(ProblemPage &page, const QString &variable)
 {
     page.data->SetSolveFor(variable);
-    page.data->checkMode = true;
+    page.data->EnterCheck();
     page.data->SetResultTree(page.data->LastLine()->root->CloneSubtree(), true);
 }
 
@@ -492,7 +492,7 @@ void ProblemCommandsTest::finishedInequalityTakesTheChosenNotation()
     QVERIFY(IsIntervalNotation(last->root));
     QCOMPARE(page.data->CurrentLine(), last);
     QCOMPARE(last->explanations.size(), size_t(1));
-    QVERIFY(page.data->checkMode);
+    QVERIFY(page.data->CheckMode());
     QCOMPARE(TreeText::Write(page.data->resultTree), TreeText::Write(last->root));
     QVERIFY(boxes.texts().isEmpty());
     // The interval line is the answer: the next Simplify only reports.
@@ -517,7 +517,7 @@ void ProblemCommandsTest::intervalLineIsTakenBackWhenTheNotationIsOff()
     QCOMPARE(page.data->LastIndex(), 0);
     QCOMPARE(page.data->CurrentLine(), page.data->LastLine());
     QCOMPARE(TreeText::Write(page.data->resultTree), inequality);
-    QVERIFY(page.data->checkMode);
+    QVERIFY(page.data->CheckMode());
     // Nothing further to take back.
     QVERIFY(!ProblemCommands(*page.data).AdjustResultNotation());
     QCOMPARE(page.data->LastIndex(), 0);
@@ -569,7 +569,7 @@ void ProblemCommandsTest::threeEquationSystemsAreSolvedByEveryMethod()
     names.sort();
     QCOMPARE(names, (QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")}));
     QVERIFY(page.data->LastLine()->visible);
-    QVERIFY(page.data->checkMode);
+    QVERIFY(page.data->CheckMode());
     QCOMPARE(SubstitutionFailures(page.data->FirstLine()->root, page.data->LastLine()->root),
              QStringList());
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
@@ -596,8 +596,8 @@ void ProblemCommandsTest::aTrialPassLeavesTheProblemAsItWas()
     QCOMPARE(problem.chosenVariable, -1);
     QCOMPARE(problem.SolveFor(), QStringLiteral("x,y,z"));
     QCOMPARE(problem.PendingMessage(), -1);
-    QVERIFY(!problem.checkMode);
-    QVERIFY(!problem.checkDone);
+    QVERIFY(!problem.CheckMode());
+    QVERIFY(!problem.CheckDone());
     QCOMPARE(problem.resultTree, nullptr);
     QCOMPARE(problem.explanationAnchor, anchor);
     QCOMPARE(problem.LastIndex(), 0);

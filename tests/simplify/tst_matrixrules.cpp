@@ -232,7 +232,7 @@ void MatrixRulesTest::refusals()
     auto harness = Problem(problem);
     QVERIFY(!harness->Step());
     QCOMPARE(harness->problem.PendingMessage(), message);
-    QCOMPARE(harness->problem.checkMode, message == kInverseInOwnWorksheet);
+    QCOMPARE(harness->problem.CheckMode(), message == kInverseInOwnWorksheet);
     QCOMPARE(harness->Faults(), QString());
 }
 

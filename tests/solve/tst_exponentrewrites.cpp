@@ -468,7 +468,7 @@ void ExponentRewritesTest::refusedWithoutAnAnswer()
     StepHarness &harness = *owned;
     const QStringList lines = harness.RunToAnswer();
     QCOMPARE(harness.problem.PendingMessage(), int(kCannotSolveEquationType));
-    QVERIFY2(!harness.problem.checkMode, qPrintable(lines.join('\n')));
+    QVERIFY2(!harness.problem.CheckMode(), qPrintable(lines.join('\n')));
     QVERIFY(!harness.Step());
     QCOMPARE(harness.Faults(), QString());
 }

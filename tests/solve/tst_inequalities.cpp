@@ -183,7 +183,7 @@ void InequalitiesTest::solvesToTheAnswer()
              QString());
     // The answer is final: it waits for its check, or a further step
     // leaves it as it is.
-    QVERIFY(solved.data().checkMode || !solved.harness->Step());
+    QVERIFY(solved.data().CheckMode() || !solved.harness->Step());
     QCOMPARE(solved.harness->Faults(), QString());
 }
 
@@ -242,7 +242,7 @@ void InequalitiesTest::refusesWithItsReason()
     Problem solved(problem);
     const QStringList lines = solved.harness->RunToAnswer();
     QCOMPARE(solved.data().PendingMessage(), message);
-    QVERIFY(!solved.data().checkMode);
+    QVERIFY(!solved.data().CheckMode());
     QCOMPARE(solved.harness->Faults(), QString());
     Q_UNUSED(lines);
 }
@@ -352,7 +352,7 @@ void InequalitiesTest::evenOddPower()
     };
     QCOMPARE(RunStep(problem, step, changed), result);
     QVERIFY(changed);
-    QVERIFY(problem.data().checkMode);
+    QVERIFY(problem.data().CheckMode());
     Problem given(relation);
     QCOMPARE(IntervalSamples::Failures(given.First(), problem.Last(), kX).join(QLatin1Char('\n')),
              QString());

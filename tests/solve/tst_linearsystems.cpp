@@ -166,7 +166,7 @@ void LinearSystemsTest::everyMethodSolves()
     QFETCH(QString, answer);
     auto harness = Solved(system, method);
     QCOMPARE(harness->Line(), ParsedText(answer));
-    QVERIFY(harness->problem.checkMode);
+    QVERIFY(harness->problem.CheckMode());
     QCOMPARE(harness->Faults(), QString());
     Node_Object *last = harness->problem.LastLine()->root;
     QCOMPARE(SubstitutionFailures(harness->problem.FirstLine()->root, last), QStringList());
@@ -233,7 +233,7 @@ void LinearSystemsTest::inconsistentSystemHasEmptySets()
     QFETCH(int, method);
     auto harness = Solved(system, method);
     QCOMPARE(harness->Line(), SystemOf({Membership("x", "null"), Membership("y", "null")}));
-    QVERIFY(harness->problem.checkMode);
+    QVERIFY(harness->problem.CheckMode());
     QCOMPARE(harness->Faults(), QString());
     QVERIFY(harness->AllTexts().join(QString()).contains(
                 QStringLiteral("The given system of equations is inconsistent.")) ||
@@ -272,7 +272,7 @@ void LinearSystemsTest::dependentSystemLeavesFreeVariable()
         }
     }
     QCOMPARE(free, 1);
-    QVERIFY(harness->problem.checkMode);
+    QVERIFY(harness->problem.CheckMode());
     QCOMPARE(harness->Faults(), QString());
     QVERIFY(harness->AllTexts().join(QString()).contains(
         QStringLiteral("Since there are more variables than equations, the system is dependent.")));
@@ -382,7 +382,7 @@ void LinearSystemsTest::cramerZeroDeterminant()
 {
     auto harness = Solved(QStringLiteral("2x+3y=8;4x+6y=16"), Cramer);
     QCOMPARE(harness->problem.PendingMessage(), int(kCramerZeroDeterminant));
-    QVERIFY(harness->problem.checkMode);
+    QVERIFY(harness->problem.CheckMode());
     QCOMPARE(LinesWithRule(*harness, QStringLiteral("CramersRuleTwo")), 1);
     // The quotients with the zero denominator stay in the line.
     Node_Object *last = harness->problem.LastLine()->root;
@@ -446,7 +446,7 @@ void LinearSystemsTest::checkConfirmsAnswer()
 {
     auto harness = Solved(QStringLiteral("x+y=5;x-y=1"), Elimination);
     harness->Run();
-    QVERIFY(harness->problem.checkDone);
+    QVERIFY(harness->problem.CheckDone());
     QCOMPARE(harness->Line(), ParsedText(QStringLiteral("0=0;0=0")));
     QCOMPARE(harness->problem.PendingMessage(), int(kOriginalSolutionValid));
     QCOMPARE(harness->Faults(), QString());

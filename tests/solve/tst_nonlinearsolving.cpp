@@ -272,7 +272,7 @@ void NonlinearSolvingTest::solvesToTheAnswer()
         QVERIFY2(lines.contains(through), qPrintable(lines.join('\n')));
     QCOMPARE(harness.Line(), answer);
     QCOMPARE(AnswerFailures(harness), QStringList());
-    QVERIFY(harness.problem.checkMode);
+    QVERIFY(harness.problem.CheckMode());
     QCOMPARE(harness.Faults(), QString());
 }
 
@@ -324,7 +324,7 @@ void NonlinearSolvingTest::solvesToAnInequality()
     const QStringList lines = harness.RunToAnswer();
     QCOMPARE(harness.problem.PendingMessage(), message);
     // The answer is final: it waits for its check, or a further step leaves it.
-    QVERIFY(harness.problem.checkMode || message >= 0 || !harness.Step());
+    QVERIFY(harness.problem.CheckMode() || message >= 0 || !harness.Step());
     if (answer.isEmpty()) {
         QCOMPARE(lines, QStringList());
     } else {
@@ -365,7 +365,7 @@ void NonlinearSolvingTest::extraneousRootIsRemovedByTheCheck()
              qPrintable(boxes.texts().join('|')));
     QCOMPARE(harness.Line(), Text("x=6"));
     QVERIFY(harness.AllRules().contains(QStringLiteral("CheckedSolutionSet")));
-    QVERIFY(harness.problem.checkMode);
+    QVERIFY(harness.problem.CheckMode());
     QCOMPARE(AnswerFailures(harness), QStringList());
     QCOMPARE(harness.Faults(), QString());
 }
@@ -797,7 +797,7 @@ void NonlinearSolvingTest::aSquareEqualToANegativeNumber()
         QVERIFY(harness.problem.nonRealSolutions);
         QVERIFY2(harness.AllRules().contains(QStringLiteral("ExponentiateBothSides")) == complex,
                  qPrintable(lines.join('\n')));
-        QCOMPARE(harness.problem.checkMode, complex);
+        QCOMPARE(harness.problem.CheckMode(), complex);
         if (complex)
             QCOMPARE(ComplexAnswerFailures(harness), QStringList());
         QCOMPARE(harness.check.failures, QStringList());

@@ -93,7 +93,7 @@ void SolveStepTest::statements()
     QVERIFY(harness.Step());
     QCOMPARE(harness.Line(), Written(statement));
     QCOMPARE(harness.Rules(), QStringList{"SolutionSet"});
-    QVERIFY(harness.problem.checkMode);
+    QVERIFY(harness.problem.CheckMode());
     QVERIFY(harness.problem.resultTree);
     QCOMPARE(TreeText::Write(harness.problem.resultTree), Written(statement));
     QVERIFY(harness.problem.LastLine()->stepLevel >= 4);
@@ -133,7 +133,7 @@ void SolveStepTest::rootLinesBecomeOneSet()
     QVERIFY(harness.Step());
     QCOMPARE(harness.Line(), statement);
     QCOMPARE(harness.Rules(), QStringList{"SolutionSet"});
-    QVERIFY(harness.problem.checkMode);
+    QVERIFY(harness.problem.CheckMode());
     QCOMPARE(harness.Faults(), QString());
 }
 
@@ -169,7 +169,7 @@ void SolveStepTest::refusals()
 
     QVERIFY2(!harness.Step(), qPrintable(harness.Lines().join(" | ")));
     QCOMPARE(harness.problem.PendingMessage(), message);
-    QVERIFY(!harness.problem.checkMode);
+    QVERIFY(!harness.problem.CheckMode());
     QCOMPARE(harness.Faults(), QString());
 }
 
@@ -271,7 +271,7 @@ void SolveStepTest::finishedRelationIsLeftAlone()
 
     // As a step: nothing rewritten, the line itself is the result.
     QVERIFY(!harness.Step());
-    QVERIFY(harness.problem.checkMode);
+    QVERIFY(harness.problem.CheckMode());
     QCOMPARE(TreeText::Write(harness.problem.resultTree), harness.Line());
 }
 

@@ -102,7 +102,7 @@ QStringList StepHarness::Run()
 QStringList StepHarness::RunToAnswer()
 {
     StepContext::RepeatPasses(
-        problem, [this]() { return !problem.checkMode && Step(); },
+        problem, [this]() { return !problem.CheckMode() && Step(); },
         [&]() -> const Node_Object * { return problem.LastRoot(); });
     return Lines();
 }

@@ -392,7 +392,8 @@ void WizardFunctions::ShowFunctionAgain(Tree_Object *line, bool otherParts)
 
 bool WizardFunctions::ConditionAwaitsCheck() const
 {
-    return currentCondition && problem->resultTree && !problem->checkDone && !problem->checkMode;
+    return currentCondition && problem->resultTree && !problem->CheckDone() &&
+           !problem->CheckMode();
 }
 
 void WizardFunctions::StartConditionCheck(Tree_Object *line)
@@ -460,7 +461,7 @@ bool WizardFunctions::SolveCondition(Tree_Object *line, StepContext *context)
     // the function's definition in line 0.
     options.referenceTree = currentCondition;
     const bool changed = ProblemCommands(*problem).SolveWizardLine(line, options);
-    if (!problem->checkMode && changed)
+    if (!problem->CheckMode() && changed)
         return true;
     if (HasEmptyOrAllReals(line->root)) {
         problem->PostMessage(kDomainUnknown);
@@ -618,7 +619,8 @@ bool WizardFunctions::HasOnlyImaginaryZeros(const Node_Object *expression)
     std::unique_ptr<Data> scratch = problem->ScratchCopy(false);
     scratch->host = nullptr;
     scratch->lines.clear();
-    scratch->checkMode = scratch->checkDone = false;
+    scratch->LeaveCheck();
+    scratch->ClearCheckDone();
     scratch->ClearMessage();
     scratch->quadraticMethod = kQuadraticFormula; // the formula writes the imaginary roots
     auto *line = new Tree_Object(0, 0, nullptr, nullptr, nullptr);
@@ -653,7 +655,7 @@ bool WizardFunctions::SolveDenominator(Tree_Object *line)
     options.quadraticMethod = kQuadraticFactoring;
     options.resultEndsSolution = true;
     const bool changed = ProblemCommands(*problem).SolveWizardLine(line, options);
-    if (!problem->checkMode && changed)
+    if (!problem->CheckMode() && changed)
         return true;
     Raise(line, kDomainLevel);
     // Zeros found by factoring alone leave a trinomial that does not factor
@@ -859,7 +861,7 @@ void WizardFunctions::NotationChanged()
         Tree_Object *added = line.release();
         problem->AppendLine(added, true);
         problem->SetResultTree(KeptCopy(added->root), true);
-        problem->checkMode = true;
+        problem->EnterCheck();
         if (page) {
             page->PlaceBelow(problem->lines[problem->lines.size() - 2].get(), added);
             page->UpdateProblem(added);
@@ -874,7 +876,7 @@ void WizardFunctions::NotationChanged()
     Tree_Object *previous = problem->LastLine();
     problem->SetCurrentLine(previous);
     problem->SetResultTree(KeptCopy(previous->root), true);
-    problem->checkMode = true;
+    problem->EnterCheck();
     if (page) {
         page->UpdateProblem(previous);
         page->UpdateContents();

@@ -397,7 +397,7 @@ void WizardCircle::NextStep()
     if (end != RunStepsEnd::Unchanged)
         return;
     // The solution is complete: each further command opens a graph window.
-    problem->checkMode = false;
+    problem->LeaveCheck();
     StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
     Graph(&context, problem->LastIndex());
 }

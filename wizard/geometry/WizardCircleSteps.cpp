@@ -506,7 +506,7 @@ void WizardCircle::SolveLinearPair()
         AppendStageLine(line.release(), true);
         return;
     }
-    problem->checkMode = false;
+    problem->LeaveCheck();
     stage = 3;
 }
 
@@ -546,7 +546,7 @@ void WizardCircle::SolveRadius()
     if (firstPass)
         problem->ResetState(false);
     problem->SetSolveFor(QStringLiteral("r"));
-    problem->checkMode = false;
+    problem->LeaveCheck();
     solved = false;
     std::unique_ptr<Tree_Object> line(NewStageLine());
     if (!line)
@@ -588,7 +588,7 @@ void WizardCircle::SolveRadius()
         AppendStageLine(line.release(), true);
         return;
     }
-    problem->checkMode = false;
+    problem->LeaveCheck();
     stage = 5;
 }
 

@@ -172,7 +172,7 @@ void WizardLine::InterceptStep(StepContext *context, Tree_Object *&line, bool gi
             line->root->done = false;
             if (context->explain)
                 AttachEquationExplanation(line);
-            problem->checkMode = false;
+            problem->LeaveCheck();
             problem->SetSolveFor(u);
             problem->SetResultTree(nullptr, true);
             context->changed = true;

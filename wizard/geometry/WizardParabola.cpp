@@ -434,7 +434,7 @@ void WizardParabola::AddFirstStep()
 void WizardParabola::NextStep()
 {
     const RunStepsEnd end = RunStepsToEnd(this, false);
-    problem->checkMode = false;
+    problem->LeaveCheck();
     if (end != RunStepsEnd::Unchanged || (page && page->IsBusy()))
         return;
     // The solution is complete. The opening topic shows its explanation
@@ -593,7 +593,7 @@ void WizardParabola::SetSolved(bool flag)
         return;
     phase = 0;
     inputsEditable = true;
-    problem->checkMode = false;
+    problem->LeaveCheck();
     problem->SetResultTree(nullptr, true);
     problem->explanationAnchor = -1;
 }

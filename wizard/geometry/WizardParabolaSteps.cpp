@@ -596,7 +596,7 @@ void WizardParabola::SimplifyStep(Tree_Object *&step, StepContext *context)
         break;
     }
     // The solver's own check of an answer is no part of these solutions.
-    problem->checkMode = false;
+    problem->LeaveCheck();
 }
 
 void WizardParabola::GraphFormStep(Tree_Object *step, StepContext *context)
