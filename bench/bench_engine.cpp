@@ -157,7 +157,7 @@ QByteArray ProblemDetails(const Data &problem)
 {
     return "  pending " + QByteArray::number(problem.PendingMessage()) + " check " +
            QByteArray::number(problem.CheckMode()) + QByteArray::number(problem.CheckDone()) +
-           " solve-for '" + problem.solveFor.toUtf8() + "' result " +
+           " solve-for '" + problem.SolveFor().toUtf8() + "' result " +
            QByteArray(problem.resultTree ? "yes" : "no") + '\n';
 }
 

@@ -116,7 +116,7 @@ void Paper::UpdateSolveFor()
     if (variable == QLatin1String("yg"))
         return;
     emit SetEnabledSolveForSignal(true);
-    emit UpdateSolveForSignal(variable, data->solveForAsked);
+    emit UpdateSolveForSignal(variable, data->SolveForAsked());
 }
 
 void Paper::SolveForChanged(const QString &text, bool asked)

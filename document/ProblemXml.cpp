@@ -44,7 +44,7 @@ void ProblemXml::WriteSolved(const Data &problem, bool solveMode, QDomDocument &
     else if (problem.gcfMode)
         solved = QStringLiteral("(GCF)");
     else if (solveMode)
-        solved = problem.solveFor.isNull() ? QLatin1String("") : problem.solveFor;
+        solved = problem.SolveFor().isNull() ? QLatin1String("") : problem.SolveFor();
     else if (problem.graphMode && problem.lines.size() > 1)
         solved = QStringLiteral("yg");
     AppendText(document, page, QStringLiteral("solved"), solved);

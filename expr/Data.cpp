@@ -264,24 +264,6 @@ std::unique_ptr<Data> Data::ScratchCopy(bool withResult) const
     return copy;
 }
 
-QString Data::SolveFor() const
-{
-    return solveFor;
-}
-
-void Data::SetSolveFor(const QString &text)
-{
-    solveFor = text;
-}
-
-void Data::SetVariableName(const QString &name, int which)
-{
-    if (which == 1)
-        variableName1 = name;
-    else
-        variableName2 = name;
-}
-
 void Data::SetResultTree(Node_Object *tree, bool deleteOld)
 {
     if (deleteOld && resultTree && resultTree != tree) {
@@ -340,7 +322,7 @@ bool Data::SelectSolveFor(LineHost *page, bool &cancelled, Tree_Object *line)
     }
     QStringList names;
     Node_Object::CollectLiteralNames(root, names);
-    variableCount = names.size();
+    RecordVariableCount(names.size());
     const int savedAnchor = explanationAnchor;
     const auto answer = [&](bool result) {
         explanationAnchor = savedAnchor;
@@ -350,14 +332,14 @@ bool Data::SelectSolveFor(LineHost *page, bool &cancelled, Tree_Object *line)
     if (ContainsAnyMatrixKind(root)) {
         if (page)
             PostMessage(kMatrixEquation);
-        runFailed = true;
+        FailRun();
         return answer(false);
     }
     const bool system = root->type == NodeType::Forest;
     const int equations = system ? root->childCount : 1;
     if ((system && names.size() > equations) ||
         (!system && root->type == NodeType::Equal && names.size() > 1)) {
-        solveForAsked = true;
+        SetSolveForAsked(true);
         if (!page)
             return answer(false);
         //: NOTE: title of the dialog where the user selects the variable to solve for.
@@ -367,12 +349,12 @@ bool Data::SelectSolveFor(LineHost *page, bool &cancelled, Tree_Object *line)
         return answer(page->ChooseSolveVariables(title, label, names, equations));
     }
     if (!system && names.size() > 1) {
-        solveFor = names.first();
+        SetSolveFor(names.first());
         cancelled = false;
         return answer(false);
     }
     if (!system) {
-        solveFor = names.isEmpty() ? QString() : names.first();
+        SetSolveFor(names.isEmpty() ? QString() : names.first());
     } else {
         QStringList chosen;
         if (!names.isEmpty())
@@ -383,10 +365,10 @@ bool Data::SelectSolveFor(LineHost *page, bool &cancelled, Tree_Object *line)
             chosen << names.at(2);
         if (equations > 3 && names.size() == equations)
             chosen << names.mid(3);
-        solveFor = chosen.join(QLatin1Char(','));
+        SetSolveFor(chosen.join(QLatin1Char(',')));
     }
     if (page)
-        page->SolveForChanged(solveFor, false);
+        page->SolveForChanged(SolveFor(), false);
     cancelled = false;
     return answer(true);
 }

@@ -99,10 +99,6 @@ public:
     // lines, and a copy of the result tree when withResult is set. A trial
     // run on it leaves this problem as it was; the undo rings are not copied.
     std::unique_ptr<Data> ScratchCopy(bool withResult) const;
-    QString SolveFor() const;
-    void SetSolveFor(const QString &text);
-    // which 1 sets the first name, any other value the second.
-    void SetVariableName(const QString &name, int which);
     // With deleteOld an existing result tree is unlinked and deleted first.
     void SetResultTree(Node_Object *tree, bool deleteOld);
     // Solutions are written in interval notation: the package allows it

@@ -43,3 +43,16 @@ void StepState::CopyStepState(const StepState &other)
     resultTree = ownResult;
     pendingMessage = -1;
 }
+
+void StepState::SetSolveFor(const QString &text)
+{
+    solveFor = text;
+}
+
+void StepState::SetVariableName(const QString &name, int which)
+{
+    if (which == 1)
+        variableName1 = name;
+    else
+        variableName2 = name;
+}

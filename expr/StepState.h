@@ -78,12 +78,40 @@ public:
     void UncountCheck() { checkCounter = checkCounter > 0 ? checkCounter - 1 : 0; }
     StepField<bool> CheckModeField() { return StepField<bool>(checkMode); }
 
+    // --- The variables ------------------------------------------------------
+    // One name, or several joined by ",".
+    QString SolveFor() const { return solveFor; }
+    void SetSolveFor(const QString &text);
+    StepField<QString> SolveForField() { return StepField<QString>(solveFor); }
+    // The vertical and the horizontal variable of graph work.
+    QString VariableName1() const { return variableName1; }
+    QString VariableName2() const { return variableName2; }
+    // which 1 sets the first name, any other value the second.
+    void SetVariableName(const QString &name, int which);
+    StepField<QString> VariableName1Field() { return StepField<QString>(variableName1); }
+    StepField<QString> VariableName2Field() { return StepField<QString>(variableName2); }
+    // The distinct names of the first line when the solve-for variable was
+    // last chosen.
+    int VariableCount() const { return variableCount; }
+    void RecordVariableCount(int count) { variableCount = count; }
+    // The index in the solve-for list of the variable the system solver
+    // chose; -1 = none.
+    int ChosenVariable() const { return chosenVariable; }
+    void ChooseVariable(int index) { chosenVariable = index; }
+    StepField<int> ChosenVariableField() { return StepField<int>(chosenVariable); }
+    // The user was asked for the solve-for variable.
+    bool SolveForAsked() const { return solveForAsked; }
+    void SetSolveForAsked(bool asked) { solveForAsked = asked; }
+    StepField<bool> SolveForAskedField() { return StepField<bool>(solveForAsked); }
+    // A graph run or the solve-for choice stopped with a message.
+    bool RunFailed() const { return runFailed; }
+    void FailRun() { runFailed = true; }
+    void ClearRunFailed() { runFailed = false; }
+    StepField<bool> RunFailedField() { return StepField<bool>(runFailed); }
+
     // --- Fields not yet behind operations ------------------------------------
     // Set by the quadratic-formula manipulation while its solving work runs.
     bool quadraticFormulaRequested = false;
-    // A graph run or the solve-for choice stopped with a message.
-    bool runFailed = false;
-    bool solveForAsked = false; // the user was asked for the solve-for variable
     // The first line holds at most one inequality relation (none in a
     // system); set by every run on a one-line problem.
     bool simpleRelation = false;
@@ -110,20 +138,11 @@ public:
     // are not real numbers.
     bool nonRealSolutions = false;
     Node_Object *resultTree = nullptr; // the final solution line's tree (see above)
-    // The index in the solve-for list of the variable the system solver
-    // chose; -1 = none.
-    int chosenVariable = -1;
     // The explanation step that receives new explanation text; -1 = none.
     int explanationAnchor = -1;
     // A manipulation step added a line since the last reset; the sum rule
     // then factors sums inside products again.
     bool manipulated = false;
-    QString solveFor;      // one name, or several joined by ","
-    QString variableName1; // the vertical variable of graph work
-    QString variableName2; // the horizontal variable of graph work
-    // Distinct variable names of the first line when the solve-for variable
-    // was last chosen.
-    int variableCount = 0;
     bool factored = false; // Simplify has made its automatic factoring step
     bool expanded = false; // Simplify has made its automatic expanding step
     bool lcmMode = false;
@@ -138,4 +157,15 @@ private:
     bool checkMode = false; // the solution is final; the next pass checks it
     bool checkDone = false; // the substitution check has been made
     int checkCounter = 0;   // kept by the substitution check
+    bool runFailed = false;
+    bool solveForAsked = false; // the user was asked for the solve-for variable
+    // The index in the solve-for list of the variable the system solver
+    // chose; -1 = none.
+    int chosenVariable = -1;
+    QString solveFor;      // one name, or several joined by ","
+    QString variableName1; // the vertical variable of graph work
+    QString variableName2; // the horizontal variable of graph work
+    // Distinct variable names of the first line when the solve-for variable
+    // was last chosen.
+    int variableCount = 0;
 };

@@ -134,7 +134,7 @@ void SolveForVerticalStep(VariableScope &scope, Node_Object *&root, bool &change
 void SolveForOtherStep(VariableScope &scope, Node_Object *&root, bool &changed)
 {
     Data *problem = scope.context->problem;
-    StepFieldKeeper solveFor(problem->solveFor);
+    StepFieldKeeper solveFor(problem->SolveForField());
     const QString target = solveFor.Kept() == scope.vertical ? scope.horizontal : scope.vertical;
     SolvePassFor(scope, root, target, changed);
 }

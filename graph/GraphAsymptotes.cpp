@@ -119,7 +119,7 @@ void GraphData::SolveForZeros(Node_Object *denominator, std::vector<double> &zer
     // put back, so later classifications see the problem as it was.
     ResultTreeKeeper keptResult(*problem);
     StepFieldKeeper keptCheck(problem->CheckModeField());
-    StepFieldKeeper keptSolveFor(problem->solveFor);
+    StepFieldKeeper keptSolveFor(problem->SolveForField());
     StepFieldKeeper keptMessage(problem->PendingMessageField());
     const bool keptExplain = context->SuspendExplain();
     const bool keptGraph = context->graph;

@@ -259,7 +259,7 @@ void GraphData::BuildWindow(const QString &title, int width, int height)
         column->addWidget(titleLabel);
     }
 
-    plot = new Plot(problem->variableName1, problem->variableName2, leftColumn, width, height);
+    plot = new Plot(problem->VariableName1(), problem->VariableName2(), leftColumn, width, height);
     column->addWidget(plot);
     connect(plot, &Plot::zoomed, this, &GraphData::zoomChanged);
 

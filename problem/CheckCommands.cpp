@@ -108,7 +108,7 @@ bool ProblemCommands::CheckYourWork()
     // An unfinished line: the user goes on typing.
     if (!user->Tidy(user->root))
         return true;
-    const bool graph = problem.solveFor == QLatin1String(kGraphSolveFor);
+    const bool graph = problem.SolveFor() == QLatin1String(kGraphSolveFor);
 
     if (EqualTrees(user->root, before->root)) {
         if (problem.host && problem.host->AskCatalogueQuestion(kStepNotManipulated))
@@ -174,7 +174,7 @@ void ProblemCommands::AppendUserStep()
 {
     if (problem.lines.empty())
         return;
-    if (problem.lines.size() == 1 && problem.solveFor.isEmpty()) {
+    if (problem.lines.size() == 1 && problem.SolveFor().isEmpty()) {
         bool cancelled = true;
         const bool chosen = problem.SelectSolveFor(problem.host, cancelled, problem.FirstLine());
         if (problem.host)

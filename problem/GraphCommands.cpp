@@ -83,12 +83,12 @@ void ProblemCommands::MakeGraphStep()
 {
     StepFieldKeeper anchor(problem.explanationAnchor);
 
-    problem.runFailed = false;
+    problem.ClearRunFailed();
     if (problem.lines.empty())
         return;
     if (ContainsMatrix(problem.FirstLine()->root)) {
         problem.PostMessage(kGraphMatrices);
-        problem.runFailed = true;
+        problem.FailRun();
         return;
     }
     if (problem.lines.size() == 1)
@@ -156,13 +156,13 @@ void ProblemCommands::MakeGraphStep()
     // The graphing process is at its end: the pass changed nothing. Its
     // result goes now; the problem's own and its solve-for variable come
     // back when the report or the graph window is done.
-    StepFieldKeeper solveFor(problem.solveFor);
+    StepFieldKeeper solveFor(problem.SolveForField());
     problem.SetResultTree(nullptr, true);
     if (problem.IsPaperBusy())
         return;
     if (problem.PendingMessage() > 0 && !GraphingIgnores(problem.PendingMessage())) {
         problem.PostMessage(problem.PendingMessage());
-        problem.runFailed = true;
+        problem.FailRun();
         return;
     }
     const bool graphable = IsGraphableForm(problem.LastLine()->root);
@@ -186,7 +186,7 @@ void ProblemCommands::MakeGraphStep()
     if (context->graph) {
         const bool solving = problem.CheckMode() || (problem.host && problem.host->SolveMode());
         problem.PostMessage(solving ? kNoFurtherSolution : kNotGraphableForm);
-        problem.runFailed = true;
+        problem.FailRun();
     }
 }
 
@@ -198,8 +198,8 @@ bool ProblemCommands::IsGraphableForm(Node_Object *tree)
         return false;
     StepContext context(&problem, false, problem.realArithmetic, &RunStepPass);
     // The graph variable names the test assigns are its own.
-    StepFieldKeeper vertical(problem.variableName1);
-    StepFieldKeeper horizontal(problem.variableName2);
+    StepFieldKeeper vertical(problem.VariableName1Field());
+    StepFieldKeeper horizontal(problem.VariableName2Field());
     GraphStepHook *hook = problem.graphing;
     if (!hook)
         return false;
@@ -210,7 +210,8 @@ bool ProblemCommands::IsGraphableForm(Node_Object *tree)
     if (tree->type == NodeType::Forest) {
         // A list of the values of one variable is an answer, not a graph.
         if (!problem.simpleRelation && IsFinalAnswer(tree, problem.realArithmetic) &&
-            problem.variableCount == 1 && LinesPassVariableTest(&context, tree, problem.solveFor))
+            problem.VariableCount() == 1 &&
+            LinesPassVariableTest(&context, tree, problem.SolveFor()))
             return false;
         if (IsExplicitLinear(tree))
             return true;
@@ -287,11 +288,11 @@ bool ProblemCommands::IsGraphableResult()
     Node_Object::ClearFlagsRecursive(scratch.root);
 
     // The graph variable names the test assigns are its own.
-    StepFieldKeeper vertical(problem.variableName1);
-    StepFieldKeeper horizontal(problem.variableName2);
+    StepFieldKeeper vertical(problem.VariableName1Field());
+    StepFieldKeeper horizontal(problem.VariableName2Field());
     StepFieldKeeper interval(problem.intervalSolution);
     StepFieldKeeper pending(problem.PendingMessageField());
-    StepFieldKeeper solveFor(problem.solveFor);
+    StepFieldKeeper solveFor(problem.SolveForField());
     StepFieldKeeper checking(problem.CheckModeField());
     ResultTreeKeeper result(problem);
     bool graphable = false;

@@ -201,7 +201,7 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
     // A wizard's line is never the problem's answer to check, nor is a line
     // the trial could not check or that it left without a variable.
     const int trialMessage = trialProblem->PendingMessage();
-    const bool answer = !trialProblem->solveFor.isEmpty() && solvingPage && !wizardPage &&
+    const bool answer = !trialProblem->SolveFor().isEmpty() && solvingPage && !wizardPage &&
                         trialMessage != kUncheckedAnswer;
     // The solution is final; its check by substitution is the next pass.
     // An answer that may be extraneous (the variable under a radical or in a
@@ -266,13 +266,13 @@ void ProblemCommands::Simplify()
 
     // In Simplify all the line the last round ended at may wait for this
     // round's first pass; a round that starts otherwise asks its trial.
-    if (problem.graphMode || (!problem.solveFor.isEmpty() && problem.CheckMode()))
+    if (problem.graphMode || (!problem.SolveFor().isEmpty() && problem.CheckMode()))
         SettleWaitingLine();
     if (problem.graphMode) {
         MakeGraphStep();
         return;
     }
-    if (!problem.solveFor.isEmpty() && problem.CheckMode()) {
+    if (!problem.SolveFor().isEmpty() && problem.CheckMode()) {
         FinishedSolutionStep();
         return;
     }
@@ -335,7 +335,7 @@ ProblemCommands::PassOutcome ProblemCommands::RunSolverPasses()
         if (problem.factoringPending || problem.lcmMode || problem.gcfMode || problem.lines.empty())
             return false;
         const TreeShape *record = guard.LastFedForNewLine();
-        if (problem.lines.size() == 1 && problem.solveFor.isEmpty()) {
+        if (problem.lines.size() == 1 && problem.SolveFor().isEmpty()) {
             if (!PrepareFirstLine()) {
                 outcome = PassOutcome::Stopped;
                 return false;
@@ -396,11 +396,12 @@ bool ProblemCommands::PrepareFirstLine()
         bool cancelled = true;
         // Whether the user is asked this time: the problem's own mark of an
         // asked variable comes back when he is not.
-        const bool askedBefore = std::exchange(problem.solveForAsked, false);
+        const bool askedBefore = problem.SolveForAsked();
+        problem.SetSolveForAsked(false);
         const bool chosen = problem.ChooseSolveFor(cancelled, first);
-        const bool asked = problem.solveForAsked;
+        const bool asked = problem.SolveForAsked();
         if (!asked)
-            problem.solveForAsked = askedBefore;
+            problem.SetSolveForAsked(askedBefore);
         problem.host->SolveForEnabled(chosen);
         if (cancelled) {
             // A choice runs the command again from the page; a cancel ends it.
@@ -414,7 +415,7 @@ bool ProblemCommands::PrepareFirstLine()
 bool ProblemCommands::RearrangesFirstLine(int index) const
 {
     if (index <= 0 || index > problem.LastIndex() || !problem.FirstLine() ||
-        !problem.solveFor.isEmpty())
+        !problem.SolveFor().isEmpty())
         return false;
     // The simplifier only put the terms of the problem as typed in their
     // order, (1 - y)^2 as (-y + 1)^2: the problem is still the one typed.
@@ -640,8 +641,8 @@ void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int belo
         // A shown line of a problem that is not being solved needs no
         // trial either: its verdict would set no more than the message,
         // which this Simplify has set anew, and its pass is this one.
-        if (!unchanged || (waiting->visible && stateAtWaiting->Kept().solveFor.isEmpty() &&
-                           problem.solveFor.isEmpty())) {
+        if (!unchanged || (waiting->visible && stateAtWaiting->Kept().SolveFor().isEmpty() &&
+                           problem.SolveFor().isEmpty())) {
             waiting = nullptr;
             stateAtWaiting->Release();
             stateAtWaiting.reset();
@@ -840,9 +841,9 @@ void ProblemCommands::ReportNoFurtherStep()
         return;
     if (problem.PendingMessage() > -1) {
         problem.PostMessage(problem.PendingMessage());
-    } else if (!problem.solveFor.isEmpty() && problem.CheckMode()) {
+    } else if (!problem.SolveFor().isEmpty() && problem.CheckMode()) {
         const Tree_Object *last = problem.LastLine();
-        problem.PostMessage(problem.solveFor.contains(QLatin1Char(',')) && last
+        problem.PostMessage(problem.SolveFor().contains(QLatin1Char(',')) && last
                                 ? SystemResultMessage(last->root)
                                 : kNoFurtherSolution);
     } else {

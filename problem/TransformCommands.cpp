@@ -103,13 +103,13 @@ bool ProblemCommands::Manipulate(int code, bool withExplanations)
         problem.PostMessage(kProblemAlreadySolved);
         return false;
     }
-    if (problem.lines.size() == 1 && problem.solveFor.isEmpty()) {
+    if (problem.lines.size() == 1 && problem.SolveFor().isEmpty()) {
         if (!last->Tidy(last->root))
             return false;
         // The variable of a relation or system is chosen without a
         // question: a manipulation that needs one says so itself.
-        StepFieldKeeper asked(problem.solveForAsked);
-        StepFieldKeeper failed(problem.runFailed);
+        StepFieldKeeper asked(problem.SolveForAskedField());
+        StepFieldKeeper failed(problem.RunFailedField());
         bool cancelled = false;
         problem.SelectSolveFor(nullptr, cancelled, last);
     }
@@ -139,7 +139,7 @@ bool ProblemCommands::Convert(int code)
     Tree_Object *last = problem.LastLine();
     if (!last)
         return false;
-    if (problem.lines.size() == 1 && problem.solveFor.isEmpty()) {
+    if (problem.lines.size() == 1 && problem.SolveFor().isEmpty()) {
         if (!last->Tidy(last->root))
             return false;
         bool cancelled = false;

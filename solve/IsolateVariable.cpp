@@ -254,7 +254,7 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
                                           ? kZeroProductStage
                                           : kInequalityZeroProductStage;
             } else {
-                StepFieldKeeper solveFor(problem->solveFor, names);
+                StepFieldKeeper solveFor(problem->SolveForField(), names);
                 ExpandRelation(scope, relation, changed);
             }
         }

@@ -300,7 +300,7 @@ void ConvertToExponential(StepContext &context, Node_Object *&target, bool &chan
         return (void)RefuseManipulation(context, kNotALogEquation);
     Data *problem = context.problem;
     {
-        StepFieldKeeper chosen(problem->chosenVariable);
+        StepFieldKeeper chosen(problem->ChosenVariableField());
         SolveScope scope(&context);
         LogToExponentialForm(scope, target, QStringLiteral(" "), changed);
     }

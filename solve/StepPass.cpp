@@ -218,7 +218,7 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
         if (!changed && context.graph) {
             if (problem->CheckMode() && (IsIntervalNotation(root) || ContainsInequality(root)))
                 return root;
-            StepFieldKeeper chosen(problem->chosenVariable);
+            StepFieldKeeper chosen(problem->ChosenVariableField());
             // The graphing step runs out of check mode; a check mode it
             // reaches itself stays.
             StepFieldKeeper checking(problem->CheckModeField(), false);

@@ -380,10 +380,10 @@ void GraphForCorrectAnswer(LineHost *page, Data *work, Node_Object *&tree,
         [&]() {
             const size_t before = work->lines.size();
             ProblemCommands(*work).MakeGraphStep();
-            return work->lines.size() != before && !work->runFailed;
+            return work->lines.size() != before && !work->RunFailed();
         },
         [&]() -> const Node_Object * { return work->LastRoot(); });
-    if (work->PendingMessage() > 0 || work->runFailed) {
+    if (work->PendingMessage() > 0 || work->RunFailed()) {
         failed = true;
         return;
     }
@@ -402,7 +402,7 @@ void CollectVariationTargets(Node_Object *node, std::vector<Node_Object *> &targ
             CollectVariationTargets(row, targets, work);
     } else if (ContainsInequalityNode(node)) {
         // the bounds and parameters of an inequality, never the variable
-        const QString variable = work ? work->solveFor : QString();
+        const QString variable = work ? work->SolveFor() : QString();
         for (Node_Object *child = node->firstChild; child; child = child->next) {
             if (IsType(child, NodeType::Literal)) {
                 if (static_cast<Literal_Object *>(child)->Text() != variable)

@@ -203,7 +203,7 @@ Node_Object *LineSlope(Data *problem, Node_Object *line)
     if (IsType(right, NodeType::Value) || IsType(right, NodeType::Dive)) {
         // x = c is vertical, y = c horizontal
         if (IsType(left, NodeType::Literal) &&
-            static_cast<Literal_Object *>(left)->Text() == problem->variableName2)
+            static_cast<Literal_Object *>(left)->Text() == problem->VariableName2())
             return Number(std::numeric_limits<double>::infinity(), left->sign, owner);
         return Number(0, '+', owner);
     }

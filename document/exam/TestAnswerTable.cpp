@@ -662,7 +662,7 @@ void TestAnswerTable::fillAlgebraicAnswers()
     if (solveChoiceKnown) {
         scratch.lcmMode = lcmChoice;
         scratch.gcfMode = gcfChoice;
-        scratch.solveFor = solveFor;
+        scratch.SetSolveFor(solveFor);
     }
     bool failed = false;
     if (!AnswerGenerator::SolveForCorrectAnswer(&scratch, page, copy, SettingsOf(problem),
@@ -678,7 +678,7 @@ void TestAnswerTable::fillAlgebraicAnswers()
     }
     lcmChoice = scratch.lcmMode;
     gcfChoice = scratch.gcfMode;
-    solveFor = scratch.solveFor;
+    solveFor = scratch.SolveFor();
     problem->simpleRelation = scratch.simpleRelation;
     Node_Object *correct = copy;
     const int cell = ChooseCorrectCell();

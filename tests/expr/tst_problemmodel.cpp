@@ -125,7 +125,7 @@ void ProblemModelTest::resetForgetsTheStepState()
     Data problem(nullptr);
     problem.ReportMessage(43);
     problem.explanationAnchor = 2;
-    problem.chosenVariable = 1;
+    problem.ChooseVariable(1);
     problem.EnterCheck();
     problem.MarkCheckDone();
     problem.expansionStarted = problem.expansionDone = true;
@@ -143,14 +143,14 @@ void ProblemModelTest::resetForgetsTheStepState()
     problem.ResetState(full);
     QCOMPARE(problem.PendingMessage(), -1);
     QCOMPARE(problem.explanationAnchor, -1);
-    QCOMPARE(problem.chosenVariable, -1);
+    QCOMPARE(problem.ChosenVariable(), -1);
     QVERIFY(!problem.CheckMode() && !problem.CheckDone());
     QVERIFY(!problem.expansionStarted && !problem.expansionDone);
     QVERIFY(!problem.MessagesSuppressed() && !problem.noSumFactoring);
     QVERIFY(!problem.resultTree);
     QCOMPARE(problem.graphMode, !full);
     QCOMPARE(problem.SolveFor().isEmpty(), full);
-    QCOMPARE(problem.variableName1.isEmpty(), full);
+    QCOMPARE(problem.VariableName1().isEmpty(), full);
     // Settings are no step state.
     QVERIFY(problem.realArithmetic);
     QCOMPARE(problem.visibilityLevel, int(kVisibilityHigh));
@@ -162,10 +162,10 @@ void ProblemModelTest::secondVariableNameTakesAnyOtherWhich()
 {
     Data problem(nullptr);
     problem.SetVariableName(QStringLiteral("x"), 2);
-    QCOMPARE(problem.variableName2, QStringLiteral("x"));
+    QCOMPARE(problem.VariableName2(), QStringLiteral("x"));
     problem.SetVariableName(QStringLiteral("t"), 0);
-    QCOMPARE(problem.variableName2, QStringLiteral("t"));
-    QVERIFY(problem.variableName1.isEmpty());
+    QCOMPARE(problem.VariableName2(), QStringLiteral("t"));
+    QVERIFY(problem.VariableName1().isEmpty());
 }
 
 void ProblemModelTest::intervalNotationNeedsThePackage()
@@ -430,7 +430,7 @@ void ProblemModelTest::scratchCopyStandsWhereTheProblemStands()
                     QStringLiteral("+Equal(+Literal x, +Value 4)")});
     Data &problem = *page.data;
     problem.ReportMessage(19);
-    problem.chosenVariable = 2;
+    problem.ChooseVariable(2);
     problem.SetSolveFor(QStringLiteral("x,y,z"));
     problem.EnterCheck();
     problem.expansionStarted = problem.intervalSolution = true;
@@ -448,7 +448,7 @@ void ProblemModelTest::scratchCopyStandsWhereTheProblemStands()
     QCOMPARE(TreeText::Write(copy->LastLine()->root), TreeText::Write(problem.LastLine()->root));
     QVERIFY(copy->LastLine() != problem.LastLine());
     QCOMPARE(copy->PendingMessage(), 19);
-    QCOMPARE(copy->chosenVariable, 2);
+    QCOMPARE(copy->ChosenVariable(), 2);
     QCOMPARE(copy->SolveFor(), QStringLiteral("x,y,z"));
     QVERIFY(copy->CheckMode() && copy->expansionStarted && copy->intervalSolution);
     QCOMPARE(copy->systemMethod, int(kSystemSmartChoice));
@@ -463,13 +463,13 @@ void ProblemModelTest::scratchCopyStandsWhereTheProblemStands()
 
     // What happens to the copy stays there.
     copy->ReportMessage(20);
-    copy->chosenVariable = 0;
+    copy->ChooseVariable(0);
     copy->SetSolveFor(QStringLiteral("z,y,x"));
     copy->SetResultTree(nullptr, true);
     copy->RemoveLinesFrom(1);
     copy.reset();
     QCOMPARE(problem.PendingMessage(), 19);
-    QCOMPARE(problem.chosenVariable, 2);
+    QCOMPARE(problem.ChosenVariable(), 2);
     QCOMPARE(problem.SolveFor(), QStringLiteral("x,y,z"));
     QCOMPARE(problem.LastIndex(), 1);
     QCOMPARE(TreeText::Write(problem.resultTree), QStringLiteral("+Equal(+Literal x, +Value 4)"));
@@ -496,7 +496,7 @@ void ProblemModelTest::stepStateKeeperPutsTheWholeStateBack()
     FakePage page;
     Data &problem = *page.data;
     problem.ReportMessage(19);
-    problem.chosenVariable = 1;
+    problem.ChooseVariable(1);
     problem.EnterCheck();
     problem.expansionStarted = true;
     problem.SetSolveFor(QStringLiteral("x,y"));
@@ -515,7 +515,7 @@ void ProblemModelTest::stepStateKeeperPutsTheWholeStateBack()
                  copyForRun ? kept : QString());
         QCOMPARE(problem.CheckCounter(), 2);
         problem.ReportMessage(20);
-        problem.chosenVariable = 0;
+        problem.ChooseVariable(0);
         problem.LeaveCheck();
         problem.expansionStarted = false;
         problem.MarkCheckDone();
@@ -536,11 +536,11 @@ void ProblemModelTest::stepStateKeeperPutsTheWholeStateBack()
         return;
     }
     QCOMPARE(problem.PendingMessage(), 19);
-    QCOMPARE(problem.chosenVariable, 1);
+    QCOMPARE(problem.ChosenVariable(), 1);
     QVERIFY(problem.CheckMode() && problem.expansionStarted);
     QVERIFY(!problem.CheckDone() && !problem.factored);
     QCOMPARE(problem.SolveFor(), QStringLiteral("x,y"));
-    QCOMPARE(problem.variableName1, QStringLiteral("y"));
+    QCOMPARE(problem.VariableName1(), QStringLiteral("y"));
     QCOMPARE(problem.CheckCounter(), 2);
     QCOMPARE(problem.resultTree, keptTree);
     QCOMPARE(TreeText::Write(problem.resultTree), kept);

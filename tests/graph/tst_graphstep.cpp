@@ -141,8 +141,8 @@ void GraphStepTest::aRecognisedLineIsDoneAtOnce()
     GraphRun run(QStringLiteral("y=2x+3"));
     QVERIFY(!run.harness.Step());
     QCOMPARE(run.harness.problem.PendingMessage(), -1);
-    QCOMPARE(run.harness.problem.variableName1, QStringLiteral("y"));
-    QCOMPARE(run.harness.problem.variableName2, QStringLiteral("x"));
+    QCOMPARE(run.harness.problem.VariableName1(), QStringLiteral("y"));
+    QCOMPARE(run.harness.problem.VariableName2(), QStringLiteral("x"));
 }
 
 void GraphStepTest::answersNeedNoStep()
@@ -348,7 +348,7 @@ void GraphStepTest::aVariableNamedIIsNoImaginaryUnit()
     GraphRun run(QStringLiteral("y=i^2+1"));
     run.harness.Step();
     QVERIFY(run.harness.problem.PendingMessage() != kGraphComplexNumbers);
-    QCOMPARE(run.harness.problem.variableCount, 2);
+    QCOMPARE(run.harness.problem.VariableCount(), 2);
 }
 
 void GraphStepTest::numbersRelatedAfterTheNamesAreKnownAreRefused()
@@ -507,8 +507,8 @@ void GraphStepTest::theProblemModelClassifiesThroughItsGraphingHook()
     int found = -1;
     QCOMPARE(problem.graphing->Classify(context, problem.FirstLine()->root, found), graphable);
     QCOMPARE(found, kind);
-    QCOMPARE(problem.variableName1, QStringLiteral("y"));
-    QCOMPARE(problem.variableName2, QStringLiteral("x"));
+    QCOMPARE(problem.VariableName1(), QStringLiteral("y"));
+    QCOMPARE(problem.VariableName2(), QStringLiteral("x"));
 }
 
 void GraphStepTest::wholeGraphingRunOnAGeneratedAnswer_data()

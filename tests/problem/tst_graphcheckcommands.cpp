@@ -141,12 +141,12 @@ void GraphCheckCommandsTest::graphableForm()
     StepHarness harness(text);
     Data &problem = harness.problem;
     problem.graphing = &graphing;
-    problem.variableName1 = QStringLiteral("a");
-    problem.variableName2 = QStringLiteral("b");
+    problem.SetVariableName(QStringLiteral("a"), 1);
+    problem.SetVariableName(QStringLiteral("b"), 2);
     QCOMPARE(ProblemCommands(problem).IsGraphableForm(problem.FirstLine()->root), graphable);
     // The test assigns graph variables of its own and gives the old ones back.
-    QCOMPARE(problem.variableName1, QStringLiteral("a"));
-    QCOMPARE(problem.variableName2, QStringLiteral("b"));
+    QCOMPARE(problem.VariableName1(), QStringLiteral("a"));
+    QCOMPARE(problem.VariableName2(), QStringLiteral("b"));
 }
 
 void GraphCheckCommandsTest::graphableResult_data()
@@ -244,7 +244,7 @@ void GraphCheckCommandsTest::graphStepsEndInTheGraphWindow()
     QCOMPARE(problem.LastIndex() > 0, stepsMade);
     QCOMPARE(page.graphs, QStringList{graphed});
     QCOMPARE(TreeText::Write(problem.LastLine()->root), graphed);
-    QVERIFY(!problem.runFailed);
+    QVERIFY(!problem.RunFailed());
     QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('\n')));
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
 }
@@ -258,7 +258,7 @@ void GraphCheckCommandsTest::withoutGraphWindowTheEndIsQuiet()
     QCOMPARE(page.data->LastIndex(), 0);
     QVERIFY(page.graphs.isEmpty());
     QVERIFY(boxes.texts().isEmpty());
-    QVERIFY(!page.data->runFailed);
+    QVERIFY(!page.data->RunFailed());
 }
 
 void GraphCheckCommandsTest::endWithoutGraphableForm_data()
@@ -281,7 +281,7 @@ void GraphCheckCommandsTest::endWithoutGraphableForm()
     QCOMPARE(page.data->LastIndex(), 0);
     QVERIFY(page.graphs.isEmpty());
     QCOMPARE(boxes.texts(), Messages({message}));
-    QVERIFY(page.data->runFailed);
+    QVERIFY(page.data->RunFailed());
 }
 
 void GraphCheckCommandsTest::matricesAreNotGraphed()
@@ -296,7 +296,7 @@ void GraphCheckCommandsTest::matricesAreNotGraphed()
     ProblemCommands(*page.data).MakeGraphStep();
     QCOMPARE(page.data->LastIndex(), 0);
     QCOMPARE(boxes.texts(), Messages({kGraphMatrices}));
-    QVERIFY(page.data->runFailed);
+    QVERIFY(page.data->RunFailed());
 }
 
 void GraphCheckCommandsTest::pageLessProblemGraphsWithoutShowingAnything()
@@ -313,7 +313,7 @@ void GraphCheckCommandsTest::pageLessProblemGraphsWithoutShowingAnything()
     }
     QVERIFY(problem.LastIndex() > 0);
     QVERIFY(ProblemCommands(problem).IsGraphableForm(problem.LastLine()->root));
-    QVERIFY(!problem.runFailed);
+    QVERIFY(!problem.RunFailed());
     QVERIFY(boxes.texts().isEmpty());
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }

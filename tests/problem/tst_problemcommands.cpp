@@ -131,7 +131,7 @@ void ProblemCommandsTest::solveForIsChosenOnTheFirstStep()
     QCOMPARE(page.data->SolveFor(), solveFor);
     QCOMPARE(page.solveForBoxes, boxes);
     QCOMPARE(page.solveForNames, offered);
-    QCOMPARE(page.data->solveForAsked, boxes > 0);
+    QCOMPARE(page.data->SolveForAsked(), boxes > 0);
     QCOMPARE(page.solveForSignals, told);
     if (boxes > 0) {
         // The question ends the command until the user has chosen.
@@ -150,7 +150,7 @@ void ProblemCommandsTest::aMatrixEquationIsNotSolved()
     bool cancelled = false;
     QVERIFY(!page.data->SelectSolveFor(&page, cancelled, first));
     QVERIFY(cancelled);
-    QVERIFY(page.data->runFailed);
+    QVERIFY(page.data->RunFailed());
     QCOMPARE(boxes.texts(), QStringList{MessageText(258)});
 }
 
@@ -593,7 +593,7 @@ void ProblemCommandsTest::aTrialPassLeavesTheProblemAsItWas()
     QCOMPARE(first->root, typed);
     QCOMPARE(TreeText::Write(first->root), text);
     QCOMPARE(problem.systemMethod, int(kSystemSubstitution));
-    QCOMPARE(problem.chosenVariable, -1);
+    QCOMPARE(problem.ChosenVariable(), -1);
     QCOMPARE(problem.SolveFor(), QStringLiteral("x,y,z"));
     QCOMPARE(problem.PendingMessage(), -1);
     QVERIFY(!problem.CheckMode());

@@ -423,9 +423,9 @@ void LinearSystemsTest::substitutionKeepsChosenVariable()
     QCOMPARE(harness.Line(), ParsedText(QStringLiteral("y=2x+1;3x+(2x+1)=6")));
     QVERIFY(harness.Rules().contains(QStringLiteral("SubstituteToReduce")));
     // y went into the second equation, which is solved for x next.
-    QCOMPARE(harness.problem.chosenVariable, 0);
+    QCOMPARE(harness.problem.ChosenVariable(), 0);
     QVERIFY(harness.Step());
-    QCOMPARE(harness.problem.chosenVariable, 0);
+    QCOMPARE(harness.problem.ChosenVariable(), 0);
     harness.RunToAnswer();
     QCOMPARE(harness.Line(), ParsedText(QStringLiteral("x=1;y=3")));
     QCOMPARE(harness.Faults(), QString());

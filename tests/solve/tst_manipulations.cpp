@@ -37,7 +37,7 @@ struct RecordingPage : FakePage
             qFatal("unreadable problem text: %s", qPrintable(text));
         Node_Object::SetOwnerRecursive(line, line->root);
         data->AppendLine(line, true);
-        data->solveFor = solveFor;
+        data->SetSolveFor(solveFor);
     }
     RecordingPage(const RecordingPage &) = delete;
     RecordingPage &operator=(const RecordingPage &) = delete;

@@ -482,7 +482,7 @@ void WizardCircle::SolveLinearPair()
     Node_Object *third = nullptr;
     if (system->type == NodeType::Forest && system->childCount == 3)
         third = Unlinked(system->lastChild);
-    if (problem->solveFor.isEmpty()) {
+    if (problem->SolveFor().isEmpty()) {
         bool cancelled = false;
         problem->ChooseSolveFor(cancelled, line.get());
     }
@@ -541,7 +541,7 @@ void WizardCircle::SolveRadius()
 {
     // The substituted row starts afresh; later passes go on where the
     // solver stopped, or it would undo its own steps.
-    const bool firstPass = problem->solveFor != QLatin1String("r");
+    const bool firstPass = problem->SolveFor() != QLatin1String("r");
     problem->SetResultTree(nullptr, true);
     if (firstPass)
         problem->ResetState(false);

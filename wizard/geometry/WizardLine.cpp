@@ -749,7 +749,7 @@ bool WizardLine::ValidateTypedLine(Node_Object *root)
             },
             [&]() -> const Node_Object * { return scratch.root; });
         problem->ClearMessage();
-        problem->runFailed = false;
+        problem->ClearRunFailed();
     }
     bool valid = false;
     {

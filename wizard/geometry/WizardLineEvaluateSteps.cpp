@@ -85,8 +85,8 @@ void WizardLine::EvaluatePointStep(StepContext *context, Tree_Object *&line, boo
     // The problem's explanation anchor is the same after the step as before.
     StepFieldKeeper anchor(problem->explanationAnchor);
     context->graph = false;
-    const QString v = givenX ? problem->variableName2 : problem->variableName1;
-    const QString u = givenX ? problem->variableName1 : problem->variableName2;
+    const QString v = givenX ? problem->VariableName2() : problem->VariableName1();
+    const QString u = givenX ? problem->VariableName1() : problem->VariableName2();
     bool conclude = false;
     if (substitutionPending) {
         if (ContainsVariableNamed(line->root, v)) {
@@ -161,8 +161,8 @@ void WizardLine::InterceptStep(StepContext *context, Tree_Object *&line, bool gi
     // The problem's explanation anchor is the same after the step as before.
     StepFieldKeeper anchor(problem->explanationAnchor);
     context->graph = false;
-    const QString v = givenX ? problem->variableName2 : problem->variableName1;
-    const QString u = givenX ? problem->variableName1 : problem->variableName2;
+    const QString v = givenX ? problem->VariableName2() : problem->VariableName1();
+    const QString u = givenX ? problem->VariableName1() : problem->VariableName2();
     if (ContainsVariableNamed(line->root, v)) {
         if (SolvingPass(context, line, v))
             return;

@@ -208,15 +208,15 @@ StepContext LocalContext(Data *problem, const StepContext *caller, bool graph)
 
 QString WizardParabola::VerticalName() const
 {
-    if (!problem->variableName1.isEmpty())
-        return problem->variableName1;
+    if (!problem->VariableName1().isEmpty())
+        return problem->VariableName1();
     return QStringLiteral("y");
 }
 
 QString WizardParabola::HorizontalName() const
 {
-    if (!problem->variableName2.isEmpty())
-        return problem->variableName2;
+    if (!problem->VariableName2().isEmpty())
+        return problem->VariableName2();
     return QStringLiteral("x");
 }
 
