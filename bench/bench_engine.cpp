@@ -158,7 +158,7 @@ QByteArray ProblemDetails(const Data &problem)
     return "  pending " + QByteArray::number(problem.PendingMessage()) + " check " +
            QByteArray::number(problem.CheckMode()) + QByteArray::number(problem.CheckDone()) +
            " solve-for '" + problem.SolveFor().toUtf8() + "' result " +
-           QByteArray(problem.resultTree ? "yes" : "no") + '\n';
+           QByteArray(problem.ResultTree() ? "yes" : "no") + '\n';
 }
 
 // With --passes the problem is stepped by the step pass alone, a line for

@@ -32,7 +32,7 @@ Data::Data(LineHost *host) : host(host)
 
 Data::~Data()
 {
-    Node_Object::DeleteSubtree(resultTree);
+    Node_Object::DeleteSubtree(ResultTree());
 }
 
 void Data::AppendLine(Tree_Object *line, bool makeCurrent)
@@ -256,21 +256,12 @@ std::unique_ptr<Data> Data::ScratchCopy(bool withResult) const
     copy->currentIndex = currentIndex;
     static_cast<ProblemSettings &>(*copy) = *this;
     static_cast<StepState &>(*copy) = *this;
-    copy->resultTree = nullptr;
-    if (withResult && resultTree) {
-        copy->resultTree = resultTree->CloneSubtree();
-        Node_Object::ClearOwnerRecursive(copy->resultTree);
+    copy->SetResultTree(nullptr, false);
+    if (withResult && ResultTree()) {
+        copy->SetResultTree(ResultTree()->CloneSubtree(), false);
+        Node_Object::ClearOwnerRecursive(copy->ResultTree());
     }
     return copy;
-}
-
-void Data::SetResultTree(Node_Object *tree, bool deleteOld)
-{
-    if (deleteOld && resultTree && resultTree != tree) {
-        Node_Object::Unlink(resultTree, false);
-        Node_Object::DeleteSubtree(resultTree);
-    }
-    resultTree = tree;
 }
 
 bool Data::UsesIntervalNotation() const
@@ -323,9 +314,9 @@ bool Data::SelectSolveFor(LineHost *page, bool &cancelled, Tree_Object *line)
     QStringList names;
     Node_Object::CollectLiteralNames(root, names);
     RecordVariableCount(names.size());
-    const int savedAnchor = explanationAnchor;
+    const int savedAnchor = ExplanationAnchor();
     const auto answer = [&](bool result) {
-        explanationAnchor = savedAnchor;
+        AnchorExplanation(savedAnchor);
         return result;
     };
 

@@ -99,8 +99,6 @@ public:
     // lines, and a copy of the result tree when withResult is set. A trial
     // run on it leaves this problem as it was; the undo rings are not copied.
     std::unique_ptr<Data> ScratchCopy(bool withResult) const;
-    // With deleteOld an existing result tree is unlinked and deleted first.
-    void SetResultTree(Node_Object *tree, bool deleteOld);
     // Solutions are written in interval notation: the package allows it
     // ("settings/inequality") and the problem asks for it.
     bool UsesIntervalNotation() const;

@@ -1,6 +1,8 @@
 // Resetting and taking over the step state of a problem.
 #include "expr/StepState.h"
 
+#include "expr/Node_Object.h"
+
 void StepState::ResetState(bool full)
 {
     pendingMessage = -1;
@@ -55,4 +57,13 @@ void StepState::SetVariableName(const QString &name, int which)
         variableName1 = name;
     else
         variableName2 = name;
+}
+
+void StepState::SetResultTree(Node_Object *tree, bool deleteOld)
+{
+    if (deleteOld && resultTree && resultTree != tree) {
+        Node_Object::Unlink(resultTree, false);
+        Node_Object::DeleteSubtree(resultTree);
+    }
+    resultTree = tree;
 }

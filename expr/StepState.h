@@ -109,6 +109,17 @@ public:
     void ClearRunFailed() { runFailed = false; }
     StepField<bool> RunFailedField() { return StepField<bool>(runFailed); }
 
+    // --- The result and the explanation anchor --------------------------------
+    // The final solution line's tree (see above), or null.
+    Node_Object *ResultTree() const { return resultTree; }
+    // With deleteOld an existing result tree is unlinked and deleted first.
+    void SetResultTree(Node_Object *tree, bool deleteOld);
+    // The explanation step that receives new explanation text; -1 = none.
+    int ExplanationAnchor() const { return explanationAnchor; }
+    void AnchorExplanation(int step) { explanationAnchor = step; }
+    void ClearExplanationAnchor() { explanationAnchor = -1; }
+    StepField<int> ExplanationAnchorField() { return StepField<int>(explanationAnchor); }
+
     // --- Fields not yet behind operations ------------------------------------
     // Set by the quadratic-formula manipulation while its solving work runs.
     bool quadraticFormulaRequested = false;
@@ -137,9 +148,6 @@ public:
     // The quadratic formula met a negative discriminant: the roots it wrote
     // are not real numbers.
     bool nonRealSolutions = false;
-    Node_Object *resultTree = nullptr; // the final solution line's tree (see above)
-    // The explanation step that receives new explanation text; -1 = none.
-    int explanationAnchor = -1;
     // A manipulation step added a line since the last reset; the sum rule
     // then factors sums inside products again.
     bool manipulated = false;
@@ -168,4 +176,7 @@ private:
     // Distinct variable names of the first line when the solve-for variable
     // was last chosen.
     int variableCount = 0;
+    Node_Object *resultTree = nullptr; // the final solution line's tree (see above)
+    // The explanation step that receives new explanation text; -1 = none.
+    int explanationAnchor = -1;
 };

@@ -144,11 +144,11 @@ void GraphData::Setup(GraphHost *host, const Data *source, Node_Object *tree)
         problem->checks = source->checks;
         problem->CopyStepState(*source);
         // The window's explanations are its own.
-        problem->explanationAnchor = -1;
-        if (source->resultTree) {
-            Node_Object *result = source->resultTree->CloneSubtree();
+        problem->ClearExplanationAnchor();
+        if (source->ResultTree()) {
+            Node_Object *result = source->ResultTree()->CloneSubtree();
             Node_Object::ClearOwnerRecursive(result);
-            problem->resultTree = result;
+            problem->SetResultTree(result, false);
         }
         Tree_Object *first = source->FirstLine();
         if (first && first->root)

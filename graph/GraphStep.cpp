@@ -62,7 +62,7 @@ void RunSolvingTrial(StepContext &pass, Tree_Object &scratch)
     Data *problem = pass.problem;
     std::vector<std::unique_ptr<Tree_Object>> seen;
     for (int step = 0; step < kMaxTrialSteps; ++step) {
-        if (problem->CheckMode() || problem->resultTree || !scratch.root)
+        if (problem->CheckMode() || problem->ResultTree() || !scratch.root)
             break;
         bool stepped = false;
         {

@@ -81,7 +81,7 @@ void ToInequalityIfInterval(StepContext &context, Node_Object *&tree)
 
 void ProblemCommands::MakeGraphStep()
 {
-    StepFieldKeeper anchor(problem.explanationAnchor);
+    StepFieldKeeper anchor(problem.ExplanationAnchorField());
 
     problem.ClearRunFailed();
     if (problem.lines.empty())
@@ -228,7 +228,7 @@ bool ProblemCommands::ApplySolutionNotation(Node_Object *&tree)
 {
     if (IsGraphableForm(tree))
         return true;
-    StepFieldKeeper anchor(problem.explanationAnchor);
+    StepFieldKeeper anchor(problem.ExplanationAnchorField());
     StepContext context(&problem, false, problem.realArithmetic, &RunStepPass);
     context.explain = false;
     bool done = false;

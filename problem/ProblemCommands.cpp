@@ -707,7 +707,7 @@ bool ProblemCommands::SolveWizardLine(Tree_Object *line, const WizardSolveOption
     context.purpose = options.purpose;
     context.referenceTree = options.referenceTree;
     line->root = RunStepPass(context, line->root);
-    if (options.resultEndsSolution && problem.resultTree)
+    if (options.resultEndsSolution && problem.ResultTree())
         problem.EnterCheck();
     return context.changed;
 }
@@ -716,7 +716,7 @@ bool ProblemCommands::MayWaitForNextPass() const
 {
     // The pass after the line must see the problem as the trial would: no
     // result yet, no solution waiting for its check, the solver's phase.
-    if (!finalityFromNextPass || problem.CheckMode() || problem.resultTree ||
+    if (!finalityFromNextPass || problem.CheckMode() || problem.ResultTree() ||
         problem.factoringPending || problem.lcmMode || problem.gcfMode)
         return false;
     // The trial would graph or solve as the pass does, without a wizard.
@@ -768,7 +768,7 @@ void ProblemCommands::MarkPreliminary(Tree_Object *line)
 {
     // A solution that must still be checked, before its check has begun,
     // is shown as preliminary.
-    if (problem.resultTree && !problem.CheckDone() && !problem.CheckMode() &&
+    if (problem.ResultTree() && !problem.CheckDone() && !problem.CheckMode() &&
         problem.CheckCounter() == 0) {
         auto step = std::make_unique<Explanation>(line->root);
         step->rule = "PreliminarySolution";

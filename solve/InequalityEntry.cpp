@@ -257,7 +257,7 @@ void SolveInequality(SolveScope &scope, Node_Object *&root, const QString &name,
     Data *problem = context->problem;
     if (!root)
         return;
-    if (problem->resultTree && !problem->CheckMode() && !problem->CheckDone()) {
+    if (problem->ResultTree() && !problem->CheckMode() && !problem->CheckDone()) {
         CheckFinishedAnswer(scope, root, changed);
         return;
     }

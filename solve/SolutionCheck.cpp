@@ -138,7 +138,7 @@ QString LineName(const Node_Object *line)
 bool CheckSingleSolution(SolveScope &scope, Node_Object *&root)
 {
     StepContext *context = scope.context;
-    Node_Object *result = context->problem->resultTree;
+    Node_Object *result = context->problem->ResultTree();
     Node_Object *equation = nullptr;
     int count = 0;
     CountNodesOfType(result, count, equation, NodeType::Equal);
@@ -159,7 +159,7 @@ bool CheckSingleSolution(SolveScope &scope, Node_Object *&root)
 bool CheckSystemSolution(SolveScope &scope, Node_Object *&root)
 {
     StepContext *context = scope.context;
-    Node_Object *result = context->problem->resultTree;
+    Node_Object *result = context->problem->ResultTree();
     Node_Object *copy = CopyOfFirstLine(context, root);
     if (!copy)
         return false;
@@ -180,7 +180,7 @@ bool CheckNextSetSolution(SolveScope &scope, Node_Object *&root)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    Node_Object *result = problem->resultTree;
+    Node_Object *result = problem->ResultTree();
     const int index = problem->CountCheck();
     if (index > CountCommas(result) + 1) {
         problem->PostMessage(kAllSolutionsChecked);
@@ -282,7 +282,8 @@ bool CheckInequalitySolution(SolveScope &scope, Node_Object *&root)
     }
     if (!copy)
         return false;
-    const OwnedNode value = Owned(LeftIntervalTestValue(context->problem->resultTree, root->owner));
+    const OwnedNode value =
+        Owned(LeftIntervalTestValue(context->problem->ResultTree(), root->owner));
     if (!value) {
         Node_Object::DeleteSubtree(copy);
         return false;
@@ -313,7 +314,7 @@ void RemoveInvalidSolution(SolveScope &scope, Node_Object *&root, bool &changed,
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    Node_Object *result = problem->resultTree;
+    Node_Object *result = problem->ResultTree();
     // "No solution" needs no result to work from: a trial pass, which runs
     // without the result, must see the same change as the real one.
     if (!result && inSet)
@@ -421,7 +422,7 @@ bool RealValueUnderEvenRootOfNegative(const StepContext *context, Node_Object *r
     const Data *problem = context->problem;
     const Tree_Object *first = problem->FirstLine();
     if (!first || ContainsImaginaryUnit(root) || ContainsImaginaryUnit(first->root) ||
-        (problem->resultTree && ContainsImaginaryUnit(problem->resultTree)))
+        (problem->ResultTree() && ContainsImaginaryUnit(problem->ResultTree())))
         return false;
     return HasEvenRootOfNegative(root) && !HasEvenRootOfNegative(first->root);
 }
@@ -431,7 +432,7 @@ bool RealValueUnderEvenRootOfNegative(const StepContext *context, Node_Object *r
 // value has in the set); null for any other answer.
 Node_Object *ValueUnderCheck(const Data *problem)
 {
-    Node_Object *result = problem->resultTree;
+    Node_Object *result = problem->ResultTree();
     if (!result)
         return nullptr;
     if (HoldsLiteral(result, SetMark::ElementOf) && !IsIntervalNotation(result))
@@ -571,7 +572,7 @@ void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed)
         problem->PostMessage(kCheckNotApplicable);
         return;
     }
-    Node_Object *result = problem->resultTree;
+    Node_Object *result = problem->ResultTree();
     if (!result) {
         problem->PostMessage(kNoSolutionsToCheck);
         return;
@@ -612,7 +613,7 @@ void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool 
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    Node_Object *result = problem->resultTree;
+    Node_Object *result = problem->ResultTree();
     const bool shown = problem->visibilityLevel != kVisibilityNone;
     const bool isSet = result && HoldsLiteral(result, SetMark::ElementOf) &&
                        HoldsLiteral(result, SetMark::Comma) && !IsIntervalNotation(result);
@@ -647,7 +648,7 @@ void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool 
     if (!holds)
         return;
     changed = true;
-    Node_Object *statement = problem->resultTree ? problem->resultTree->CloneSubtree()
-                                                 : new Value_Object(0.0, root->owner);
+    Node_Object *statement = problem->ResultTree() ? problem->ResultTree()->CloneSubtree()
+                                                   : new Value_Object(0.0, root->owner);
     WriteAnswer(context, root, statement);
 }

@@ -383,10 +383,10 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
             problem->SetResultTree(last->root->CloneSubtree(), true);
         }
     }
-    if (problem->resultTree && relation->owner)
+    if (problem->ResultTree() && relation->owner)
         relation->owner->stepLevel = std::max(relation->owner->stepLevel, kStatementLevel);
     problem->EnterCheck();
-    if (!inSystem && problem->resultTree && !setBuilt && context->explain &&
+    if (!inSystem && problem->ResultTree() && !setBuilt && context->explain &&
         AnswerAwaitsItsCheck(scope, relation))
         problem->LeaveCheck();
 }

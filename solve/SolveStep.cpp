@@ -252,8 +252,8 @@ void SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const QString 
         return;
     }
     const bool isRelation = root->Category() == NodeCategory::Relation;
-    if (isRelation || (problem->resultTree && context->explain)) {
-        if (problem->resultTree && context->explain && !problem->CheckMode() &&
+    if (isRelation || (problem->ResultTree() && context->explain)) {
+        if (problem->ResultTree() && context->explain && !problem->CheckMode() &&
             !problem->CheckDone()) {
             // The solver checks its own answer before it goes on.
             problem->EnterCheck();
@@ -295,10 +295,10 @@ void SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const QString 
     if (buildStatement)
         BuildSolutionSet(scope, names, root, changed);
     if (!changed && IsType(root, NodeType::Forest) && problem->CheckMode() && context->explain &&
-        problem->resultTree && problem->resultTree->owner) {
-        auto consistent = std::make_unique<Explanation>(problem->resultTree);
+        problem->ResultTree() && problem->ResultTree()->owner) {
+        auto consistent = std::make_unique<Explanation>(problem->ResultTree());
         ExplanationSystemEquations::Consistent(*consistent);
-        problem->resultTree->owner->explanations.push_back(std::move(consistent));
+        problem->ResultTree()->owner->explanations.push_back(std::move(consistent));
     }
 }
 

@@ -232,7 +232,7 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
         } else if (!changed) {
             if (root->Category() == NodeCategory::Relation ||
                 root->Category() == NodeCategory::LineList ||
-                (problem->resultTree && EqualTrees(root, problem->resultTree))) {
+                (problem->ResultTree() && EqualTrees(root, problem->ResultTree()))) {
                 SolveScope scope(&context);
                 SolveStep(scope, root, changed);
             } else {
@@ -250,15 +250,15 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
 
     // The silent clean-up and the brackets the layout needs.
     if (problem->visibilityLevel != kVisibilityAll && !context.noFinalTidy &&
-        !problem->CheckMode() && !(problem->resultTree && !problem->CheckDone()))
+        !problem->CheckMode() && !(problem->ResultTree() && !problem->CheckDone()))
         context.FinishStep(root);
     if (!context.IsOriginalProblem(root)) {
         // A statement that is the problem's result keeps being its result
         // with whatever brackets the layout gives its values, so that the
         // next pass knows it for the answer to check.
-        const bool isResult = problem->resultTree && EqualTrees(root, problem->resultTree);
+        const bool isResult = problem->ResultTree() && EqualTrees(root, problem->ResultTree());
         NormalizeTree(&context, root);
-        if (isResult && !EqualTrees(root, problem->resultTree))
+        if (isResult && !EqualTrees(root, problem->ResultTree()))
             problem->SetResultTree(root->CloneSubtree(), true);
     }
     bool finallyTidied = false;

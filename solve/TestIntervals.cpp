@@ -407,7 +407,7 @@ void KeepAlternateIntervals(SolveScope &scope, Node_Object *&relation, bool verd
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    const Node_Object *candidates = problem->resultTree;
+    const Node_Object *candidates = problem->ResultTree();
     if (!candidates) {
         problem->ReportMessage(kSolutionSetMissing);
         return;
@@ -466,7 +466,7 @@ void TestIntervalVerdict(SolveScope &scope, Node_Object *&relation, bool &change
     default:
         break;
     }
-    if (IsIntervalNotation(problem->resultTree)) {
+    if (IsIntervalNotation(problem->ResultTree())) {
         // A finished answer checked at a point inside it: the answer holds
         // or not, no candidate intervals are left to choose from.
         bool statementBuilt = false;
@@ -489,8 +489,8 @@ void WriteAnswerInIntervals(SolveScope &scope, Node_Object *&tree, bool &changed
     changed = false;
     if (!tree || !ContainsInequality(tree))
         return;
-    const bool wasResult = problem->resultTree &&
-                           (tree == problem->resultTree || EqualTrees(tree, problem->resultTree));
+    const bool wasResult = problem->ResultTree() && (tree == problem->ResultTree() ||
+                                                     EqualTrees(tree, problem->ResultTree()));
     Node_Object *before = tree->CloneSubtree();
     {
         BusyGuard quiet(*problem, true);
@@ -643,7 +643,7 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
             FinishHidden(context, tree);
     }
 
-    if (tail && problem->resultTree && !changed) {
+    if (tail && problem->ResultTree() && !changed) {
         RaiseLevel(tree, kResultLevel);
         if (intervals && !answerWritten && ContainsInequality(tree) &&
             IsAnswer(context, tree, name)) {

@@ -356,7 +356,7 @@ void WorksheetCanvasTest::restartForgetsTheTestIntervals()
     QCOMPARE(problem.lines.size(), size_t(1));
     QVERIFY(!problem.intervalSolution);
     QVERIFY(!problem.alternatives);
-    QVERIFY(!problem.resultTree);
+    QVERIFY(!problem.ResultTree());
     // Solved again, the problem takes the same first step.
     solveToTheIntervals();
     QVERIFY(problem.lines.size() > 1);

@@ -124,7 +124,7 @@ void ProblemModelTest::resetForgetsTheStepState()
     QFETCH(bool, full);
     Data problem(nullptr);
     problem.ReportMessage(43);
-    problem.explanationAnchor = 2;
+    problem.AnchorExplanation(2);
     problem.ChooseVariable(1);
     problem.EnterCheck();
     problem.MarkCheckDone();
@@ -142,12 +142,12 @@ void ProblemModelTest::resetForgetsTheStepState()
 
     problem.ResetState(full);
     QCOMPARE(problem.PendingMessage(), -1);
-    QCOMPARE(problem.explanationAnchor, -1);
+    QCOMPARE(problem.ExplanationAnchor(), -1);
     QCOMPARE(problem.ChosenVariable(), -1);
     QVERIFY(!problem.CheckMode() && !problem.CheckDone());
     QVERIFY(!problem.expansionStarted && !problem.expansionDone);
     QVERIFY(!problem.MessagesSuppressed() && !problem.noSumFactoring);
-    QVERIFY(!problem.resultTree);
+    QVERIFY(!problem.ResultTree());
     QCOMPARE(problem.graphMode, !full);
     QCOMPARE(problem.SolveFor().isEmpty(), full);
     QCOMPARE(problem.VariableName1().isEmpty(), full);
@@ -455,10 +455,10 @@ void ProblemModelTest::scratchCopyStandsWhereTheProblemStands()
     QCOMPARE(copy->visibilityLevel, int(kVisibilityAll));
     QVERIFY(copy->realArithmetic);
     QCOMPARE(copy->CheckCounter(), 2);
-    QCOMPARE(copy->resultTree != nullptr, withResult);
+    QCOMPARE(copy->ResultTree() != nullptr, withResult);
     if (withResult) {
-        QVERIFY(copy->resultTree != problem.resultTree);
-        QCOMPARE(TreeText::Write(copy->resultTree), TreeText::Write(problem.resultTree));
+        QVERIFY(copy->ResultTree() != problem.ResultTree());
+        QCOMPARE(TreeText::Write(copy->ResultTree()), TreeText::Write(problem.ResultTree()));
     }
 
     // What happens to the copy stays there.
@@ -472,7 +472,7 @@ void ProblemModelTest::scratchCopyStandsWhereTheProblemStands()
     QCOMPARE(problem.ChosenVariable(), 2);
     QCOMPARE(problem.SolveFor(), QStringLiteral("x,y,z"));
     QCOMPARE(problem.LastIndex(), 1);
-    QCOMPARE(TreeText::Write(problem.resultTree), QStringLiteral("+Equal(+Literal x, +Value 4)"));
+    QCOMPARE(TreeText::Write(problem.ResultTree()), QStringLiteral("+Equal(+Literal x, +Value 4)"));
 }
 
 void ProblemModelTest::stepStateKeeperPutsTheWholeStateBack_data()
@@ -505,13 +505,13 @@ void ProblemModelTest::stepStateKeeperPutsTheWholeStateBack()
         problem.CountCheck();
     const QString kept = QStringLiteral("+Equal(+Literal x, +Value 4)");
     problem.SetResultTree(TreeText::Read(kept, nullptr), true);
-    Node_Object *const keptTree = problem.resultTree;
+    Node_Object *const keptTree = problem.ResultTree();
     const QString made = QStringLiteral("+Equal(+Literal x, +Value 5)");
     {
         StepStateKeeper keeper(problem, copyForRun ? StepStateKeeper::ResultForRun::Copy
                                                    : StepStateKeeper::ResultForRun::None);
-        QVERIFY(problem.resultTree != keptTree);
-        QCOMPARE(problem.resultTree ? TreeText::Write(problem.resultTree) : QString(),
+        QVERIFY(problem.ResultTree() != keptTree);
+        QCOMPARE(problem.ResultTree() ? TreeText::Write(problem.ResultTree()) : QString(),
                  copyForRun ? kept : QString());
         QCOMPARE(problem.CheckCounter(), 2);
         problem.ReportMessage(20);
@@ -532,7 +532,7 @@ void ProblemModelTest::stepStateKeeperPutsTheWholeStateBack()
         QCOMPARE(problem.PendingMessage(), 20);
         QCOMPARE(problem.SolveFor(), QStringLiteral("y"));
         QVERIFY(problem.CheckDone() && problem.factored && !problem.CheckMode());
-        QCOMPARE(TreeText::Write(problem.resultTree), made);
+        QCOMPARE(TreeText::Write(problem.ResultTree()), made);
         return;
     }
     QCOMPARE(problem.PendingMessage(), 19);
@@ -542,8 +542,8 @@ void ProblemModelTest::stepStateKeeperPutsTheWholeStateBack()
     QCOMPARE(problem.SolveFor(), QStringLiteral("x,y"));
     QCOMPARE(problem.VariableName1(), QStringLiteral("y"));
     QCOMPARE(problem.CheckCounter(), 2);
-    QCOMPARE(problem.resultTree, keptTree);
-    QCOMPARE(TreeText::Write(problem.resultTree), kept);
+    QCOMPARE(problem.ResultTree(), keptTree);
+    QCOMPARE(TreeText::Write(problem.ResultTree()), kept);
 }
 
 // A run that keeps only the result tree starts without it and leaves the
@@ -554,17 +554,17 @@ void ProblemModelTest::resultTreeKeeperLeavesTheRestOfTheRun()
     Data &problem = *page.data;
     const QString kept = QStringLiteral("+Equal(+Literal x, +Value 4)");
     problem.SetResultTree(TreeText::Read(kept, nullptr), true);
-    Node_Object *const keptTree = problem.resultTree;
+    Node_Object *const keptTree = problem.ResultTree();
     {
         ResultTreeKeeper keeper(problem);
-        QVERIFY(!problem.resultTree);
+        QVERIFY(!problem.ResultTree());
         problem.ReportMessage(20);
         problem.EnterCheck();
         problem.SetResultTree(
             TreeText::Read(QStringLiteral("+Equal(+Literal x, +Value 5)"), nullptr), true);
     }
-    QCOMPARE(problem.resultTree, keptTree);
-    QCOMPARE(TreeText::Write(problem.resultTree), kept);
+    QCOMPARE(problem.ResultTree(), keptTree);
+    QCOMPARE(TreeText::Write(problem.ResultTree()), kept);
     QCOMPARE(problem.PendingMessage(), 20);
     QVERIFY(problem.CheckMode());
 }
@@ -595,9 +595,9 @@ void ProblemModelTest::releasedResultTreeKeeperLeavesTheRunsTree()
         keeper.Release();
     }
     if (runMakesResult)
-        QCOMPARE(TreeText::Write(problem.resultTree), made);
+        QCOMPARE(TreeText::Write(problem.ResultTree()), made);
     else
-        QVERIFY(!problem.resultTree);
+        QVERIFY(!problem.ResultTree());
 }
 
 void ProblemModelTest::sideRunKeeperResetsTheStateAndKeepsTheResult_data()
@@ -624,28 +624,28 @@ void ProblemModelTest::sideRunKeeperResetsTheStateAndKeepsTheResult()
     const QString kept = QStringLiteral("+Equal(+Literal x, +Value 4)");
     if (hadResult)
         problem.SetResultTree(TreeText::Read(kept, nullptr), true);
-    Node_Object *const keptTree = problem.resultTree;
+    Node_Object *const keptTree = problem.ResultTree();
     problem.ReportMessage(19);
     problem.SetSolveFor(QStringLiteral("x"));
     {
         SideRunKeeper keeper(problem);
-        QCOMPARE(problem.resultTree, keptTree);
+        QCOMPARE(problem.ResultTree(), keptTree);
         problem.EnterCheck();
         problem.ReportMessage(20);
-        problem.explanationAnchor = 3;
+        problem.AnchorExplanation(3);
         problem.SetSolveFor(QStringLiteral("y"));
         if (runMakesResult) {
             // The run's own tree: no pointer of the kept one.
-            problem.resultTree =
-                TreeText::Read(QStringLiteral("+Equal(+Literal y, +Value 5)"), nullptr);
+            problem.SetResultTree(
+                TreeText::Read(QStringLiteral("+Equal(+Literal y, +Value 5)"), nullptr), false);
         }
     }
-    QCOMPARE(problem.resultTree, keptTree);
+    QCOMPARE(problem.ResultTree(), keptTree);
     if (hadResult)
-        QCOMPARE(TreeText::Write(problem.resultTree), kept);
+        QCOMPARE(TreeText::Write(problem.ResultTree()), kept);
     QVERIFY(!problem.CheckMode());
     QCOMPARE(problem.PendingMessage(), -1);
-    QCOMPARE(problem.explanationAnchor, -1);
+    QCOMPARE(problem.ExplanationAnchor(), -1);
     QCOMPARE(problem.SolveFor(), QStringLiteral("y"));
 }
 

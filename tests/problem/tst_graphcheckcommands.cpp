@@ -182,7 +182,7 @@ void GraphCheckCommandsTest::graphableResultKeepsTheProblemAsItWas()
     problem.EnterCheck();
     problem.ReportMessage(23);
     problem.SetResultTree(ParseLine(QStringLiteral("x=3"), problem.FirstLine()), true);
-    Node_Object *result = problem.resultTree;
+    Node_Object *result = problem.ResultTree();
     page.busy = 0;
 
     QVERIFY(ProblemCommands(problem).IsGraphableResult());
@@ -191,7 +191,7 @@ void GraphCheckCommandsTest::graphableResultKeepsTheProblemAsItWas()
     QCOMPARE(problem.SolveFor(), QStringLiteral("x"));
     QVERIFY(problem.CheckMode());
     QCOMPARE(problem.PendingMessage(), 23);
-    QCOMPARE(problem.resultTree, result);
+    QCOMPARE(problem.ResultTree(), result);
     QCOMPARE(page.busy, 0);
     QVERIFY(boxes.texts().isEmpty());
 }

@@ -287,7 +287,7 @@ void ProblemCommandsTest::solveAllEndsAtTheSolution()
     QCOMPARE(TreeText::Write(page.data->LastLine()->root), answer);
     QVERIFY(page.data->LastLine()->visible);
     QVERIFY(page.data->CheckMode());
-    QCOMPARE(TreeText::Write(page.data->resultTree), answer);
+    QCOMPARE(TreeText::Write(page.data->ResultTree()), answer);
     QCOMPARE(SubstitutionFailures(page.data->FirstLine()->root, page.data->LastLine()->root),
              QStringList());
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
@@ -352,7 +352,7 @@ void ProblemCommandsTest::simplifyAllShowsWhatEachSimplifyShows()
                      .arg(problem.PendingMessage())
                      .arg(problem.CheckMode())
                      .arg(problem.CheckDone())
-                     .arg(problem.resultTree ? TreeText::Write(problem.resultTree) : QString());
+                     .arg(problem.ResultTree() ? TreeText::Write(problem.ResultTree()) : QString());
         return lines;
     };
     QVERIFY(all.data->LastIndex() > 0);
@@ -493,7 +493,7 @@ void ProblemCommandsTest::finishedInequalityTakesTheChosenNotation()
     QCOMPARE(page.data->CurrentLine(), last);
     QCOMPARE(last->explanations.size(), size_t(1));
     QVERIFY(page.data->CheckMode());
-    QCOMPARE(TreeText::Write(page.data->resultTree), TreeText::Write(last->root));
+    QCOMPARE(TreeText::Write(page.data->ResultTree()), TreeText::Write(last->root));
     QVERIFY(boxes.texts().isEmpty());
     // The interval line is the answer: the next Simplify only reports.
     ProblemCommands(*page.data).Simplify();
@@ -516,7 +516,7 @@ void ProblemCommandsTest::intervalLineIsTakenBackWhenTheNotationIsOff()
     QVERIFY(!ProblemCommands(*page.data).AdjustResultNotation());
     QCOMPARE(page.data->LastIndex(), 0);
     QCOMPARE(page.data->CurrentLine(), page.data->LastLine());
-    QCOMPARE(TreeText::Write(page.data->resultTree), inequality);
+    QCOMPARE(TreeText::Write(page.data->ResultTree()), inequality);
     QVERIFY(page.data->CheckMode());
     // Nothing further to take back.
     QVERIFY(!ProblemCommands(*page.data).AdjustResultNotation());
@@ -582,7 +582,7 @@ void ProblemCommandsTest::aTrialPassLeavesTheProblemAsItWas()
     Data &problem = *page.data;
     problem.SetSolveFor(QStringLiteral("x,y,z"));
     problem.systemMethod = kSystemSubstitution; // Substitution: the solver chooses and reorders
-    const int anchor = problem.explanationAnchor;
+    const int anchor = problem.ExplanationAnchor();
     const Tree_Object *first = problem.FirstLine();
     const Node_Object *typed = first->root;
     const QString text = TreeText::Write(typed);
@@ -598,8 +598,8 @@ void ProblemCommandsTest::aTrialPassLeavesTheProblemAsItWas()
     QCOMPARE(problem.PendingMessage(), -1);
     QVERIFY(!problem.CheckMode());
     QVERIFY(!problem.CheckDone());
-    QCOMPARE(problem.resultTree, nullptr);
-    QCOMPARE(problem.explanationAnchor, anchor);
+    QCOMPARE(problem.ResultTree(), nullptr);
+    QCOMPARE(problem.ExplanationAnchor(), anchor);
     QCOMPARE(problem.LastIndex(), 0);
     QCOMPARE(page.busy, 0);
 }

@@ -211,8 +211,8 @@ void InequalitiesTest::testValueDecidesTheLeftmostInterval()
     QFETCH(QString, candidates);
     Problem solved(problem);
     solved.harness->RunToAnswer();
-    QVERIFY(solved.data().resultTree);
-    QCOMPARE(AnswerText::Write(solved.data().resultTree), candidates);
+    QVERIFY(solved.data().ResultTree());
+    QCOMPARE(AnswerText::Write(solved.data().ResultTree()), candidates);
     QCOMPARE(solved.page.shown, QList<int>{verdict});
     QVERIFY(solved.harness->AllRules().contains(QStringLiteral("TestPoints")));
     QVERIFY(solved.harness->AllRules().contains(QStringLiteral("CheckTestValue")));

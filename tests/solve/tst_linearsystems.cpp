@@ -170,7 +170,7 @@ void LinearSystemsTest::everyMethodSolves()
     QCOMPARE(harness->Faults(), QString());
     Node_Object *last = harness->problem.LastLine()->root;
     QCOMPARE(SubstitutionFailures(harness->problem.FirstLine()->root, last), QStringList());
-    QCOMPARE(TreeText::Write(harness->problem.resultTree), harness->Line());
+    QCOMPARE(TreeText::Write(harness->problem.ResultTree()), harness->Line());
     QCOMPARE(ProblemCommands::SystemResultMessage(last), int(kConsistentIndependentSystem));
 }
 

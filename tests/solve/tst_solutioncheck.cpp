@@ -285,7 +285,7 @@ void SolutionCheckTest::validAnswerEndsWithItsMessage()
     page.Run();
     QCOMPARE(page.Last(), Written("+Equal(+Literal x, +Value 5)"));
     QCOMPARE(boxes.texts(), Texts({kCheckedSolutionValid}));
-    QCOMPARE(TreeText::Write(page.data->resultTree), page.Last());
+    QCOMPARE(TreeText::Write(page.data->ResultTree()), page.Last());
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
 }
 
@@ -300,7 +300,7 @@ void SolutionCheckTest::wrongAnswerGivesItsFailureMessage()
     QCOMPARE(boxes.texts(), Texts({kCheckedSolutionNotValid, kSolutionSetUpdated}));
     const QString empty = Written("+Multiply(+Literal x, +Literal belongsto, +Literal null)");
     QCOMPARE(page.Last(), empty);
-    QCOMPARE(TreeText::Write(page.data->resultTree), empty);
+    QCOMPARE(TreeText::Write(page.data->ResultTree()), empty);
 }
 
 // Regression: the "no solution" statement that replaced a refuted answer was
@@ -381,7 +381,7 @@ void SolutionCheckTest::answerWithAnotherLetter()
         QCOMPARE(page.Last(), given);
     else
         QCOMPARE(page.Last(), Written("+Multiply(+Literal x, +Literal belongsto, +Literal null)"));
-    QCOMPARE(TreeText::Write(page.data->resultTree), page.Last());
+    QCOMPARE(TreeText::Write(page.data->ResultTree()), page.Last());
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
 }
 

@@ -94,8 +94,8 @@ void SolveStepTest::statements()
     QCOMPARE(harness.Line(), Written(statement));
     QCOMPARE(harness.Rules(), QStringList{"SolutionSet"});
     QVERIFY(harness.problem.CheckMode());
-    QVERIFY(harness.problem.resultTree);
-    QCOMPARE(TreeText::Write(harness.problem.resultTree), Written(statement));
+    QVERIFY(harness.problem.ResultTree());
+    QCOMPARE(TreeText::Write(harness.problem.ResultTree()), Written(statement));
     QVERIFY(harness.problem.LastLine()->stepLevel >= 4);
     const auto *step = Explanation::Of(harness.problem.LastLine(), 0);
     QVERIFY(step->html.contains("This is the solution set"));
@@ -272,7 +272,7 @@ void SolveStepTest::finishedRelationIsLeftAlone()
     // As a step: nothing rewritten, the line itself is the result.
     QVERIFY(!harness.Step());
     QVERIFY(harness.problem.CheckMode());
-    QCOMPARE(TreeText::Write(harness.problem.resultTree), harness.Line());
+    QCOMPARE(TreeText::Write(harness.problem.ResultTree()), harness.Line());
 }
 
 void SolveStepTest::relationPredicates_data()

@@ -823,7 +823,7 @@ void TestWizardPage::trialPassRunsTheWizardsStep()
     // The trial line is thrown away, and a wizard's line is no answer to check.
     QCOMPARE(TreeText::Write(line->root), before);
     QVERIFY(!problem->CheckMode());
-    QVERIFY(!problem->resultTree);
+    QVERIFY(!problem->ResultTree());
     QVERIFY(!sheet.page->IsBusy());
 }
 

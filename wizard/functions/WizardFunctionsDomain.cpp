@@ -392,7 +392,7 @@ void WizardFunctions::ShowFunctionAgain(Tree_Object *line, bool otherParts)
 
 bool WizardFunctions::ConditionAwaitsCheck() const
 {
-    return currentCondition && problem->resultTree && !problem->CheckDone() &&
+    return currentCondition && problem->ResultTree() && !problem->CheckDone() &&
            !problem->CheckMode();
 }
 

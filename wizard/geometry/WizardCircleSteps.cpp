@@ -517,7 +517,7 @@ void WizardCircle::SubstituteCenter()
         return;
     {
         // Explaining the new line leaves the problem's anchor where it was.
-        StepFieldKeeper anchor(problem->explanationAnchor);
+        StepFieldKeeper anchor(problem->ExplanationAnchorField());
         const QList<Node_Object *> rows = ConicTrees::Rows(line->root);
         if (rows.size() < 3)
             return;
@@ -599,7 +599,7 @@ void WizardCircle::BuildFinalEquation()
         return;
     {
         // Explaining the new line leaves the problem's anchor where it was.
-        StepFieldKeeper anchor(problem->explanationAnchor);
+        StepFieldKeeper anchor(problem->ExplanationAnchorField());
         Tree_Object kept(0, 0, nullptr, nullptr, line->root->CloneSubtree());
         Node_Object::SetOwnerRecursive(&kept, kept.root);
         line->explanations.clear();

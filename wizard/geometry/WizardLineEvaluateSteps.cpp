@@ -83,7 +83,7 @@ void WizardLine::EvaluatePointStep(StepContext *context, Tree_Object *&line, boo
                                    const QString &given)
 {
     // The problem's explanation anchor is the same after the step as before.
-    StepFieldKeeper anchor(problem->explanationAnchor);
+    StepFieldKeeper anchor(problem->ExplanationAnchorField());
     context->graph = false;
     const QString v = givenX ? problem->VariableName2() : problem->VariableName1();
     const QString u = givenX ? problem->VariableName1() : problem->VariableName2();
@@ -159,7 +159,7 @@ void WizardLine::InterceptStep(StepContext *context, Tree_Object *&line, bool gi
                                const QString &given)
 {
     // The problem's explanation anchor is the same after the step as before.
-    StepFieldKeeper anchor(problem->explanationAnchor);
+    StepFieldKeeper anchor(problem->ExplanationAnchorField());
     context->graph = false;
     const QString v = givenX ? problem->VariableName2() : problem->VariableName1();
     const QString u = givenX ? problem->VariableName1() : problem->VariableName2();

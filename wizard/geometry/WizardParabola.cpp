@@ -595,7 +595,7 @@ void WizardParabola::SetSolved(bool flag)
     inputsEditable = true;
     problem->LeaveCheck();
     problem->SetResultTree(nullptr, true);
-    problem->explanationAnchor = -1;
+    problem->ClearExplanationAnchor();
 }
 
 void WizardParabola::ClearWorksheet()
