@@ -26,7 +26,7 @@ void Paper::StartGraphing()
     solveMode = false;
     // Graphing starts afresh: a solution found before is no result of it.
     ResetWholeState();
-    data->graphMode = true;
+    data->EnterGraphMode();
 }
 
 bool Paper::DropSolvingSteps()

@@ -59,8 +59,8 @@ bool Paper::LoadXml(const QDomElement &element, QString *error)
         return false;
     if (solveMode && replayAnswers.listMode == 0 && data->SolveFor().isEmpty())
         data->SetSolveFor(replayAnswers.solveFor);
-    data->lcmMode = data->lcmMode || replayAnswers.listMode == 1;
-    data->gcfMode = data->gcfMode || replayAnswers.listMode == 2;
+    data->SetLcmMode(data->LcmMode() || replayAnswers.listMode == 1);
+    data->SetGcfMode(data->GcfMode() || replayAnswers.listMode == 2);
     busy = 0;
     data->SetPaperBusy(false);
     SetContentsPos(0, 0);
@@ -132,7 +132,7 @@ bool Paper::ReadPageElements(const QDomElement &element, QString &why)
         } else if (tag == QLatin1String("solved")) {
             const QString text = child.text();
             solveMode = text != QLatin1String("yg");
-            data->graphMode = !solveMode;
+            data->SetGraphMode(!solveMode);
             if (text == QLatin1String("(LCM)"))
                 replayAnswers.listMode = 1;
             else if (text == QLatin1String("(GCF)"))

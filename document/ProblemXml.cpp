@@ -39,13 +39,13 @@ void ProblemXml::WriteSolved(const Data &problem, bool solveMode, QDomDocument &
     if (IsSystem(problem.FirstLine()) && IsSystem(problem.LastLine()) && solveMode &&
         problem.CheckMode())
         solved = QLatin1String("");
-    else if (problem.lcmMode)
+    else if (problem.LcmMode())
         solved = QStringLiteral("(LCM)");
-    else if (problem.gcfMode)
+    else if (problem.GcfMode())
         solved = QStringLiteral("(GCF)");
     else if (solveMode)
         solved = problem.SolveFor().isNull() ? QLatin1String("") : problem.SolveFor();
-    else if (problem.graphMode && problem.lines.size() > 1)
+    else if (problem.GraphMode() && problem.lines.size() > 1)
         solved = QStringLiteral("yg");
     AppendText(document, page, QStringLiteral("solved"), solved);
     AppendText(document, page, QStringLiteral("visibility"),

@@ -120,7 +120,107 @@ public:
     void ClearExplanationAnchor() { explanationAnchor = -1; }
     StepField<int> ExplanationAnchorField() { return StepField<int>(explanationAnchor); }
 
-    // --- Fields not yet behind operations ------------------------------------
+    // --- The solver's phases and modes -----------------------------------------
+    // The first line holds at most one inequality relation (none in a
+    // system); set by every run on a one-line problem.
+    bool SimpleRelation() const { return simpleRelation; }
+    void SetSimpleRelation(bool simple) { simpleRelation = simple; }
+    // The solver went through test intervals; only then does the trial
+    // pass keep the result tree.
+    bool IntervalSolution() const { return intervalSolution; }
+    void MarkIntervalSolution() { intervalSolution = true; }
+    StepField<bool> IntervalSolutionField() { return StepField<bool>(intervalSolution); }
+    // The two inequalities an absolute-value inequality was split into are
+    // alternatives (their union), not joint conditions.
+    bool Alternatives() const { return alternatives; }
+    void SetAlternatives(bool either) { alternatives = either; }
+    StepField<bool> AlternativesField() { return StepField<bool>(alternatives); }
+    // An inversion of a matrix has started.
+    bool Inverse() const { return inverse; }
+    void StartInverse() { inverse = true; }
+    // The sum rules do not factor.
+    bool NoSumFactoring() const { return noSumFactoring; }
+    void StopSumFactoring() { noSumFactoring = true; }
+    // The logarithm expansion phase has begun, and has ended.
+    bool ExpansionStarted() const { return expansionStarted; }
+    bool ExpansionDone() const { return expansionDone; }
+    void StartExpansion() { expansionStarted = true; }
+    void FinishExpansion() { expansionDone = true; }
+    // Factor has not finished; Simplify skips the solver.
+    bool FactoringPending() const { return factoringPending; }
+    void SetFactoringPending(bool pending) { factoringPending = pending; }
+    // The last solving step made a pair of solutions.
+    bool SolutionSplit() const { return solutionSplit; }
+    // The result is a matrix inverse.
+    bool InverseMatrixResult() const { return inverseMatrixResult; }
+    // The sides of a relation are not evaluated as decimals (a power of a
+    // negative right side, or factoring under way).
+    bool NoNumericEvaluation() const { return noNumericEvaluation; }
+    void StopNumericEvaluation() { noNumericEvaluation = true; }
+    // Set by the quadratic-formula manipulation while its solving work
+    // runs; the roots written serve the request.
+    bool QuadraticFormulaRequested() const { return quadraticFormulaRequested; }
+    void ServeQuadraticFormulaRequest() { quadraticFormulaRequested = false; }
+    StepField<bool> QuadraticFormulaRequestedField()
+    {
+        return StepField<bool>(quadraticFormulaRequested);
+    }
+    // Repeated solutions of one name are numbered by subscripts (x1, x2);
+    // set while a trinomial is factored through its roots.
+    bool RootNumbering() const { return rootNumbering; }
+    StepField<bool> RootNumberingField() { return StepField<bool>(rootNumbering); }
+    // The quadratic formula met a negative discriminant: the roots it wrote
+    // are not real numbers.
+    bool NonRealSolutions() const { return nonRealSolutions; }
+    void MarkNonRealSolutions() { nonRealSolutions = true; }
+    // A manipulation step added a line since the last reset; the sum rule
+    // then factors sums inside products again.
+    bool Manipulated() const { return manipulated; }
+    void MarkManipulated() { manipulated = true; }
+    void ClearManipulated() { manipulated = false; }
+    // Simplify has made its automatic factoring, and expanding, step.
+    bool Factored() const { return factored; }
+    bool Expanded() const { return expanded; }
+    void MarkFactored() { factored = true; }
+    void MarkExpanded() { expanded = true; }
+    // The list commands: the least common multiple or the greatest common
+    // factor of a list; choice 1 LCM, 2 GCF, anything else neither.
+    bool LcmMode() const { return lcmMode; }
+    bool GcfMode() const { return gcfMode; }
+    void ChooseListMode(int choice)
+    {
+        lcmMode = choice == 1;
+        gcfMode = choice == 2;
+    }
+    void SetLcmMode(bool on) { lcmMode = on; }
+    void SetGcfMode(bool on) { gcfMode = on; }
+    // The problem is graphed, not solved.
+    bool GraphMode() const { return graphMode; }
+    void EnterGraphMode() { graphMode = true; }
+    void SetGraphMode(bool on) { graphMode = on; }
+
+private:
+    bool messagesSuppressed = false; // set by message 103; PostMessage then shows nothing
+    // A message code recorded by a pass that stopped (10000 + a node type
+    // for a switched-off type); -1 = none.
+    int pendingMessage = -1;
+    bool checkMode = false; // the solution is final; the next pass checks it
+    bool checkDone = false; // the substitution check has been made
+    int checkCounter = 0;   // kept by the substitution check
+    bool runFailed = false;
+    bool solveForAsked = false; // the user was asked for the solve-for variable
+    // The index in the solve-for list of the variable the system solver
+    // chose; -1 = none.
+    int chosenVariable = -1;
+    QString solveFor;      // one name, or several joined by ","
+    QString variableName1; // the vertical variable of graph work
+    QString variableName2; // the horizontal variable of graph work
+    // Distinct variable names of the first line when the solve-for variable
+    // was last chosen.
+    int variableCount = 0;
+    Node_Object *resultTree = nullptr; // the final solution line's tree (see above)
+    // The explanation step that receives new explanation text; -1 = none.
+    int explanationAnchor = -1;
     // Set by the quadratic-formula manipulation while its solving work runs.
     bool quadraticFormulaRequested = false;
     // The first line holds at most one inequality relation (none in a
@@ -156,27 +256,4 @@ public:
     bool lcmMode = false;
     bool gcfMode = false;
     bool graphMode = false;
-
-private:
-    bool messagesSuppressed = false; // set by message 103; PostMessage then shows nothing
-    // A message code recorded by a pass that stopped (10000 + a node type
-    // for a switched-off type); -1 = none.
-    int pendingMessage = -1;
-    bool checkMode = false; // the solution is final; the next pass checks it
-    bool checkDone = false; // the substitution check has been made
-    int checkCounter = 0;   // kept by the substitution check
-    bool runFailed = false;
-    bool solveForAsked = false; // the user was asked for the solve-for variable
-    // The index in the solve-for list of the variable the system solver
-    // chose; -1 = none.
-    int chosenVariable = -1;
-    QString solveFor;      // one name, or several joined by ","
-    QString variableName1; // the vertical variable of graph work
-    QString variableName2; // the horizontal variable of graph work
-    // Distinct variable names of the first line when the solve-for variable
-    // was last chosen.
-    int variableCount = 0;
-    Node_Object *resultTree = nullptr; // the final solution line's tree (see above)
-    // The explanation step that receives new explanation text; -1 = none.
-    int explanationAnchor = -1;
 };

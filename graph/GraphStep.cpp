@@ -212,11 +212,11 @@ void SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, bool &c
     const bool solved = severalNames && LinesPassVariableTest(context, root, solveFor) &&
                         AllLinesSolved(root, problem->realArithmetic) &&
                         IsSolvedForVariable(solveFor, root, context) && HoldsInequalitySign(root);
-    if (solved && !problem->simpleRelation) {
+    if (solved && !problem->SimpleRelation()) {
         BuildIntervalAnswer(solveFor, context, root, changed);
         return;
     }
-    if (solved && problem->simpleRelation) {
+    if (solved && problem->SimpleRelation()) {
         BuildSetAnswer(solveFor, context, root, changed);
         return;
     }

@@ -38,7 +38,7 @@ void ProblemCommands::CheckSolution()
     if (!last)
         return;
     // An inverse is checked by its product with the matrix: A·A⁻¹ = I.
-    if (problem.inverseMatrixResult && last->root && last->root->type == NodeType::Matrix) {
+    if (problem.InverseMatrixResult() && last->root && last->root->type == NodeType::Matrix) {
         AppendInverseCheckLine(problem);
         return;
     }
@@ -48,7 +48,7 @@ void ProblemCommands::CheckSolution()
         problem.PostMessage(kCheckNotApplicable);
         return;
     }
-    StepContext context(&problem, problem.graphMode, true, &RunStepPass);
+    StepContext context(&problem, problem.GraphMode(), true, &RunStepPass);
     if (problem.CheckMode()) {
         if (!HasCheckableSolution(&context)) {
             problem.PostMessage(kCheckNotApplicable);

@@ -209,7 +209,7 @@ bool ProblemCommands::IsGraphableForm(Node_Object *tree)
         return Classify(context, tree);
     if (tree->type == NodeType::Forest) {
         // A list of the values of one variable is an answer, not a graph.
-        if (!problem.simpleRelation && IsFinalAnswer(tree, problem.realArithmetic) &&
+        if (!problem.SimpleRelation() && IsFinalAnswer(tree, problem.realArithmetic) &&
             problem.VariableCount() == 1 &&
             LinesPassVariableTest(&context, tree, problem.SolveFor()))
             return false;
@@ -290,7 +290,7 @@ bool ProblemCommands::IsGraphableResult()
     // The graph variable names the test assigns are its own.
     StepFieldKeeper vertical(problem.VariableName1Field());
     StepFieldKeeper horizontal(problem.VariableName2Field());
-    StepFieldKeeper interval(problem.intervalSolution);
+    StepFieldKeeper interval(problem.IntervalSolutionField());
     StepFieldKeeper pending(problem.PendingMessageField());
     StepFieldKeeper solveFor(problem.SolveForField());
     StepFieldKeeper checking(problem.CheckModeField());

@@ -153,7 +153,7 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
     // against the result), lets the trial see its result.
     // A wizard's trial step may read any line, and may work on the problem
     // itself besides: it gets a whole copy.
-    const bool withResult = problem.intervalSolution || problem.CheckDone();
+    const bool withResult = problem.IntervalSolution() || problem.CheckDone();
     std::unique_ptr<Data> scratchProblem;
     std::optional<TrialStand> stand;
     if (wizardPage) {
@@ -166,7 +166,7 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
     Data *const trialProblem = wizardPage ? scratchProblem.get() : &problem;
     StepContext context(trialProblem,
                         (problem.host && !problem.host->SolveMode()) ||
-                            (problem.graphMode && !wizardPage),
+                            (problem.GraphMode() && !wizardPage),
                         problem.realArithmetic, &RunStepPass);
     Tree_Object scratch(0, 0, line->style, problem.host, line->root->CloneSubtree());
     scratch.root->sign = line->root->sign;
@@ -184,8 +184,9 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
         // change.
         std::optional<StepStateKeeper> keeper;
         if (wizardPage)
-            keeper.emplace(problem, problem.intervalSolution ? StepStateKeeper::ResultForRun::Copy
-                                                             : StepStateKeeper::ResultForRun::None);
+            keeper.emplace(problem, problem.IntervalSolution()
+                                        ? StepStateKeeper::ResultForRun::Copy
+                                        : StepStateKeeper::ResultForRun::None);
         BusyGuard busy(problem, true);
         if (!wizardPage || !problem.host->WizardTrialStep(trial, &context))
             scratch.root = RunStepPass(context, scratch.root);
@@ -266,9 +267,9 @@ void ProblemCommands::Simplify()
 
     // In Simplify all the line the last round ended at may wait for this
     // round's first pass; a round that starts otherwise asks its trial.
-    if (problem.graphMode || (!problem.SolveFor().isEmpty() && problem.CheckMode()))
+    if (problem.GraphMode() || (!problem.SolveFor().isEmpty() && problem.CheckMode()))
         SettleWaitingLine();
-    if (problem.graphMode) {
+    if (problem.GraphMode()) {
         MakeGraphStep();
         return;
     }
@@ -296,9 +297,9 @@ void ProblemCommands::Simplify()
     else
         problem.FirstLine()->stepLevel =
             std::max(problem.FirstLine()->stepLevel, kAlwaysShownLevel);
-    if (!problem.lcmMode && !problem.gcfMode && !FactorOrExpand(run))
+    if (!problem.LcmMode() && !problem.GcfMode() && !FactorOrExpand(run))
         return;
-    if (!run.added && (problem.lcmMode || problem.gcfMode || problem.lines.size() == 1) &&
+    if (!run.added && (problem.LcmMode() || problem.GcfMode() || problem.lines.size() == 1) &&
         !ListPhase(run))
         return;
     FinishPhases(run);
@@ -332,7 +333,8 @@ ProblemCommands::PassOutcome ProblemCommands::RunSolverPasses()
     guard.Stop(problem.LastRoot());
     bool leftTidy = false;
     const auto run = [&]() {
-        if (problem.factoringPending || problem.lcmMode || problem.gcfMode || problem.lines.empty())
+        if (problem.FactoringPending() || problem.LcmMode() || problem.GcfMode() ||
+            problem.lines.empty())
             return false;
         const TreeShape *record = guard.LastFedForNewLine();
         if (problem.lines.size() == 1 && problem.SolveFor().isEmpty()) {
@@ -432,8 +434,8 @@ bool ProblemCommands::FactorOrExpand(PhaseRun &run)
 {
     // Factoring, when the solver made nothing of the entry line.
     int before = problem.LastIndex();
-    if (static_cast<int>(problem.lines.size()) == run.entryCount && !problem.expanded &&
-        (problem.factored || run.entryIndex == 0 || run.equalToEntry)) {
+    if (static_cast<int>(problem.lines.size()) == run.entryCount && !problem.Expanded() &&
+        (problem.Factored() || run.entryIndex == 0 || run.equalToEntry)) {
         // A final line that only reorders the problem as typed still has
         // its factoring and expanding to come.
         if (!RearrangesFirstLine(problem.LastIndex()) && ReportIfFinished(run))
@@ -444,39 +446,38 @@ bool ProblemCommands::FactorOrExpand(PhaseRun &run)
                             run.added, run.report))
             return false;
         if (run.added)
-            problem.factored = true;
+            problem.MarkFactored();
     }
     // Expanding, when factoring made nothing either.
     if (!run.added && (run.ran || static_cast<int>(problem.lines.size()) == run.entryCount) &&
-        (problem.expanded || before == 0 || RearrangesFirstLine(before))) {
+        (problem.Expanded() || before == 0 || RearrangesFirstLine(before))) {
         if (!RearrangesFirstLine(problem.LastIndex()) && ReportIfFinished(run))
             return false;
         run.ran = true;
         if (!AutomaticPhase(kExpand, run.added, run.report))
             return false;
         if (run.added)
-            problem.expanded = true;
+            problem.MarkExpanded();
     }
     return true;
 }
 
 bool ProblemCommands::ListPhase(PhaseRun &run)
 {
-    if (problem.lines.size() == 1 && !problem.lcmMode && !problem.gcfMode && IsExpressionList() &&
-        problem.host) {
+    if (problem.lines.size() == 1 && !problem.LcmMode() && !problem.GcfMode() &&
+        IsExpressionList() && problem.host) {
         const int choice = problem.host->ChooseLcmOrGcf();
         if (choice == 0) {
             questionCancelled = true;
             run.Finish();
             return false;
         }
-        problem.lcmMode = choice == 1;
-        problem.gcfMode = choice == 2;
+        problem.ChooseListMode(choice);
     }
     run.busy.Raise();
     if (ReportIfFinished(run))
         return false;
-    const int code = problem.lcmMode ? kLcm : problem.gcfMode ? kGcf : 0;
+    const int code = problem.LcmMode() ? kLcm : problem.GcfMode() ? kGcf : 0;
     return AutomaticPhase(code, run.added, run.report);
 }
 
@@ -497,7 +498,7 @@ void ProblemCommands::FinishPhases(PhaseRun &run)
     // Nothing to simplify in a relation that can be graphed: it is graphed.
     if (problem.lines.size() == 1 && IsGraphableResult()) {
         problem.LeaveCheck();
-        problem.graphMode = true;
+        problem.EnterGraphMode();
         MakeGraphStep();
         run.Finish();
         return;
@@ -510,8 +511,8 @@ void ProblemCommands::UpdateSimpleRelation()
 {
     const Node_Object *root = problem.FirstLine() ? problem.FirstLine()->root : nullptr;
     const int inequalities = InequalityCount(root, 2);
-    problem.simpleRelation =
-        !((inequalities > 0 && root && root->type == NodeType::Forest) || inequalities >= 2);
+    problem.SetSimpleRelation(
+        !((inequalities > 0 && root && root->type == NodeType::Forest) || inequalities >= 2));
 }
 
 bool ProblemCommands::FinishedBeyondFirst() const
@@ -616,7 +617,7 @@ void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int belo
     }
     const bool judging = waiting != nullptr;
     BusyGuard busy(problem, false);
-    StepContext context(&problem, problem.graphMode, problem.realArithmetic, &RunStepPass);
+    StepContext context(&problem, problem.GraphMode(), problem.realArithmetic, &RunStepPass);
     context.handedRecord = record;
     context.handedTidy = handedTidy;
     std::unique_ptr<Tree_Object> line(problem.NewLine(source, below));
@@ -656,7 +657,7 @@ void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int belo
     // back into a line it came from (2·3x/(x - 1) into 6x/(x - 1) at None,
     // where factoring writes the numbers in their primes): the problem ends
     // at that answer; it does not go round.
-    if ((problem.factored || problem.expanded) && FinishedBeyondFirst() &&
+    if ((problem.Factored() || problem.Expanded()) && FinishedBeyondFirst() &&
         CycleGuard::RepeatsLine(problem, line->root))
         return;
     if (CycleGuard::StopsProblem(problem, line->root))
@@ -717,11 +718,11 @@ bool ProblemCommands::MayWaitForNextPass() const
     // The pass after the line must see the problem as the trial would: no
     // result yet, no solution waiting for its check, the solver's phase.
     if (!finalityFromNextPass || problem.CheckMode() || problem.ResultTree() ||
-        problem.factoringPending || problem.lcmMode || problem.gcfMode)
+        problem.FactoringPending() || problem.LcmMode() || problem.GcfMode())
         return false;
     // The trial would graph or solve as the pass does, without a wizard.
-    const bool trialGraphs = (problem.host && !problem.host->SolveMode()) || problem.graphMode;
-    if (trialGraphs != problem.graphMode || (problem.host && problem.host->HasWizard()))
+    const bool trialGraphs = (problem.host && !problem.host->SolveMode()) || problem.GraphMode();
+    if (trialGraphs != problem.GraphMode() || (problem.host && problem.host->HasWizard()))
         return false;
     // The trial sees the lines before the one on trial, the pass that follows
     // sees that line last as well: outside a logarithm's expansion (which
@@ -729,9 +730,9 @@ bool ProblemCommands::MayWaitForNextPass() const
     // too: the problem as typed is never the line on trial (the pass that
     // made it changed it), and only a finished expansion asks whether a
     // pass is past the first line.
-    if (problem.expansionStarted && !problem.expansionDone)
+    if (problem.ExpansionStarted() && !problem.ExpansionDone())
         return false;
-    return problem.lines.size() >= 2 || (!problem.expansionStarted && !problem.expansionDone);
+    return problem.lines.size() >= 2 || (!problem.ExpansionStarted() && !problem.ExpansionDone());
 }
 
 void ProblemCommands::SettleWaitingLine()
@@ -886,10 +887,9 @@ bool ProblemCommands::IsExpressionList() const
 
 void ProblemCommands::AskLcmOrGcf()
 {
-    if (problem.lcmMode || problem.gcfMode || problem.lines.size() != 1 || !IsExpressionList() ||
-        !problem.host)
+    if (problem.LcmMode() || problem.GcfMode() || problem.lines.size() != 1 ||
+        !IsExpressionList() || !problem.host)
         return;
     const int choice = problem.host->ChooseLcmOrGcf();
-    problem.lcmMode = choice == 1;
-    problem.gcfMode = choice == 2;
+    problem.ChooseListMode(choice);
 }

@@ -84,7 +84,7 @@ bool TransformLastLine(Data &problem,
     if (problem.host && problem.LastVisibleIndex() >= 0)
         problem.host->PlaceBelow(problem.lines[problem.LastVisibleIndex()].get(), added);
     problem.AppendLine(added, true);
-    problem.manipulated = true;
+    problem.MarkManipulated();
     if (problem.host)
         problem.host->UpdateProblem(added);
     return true;
@@ -130,7 +130,7 @@ bool ProblemCommands::Manipulate(int code, bool withExplanations)
     // Sums multiplied out are not for the simplifier to factor again: that
     // would only undo the expansion, a line later.
     if (added && code == kExpand)
-        problem.manipulated = false;
+        problem.ClearManipulated();
     return added;
 }
 
@@ -175,7 +175,7 @@ void ProblemCommands::LcmGcfStep(int code)
         any = any || changed;
         return changed && line->root;
     };
-    if (!problem.lcmMode && !problem.gcfMode)
+    if (!problem.LcmMode() && !problem.GcfMode())
         StepContext::RepeatPasses(problem, step,
                                   [&]() -> const Node_Object * { return line->root; });
     else

@@ -185,7 +185,7 @@ bool CycleGuard::StopsProblem(Data &problem, const Node_Object *tree)
     // A check ends by writing the answer it checked once more; the graphing
     // steps come back to a form they left, with their progress kept in the
     // problem.
-    if (!tree || problem.CheckMode() || problem.CheckDone() || problem.graphMode ||
+    if (!tree || problem.CheckMode() || problem.CheckDone() || problem.GraphMode() ||
         problem.CheckCounter() > 0)
         return false;
     // The lines are read where they stand, the new tree after them: every

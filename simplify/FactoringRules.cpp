@@ -1184,7 +1184,7 @@ Node_Object *FactorInSum(FactoringRules &rules, Node_Object *node, bool &changed
     const Node_Object *parent = holder->parent;
     const bool radicalNumerator = IsDive(parent) && parent->firstChild == holder &&
                                   ContainsRoot(node) && AllLeavesConstant(parent->lastChild);
-    if (context.purpose == StepPurpose::NoSumFactoring || context.problem->noSumFactoring ||
+    if (context.purpose == StepPurpose::NoSumFactoring || context.problem->NoSumFactoring() ||
         (AllLeavesConstant(node) && !radicalNumerator))
         return node;
     if (AllLeavesConstant(node)) {

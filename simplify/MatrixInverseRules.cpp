@@ -248,7 +248,7 @@ void StartMatrixInverse(NodeSimplifier &simplifier, Node_Object *&power, bool &c
         problem.ReportMessage(kOfferDeterminant);
         return;
     }
-    problem.inverse = true;
+    problem.StartInverse();
     RewriteStep step(context, power, "InverseStart", kMatrixStepLevel);
     Node_Object::Unlink(matrix, false);
     Node_Object *start = BuildInverseStart(matrix);

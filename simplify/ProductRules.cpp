@@ -813,7 +813,7 @@ void MultiplyFractions(NodeSimplifier &simplifier, Node_Object *&product, bool &
 void LogCoefficientToExponent(NodeSimplifier &simplifier, Node_Object *&product, bool &changed)
 {
     StepContext &context = *simplifier.context;
-    if (!IsMultiply(product) || product->childCount < 2 || context.problem->expansionStarted)
+    if (!IsMultiply(product) || product->childCount < 2 || context.problem->ExpansionStarted())
         return;
     Node_Object *factor = FindChildWithLog(product);
     // Only a logarithm itself (or in brackets) takes the coefficient: its

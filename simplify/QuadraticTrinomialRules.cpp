@@ -530,7 +530,7 @@ void WriteRoots(FactoringRules &rules, Node_Object *&sum, Node_Object *d, Node_O
         SimplifyQuietly(exactRules, value, StepPurpose::NoSumFactoring);
     }
     if (IsValue(value) && value->sign == '-')
-        problem.nonRealSolutions = true;
+        problem.MarkNonRealSolutions();
     Node_Object::DeleteSubtree(value);
 
     Node_Object *x2 = DetachedCopy(x);
@@ -555,7 +555,7 @@ void WriteRoots(FactoringRules &rules, Node_Object *&sum, Node_Object *d, Node_O
     });
     Node_Object::DeleteSubtree(shownX);
     Node_Object::DeleteSubtree(shownRoot);
-    problem.quadraticFormulaRequested = false;
+    problem.ServeQuadraticFormulaRequest();
 }
 
 } // namespace
@@ -746,7 +746,7 @@ void ArrangeQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &c
             if (FormulaApplies(rules, sum)) {
                 ArrangeQuadraticTrinomial(rules, sum, changed);
                 if (sum->mark == NodeMark::CompleteTrinomialSquare)
-                    problem.quadraticFormulaRequested = false;
+                    problem.ServeQuadraticFormulaRequest();
                 return;
             }
         }
@@ -894,5 +894,5 @@ void FactorQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &ch
         context.RunUntilStableQuiet(term, StepPurpose::Simplify);
     }
     sum->mark = NodeMark::RearrangeTwoTwo;
-    context.problem->quadraticFormulaRequested = false;
+    context.problem->ServeQuadraticFormulaRequest();
 }

@@ -338,7 +338,7 @@ void GroupLogTermsBySign(NodeSimplifier &simplifier, Node_Object *&sum, bool &ch
 {
     changed = false;
     StepContext &context = *simplifier.context;
-    if (!IsPlus(sum) || context.problem->expansionStarted)
+    if (!IsPlus(sum) || context.problem->ExpansionStarted())
         return;
     for (Node_Object *head = sum->firstChild; head; head = head->next) {
         // A chain's first member: a logarithm that no other term links to.

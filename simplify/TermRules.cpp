@@ -635,7 +635,7 @@ namespace {
 // them again would undo the expansion.
 bool InLogExpansion(const StepContext &context)
 {
-    return context.problem->expansionStarted;
+    return context.problem->ExpansionStarted();
 }
 
 bool SameBase(const Node_Object *a, Node_Object *b)

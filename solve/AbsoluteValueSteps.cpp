@@ -494,7 +494,7 @@ void AbsoluteValueInequality(SolveScope &scope, Node_Object *&relation, const QS
     Node_Object *system = new Forest_Object(line, false);
     AppendChild(system, RelationOf(OppositeType(type), DetachedCopy(a), Negated(b), line));
     AppendChild(system, RelationOf(type, DetachedCopy(a), DetachedCopy(b), line));
-    problem->alternatives = !less;
+    problem->SetAlternatives(!less);
     Node_Object *shownA = DetachedCopy(a);
     Node_Object *shownB = DetachedCopy(b);
     RewriteStep step(*context, relation, "AbsoluteValueSplit", kCasesLevel);

@@ -107,7 +107,7 @@ void SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Object *&rel
         result = new Forest_Object(line, false);
         AppendChild(result, Compared(NodeType::LessThan, base, line));
         AppendChild(result, Compared(NodeType::GreaterThan, base, line));
-        problem->alternatives = true;
+        problem->SetAlternatives(true);
         text = [](Explanation &step) { ExplanationInequality::EvenPowerNonZero(step); };
     } else {
         result = NewSetStatement(name, QStringLiteral("null"), line);

@@ -410,7 +410,7 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
         const bool evenEquationRoot = evenRoot || evenInverseRoot;
         if (evenEquationRoot && IsNegativeConstant(relation->lastChild)) {
             // x^2 = -4: the roots are ±2i.
-            problem->nonRealSolutions = true;
+            problem->MarkNonRealSolutions();
             if (!PackageFlag("type/Literal/Im")) {
                 // Without i the roots cannot be written; an answer built
                 // from (-4)^(1/2) would be no answer at all.
@@ -469,7 +469,7 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
         }
         const bool twoSolutions = evenEquationRoot && !IsZero(relation->lastChild);
         if (relation->lastChild->sign == '-')
-            problem->noNumericEvaluation = true;
+            problem->StopNumericEvaluation();
 
         // √(x + 3) = x − 3 → (√(x + 3))^2 = (x − 3)^2
         const OwnedNode shown = Owned(DetachedCopy(multiplier));
@@ -558,7 +558,7 @@ void RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &n
     Node_Object::SetOwnerRecursive(line, multiplier);
     const OwnedNode shown = Owned(DetachedCopy(multiplier));
     if (other->sign == '-')
-        context->problem->noNumericEvaluation = true;
+        context->problem->StopNumericEvaluation();
 
     RewriteStep step(*context, relation, "RootOfPowerSide", kStepLevel);
     // A = c^(1/n), the sides where they stood; for an even n also A = −c^(1/n).

@@ -268,14 +268,14 @@ bool ManipulateFactor(StepContext &context, Node_Object *&target)
         // pass, the groups would be multiplied out again.
         const bool more = (IsPlus(work) && work->mark != NodeMark::NoFactoringLeft) ||
                           IsBracketedUnfactoredSum(work);
-        problem->factoringPending = more;
+        problem->SetFactoringPending(more);
         target = bracket ? bracket : work;
         return ReportUnchanged(context, changed);
     }
     if (IsValue(target)) {
         bool changed = false;
         FactorInteger(rules, target, changed);
-        problem->factoringPending = true;
+        problem->SetFactoringPending(true);
         return ReportUnchanged(context, changed);
     }
     return RefuseManipulation(context, kTransformationNoEffect);
@@ -335,7 +335,7 @@ bool ManipulateFactorAll(StepContext &context, Node_Object *&target)
     if (IsValue(target)) {
         bool changed = false;
         FactorInteger(rules, target, changed);
-        context.problem->factoringPending = true;
+        context.problem->SetFactoringPending(true);
     } else if (IsMultiply(target)) {
         for (Node_Object *factor = target->firstChild; factor;) {
             Node_Object *place = factor;

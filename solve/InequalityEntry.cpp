@@ -230,7 +230,7 @@ bool SolveSystemOfInequalities(SolveScope &scope, Node_Object *&tree, const QStr
     }
     if (changed)
         OpenSplitLines(tree, name);
-    if (problem->intervalSolution && !changed) {
+    if (problem->IntervalSolution() && !changed) {
         bool sorted = false;
         SortSolutionsByValue(tree, sorted);
     }

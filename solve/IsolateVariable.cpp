@@ -355,7 +355,7 @@ void SimplifySubtreeNow(SolveScope &scope, bool &changed, StepPurpose purpose, b
 bool NumericEvaluationApplies(SolveScope &scope, const Node_Object *relation)
 {
     const StepContext *context = scope.context;
-    if (!context->numeric || !IsRelation(relation) || context->problem->noNumericEvaluation)
+    if (!context->numeric || !IsRelation(relation) || context->problem->NoNumericEvaluation())
         return false;
     const Node_Object *left = relation->firstChild;
     const Node_Object *right = relation->lastChild;

@@ -104,7 +104,7 @@ bool PowerInInequality(SolveScope &scope, Node_Object *&relation)
     } else if (relation->type == NodeType::GreaterThan) {
         // x^2 > 0 → x > 0, x < 0: either will do
         replacement = new Forest_Object(line, false);
-        context->problem->alternatives = true;
+        context->problem->SetAlternatives(true);
         for (int type : {int(NodeType::GreaterThan), int(NodeType::LessThan)}) {
             Node_Object *half = NodeBuilder::Relation(type, line);
             AppendChild(half, DetachedFrom(power->firstChild, line));

@@ -411,8 +411,8 @@ bool ManipulateQuadraticForm(StepContext &context, Node_Object *&target)
     NodeMark mark = NodeMark::Plain;
     {
         StepFieldKeeper method(problem.quadraticMethod, int(kQuadraticFormula));
-        StepFieldKeeper numbering(problem.rootNumbering, true);
-        StepFieldKeeper requested(problem.quadraticFormulaRequested, true);
+        StepFieldKeeper numbering(problem.RootNumberingField(), true);
+        StepFieldKeeper requested(problem.QuadraticFormulaRequestedField(), true);
         FactoringRules rules(&context);
         Node_Object *left = relation->firstChild;
         left->mark = NodeMark::ArrangeQuadraticTrinomial;

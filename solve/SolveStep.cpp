@@ -158,7 +158,8 @@ void SolveStep(SolveScope &scope, Node_Object *&root, bool &changed)
     const bool trigFree = NoVariableInsideTrig(context, root, names);
     // The zeros of an inequality's factors stay a part of it while the test
     // intervals are made from them.
-    if (ContainsInequality(root) || (problem->intervalSolution && IsType(root, NodeType::Forest))) {
+    if (ContainsInequality(root) ||
+        (problem->IntervalSolution() && IsType(root, NodeType::Forest))) {
         if (!trigFree)
             problem->ReportMessage(kCannotSolveInequalityType);
         else

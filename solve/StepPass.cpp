@@ -168,12 +168,12 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
     // Expand mode: a problem that is a logarithm (or a power of one) is
     // first expanded, step by step, until an expand pass finds nothing.
     // A tree that had no logarithm before the tidy has none now.
-    if (!problem->expansionDone &&
-        (problem->expansionStarted ||
+    if (!problem->ExpansionDone() &&
+        (problem->ExpansionStarted() ||
          (marks.log && (IsLog(root) || IsPowerOfLog(root)) && context.IsOriginalProblem(root)))) {
         asRecorded = false;
         root = TidyNode(root, false);
-        problem->expansionStarted = true;
+        problem->StartExpansion();
         ExpansionPass(simplifier, root, changed);
         NormalizeTree(&context, root);
         root = TidyNode(root, false);
@@ -186,7 +186,7 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
         if (!last || !EqualTrees(root, last->root))
             return root;
         ClearDoneFlags(root);
-        problem->expansionDone = true;
+        problem->FinishExpansion();
     }
 
     if (problem->CheckMode() && !context.graph) {
@@ -241,7 +241,7 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
                 const bool unchanged = asRecorded && !IsRelation(root);
                 root =
                     SimplifyUntilShown(context, simplifier, root, unchanged ? recorded : nullptr);
-                if (problem->expansionDone && !changed && problem->LastIndex() != 0)
+                if (problem->ExpansionDone() && !changed && problem->LastIndex() != 0)
                     ExpansionPass(simplifier, root, changed);
             }
         }

@@ -258,7 +258,7 @@ bool DecideNumericLine(SolveScope &scope, const QString &name, Node_Object *&tre
         bool holds = false;
         if (!NumericTruth(context, name, row, holds))
             continue;
-        if (holds == problem->alternatives) {
+        if (holds == problem->Alternatives()) {
             Node_Object *statement = NewSetStatement(
                 name, holds ? QStringLiteral("real") : QStringLiteral("null"), tree->owner);
             RewriteStep step(*context, tree, holds ? "EveryNumberSolves" : "NoNumberSolves", 0);
@@ -552,7 +552,7 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
     Data *problem = context->problem;
     if (!tree)
         return;
-    const bool zeroProduct = problem->intervalSolution;
+    const bool zeroProduct = problem->IntervalSolution();
     const bool intervals = problem->UsesIntervalNotation();
     bool answerWritten = false;
     bool tail = true;
@@ -563,7 +563,7 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
             IsSolvedForVariable(name, tree, context)) {
             // Finished lines: one answer, their union or their intersection.
             bool built = false;
-            if (problem->alternatives)
+            if (problem->Alternatives())
                 BuildSetAnswer(name, context, tree, built);
             else
                 BuildIntervalAnswer(name, context, tree, built);

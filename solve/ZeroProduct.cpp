@@ -385,5 +385,5 @@ void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const Q
     // Equations are solved as a set of roots; only an inequality goes on to
     // the test intervals.
     if (inequality)
-        problem->intervalSolution = true;
+        problem->MarkIntervalSolution();
 }

@@ -306,10 +306,9 @@ bool SolveForCorrectAnswer(Data *work, LineHost *page, Node_Object *&tree,
         if (!work->SelectSolveFor(page, cancelled, line) && cancelled)
             return false;
         if (work->lines.size() == 1 && ProblemCommands(*work).IsExpressionList() && page &&
-            !work->lcmMode && !work->gcfMode) {
+            !work->LcmMode() && !work->GcfMode()) {
             const int choice = page->ChooseLcmOrGcf();
-            work->lcmMode = choice == 1;
-            work->gcfMode = choice == 2;
+            work->ChooseListMode(choice);
         }
         solveChoiceKnown = true;
     }
@@ -371,7 +370,7 @@ void GraphForCorrectAnswer(LineHost *page, Data *work, Node_Object *&tree,
     tree = nullptr;
     CopySettings(work, settings);
     failed = false;
-    work->graphMode = true;
+    work->EnterGraphMode();
     work->openGraphWindow = false;
     // The graph steps of the page's own Graph command, without its window:
     // each adds the next shown line until the graphing process is over.

@@ -660,8 +660,8 @@ void TestAnswerTable::fillAlgebraicAnswers()
     scratch.graphing = problem->graphing;
     scratch.checks = problem->checks;
     if (solveChoiceKnown) {
-        scratch.lcmMode = lcmChoice;
-        scratch.gcfMode = gcfChoice;
+        scratch.SetLcmMode(lcmChoice);
+        scratch.SetGcfMode(gcfChoice);
         scratch.SetSolveFor(solveFor);
     }
     bool failed = false;
@@ -676,10 +676,10 @@ void TestAnswerTable::fillAlgebraicAnswers()
         }
         return;
     }
-    lcmChoice = scratch.lcmMode;
-    gcfChoice = scratch.gcfMode;
+    lcmChoice = scratch.LcmMode();
+    gcfChoice = scratch.GcfMode();
     solveFor = scratch.SolveFor();
-    problem->simpleRelation = scratch.simpleRelation;
+    problem->SetSimpleRelation(scratch.SimpleRelation());
     Node_Object *correct = copy;
     const int cell = ChooseCorrectCell();
     std::vector<Node_Object *> answers;

@@ -128,10 +128,12 @@ void ProblemModelTest::resetForgetsTheStepState()
     problem.ChooseVariable(1);
     problem.EnterCheck();
     problem.MarkCheckDone();
-    problem.expansionStarted = problem.expansionDone = true;
+    problem.StartExpansion();
+    problem.FinishExpansion();
     problem.SuppressMessages();
-    problem.noSumFactoring = true;
-    problem.graphMode = problem.lcmMode = true;
+    problem.StopSumFactoring();
+    problem.EnterGraphMode();
+    problem.SetLcmMode(true);
     problem.realArithmetic = true;
     problem.visibilityLevel = kVisibilityHigh;
     problem.SetSolveFor(QStringLiteral("x,y"));
@@ -145,10 +147,10 @@ void ProblemModelTest::resetForgetsTheStepState()
     QCOMPARE(problem.ExplanationAnchor(), -1);
     QCOMPARE(problem.ChosenVariable(), -1);
     QVERIFY(!problem.CheckMode() && !problem.CheckDone());
-    QVERIFY(!problem.expansionStarted && !problem.expansionDone);
-    QVERIFY(!problem.MessagesSuppressed() && !problem.noSumFactoring);
+    QVERIFY(!problem.ExpansionStarted() && !problem.ExpansionDone());
+    QVERIFY(!problem.MessagesSuppressed() && !problem.NoSumFactoring());
     QVERIFY(!problem.ResultTree());
-    QCOMPARE(problem.graphMode, !full);
+    QCOMPARE(problem.GraphMode(), !full);
     QCOMPARE(problem.SolveFor().isEmpty(), full);
     QCOMPARE(problem.VariableName1().isEmpty(), full);
     // Settings are no step state.
@@ -398,7 +400,9 @@ void ProblemModelTest::copiedStepStateHasNoPendingMessage()
 {
     Data source(nullptr);
     source.ReportMessage(45);
-    source.factored = source.gcfMode = source.simpleRelation = true;
+    source.MarkFactored();
+    source.SetGcfMode(true);
+    source.SetSimpleRelation(true);
     source.EnterCheck();
     for (int count = 0; count < 3; ++count)
         source.CountCheck();
@@ -407,7 +411,8 @@ void ProblemModelTest::copiedStepStateHasNoPendingMessage()
     scratch.ReportMessage(16);
     scratch.CopyStepState(source);
     QCOMPARE(scratch.PendingMessage(), -1);
-    QVERIFY(scratch.factored && scratch.gcfMode && scratch.CheckMode() && scratch.simpleRelation);
+    QVERIFY(scratch.Factored() && scratch.GcfMode() && scratch.CheckMode() &&
+            scratch.SimpleRelation());
     QCOMPARE(scratch.CheckCounter(), 3);
     QCOMPARE(scratch.SolveFor(), QStringLiteral("x,y"));
 }
@@ -433,7 +438,8 @@ void ProblemModelTest::scratchCopyStandsWhereTheProblemStands()
     problem.ChooseVariable(2);
     problem.SetSolveFor(QStringLiteral("x,y,z"));
     problem.EnterCheck();
-    problem.expansionStarted = problem.intervalSolution = true;
+    problem.StartExpansion();
+    problem.MarkIntervalSolution();
     problem.systemMethod = kSystemSmartChoice;
     problem.visibilityLevel = kVisibilityAll;
     problem.realArithmetic = true;
@@ -450,7 +456,7 @@ void ProblemModelTest::scratchCopyStandsWhereTheProblemStands()
     QCOMPARE(copy->PendingMessage(), 19);
     QCOMPARE(copy->ChosenVariable(), 2);
     QCOMPARE(copy->SolveFor(), QStringLiteral("x,y,z"));
-    QVERIFY(copy->CheckMode() && copy->expansionStarted && copy->intervalSolution);
+    QVERIFY(copy->CheckMode() && copy->ExpansionStarted() && copy->IntervalSolution());
     QCOMPARE(copy->systemMethod, int(kSystemSmartChoice));
     QCOMPARE(copy->visibilityLevel, int(kVisibilityAll));
     QVERIFY(copy->realArithmetic);
@@ -498,7 +504,7 @@ void ProblemModelTest::stepStateKeeperPutsTheWholeStateBack()
     problem.ReportMessage(19);
     problem.ChooseVariable(1);
     problem.EnterCheck();
-    problem.expansionStarted = true;
+    problem.StartExpansion();
     problem.SetSolveFor(QStringLiteral("x,y"));
     problem.SetVariableName(QStringLiteral("y"), 1);
     for (int count = 0; count < 2; ++count)
@@ -514,12 +520,13 @@ void ProblemModelTest::stepStateKeeperPutsTheWholeStateBack()
         QCOMPARE(problem.ResultTree() ? TreeText::Write(problem.ResultTree()) : QString(),
                  copyForRun ? kept : QString());
         QCOMPARE(problem.CheckCounter(), 2);
+        // A fresh state taken over clears the expansion phase with the rest.
+        problem.CopyStepState(Data(nullptr));
         problem.ReportMessage(20);
         problem.ChooseVariable(0);
         problem.LeaveCheck();
-        problem.expansionStarted = false;
         problem.MarkCheckDone();
-        problem.factored = true;
+        problem.MarkFactored();
         problem.SetSolveFor(QStringLiteral("y"));
         problem.SetVariableName(QStringLiteral("t"), 1);
         for (int count = 0; count < 3; ++count)
@@ -531,14 +538,14 @@ void ProblemModelTest::stepStateKeeperPutsTheWholeStateBack()
     if (release) {
         QCOMPARE(problem.PendingMessage(), 20);
         QCOMPARE(problem.SolveFor(), QStringLiteral("y"));
-        QVERIFY(problem.CheckDone() && problem.factored && !problem.CheckMode());
+        QVERIFY(problem.CheckDone() && problem.Factored() && !problem.CheckMode());
         QCOMPARE(TreeText::Write(problem.ResultTree()), made);
         return;
     }
     QCOMPARE(problem.PendingMessage(), 19);
     QCOMPARE(problem.ChosenVariable(), 1);
-    QVERIFY(problem.CheckMode() && problem.expansionStarted);
-    QVERIFY(!problem.CheckDone() && !problem.factored);
+    QVERIFY(problem.CheckMode() && problem.ExpansionStarted());
+    QVERIFY(!problem.CheckDone() && !problem.Factored());
     QCOMPARE(problem.SolveFor(), QStringLiteral("x,y"));
     QCOMPARE(problem.VariableName1(), QStringLiteral("y"));
     QCOMPARE(problem.CheckCounter(), 2);

@@ -121,7 +121,7 @@ void GraphStepTest::refusalsPostTheirMessageWithoutANewLine()
     StepHarness harness(line, false, 2, tree ? StepHarness::Tree : StepHarness::Typed);
     GraphStepRunner runner;
     harness.problem.graphing = &runner;
-    harness.problem.graphMode = true;
+    harness.problem.EnterGraphMode();
     const QString before = harness.Line();
     QVERIFY(!harness.Step());
     QCOMPARE(harness.problem.PendingMessage(), message);

@@ -25,7 +25,7 @@ struct GraphRun
     explicit GraphRun(const QString &text, StepHarness::Form form = StepHarness::Typed)
         : harness(text, false, 2, form)
     {
-        harness.problem.graphMode = true;
+        harness.problem.EnterGraphMode();
         harness.problem.graphing = &runner;
     }
 

@@ -38,7 +38,7 @@ struct ProblemPage : FakePage
         data->graphing = &graphing;
         solveMode = solving;
         data->visibilityLevel = kVisibilityMedium;
-        data->graphMode = !solving;
+        data->SetGraphMode(!solving);
         SetLineText(data->FirstLine(), text);
     }
 
@@ -305,7 +305,7 @@ void GraphCheckCommandsTest::pageLessProblemGraphsWithoutShowingAnything()
     StepHarness harness(QStringLiteral("2x+3y=6"));
     Data &problem = harness.problem;
     problem.graphing = &graphing;
-    problem.graphMode = true;
+    problem.EnterGraphMode();
     int before = -1;
     for (int i = 0; i < 20 && before != problem.LastIndex(); ++i) {
         before = problem.LastIndex();
@@ -326,7 +326,7 @@ void GraphCheckCommandsTest::simplifyGraphsWhatCannotBeSimplified()
     ProblemPage page(QStringLiteral("y=2x+1"), true);
     page.data->SetSolveFor(QStringLiteral("y"));
     ProblemCommands(*page.data).Simplify();
-    QVERIFY(page.data->graphMode);
+    QVERIFY(page.data->GraphMode());
     QCOMPARE(page.graphs, QStringList{Typed(QStringLiteral("y=2x+1"))});
     QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('\n')));
 }

@@ -395,8 +395,8 @@ void ProblemCommandsTest::listAsksForLcmOrGcf()
     page.lcmGcfChoice = choice;
     ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.lcmGcfQuestions, 1);
-    QCOMPARE(page.data->lcmMode, lcm);
-    QCOMPARE(page.data->gcfMode, gcf);
+    QCOMPARE(page.data->LcmMode(), lcm);
+    QCOMPARE(page.data->GcfMode(), gcf);
     QCOMPARE(page.busy, 0);
     if (choice == 0) {
         QCOMPARE(page.data->LastIndex(), 0);
@@ -625,9 +625,9 @@ void ProblemCommandsTest::simplifyTellsASimpleRelation()
     QFETCH(bool, simple);
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(text);
-    page.data->simpleRelation = !simple;
+    page.data->SetSimpleRelation(!simple);
     ProblemCommands(*page.data).Simplify();
-    QCOMPARE(page.data->simpleRelation, simple);
+    QCOMPARE(page.data->SimpleRelation(), simple);
 }
 
 // The next pass would leave x^2 = -1 as it is and say why: without complex

@@ -476,7 +476,7 @@ void MatrixRulesTest::twoByTwoInverseAndItsCheck()
         Problem(QStringLiteral("+Power(%1, -Value 1)").arg(Grid(QStringLiteral("1 2; 3 4"))));
     harness->Run();
     QCOMPARE(harness->Line(), Grid(QStringLiteral("-2 1; 3/2 -1/2")));
-    QVERIFY(harness->problem.inverse);
+    QVERIFY(harness->problem.Inverse());
     QCOMPARE(harness->Faults(), QString());
 
     AppendInverseCheckLine(harness->problem);

@@ -152,7 +152,7 @@ void QuadraticTrinomialRulesTest::theFormulaWritesBothRoots()
     Run(harness, 8);
     QCOMPARE(harness.Line(), roots);
     QVERIFY(harness.AllRules().contains(QStringLiteral("QuadraticFormula")));
-    QVERIFY(!harness.problem.nonRealSolutions);
+    QVERIFY(!harness.problem.NonRealSolutions());
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
     QCOMPARE(harness.check.failures, QStringList());
 }
@@ -176,7 +176,7 @@ void QuadraticTrinomialRulesTest::aNegativeDiscriminantMarksNonRealSolutions()
     harness.problem.quadraticMethod = kQuadraticFormula;
     harness.problem.SetSolveFor(QStringLiteral("x"));
     Run(harness, 8);
-    QVERIFY(harness.problem.nonRealSolutions);
+    QVERIFY(harness.problem.NonRealSolutions());
     QVERIFY(harness.Line().contains(QLatin1String("Forest")));
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
@@ -370,7 +370,7 @@ void QuadraticTrinomialRulesTest::complexRootsAreTheAnswer()
     harness.problem.SetSolveFor(QStringLiteral("x"));
     harness.problem.quadraticMethod = kQuadraticFormula;
     harness.RunToAnswer();
-    QVERIFY(harness.problem.nonRealSolutions);
+    QVERIFY(harness.problem.NonRealSolutions());
     QCOMPARE(AnswerText::Write(harness.problem.LastLine()->root),
              QStringLiteral("x ∈ {-1 + 2i, -1 - 2i}"));
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));

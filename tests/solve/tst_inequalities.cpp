@@ -285,7 +285,7 @@ void InequalitiesTest::absoluteValueInequality()
     bool changed = false;
     QCOMPARE(RunStep(problem, AbsoluteValueInequality, changed, 16), result);
     QVERIFY(changed);
-    QCOMPARE(problem.data().alternatives, alternatives);
+    QCOMPARE(problem.data().Alternatives(), alternatives);
     QCOMPARE(problem.harness->Faults(), QString());
 }
 
@@ -368,7 +368,7 @@ void InequalitiesTest::zeroProductTagsTheFactors()
     QCOMPARE(RunStep(problem, SolveNonlinearInequality, changed),
              QStringLiteral("x - 1 = 0; x + 3 = 0"));
     QVERIFY(changed);
-    QVERIFY(problem.data().intervalSolution);
+    QVERIFY(problem.data().IntervalSolution());
     const Node_Object *system = problem.Last();
     QCOMPARE(static_cast<const Equation *>(system->firstChild)->tagType,
              int(NodeType::GreaterThanOrEqual));

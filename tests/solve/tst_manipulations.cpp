@@ -492,8 +492,8 @@ void ManipulationsTest::listStepsEndInTheResult()
     QFETCH(bool, lcm);
     QFETCH(QStringList, lines);
     RecordingPage page(QStringLiteral("12, 18"), StepHarness::Typed, QString());
-    page.data->lcmMode = lcm;
-    page.data->gcfMode = !lcm;
+    page.data->SetLcmMode(lcm);
+    page.data->SetGcfMode(!lcm);
     for (int i = 0; i < 4; ++i)
         ProblemCommands(*page.data).LcmGcfStep(lcm ? kLcm : kGcf);
     QStringList written;
@@ -549,7 +549,7 @@ void ManipulationsTest::quadraticFormKeepsTheChosenMethod()
     QVERIFY(ProblemCommands(*page.data).Manipulate(kQuadraticForm, false));
     QCOMPARE(page.shown, QList<int>());
     QCOMPARE(page.data->quadraticMethod, method);
-    QVERIFY(!page.data->rootNumbering);
+    QVERIFY(!page.data->RootNumbering());
     // x_1,2 = (-(-5) ± sqrt((-5)^2 - 4*6))/2, whatever the method.
     QCOMPARE(TreeText::Write(page.data->LastLine()->root),
              QStringLiteral(

@@ -536,7 +536,7 @@ void NonlinearSolvingTest::exponentiateBothSides()
     QCOMPARE(outcome.rules, QStringList{QStringLiteral("ExponentiateBothSides")});
     Node_Object *root = harness->problem.LastLine()->root;
     QCOMPARE(root->type == NodeType::Forest ? root->childCount : 1, lines);
-    QCOMPARE(harness->problem.noNumericEvaluation, noNumeric);
+    QCOMPARE(harness->problem.NoNumericEvaluation(), noNumeric);
     QCOMPARE(harness->Faults(), QString());
 }
 
@@ -794,7 +794,7 @@ void NonlinearSolvingTest::aSquareEqualToANegativeNumber()
         const QStringList lines = harness.RunToAnswer();
         QCOMPARE(AnswerText::Write(harness.problem.LastLine()->root), answer);
         QCOMPARE(harness.problem.PendingMessage(), message);
-        QVERIFY(harness.problem.nonRealSolutions);
+        QVERIFY(harness.problem.NonRealSolutions());
         QVERIFY2(harness.AllRules().contains(QStringLiteral("ExponentiateBothSides")) == complex,
                  qPrintable(lines.join('\n')));
         QCOMPARE(harness.problem.CheckMode(), complex);

@@ -135,7 +135,7 @@ void TestGraphAndCheck::graphOnASolvedProblemAsksFirst()
     if (answer == QMessageBox::Yes) {
         // The solving steps are gone; graphing starts from the problem.
         QVERIFY(!sheet.page->solveMode);
-        QVERIFY(sheet.page->data->graphMode);
+        QVERIFY(sheet.page->data->GraphMode());
     } else {
         QCOMPARE(sheet.LineCount(), solved);
         QVERIFY(sheet.page->solveMode);

@@ -816,8 +816,8 @@ void WizardFunctions::Graph(StepContext *, int lineIndex)
     // left) they would come back as every candidate interval.
     bool graphable = false;
     {
-        StepFieldKeeper intervalSolution(problem->intervalSolution, false);
-        StepFieldKeeper alternatives(problem->alternatives, true);
+        StepFieldKeeper intervalSolution(problem->IntervalSolutionField(), false);
+        StepFieldKeeper alternatives(problem->AlternativesField(), true);
         graphable = ProblemCommands(*problem).ApplySolutionNotation(drawn.root);
     }
     if (!graphable || !drawn.root)
