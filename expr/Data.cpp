@@ -201,7 +201,7 @@ void Data::ShowAtLevel(Tree_Object *line, int level)
 {
     if (!line)
         return;
-    switch (visibilityLevel) {
+    switch (VisibilityLevel()) {
     case kVisibilityNone:
         line->visible = level > 4;
         break;
@@ -266,7 +266,16 @@ std::unique_ptr<Data> Data::ScratchCopy(bool withResult) const
 
 bool Data::UsesIntervalNotation() const
 {
-    return intervalNotation && PackageValues()[QStringLiteral("settings/inequality")].toBool();
+    return IntervalNotation() && PackageValues()[QStringLiteral("settings/inequality")].toBool();
+}
+
+void Data::WorkLike(const Data &problem)
+{
+    graphing = problem.graphing;
+    checks = problem.checks;
+    realArithmetic = problem.RealArithmetic();
+    angleUnit = problem.angleUnit;
+    intervalNotation = problem.UsesIntervalNotation();
 }
 
 // --- The variable to solve for ----------------------------------------------

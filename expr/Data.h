@@ -100,8 +100,27 @@ public:
     // run on it leaves this problem as it was; the undo rings are not copied.
     std::unique_ptr<Data> ScratchCopy(bool withResult) const;
     // Solutions are written in interval notation: the package allows it
-    // ("settings/inequality") and the problem asks for it.
+    // ("settings/inequality") and the problem (or its run) asks for it.
     bool UsesIntervalNotation() const;
+    // The settings as the present run works with them: the run's own choice
+    // where it made one (StepState), else the user's setting. Passes read
+    // these; the fields of ProblemSettings stay the user's choices.
+    int QuadraticMethod() const
+    {
+        return RunQuadraticMethod() >= 0 ? RunQuadraticMethod() : quadraticMethod;
+    }
+    int VisibilityLevel() const
+    {
+        return RunVisibilityLevel() >= 0 ? RunVisibilityLevel() : visibilityLevel;
+    }
+    bool RealArithmetic() const { return realArithmetic || RunRealArithmetic(); }
+    bool IntervalNotation() const
+    {
+        return RunIntervalNotation() >= 0 ? RunIntervalNotation() == 1 : intervalNotation;
+    }
+    // A private problem of a pass works as problem works now: with its
+    // graphing and record, its arithmetic, angle unit and notation.
+    void WorkLike(const Data &problem);
 
     // --- Undo and redo of the line being edited ----------------------------
     // Pushes a state of the line: with fromSnapshot the snapshot it took

@@ -35,6 +35,7 @@ void StepState::ResetState(bool full)
         solveFor.clear();
         variableName1.clear();
         variableName2.clear();
+        runQuadraticMethod = -1;
     }
 }
 

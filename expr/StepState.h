@@ -11,7 +11,8 @@
 class Node_Object;
 
 // The choices the problem is solved and shown with: copied from the main
-// window, saved with the worksheet, never changed by a pass.
+// window, saved with the worksheet, never changed by a pass (a run that
+// works for a while with another choice keeps it in the step state).
 struct ProblemSettings
 {
     bool realArithmetic = false;           // Real arithmetic: numbers evaluated as decimals
@@ -39,8 +40,9 @@ class StepState
 {
 public:
     // --- State -------------------------------------------------------------
-    // Forgets the step state; with full also the modes, the solve-for text
-    // and the two variable names. The result tree is dropped, not deleted.
+    // Forgets the step state; with full also the modes, the solve-for text,
+    // the two variable names and the run's quadratic method. The result tree
+    // is dropped, not deleted.
     void ResetState(bool full);
     // Takes over the step state of another problem (a scratch problem that
     // goes on where other stood): all of it but the result tree, which stays
@@ -199,6 +201,30 @@ public:
     void EnterGraphMode() { graphMode = true; }
     void SetGraphMode(bool on) { graphMode = on; }
 
+    // --- The run's own choices -----------------------------------------------
+    // Where a run works for a while with another quadratic method, view
+    // level, notation or arithmetic than the user chose, the choice is the
+    // run's and stays here; the problem's settings stay as the user chose
+    // them, and they are what the worksheet saves. The problem reads its
+    // settings as the run works with them (Data::QuadraticMethod and the
+    // like).
+    // The quadratic method the problem's later steps use (-1: the user's):
+    // an equation whose trinomial does not factor goes on by the formula.
+    // A full reset gives the user's method back.
+    int RunQuadraticMethod() const { return runQuadraticMethod; }
+    void UseQuadraticMethod(int method) { runQuadraticMethod = method; }
+    StepField<int> RunQuadraticMethodField() { return StepField<int>(runQuadraticMethod); }
+    // The view level a run works at (-1: the user's).
+    int RunVisibilityLevel() const { return runVisibilityLevel; }
+    StepField<int> RunVisibilityLevelField() { return StepField<int>(runVisibilityLevel); }
+    // The notation a run writes solutions in: 0 inequalities, 1 intervals,
+    // -1 the user's.
+    int RunIntervalNotation() const { return runIntervalNotation; }
+    StepField<int> RunIntervalNotationField() { return StepField<int>(runIntervalNotation); }
+    // The run computes in Real arithmetic whatever the user chose.
+    bool RunRealArithmetic() const { return runRealArithmetic; }
+    StepField<bool> RunRealArithmeticField() { return StepField<bool>(runRealArithmetic); }
+
 private:
     bool messagesSuppressed = false; // set by message 103; PostMessage then shows nothing
     // A message code recorded by a pass that stopped (10000 + a node type
@@ -256,4 +282,9 @@ private:
     bool lcmMode = false;
     bool gcfMode = false;
     bool graphMode = false;
+    // The run's own choices (see above); -1 or false: the user's.
+    int runQuadraticMethod = -1;
+    int runVisibilityLevel = -1;
+    int runIntervalNotation = -1;
+    bool runRealArithmetic = false;
 };

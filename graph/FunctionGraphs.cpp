@@ -173,13 +173,11 @@ void SolveInequalityStep(VariableScope &scope, Node_Object *&root, bool &changed
     if (IsDoubleInequalityStrip(root, scope, kind))
         return;
     Data *problem = scope.context->problem;
-    const bool notation = problem->UsesIntervalNotation();
-    problem->intervalNotation = true;
     {
+        StepFieldKeeper notation(problem->RunIntervalNotationField(), 1);
         ResultTreeKeeper result(*problem);
         StepFieldKeeper checking(problem->CheckModeField(), false);
         SolveScope solving(scope.context);
         SolveStep(solving, root, changed);
     }
-    problem->intervalNotation = notation;
 }

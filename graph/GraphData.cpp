@@ -161,8 +161,8 @@ void GraphData::Setup(GraphHost *host, const Data *source, Node_Object *tree)
                                               tree ? tree->CloneSubtree() : nullptr);
     openedOn = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr,
                                              tree ? tree->CloneSubtree() : nullptr);
-    context =
-        std::make_unique<StepContext>(problem.get(), false, problem->realArithmetic, &RunStepPass);
+    context = std::make_unique<StepContext>(problem.get(), false, problem->RealArithmetic(),
+                                            &RunStepPass);
     scope = std::make_unique<VariableScope>(context.get());
 }
 

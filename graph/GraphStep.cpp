@@ -210,7 +210,7 @@ void SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, bool &c
     const QString solveFor = problem->SolveFor();
     const bool severalNames = solveFor.contains(QLatin1Char(','));
     const bool solved = severalNames && LinesPassVariableTest(context, root, solveFor) &&
-                        AllLinesSolved(root, problem->realArithmetic) &&
+                        AllLinesSolved(root, problem->RealArithmetic()) &&
                         IsSolvedForVariable(solveFor, root, context) && HoldsInequalitySign(root);
     if (solved && !problem->SimpleRelation()) {
         BuildIntervalAnswer(solveFor, context, root, changed);

@@ -91,7 +91,7 @@ void ProblemCommands::AppendCheckStartLine()
     step->rule = "StartCheck";
     ExplainStartCheck(*step);
     line->explanations.push_back(std::move(step));
-    line->visible = problem.visibilityLevel != kVisibilityNone;
+    line->visible = problem.VisibilityLevel() != kVisibilityNone;
     problem.AppendLine(line.release(), true);
 }
 
@@ -150,7 +150,7 @@ void ProblemCommands::RunToEnd(Node_Object *&tree, bool graph)
     ForgetStepState();
     // The comparison is no step of the problem: the rules' messages stay unseen.
     BusyGuard busy(problem, true);
-    StepContext context(&problem, graph, problem.realArithmetic, &RunStepPass);
+    StepContext context(&problem, graph, problem.RealArithmetic(), &RunStepPass);
     context.explain = false;
     context.changed = true;
     StepContext::RepeatPasses(

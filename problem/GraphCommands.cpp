@@ -109,8 +109,8 @@ void ProblemCommands::MakeGraphStep()
                 stop = true;
                 return false;
             }
-            context =
-                std::make_unique<StepContext>(&problem, true, problem.realArithmetic, &RunStepPass);
+            context = std::make_unique<StepContext>(&problem, true, problem.RealArithmetic(),
+                                                    &RunStepPass);
             Tree_Object *source = problem.LastLine();
             if (source == problem.FirstLine())
                 source->root = source->TidyParentheses(source->root, false);
@@ -196,7 +196,7 @@ bool ProblemCommands::IsGraphableForm(Node_Object *tree)
 {
     if (!tree)
         return false;
-    StepContext context(&problem, false, problem.realArithmetic, &RunStepPass);
+    StepContext context(&problem, false, problem.RealArithmetic(), &RunStepPass);
     // The graph variable names the test assigns are its own.
     StepFieldKeeper vertical(problem.VariableName1Field());
     StepFieldKeeper horizontal(problem.VariableName2Field());
@@ -209,7 +209,7 @@ bool ProblemCommands::IsGraphableForm(Node_Object *tree)
         return Classify(context, tree);
     if (tree->type == NodeType::Forest) {
         // A list of the values of one variable is an answer, not a graph.
-        if (!problem.SimpleRelation() && IsFinalAnswer(tree, problem.realArithmetic) &&
+        if (!problem.SimpleRelation() && IsFinalAnswer(tree, problem.RealArithmetic()) &&
             problem.VariableCount() == 1 &&
             LinesPassVariableTest(&context, tree, problem.SolveFor()))
             return false;
@@ -229,7 +229,7 @@ bool ProblemCommands::ApplySolutionNotation(Node_Object *&tree)
     if (IsGraphableForm(tree))
         return true;
     StepFieldKeeper anchor(problem.ExplanationAnchorField());
-    StepContext context(&problem, false, problem.realArithmetic, &RunStepPass);
+    StepContext context(&problem, false, problem.RealArithmetic(), &RunStepPass);
     context.explain = false;
     bool done = false;
     if (ContainsInequality(tree)) {
@@ -302,7 +302,7 @@ bool ProblemCommands::IsGraphableResult()
         StepContext::RepeatPasses(
             problem,
             [&]() {
-                StepContext context(&problem, true, problem.realArithmetic, &RunStepPass);
+                StepContext context(&problem, true, problem.RealArithmetic(), &RunStepPass);
                 context.explain = false;
                 scratch.root = RunStepPass(context, scratch.root);
                 return scratch.root && context.changed;
@@ -312,7 +312,7 @@ bool ProblemCommands::IsGraphableResult()
         problem.SetResultTree(nullptr, true);
         problem.ResetState(false);
 
-        StepContext context(&problem, true, problem.realArithmetic, &RunStepPass);
+        StepContext context(&problem, true, problem.RealArithmetic(), &RunStepPass);
         context.explain = false;
         Node_Object *copy = scratch.root;
         if (!copy) {

@@ -49,8 +49,9 @@ constexpr int kSystemInconsistent = 223;
 
 // The problem itself standing as the scratch copy of a trial pass would
 // stand (Data::ScratchCopy without the lines after the first lineCount):
-// those lines are set aside, and the settings and the step state are kept,
-// the result tree for the trial a copy with withResult, else none. When the
+// those lines are set aside, and the step state is kept (the run's own
+// choices with it: a pass writes no setting), the result tree for the trial a
+// copy with withResult, else none. When the
 // stand goes, or at Restore, all of it comes back and what the trial left
 // goes. A pass reads the lines' trees and writes none of them, so the trial
 // needs no copies of them.
@@ -58,9 +59,8 @@ class TrialStand
 {
 public:
     TrialStand(Data &problem, bool withResult, int lineCount)
-        : problem(problem), settings(problem),
-          state(problem, withResult ? StepStateKeeper::ResultForRun::Copy
-                                    : StepStateKeeper::ResultForRun::None)
+        : problem(problem), state(problem, withResult ? StepStateKeeper::ResultForRun::Copy
+                                                      : StepStateKeeper::ResultForRun::None)
     {
         const auto count = static_cast<std::ptrdiff_t>(problem.lines.size());
         if (lineCount >= 0 && lineCount < count) {
@@ -82,7 +82,6 @@ public:
             return;
         restored = true;
         state.Restore();
-        static_cast<ProblemSettings &>(problem) = settings;
         // No pass adds a line today; one that did must not leave it between
         // the problem's own lines.
         if (problem.lines.size() > kept)
@@ -95,7 +94,6 @@ public:
 
 private:
     Data &problem;
-    const ProblemSettings settings;
     StepStateKeeper state;
     std::vector<std::unique_ptr<Tree_Object>> aside;
     std::size_t kept = 0;
@@ -167,7 +165,7 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
     StepContext context(trialProblem,
                         (problem.host && !problem.host->SolveMode()) ||
                             (problem.GraphMode() && !wizardPage),
-                        problem.realArithmetic, &RunStepPass);
+                        problem.RealArithmetic(), &RunStepPass);
     Tree_Object scratch(0, 0, line->style, problem.host, line->root->CloneSubtree());
     scratch.root->sign = line->root->sign;
     Tree_Object *trial = &scratch;
@@ -442,7 +440,7 @@ bool ProblemCommands::FactorOrExpand(PhaseRun &run)
             return false;
         run.ran = true;
         before = problem.LastIndex();
-        if (!AutomaticPhase(problem.visibilityLevel != kVisibilityNone ? kFactor : kFactorAll,
+        if (!AutomaticPhase(problem.VisibilityLevel() != kVisibilityNone ? kFactor : kFactorAll,
                             run.added, run.report))
             return false;
         if (run.added)
@@ -617,7 +615,7 @@ void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int belo
     }
     const bool judging = waiting != nullptr;
     BusyGuard busy(problem, false);
-    StepContext context(&problem, problem.GraphMode(), problem.realArithmetic, &RunStepPass);
+    StepContext context(&problem, problem.GraphMode(), problem.RealArithmetic(), &RunStepPass);
     context.handedRecord = record;
     context.handedTidy = handedTidy;
     std::unique_ptr<Tree_Object> line(problem.NewLine(source, below));
@@ -681,7 +679,7 @@ void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int belo
 WizardSolveOptions WizardSolveOptions::InArithmeticOf(const Data &problem)
 {
     WizardSolveOptions options;
-    options.numeric = problem.realArithmetic;
+    options.numeric = problem.RealArithmetic();
     return options;
 }
 
@@ -700,7 +698,7 @@ bool ProblemCommands::SolveWizardLine(Tree_Object *line, const WizardSolveOption
     if (!line)
         return false;
     if (options.quadraticMethod)
-        problem.quadraticMethod = *options.quadraticMethod;
+        problem.UseQuadraticMethod(*options.quadraticMethod);
     if (options.solveNotCheck)
         problem.LeaveCheck();
     StepContext context(&problem, false, options.numeric, &RunStepPass);
@@ -797,7 +795,7 @@ bool ProblemCommands::AdjustResultNotation()
     Tree_Object *last = problem.LastLine();
     if (!last || !last->root)
         return false;
-    StepContext context(&problem, false, problem.realArithmetic, &RunStepPass);
+    StepContext context(&problem, false, problem.RealArithmetic(), &RunStepPass);
     if (problem.UsesIntervalNotation()) {
         if (!IsInequalityProblem(context, last->root))
             return false;

@@ -1093,7 +1093,7 @@ void FactorOutGCF(FactoringRules &rules, Node_Object *&sum, bool &changed)
     product->mark = NextFactoringState(product->mark);
 
     // Coarser views see the quotient finished in the same step.
-    const int visibility = context.problem->visibilityLevel;
+    const int visibility = context.problem->VisibilityLevel();
     if (context.explain && visibility != kVisibilityHigh && visibility != kVisibilityAll) {
         Node_Object *quotient = bracket->firstChild;
         ResimplifyChildren(&context, quotient, StepPurpose::Simplify);

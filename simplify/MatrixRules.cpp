@@ -51,7 +51,7 @@ std::vector<Node_Object *> EntriesOf(const Node_Object *matrix)
 // within the same step.
 bool FinishesAtOnce(const StepContext &context)
 {
-    return context.problem->visibilityLevel <= kVisibilityLow;
+    return context.problem->VisibilityLevel() <= kVisibilityLow;
 }
 
 // −M → the matrix of the opposite entries; a zero entry keeps its sign.
@@ -434,7 +434,7 @@ void MultiplyMatrices(NodeSimplifier &simplifier, Node_Object *&product, bool &c
                                                            static_cast<int>(k) / columns,
                                                            static_cast<int>(k) % columns);
                    });
-    const int visibility = context.problem->visibilityLevel;
+    const int visibility = context.problem->VisibilityLevel();
     if (visibility <= kVisibilityLow)
         ResimplifyChildren(&context, result, StepPurpose::Simplify);
     else if (visibility == kVisibilityMedium)

@@ -71,7 +71,7 @@ Node_Object *PutResult(NodeSimplifier &simplifier, Node_Object *node, double r, 
     }
     if (WrittenWithExponent(r)) {
         const QString written = QString::number(r, 'g', 9);
-        if (!context.problem->realArithmetic) {
+        if (!context.problem->RealArithmetic()) {
             context.problem->PostMessage(kNumericOverflow);
             return Done(context, node);
         }
@@ -211,7 +211,7 @@ Node_Object *EvaluatePowerRoot(NodeSimplifier &simplifier, Node_Object *node)
     if (number != base && base->sign == '-')
         b = -b;
     double e = SignedValue(top);
-    if (context.problem->realArithmetic && !radical && b == 10.0 && IsWholeNumber(e) &&
+    if (context.problem->RealArithmetic() && !radical && b == 10.0 && IsWholeNumber(e) &&
         std::fabs(e) >= kKeptPowerOfTen)
         return Done(context, node);
     // Refusals leave the node and its message for the end of the steps.

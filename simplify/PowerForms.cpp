@@ -363,7 +363,7 @@ void PowerOfPower(NodeSimplifier &simplifier, Node_Object *&node, bool &changed)
     node = power;
     changed = true;
     // From High visibility on, new parts are left for steps of their own.
-    if (context.problem->visibilityLevel < kVisibilityHigh) {
+    if (context.problem->VisibilityLevel() < kVisibilityHigh) {
         Node_Object *top = power->lastChild;
         Resimplify(&context, top, StepPurpose::Simplify, true);
         // (3^2)^(1/2) reads 3, not 3^1, once its exponent is worked out.
@@ -449,7 +449,7 @@ void SplitEvenComplexPower(NodeSimplifier &simplifier, Node_Object *&node, bool 
     node->stage = stage;
     changed = true;
     // Low and None finish a complex square's base at once.
-    if (context.problem->visibilityLevel <= kVisibilityLow) {
+    if (context.problem->VisibilityLevel() <= kVisibilityLow) {
         Node_Object *bracket = power->firstChild;
         Resimplify(&context, bracket, StepPurpose::Simplify, true);
     }
@@ -475,6 +475,6 @@ void ExpandComplexSquare(NodeSimplifier &simplifier, Node_Object *&node, bool &c
         moved->sign = sign;
         node = moved;
     }
-    if (context.problem->visibilityLevel < kVisibilityHigh)
+    if (context.problem->VisibilityLevel() < kVisibilityHigh)
         Resimplify(&context, node, StepPurpose::Simplify, true);
 }

@@ -376,7 +376,7 @@ Node_Object *EvaluatePower(Node_Object *node, bool &changed, NodeSimplifier &sim
     // are told without writing one.
     if (WrittenWithExponent(value)) {
         const QString text = QString::number(value, 'g', 9);
-        if (!context.problem->realArithmetic) {
+        if (!context.problem->RealArithmetic()) {
             context.problem->PostMessage(kNumericOverflow);
             Node_Object::DeleteSubtree(copy);
             return node;

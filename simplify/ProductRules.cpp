@@ -685,7 +685,7 @@ void CombineRadicalFactors(NodeSimplifier &simplifier, Node_Object *&product, bo
             RemoveSubtree(radical);
         AppendChild(product, combined);
         Node_Object::SetOwnerRecursive(line, combined);
-        if (context.problem->visibilityLevel <= kVisibilityLow) {
+        if (context.problem->VisibilityLevel() <= kVisibilityLow) {
             Node_Object *placed = combined;
             Resimplify(&context, placed, StepPurpose::Simplify, true);
         }
@@ -794,7 +794,7 @@ void MultiplyFractions(NodeSimplifier &simplifier, Node_Object *&product, bool &
     }
     ReplaceSubtree(product, result);
     product = result;
-    if (context.problem->visibilityLevel <= kVisibilityLow) {
+    if (context.problem->VisibilityLevel() <= kVisibilityLow) {
         Node_Object *placed = TidyNode(fraction, false);
         if (IsDive(placed)) {
             ResimplifyChildren(&context, placed, StepPurpose::Simplify);
@@ -880,7 +880,7 @@ Node_Object *MultiplyNumericFactors(NodeSimplifier &simplifier, Node_Object *pro
     }
     after = last->next;
     const bool scientific = WrittenWithExponent(value);
-    if (scientific && !context.problem->realArithmetic) {
+    if (scientific && !context.problem->RealArithmetic()) {
         context.problem->PostMessage(kNumericOverflow);
         changed = false;
         return product;

@@ -597,13 +597,13 @@ bool NormalizeTrinomialTerm(FactoringRules &rules, Node_Object *&term)
 bool UsesQuadraticFormula(FactoringRules &rules, const Node_Object *node)
 {
     return node && IsType(node->parent, NodeType::Equal) &&
-           rules.context->problem->quadraticMethod == kFormulaMethod;
+           rules.context->problem->QuadraticMethod() == kFormulaMethod;
 }
 
 bool UsesCompletingSquare(FactoringRules &rules, const Node_Object *node)
 {
     return node && IsType(node->parent, NodeType::Equal) &&
-           rules.context->problem->quadraticMethod == kCompletingSquareMethod;
+           rules.context->problem->QuadraticMethod() == kCompletingSquareMethod;
 }
 
 bool IsIntegralExpression(const Node_Object *node)
@@ -740,9 +740,9 @@ void ArrangeQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &c
         // A trinomial that does not factor is solved by the formula where
         // it is a side of an equation; the user's own choice of completing
         // the square or the formula is kept.
-        if (problem.quadraticMethod == kQuadraticFactoring &&
+        if (problem.QuadraticMethod() == kQuadraticFactoring &&
             context.purpose != StepPurpose::WizardComputation) {
-            problem.quadraticMethod = kFormulaMethod;
+            problem.UseQuadraticMethod(kFormulaMethod);
             if (FormulaApplies(rules, sum)) {
                 ArrangeQuadraticTrinomial(rules, sum, changed);
                 if (sum->mark == NodeMark::CompleteTrinomialSquare)

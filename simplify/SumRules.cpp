@@ -231,7 +231,7 @@ void AddNumericalTerms(NodeSimplifier &simplifier, Node_Object *&sum, bool &chan
     }
     if (WrittenWithExponent(total)) {
         const QString text = QString::number(total, 'g', 9);
-        if (!context.problem->realArithmetic) {
+        if (!context.problem->RealArithmetic()) {
             context.problem->PostMessage(kNumericOverflow);
             changed = false;
             return;

@@ -132,7 +132,7 @@ void IsolateFirstAbsoluteValue(SolveScope &scope, Node_Object *&relation, const 
         context->graph = graph;
     }
     putBack();
-    if (changed && problem->visibilityLevel != kVisibilityAll) {
+    if (changed && problem->VisibilityLevel() != kVisibilityAll) {
         for (Node_Object *side : {relation->firstChild, relation->lastChild})
             context->RunUntilStableQuiet(side, StepPurpose::Simplify);
     }

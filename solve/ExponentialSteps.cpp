@@ -509,7 +509,7 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
                 ExplanationEquation::ExponentiateByReciprocal(text, shown.get(), twoSolutions,
                                                               evenEquationRoot);
         });
-        if (problem->visibilityLevel < kVisibilityHigh) {
+        if (problem->VisibilityLevel() < kVisibilityHigh) {
             if (IsType(relation, NodeType::Forest)) {
                 for (Node_Object *line = relation->firstChild; line; line = line->next)
                     QuietSides(scope, line);

@@ -383,7 +383,7 @@ bool ManipulateExpand(StepContext &context, Node_Object *&target)
     if (changed && target) {
         if (!context.explain) {
             ResimplifyChildren(&context, target, StepPurpose::Simplify);
-        } else if (context.problem->visibilityLevel == kVisibilityNone) {
+        } else if (context.problem->VisibilityLevel() == kVisibilityNone) {
             const bool saved = context.SuspendExplain();
             StepContext::RepeatPasses(
                 *context.problem,

@@ -414,7 +414,7 @@ void CollectInequalityTerms(SolveScope &scope, Node_Object *&relation, const QSt
             else
                 relation->stage = kZeroProductMoved;
         }
-        if (problem->visibilityLevel < kVisibilityHigh) {
+        if (problem->VisibilityLevel() < kVisibilityHigh) {
             Node_Object *leftSide = TidyNode(relation->firstChild, false);
             Node_Object *rightSide = TidyNode(relation->lastChild, false);
             context->RunUntilStableQuiet(leftSide, StepPurpose::Simplify);

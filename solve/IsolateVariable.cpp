@@ -321,7 +321,7 @@ void SimplifySideInCopy(Node_Object *&side, SolveScope &scope, bool &sideChanged
         if (line->explanations.size() > runStart && runStart > start)
             line->explanations.erase(line->explanations.begin() + static_cast<long>(start),
                                      line->explanations.begin() + static_cast<long>(runStart));
-        const bool hidden = line->stepLevel <= kVisibilityAll - problem->visibilityLevel;
+        const bool hidden = line->stepLevel <= kVisibilityAll - problem->VisibilityLevel();
         // A side that ends the problem (x/0 sets check mode) is simplified no further.
         return explain && hidden && !problem->CheckMode() && !SimplifyDetached(context, side);
     };

@@ -261,7 +261,7 @@ void FactorLinearLeftSide(SolveScope &scope, Node_Object *&relation, const QStri
     changed = true;
     step.Record(left,
                 [&](Explanation &text) { ExplanationEquation::FactorLeftSide(text, relation); });
-    if (context->problem->visibilityLevel != kVisibilityAll && IsMultiply(left)) {
+    if (context->problem->VisibilityLevel() != kVisibilityAll && IsMultiply(left)) {
         Node_Object *quotient = left->lastChild;
         Resimplify(context, quotient, StepPurpose::Simplify, true);
     }
@@ -298,7 +298,7 @@ void DropNegativeSignLeft(SolveScope &scope, Node_Object *&relation, const QStri
         if (changed)
             step.Record(relation,
                         [](Explanation &text) { ExplanationEquation::DropNegativeSign(text); });
-        if (changed && problem->visibilityLevel == kVisibilityAll) {
+        if (changed && problem->VisibilityLevel() == kVisibilityAll) {
             changed = PowerInInequality(scope, relation) || changed;
             return;
         }
@@ -332,7 +332,7 @@ void DropNegativeSignLeft(SolveScope &scope, Node_Object *&relation, const QStri
     const bool arrangedZero = relation->type == NodeType::Equal &&
                               IsParenthesis(relation->firstChild) &&
                               relation->firstChild->sign == '-';
-    if (problem->visibilityLevel != kVisibilityAll && (!IsInLineList(relation) || arrangedZero)) {
+    if (problem->VisibilityLevel() != kVisibilityAll && (!IsInLineList(relation) || arrangedZero)) {
         bool dropped = false;
         RewriteStep step(*context, relation, "DropNegativeSign", kStepLevel);
         DropLeftMinusOverZero(relation, dropped);
@@ -454,7 +454,7 @@ void DivideByCoefficient(SolveScope &scope, Node_Object *&relation, const QStrin
     } else {
         relation->stage = stage;
     }
-    if (changed && problem->visibilityLevel == kVisibilityLow && !context->graph) {
+    if (changed && problem->VisibilityLevel() == kVisibilityLow && !context->graph) {
         Node_Object *newLeft = relation->firstChild;
         context->RunUntilStableQuiet(newLeft, StepPurpose::Simplify);
         Node_Object *newRight = relation->lastChild;

@@ -614,7 +614,7 @@ void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool 
     StepContext *context = scope.context;
     Data *problem = context->problem;
     Node_Object *result = problem->ResultTree();
-    const bool shown = problem->visibilityLevel != kVisibilityNone;
+    const bool shown = problem->VisibilityLevel() != kVisibilityNone;
     const bool isSet = result && HoldsLiteral(result, SetMark::ElementOf) &&
                        HoldsLiteral(result, SetMark::Comma) && !IsIntervalNotation(result);
 

@@ -177,7 +177,7 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
         ExpansionPass(simplifier, root, changed);
         NormalizeTree(&context, root);
         root = TidyNode(root, false);
-        if (problem->visibilityLevel != kVisibilityAll)
+        if (problem->VisibilityLevel() != kVisibilityAll)
             context.FinishStep(root);
         check.Verify(root);
         if (changed)
@@ -249,7 +249,7 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
     check.Verify(root);
 
     // The silent clean-up and the brackets the layout needs.
-    if (problem->visibilityLevel != kVisibilityAll && !context.noFinalTidy &&
+    if (problem->VisibilityLevel() != kVisibilityAll && !context.noFinalTidy &&
         !problem->CheckMode() && !(problem->ResultTree() && !problem->CheckDone()))
         context.FinishStep(root);
     if (!context.IsOriginalProblem(root)) {

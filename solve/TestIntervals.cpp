@@ -331,7 +331,7 @@ void FinishHidden(StepContext *context, Node_Object *&tree)
         {
             // The hidden passes work on inequalities; the problem's notation
             // comes back for the solution set.
-            StepFieldKeeper notation(problem->intervalNotation, false);
+            StepFieldKeeper notation(problem->RunIntervalNotationField(), 0);
             StepContext::RepeatPasses(
                 *problem,
                 [&]() {
@@ -559,7 +559,7 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
 
     if (!zeroProduct) {
         if (HasNoComma(name) && LinesPassVariableTest(context, tree, name) &&
-            AllLinesFinished(tree, problem->realArithmetic) &&
+            AllLinesFinished(tree, problem->RealArithmetic()) &&
             IsSolvedForVariable(name, tree, context)) {
             // Finished lines: one answer, their union or their intersection.
             bool built = false;

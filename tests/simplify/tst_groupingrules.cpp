@@ -259,7 +259,7 @@ void GroupingRulesTest::constantGroupLeavesAFactorableTrinomial()
     QVERIFY(!changed);
     QCOMPARE(TreeText::Write(sum), side);
     QCOMPARE(int(sum->mark), state);
-    QCOMPARE(harness.problem.quadraticMethod, method);
+    QCOMPARE(harness.problem.QuadraticMethod(), method);
     QCOMPARE(TreeText::LinkErrors(line->root), QString());
 }
 

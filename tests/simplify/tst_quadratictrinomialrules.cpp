@@ -186,7 +186,9 @@ void QuadraticTrinomialRulesTest::anUnfactorableTrinomialSwitchesFactoringToTheF
     PackageFlagSetting package(kQuadratic, true);
     StepHarness harness(QStringLiteral("x^2+x+1"));
     QCOMPARE(Run(harness, 8), QStringList());
-    QCOMPARE(harness.problem.quadraticMethod, int(kQuadraticFormula));
+    // The formula is the run's choice; the user's setting stays factoring.
+    QCOMPARE(harness.problem.QuadraticMethod(), int(kQuadraticFormula));
+    QCOMPARE(harness.problem.quadraticMethod, int(kQuadraticFactoring));
 }
 
 void QuadraticTrinomialRulesTest::theUsersChosenMethodIsKept()

@@ -377,7 +377,7 @@ void WizardCircle::ExpandSystem()
     if (!line)
         return;
     {
-        StepFieldKeeper level(problem->visibilityLevel, int(kVisibilityAll));
+        StepFieldKeeper level(problem->RunVisibilityLevelField(), int(kVisibilityAll));
         StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
         const QList<InputBox *> coordinates = {box1, box2, box3, box4, box5, box6};
         const QList<Node_Object *> rows = ConicTrees::Rows(line->root);
@@ -563,7 +563,8 @@ void WizardCircle::SolveRadius()
         // ((√5)^2 = (√(r^2))^2), which the next pass turns back into 5 = r^2:
         // the radius is solved with the clean-up of the levels below.
         {
-            StepFieldKeeper level(problem->visibilityLevel, std::min(problem->visibilityLevel, 2));
+            StepFieldKeeper level(problem->RunVisibilityLevelField(),
+                                  std::min(problem->VisibilityLevel(), 2));
             ProblemCommands(*problem).SolveWizardLine(&alone,
                                                       WizardSolveOptions::InArithmeticOf(*problem));
         }
