@@ -155,10 +155,10 @@ QByteArray LineDetails(const Tree_Object &line)
 // Where the problem stands after the command: what it would report.
 QByteArray ProblemDetails(const Data &problem)
 {
-    return "  pending " + QByteArray::number(problem.pendingMessage) + " check " +
-           QByteArray::number(problem.checkMode) + QByteArray::number(problem.checkDone) +
-           " solve-for '" + problem.solveFor.toUtf8() + "' result " +
-           QByteArray(problem.resultTree ? "yes" : "no") + '\n';
+    return "  pending " + QByteArray::number(problem.PendingMessage()) + " check " +
+           QByteArray::number(problem.CheckMode()) + QByteArray::number(problem.CheckDone()) +
+           " solve-for '" + problem.SolveFor().toUtf8() + "' result " +
+           QByteArray(problem.ResultTree() ? "yes" : "no") + '\n';
 }
 
 // With --passes the problem is stepped by the step pass alone, a line for

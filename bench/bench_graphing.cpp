@@ -31,7 +31,7 @@ void GraphOnce(const char *text)
     Data problem(nullptr);
     problem.graphing = &graphing;
     problem.visibilityLevel = kVisibilityMedium;
-    problem.graphMode = true;
+    problem.EnterGraphMode();
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
     TextParser parser(QString::fromLatin1(text), &scratch);
     if (!parser.Normalize())

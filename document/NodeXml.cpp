@@ -202,7 +202,7 @@ private:
     void Refuse(int code)
     {
         if (problem)
-            problem->pendingMessage = code;
+            problem->ReportMessage(code);
     }
 
     Data *problem;

@@ -100,7 +100,7 @@ void PageReplay::ApplyCount(const PageCount &count)
 void PageReplay::ApplySolved(const PageSolved &solved)
 {
     page.solveMode = !solved.graphing;
-    page.data->graphMode = solved.graphing;
+    page.data->SetGraphMode(solved.graphing);
     // The variables solved for and the list mode were chosen by the first
     // step, some by a question: the replay chooses them again as that step
     // did, and answers the question as the file says the user did.
@@ -207,7 +207,7 @@ bool PageReplay::ReplayStep()
     // not come here; this is how every earlier file was read.
     if (!page.solveMode)
         page.Graph();
-    else if ((data->checkMode || data->checkDone) && !data->graphAfterSolution)
+    else if ((data->CheckMode() || data->CheckDone()) && !data->graphAfterSolution)
         page.CheckSolution();
     else
         page.Simplify();

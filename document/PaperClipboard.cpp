@@ -115,14 +115,14 @@ Node_Object *Paper::ClipboardTree(Tree_Object *line)
             return nullptr;
         QString error;
         // A message the reading leaves stays; otherwise the one before comes back.
-        StepFieldKeeper pending(data->pendingMessage, -1);
+        StepFieldKeeper pending(data->PendingMessageField(), -1);
         Node_Object *tree = ReadNodeTreeXml(data, line, element, error);
         if (!tree) {
-            if (error.isEmpty() && data->pendingMessage > 0)
-                error = MessageText(data->pendingMessage);
+            if (error.isEmpty() && data->PendingMessage() > 0)
+                error = MessageText(data->PendingMessage());
             ShowPasteError(error);
         }
-        if (data->pendingMessage >= 0)
+        if (data->PendingMessage() >= 0)
             pending.Release();
         return tree;
     }

@@ -78,7 +78,7 @@ void Paper::ApplyNotation()
             wizard->NotationChanged();
         return;
     }
-    if (data->checkMode)
+    if (data->CheckMode())
         ProblemCommands(*data).AdjustResultNotation();
     if (Tree_Object *last = data->LastLine())
         UpdateProblem(last);
@@ -116,7 +116,7 @@ void Paper::UpdateSolveFor()
     if (variable == QLatin1String("yg"))
         return;
     emit SetEnabledSolveForSignal(true);
-    emit UpdateSolveForSignal(variable, data->solveForAsked);
+    emit UpdateSolveForSignal(variable, data->SolveForAsked());
 }
 
 void Paper::SolveForChanged(const QString &text, bool asked)

@@ -26,7 +26,7 @@ void Paper::StartGraphing()
     solveMode = false;
     // Graphing starts afresh: a solution found before is no result of it.
     ResetWholeState();
-    data->graphMode = true;
+    data->EnterGraphMode();
 }
 
 bool Paper::DropSolvingSteps()
@@ -50,13 +50,13 @@ bool Paper::GraphSolvedProblem(bool graphableCounts)
     // A final solution, or one the test finds graphable when that counts,
     // gets its graphing pass among the solving steps; check mode is the
     // solution's and stays.
-    const bool finished = data->checkMode;
+    const bool finished = data->CheckMode();
     bool graphable = false;
     if (!finished)
         graphable = ProblemCommands(*data).IsGraphableResult();
     if (finished || (graphableCounts && graphable)) {
         ProblemCommands(*data).MakeGraphStep();
-        data->checkMode = finished;
+        data->SetCheckMode(finished);
         ShowLastLine();
         return false;
     }

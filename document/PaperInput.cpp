@@ -373,11 +373,11 @@ void Paper::ReopenOnlyLine()
 int Paper::ResultLineIndex() const
 {
     const int count = static_cast<int>(data->lines.size());
-    if (!data->resultTree)
+    if (!data->ResultTree())
         return count;
     for (int i = 0; i < count; ++i) {
         const Tree_Object *line = data->lines[static_cast<size_t>(i)].get();
-        if (line->root && EqualTrees(line->root, data->resultTree))
+        if (line->root && EqualTrees(line->root, data->ResultTree()))
             return i;
     }
     return count;
@@ -401,7 +401,7 @@ bool Paper::EditStep(Tree_Object *line, int index)
     // A step the user is already writing stays open.
     if (line == data->CurrentLine() && line->typed && mainWindow && mainWindow->ManipulateChecked())
         return true;
-    const bool solved = data->resultTree && solveMode;
+    const bool solved = data->ResultTree() && solveMode;
     if (index < 0 || (solved && index >= ResultLineIndex())) {
         ShowError(kStepCannotBeEdited);
         return false;

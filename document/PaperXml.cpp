@@ -46,10 +46,10 @@ bool Paper::LoadXml(const QDomElement &element, QString *error)
     replayAnswers.active = false;
     if (!read)
         return false;
-    if (solveMode && replayAnswers.listMode == 0 && data->solveFor.isEmpty())
+    if (solveMode && replayAnswers.listMode == 0 && data->SolveFor().isEmpty())
         data->SetSolveFor(replayAnswers.solveFor);
-    data->lcmMode = data->lcmMode || replayAnswers.listMode == 1;
-    data->gcfMode = data->gcfMode || replayAnswers.listMode == 2;
+    data->SetLcmMode(data->LcmMode() || replayAnswers.listMode == 1);
+    data->SetGcfMode(data->GcfMode() || replayAnswers.listMode == 2);
     busy = 0;
     data->SetPaperBusy(false);
     SetContentsPos(0, 0);

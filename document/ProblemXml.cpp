@@ -27,15 +27,15 @@ bool IsSystem(const Tree_Object *line)
 QString ProblemXml::SolvedText(const Data &problem, bool solveMode)
 {
     if (IsSystem(problem.FirstLine()) && IsSystem(problem.LastLine()) && solveMode &&
-        problem.checkMode)
+        problem.CheckMode())
         return QLatin1String("");
-    if (problem.lcmMode)
+    if (problem.LcmMode())
         return QStringLiteral("(LCM)");
-    if (problem.gcfMode)
+    if (problem.GcfMode())
         return QStringLiteral("(GCF)");
     if (solveMode)
-        return problem.solveFor.isNull() ? QLatin1String("") : problem.solveFor;
-    if (problem.graphMode && problem.lines.size() > 1)
+        return problem.SolveFor().isNull() ? QLatin1String("") : problem.SolveFor();
+    if (problem.GraphMode() && problem.lines.size() > 1)
         return QStringLiteral("yg");
     return QString(); // an element without text
 }

@@ -32,7 +32,7 @@ Data::Data(LineHost *host) : host(host)
 
 Data::~Data()
 {
-    Node_Object::DeleteSubtree(resultTree);
+    Node_Object::DeleteSubtree(ResultTree());
 }
 
 void Data::AppendLine(Tree_Object *line, bool makeCurrent)
@@ -192,7 +192,7 @@ void Data::UpdateLineVisibility(Tree_Object *line)
 {
     if (!line)
         return;
-    if (checkMode)
+    if (CheckMode())
         line->stepLevel = std::max(line->stepLevel, kAlwaysShownLevel);
     ShowAtLevel(line, line->stepLevel);
 }
@@ -201,7 +201,7 @@ void Data::ShowAtLevel(Tree_Object *line, int level)
 {
     if (!line)
         return;
-    switch (visibilityLevel) {
+    switch (VisibilityLevel()) {
     case kVisibilityNone:
         line->visible = level > 4;
         break;
@@ -224,10 +224,10 @@ void Data::ShowAtLevel(Tree_Object *line, int level)
 
 void Data::PostMessage(int code)
 {
-    if (messagesSuppressed)
+    if (MessagesSuppressed())
         return;
     if (code == kNumericOverflow && host && !IsPaperBusy())
-        messagesSuppressed = true;
+        SuppressMessages();
     if (host)
         host->ShowError(code);
 }
@@ -243,49 +243,6 @@ void Data::SetPaperBusy(bool busy)
         host->SetBusy(busy);
 }
 
-void Data::ResetState(bool full)
-{
-    pendingMessage = -1;
-    explanationAnchor = -1;
-    chosenVariable = -1;
-    solutionSplit = false;
-    expansionStarted = false;
-    expansionDone = false;
-    factoringPending = false;
-    factored = false;
-    expanded = false;
-    messagesSuppressed = false;
-    checkMode = false;
-    inverse = false;
-    checkDone = false;
-    inverseMatrixResult = false;
-    noSumFactoring = false;
-    noNumericEvaluation = false;
-    manipulated = false;
-    checkCounter = 0;
-    // Callers that still need the tree keep the pointer across the reset
-    // and put it back.
-    resultTree = nullptr;
-    if (full) {
-        intervalSolution = false;
-        alternatives = false;
-        lcmMode = false;
-        gcfMode = false;
-        graphMode = false;
-        solveFor.clear();
-        variableName1.clear();
-        variableName2.clear();
-    }
-}
-
-void Data::CopyStepState(const Data &other)
-{
-    Node_Object *const ownResult = resultTree;
-    static_cast<StepState &>(*this) = other;
-    resultTree = ownResult;
-    pendingMessage = -1;
-}
-
 std::unique_ptr<Data> Data::ScratchCopy(bool withResult) const
 {
     auto copy = std::make_unique<Data>(host);
@@ -299,44 +256,26 @@ std::unique_ptr<Data> Data::ScratchCopy(bool withResult) const
     copy->currentIndex = currentIndex;
     static_cast<ProblemSettings &>(*copy) = *this;
     static_cast<StepState &>(*copy) = *this;
-    copy->resultTree = nullptr;
-    if (withResult && resultTree) {
-        copy->resultTree = resultTree->CloneSubtree();
-        Node_Object::ClearOwnerRecursive(copy->resultTree);
+    copy->SetResultTree(nullptr, false);
+    if (withResult && ResultTree()) {
+        copy->SetResultTree(ResultTree()->CloneSubtree(), false);
+        Node_Object::ClearOwnerRecursive(copy->ResultTree());
     }
     return copy;
 }
 
-QString Data::SolveFor() const
-{
-    return solveFor;
-}
-
-void Data::SetSolveFor(const QString &text)
-{
-    solveFor = text;
-}
-
-void Data::SetVariableName(const QString &name, int which)
-{
-    if (which == 1)
-        variableName1 = name;
-    else
-        variableName2 = name;
-}
-
-void Data::SetResultTree(Node_Object *tree, bool deleteOld)
-{
-    if (deleteOld && resultTree && resultTree != tree) {
-        Node_Object::Unlink(resultTree, false);
-        Node_Object::DeleteSubtree(resultTree);
-    }
-    resultTree = tree;
-}
-
 bool Data::UsesIntervalNotation() const
 {
-    return intervalNotation && PackageValues()[QStringLiteral("settings/inequality")].toBool();
+    return IntervalNotation() && PackageValues()[QStringLiteral("settings/inequality")].toBool();
+}
+
+void Data::WorkLike(const Data &problem)
+{
+    graphing = problem.graphing;
+    checks = problem.checks;
+    realArithmetic = problem.RealArithmetic();
+    angleUnit = problem.angleUnit;
+    intervalNotation = problem.UsesIntervalNotation();
 }
 
 // --- The variable to solve for ----------------------------------------------
@@ -383,24 +322,24 @@ bool Data::SelectSolveFor(LineHost *page, bool &cancelled, Tree_Object *line)
     }
     QStringList names;
     Node_Object::CollectLiteralNames(root, names);
-    variableCount = names.size();
-    const int savedAnchor = explanationAnchor;
+    RecordVariableCount(names.size());
+    const int savedAnchor = ExplanationAnchor();
     const auto answer = [&](bool result) {
-        explanationAnchor = savedAnchor;
+        AnchorExplanation(savedAnchor);
         return result;
     };
 
     if (ContainsAnyMatrixKind(root)) {
         if (page)
             PostMessage(kMatrixEquation);
-        runFailed = true;
+        FailRun();
         return answer(false);
     }
     const bool system = root->type == NodeType::Forest;
     const int equations = system ? root->childCount : 1;
     if ((system && names.size() > equations) ||
         (!system && root->type == NodeType::Equal && names.size() > 1)) {
-        solveForAsked = true;
+        SetSolveForAsked(true);
         if (!page)
             return answer(false);
         //: NOTE: title of the dialog where the user selects the variable to solve for.
@@ -410,12 +349,12 @@ bool Data::SelectSolveFor(LineHost *page, bool &cancelled, Tree_Object *line)
         return answer(page->ChooseSolveVariables(title, label, names, equations));
     }
     if (!system && names.size() > 1) {
-        solveFor = names.first();
+        SetSolveFor(names.first());
         cancelled = false;
         return answer(false);
     }
     if (!system) {
-        solveFor = names.isEmpty() ? QString() : names.first();
+        SetSolveFor(names.isEmpty() ? QString() : names.first());
     } else {
         QStringList chosen;
         if (!names.isEmpty())
@@ -426,10 +365,10 @@ bool Data::SelectSolveFor(LineHost *page, bool &cancelled, Tree_Object *line)
             chosen << names.at(2);
         if (equations > 3 && names.size() == equations)
             chosen << names.mid(3);
-        solveFor = chosen.join(QLatin1Char(','));
+        SetSolveFor(chosen.join(QLatin1Char(',')));
     }
     if (page)
-        page->SolveForChanged(solveFor, false);
+        page->SolveForChanged(SolveFor(), false);
     cancelled = false;
     return answer(true);
 }

@@ -92,28 +92,35 @@ public:
     void SetPaperBusy(bool busy);
 
     // --- State ---------------------------------------------------------------
-    // Forgets the step state; with full also the modes, the solve-for text
-    // and the two variable names. The result tree is dropped, not deleted.
-    void ResetState(bool full);
-    // Takes over the step state of another problem (a scratch problem that
-    // goes on where other stood): all of it but the result tree, which stays
-    // this problem's own; no message is pending afterwards.
-    void CopyStepState(const Data &other);
+    // (ResetState and CopyStepState are the step state's.)
     // A scratch problem that stands exactly where this one stands: the same
     // host, graphing, step check record, settings and step state (the
     // pending message and the system solver's choice too), copies of the
     // lines, and a copy of the result tree when withResult is set. A trial
     // run on it leaves this problem as it was; the undo rings are not copied.
     std::unique_ptr<Data> ScratchCopy(bool withResult) const;
-    QString SolveFor() const;
-    void SetSolveFor(const QString &text);
-    // which 1 sets the first name, any other value the second.
-    void SetVariableName(const QString &name, int which);
-    // With deleteOld an existing result tree is unlinked and deleted first.
-    void SetResultTree(Node_Object *tree, bool deleteOld);
     // Solutions are written in interval notation: the package allows it
-    // ("settings/inequality") and the problem asks for it.
+    // ("settings/inequality") and the problem (or its run) asks for it.
     bool UsesIntervalNotation() const;
+    // The settings as the present run works with them: the run's own choice
+    // where it made one (StepState), else the user's setting. Passes read
+    // these; the fields of ProblemSettings stay the user's choices.
+    int QuadraticMethod() const
+    {
+        return RunQuadraticMethod() >= 0 ? RunQuadraticMethod() : quadraticMethod;
+    }
+    int VisibilityLevel() const
+    {
+        return RunVisibilityLevel() >= 0 ? RunVisibilityLevel() : visibilityLevel;
+    }
+    bool RealArithmetic() const { return realArithmetic || RunRealArithmetic(); }
+    bool IntervalNotation() const
+    {
+        return RunIntervalNotation() >= 0 ? RunIntervalNotation() == 1 : intervalNotation;
+    }
+    // A private problem of a pass works as problem works now: with its
+    // graphing and record, its arithmetic, angle unit and notation.
+    void WorkLike(const Data &problem);
 
     // --- Undo and redo of the line being edited ----------------------------
     // Pushes a state of the line: with fromSnapshot the snapshot it took

@@ -100,7 +100,7 @@ bool CheckNodeTypesEnabled(Node_Object *node)
 {
     if (IsNodeTypeEnabled(node->type) == 0) {
         if (node->owner && node->owner->host && node->owner->host->Problem())
-            node->owner->host->Problem()->pendingMessage = kFirstNodeTypeMessage + node->type;
+            node->owner->host->Problem()->ReportMessage(kFirstNodeTypeMessage + node->type);
         return false;
     }
     for (Node_Object *child = node->firstChild; child; child = child->next) {

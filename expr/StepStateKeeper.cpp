@@ -7,10 +7,10 @@
 StepStateKeeper::StepStateKeeper(Data &problem, ResultForRun result)
     : problem(problem), kept(problem)
 {
-    problem.resultTree = nullptr;
-    if (result == ResultForRun::Copy && kept.resultTree) {
-        problem.resultTree = kept.resultTree->CloneSubtree();
-        Node_Object::ClearOwnerRecursive(problem.resultTree);
+    problem.SetResultTree(nullptr, false);
+    if (result == ResultForRun::Copy && kept.ResultTree()) {
+        problem.SetResultTree(kept.ResultTree()->CloneSubtree(), false);
+        Node_Object::ClearOwnerRecursive(problem.ResultTree());
     }
 }
 
@@ -33,12 +33,12 @@ void StepStateKeeper::Release()
     if (!armed)
         return;
     armed = false;
-    Node_Object::DeleteSubtree(kept.resultTree);
+    Node_Object::DeleteSubtree(kept.ResultTree());
 }
 
-ResultTreeKeeper::ResultTreeKeeper(Data &problem) : problem(problem), kept(problem.resultTree)
+ResultTreeKeeper::ResultTreeKeeper(Data &problem) : problem(problem), kept(problem.ResultTree())
 {
-    problem.resultTree = nullptr;
+    problem.SetResultTree(nullptr, false);
 }
 
 ResultTreeKeeper::~ResultTreeKeeper()
@@ -46,7 +46,7 @@ ResultTreeKeeper::~ResultTreeKeeper()
     if (!armed)
         return;
     problem.SetResultTree(nullptr, true);
-    problem.resultTree = kept;
+    problem.SetResultTree(kept, false);
 }
 
 void ResultTreeKeeper::Release()
@@ -54,16 +54,16 @@ void ResultTreeKeeper::Release()
     if (!armed)
         return;
     armed = false;
-    if (kept != problem.resultTree)
+    if (kept != problem.ResultTree())
         Node_Object::DeleteSubtree(kept);
 }
 
-SideRunKeeper::SideRunKeeper(Data &problem) : problem(problem), kept(problem.resultTree) {}
+SideRunKeeper::SideRunKeeper(Data &problem) : problem(problem), kept(problem.ResultTree()) {}
 
 SideRunKeeper::~SideRunKeeper()
 {
-    if (problem.resultTree != kept)
-        Node_Object::DeleteSubtree(problem.resultTree);
+    if (problem.ResultTree() != kept)
+        Node_Object::DeleteSubtree(problem.ResultTree());
     problem.ResetState(false);
-    problem.resultTree = kept;
+    problem.SetResultTree(kept, false);
 }

@@ -2,6 +2,7 @@
 // run works on the problem itself, and puts it back.
 #pragma once
 
+#include "expr/StepFieldKeeper.h"
 #include "expr/StepState.h"
 
 class Data;
@@ -77,41 +78,4 @@ public:
 private:
     Data &problem;
     Node_Object *kept;
-};
-
-// Made on the stack around a run that may change one field of the step
-// state only for its own time (check mode cleared for a graphing step, the
-// graph names a test assigns, the explanation anchor of a graph step): the
-// field gets its kept value back when the keeper goes, unless Release came
-// first.
-template <typename Field>
-class StepFieldKeeper
-{
-public:
-    explicit StepFieldKeeper(Field &field) : field(field), kept(field) {}
-    // The field holds during for the run.
-    StepFieldKeeper(Field &field, const Field &during) : field(field), kept(field)
-    {
-        field = during;
-    }
-    ~StepFieldKeeper()
-    {
-        if (armed)
-            field = kept;
-    }
-    StepFieldKeeper(const StepFieldKeeper &) = delete;
-    StepFieldKeeper &operator=(const StepFieldKeeper &) = delete;
-
-    // The value the field had when the keeper was made.
-    const Field &Kept() const { return kept; }
-    // The kept value goes back now, and again when the keeper goes unless
-    // Release comes between (a run whose report must read the kept value).
-    void Restore() { field = kept; }
-    // What the run left in the field stays.
-    void Release() { armed = false; }
-
-private:
-    Field &field;
-    Field kept;
-    bool armed = true;
 };

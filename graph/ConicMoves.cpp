@@ -80,7 +80,7 @@ void SimplifyBinomialsAndRightSide(VariableScope &scope, Node_Object *&relation,
     pass.explain = context->explain;
     changed = false;
 
-    if (context->problem->realArithmetic) {
+    if (context->problem->RealArithmetic()) {
         Node_Object *left = relation->firstChild;
         Node_Object *fractions[2] = {nullptr, nullptr};
         if (IsPower(left)) {

@@ -354,7 +354,7 @@ void SimplifyCoefficient(VariableScope &scope, Node_Object *&slot, bool &changed
         if (IsReducibleFraction(node)) {
             {
                 // A coefficient's own simplifying reports nothing of the line.
-                StepFieldKeeper pending(context->problem->pendingMessage);
+                StepFieldKeeper pending(context->problem->PendingMessageField());
                 SimplifyInPlace(context, node);
                 Node_Object::ClearFlagsRecursive(node);
             }

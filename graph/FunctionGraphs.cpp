@@ -134,7 +134,7 @@ void SolveForVerticalStep(VariableScope &scope, Node_Object *&root, bool &change
 void SolveForOtherStep(VariableScope &scope, Node_Object *&root, bool &changed)
 {
     Data *problem = scope.context->problem;
-    StepFieldKeeper solveFor(problem->solveFor);
+    StepFieldKeeper solveFor(problem->SolveForField());
     const QString target = solveFor.Kept() == scope.vertical ? scope.horizontal : scope.vertical;
     SolvePassFor(scope, root, target, changed);
 }
@@ -173,13 +173,11 @@ void SolveInequalityStep(VariableScope &scope, Node_Object *&root, bool &changed
     if (IsDoubleInequalityStrip(root, scope, kind))
         return;
     Data *problem = scope.context->problem;
-    const bool notation = problem->UsesIntervalNotation();
-    problem->intervalNotation = true;
     {
+        StepFieldKeeper notation(problem->RunIntervalNotationField(), 1);
         ResultTreeKeeper result(*problem);
-        StepFieldKeeper checking(problem->checkMode, false);
+        StepFieldKeeper checking(problem->CheckModeField(), false);
         SolveScope solving(scope.context);
         SolveStep(solving, root, changed);
     }
-    problem->intervalNotation = notation;
 }

@@ -72,7 +72,7 @@ constexpr double kScanStep = 1.0 / 64;
 // Whether the solver has reached the zeros, or has said that it will not.
 bool SolverStops(const Data &problem, Node_Object *root, bool changed)
 {
-    return !changed || !root || problem.checkMode || problem.pendingMessage > 0;
+    return !changed || !root || problem.CheckMode() || problem.PendingMessage() > 0;
 }
 
 } // namespace
@@ -118,13 +118,13 @@ void GraphData::SolveForZeros(Node_Object *denominator, std::vector<double> &zer
     // The solve runs on the window's own problem; everything it touches is
     // put back, so later classifications see the problem as it was.
     ResultTreeKeeper keptResult(*problem);
-    StepFieldKeeper keptCheck(problem->checkMode);
-    StepFieldKeeper keptSolveFor(problem->solveFor);
-    StepFieldKeeper keptMessage(problem->pendingMessage);
+    StepFieldKeeper keptCheck(problem->CheckModeField());
+    StepFieldKeeper keptSolveFor(problem->SolveForField());
+    StepFieldKeeper keptMessage(problem->PendingMessageField());
     const bool keptExplain = context->SuspendExplain();
     const bool keptGraph = context->graph;
     problem->ResetState(false);
-    problem->pendingMessage = 0;
+    problem->ReportMessage(0);
 
     context->graph = false;
     problem->SetSolveFor(scope->horizontal);
@@ -144,7 +144,7 @@ void GraphData::SolveForZeros(Node_Object *denominator, std::vector<double> &zer
     }
     // Only an answer the solver reached counts (it then waits for its
     // check); a line it gave up on or ran out of steps with names no zeros.
-    const bool answered = problem->checkMode && problem->pendingMessage <= 0;
+    const bool answered = problem->CheckMode() && problem->PendingMessage() <= 0;
     if (answered)
         ReadSolvedZeros(line.root, zeros);
 

@@ -97,7 +97,7 @@ void GraphData::BuildCurves()
 void GraphData::Redraw()
 {
     if (InSolutionView()) {
-        StepFieldKeeper pending(problem->pendingMessage);
+        StepFieldKeeper pending(problem->PendingMessageField());
         plot->Clear();
         plot->DetachMarkers();
         plot->ClearNumberLine();

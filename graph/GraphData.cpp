@@ -144,11 +144,11 @@ void GraphData::Setup(GraphHost *host, const Data *source, Node_Object *tree)
         problem->checks = source->checks;
         problem->CopyStepState(*source);
         // The window's explanations are its own.
-        problem->explanationAnchor = -1;
-        if (source->resultTree) {
-            Node_Object *result = source->resultTree->CloneSubtree();
+        problem->ClearExplanationAnchor();
+        if (source->ResultTree()) {
+            Node_Object *result = source->ResultTree()->CloneSubtree();
             Node_Object::ClearOwnerRecursive(result);
-            problem->resultTree = result;
+            problem->SetResultTree(result, false);
         }
         Tree_Object *first = source->FirstLine();
         if (first && first->root)
@@ -161,8 +161,8 @@ void GraphData::Setup(GraphHost *host, const Data *source, Node_Object *tree)
                                               tree ? tree->CloneSubtree() : nullptr);
     openedOn = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr,
                                              tree ? tree->CloneSubtree() : nullptr);
-    context =
-        std::make_unique<StepContext>(problem.get(), false, problem->realArithmetic, &RunStepPass);
+    context = std::make_unique<StepContext>(problem.get(), false, problem->RealArithmetic(),
+                                            &RunStepPass);
     scope = std::make_unique<VariableScope>(context.get());
 }
 
@@ -259,7 +259,7 @@ void GraphData::BuildWindow(const QString &title, int width, int height)
         column->addWidget(titleLabel);
     }
 
-    plot = new Plot(problem->variableName1, problem->variableName2, leftColumn, width, height);
+    plot = new Plot(problem->VariableName1(), problem->VariableName2(), leftColumn, width, height);
     column->addWidget(plot);
     connect(plot, &Plot::zoomed, this, &GraphData::zoomChanged);
 

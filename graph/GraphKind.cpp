@@ -39,7 +39,7 @@ bool IsSlopeInterceptForm(VariableScope &scope, Node_Object *relation)
                IsSimplifiedNumber(scope, right->lastChild);
     }
     return IsCoefficientTimesVariable(scope, right) || IsLiteralNamed(scope.horizontal, right) ||
-           Node_Object::IsConstant(right, scope.context->problem->realArithmetic);
+           Node_Object::IsConstant(right, scope.context->problem->RealArithmetic());
 }
 
 // x = c.

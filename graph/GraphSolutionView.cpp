@@ -29,7 +29,7 @@ std::unique_ptr<Tree_Object> GraphData::PrivateRun(bool graph)
     auto line = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, copy);
     // Every caller keeps the problem's step state around the run: the
     // solution waiting for its check is none of the run's business.
-    problem->checkMode = false;
+    problem->LeaveCheck();
     StepContext run(problem.get(), graph, true, &RunStepPass);
     run.explain = false;
     StepContext::RepeatPasses(
@@ -40,7 +40,7 @@ std::unique_ptr<Tree_Object> GraphData::PrivateRun(bool graph)
             run.changed = false;
             root = RunStepPass(run, root);
             line->root = root;
-            return run.changed && root && !problem->checkMode;
+            return run.changed && root && !problem->CheckMode();
         },
         [&]() -> const Node_Object * { return line->root; });
     return line;
@@ -67,7 +67,7 @@ void GraphData::ChooseSolvingVariables(Tree_Object *first)
 
 bool GraphData::InSolutionView()
 {
-    return problem->checkMode && HasSolutionPoint();
+    return problem->CheckMode() && HasSolutionPoint();
 }
 
 bool GraphData::HasSolutionPoint()
@@ -89,7 +89,7 @@ bool GraphData::HasSolutionPoint()
     if (system && root->childCount == 2) {
         StepStateKeeper keeper(*problem, StepStateKeeper::ResultForRun::None);
         ChooseSolvingVariables(first);
-        problem->checkMode = false;
+        problem->LeaveCheck();
         std::unique_ptr<Tree_Object> solved = PrivateRun(false);
         Node_Object *result = solved ? solved->root : nullptr;
         return result && (IsLinearEquationSet(result) || IsExplicitLinear(result));

@@ -62,7 +62,7 @@ void RunSolvingTrial(StepContext &pass, Tree_Object &scratch)
     Data *problem = pass.problem;
     std::vector<std::unique_ptr<Tree_Object>> seen;
     for (int step = 0; step < kMaxTrialSteps; ++step) {
-        if (problem->checkMode || problem->resultTree || !scratch.root)
+        if (problem->CheckMode() || problem->ResultTree() || !scratch.root)
             break;
         bool stepped = false;
         {
@@ -75,7 +75,7 @@ void RunSolvingTrial(StepContext &pass, Tree_Object &scratch)
         // comes back that it made before: the solver goes round in a
         // circle (factoring and multiplying out in turn) and would only
         // stop at its bound, long after the user gave up waiting.
-        if (!stepped || !scratch.root || problem->pendingMessage > 0 ||
+        if (!stepped || !scratch.root || problem->PendingMessage() > 0 ||
             MadeBefore(seen, scratch.root))
             break;
         seen.push_back(
@@ -86,7 +86,7 @@ void RunSolvingTrial(StepContext &pass, Tree_Object &scratch)
 // Graphing stops with the message; the caller sees the cleared graph flag.
 void StopGraphing(StepContext *context, int message)
 {
-    context->problem->pendingMessage = message;
+    context->problem->ReportMessage(message);
     context->graph = false;
 }
 
@@ -147,13 +147,13 @@ void SolveFirstStep(VariableScope &scope, Node_Object *&root, bool &changed)
         if (!changed) {
             // Solved already: what is left is bringing a fraction's parts
             // into polynomial form, as a graphing step.
-            StepFieldKeeper checking(problem->checkMode, false);
+            StepFieldKeeper checking(problem->CheckModeField(), false);
             context->graph = true;
             changed = TidyRationalFunction(*context, root);
             context->graph = false;
         }
     }
-    problem->checkMode = false;
+    problem->LeaveCheck();
     context->graph = true;
 }
 
@@ -172,7 +172,7 @@ void SystemLineStep(VariableScope &scope, Node_Object *&line, int absolutes, boo
             KeepEvenRootsOfHorizontal(scope, line);
             SolveScope solving(context);
             SolveStep(solving, line, changed);
-            problem->checkMode = false;
+            problem->LeaveCheck();
             problem->SetResultTree(nullptr, true);
         }
         context->graph = true;
@@ -210,13 +210,13 @@ void SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, bool &c
     const QString solveFor = problem->SolveFor();
     const bool severalNames = solveFor.contains(QLatin1Char(','));
     const bool solved = severalNames && LinesPassVariableTest(context, root, solveFor) &&
-                        AllLinesSolved(root, problem->realArithmetic) &&
+                        AllLinesSolved(root, problem->RealArithmetic()) &&
                         IsSolvedForVariable(solveFor, root, context) && HoldsInequalitySign(root);
-    if (solved && !problem->simpleRelation) {
+    if (solved && !problem->SimpleRelation()) {
         BuildIntervalAnswer(solveFor, context, root, changed);
         return;
     }
-    if (solved && problem->simpleRelation) {
+    if (solved && problem->SimpleRelation()) {
         BuildSetAnswer(solveFor, context, root, changed);
         return;
     }
@@ -237,11 +237,11 @@ void SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, bool &c
     if (allInequalities && !changed && IsBoundPair(root)) {
         // Two bounds of one variable: the interval between them, as the
         // solver writes it; the graph itself is no solution to be checked.
-        StepFieldKeeper checking(problem->checkMode);
+        StepFieldKeeper checking(problem->CheckModeField());
         SolveScope solving(context);
         SolveInequalityByIntervals(solving, root->firstChild->firstChild->String(), root, changed);
     } else if (!allInequalities && !changed && doubleInequalityMet) {
-        problem->pendingMessage = kGraphMixedDoubleInequality;
+        problem->ReportMessage(kGraphMixedDoubleInequality);
     }
     FlattenNestedSystems(root);
 }
@@ -254,7 +254,7 @@ void GraphStep(VariableScope &scope, Node_Object *&root, bool &changed)
     StepContext *context = scope.context;
     Data *problem = context->problem;
     // A line that waits for its check is not graphed, nor a list of solutions.
-    if (problem->checkMode || !root || IsSetListAnswer(root))
+    if (problem->CheckMode() || !root || IsSetListAnswer(root))
         return;
 
     int count = 0;
@@ -338,7 +338,7 @@ bool WouldSolveToFunction(VariableScope &scope, Node_Object *relation)
         // step state it leaves.
         BusyGuard busy(*problem, true);
         SideRunKeeper sideRun(*problem);
-        problem->pendingMessage = 0;
+        problem->ReportMessage(0);
         RunSolvingTrial(pass, scratch);
     }
 

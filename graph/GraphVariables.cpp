@@ -54,7 +54,7 @@ int AssignGraphVariables(VariableScope &scope, Node_Object *node)
     QStringList names;
     Node_Object::CollectLiteralNames(node, names);
     const int count = names.size();
-    problem->variableCount = count;
+    problem->RecordVariableCount(count);
     if (count == 0 || count > 2)
         return count;
 

@@ -37,7 +37,7 @@ bool IsFinalState(int state)
 
 void Refuse(StepContext *context, int message)
 {
-    context->problem->pendingMessage = message;
+    context->problem->ReportMessage(message);
     context->graph = false;
 }
 

@@ -7,7 +7,7 @@
 
 VariableScope::VariableScope(StepContext *context)
     : context(context), simplifier(std::make_unique<NodeSimplifier>(context)),
-      vertical(context->problem->variableName1), horizontal(context->problem->variableName2)
+      vertical(context->problem->VariableName1()), horizontal(context->problem->VariableName2())
 {
 }
 

@@ -30,26 +30,26 @@ const char kGraphSolveFor[] = "yg";
 
 void ProblemCommands::CheckSolution()
 {
-    if (problem.pendingMessage > 0) {
-        problem.PostMessage(problem.pendingMessage);
+    if (problem.PendingMessage() > 0) {
+        problem.PostMessage(problem.PendingMessage());
         return;
     }
     Tree_Object *last = problem.LastLine();
     if (!last)
         return;
     // An inverse is checked by its product with the matrix: A·A⁻¹ = I.
-    if (problem.inverseMatrixResult && last->root && last->root->type == NodeType::Matrix) {
+    if (problem.InverseMatrixResult() && last->root && last->root->type == NodeType::Matrix) {
         AppendInverseCheckLine(problem);
         return;
     }
     // Only a final solution (check mode) or a check under way (check done,
     // the substituted line still being worked out) can be checked.
-    if (problem.checkMode == problem.checkDone) {
+    if (problem.CheckMode() == problem.CheckDone()) {
         problem.PostMessage(kCheckNotApplicable);
         return;
     }
-    StepContext context(&problem, problem.graphMode, true, &RunStepPass);
-    if (problem.checkMode) {
+    StepContext context(&problem, problem.GraphMode(), true, &RunStepPass);
+    if (problem.CheckMode()) {
         if (!HasCheckableSolution(&context)) {
             problem.PostMessage(kCheckNotApplicable);
             return;
@@ -91,7 +91,7 @@ void ProblemCommands::AppendCheckStartLine()
     step->rule = "StartCheck";
     ExplainStartCheck(*step);
     line->explanations.push_back(std::move(step));
-    line->visible = problem.visibilityLevel != kVisibilityNone;
+    line->visible = problem.VisibilityLevel() != kVisibilityNone;
     problem.AppendLine(line.release(), true);
 }
 
@@ -108,7 +108,7 @@ bool ProblemCommands::CheckYourWork()
     // An unfinished line: the user goes on typing.
     if (!user->Tidy(user->root))
         return true;
-    const bool graph = problem.solveFor == QLatin1String(kGraphSolveFor);
+    const bool graph = problem.SolveFor() == QLatin1String(kGraphSolveFor);
 
     if (EqualTrees(user->root, before->root)) {
         if (problem.host && problem.host->AskCatalogueQuestion(kStepNotManipulated))
@@ -150,16 +150,16 @@ void ProblemCommands::RunToEnd(Node_Object *&tree, bool graph)
     ForgetStepState();
     // The comparison is no step of the problem: the rules' messages stay unseen.
     BusyGuard busy(problem, true);
-    StepContext context(&problem, graph, problem.realArithmetic, &RunStepPass);
+    StepContext context(&problem, graph, problem.RealArithmetic(), &RunStepPass);
     context.explain = false;
     context.changed = true;
     StepContext::RepeatPasses(
         problem,
         [&]() {
-            if (!tree || !context.changed || problem.checkMode)
+            if (!tree || !context.changed || problem.CheckMode())
                 return false;
             tree = RunStepPass(context, tree);
-            return tree && context.changed && !problem.checkMode;
+            return tree && context.changed && !problem.CheckMode();
         },
         [&]() -> const Node_Object * { return tree; });
 }
@@ -174,7 +174,7 @@ void ProblemCommands::AppendUserStep()
 {
     if (problem.lines.empty())
         return;
-    if (problem.lines.size() == 1 && problem.solveFor.isEmpty()) {
+    if (problem.lines.size() == 1 && problem.SolveFor().isEmpty()) {
         bool cancelled = true;
         const bool chosen = problem.SelectSolveFor(problem.host, cancelled, problem.FirstLine());
         if (problem.host)

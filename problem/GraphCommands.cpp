@@ -81,14 +81,14 @@ void ToInequalityIfInterval(StepContext &context, Node_Object *&tree)
 
 void ProblemCommands::MakeGraphStep()
 {
-    StepFieldKeeper anchor(problem.explanationAnchor);
+    StepFieldKeeper anchor(problem.ExplanationAnchorField());
 
-    problem.runFailed = false;
+    problem.ClearRunFailed();
     if (problem.lines.empty())
         return;
     if (ContainsMatrix(problem.FirstLine()->root)) {
         problem.PostMessage(kGraphMatrices);
-        problem.runFailed = true;
+        problem.FailRun();
         return;
     }
     if (problem.lines.size() == 1)
@@ -109,8 +109,8 @@ void ProblemCommands::MakeGraphStep()
                 stop = true;
                 return false;
             }
-            context =
-                std::make_unique<StepContext>(&problem, true, problem.realArithmetic, &RunStepPass);
+            context = std::make_unique<StepContext>(&problem, true, problem.RealArithmetic(),
+                                                    &RunStepPass);
             Tree_Object *source = problem.LastLine();
             if (source == problem.FirstLine())
                 source->root = source->TidyParentheses(source->root, false);
@@ -156,13 +156,13 @@ void ProblemCommands::MakeGraphStep()
     // The graphing process is at its end: the pass changed nothing. Its
     // result goes now; the problem's own and its solve-for variable come
     // back when the report or the graph window is done.
-    StepFieldKeeper solveFor(problem.solveFor);
+    StepFieldKeeper solveFor(problem.SolveForField());
     problem.SetResultTree(nullptr, true);
     if (problem.IsPaperBusy())
         return;
-    if (problem.pendingMessage > 0 && !GraphingIgnores(problem.pendingMessage)) {
-        problem.PostMessage(problem.pendingMessage);
-        problem.runFailed = true;
+    if (problem.PendingMessage() > 0 && !GraphingIgnores(problem.PendingMessage())) {
+        problem.PostMessage(problem.PendingMessage());
+        problem.FailRun();
         return;
     }
     const bool graphable = IsGraphableForm(problem.LastLine()->root);
@@ -172,7 +172,7 @@ void ProblemCommands::MakeGraphStep()
         solveFor.Release();
         return;
     }
-    if (problem.checkMode) {
+    if (problem.CheckMode()) {
         if (ApplySolutionNotation(line->root) && problem.openGraphWindow) {
             if (problem.host)
                 problem.host->ShowGraph(line->root);
@@ -184,9 +184,9 @@ void ProblemCommands::MakeGraphStep()
         return;
     }
     if (context->graph) {
-        const bool solving = problem.checkMode || (problem.host && problem.host->SolveMode());
+        const bool solving = problem.CheckMode() || (problem.host && problem.host->SolveMode());
         problem.PostMessage(solving ? kNoFurtherSolution : kNotGraphableForm);
-        problem.runFailed = true;
+        problem.FailRun();
     }
 }
 
@@ -196,10 +196,10 @@ bool ProblemCommands::IsGraphableForm(Node_Object *tree)
 {
     if (!tree)
         return false;
-    StepContext context(&problem, false, problem.realArithmetic, &RunStepPass);
+    StepContext context(&problem, false, problem.RealArithmetic(), &RunStepPass);
     // The graph variable names the test assigns are its own.
-    StepFieldKeeper vertical(problem.variableName1);
-    StepFieldKeeper horizontal(problem.variableName2);
+    StepFieldKeeper vertical(problem.VariableName1Field());
+    StepFieldKeeper horizontal(problem.VariableName2Field());
     GraphStepHook *hook = problem.graphing;
     if (!hook)
         return false;
@@ -209,8 +209,9 @@ bool ProblemCommands::IsGraphableForm(Node_Object *tree)
         return Classify(context, tree);
     if (tree->type == NodeType::Forest) {
         // A list of the values of one variable is an answer, not a graph.
-        if (!problem.simpleRelation && IsFinalAnswer(tree, problem.realArithmetic) &&
-            problem.variableCount == 1 && LinesPassVariableTest(&context, tree, problem.solveFor))
+        if (!problem.SimpleRelation() && IsFinalAnswer(tree, problem.RealArithmetic()) &&
+            problem.VariableCount() == 1 &&
+            LinesPassVariableTest(&context, tree, problem.SolveFor()))
             return false;
         if (IsExplicitLinear(tree))
             return true;
@@ -227,8 +228,8 @@ bool ProblemCommands::ApplySolutionNotation(Node_Object *&tree)
 {
     if (IsGraphableForm(tree))
         return true;
-    StepFieldKeeper anchor(problem.explanationAnchor);
-    StepContext context(&problem, false, problem.realArithmetic, &RunStepPass);
+    StepFieldKeeper anchor(problem.ExplanationAnchorField());
+    StepContext context(&problem, false, problem.RealArithmetic(), &RunStepPass);
     context.explain = false;
     bool done = false;
     if (ContainsInequality(tree)) {
@@ -262,7 +263,7 @@ bool ProblemCommands::ApplySolutionNotation(Node_Object *&tree)
 
 void ProblemCommands::FinishWithGraphPasses(Node_Object *&tree, bool withResult)
 {
-    StepFieldKeeper checking(problem.checkMode, false);
+    StepFieldKeeper checking(problem.CheckModeField(), false);
     std::optional<ResultTreeKeeper> result;
     if (withResult)
         result.emplace(problem);
@@ -287,12 +288,12 @@ bool ProblemCommands::IsGraphableResult()
     Node_Object::ClearFlagsRecursive(scratch.root);
 
     // The graph variable names the test assigns are its own.
-    StepFieldKeeper vertical(problem.variableName1);
-    StepFieldKeeper horizontal(problem.variableName2);
-    StepFieldKeeper interval(problem.intervalSolution);
-    StepFieldKeeper pending(problem.pendingMessage);
-    StepFieldKeeper solveFor(problem.solveFor);
-    StepFieldKeeper checking(problem.checkMode);
+    StepFieldKeeper vertical(problem.VariableName1Field());
+    StepFieldKeeper horizontal(problem.VariableName2Field());
+    StepFieldKeeper interval(problem.IntervalSolutionField());
+    StepFieldKeeper pending(problem.PendingMessageField());
+    StepFieldKeeper solveFor(problem.SolveForField());
+    StepFieldKeeper checking(problem.CheckModeField());
     ResultTreeKeeper result(problem);
     bool graphable = false;
     {
@@ -301,7 +302,7 @@ bool ProblemCommands::IsGraphableResult()
         StepContext::RepeatPasses(
             problem,
             [&]() {
-                StepContext context(&problem, true, problem.realArithmetic, &RunStepPass);
+                StepContext context(&problem, true, problem.RealArithmetic(), &RunStepPass);
                 context.explain = false;
                 scratch.root = RunStepPass(context, scratch.root);
                 return scratch.root && context.changed;
@@ -311,7 +312,7 @@ bool ProblemCommands::IsGraphableResult()
         problem.SetResultTree(nullptr, true);
         problem.ResetState(false);
 
-        StepContext context(&problem, true, problem.realArithmetic, &RunStepPass);
+        StepContext context(&problem, true, problem.RealArithmetic(), &RunStepPass);
         context.explain = false;
         Node_Object *copy = scratch.root;
         if (!copy) {

@@ -49,8 +49,9 @@ constexpr int kSystemInconsistent = 223;
 
 // The problem itself standing as the scratch copy of a trial pass would
 // stand (Data::ScratchCopy without the lines after the first lineCount):
-// those lines are set aside, and the settings and the step state are kept,
-// the result tree for the trial a copy with withResult, else none. When the
+// those lines are set aside, and the step state is kept (the run's own
+// choices with it: a pass writes no setting), the result tree for the trial a
+// copy with withResult, else none. When the
 // stand goes, or at Restore, all of it comes back and what the trial left
 // goes. A pass reads the lines' trees and writes none of them, so the trial
 // needs no copies of them.
@@ -58,9 +59,8 @@ class TrialStand
 {
 public:
     TrialStand(Data &problem, bool withResult, int lineCount)
-        : problem(problem), settings(problem),
-          state(problem, withResult ? StepStateKeeper::ResultForRun::Copy
-                                    : StepStateKeeper::ResultForRun::None)
+        : problem(problem), state(problem, withResult ? StepStateKeeper::ResultForRun::Copy
+                                                      : StepStateKeeper::ResultForRun::None)
     {
         const auto count = static_cast<std::ptrdiff_t>(problem.lines.size());
         if (lineCount >= 0 && lineCount < count) {
@@ -82,7 +82,6 @@ public:
             return;
         restored = true;
         state.Restore();
-        static_cast<ProblemSettings &>(problem) = settings;
         // No pass adds a line today; one that did must not leave it between
         // the problem's own lines.
         if (problem.lines.size() > kept)
@@ -95,7 +94,6 @@ public:
 
 private:
     Data &problem;
-    const ProblemSettings settings;
     StepStateKeeper state;
     std::vector<std::unique_ptr<Tree_Object>> aside;
     std::size_t kept = 0;
@@ -123,7 +121,7 @@ ProblemCommands::ProblemCommands(Data &problem) : problem(problem) {}
 void ProblemCommands::UpdateLineVisibility(Tree_Object *line, bool testFinal)
 {
     // In check mode every line shows: no trial is needed.
-    if (!line || !testFinal || problem.checkMode) {
+    if (!line || !testFinal || problem.CheckMode()) {
         problem.UpdateLineVisibility(line);
         return;
     }
@@ -153,7 +151,7 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
     // against the result), lets the trial see its result.
     // A wizard's trial step may read any line, and may work on the problem
     // itself besides: it gets a whole copy.
-    const bool withResult = problem.intervalSolution || problem.checkDone;
+    const bool withResult = problem.IntervalSolution() || problem.CheckDone();
     std::unique_ptr<Data> scratchProblem;
     std::optional<TrialStand> stand;
     if (wizardPage) {
@@ -166,8 +164,8 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
     Data *const trialProblem = wizardPage ? scratchProblem.get() : &problem;
     StepContext context(trialProblem,
                         (problem.host && !problem.host->SolveMode()) ||
-                            (problem.graphMode && !wizardPage),
-                        problem.realArithmetic, &RunStepPass);
+                            (problem.GraphMode() && !wizardPage),
+                        problem.RealArithmetic(), &RunStepPass);
     Tree_Object scratch(0, 0, line->style, problem.host, line->root->CloneSubtree());
     scratch.root->sign = line->root->sign;
     Tree_Object *trial = &scratch;
@@ -184,8 +182,9 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
         // change.
         std::optional<StepStateKeeper> keeper;
         if (wizardPage)
-            keeper.emplace(problem, problem.intervalSolution ? StepStateKeeper::ResultForRun::Copy
-                                                             : StepStateKeeper::ResultForRun::None);
+            keeper.emplace(problem, problem.IntervalSolution()
+                                        ? StepStateKeeper::ResultForRun::Copy
+                                        : StepStateKeeper::ResultForRun::None);
         BusyGuard busy(problem, true);
         if (!wizardPage || !problem.host->WizardTrialStep(trial, &context))
             scratch.root = RunStepPass(context, scratch.root);
@@ -200,8 +199,8 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
         return false;
     // A wizard's line is never the problem's answer to check, nor is a line
     // the trial could not check or that it left without a variable.
-    const int trialMessage = trialProblem->pendingMessage;
-    const bool answer = !trialProblem->solveFor.isEmpty() && solvingPage && !wizardPage &&
+    const int trialMessage = trialProblem->PendingMessage();
+    const bool answer = !trialProblem->SolveFor().isEmpty() && solvingPage && !wizardPage &&
                         trialMessage != kUncheckedAnswer;
     // The solution is final; its check by substitution is the next pass.
     // An answer that may be extraneous (the variable under a radical or in a
@@ -212,9 +211,9 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
     // problem asks the solver's own question, of the problem as the trial
     // left it.
     bool ownCheck = false;
-    if (answer && trialProblem->checkMode) {
+    if (answer && trialProblem->CheckMode()) {
         const StepState &before = stand ? stand->Kept() : problem;
-        if (!before.checkDone && before.checkCounter == 0) {
+        if (!before.CheckDone() && before.CheckCounter() == 0) {
             SolveScope scope(&context);
             ownCheck = AnswerAwaitsItsCheck(scope, line->root);
         }
@@ -223,10 +222,10 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
         stand->Restore();
     // The next pass would leave the line as it is and the message the trial
     // left (a verdict, a refusal): the problem reports it when asked again.
-    problem.pendingMessage = trialMessage;
+    problem.ReportMessage(trialMessage);
     if (answer) {
         problem.SetResultTree(line->root->CloneSubtree(), true);
-        problem.checkMode = !ownCheck;
+        problem.SetCheckMode(!ownCheck);
     }
     return true;
 }
@@ -239,7 +238,7 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
 struct ProblemCommands::PhaseRun
 {
     PhaseRun(Data &problem, int entryIndex, int entryCount)
-        : busy(problem, true), pending(problem.pendingMessage), entryIndex(entryIndex),
+        : busy(problem, true), pending(problem.PendingMessageField()), entryIndex(entryIndex),
           entryCount(entryCount)
     {
     }
@@ -266,18 +265,18 @@ void ProblemCommands::Simplify()
 
     // In Simplify all the line the last round ended at may wait for this
     // round's first pass; a round that starts otherwise asks its trial.
-    if (problem.graphMode || (!problem.solveFor.isEmpty() && problem.checkMode))
+    if (problem.GraphMode() || (!problem.SolveFor().isEmpty() && problem.CheckMode()))
         SettleWaitingLine();
-    if (problem.graphMode) {
+    if (problem.GraphMode()) {
         MakeGraphStep();
         return;
     }
-    if (!problem.solveFor.isEmpty() && problem.checkMode) {
+    if (!problem.SolveFor().isEmpty() && problem.CheckMode()) {
         FinishedSolutionStep();
         return;
     }
 
-    problem.pendingMessage = -1;
+    problem.ClearMessage();
     if (problem.lines.size() == 1)
         UpdateSimpleRelation();
     const PassOutcome outcome = RunSolverPasses();
@@ -285,7 +284,7 @@ void ProblemCommands::Simplify()
     // from where its verdict leaves the problem.
     if (outcome == PassOutcome::Judged)
         return Simplify();
-    if (problem.pendingMessage == CycleGuard::kMessage)
+    if (problem.PendingMessage() == CycleGuard::kMessage)
         return ReportNoFurtherStep();
     if (outcome != PassOutcome::NoLine || problem.lines.empty())
         return;
@@ -296,9 +295,9 @@ void ProblemCommands::Simplify()
     else
         problem.FirstLine()->stepLevel =
             std::max(problem.FirstLine()->stepLevel, kAlwaysShownLevel);
-    if (!problem.lcmMode && !problem.gcfMode && !FactorOrExpand(run))
+    if (!problem.LcmMode() && !problem.GcfMode() && !FactorOrExpand(run))
         return;
-    if (!run.added && (problem.lcmMode || problem.gcfMode || problem.lines.size() == 1) &&
+    if (!run.added && (problem.LcmMode() || problem.GcfMode() || problem.lines.size() == 1) &&
         !ListPhase(run))
         return;
     FinishPhases(run);
@@ -306,7 +305,7 @@ void ProblemCommands::Simplify()
 
 void ProblemCommands::FinishedSolutionStep()
 {
-    if (problem.pendingMessage > 0) {
+    if (problem.PendingMessage() > 0) {
         ReportNoFurtherStep();
         return;
     }
@@ -331,14 +330,15 @@ ProblemCommands::PassOutcome ProblemCommands::RunSolverPasses()
     CycleGuard guard(problem.checks);
     // The value of a set that the check is on is progress its lines do not
     // show: the checks of ⁶√11 and -⁶√11 come to the same hidden lines.
-    const auto checkedValue = [this]() { return problem.checkCounter; };
+    const auto checkedValue = [this]() { return problem.CheckCounter(); };
     guard.Stop(problem.LastRoot(), checkedValue());
     bool leftTidy = false;
     const auto run = [&]() {
-        if (problem.factoringPending || problem.lcmMode || problem.gcfMode || problem.lines.empty())
+        if (problem.FactoringPending() || problem.LcmMode() || problem.GcfMode() ||
+            problem.lines.empty())
             return false;
         const TreeShape *record = guard.LastFedForNewLine();
-        if (problem.lines.size() == 1 && problem.solveFor.isEmpty()) {
+        if (problem.lines.size() == 1 && problem.SolveFor().isEmpty()) {
             if (!PrepareFirstLine()) {
                 outcome = PassOutcome::Stopped;
                 return false;
@@ -399,11 +399,12 @@ bool ProblemCommands::PrepareFirstLine()
         bool cancelled = true;
         // Whether the user is asked this time: the problem's own mark of an
         // asked variable comes back when he is not.
-        const bool askedBefore = std::exchange(problem.solveForAsked, false);
+        const bool askedBefore = problem.SolveForAsked();
+        problem.SetSolveForAsked(false);
         const bool chosen = problem.ChooseSolveFor(cancelled, first);
-        const bool asked = problem.solveForAsked;
+        const bool asked = problem.SolveForAsked();
         if (!asked)
-            problem.solveForAsked = askedBefore;
+            problem.SetSolveForAsked(askedBefore);
         problem.host->SolveForEnabled(chosen);
         if (cancelled) {
             // A choice runs the command again from the page; a cancel ends it.
@@ -417,7 +418,7 @@ bool ProblemCommands::PrepareFirstLine()
 bool ProblemCommands::RearrangesFirstLine(int index) const
 {
     if (index <= 0 || index > problem.LastIndex() || !problem.FirstLine() ||
-        !problem.solveFor.isEmpty())
+        !problem.SolveFor().isEmpty())
         return false;
     // The simplifier only put the terms of the problem as typed in their
     // order, (1 - y)^2 as (-y + 1)^2: the problem is still the one typed.
@@ -434,51 +435,50 @@ bool ProblemCommands::FactorOrExpand(PhaseRun &run)
 {
     // Factoring, when the solver made nothing of the entry line.
     int before = problem.LastIndex();
-    if (static_cast<int>(problem.lines.size()) == run.entryCount && !problem.expanded &&
-        (problem.factored || run.entryIndex == 0 || run.equalToEntry)) {
+    if (static_cast<int>(problem.lines.size()) == run.entryCount && !problem.Expanded() &&
+        (problem.Factored() || run.entryIndex == 0 || run.equalToEntry)) {
         // A final line that only reorders the problem as typed still has
         // its factoring and expanding to come.
         if (!RearrangesFirstLine(problem.LastIndex()) && ReportIfFinished(run))
             return false;
         run.ran = true;
         before = problem.LastIndex();
-        if (!AutomaticPhase(problem.visibilityLevel != kVisibilityNone ? kFactor : kFactorAll,
+        if (!AutomaticPhase(problem.VisibilityLevel() != kVisibilityNone ? kFactor : kFactorAll,
                             run.added, run.report))
             return false;
         if (run.added)
-            problem.factored = true;
+            problem.MarkFactored();
     }
     // Expanding, when factoring made nothing either.
     if (!run.added && (run.ran || static_cast<int>(problem.lines.size()) == run.entryCount) &&
-        (problem.expanded || before == 0 || RearrangesFirstLine(before))) {
+        (problem.Expanded() || before == 0 || RearrangesFirstLine(before))) {
         if (!RearrangesFirstLine(problem.LastIndex()) && ReportIfFinished(run))
             return false;
         run.ran = true;
         if (!AutomaticPhase(kExpand, run.added, run.report))
             return false;
         if (run.added)
-            problem.expanded = true;
+            problem.MarkExpanded();
     }
     return true;
 }
 
 bool ProblemCommands::ListPhase(PhaseRun &run)
 {
-    if (problem.lines.size() == 1 && !problem.lcmMode && !problem.gcfMode && IsExpressionList() &&
-        problem.host) {
+    if (problem.lines.size() == 1 && !problem.LcmMode() && !problem.GcfMode() &&
+        IsExpressionList() && problem.host) {
         const int choice = problem.host->ChooseLcmOrGcf();
         if (choice == 0) {
             questionCancelled = true;
             run.Finish();
             return false;
         }
-        problem.lcmMode = choice == 1;
-        problem.gcfMode = choice == 2;
+        problem.ChooseListMode(choice);
     }
     run.busy.Raise();
     if (ReportIfFinished(run))
         return false;
-    const int code = problem.lcmMode ? kLcm : problem.gcfMode ? kGcf : 0;
+    const int code = problem.LcmMode() ? kLcm : problem.GcfMode() ? kGcf : 0;
     return AutomaticPhase(code, run.added, run.report);
 }
 
@@ -498,8 +498,8 @@ void ProblemCommands::FinishPhases(PhaseRun &run)
         return;
     // Nothing to simplify in a relation that can be graphed: it is graphed.
     if (problem.lines.size() == 1 && IsGraphableResult()) {
-        problem.checkMode = false;
-        problem.graphMode = true;
+        problem.LeaveCheck();
+        problem.EnterGraphMode();
         MakeGraphStep();
         run.Finish();
         return;
@@ -512,8 +512,8 @@ void ProblemCommands::UpdateSimpleRelation()
 {
     const Node_Object *root = problem.FirstLine() ? problem.FirstLine()->root : nullptr;
     const int inequalities = InequalityCount(root, 2);
-    problem.simpleRelation =
-        !((inequalities > 0 && root && root->type == NodeType::Forest) || inequalities >= 2);
+    problem.SetSimpleRelation(
+        !((inequalities > 0 && root && root->type == NodeType::Forest) || inequalities >= 2));
 }
 
 bool ProblemCommands::FinishedBeyondFirst() const
@@ -579,7 +579,7 @@ void ProblemCommands::SimplifyAll()
         bool nextValue = true;
         while (nextValue) {
             nextValue = false;
-            const int checked = problem.checkCounter;
+            const int checked = problem.CheckCounter();
             StepContext::RepeatPasses(
                 problem,
                 [&]() {
@@ -589,7 +589,7 @@ void ProblemCommands::SimplifyAll()
                     if (problem.LastIndex() == before)
                         return false;
                     problem.LastLine()->origin.endsStep = true;
-                    nextValue = problem.checkCounter != checked;
+                    nextValue = problem.CheckCounter() != checked;
                     return !nextValue;
                 },
                 [&]() -> const Node_Object * { return problem.LastRoot(); });
@@ -600,7 +600,7 @@ void ProblemCommands::SimplifyAll()
     // A cancelled question leaves nothing to report.
     if (questionCancelled)
         return;
-    if (static_cast<int>(problem.lines.size()) == entryCount || problem.pendingMessage > -1)
+    if (static_cast<int>(problem.lines.size()) == entryCount || problem.PendingMessage() > -1)
         ReportNoFurtherStep();
 }
 
@@ -618,7 +618,7 @@ void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int belo
     }
     const bool judging = waiting != nullptr;
     BusyGuard busy(problem, false);
-    StepContext context(&problem, problem.graphMode, problem.realArithmetic, &RunStepPass);
+    StepContext context(&problem, problem.GraphMode(), problem.RealArithmetic(), &RunStepPass);
     context.handedRecord = record;
     context.handedTidy = handedTidy;
     std::unique_ptr<Tree_Object> line(problem.NewLine(source, below));
@@ -643,8 +643,8 @@ void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int belo
         // A shown line of a problem that is not being solved needs no
         // trial either: its verdict would set no more than the message,
         // which this Simplify has set anew, and its pass is this one.
-        if (!unchanged || (waiting->visible && stateAtWaiting->Kept().solveFor.isEmpty() &&
-                           problem.solveFor.isEmpty())) {
+        if (!unchanged || (waiting->visible && stateAtWaiting->Kept().SolveFor().isEmpty() &&
+                           problem.SolveFor().isEmpty())) {
             waiting = nullptr;
             stateAtWaiting->Release();
             stateAtWaiting.reset();
@@ -658,7 +658,7 @@ void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int belo
     // back into a line it came from (2·3x/(x - 1) into 6x/(x - 1) at None,
     // where factoring writes the numbers in their primes): the problem ends
     // at that answer; it does not go round.
-    if ((problem.factored || problem.expanded) && FinishedBeyondFirst() &&
+    if ((problem.Factored() || problem.Expanded()) && FinishedBeyondFirst() &&
         CycleGuard::RepeatsLine(problem, line->root))
         return;
     if (CycleGuard::StopsProblem(problem, line->root))
@@ -682,7 +682,7 @@ void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int belo
 WizardSolveOptions WizardSolveOptions::InArithmeticOf(const Data &problem)
 {
     WizardSolveOptions options;
-    options.numeric = problem.realArithmetic;
+    options.numeric = problem.RealArithmetic();
     return options;
 }
 
@@ -701,16 +701,16 @@ bool ProblemCommands::SolveWizardLine(Tree_Object *line, const WizardSolveOption
     if (!line)
         return false;
     if (options.quadraticMethod)
-        problem.quadraticMethod = *options.quadraticMethod;
+        problem.UseQuadraticMethod(*options.quadraticMethod);
     if (options.solveNotCheck)
-        problem.checkMode = false;
+        problem.LeaveCheck();
     StepContext context(&problem, false, options.numeric, &RunStepPass);
     context.explain = options.explain;
     context.purpose = options.purpose;
     context.referenceTree = options.referenceTree;
     line->root = RunStepPass(context, line->root);
-    if (options.resultEndsSolution && problem.resultTree)
-        problem.checkMode = true;
+    if (options.resultEndsSolution && problem.ResultTree())
+        problem.EnterCheck();
     return context.changed;
 }
 
@@ -718,12 +718,12 @@ bool ProblemCommands::MayWaitForNextPass() const
 {
     // The pass after the line must see the problem as the trial would: no
     // result yet, no solution waiting for its check, the solver's phase.
-    if (!finalityFromNextPass || problem.checkMode || problem.resultTree ||
-        problem.factoringPending || problem.lcmMode || problem.gcfMode)
+    if (!finalityFromNextPass || problem.CheckMode() || problem.ResultTree() ||
+        problem.FactoringPending() || problem.LcmMode() || problem.GcfMode())
         return false;
     // The trial would graph or solve as the pass does, without a wizard.
-    const bool trialGraphs = (problem.host && !problem.host->SolveMode()) || problem.graphMode;
-    if (trialGraphs != problem.graphMode || (problem.host && problem.host->HasWizard()))
+    const bool trialGraphs = (problem.host && !problem.host->SolveMode()) || problem.GraphMode();
+    if (trialGraphs != problem.GraphMode() || (problem.host && problem.host->HasWizard()))
         return false;
     // The trial sees the lines before the one on trial, the pass that follows
     // sees that line last as well: outside a logarithm's expansion (which
@@ -731,9 +731,9 @@ bool ProblemCommands::MayWaitForNextPass() const
     // too: the problem as typed is never the line on trial (the pass that
     // made it changed it), and only a finished expansion asks whether a
     // pass is past the first line.
-    if (problem.expansionStarted && !problem.expansionDone)
+    if (problem.ExpansionStarted() && !problem.ExpansionDone())
         return false;
-    return problem.lines.size() >= 2 || (!problem.expansionStarted && !problem.expansionDone);
+    return problem.lines.size() >= 2 || (!problem.ExpansionStarted() && !problem.ExpansionDone());
 }
 
 void ProblemCommands::SettleWaitingLine()
@@ -770,8 +770,8 @@ void ProblemCommands::MarkPreliminary(Tree_Object *line)
 {
     // A solution that must still be checked, before its check has begun,
     // is shown as preliminary.
-    if (problem.resultTree && !problem.checkDone && !problem.checkMode &&
-        problem.checkCounter == 0) {
+    if (problem.ResultTree() && !problem.CheckDone() && !problem.CheckMode() &&
+        problem.CheckCounter() == 0) {
         auto step = std::make_unique<Explanation>(line->root);
         step->rule = "PreliminarySolution";
         ExplainPreliminarySolution(*step, problem.FirstLine()->root);
@@ -798,7 +798,7 @@ bool ProblemCommands::AdjustResultNotation()
     Tree_Object *last = problem.LastLine();
     if (!last || !last->root)
         return false;
-    StepContext context(&problem, false, problem.realArithmetic, &RunStepPass);
+    StepContext context(&problem, false, problem.RealArithmetic(), &RunStepPass);
     if (problem.UsesIntervalNotation()) {
         if (!IsInequalityProblem(context, last->root))
             return false;
@@ -823,7 +823,7 @@ bool ProblemCommands::AdjustResultNotation()
         Tree_Object *added = line.release();
         problem.AppendLine(added, true);
         problem.SetResultTree(added->root->CloneSubtree(), true);
-        problem.checkMode = true;
+        problem.EnterCheck();
         return true;
     }
     if (problem.lines.size() < 2 || !IsIntervalNotation(last->root))
@@ -833,7 +833,7 @@ bool ProblemCommands::AdjustResultNotation()
     Tree_Object *previous = problem.LastLine();
     problem.SetCurrentLine(previous);
     problem.SetResultTree(previous->root->CloneSubtree(), true);
-    problem.checkMode = true;
+    problem.EnterCheck();
     return false;
 }
 
@@ -841,11 +841,11 @@ void ProblemCommands::ReportNoFurtherStep()
 {
     if (!problem.host)
         return;
-    if (problem.pendingMessage > -1) {
-        problem.PostMessage(problem.pendingMessage);
-    } else if (!problem.solveFor.isEmpty() && problem.checkMode) {
+    if (problem.PendingMessage() > -1) {
+        problem.PostMessage(problem.PendingMessage());
+    } else if (!problem.SolveFor().isEmpty() && problem.CheckMode()) {
         const Tree_Object *last = problem.LastLine();
-        problem.PostMessage(problem.solveFor.contains(QLatin1Char(',')) && last
+        problem.PostMessage(problem.SolveFor().contains(QLatin1Char(',')) && last
                                 ? SystemResultMessage(last->root)
                                 : kNoFurtherSolution);
     } else {
@@ -888,10 +888,9 @@ bool ProblemCommands::IsExpressionList() const
 
 void ProblemCommands::AskLcmOrGcf()
 {
-    if (problem.lcmMode || problem.gcfMode || problem.lines.size() != 1 || !IsExpressionList() ||
-        !problem.host)
+    if (problem.LcmMode() || problem.GcfMode() || problem.lines.size() != 1 ||
+        !IsExpressionList() || !problem.host)
         return;
     const int choice = problem.host->ChooseLcmOrGcf();
-    problem.lcmMode = choice == 1;
-    problem.gcfMode = choice == 2;
+    problem.ChooseListMode(choice);
 }

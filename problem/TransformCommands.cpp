@@ -84,7 +84,7 @@ bool TransformLastLine(Data &problem,
     if (problem.host && problem.LastVisibleIndex() >= 0)
         problem.host->PlaceBelow(problem.lines[problem.LastVisibleIndex()].get(), added);
     problem.AppendLine(added, true);
-    problem.manipulated = true;
+    problem.MarkManipulated();
     if (problem.host)
         problem.host->UpdateProblem(added);
     return true;
@@ -103,13 +103,13 @@ bool ProblemCommands::Manipulate(int code, bool withExplanations)
         problem.PostMessage(kProblemAlreadySolved);
         return false;
     }
-    if (problem.lines.size() == 1 && problem.solveFor.isEmpty()) {
+    if (problem.lines.size() == 1 && problem.SolveFor().isEmpty()) {
         if (!last->Tidy(last->root))
             return false;
         // The variable of a relation or system is chosen without a
         // question: a manipulation that needs one says so itself.
-        StepFieldKeeper asked(problem.solveForAsked);
-        StepFieldKeeper failed(problem.runFailed);
+        StepFieldKeeper asked(problem.SolveForAskedField());
+        StepFieldKeeper failed(problem.RunFailedField());
         bool cancelled = false;
         problem.SelectSolveFor(nullptr, cancelled, last);
     }
@@ -130,7 +130,7 @@ bool ProblemCommands::Manipulate(int code, bool withExplanations)
     // Sums multiplied out are not for the simplifier to factor again: that
     // would only undo the expansion, a line later.
     if (added && code == kExpand)
-        problem.manipulated = false;
+        problem.ClearManipulated();
     return added;
 }
 
@@ -139,7 +139,7 @@ bool ProblemCommands::Convert(int code)
     Tree_Object *last = problem.LastLine();
     if (!last)
         return false;
-    if (problem.lines.size() == 1 && problem.solveFor.isEmpty()) {
+    if (problem.lines.size() == 1 && problem.SolveFor().isEmpty()) {
         if (!last->Tidy(last->root))
             return false;
         bool cancelled = false;
@@ -175,7 +175,7 @@ void ProblemCommands::LcmGcfStep(int code)
         any = any || changed;
         return changed && line->root;
     };
-    if (!problem.lcmMode && !problem.gcfMode)
+    if (!problem.LcmMode() && !problem.GcfMode())
         StepContext::RepeatPasses(problem, step,
                                   [&]() -> const Node_Object * { return line->root; });
     else

@@ -19,7 +19,7 @@ namespace {
 void Post(StepContext *context, int code)
 {
     if (context && context->problem)
-        context->problem->pendingMessage = code;
+        context->problem->ReportMessage(code);
 }
 
 } // namespace

@@ -189,8 +189,8 @@ bool CycleGuard::StopsProblem(Data &problem, const Node_Object *tree)
     // A check ends by writing the answer it checked once more; the graphing
     // steps come back to a form they left, with their progress kept in the
     // problem.
-    if (!tree || problem.checkMode || problem.checkDone || problem.graphMode ||
-        problem.checkCounter > 0)
+    if (!tree || problem.CheckMode() || problem.CheckDone() || problem.GraphMode() ||
+        problem.CheckCounter() > 0)
         return false;
     // The lines are read where they stand, the new tree after them: every
     // step of a command asks this, and a list of the trees cost an
@@ -203,7 +203,7 @@ bool CycleGuard::StopsProblem(Data &problem, const Node_Object *tree)
     if (JudgeTreesAt(lineCount + 1, treeAt, 1, from) == Verdict::Go)
         return false;
     StepChecks::ReportCycle(problem.checks, tree);
-    problem.pendingMessage = kMessage;
+    problem.ReportMessage(kMessage);
     return true;
 }
 

@@ -42,7 +42,7 @@ void EvaluateDeterminant(NodeSimplifier &simplifier, Node_Object *&determinant)
         return;
     const int size = RowCount(determinant);
     if (size != ColumnCount(determinant) || size == 0) {
-        context.problem->pendingMessage = kNonSquareDeterminant;
+        context.problem->ReportMessage(kNonSquareDeterminant);
         context.changed = false;
         return;
     }
@@ -88,7 +88,7 @@ void EvaluateDeterminant(NodeSimplifier &simplifier, Node_Object *&determinant)
     std::vector<Node_Object *> terms;
     for (Node_Object *term = result->firstChild; term; term = term->next)
         terms.push_back(term);
-    const bool shortZeros = context.problem->visibilityLevel != kVisibilityAll;
+    const bool shortZeros = context.problem->VisibilityLevel() != kVisibilityAll;
     RecordEachStep(context, step, rule, terms, [&terms, shortZeros](Explanation &text, size_t k) {
         const bool zero = shortZeros && IsZero(terms[k]->firstChild);
         ExplanationMatrix::DeterminantByRow(text, static_cast<int>(k) + 1, zero, terms[k]);

@@ -450,7 +450,7 @@ Node_Object *MultiplyOut(ExpansionRules &rules, Node_Object *product, bool &chan
     });
     Node_Object::DeleteSubtree(firstCopy);
     Node_Object::DeleteSubtree(secondCopy);
-    if (context.problem->visibilityLevel <= kVisibilityLow && IsMultiply(result))
+    if (context.problem->VisibilityLevel() <= kVisibilityLow && IsMultiply(result))
         ResimplifyChildren(&context, result, StepPurpose::NoSumFactoring);
     return result;
 }

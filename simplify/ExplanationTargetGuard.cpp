@@ -7,11 +7,11 @@
 ExplanationTargetGuard::ExplanationTargetGuard(const StepContext *context) : context(context)
 {
     if (context && context->problem)
-        savedAnchor = context->problem->explanationAnchor;
+        savedAnchor = context->problem->ExplanationAnchor();
 }
 
 ExplanationTargetGuard::~ExplanationTargetGuard()
 {
     if (context && context->problem)
-        context->problem->explanationAnchor = savedAnchor;
+        context->problem->AnchorExplanation(savedAnchor);
 }

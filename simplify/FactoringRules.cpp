@@ -1012,7 +1012,7 @@ void FactorInteger(FactoringRules &rules, Node_Object *&node, bool &changed)
     bool tooLarge = false;
     if (!ReadWholeNumber(static_cast<Value_Object *>(node)->text, value, tooLarge)) {
         if (tooLarge && rules.context && rules.context->problem)
-            rules.context->problem->pendingMessage = kNumberTooLong;
+            rules.context->problem->ReportMessage(kNumberTooLong);
         return;
     }
     // A prime (or 0 or 1) is told without building the list of its primes:
@@ -1093,7 +1093,7 @@ void FactorOutGCF(FactoringRules &rules, Node_Object *&sum, bool &changed)
     product->mark = NextFactoringState(product->mark);
 
     // Coarser views see the quotient finished in the same step.
-    const int visibility = context.problem->visibilityLevel;
+    const int visibility = context.problem->VisibilityLevel();
     if (context.explain && visibility != kVisibilityHigh && visibility != kVisibilityAll) {
         Node_Object *quotient = bracket->firstChild;
         ResimplifyChildren(&context, quotient, StepPurpose::Simplify);
@@ -1189,7 +1189,7 @@ Node_Object *FactorInSum(FactoringRules &rules, Node_Object *node, bool &changed
     const Node_Object *parent = holder->parent;
     const bool radicalNumerator = IsDive(parent) && parent->firstChild == holder &&
                                   ContainsRoot(node) && AllLeavesConstant(parent->lastChild);
-    if (context.purpose == StepPurpose::NoSumFactoring || context.problem->noSumFactoring ||
+    if (context.purpose == StepPurpose::NoSumFactoring || context.problem->NoSumFactoring() ||
         (AllLeavesConstant(node) && !radicalNumerator))
         return node;
     if (AllLeavesConstant(node)) {

@@ -58,7 +58,7 @@ bool SumNeedsFactoring(Node_Object *n, FactoringRules &rules)
     if (IsParenthesis(p))
         p = p->parent;
     const bool manipulated =
-        rules.context && rules.context->problem && rules.context->problem->manipulated;
+        rules.context && rules.context->problem && rules.context->problem->Manipulated();
 
     // Any one reason to factor is enough, and none counts for a radical
     // denominator or a sum with an imaginary part: the reasons that copy a

@@ -232,9 +232,9 @@ void SimplifyTrivialFraction(FractionRules &rules, Node_Object *&fraction, bool 
     Node_Object *denominator = fraction->lastChild;
     // A/0: not rewritten; the message waits for a pass that adds no line.
     if (IsZero(denominator)) {
-        if (context.problem->pendingMessage <= 0)
-            context.problem->pendingMessage = kDivisionByZero;
-        context.problem->checkMode = true;
+        if (context.problem->PendingMessage() <= 0)
+            context.problem->ReportMessage(kDivisionByZero);
+        context.problem->EnterCheck();
         context.changed = true;
         changed = true;
         return;
@@ -306,7 +306,7 @@ void ComplexFractionToDivision(FractionRules &rules, Node_Object *&fraction, boo
                 [](Explanation &e) { ExplanationFraction::ComplexFractionToDivision(e); });
 
     // Coarser views see the product in the same line, explained as the complex fraction.
-    const int visibility = context.problem->visibilityLevel;
+    const int visibility = context.problem->VisibilityLevel();
     if (visibility != kVisibilityHigh && visibility != kVisibilityAll) {
         const bool saved = context.SuspendExplain();
         bool multiplied = false;
@@ -355,7 +355,7 @@ void DivisionToMultiplication(FractionRules &rules, Node_Object *&division, bool
     ReplaceSubtree(division, product);
     division = product;
     changed = true;
-    if (context.problem->visibilityLevel <= kVisibilityLow)
+    if (context.problem->VisibilityLevel() <= kVisibilityLow)
         product->restart = true;
     step.Record(product, [](Explanation &e) { ExplanationFraction::DivideByReciprocal(e); });
 }

@@ -722,7 +722,7 @@ void TryConstantGroup(FactoringRules &rules, Node_Object *&sum, bool &changed)
     StepContext &context = *rules.context;
     // A side of an equation solved by the formula; one whose quadratic
     // method is still Factoring counts as the formula would take it.
-    const int method = context.problem->quadraticMethod;
+    const int method = context.problem->QuadraticMethod();
     const bool formula = IsType(sum->parent, NodeType::Equal) &&
                          (method == kFactoringMethod || method == kFormulaMethod);
     const QString name = context.SolveFor();

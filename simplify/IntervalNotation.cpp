@@ -33,7 +33,7 @@ bool IsSymbolLiteral(const Node_Object *node, const char *name)
 void Post(StepContext &context, int code)
 {
     if (context.problem)
-        context.problem->pendingMessage = code;
+        context.problem->ReportMessage(code);
 }
 
 // One interval of a union, by value, with the nodes its bounds are copied from.

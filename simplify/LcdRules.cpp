@@ -366,7 +366,8 @@ void AddFractionsOverLCD(LcdRules &rules, Node_Object *&sum, bool noResimplify, 
     {
         const bool saved = context.SuspendExplain();
         {
-            StepFieldKeeper visibility(context.problem->visibilityLevel, int(kVisibilityNone));
+            StepFieldKeeper visibility(context.problem->RunVisibilityLevelField(),
+                                       int(kVisibilityNone));
             for (Node_Object *term = sum->firstChild; term;) {
                 Node_Object *following = term->next;
                 ScaleTermToLCD(rules, term, lcd);
@@ -387,7 +388,7 @@ void AddFractionsOverLCD(LcdRules &rules, Node_Object *&sum, bool noResimplify, 
     });
 
     // Coarser views see numerator and denominator finished in the same step.
-    const int visibility = context.problem->visibilityLevel;
+    const int visibility = context.problem->VisibilityLevel();
     if ((visibility == kVisibilityNone || visibility == kVisibilityLow) && !noResimplify &&
         context.purpose != StepPurpose::KeepPowers && IsDive(result)) {
         ++context.finishingParts;

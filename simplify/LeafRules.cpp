@@ -243,7 +243,7 @@ Node_Object *SimplifyValue(NodeSimplifier &simplifier, Node_Object *node)
             if (!factored && IsValue(node) &&
                 !ReadWholeNumber(static_cast<Value_Object *>(node)->text, whole, tooLarge) &&
                 tooLarge)
-                context.problem->pendingMessage = kNumberTooLong;
+                context.problem->ReportMessage(kNumberTooLong);
             break;
         }
         default: // finished

@@ -171,8 +171,8 @@ void EvaluateLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
     if (number)
         x = ArgumentValue(argument);
     if ((number || quotient) && x <= 0.0) {
-        if (context.problem->pendingMessage < 0)
-            context.problem->pendingMessage = kLogOfNonPositive;
+        if (context.problem->PendingMessage() < 0)
+            context.problem->ReportMessage(kLogOfNonPositive);
         return;
     }
     Node_Object *base = log->lastChild;
@@ -195,7 +195,7 @@ void EvaluateLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
     // to join the logarithms beside it, unless the problem is expanding
     // them, when they stay apart for good.
     const bool whole = IsValue(base) && IsPowerOfBase(x, SignedValue(base), value);
-    if (!whole && (quotient || (HasLogSibling(log) && !context.problem->expansionStarted)))
+    if (!whole && (quotient || (HasLogSibling(log) && !context.problem->ExpansionStarted())))
         return;
     // In Integer arithmetic only an exact value is written (log_2(8) = 3,
     // log_4(8) = 1.5, which becomes 3/2); log_2(5) stays as it is, a decimal

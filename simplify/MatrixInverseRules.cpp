@@ -117,7 +117,7 @@ void EliminationStep(NodeSimplifier &simplifier, Node_Object *&matrix)
             while (r < n && IsZero(EntryAt(matrix, r, p)))
                 ++r;
             if (r == n) {
-                context.problem->pendingMessage = kMatrixNotInvertible;
+                context.problem->ReportMessage(kMatrixNotInvertible);
                 context.changed = false;
                 return;
             }
@@ -228,27 +228,27 @@ void StartMatrixInverse(NodeSimplifier &simplifier, Node_Object *&power, bool &c
         return;
     if (power->parent) {
         context.changed = false;
-        problem.checkMode = true;
+        problem.EnterCheck();
         for (Node_Object *after = power->next; after; after = after->next)
             after->done = true;
         for (Node_Object *above = power->parent; above; above = above->parent)
             above->done = true;
-        problem.pendingMessage = kInverseInOwnWorksheet;
+        problem.ReportMessage(kInverseInOwnWorksheet);
         return;
     }
     const int n = RowCount(matrix);
     if (n != ColumnCount(matrix)) {
         context.changed = false;
-        problem.pendingMessage = kNonSquareInverse;
+        problem.ReportMessage(kNonSquareInverse);
         return;
     }
     if (HasZeroDeterminant(context, matrix)) {
         // The page offers the determinant in a worksheet of its own.
         context.changed = false;
-        problem.pendingMessage = kOfferDeterminant;
+        problem.ReportMessage(kOfferDeterminant);
         return;
     }
-    problem.inverse = true;
+    problem.StartInverse();
     RewriteStep step(context, power, "InverseStart", kMatrixStepLevel);
     Node_Object::Unlink(matrix, false);
     Node_Object *start = BuildInverseStart(matrix);

@@ -51,7 +51,7 @@ std::vector<Node_Object *> EntriesOf(const Node_Object *matrix)
 // within the same step.
 bool FinishesAtOnce(const StepContext &context)
 {
-    return context.problem->visibilityLevel <= kVisibilityLow;
+    return context.problem->VisibilityLevel() <= kVisibilityLow;
 }
 
 // −M → the matrix of the opposite entries; a zero entry keeps its sign.
@@ -297,12 +297,12 @@ void AddMatrices(NodeSimplifier &simplifier, Node_Object *&sum, bool &changed)
     const int columns = ColumnCount(first);
     for (const Node_Object *term = sum->firstChild; term; term = term->next) {
         if (!IsMatrix(term)) {
-            context.problem->pendingMessage = kMatrixPlusScalar;
+            context.problem->ReportMessage(kMatrixPlusScalar);
             context.changed = false;
             return;
         }
         if (RowCount(term) != rows || ColumnCount(term) != columns) {
-            context.problem->pendingMessage = kMatrixSizesDiffer;
+            context.problem->ReportMessage(kMatrixSizesDiffer);
             context.changed = false;
             return;
         }
@@ -404,7 +404,7 @@ void MultiplyMatrices(NodeSimplifier &simplifier, Node_Object *&product, bool &c
     StepContext &context = *simplifier.context;
     const int inner = ColumnCount(left);
     if (inner != RowCount(right)) {
-        context.problem->pendingMessage = kMatrixProductSizes;
+        context.problem->ReportMessage(kMatrixProductSizes);
         context.changed = false;
         return;
     }
@@ -434,7 +434,7 @@ void MultiplyMatrices(NodeSimplifier &simplifier, Node_Object *&product, bool &c
                                                            static_cast<int>(k) / columns,
                                                            static_cast<int>(k) % columns);
                    });
-    const int visibility = context.problem->visibilityLevel;
+    const int visibility = context.problem->VisibilityLevel();
     if (visibility <= kVisibilityLow)
         ResimplifyChildren(&context, result, StepPurpose::Simplify);
     else if (visibility == kVisibilityMedium)

@@ -129,7 +129,7 @@ Node_Object *NodeSimplifier::RunOwnRules(Node_Object *node)
         node = SimplifyMatrixInverse(*this, node);
         // At coarse views the new entries are finished within this step;
         // at Medium they are simplified, explained, on the next walk.
-        const int visibility = context->problem->visibilityLevel;
+        const int visibility = context->problem->VisibilityLevel();
         if (visibility <= kVisibilityLow) {
             for (Node_Object *child = node->firstChild; child; child = child->next)
                 child->done = false;

@@ -71,7 +71,7 @@ Node_Object *PutResult(NodeSimplifier &simplifier, Node_Object *node, double r, 
     }
     if (WrittenWithExponent(r)) {
         const QString written = QString::number(r, 'g', 9);
-        if (!context.problem->realArithmetic) {
+        if (!context.problem->RealArithmetic()) {
             context.problem->PostMessage(kNumericOverflow);
             return Done(context, node);
         }
@@ -183,7 +183,7 @@ Node_Object *EvaluateQuotient(NodeSimplifier &simplifier, Node_Object *fraction)
     if (IsType(fraction->parent, NodeType::Mixed) || !IsValue(numerator) || !IsValue(denominator))
         return Done(context, fraction);
     if (ValueOf(denominator) == 0.0) {
-        context.problem->pendingMessage = kDivisionByZero;
+        context.problem->ReportMessage(kDivisionByZero);
         return Done(context, fraction);
     }
     const double r =
@@ -211,12 +211,12 @@ Node_Object *EvaluatePowerRoot(NodeSimplifier &simplifier, Node_Object *node)
     if (number != base && base->sign == '-')
         b = -b;
     double e = SignedValue(top);
-    if (context.problem->realArithmetic && !radical && b == 10.0 && IsWholeNumber(e) &&
+    if (context.problem->RealArithmetic() && !radical && b == 10.0 && IsWholeNumber(e) &&
         std::fabs(e) >= kKeptPowerOfTen)
         return Done(context, node);
     // Refusals leave the node and its message for the end of the steps.
     auto refuse = [&context, node](int code) {
-        context.problem->pendingMessage = code;
+        context.problem->ReportMessage(code);
         node->done = true;
         context.changed = true;
         return node;

@@ -201,7 +201,7 @@ void NegativeBaseRules(NodeSimplifier &simplifier, Node_Object *&node, bool &cha
         // go, and joining the radicals again would undo the step: the
         // problem says once why it stops here.
         if (!PackageFlag("type/Literal/Im")) {
-            context.problem->pendingMessage = kComplexNumbersOff;
+            context.problem->ReportMessage(kComplexNumbersOff);
             return;
         }
         // (-A)^N → A^N·(-1)^N; root(-A) → root(A)·root(-1)
@@ -371,7 +371,7 @@ void PowerOfPower(NodeSimplifier &simplifier, Node_Object *&node, bool &changed)
     node = power;
     changed = true;
     // From High visibility on, new parts are left for steps of their own.
-    if (context.problem->visibilityLevel < kVisibilityHigh) {
+    if (context.problem->VisibilityLevel() < kVisibilityHigh) {
         Node_Object *top = power->lastChild;
         Resimplify(&context, top, StepPurpose::Simplify, true);
         // (3^2)^(1/2) reads 3, not 3^1, once its exponent is worked out.
@@ -457,7 +457,7 @@ void SplitEvenComplexPower(NodeSimplifier &simplifier, Node_Object *&node, bool 
     node->stage = stage;
     changed = true;
     // Low and None finish a complex square's base at once.
-    if (context.problem->visibilityLevel <= kVisibilityLow) {
+    if (context.problem->VisibilityLevel() <= kVisibilityLow) {
         Node_Object *bracket = power->firstChild;
         Resimplify(&context, bracket, StepPurpose::Simplify, true);
     }
@@ -483,6 +483,6 @@ void ExpandComplexSquare(NodeSimplifier &simplifier, Node_Object *&node, bool &c
         moved->sign = sign;
         node = moved;
     }
-    if (context.problem->visibilityLevel < kVisibilityHigh)
+    if (context.problem->VisibilityLevel() < kVisibilityHigh)
         Resimplify(&context, node, StepPurpose::Simplify, true);
 }

@@ -79,8 +79,8 @@ bool IsRelationType(int type)
 // machine) it no longer reports a change, so it cannot keep a pass going.
 void Refuse(StepContext &context, int code, bool &changed)
 {
-    changed = context.problem->pendingMessage != code;
-    context.problem->pendingMessage = code;
+    changed = context.problem->PendingMessage() != code;
+    context.problem->ReportMessage(code);
     context.changed = context.changed || changed;
 }
 
@@ -181,7 +181,7 @@ void PowerSpecialCases(NodeSimplifier &simplifier, Node_Object *&node, bool &cha
     // Even roots of -1 and powers of i, while complex numbers are on.
     if (ClassifyImaginaryPower(node) != ImaginaryPowerKind::None) {
         if (!PackageFlag("type/Literal/Im")) {
-            context.problem->pendingMessage = kComplexNumbersOff;
+            context.problem->ReportMessage(kComplexNumbersOff);
             return;
         }
         ImaginaryUnitRule(simplifier, node, changed);
@@ -376,7 +376,7 @@ Node_Object *EvaluatePower(Node_Object *node, bool &changed, NodeSimplifier &sim
     // are told without writing one.
     if (WrittenWithExponent(value)) {
         const QString text = QString::number(value, 'g', 9);
-        if (!context.problem->realArithmetic) {
+        if (!context.problem->RealArithmetic()) {
             context.problem->PostMessage(kNumericOverflow);
             Node_Object::DeleteSubtree(copy);
             return node;

@@ -687,7 +687,7 @@ void CombineRadicalFactors(NodeSimplifier &simplifier, Node_Object *&product, bo
             RemoveSubtree(radical);
         AppendChild(product, combined);
         Node_Object::SetOwnerRecursive(line, combined);
-        if (context.problem->visibilityLevel <= kVisibilityLow) {
+        if (context.problem->VisibilityLevel() <= kVisibilityLow) {
             Node_Object *placed = combined;
             Resimplify(&context, placed, StepPurpose::Simplify, true);
         }
@@ -796,7 +796,7 @@ void MultiplyFractions(NodeSimplifier &simplifier, Node_Object *&product, bool &
     }
     ReplaceSubtree(product, result);
     product = result;
-    if (context.problem->visibilityLevel <= kVisibilityLow) {
+    if (context.problem->VisibilityLevel() <= kVisibilityLow) {
         Node_Object *placed = TidyNode(fraction, false);
         if (IsDive(placed)) {
             ResimplifyChildren(&context, placed, StepPurpose::Simplify);
@@ -815,7 +815,7 @@ void MultiplyFractions(NodeSimplifier &simplifier, Node_Object *&product, bool &
 void LogCoefficientToExponent(NodeSimplifier &simplifier, Node_Object *&product, bool &changed)
 {
     StepContext &context = *simplifier.context;
-    if (!IsMultiply(product) || product->childCount < 2 || context.problem->expansionStarted)
+    if (!IsMultiply(product) || product->childCount < 2 || context.problem->ExpansionStarted())
         return;
     Node_Object *factor = FindChildWithLog(product);
     // Only a logarithm itself (or in brackets) takes the coefficient: its
@@ -882,7 +882,7 @@ Node_Object *MultiplyNumericFactors(NodeSimplifier &simplifier, Node_Object *pro
     }
     after = last->next;
     const bool scientific = WrittenWithExponent(value);
-    if (scientific && !context.problem->realArithmetic) {
+    if (scientific && !context.problem->RealArithmetic()) {
         context.problem->PostMessage(kNumericOverflow);
         changed = false;
         return product;

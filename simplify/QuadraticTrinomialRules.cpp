@@ -530,7 +530,7 @@ void WriteRoots(FactoringRules &rules, Node_Object *&sum, Node_Object *d, Node_O
         SimplifyQuietly(exactRules, value, StepPurpose::NoSumFactoring);
     }
     if (IsValue(value) && value->sign == '-')
-        problem.nonRealSolutions = true;
+        problem.MarkNonRealSolutions();
     Node_Object::DeleteSubtree(value);
 
     Node_Object *x2 = DetachedCopy(x);
@@ -555,7 +555,7 @@ void WriteRoots(FactoringRules &rules, Node_Object *&sum, Node_Object *d, Node_O
     });
     Node_Object::DeleteSubtree(shownX);
     Node_Object::DeleteSubtree(shownRoot);
-    problem.quadraticFormulaRequested = false;
+    problem.ServeQuadraticFormulaRequest();
 }
 
 } // namespace
@@ -597,13 +597,13 @@ bool NormalizeTrinomialTerm(FactoringRules &rules, Node_Object *&term)
 bool UsesQuadraticFormula(FactoringRules &rules, const Node_Object *node)
 {
     return node && IsType(node->parent, NodeType::Equal) &&
-           rules.context->problem->quadraticMethod == kFormulaMethod;
+           rules.context->problem->QuadraticMethod() == kFormulaMethod;
 }
 
 bool UsesCompletingSquare(FactoringRules &rules, const Node_Object *node)
 {
     return node && IsType(node->parent, NodeType::Equal) &&
-           rules.context->problem->quadraticMethod == kCompletingSquareMethod;
+           rules.context->problem->QuadraticMethod() == kCompletingSquareMethod;
 }
 
 bool IsIntegralExpression(const Node_Object *node)
@@ -732,7 +732,7 @@ void ArrangeQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &c
         Node_Object::DeleteSubtree(original);
     }
     if (switchedOff) {
-        problem.pendingMessage = kQuadraticSolvingOff;
+        problem.ReportMessage(kQuadraticSolvingOff);
         sum->mark = NodeMark::NoFactoringLeft;
         return;
     }
@@ -740,13 +740,13 @@ void ArrangeQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &c
         // A trinomial that does not factor is solved by the formula where
         // it is a side of an equation; the user's own choice of completing
         // the square or the formula is kept.
-        if (problem.quadraticMethod == kQuadraticFactoring &&
+        if (problem.QuadraticMethod() == kQuadraticFactoring &&
             context.purpose != StepPurpose::WizardComputation) {
-            problem.quadraticMethod = kFormulaMethod;
+            problem.UseQuadraticMethod(kFormulaMethod);
             if (FormulaApplies(rules, sum)) {
                 ArrangeQuadraticTrinomial(rules, sum, changed);
                 if (sum->mark == NodeMark::CompleteTrinomialSquare)
-                    problem.quadraticFormulaRequested = false;
+                    problem.ServeQuadraticFormulaRequest();
                 return;
             }
         }
@@ -894,5 +894,5 @@ void FactorQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &ch
         context.RunUntilStableQuiet(term, StepPurpose::Simplify);
     }
     sum->mark = NodeMark::RearrangeTwoTwo;
-    context.problem->quadraticFormulaRequested = false;
+    context.problem->ServeQuadraticFormulaRequest();
 }

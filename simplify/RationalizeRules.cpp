@@ -400,7 +400,7 @@ void RationalizeDenominator(FractionRules &rules, Node_Object *&fraction, bool &
     fraction->stage = saved;
     fraction->restart = true;
     changed = true;
-    if (context.problem->visibilityLevel <= kVisibilityLow) {
+    if (context.problem->VisibilityLevel() <= kVisibilityLow) {
         // The pass may replace the part and free its old neighbours: the
         // walk goes on from what took the part's place.
         for (Node_Object *part = fraction->firstChild; part;) {
@@ -468,7 +468,7 @@ void SplitComplexFraction(FractionRules &rules, Node_Object *&fraction, bool &ch
     });
     fraction->sign = '+';
     changed = true;
-    if (context.problem->visibilityLevel < kVisibilityHigh) {
+    if (context.problem->VisibilityLevel() < kVisibilityHigh) {
         const bool numeric = context.numeric;
         context.numeric = false;
         ResimplifyChildren(&context, fraction, StepPurpose::Simplify);

@@ -100,7 +100,7 @@ void StepContext::RunUntilStable(Node_Object *&node, bool &changed, StepPurpose 
         node = RunPrivatePass(pass, node);
         // A pass that reaches a solution stops the repeats: the next
         // pass must be the check.
-        return pass.changed && node && !problem->checkMode;
+        return pass.changed && node && !problem->CheckMode();
     };
     // A closure of one reference stays inside the loop's function object;
     // the run's own would be allocated anew on every call.

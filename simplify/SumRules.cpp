@@ -231,7 +231,7 @@ void AddNumericalTerms(NodeSimplifier &simplifier, Node_Object *&sum, bool &chan
     }
     if (WrittenWithExponent(total)) {
         const QString text = QString::number(total, 'g', 9);
-        if (!context.problem->realArithmetic) {
+        if (!context.problem->RealArithmetic()) {
             context.problem->PostMessage(kNumericOverflow);
             changed = false;
             return;
@@ -338,7 +338,7 @@ void GroupLogTermsBySign(NodeSimplifier &simplifier, Node_Object *&sum, bool &ch
 {
     changed = false;
     StepContext &context = *simplifier.context;
-    if (!IsPlus(sum) || context.problem->expansionStarted)
+    if (!IsPlus(sum) || context.problem->ExpansionStarted())
         return;
     for (Node_Object *head = sum->firstChild; head; head = head->next) {
         // A chain's first member: a logarithm that no other term links to.

@@ -496,7 +496,7 @@ void CombineLikeTerms(TermRules &rules, Node_Object *&sum, bool &changed)
         double c = 0.0;
         for (const Node_Object *m : members)
             c += TermNumericValue(m);
-        if (CoefficientOutOfRange(c, context.problem->realArithmetic)) {
+        if (CoefficientOutOfRange(c, context.problem->RealArithmetic())) {
             context.problem->PostMessage(kNumericOverflow);
             continue;
         }
@@ -616,7 +616,7 @@ void CombineLikeFactors(TermRules &rules, Node_Object *&product, bool &changed)
         ExplanationMultiply::CombineLikeFactors(explanation, before, false);
     });
     Node_Object::DeleteSubtree(before);
-    if (context.problem->visibilityLevel <= kVisibilityLow) {
+    if (context.problem->VisibilityLevel() <= kVisibilityLow) {
         // A product left with one factor goes before the factor is
         // simplified on: simplified as the product's child, x·x^(1/3) →
         // (x^(4/3)) could hand the product back as its place and delete it
@@ -635,7 +635,7 @@ namespace {
 // them again would undo the expansion.
 bool InLogExpansion(const StepContext &context)
 {
-    return context.problem->expansionStarted;
+    return context.problem->ExpansionStarted();
 }
 
 bool SameBase(const Node_Object *a, Node_Object *b)

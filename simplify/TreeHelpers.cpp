@@ -344,11 +344,7 @@ void EnableChildExplanations(Node_Object *node)
 bool SimplifyDetached(StepContext *context, Node_Object *node)
 {
     Data scratch(nullptr);
-    scratch.graphing = context->problem->graphing;
-    scratch.checks = context->problem->checks;
-    scratch.realArithmetic = context->problem->realArithmetic;
-    scratch.angleUnit = context->problem->angleUnit;
-    scratch.intervalNotation = context->problem->UsesIntervalNotation();
+    scratch.WorkLike(*context->problem);
     StepContext pass = context->Nested(&scratch, false, context->numeric);
     pass.explain = false;
     Node_Object *copy = node->CloneSubtree();

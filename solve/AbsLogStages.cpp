@@ -88,7 +88,7 @@ void GatherLogTerms(SolveScope &scope, Node_Object *&relation, const QString &, 
     if (!changed)
         return;
     RaiseLevel(context, relation, kStepLevel);
-    if (problem->visibilityLevel == kVisibilityAll)
+    if (problem->VisibilityLevel() == kVisibilityAll)
         return;
     Node_Object *left = TidyNode(relation->firstChild, false);
     Node_Object *right = TidyNode(relation->lastChild, false);

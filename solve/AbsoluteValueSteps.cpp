@@ -87,12 +87,12 @@ void IsolateFirstAbsoluteValue(SolveScope &scope, Node_Object *&relation, const 
         const bool twoOnLeft = IsPlus(left) && left->childCount == 2 && IsAbs(left->firstChild) &&
                                IsAbs(left->lastChild) && IsZero(relation->lastChild);
         if (!twoOnLeft) {
-            problem->pendingMessage = rules.refusal;
+            problem->ReportMessage(rules.refusal);
             return;
         }
     }
     if (count > 2 || IsInsideLogOrTrig(absolute)) {
-        problem->pendingMessage = rules.refusal;
+        problem->ReportMessage(rules.refusal);
         return;
     }
     if (rules.equation && !ContainsVariable(context, names, relation)) {
@@ -117,7 +117,7 @@ void IsolateFirstAbsoluteValue(SolveScope &scope, Node_Object *&relation, const 
     MarkRelationTerms(context, kPlaceholder, relation, left, right, places);
     if (places.underPower || (rules.denominatorRefused && places.inDenominator)) {
         putBack();
-        problem->pendingMessage = kCannotSolveInequality;
+        problem->ReportMessage(kCannotSolveInequality);
         return;
     }
 
@@ -132,7 +132,7 @@ void IsolateFirstAbsoluteValue(SolveScope &scope, Node_Object *&relation, const 
         context->graph = graph;
     }
     putBack();
-    if (changed && problem->visibilityLevel != kVisibilityAll) {
+    if (changed && problem->VisibilityLevel() != kVisibilityAll) {
         for (Node_Object *side : {relation->firstChild, relation->lastChild})
             context->RunUntilStableQuiet(side, StepPurpose::Simplify);
     }
@@ -253,12 +253,12 @@ void SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString
     // split into A = B and -(A) = B would keep |a| in both cases, and their
     // "roots" hold a.
     if (count > 2) {
-        problem->pendingMessage = kCannotSolveEquationType;
+        problem->ReportMessage(kCannotSolveEquationType);
         return;
     }
     if (fourCases && !(IsAbs(left) && IsAbs(right) && left->sign == right->sign)) {
         // |A| = -|B| holds only where both are zero: no cases give that.
-        problem->pendingMessage = kCannotSolveEquationType;
+        problem->ReportMessage(kCannotSolveEquationType);
         return;
     }
     if (!IsAbs(left) && !IsAbs(right))
@@ -266,7 +266,7 @@ void SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString
     if ((IsAbs(right) && !IsAbs(left) && EqualTrees(left, right->firstChild)) ||
         (IsAbs(left) && EqualTrees(left->firstChild, right))) {
         // |A| = A
-        problem->pendingMessage = kCannotSolveEquationType;
+        problem->ReportMessage(kCannotSolveEquationType);
         return;
     }
 
@@ -483,7 +483,7 @@ void AbsoluteValueInequality(SolveScope &scope, Node_Object *&relation, const QS
                 ExplanationInequality::AbsoluteValueAllReals(text);
         });
         problem->SetResultTree(relation->CloneSubtree(), true);
-        problem->checkMode = true;
+        problem->EnterCheck();
         changed = true;
         return;
     }
@@ -494,7 +494,7 @@ void AbsoluteValueInequality(SolveScope &scope, Node_Object *&relation, const QS
     Node_Object *system = new Forest_Object(line, false);
     AppendChild(system, RelationOf(OppositeType(type), DetachedCopy(a), Negated(b), line));
     AppendChild(system, RelationOf(type, DetachedCopy(a), DetachedCopy(b), line));
-    problem->alternatives = !less;
+    problem->SetAlternatives(!less);
     Node_Object *shownA = DetachedCopy(a);
     Node_Object *shownB = DetachedCopy(b);
     RewriteStep step(*context, relation, "AbsoluteValueSplit", kCasesLevel);

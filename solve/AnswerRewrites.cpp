@@ -302,7 +302,7 @@ bool RunGraphingProcess(Data *problem, Node_Object *&root)
     GraphStepHook *graphing = problem->graphing;
     // A checked answer is already final unless it is an inequality still
     // waiting for its graphing form.
-    if (problem->checkMode && (IsIntervalNotation(root) || !ContainsInequality(root)))
+    if (problem->CheckMode() && (IsIntervalNotation(root) || !ContainsInequality(root)))
         return false;
     StepContext context(problem, false, false, &RunStepPass);
     bool graphed = false;

@@ -262,7 +262,7 @@ void CollectTermsOnLeft(SolveScope &scope, Node_Object *&relation, const QString
         }
     }
 
-    const int visibility = problem->visibilityLevel;
+    const int visibility = problem->VisibilityLevel();
     if (!changed || visibility == kVisibilityHigh || visibility == kVisibilityAll)
         return;
     // Below High the moved terms cancel within the same step.
@@ -301,7 +301,7 @@ void SettleSide(SolveScope &scope, Node_Object *&side)
     StepContext *context = scope.context;
     context->numeric = false;
     context->RunUntilStableQuiet(side, StepPurpose::Simplify);
-    context->numeric = context->problem->realArithmetic;
+    context->numeric = context->problem->RealArithmetic();
     if (side && IsLiteral(side->previous) && IsNumericTree(side, false))
         Resimplify(context, side, StepPurpose::Simplify, true);
 }

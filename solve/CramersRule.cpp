@@ -122,9 +122,9 @@ void CramerThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
     bool simplified = false;
     context->RunUntilStable(copy, simplified, context->purpose);
     if (IsZero(copy)) {
-        problem->pendingMessage = kCramerZeroDeterminant;
+        problem->ReportMessage(kCramerZeroDeterminant);
         record.scope->result = kMethodCannotGoOn;
-        problem->checkMode = true;
+        problem->EnterCheck();
         system->stage = kCramerDoneState;
     }
     Node_Object::DeleteSubtree(copy);

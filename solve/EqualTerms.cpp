@@ -375,7 +375,7 @@ void ClearDenominators(SolveScope &scope, Node_Object *&relation, const QString 
         fraction = NonConstantFraction(relation->lastChild);
     if (!fraction)
         return;
-    const bool coarse = problem->visibilityLevel <= kVisibilityLow;
+    const bool coarse = problem->VisibilityLevel() <= kVisibilityLow;
     ExplainScope quiet(context, coarse);
 
     // The numbers of the fraction sides are written as their prime factors

@@ -79,10 +79,10 @@ void SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Object *&rel
     if (!IsRelation(relation) || relation->childCount != 2 || !IsZero(relation->lastChild) ||
         !IsPowerOfVariable(scope, relation, name)) {
         // A refusal that has already named its reason keeps it.
-        if (problem->pendingMessage == kQuadraticSolvingOff)
-            problem->pendingMessage = kQuadraticInequalityOff;
-        else if (problem->pendingMessage < 0)
-            problem->pendingMessage = kCannotSolveInequalityType;
+        if (problem->PendingMessage() == kQuadraticSolvingOff)
+            problem->ReportMessage(kQuadraticInequalityOff);
+        else if (problem->PendingMessage() < 0)
+            problem->ReportMessage(kCannotSolveInequalityType);
         scope.result = kRefusedResult;
         return;
     }
@@ -110,7 +110,7 @@ void SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Object *&rel
         result = new Forest_Object(line, false);
         AppendChild(result, Compared(NodeType::LessThan, base, line));
         AppendChild(result, Compared(NodeType::GreaterThan, base, line));
-        problem->alternatives = true;
+        problem->SetAlternatives(true);
         text = [](Explanation &step) { ExplanationInequality::EvenPowerNonZero(step); };
     } else {
         result = NewSetStatement(name, QStringLiteral("null"), line);
@@ -125,6 +125,6 @@ void SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Object *&rel
     if (IsEveryRealAnswer(relation))
         CutAnswerToRootDomain(scope, relation, name);
     problem->SetResultTree(relation->CloneSubtree(), true);
-    problem->checkMode = true;
+    problem->EnterCheck();
     scope.result = kAnsweredResult;
 }

@@ -422,12 +422,12 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
         const bool evenEquationRoot = evenRoot || evenInverseRoot;
         if (evenEquationRoot && IsNegativeConstant(relation->lastChild)) {
             // x^2 = -4: the roots are ±2i.
-            problem->nonRealSolutions = true;
+            problem->MarkNonRealSolutions();
             if (!PackageFlag("type/Literal/Im")) {
                 // Without i the roots cannot be written; an answer built
                 // from (-4)^(1/2) would be no answer at all.
                 Node_Object::DeleteSubtree(multiplier);
-                problem->pendingMessage = kComplexNumbersOff;
+                problem->ReportMessage(kComplexNumbersOff);
                 relation->stage = 1;
                 relation->restart = true;
                 return;
@@ -439,7 +439,7 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
             // polynomial that no method here solves, and multiplying it out
             // alone takes longer than any pupil waits.
             Node_Object::DeleteSubtree(multiplier);
-            problem->pendingMessage = kCannotSolveEquationType;
+            problem->ReportMessage(kCannotSolveEquationType);
             relation->stage = 1;
             relation->restart = true;
             return;
@@ -486,7 +486,7 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
         // with an even power it finds among the factors.
         const bool zeroTwice = evenRoot && !radical && IsEvenZeroOfFactor(relation);
         if (relation->lastChild->sign == '-')
-            problem->noNumericEvaluation = true;
+            problem->StopNumericEvaluation();
 
         // √(x + 3) = x − 3 → (√(x + 3))^2 = (x − 3)^2
         const OwnedNode shown = Owned(DetachedCopy(multiplier));
@@ -527,7 +527,7 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
                 ExplanationEquation::ExponentiateByReciprocal(text, shown.get(), twoSolutions,
                                                               evenEquationRoot);
         });
-        if (problem->visibilityLevel < kVisibilityHigh) {
+        if (problem->VisibilityLevel() < kVisibilityHigh) {
             if (IsType(relation, NodeType::Forest)) {
                 for (Node_Object *line = relation->firstChild; line; line = line->next)
                     QuietSides(scope, line);
@@ -588,7 +588,7 @@ void RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &n
     Node_Object::SetOwnerRecursive(line, multiplier);
     const OwnedNode shown = Owned(DetachedCopy(multiplier));
     if (other->sign == '-')
-        context->problem->noNumericEvaluation = true;
+        context->problem->StopNumericEvaluation();
 
     RewriteStep step(*context, relation, "RootOfPowerSide", kStepLevel);
     // A = c^(1/n), the sides where they stood; for an even n also A = −c^(1/n).

@@ -268,14 +268,14 @@ bool ManipulateFactor(StepContext &context, Node_Object *&target)
         // pass, the groups would be multiplied out again.
         const bool more = (IsPlus(work) && work->mark != NodeMark::NoFactoringLeft) ||
                           IsBracketedUnfactoredSum(work);
-        problem->factoringPending = more;
+        problem->SetFactoringPending(more);
         target = bracket ? bracket : work;
         return ReportUnchanged(context, changed);
     }
     if (IsValue(target)) {
         bool changed = false;
         FactorInteger(rules, target, changed);
-        problem->factoringPending = true;
+        problem->SetFactoringPending(true);
         return ReportUnchanged(context, changed);
     }
     return RefuseManipulation(context, kTransformationNoEffect);
@@ -335,7 +335,7 @@ bool ManipulateFactorAll(StepContext &context, Node_Object *&target)
     if (IsValue(target)) {
         bool changed = false;
         FactorInteger(rules, target, changed);
-        context.problem->factoringPending = true;
+        context.problem->SetFactoringPending(true);
     } else if (IsMultiply(target)) {
         for (Node_Object *factor = target->firstChild; factor;) {
             Node_Object *place = factor;
@@ -383,7 +383,7 @@ bool ManipulateExpand(StepContext &context, Node_Object *&target)
     if (changed && target) {
         if (!context.explain) {
             ResimplifyChildren(&context, target, StepPurpose::Simplify);
-        } else if (context.problem->visibilityLevel == kVisibilityNone) {
+        } else if (context.problem->VisibilityLevel() == kVisibilityNone) {
             const bool saved = context.SuspendExplain();
             StepContext::RepeatPasses(
                 *context.problem,
@@ -392,7 +392,7 @@ bool ManipulateExpand(StepContext &context, Node_Object *&target)
                         context.Nested(context.problem, context.graph, context.numeric);
                     pass.explain = false;
                     target = pass.RunOnSubtree(target);
-                    return pass.changed && target && !context.problem->checkMode;
+                    return pass.changed && target && !context.problem->CheckMode();
                 },
                 [&]() -> const Node_Object * { return target; });
             context.ResumeExplain(saved);

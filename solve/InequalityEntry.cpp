@@ -105,7 +105,7 @@ bool AbsoluteValueTimesVariable(const StepContext *context, const QString &name,
 void CheckFinishedAnswer(SolveScope &scope, Node_Object *&tree, bool &changed)
 {
     Data *problem = scope.context->problem;
-    problem->checkMode = true;
+    problem->EnterCheck();
     if (tree->owner && tree->owner->root == tree) {
         CheckSolutionSet(scope, tree, changed);
     } else {
@@ -114,8 +114,8 @@ void CheckFinishedAnswer(SolveScope &scope, Node_Object *&tree, bool &changed)
         CheckSolutionSet(scope, copy, ignored);
         Node_Object::DeleteSubtree(copy);
     }
-    problem->checkDone = true;
-    problem->checkMode = false;
+    problem->MarkCheckDone();
+    problem->LeaveCheck();
 }
 
 // False when the inequality was refused with a pending message.
@@ -125,24 +125,24 @@ bool SolveSingleInequality(SolveScope &scope, Node_Object *&tree, const QString 
     StepContext *context = scope.context;
     Data *problem = context->problem;
     if (ContainsMatrix(tree)) {
-        problem->pendingMessage = kMatrixInequality;
+        problem->ReportMessage(kMatrixInequality);
         return false;
     }
     const bool isDouble = IsDoubleInequality(tree);
     const int absolutes = Node_Object::CountType(tree, NodeType::Abs);
     if (absolutes > 0 && !AbsoluteValueInequalitiesEnabled()) {
-        problem->pendingMessage = kAbsInequalityOff;
+        problem->ReportMessage(kAbsInequalityOff);
         return false;
     }
     // |x|·x > x cannot have its absolute value alone on a side, and its
     // other factor has no known sign to divide by.
     if (((absolutes == 1 || isDouble) && !VariableOccursPlainly(context, name, tree)) ||
         (absolutes == 1 && AbsoluteValueTimesVariable(context, name, tree))) {
-        problem->pendingMessage = isDouble ? kNonLinearDoubleInequality : kNonLinearAbsInequality;
+        problem->ReportMessage(isDouble ? kNonLinearDoubleInequality : kNonLinearAbsInequality);
         return false;
     }
     if (!isDouble && absolutes >= 2) {
-        problem->pendingMessage = kCannotSolveInequalityType;
+        problem->ReportMessage(kCannotSolveInequalityType);
         return false;
     }
     if (isDouble)
@@ -225,12 +225,12 @@ bool SolveSystemOfInequalities(SolveScope &scope, Node_Object *&tree, const QStr
         line = following;
     }
     if (!changed && hasDouble && hasEqual) {
-        problem->pendingMessage = kDoubleInequalityWithEquation;
+        problem->ReportMessage(kDoubleInequalityWithEquation);
         return false;
     }
     if (changed)
         OpenSplitLines(tree, name);
-    if (problem->intervalSolution && !changed) {
+    if (problem->IntervalSolution() && !changed) {
         bool sorted = false;
         SortSolutionsByValue(tree, sorted);
     }
@@ -257,12 +257,12 @@ void SolveInequality(SolveScope &scope, Node_Object *&root, const QString &name,
     Data *problem = context->problem;
     if (!root)
         return;
-    if (problem->resultTree && !problem->checkMode && !problem->checkDone) {
+    if (problem->ResultTree() && !problem->CheckMode() && !problem->CheckDone()) {
         CheckFinishedAnswer(scope, root, changed);
         return;
     }
     if (ContainsSymbolNamed(root, name)) {
-        problem->pendingMessage = kSymbolicCoefficients;
+        problem->ReportMessage(kSymbolicCoefficients);
         return;
     }
     bool solving = true;
@@ -384,12 +384,12 @@ void CollectInequalityTerms(SolveScope &scope, Node_Object *&relation, const QSt
     VariableLocation places;
     MarkRelationTerms(context, name, relation, left, right, places);
     if (places.inExponent) {
-        problem->pendingMessage = kExponentialInequality;
+        problem->ReportMessage(kExponentialInequality);
         scope.result = kExponentResult;
         return;
     }
     if (places.underRadical) {
-        problem->pendingMessage = kRadicalInequality;
+        problem->ReportMessage(kRadicalInequality);
         scope.result = kRadicalResult;
         return;
     }
@@ -420,7 +420,7 @@ void CollectInequalityTerms(SolveScope &scope, Node_Object *&relation, const QSt
             else
                 relation->stage = kZeroProductMoved;
         }
-        if (problem->visibilityLevel < kVisibilityHigh) {
+        if (problem->VisibilityLevel() < kVisibilityHigh) {
             Node_Object *leftSide = TidyNode(relation->firstChild, false);
             Node_Object *rightSide = TidyNode(relation->lastChild, false);
             context->RunUntilStableQuiet(leftSide, StepPurpose::Simplify);

@@ -254,7 +254,7 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
                                           ? kZeroProductStage
                                           : kInequalityZeroProductStage;
             } else {
-                StepFieldKeeper solveFor(problem->solveFor, names);
+                StepFieldKeeper solveFor(problem->SolveForField(), names);
                 ExpandRelation(scope, relation, changed);
             }
         }
@@ -270,7 +270,7 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
             std::fabs(SignedValue(left) - SignedValue(right)) < kEqualSides) {
             // In the check of one equation the verdict follows the two
             // equal values at once: there 0 = 0 shows at the level All only.
-            const bool verdictNext = context->markerSeen && problem->checkDone &&
+            const bool verdictNext = context->markerSeen && problem->CheckDone() &&
                                      !IsType(relation->parent, NodeType::Forest);
             RewriteStep step(*context, relation, "EqualSidesCancel", verdictNext ? 0 : kStepLevel);
             // The cancelled value is only pictured: a pass that explains
@@ -321,9 +321,9 @@ void SimplifySideInCopy(Node_Object *&side, SolveScope &scope, bool &sideChanged
         if (line->explanations.size() > runStart && runStart > start)
             line->explanations.erase(line->explanations.begin() + static_cast<long>(start),
                                      line->explanations.begin() + static_cast<long>(runStart));
-        const bool hidden = line->stepLevel <= kVisibilityAll - problem->visibilityLevel;
+        const bool hidden = line->stepLevel <= kVisibilityAll - problem->VisibilityLevel();
         // A side that ends the problem (x/0 sets check mode) is simplified no further.
-        return explain && hidden && !problem->checkMode && !SimplifyDetached(context, side);
+        return explain && hidden && !problem->CheckMode() && !SimplifyDetached(context, side);
     };
     // The record of the side stands for it before the first pass, too. The
     // loop gets a closure of one reference, which its function object keeps
@@ -355,7 +355,7 @@ void SimplifySubtreeNow(SolveScope &scope, bool &changed, StepPurpose purpose, b
 bool NumericEvaluationApplies(SolveScope &scope, const Node_Object *relation)
 {
     const StepContext *context = scope.context;
-    if (!context->numeric || !IsRelation(relation) || context->problem->noNumericEvaluation)
+    if (!context->numeric || !IsRelation(relation) || context->problem->NoNumericEvaluation())
         return false;
     const Node_Object *left = relation->firstChild;
     const Node_Object *right = relation->lastChild;

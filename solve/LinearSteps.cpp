@@ -104,7 +104,7 @@ bool PowerInInequality(SolveScope &scope, Node_Object *&relation)
     } else if (relation->type == NodeType::GreaterThan) {
         // x^2 > 0 → x > 0, x < 0: either will do
         replacement = new Forest_Object(line, false);
-        context->problem->alternatives = true;
+        context->problem->SetAlternatives(true);
         for (int type : {int(NodeType::GreaterThan), int(NodeType::LessThan)}) {
             Node_Object *half = NodeBuilder::Relation(type, line);
             AppendChild(half, DetachedFrom(power->firstChild, line));
@@ -164,7 +164,7 @@ void VariableToLeftSide(SolveScope &scope, Node_Object *&relation, const QString
         // real: (√x)^2 >= x holds for x >= 0.
         if (holds && !equation)
             CutAnswerToRootDomain(scope, relation, names);
-        problem->checkMode = true;
+        problem->EnterCheck();
         changed = true;
         return;
     }
@@ -261,7 +261,7 @@ void FactorLinearLeftSide(SolveScope &scope, Node_Object *&relation, const QStri
     changed = true;
     step.Record(left,
                 [&](Explanation &text) { ExplanationEquation::FactorLeftSide(text, relation); });
-    if (context->problem->visibilityLevel != kVisibilityAll && IsMultiply(left)) {
+    if (context->problem->VisibilityLevel() != kVisibilityAll && IsMultiply(left)) {
         Node_Object *quotient = left->lastChild;
         Resimplify(context, quotient, StepPurpose::Simplify, true);
     }
@@ -298,7 +298,7 @@ void DropNegativeSignLeft(SolveScope &scope, Node_Object *&relation, const QStri
         if (changed)
             step.Record(relation,
                         [](Explanation &text) { ExplanationEquation::DropNegativeSign(text); });
-        if (changed && problem->visibilityLevel == kVisibilityAll) {
+        if (changed && problem->VisibilityLevel() == kVisibilityAll) {
             changed = PowerInInequality(scope, relation) || changed;
             return;
         }
@@ -332,7 +332,7 @@ void DropNegativeSignLeft(SolveScope &scope, Node_Object *&relation, const QStri
     const bool arrangedZero = relation->type == NodeType::Equal &&
                               IsParenthesis(relation->firstChild) &&
                               relation->firstChild->sign == '-';
-    if (problem->visibilityLevel != kVisibilityAll && (!IsInLineList(relation) || arrangedZero)) {
+    if (problem->VisibilityLevel() != kVisibilityAll && (!IsInLineList(relation) || arrangedZero)) {
         bool dropped = false;
         RewriteStep step(*context, relation, "DropNegativeSign", kStepLevel);
         DropLeftMinusOverZero(relation, dropped);
@@ -454,7 +454,7 @@ void DivideByCoefficient(SolveScope &scope, Node_Object *&relation, const QStrin
     } else {
         relation->stage = stage;
     }
-    if (changed && problem->visibilityLevel == kVisibilityLow && !context->graph) {
+    if (changed && problem->VisibilityLevel() == kVisibilityLow && !context->graph) {
         Node_Object *newLeft = relation->firstChild;
         context->RunUntilStableQuiet(newLeft, StepPurpose::Simplify);
         Node_Object *newRight = relation->lastChild;

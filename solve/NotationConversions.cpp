@@ -207,7 +207,7 @@ void ConvertToStandard(StepContext &context, Node_Object *&target, bool &changed
         RewriteStep step(context, target, "ToStandard", kConversionLevel);
         context.numeric = true;
         Resimplify(&context, target, StepPurpose::Simplify, true);
-        context.numeric = context.problem->realArithmetic;
+        context.numeric = context.problem->RealArithmetic();
         step.Record(target, [](Explanation &text) { ExplanationConvert::ToStandard(text); });
         return;
     }
@@ -300,7 +300,7 @@ void ConvertToExponential(StepContext &context, Node_Object *&target, bool &chan
         return (void)RefuseManipulation(context, kNotALogEquation);
     Data *problem = context.problem;
     {
-        StepFieldKeeper chosen(problem->chosenVariable);
+        StepFieldKeeper chosen(problem->ChosenVariableField());
         SolveScope scope(&context);
         LogToExponentialForm(scope, target, QStringLiteral(" "), changed);
     }
@@ -411,7 +411,7 @@ bool ApplyConversion(StepContext &context, Node_Object *&target, int code)
     NodeSimplifier simplifier(&context);
     if (code != kImproperToMixed && code != kToInterval) {
         context.tidyPass = true;
-        if (context.problem->visibilityLevel != kAllVisible)
+        if (context.problem->VisibilityLevel() != kAllVisible)
             RemoveTrivialities(simplifier, target);
         context.tidyPass = false;
     }

@@ -192,7 +192,7 @@ bool ManipulateMultiplyBDenom(StepContext &context, Node_Object *&target)
         return false;
     bool changed = false;
     {
-        StepFieldKeeper level(context.problem->visibilityLevel, int(kVisibilityLow));
+        StepFieldKeeper level(context.problem->RunVisibilityLevelField(), int(kVisibilityLow));
         SolveScope scope(&context);
         Node_Object *before = relation;
         ClearDenominators(scope, relation, context.FirstSolveFor(), changed);
@@ -410,9 +410,9 @@ bool ManipulateQuadraticForm(StepContext &context, Node_Object *&target)
     bool solved = false;
     NodeMark mark = NodeMark::Plain;
     {
-        StepFieldKeeper method(problem.quadraticMethod, int(kQuadraticFormula));
-        StepFieldKeeper numbering(problem.rootNumbering, true);
-        StepFieldKeeper requested(problem.quadraticFormulaRequested, true);
+        StepFieldKeeper method(problem.RunQuadraticMethodField(), int(kQuadraticFormula));
+        StepFieldKeeper numbering(problem.RootNumberingField(), true);
+        StepFieldKeeper requested(problem.QuadraticFormulaRequestedField(), true);
         FactoringRules rules(&context);
         Node_Object *left = relation->firstChild;
         left->mark = NodeMark::ArrangeQuadraticTrinomial;

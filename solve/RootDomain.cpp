@@ -381,7 +381,7 @@ bool CutAnswerToRootDomain(SolveScope &scope, Node_Object *&answer, const QStrin
     // No value is left to write or check.
     if (empty) {
         context->problem->SetResultTree(answer->CloneSubtree(), true);
-        context->problem->checkMode = true;
+        context->problem->EnterCheck();
     }
     return true;
 }

@@ -139,7 +139,7 @@ QString LineName(const Node_Object *line)
 bool CheckSingleSolution(SolveScope &scope, Node_Object *&root)
 {
     StepContext *context = scope.context;
-    Node_Object *result = context->problem->resultTree;
+    Node_Object *result = context->problem->ResultTree();
     Node_Object *equation = nullptr;
     int count = 0;
     CountNodesOfType(result, count, equation, NodeType::Equal);
@@ -160,7 +160,7 @@ bool CheckSingleSolution(SolveScope &scope, Node_Object *&root)
 bool CheckSystemSolution(SolveScope &scope, Node_Object *&root)
 {
     StepContext *context = scope.context;
-    Node_Object *result = context->problem->resultTree;
+    Node_Object *result = context->problem->ResultTree();
     Node_Object *copy = CopyOfFirstLine(context, root);
     if (!copy)
         return false;
@@ -181,8 +181,8 @@ bool CheckNextSetSolution(SolveScope &scope, Node_Object *&root)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    Node_Object *result = problem->resultTree;
-    const int index = ++problem->checkCounter;
+    Node_Object *result = problem->ResultTree();
+    const int index = problem->CountCheck();
     if (index > CountCommas(result) + 1) {
         problem->PostMessage(kAllSolutionsChecked);
         return true;
@@ -315,7 +315,7 @@ bool CheckInequalitySolution(SolveScope &scope, Node_Object *&root)
         return false;
     const QString name = context->SolveFor();
     const OwnedNode value =
-        Owned(IntervalTestValue(context->problem->resultTree, copy, name, root->owner));
+        Owned(IntervalTestValue(context->problem->ResultTree(), copy, name, root->owner));
     if (!value) {
         Node_Object::DeleteSubtree(copy);
         return false;
@@ -345,7 +345,7 @@ void RemoveInvalidSolution(SolveScope &scope, Node_Object *&root, bool &changed,
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    Node_Object *result = problem->resultTree;
+    Node_Object *result = problem->ResultTree();
     // "No solution" needs no result to work from: a trial pass, which runs
     // without the result, must see the same change as the real one.
     if (!result && inSet)
@@ -357,7 +357,7 @@ void RemoveInvalidSolution(SolveScope &scope, Node_Object *&root, bool &changed,
     if (inSet) {
         Node_Object *braces = statement->lastChild;
         Node_Object *list = IsParenthesis(braces) ? braces->firstChild : nullptr;
-        Node_Object *value = SolutionSetItem(statement, problem->checkCounter);
+        Node_Object *value = SolutionSetItem(statement, problem->CheckCounter());
         if (list && value) {
             Node_Object *comma = value->previous;
             if (!IsComma(comma))
@@ -375,7 +375,7 @@ void RemoveInvalidSolution(SolveScope &scope, Node_Object *&root, bool &changed,
             Node_Object::DeleteSubtree(statement);
             statement = equation;
         }
-        problem->checkCounter = std::max(0, problem->checkCounter - 1);
+        problem->UncountCheck();
     } else {
         // No value is left: the answer reads "no solution", and the step
         // counts as a change, so that the solver ends here rather than
@@ -453,7 +453,7 @@ bool RealValueUnderEvenRootOfNegative(const StepContext *context, Node_Object *r
     const Data *problem = context->problem;
     const Tree_Object *first = problem->FirstLine();
     if (!first || ContainsImaginaryUnit(root) || ContainsImaginaryUnit(first->root) ||
-        (problem->resultTree && ContainsImaginaryUnit(problem->resultTree)))
+        (problem->ResultTree() && ContainsImaginaryUnit(problem->ResultTree())))
         return false;
     return HasEvenRootOfNegative(root) && !HasEvenRootOfNegative(first->root);
 }
@@ -463,11 +463,11 @@ bool RealValueUnderEvenRootOfNegative(const StepContext *context, Node_Object *r
 // value has in the set); null for any other answer.
 Node_Object *ValueUnderCheck(const Data *problem)
 {
-    Node_Object *result = problem->resultTree;
+    Node_Object *result = problem->ResultTree();
     if (!result)
         return nullptr;
     if (HoldsLiteral(result, SetMark::ElementOf) && !IsIntervalNotation(result))
-        return ThroughBracket(SolutionSetItem(result, problem->checkCounter));
+        return ThroughBracket(SolutionSetItem(result, problem->CheckCounter()));
     if (CountEqualRelations(result) != 1)
         return nullptr;
     Node_Object *equation = nullptr;
@@ -529,7 +529,7 @@ bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &chang
     // As after any verdict on the last value checked: the answer is
     // final, and is not taken for a new one to solve.
     if (statementBuilt)
-        context->problem->checkMode = true;
+        context->problem->EnterCheck();
     // The reason comes before the answer it changed.
     if (context->explain && root->owner) {
         RecordRejection(context, root, kOutsideDomainRule, [&](Explanation &text) {
@@ -568,7 +568,7 @@ void ShowSidesNotEqual(StepContext &context, Node_Object *root)
 {
     const Data *problem = context.problem;
     Tree_Object *line = root ? root->owner : nullptr;
-    if (!context.explain || !line || !problem->checkDone || problem->checkMode ||
+    if (!context.explain || !line || !problem->CheckDone() || problem->CheckMode() ||
         !IsType(root, NodeType::Equal) || root->childCount != 2)
         return;
     double left = 0.0;
@@ -608,11 +608,11 @@ void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed)
         problem->PostMessage(kComplexSolutionsUncheckable);
         return;
     }
-    if (!problem->checkMode) {
+    if (!problem->CheckMode()) {
         problem->PostMessage(kCheckNotApplicable);
         return;
     }
-    Node_Object *result = problem->resultTree;
+    Node_Object *result = problem->ResultTree();
     if (!result) {
         problem->PostMessage(kNoSolutionsToCheck);
         return;
@@ -625,7 +625,7 @@ void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed)
     } else if (equations == 2 || equations == 3) {
         substituted = CheckSystemSolution(scope, root);
     } else if (!HoldsLiteral(result, SetMark::Comma) && !IsType(root, NodeType::Forest)) {
-        problem->pendingMessage = kNoSolutionsToCheck;
+        problem->ReportMessage(kNoSolutionsToCheck);
         return;
     } else if (IsIntervalNotation(result)) {
         // An interval is checked at a point inside it, not at its ends.
@@ -653,8 +653,8 @@ void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool 
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    Node_Object *result = problem->resultTree;
-    const bool shown = problem->visibilityLevel != kVisibilityNone;
+    Node_Object *result = problem->ResultTree();
+    const bool shown = problem->VisibilityLevel() != kVisibilityNone;
     const bool isSet = result && HoldsLiteral(result, SetMark::ElementOf) &&
                        HoldsLiteral(result, SetMark::Comma) && !IsIntervalNotation(result);
 
@@ -666,7 +666,7 @@ void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool 
                                                 : kCheckedSolutionValid);
     if (isSet) {
         const int count = CountCommas(result) + 1;
-        const int index = problem->checkCounter;
+        const int index = problem->CheckCounter();
         if (!holds)
             RemoveInvalidSolution(scope, root, changed, true);
         if (index != 0) {
@@ -677,7 +677,7 @@ void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool 
             } else {
                 if (shown)
                     problem->PostMessage(kMoreSolutionsToCheck);
-                problem->checkDone = false;
+                problem->ClearCheckDone();
             }
         }
     } else {
@@ -688,7 +688,7 @@ void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool 
     if (!holds)
         return;
     changed = true;
-    Node_Object *statement = problem->resultTree ? problem->resultTree->CloneSubtree()
-                                                 : new Value_Object(0.0, root->owner);
+    Node_Object *statement = problem->ResultTree() ? problem->ResultTree()->CloneSubtree()
+                                                   : new Value_Object(0.0, root->owner);
     WriteAnswer(context, root, statement);
 }

@@ -85,7 +85,7 @@ bool BothEquationsZero(const Node_Object *system)
 bool NumberSolutionsBySubscript(const StepContext *context, Node_Object *system,
                                 const QString &name)
 {
-    if (!context->problem->rootNumbering || !IsType(system, NodeType::Forest))
+    if (!context->problem->RootNumbering() || !IsType(system, NodeType::Forest))
         return false;
     for (const Node_Object *line = system->firstChild; line; line = line->next) {
         const Node_Object *left = line->firstChild;

@@ -295,8 +295,8 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
         for (const Node_Object *root = relation->firstChild; root; root = root->next) {
             if (root->Category() == NodeCategory::Relation && !root->scratchMark &&
                 !IsRootOfName(root->firstChild, names) && ContainsVariable(context, names, root)) {
-                if (!context->markerSeen && problem->pendingMessage <= 0)
-                    problem->pendingMessage = kCannotSolveEquationType;
+                if (!context->markerSeen && problem->PendingMessage() <= 0)
+                    problem->ReportMessage(kCannotSolveEquationType);
                 return;
             }
         }
@@ -325,8 +325,8 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
         if (!inSystem && context->markerSeen) {
             // The relation that the check produced.
             scope.result = kStatementBuilt;
-            problem->pendingMessage =
-                IsEmptySetAnswer(relation) ? kOriginalSolutionNotValid : kOriginalSolutionValid;
+            problem->ReportMessage(IsEmptySetAnswer(relation) ? kOriginalSolutionNotValid
+                                                              : kOriginalSolutionValid);
         }
     } else if (IsTrigOfName(relation->firstChild, names) &&
                !ContainsVariable(context, names, relation->lastChild)) {
@@ -366,10 +366,10 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
         } else if (!inSystem && !BothValues(relation->firstChild, relation->lastChild)) {
             // A feature that is switched off says so itself, as does a
             // power that has no value (0^0).
-            if (problem->pendingMessage != kQuadraticSolvingOff &&
-                problem->pendingMessage != kComplexNumbersOff &&
-                problem->pendingMessage != kZeroToNonPositivePower)
-                problem->pendingMessage = kCannotSolveEquationType;
+            if (problem->PendingMessage() != kQuadraticSolvingOff &&
+                problem->PendingMessage() != kComplexNumbersOff &&
+                problem->PendingMessage() != kZeroToNonPositivePower)
+                problem->ReportMessage(kCannotSolveEquationType);
             return;
         } else {
             InstallStatement(scope, relation, NewSetStatement(names, QStringLiteral("null"), line));
@@ -387,12 +387,12 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
             problem->SetResultTree(last->root->CloneSubtree(), true);
         }
     }
-    if (problem->resultTree && relation->owner)
+    if (problem->ResultTree() && relation->owner)
         relation->owner->stepLevel = std::max(relation->owner->stepLevel, kStatementLevel);
-    problem->checkMode = true;
-    if (!inSystem && problem->resultTree && !setBuilt && context->explain &&
+    problem->EnterCheck();
+    if (!inSystem && problem->ResultTree() && !setBuilt && context->explain &&
         AnswerAwaitsItsCheck(scope, relation))
-        problem->checkMode = false;
+        problem->LeaveCheck();
 }
 
 bool IsEveryRealAnswer(const Node_Object *node)
@@ -419,7 +419,7 @@ void EndSolvingWith(SolveScope &scope, Node_Object *statement)
         return;
     Data *problem = scope.context->problem;
     problem->SetResultTree(statement->CloneSubtree(), true);
-    problem->checkMode = true;
+    problem->EnterCheck();
 }
 
 Node_Object *NewSetStatement(const QString &name, const QString &set, Tree_Object *line)

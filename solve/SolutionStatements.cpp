@@ -49,11 +49,11 @@ bool IsCurlyBracket(const Node_Object *node)
 bool HasCheckableSolution(StepContext *context)
 {
     Data *problem = context->problem;
-    Node_Object *result = problem->resultTree;
+    Node_Object *result = problem->ResultTree();
     if (!result || context->graph)
         return false;
     if (Holds(result, "real") || Holds(result, "null") || ContainsImaginaryUnit(result) ||
-        !problem->checkMode)
+        !problem->CheckMode())
         return false;
     int equations = 0;
     std::unique_ptr<Node_Object, void (*)(Node_Object *)> equal(

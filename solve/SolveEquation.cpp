@@ -53,7 +53,7 @@ void QuadraticEntry(SolveScope &scope, Node_Object *&relation, const QString &na
 {
     const StepContext *context = scope.context;
     if (IsSquareForm(relation, context->numeric) &&
-        context->problem->quadraticMethod == kCompletingTheSquare)
+        context->problem->QuadraticMethod() == kCompletingTheSquare)
         DivideByCoefficient(scope, relation, names, changed);
     if (!changed)
         RootOfPowerSide(scope, relation, names, changed);

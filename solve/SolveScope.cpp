@@ -6,11 +6,11 @@
 #include "simplify/StepContext.h"
 
 SolveScope::SolveScope(StepContext *context)
-    : context(context), chosenVariable(context->problem->chosenVariable)
+    : context(context), chosenVariable(context->problem->ChosenVariable())
 {
 }
 
 SolveScope::~SolveScope()
 {
-    context->problem->chosenVariable = chosenVariable;
+    context->problem->ChooseVariable(chosenVariable);
 }

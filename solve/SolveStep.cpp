@@ -86,10 +86,10 @@ void SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QString &n
     if (changed && !IsFinalAnswer(root, numbersOnly))
         return;
 
-    if (problem->checkDone) {
+    if (problem->CheckDone()) {
         // The check has just substituted the solution.
-        problem->pendingMessage =
-            BothEquationsZero(root) ? kOriginalSolutionValid : kOriginalSolutionNotValid;
+        problem->ReportMessage(BothEquationsZero(root) ? kOriginalSolutionValid
+                                                       : kOriginalSolutionNotValid);
         return;
     }
     if (SolutionsInOrder(root, names)) {
@@ -98,7 +98,7 @@ void SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QString &n
                                    ? problem->LastLine()->root->CloneSubtree()
                                    : root->CloneSubtree(),
                                true);
-        problem->checkMode = true;
+        problem->EnterCheck();
     } else if (!changed) {
         SortAsStep(scope, root, names, true);
         changed = true;
@@ -131,11 +131,11 @@ void SolveStep(SolveScope &scope, Node_Object *&root, bool &changed)
     Data *problem = context->problem;
     const QString names = context->SolveFor();
     if (names.isEmpty()) {
-        problem->pendingMessage = kNoFurtherSolution;
+        problem->ReportMessage(kNoFurtherSolution);
         return;
     }
     if (IsType(root, NodeType::Forest) && !AllLinesAreRelations(root)) {
-        problem->pendingMessage = kOnlySystemsSolvable;
+        problem->ReportMessage(kOnlySystemsSolvable);
         return;
     }
     if (names.contains(QLatin1Char(','))) {
@@ -144,32 +144,34 @@ void SolveStep(SolveScope &scope, Node_Object *&root, bool &changed)
     }
 
     // A substituted value where the problem has no value is no solution.
-    if (context->markerSeen && problem->checkDone && RejectValueOutsideDomain(scope, root, changed))
+    if (context->markerSeen && problem->CheckDone() &&
+        RejectValueOutsideDomain(scope, root, changed))
         return;
     // 0^0 has no value: a relation that holds it is not solved on (clearing
     // a denominator 0^0 multiplied both sides by 0^0 again and again); the
     // simplifier's message for it stands.
     if (!context->markerSeen && HoldsPowerWithoutValue(root)) {
-        problem->pendingMessage = kZeroToNonPositivePower;
+        problem->ReportMessage(kZeroToNonPositivePower);
         return;
     }
 
     const bool trigFree = NoVariableInsideTrig(context, root, names);
     // The zeros of an inequality's factors stay a part of it while the test
     // intervals are made from them.
-    if (ContainsInequality(root) || (problem->intervalSolution && IsType(root, NodeType::Forest))) {
+    if (ContainsInequality(root) ||
+        (problem->IntervalSolution() && IsType(root, NodeType::Forest))) {
         if (!trigFree)
-            problem->pendingMessage = kCannotSolveInequalityType;
+            problem->ReportMessage(kCannotSolveInequalityType);
         else
             SolveInequality(scope, root, names, changed);
         return;
     }
     if (!context->graph && IsType(root, NodeType::Forest) && context->IsOriginalProblem(root)) {
-        problem->pendingMessage = kMoreEquationsThanVariables;
+        problem->ReportMessage(kMoreEquationsThanVariables);
         return;
     }
     if (!trigFree) {
-        problem->pendingMessage = kCannotSolveEquationType;
+        problem->ReportMessage(kCannotSolveEquationType);
         return;
     }
     SolveEquationOrSystem(scope, root, names, changed, true);
@@ -182,7 +184,7 @@ void CanSolveFor(SolveScope &scope, Node_Object *system, const QString &names, b
     scope.result = 0;
     plain = hasEquation = hasInequality = false;
     if (!IsType(system, NodeType::Forest)) {
-        problem->pendingMessage = kNotASystem;
+        problem->ReportMessage(kNotASystem);
         scope.result = kNotASystemResult;
         return;
     }
@@ -195,23 +197,23 @@ void CanSolveFor(SolveScope &scope, Node_Object *system, const QString &names, b
                 ++trueConstants;
         }
         if (lines - trueConstants > nameCount) {
-            problem->pendingMessage = kMoreEquationsThanVariables;
+            problem->ReportMessage(kMoreEquationsThanVariables);
             scope.result = kMoreEquationsResult;
             return;
         }
     }
     if (lines > kMaxEquations) {
-        problem->pendingMessage = kTooManyEquations;
+        problem->ReportMessage(kTooManyEquations);
         scope.result = kTooManyEquationsResult;
         return;
     }
     if (Node_Object::ContainsType(system, NodeType::Abs)) {
-        problem->pendingMessage = kAbsoluteValueInSystem;
+        problem->ReportMessage(kAbsoluteValueInSystem);
         scope.result = kAbsoluteValueInSystemResult;
         return;
     }
     if (ContainsMatrix(system)) {
-        problem->pendingMessage = kMatrixSystem;
+        problem->ReportMessage(kMatrixSystem);
         return;
     }
 
@@ -232,10 +234,10 @@ void CanSolveFor(SolveScope &scope, Node_Object *system, const QString &names, b
             mixed = true;
     }
     if (!plain) {
-        problem->pendingMessage = kNonLinearSystem;
+        problem->ReportMessage(kNonLinearSystem);
         scope.result = kNonLinearResult;
     } else if (mixed || hasEquation == hasInequality) {
-        problem->pendingMessage = kMixedSystem;
+        problem->ReportMessage(kMixedSystem);
         scope.result = kMixedResult;
     }
 }
@@ -247,17 +249,18 @@ void SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const QString 
     Data *problem = context->problem;
     changed = false;
     if (ContainsMatrix(root)) {
-        problem->pendingMessage = kMatrixEquation;
+        problem->ReportMessage(kMatrixEquation);
         return;
     }
     const bool isRelation = root->Category() == NodeCategory::Relation;
-    if (isRelation || (problem->resultTree && context->explain)) {
-        if (problem->resultTree && context->explain && !problem->checkMode && !problem->checkDone) {
+    if (isRelation || (problem->ResultTree() && context->explain)) {
+        if (problem->ResultTree() && context->explain && !problem->CheckMode() &&
+            !problem->CheckDone()) {
             // The solver checks its own answer before it goes on.
-            problem->checkMode = true;
+            problem->EnterCheck();
             CheckSolutionSet(scope, root, changed);
-            problem->checkDone = true;
-            problem->checkMode = false;
+            problem->MarkCheckDone();
+            problem->LeaveCheck();
             return;
         }
         if (isRelation)
@@ -292,11 +295,11 @@ void SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const QString 
         return;
     if (buildStatement)
         BuildSolutionSet(scope, names, root, changed);
-    if (!changed && IsType(root, NodeType::Forest) && problem->checkMode && context->explain &&
-        problem->resultTree && problem->resultTree->owner) {
-        auto consistent = std::make_unique<Explanation>(problem->resultTree);
+    if (!changed && IsType(root, NodeType::Forest) && problem->CheckMode() && context->explain &&
+        problem->ResultTree() && problem->ResultTree()->owner) {
+        auto consistent = std::make_unique<Explanation>(problem->ResultTree());
         ExplanationSystemEquations::Consistent(*consistent);
-        problem->resultTree->owner->explanations.push_back(std::move(consistent));
+        problem->ResultTree()->owner->explanations.push_back(std::move(consistent));
     }
 }
 

@@ -105,11 +105,11 @@ Node_Object *SimplifyUntilShown(StepContext &context, NodeSimplifier &simplifier
     // A rule that refuses (a message, a division by zero that ends the
     // problem in check mode) reports a change without a rewrite: that is
     // the pass's end.
-    const int pending = context.problem->pendingMessage;
+    const int pending = context.problem->PendingMessage();
     const auto walk = [&]() {
         root = simplifier.SimplifyNode(root, false);
-        return context.changed && root && before.Equals(root) && !context.problem->checkMode &&
-               context.problem->pendingMessage == pending;
+        return context.changed && root && before.Equals(root) && !context.problem->CheckMode() &&
+               context.problem->PendingMessage() == pending;
     };
     // A repeat starts only from the tree as it was, so no cycle can show.
     // The loop is handed a closure of one reference, which its function
@@ -137,7 +137,7 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
     Data *problem = context.problem;
     bool &changed = context.changed;
     StepChecks::CountPass(problem->checks);
-    context.markerSeen = problem->checkDone;
+    context.markerSeen = problem->CheckDone();
     changed = false;
     NodeSimplifier simplifier(&context);
     StartingMarks marks;
@@ -168,16 +168,16 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
     // Expand mode: a problem that is a logarithm (or a power of one) is
     // first expanded, step by step, until an expand pass finds nothing.
     // A tree that had no logarithm before the tidy has none now.
-    if (!problem->expansionDone &&
-        (problem->expansionStarted ||
+    if (!problem->ExpansionDone() &&
+        (problem->ExpansionStarted() ||
          (marks.log && (IsLog(root) || IsPowerOfLog(root)) && context.IsOriginalProblem(root)))) {
         asRecorded = false;
         root = TidyNode(root, false);
-        problem->expansionStarted = true;
+        problem->StartExpansion();
         ExpansionPass(simplifier, root, changed);
         NormalizeTree(&context, root);
         root = TidyNode(root, false);
-        if (problem->visibilityLevel != kVisibilityAll)
+        if (problem->VisibilityLevel() != kVisibilityAll)
             context.FinishStep(root);
         check.Verify(root);
         if (changed)
@@ -186,17 +186,17 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
         if (!last || !EqualTrees(root, last->root))
             return root;
         ClearDoneFlags(root);
-        problem->expansionDone = true;
+        problem->FinishExpansion();
     }
 
-    if (problem->checkMode && !context.graph) {
+    if (problem->CheckMode() && !context.graph) {
         {
             SolveScope scope(&context);
             CheckSolutionSet(scope, root, changed);
         }
         if (changed) {
-            problem->checkMode = false;
-            problem->checkDone = true;
+            problem->LeaveCheck();
+            problem->MarkCheckDone();
         }
     } else {
         // Numbers: evaluated as decimals in Real arithmetic, decimals
@@ -216,12 +216,12 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
         }
 
         if (!changed && context.graph) {
-            if (problem->checkMode && (IsIntervalNotation(root) || ContainsInequality(root)))
+            if (problem->CheckMode() && (IsIntervalNotation(root) || ContainsInequality(root)))
                 return root;
-            StepFieldKeeper chosen(problem->chosenVariable);
+            StepFieldKeeper chosen(problem->ChosenVariableField());
             // The graphing step runs out of check mode; a check mode it
             // reaches itself stays.
-            StepFieldKeeper checking(problem->checkMode, false);
+            StepFieldKeeper checking(problem->CheckModeField(), false);
             if (GraphStepHook *hook = problem->graphing)
                 hook->Step(context, root);
             if (!checking.Kept())
@@ -232,7 +232,7 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
         } else if (!changed) {
             if (root->Category() == NodeCategory::Relation ||
                 root->Category() == NodeCategory::LineList ||
-                (problem->resultTree && EqualTrees(root, problem->resultTree))) {
+                (problem->ResultTree() && EqualTrees(root, problem->ResultTree()))) {
                 SolveScope scope(&context);
                 SolveStep(scope, root, changed);
             } else {
@@ -241,7 +241,7 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
                 const bool unchanged = asRecorded && !IsRelation(root);
                 root =
                     SimplifyUntilShown(context, simplifier, root, unchanged ? recorded : nullptr);
-                if (problem->expansionDone && !changed && problem->LastIndex() != 0)
+                if (problem->ExpansionDone() && !changed && problem->LastIndex() != 0)
                     ExpansionPass(simplifier, root, changed);
             }
         }
@@ -249,16 +249,16 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
     check.Verify(root);
 
     // The silent clean-up and the brackets the layout needs.
-    if (problem->visibilityLevel != kVisibilityAll && !context.noFinalTidy && !problem->checkMode &&
-        !(problem->resultTree && !problem->checkDone))
+    if (problem->VisibilityLevel() != kVisibilityAll && !context.noFinalTidy &&
+        !problem->CheckMode() && !(problem->ResultTree() && !problem->CheckDone()))
         context.FinishStep(root);
     if (!context.IsOriginalProblem(root)) {
         // A statement that is the problem's result keeps being its result
         // with whatever brackets the layout gives its values, so that the
         // next pass knows it for the answer to check.
-        const bool isResult = problem->resultTree && EqualTrees(root, problem->resultTree);
+        const bool isResult = problem->ResultTree() && EqualTrees(root, problem->ResultTree());
         NormalizeTree(&context, root);
-        if (isResult && !EqualTrees(root, problem->resultTree))
+        if (isResult && !EqualTrees(root, problem->ResultTree()))
             problem->SetResultTree(root->CloneSubtree(), true);
     }
     bool finallyTidied = false;

@@ -155,8 +155,8 @@ Node_Object *SecondEquation(Node_Object *system)
 
 void ClearCheckMode(Data *problem)
 {
-    if (problem->checkMode) {
-        problem->checkMode = false;
+    if (problem->CheckMode()) {
+        problem->LeaveCheck();
         problem->SetResultTree(nullptr, true);
     }
 }
@@ -375,7 +375,7 @@ void EliminationStep(SolverRecord &record, Node_Object *&system, bool &changed, 
     };
     if ((!IsPlus(left1) && !IsPlus(left2)) || !endsInLiteral(left1) || !endsInLiteral(left2)) {
         if (!problem->IsPaperBusy())
-            problem->pendingMessage = kEliminationRefused;
+            problem->ReportMessage(kEliminationRefused);
         record.scope->result = kMethodCannotGoOn;
         system->stage = kSolveEachState;
         return;
@@ -563,9 +563,9 @@ void CramerTwoStep(SolverRecord &record, Node_Object *&system, bool &changed, co
     Node_Object::DeleteSubtree(c2);
     Node_Object::DeleteSubtree(determinant);
     if (zero) {
-        problem->pendingMessage = kCramerZeroDeterminant;
+        problem->ReportMessage(kCramerZeroDeterminant);
         record.scope->result = kMethodCannotGoOn;
-        problem->checkMode = true;
+        problem->EnterCheck();
         system->stage = kSolveEachState;
     }
 }

@@ -258,7 +258,7 @@ bool DecideNumericLine(SolveScope &scope, const QString &name, Node_Object *&tre
         bool holds = false;
         if (!NumericTruth(context, name, row, holds))
             continue;
-        if (holds == problem->alternatives) {
+        if (holds == problem->Alternatives()) {
             Node_Object *statement = NewSetStatement(
                 name, holds ? QStringLiteral("real") : QStringLiteral("null"), tree->owner);
             RewriteStep step(*context, tree, holds ? "EveryNumberSolves" : "NoNumberSolves", 0);
@@ -268,7 +268,7 @@ bool DecideNumericLine(SolveScope &scope, const QString &name, Node_Object *&tre
             if (holds)
                 CutAnswerToRootDomain(scope, tree, name);
             problem->SetResultTree(tree->CloneSubtree(), true);
-            problem->checkMode = true;
+            problem->EnterCheck();
         } else {
             RewriteStep step(*context, tree, "LineAddsNothing", 0);
             RemoveSubtree(row);
@@ -298,7 +298,7 @@ bool DecideWithoutVariable(SolveScope &scope, const QString &name, Node_Object *
     if (holds)
         CutAnswerToRootDomain(scope, tree, name);
     context->problem->SetResultTree(tree->CloneSubtree(), true);
-    context->problem->checkMode = true;
+    context->problem->EnterCheck();
     return true;
 }
 
@@ -331,14 +331,14 @@ void FinishHidden(StepContext *context, Node_Object *&tree)
         {
             // The hidden passes work on inequalities; the problem's notation
             // comes back for the solution set.
-            StepFieldKeeper notation(problem->intervalNotation, false);
+            StepFieldKeeper notation(problem->RunIntervalNotationField(), 0);
             StepContext::RepeatPasses(
                 *problem,
                 [&]() {
                     StepContext pass = context->Nested(problem, context->graph, context->numeric);
                     pass.explain = false;
                     tree = RunStepPass(pass, tree);
-                    checkModeSet = problem->checkMode;
+                    checkModeSet = problem->CheckMode();
                     return pass.changed && !checkModeSet;
                 },
                 [&]() -> const Node_Object * { return tree; });
@@ -407,9 +407,9 @@ void KeepAlternateIntervals(SolveScope &scope, Node_Object *&relation, bool verd
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    const Node_Object *candidates = problem->resultTree;
+    const Node_Object *candidates = problem->ResultTree();
     if (!candidates) {
-        problem->pendingMessage = kSolutionSetMissing;
+        problem->ReportMessage(kSolutionSetMissing);
         return;
     }
     Tree_Object *line = relation->owner;
@@ -471,7 +471,7 @@ void TestIntervalVerdict(SolveScope &scope, Node_Object *&relation, bool &change
     default:
         break;
     }
-    if (IsIntervalNotation(problem->resultTree)) {
+    if (IsIntervalNotation(problem->ResultTree())) {
         // A finished answer checked at a point inside it: the answer holds
         // or not, no candidate intervals are left to choose from.
         bool statementBuilt = false;
@@ -492,7 +492,7 @@ void TestIntervalVerdict(SolveScope &scope, Node_Object *&relation, bool &change
     if (cut && !ContainsInequality(relation))
         return;
     // In interval notation the next step writes the answer and ends there.
-    problem->checkMode = !problem->UsesIntervalNotation();
+    problem->SetCheckMode(!problem->UsesIntervalNotation());
 }
 
 void WriteAnswerInIntervals(SolveScope &scope, Node_Object *&tree, bool &changed)
@@ -502,8 +502,8 @@ void WriteAnswerInIntervals(SolveScope &scope, Node_Object *&tree, bool &changed
     changed = false;
     if (!tree || !ContainsInequality(tree))
         return;
-    const bool wasResult = problem->resultTree &&
-                           (tree == problem->resultTree || EqualTrees(tree, problem->resultTree));
+    const bool wasResult = problem->ResultTree() && (tree == problem->ResultTree() ||
+                                                     EqualTrees(tree, problem->ResultTree()));
     Node_Object *before = tree->CloneSubtree();
     {
         BusyGuard quiet(*problem, true);
@@ -554,7 +554,7 @@ void CombineSimultaneousInequalities(SolveScope &scope, Node_Object *&system, co
         Node_Object::DeleteSubtree(intersection);
     }
     problem->SetResultTree(system->CloneSubtree(), true);
-    problem->checkMode = true;
+    problem->EnterCheck();
     Node_Object::SetOwnerRecursive(system->owner, system);
 }
 
@@ -565,18 +565,18 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
     Data *problem = context->problem;
     if (!tree)
         return;
-    const bool zeroProduct = problem->intervalSolution;
+    const bool zeroProduct = problem->IntervalSolution();
     const bool intervals = problem->UsesIntervalNotation();
     bool answerWritten = false;
     bool tail = true;
 
     if (!zeroProduct) {
         if (HasNoComma(name) && LinesPassVariableTest(context, tree, name) &&
-            AllLinesFinished(tree, problem->realArithmetic) &&
+            AllLinesFinished(tree, problem->RealArithmetic()) &&
             IsSolvedForVariable(name, tree, context)) {
             // Finished lines: one answer, their union or their intersection.
             bool built = false;
-            if (problem->alternatives)
+            if (problem->Alternatives())
                 BuildSetAnswer(name, context, tree, built);
             else
                 BuildIntervalAnswer(name, context, tree, built);
@@ -586,7 +586,7 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
                 // keeps it as the result.
                 if (!intervals) {
                     problem->SetResultTree(tree->CloneSubtree(), true);
-                    problem->checkMode = true;
+                    problem->EnterCheck();
                 }
             }
         } else if (IsDescendingDouble(tree)) {
@@ -604,7 +604,7 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
     if (IsType(tree, NodeType::Forest) && first && IsDoubleInequality(first->root)) {
         // Simultaneous inequalities: their intersection.
         CombineSimultaneousInequalities(scope, tree, name, changed);
-        if (problem->checkMode && intervals && !changed) {
+        if (problem->CheckMode() && intervals && !changed) {
             bool written = false;
             WriteAnswerInIntervals(scope, tree, written);
             changed = written;
@@ -625,7 +625,7 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
             changed = true;
             answerWritten = !ContainsInequality(tree);
         } else if (intervals && !changed && IsAnswer(context, tree, name)) {
-            problem->checkMode = true;
+            problem->EnterCheck();
             problem->SetResultTree(tree->CloneSubtree(), true);
             bool written = false;
             WriteAnswerInIntervals(scope, tree, written);
@@ -635,7 +635,7 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
     } else if (!AllZerosFound(context, tree, name) || !HasRealZero(tree, name)) {
         // A factor whose zeros were not found would leave a sign change out;
         // without a real zero there is nothing to cut the line at.
-        problem->pendingMessage = kCannotSolveInequality;
+        problem->ReportMessage(kCannotSolveInequality);
     } else {
         // The zeros of the factors cut the number line into candidates.
         Tree_Object *line = tree->owner;
@@ -656,13 +656,13 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
             FinishHidden(context, tree);
     }
 
-    if (tail && problem->resultTree && !changed) {
+    if (tail && problem->ResultTree() && !changed) {
         RaiseLevel(tree, kResultLevel);
         if (intervals && !answerWritten && ContainsInequality(tree) &&
             IsAnswer(context, tree, name)) {
             bool written = false;
             WriteAnswerInIntervals(scope, tree, written);
-            problem->checkMode = true;
+            problem->EnterCheck();
             changed = written;
         }
     }

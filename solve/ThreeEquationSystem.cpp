@@ -94,7 +94,7 @@ void PrepareThreeEquationSystem(SolverRecord &record, Node_Object *&system, bool
     const int method = problem->systemMethod;
     if (method == kSystemCramersRule && !VariablesWithinLimit(system, 3)) {
         if (!problem->IsPaperBusy())
-            problem->pendingMessage = kCramerZeroDeterminant;
+            problem->ReportMessage(kCramerZeroDeterminant);
         // The untouched system is no answer of any kind: the machine stops.
         record.scope->result = kMethodCannotGoOn;
         system->stage = 50;
@@ -181,7 +181,7 @@ bool SecondEquationSolvesFor(SolverRecord &record, Node_Object *system, const QS
 {
     StepContext *context = record.context;
     Data *problem = context->problem;
-    StepFieldKeeper checkMode(problem->checkMode);
+    StepFieldKeeper checkMode(problem->CheckModeField());
     Node_Object *copy = DetachedCopy(system);
     const bool explain = context->SuspendExplain();
     bool progress = true;

@@ -69,7 +69,7 @@ bool IsConstantIdentity(const StepContext *context, const Node_Object *equation)
 void SetAnswer(Data *problem, Node_Object *system)
 {
     problem->SetResultTree(system->CloneSubtree(), true);
-    problem->checkMode = true;
+    problem->EnterCheck();
 }
 
 void PrepareTwoEquationSystem(SolverRecord &record, Node_Object *&system, bool &changed,
@@ -82,7 +82,7 @@ void PrepareTwoEquationSystem(SolverRecord &record, Node_Object *&system, bool &
     const int method = problem->systemMethod;
     if (method == kSystemCramersRule && !VariablesWithinLimit(system, 2)) {
         if (!problem->IsPaperBusy())
-            problem->pendingMessage = kCannotUseCramer;
+            problem->ReportMessage(kCannotUseCramer);
         system->done = true;
         return;
     }
@@ -436,7 +436,7 @@ void FinishTwoEquationSystem(SolverRecord &record, int code, const QString &name
     StepContext *context = record.context;
     Data *problem = context->problem;
     problem->SetResultTree(nullptr, true);
-    problem->checkMode = false;
+    problem->LeaveCheck();
     Tree_Object *line = system->owner;
     if (code == kDependent) {
         QString free = NameAt(names, record.scope->chosenVariable);
@@ -480,7 +480,7 @@ void SolveSystem(SolveScope &scope, bool &threeEquations, const QString &names, 
             if (!IsValue(equation->firstChild) || !IsValue(equation->lastChild))
                 continue;
             if (context->problem->systemMethod == kSystemCramersRule) {
-                context->problem->pendingMessage = kCannotUseCramer;
+                context->problem->ReportMessage(kCannotUseCramer);
                 threeEquations = record.threeEquations;
                 return;
             }

@@ -272,7 +272,7 @@ void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const Q
                                 : (!IsMultiply(left) || HasNoEvenVariablePower(scope, left, names));
         if (!passes) {
             if (!AnswerEvenPowersAtMostZero(scope, relation, names))
-                problem->pendingMessage = kCannotSolveEquationType;
+                problem->ReportMessage(kCannotSolveEquationType);
             else
                 changed = true;
             return;
@@ -402,5 +402,5 @@ void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const Q
     // Equations are solved as a set of roots; only an inequality goes on to
     // the test intervals.
     if (inequality)
-        problem->intervalSolution = true;
+        problem->MarkIntervalSolution();
 }

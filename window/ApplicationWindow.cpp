@@ -270,8 +270,8 @@ void ApplicationWindow::SetShowGraph(bool on)
         return;
     page->data->graphAfterSolution = on;
     // The graph that follows says more than the system's verdict.
-    if (on && page->data->pendingMessage == kConsistentIndependentSystem)
-        page->data->pendingMessage = -1;
+    if (on && page->data->PendingMessage() == kConsistentIndependentSystem)
+        page->data->ClearMessage();
 }
 
 void ApplicationWindow::GiveSolutionParameters(Paper *page) const

@@ -137,14 +137,14 @@ bool FileCommands::LoadPage(Paper *page, const WorkspacePage &element)
     page->SetBusy(true);
     // The loading's own message is read only when the page fails; a page
     // that loads keeps the message it had.
-    StepFieldKeeper pending(page->data->pendingMessage, -1);
+    StepFieldKeeper pending(page->data->PendingMessageField(), -1);
     QString error;
     const bool loaded = page->LoadXml(element.element, &error);
     page->SetBusy(false);
     if (loaded)
         return true;
-    if (page->data->pendingMessage >= 0)
-        page->ShowError(page->data->pendingMessage);
+    if (page->data->PendingMessage() >= 0)
+        page->ShowError(page->data->PendingMessage());
     else
         ShowPageError(window.PageTitle(page), error);
     window.tabWidget->removeTab(window.tabWidget->indexOf(page));

@@ -306,10 +306,9 @@ bool SolveForCorrectAnswer(Data *work, LineHost *page, Node_Object *&tree,
         if (!work->SelectSolveFor(page, cancelled, line) && cancelled)
             return false;
         if (work->lines.size() == 1 && ProblemCommands(*work).IsExpressionList() && page &&
-            !work->lcmMode && !work->gcfMode) {
+            !work->LcmMode() && !work->GcfMode()) {
             const int choice = page->ChooseLcmOrGcf();
-            work->lcmMode = choice == 1;
-            work->gcfMode = choice == 2;
+            work->ChooseListMode(choice);
         }
         solveChoiceKnown = true;
     }
@@ -326,7 +325,7 @@ bool SolveForCorrectAnswer(Data *work, LineHost *page, Node_Object *&tree,
     for (int run = 0; run < kMaxSolveRuns; ++run) {
         const size_t before = work->lines.size();
         ProblemCommands(*work).Simplify();
-        if (work->lines.size() == before || work->checkMode)
+        if (work->lines.size() == before || work->CheckMode())
             break;
     }
     // An inequality answer in the notation the problem asks for.
@@ -337,15 +336,15 @@ bool SolveForCorrectAnswer(Data *work, LineHost *page, Node_Object *&tree,
         page->SetSolveMode(savedSolveMode);
     }
 
-    if (work->pendingMessage != -1) {
-        work->pendingMessage = kAnswerGenerationUnsolved;
+    if (work->PendingMessage() != -1) {
+        work->ReportMessage(kAnswerGenerationUnsolved);
         ProblemCommands(*work).ReportNoFurtherStep();
         failed = true;
         return false;
     }
     Node_Object *answer = AnswerCopy(work->LastLine()->root);
     FoldNumbers(answer, settings.realArithmetic);
-    work->checkMode = true;
+    work->EnterCheck();
     RunGraphingProcess(work, answer);
     if (!IsMembershipLine(answer))
         StripTrivialTerms(answer);
@@ -362,7 +361,7 @@ void GraphForCorrectAnswer(LineHost *page, Data *work, Node_Object *&tree,
     if (!Node_Object::IsComplete(tree)) {
         if (page)
             page->SetBusy(!showMessages);
-        work->pendingMessage = kEmptyParameter;
+        work->ReportMessage(kEmptyParameter);
         ProblemCommands(*work).ReportNoFurtherStep();
         failed = true;
         return;
@@ -371,7 +370,7 @@ void GraphForCorrectAnswer(LineHost *page, Data *work, Node_Object *&tree,
     tree = nullptr;
     CopySettings(work, settings);
     failed = false;
-    work->graphMode = true;
+    work->EnterGraphMode();
     work->openGraphWindow = false;
     // The graph steps of the page's own Graph command, without its window:
     // each adds the next shown line until the graphing process is over.
@@ -380,10 +379,10 @@ void GraphForCorrectAnswer(LineHost *page, Data *work, Node_Object *&tree,
         [&]() {
             const size_t before = work->lines.size();
             ProblemCommands(*work).MakeGraphStep();
-            return work->lines.size() != before && !work->runFailed;
+            return work->lines.size() != before && !work->RunFailed();
         },
         [&]() -> const Node_Object * { return work->LastRoot(); });
-    if (work->pendingMessage > 0 || work->runFailed) {
+    if (work->PendingMessage() > 0 || work->RunFailed()) {
         failed = true;
         return;
     }
@@ -402,7 +401,7 @@ void CollectVariationTargets(Node_Object *node, std::vector<Node_Object *> &targ
             CollectVariationTargets(row, targets, work);
     } else if (ContainsInequalityNode(node)) {
         // the bounds and parameters of an inequality, never the variable
-        const QString variable = work ? work->solveFor : QString();
+        const QString variable = work ? work->SolveFor() : QString();
         for (Node_Object *child = node->firstChild; child; child = child->next) {
             if (IsType(child, NodeType::Literal)) {
                 if (static_cast<Literal_Object *>(child)->Text() != variable)

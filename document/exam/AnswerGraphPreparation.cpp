@@ -109,12 +109,12 @@ bool IsSystemInXAndY(Data *problem, Node_Object *question)
 {
     StepContext context(problem, true, problem->realArithmetic, &RunStepPass);
     SolveScope scope(&context);
-    StepFieldKeeper message(problem->pendingMessage, -1);
+    StepFieldKeeper message(problem->PendingMessageField(), -1);
     bool plain = false;
     bool hasEquation = false;
     bool hasInequality = false;
     CanSolveFor(scope, question, QStringLiteral("x,y"), plain, hasEquation, hasInequality);
-    const bool refused = scope.result != 0 || problem->pendingMessage != -1;
+    const bool refused = scope.result != 0 || problem->PendingMessage() != -1;
     return !refused && plain && hasEquation && !hasInequality;
 }
 
@@ -135,7 +135,7 @@ void PrepareAnswerForGraph(Data *problem, LineHost *page, Node_Object *question,
     }
     // Any other answer is a finished solution: its notation is rewritten
     // into a graphable form when that works on a copy first.
-    problem->checkMode = true;
+    problem->EnterCheck();
     if (!answer)
         return;
     Tree_Object scratch(0, 0, nullptr, nullptr, DetachedCopy(answer));
@@ -203,7 +203,7 @@ Node_Object *LineSlope(Data *problem, Node_Object *line)
     if (IsType(right, NodeType::Value) || IsType(right, NodeType::Dive)) {
         // x = c is vertical, y = c horizontal
         if (IsType(left, NodeType::Literal) &&
-            static_cast<Literal_Object *>(left)->Text() == problem->variableName2)
+            static_cast<Literal_Object *>(left)->Text() == problem->VariableName2())
             return Number(std::numeric_limits<double>::infinity(), left->sign, owner);
         return Number(0, '+', owner);
     }

@@ -660,9 +660,9 @@ void TestAnswerTable::fillAlgebraicAnswers()
     scratch.graphing = problem->graphing;
     scratch.checks = problem->checks;
     if (solveChoiceKnown) {
-        scratch.lcmMode = lcmChoice;
-        scratch.gcfMode = gcfChoice;
-        scratch.solveFor = solveFor;
+        scratch.SetLcmMode(lcmChoice);
+        scratch.SetGcfMode(gcfChoice);
+        scratch.SetSolveFor(solveFor);
     }
     bool failed = false;
     if (!AnswerGenerator::SolveForCorrectAnswer(&scratch, page, copy, SettingsOf(problem),
@@ -671,15 +671,15 @@ void TestAnswerTable::fillAlgebraicAnswers()
             Node_Object::DeleteSubtree(savedQuestion);
             savedQuestion = nullptr;
             solveChoiceKnown = false;
-            if (scratch.pendingMessage > 0)
-                page->ShowError(scratch.pendingMessage);
+            if (scratch.PendingMessage() > 0)
+                page->ShowError(scratch.PendingMessage());
         }
         return;
     }
-    lcmChoice = scratch.lcmMode;
-    gcfChoice = scratch.gcfMode;
-    solveFor = scratch.solveFor;
-    problem->simpleRelation = scratch.simpleRelation;
+    lcmChoice = scratch.LcmMode();
+    gcfChoice = scratch.GcfMode();
+    solveFor = scratch.SolveFor();
+    problem->SetSimpleRelation(scratch.SimpleRelation());
     Node_Object *correct = copy;
     const int cell = ChooseCorrectCell();
     std::vector<Node_Object *> answers;
@@ -734,10 +734,10 @@ void TestAnswerTable::fillGraphicAnswers()
         Node_Object::DeleteSubtree(savedQuestion);
         savedQuestion = nullptr;
         solveChoiceKnown = false;
-        if (scratch.pendingMessage > 0) {
+        if (scratch.PendingMessage() > 0) {
             const bool wasBusy = page->IsBusy();
             page->SetBusy(false);
-            page->ShowError(scratch.pendingMessage);
+            page->ShowError(scratch.PendingMessage());
             page->SetBusy(wasBusy);
         }
         return;

@@ -99,7 +99,7 @@ std::unique_ptr<Data> Work(GraphStepHook &graphing, const QString &solveFor = QS
 {
     auto work = std::make_unique<Data>(nullptr);
     work->graphing = &graphing;
-    work->solveFor = solveFor;
+    work->SetSolveFor(solveFor);
     return work;
 }
 
@@ -425,7 +425,7 @@ void AnswerGenerationTest::correctAnswerIsTheSolution()
                                                    failed));
     QVERIFY(!failed);
     QVERIFY(known);
-    QCOMPARE(work->solveFor, QStringLiteral("x"));
+    QCOMPARE(work->SolveFor(), QStringLiteral("x"));
     QCOMPARE(AnswerText::Write(tree), QStringLiteral("x = 3"));
     QCOMPARE(tree->owner, nullptr);
     Node_Object::DeleteSubtree(tree);
@@ -510,7 +510,7 @@ void AnswerGenerationTest::unsolvableQuestionLeavesItsMessage()
                                                     known, failed));
     QVERIFY(failed);
     QCOMPARE(tree, nullptr);
-    QCOMPARE(work->pendingMessage, int(kAnswerGenerationUnsolved));
+    QCOMPARE(work->PendingMessage(), int(kAnswerGenerationUnsolved));
     QCOMPARE(recorder.shown().size(), 0);
     QCOMPARE(page.busy, 0);
 }
@@ -538,7 +538,7 @@ void AnswerGenerationTest::incompleteQuestionIsNotGraphed()
     AnswerGenerator::GraphForCorrectAnswer(&page, work.get(), tree, AnswerSettings(), failed,
                                            false);
     QVERIFY(failed);
-    QCOMPARE(work->pendingMessage, int(kEmptyParameter));
+    QCOMPARE(work->PendingMessage(), int(kEmptyParameter));
     QCOMPARE(page.busy, 1);
     Node_Object::DeleteSubtree(tree);
 }
@@ -555,7 +555,7 @@ void AnswerGenerationTest::matrixQuestionIsNotGraphed()
     AnswerGenerator::GraphForCorrectAnswer(nullptr, work.get(), tree, AnswerSettings(), failed,
                                            true);
     QVERIFY(failed);
-    QVERIFY(work->runFailed);
+    QVERIFY(work->RunFailed());
     QCOMPARE(tree, nullptr);
 }
 

@@ -143,8 +143,8 @@ void LcmGcfDialogTest::simplifyOnAListAsksOnThePage()
     });
     ProblemCommands(*problem).Simplify();
     QVERIFY(asked);
-    QCOMPARE(problem->lcmMode, lcm);
-    QCOMPARE(problem->gcfMode, gcf);
+    QCOMPARE(problem->LcmMode(), lcm);
+    QCOMPARE(problem->GcfMode(), gcf);
     QCOMPARE(page.busy, 0);
     if (answer.isEmpty()) {
         QCOMPARE(problem->LastIndex(), 0);

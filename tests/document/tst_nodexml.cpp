@@ -262,14 +262,14 @@ void NodeXmlTest::switchedOffRelationsLeaveAPendingMessage()
     const QString x =
         Element(QStringLiteral("Literal"), QString(), QStringLiteral(" string=\"x\""));
     QString error;
-    page.data->pendingMessage = -1;
+    page.data->ClearMessage();
     QVERIFY(
         !Read(Element(QStringLiteral("Forest"), Element(QStringLiteral("Equal"), x + x)), error));
-    QCOMPARE(page.data->pendingMessage, int(kNoSystem));
-    page.data->pendingMessage = -1;
+    QCOMPARE(page.data->PendingMessage(), int(kNoSystem));
+    page.data->ClearMessage();
     const QString inner = Element(QStringLiteral("LessThan"), x + x);
     QVERIFY(!Read(Element(QStringLiteral("LessThan"), x + inner), error));
-    QCOMPARE(page.data->pendingMessage, int(kNoDoubleInequality));
+    QCOMPARE(page.data->PendingMessage(), int(kNoDoubleInequality));
     QVERIFY(error.isEmpty());
 }
 

@@ -268,7 +268,7 @@ void PageSimplifyTest::notationChangeRewritesAFinishedSolution()
     solution->ReleaseSubtree(empty, parsed);
     Node_Object::SetOwnerRecursive(solution, parsed);
     data->SetSolveFor(QStringLiteral("x"));
-    data->checkMode = true;
+    data->EnterCheck();
     data->SetResultTree(parsed->CloneSubtree(), true);
 
     data->intervalNotation = true;
@@ -282,7 +282,7 @@ void PageSimplifyTest::notationChangeRewritesAFinishedSolution()
     sheet.page.ApplyNotation();
     QCOMPARE(data->LastIndex(), 0);
     QCOMPARE(data->LastLine(), solution);
-    QVERIFY(data->checkMode);
+    QVERIFY(data->CheckMode());
     PackageValues()[QStringLiteral("settings/inequality")] = QVariant();
 }
 

@@ -345,18 +345,18 @@ void WorksheetCanvasTest::restartForgetsTheTestIntervals()
     Data &problem = *sheet.page.data;
     const auto solveToTheIntervals = [&problem]() {
         problem.SetSolveFor(QStringLiteral("x"));
-        for (int steps = 0; steps < 10 && !problem.intervalSolution; ++steps)
+        for (int steps = 0; steps < 10 && !problem.IntervalSolution(); ++steps)
             ProblemCommands(problem).Simplify();
     };
     solveToTheIntervals();
-    QVERIFY(problem.intervalSolution);
+    QVERIFY(problem.IntervalSolution());
     QVERIFY(problem.lines.size() > 1);
     const QString firstStep = TreeText::Write(problem.lines.at(1)->root);
     sheet.page.RestartProblem(true);
     QCOMPARE(problem.lines.size(), size_t(1));
-    QVERIFY(!problem.intervalSolution);
-    QVERIFY(!problem.alternatives);
-    QVERIFY(!problem.resultTree);
+    QVERIFY(!problem.IntervalSolution());
+    QVERIFY(!problem.Alternatives());
+    QVERIFY(!problem.ResultTree());
     // Solved again, the problem takes the same first step.
     solveToTheIntervals();
     QVERIFY(problem.lines.size() > 1);

@@ -222,7 +222,7 @@ void NodeModelTest::switchedOffTypeFailsTheTreeCheck()
         pageLine);
     QVERIFY(tree);
     QVERIFY(!CheckNodeTypesEnabled(tree));
-    QCOMPARE(page.data->pendingMessage, 10012);
+    QCOMPARE(page.data->PendingMessage(), 10012);
     QCOMPARE(IsNodeTypeEnabled(12), 0);
     QCOMPARE(IsNodeTypeEnabled(6), 6);
     QCOMPARE(IsNodeTypeEnabled(0), 0);
@@ -236,7 +236,7 @@ void NodeModelTest::treeCheckPassesWhenEverythingIsOn()
     Node_Object *tree =
         TreeText::Read("+Equal(+Plus(+Value 1, +Literal x), +Value 3)", page.data->CurrentLine());
     QVERIFY(CheckNodeTypesEnabled(tree));
-    QCOMPARE(page.data->pendingMessage, -1);
+    QCOMPARE(page.data->PendingMessage(), -1);
     Node_Object::DeleteSubtree(tree);
 }
 

@@ -80,7 +80,7 @@ void ProblemModelTest::overflowIsShownOnceThenNothing()
     page.data->PostMessage(kNumericOverflow);
     page.data->PostMessage(kDivisionByZero);
     QCOMPARE(boxes.texts(), QStringList{MessageText(kNumericOverflow)});
-    QVERIFY(page.data->messagesSuppressed);
+    QVERIFY(page.data->MessagesSuppressed());
     page.data->ResetState(false);
     page.data->PostMessage(kDivisionByZero);
     QCOMPARE(boxes.texts().size(), 2);
@@ -93,7 +93,7 @@ void ProblemModelTest::overflowOnABusyPageSuppressesNothing()
     page.busy = 1;
     QVERIFY(page.data->IsPaperBusy());
     page.data->PostMessage(kNumericOverflow);
-    QVERIFY(!page.data->messagesSuppressed);
+    QVERIFY(!page.data->MessagesSuppressed());
     page.busy = 0;
     page.data->PostMessage(kDivisionByZero);
     QCOMPARE(boxes.texts(), QStringList{MessageText(kDivisionByZero)});
@@ -123,12 +123,17 @@ void ProblemModelTest::resetForgetsTheStepState()
 {
     QFETCH(bool, full);
     Data problem(nullptr);
-    problem.pendingMessage = 43;
-    problem.explanationAnchor = 2;
-    problem.chosenVariable = 1;
-    problem.checkMode = problem.checkDone = problem.expansionStarted = problem.expansionDone = true;
-    problem.messagesSuppressed = problem.noSumFactoring = true;
-    problem.graphMode = problem.lcmMode = true;
+    problem.ReportMessage(43);
+    problem.AnchorExplanation(2);
+    problem.ChooseVariable(1);
+    problem.EnterCheck();
+    problem.MarkCheckDone();
+    problem.StartExpansion();
+    problem.FinishExpansion();
+    problem.SuppressMessages();
+    problem.StopSumFactoring();
+    problem.EnterGraphMode();
+    problem.SetLcmMode(true);
     problem.realArithmetic = true;
     problem.visibilityLevel = kVisibilityHigh;
     problem.SetSolveFor(QStringLiteral("x,y"));
@@ -138,16 +143,16 @@ void ProblemModelTest::resetForgetsTheStepState()
     problem.SetResultTree(result, true);
 
     problem.ResetState(full);
-    QCOMPARE(problem.pendingMessage, -1);
-    QCOMPARE(problem.explanationAnchor, -1);
-    QCOMPARE(problem.chosenVariable, -1);
-    QVERIFY(!problem.checkMode && !problem.checkDone);
-    QVERIFY(!problem.expansionStarted && !problem.expansionDone);
-    QVERIFY(!problem.messagesSuppressed && !problem.noSumFactoring);
-    QVERIFY(!problem.resultTree);
-    QCOMPARE(problem.graphMode, !full);
+    QCOMPARE(problem.PendingMessage(), -1);
+    QCOMPARE(problem.ExplanationAnchor(), -1);
+    QCOMPARE(problem.ChosenVariable(), -1);
+    QVERIFY(!problem.CheckMode() && !problem.CheckDone());
+    QVERIFY(!problem.ExpansionStarted() && !problem.ExpansionDone());
+    QVERIFY(!problem.MessagesSuppressed() && !problem.NoSumFactoring());
+    QVERIFY(!problem.ResultTree());
+    QCOMPARE(problem.GraphMode(), !full);
     QCOMPARE(problem.SolveFor().isEmpty(), full);
-    QCOMPARE(problem.variableName1.isEmpty(), full);
+    QCOMPARE(problem.VariableName1().isEmpty(), full);
     // Settings are no step state.
     QVERIFY(problem.realArithmetic);
     QCOMPARE(problem.visibilityLevel, int(kVisibilityHigh));
@@ -159,10 +164,10 @@ void ProblemModelTest::secondVariableNameTakesAnyOtherWhich()
 {
     Data problem(nullptr);
     problem.SetVariableName(QStringLiteral("x"), 2);
-    QCOMPARE(problem.variableName2, QStringLiteral("x"));
+    QCOMPARE(problem.VariableName2(), QStringLiteral("x"));
     problem.SetVariableName(QStringLiteral("t"), 0);
-    QCOMPARE(problem.variableName2, QStringLiteral("t"));
-    QVERIFY(problem.variableName1.isEmpty());
+    QCOMPARE(problem.VariableName2(), QStringLiteral("t"));
+    QVERIFY(problem.VariableName1().isEmpty());
 }
 
 void ProblemModelTest::intervalNotationNeedsThePackage()
@@ -228,7 +233,7 @@ void ProblemModelTest::checkModeShowsEveryNewLine()
 {
     Data problem(nullptr);
     problem.visibilityLevel = kVisibilityNone;
-    problem.checkMode = true;
+    problem.EnterCheck();
     auto line = TreeText::Line(QStringLiteral("+Equal(+Literal x, +Value 3)"));
     problem.UpdateLineVisibility(line.get());
     QVERIFY(line->visible);
@@ -394,16 +399,21 @@ void ProblemModelTest::removedLinesTakeTheirUndoStatesAlong()
 void ProblemModelTest::copiedStepStateHasNoPendingMessage()
 {
     Data source(nullptr);
-    source.pendingMessage = 45;
-    source.factored = source.gcfMode = source.checkMode = source.simpleRelation = true;
-    source.checkCounter = 3;
+    source.ReportMessage(45);
+    source.MarkFactored();
+    source.SetGcfMode(true);
+    source.SetSimpleRelation(true);
+    source.EnterCheck();
+    for (int count = 0; count < 3; ++count)
+        source.CountCheck();
     source.SetSolveFor(QStringLiteral("x,y"));
     Data scratch(nullptr);
-    scratch.pendingMessage = 16;
+    scratch.ReportMessage(16);
     scratch.CopyStepState(source);
-    QCOMPARE(scratch.pendingMessage, -1);
-    QVERIFY(scratch.factored && scratch.gcfMode && scratch.checkMode && scratch.simpleRelation);
-    QCOMPARE(scratch.checkCounter, 3);
+    QCOMPARE(scratch.PendingMessage(), -1);
+    QVERIFY(scratch.Factored() && scratch.GcfMode() && scratch.CheckMode() &&
+            scratch.SimpleRelation());
+    QCOMPARE(scratch.CheckCounter(), 3);
     QCOMPARE(scratch.SolveFor(), QStringLiteral("x,y"));
 }
 
@@ -424,14 +434,17 @@ void ProblemModelTest::scratchCopyStandsWhereTheProblemStands()
     SetLines(page, {QStringLiteral("+Equal(+Literal x, +Value 3)"),
                     QStringLiteral("+Equal(+Literal x, +Value 4)")});
     Data &problem = *page.data;
-    problem.pendingMessage = 19;
-    problem.chosenVariable = 2;
+    problem.ReportMessage(19);
+    problem.ChooseVariable(2);
     problem.SetSolveFor(QStringLiteral("x,y,z"));
-    problem.checkMode = problem.expansionStarted = problem.intervalSolution = true;
+    problem.EnterCheck();
+    problem.StartExpansion();
+    problem.MarkIntervalSolution();
     problem.systemMethod = kSystemSmartChoice;
     problem.visibilityLevel = kVisibilityAll;
     problem.realArithmetic = true;
-    problem.checkCounter = 2;
+    for (int count = 0; count < 2; ++count)
+        problem.CountCheck();
     problem.SetResultTree(TreeText::Read(QStringLiteral("+Equal(+Literal x, +Value 4)"), nullptr),
                           true);
 
@@ -440,32 +453,32 @@ void ProblemModelTest::scratchCopyStandsWhereTheProblemStands()
     QCOMPARE(copy->LastIndex(), 1);
     QCOMPARE(TreeText::Write(copy->LastLine()->root), TreeText::Write(problem.LastLine()->root));
     QVERIFY(copy->LastLine() != problem.LastLine());
-    QCOMPARE(copy->pendingMessage, 19);
-    QCOMPARE(copy->chosenVariable, 2);
+    QCOMPARE(copy->PendingMessage(), 19);
+    QCOMPARE(copy->ChosenVariable(), 2);
     QCOMPARE(copy->SolveFor(), QStringLiteral("x,y,z"));
-    QVERIFY(copy->checkMode && copy->expansionStarted && copy->intervalSolution);
+    QVERIFY(copy->CheckMode() && copy->ExpansionStarted() && copy->IntervalSolution());
     QCOMPARE(copy->systemMethod, int(kSystemSmartChoice));
     QCOMPARE(copy->visibilityLevel, int(kVisibilityAll));
     QVERIFY(copy->realArithmetic);
-    QCOMPARE(copy->checkCounter, 2);
-    QCOMPARE(copy->resultTree != nullptr, withResult);
+    QCOMPARE(copy->CheckCounter(), 2);
+    QCOMPARE(copy->ResultTree() != nullptr, withResult);
     if (withResult) {
-        QVERIFY(copy->resultTree != problem.resultTree);
-        QCOMPARE(TreeText::Write(copy->resultTree), TreeText::Write(problem.resultTree));
+        QVERIFY(copy->ResultTree() != problem.ResultTree());
+        QCOMPARE(TreeText::Write(copy->ResultTree()), TreeText::Write(problem.ResultTree()));
     }
 
     // What happens to the copy stays there.
-    copy->pendingMessage = 20;
-    copy->chosenVariable = 0;
+    copy->ReportMessage(20);
+    copy->ChooseVariable(0);
     copy->SetSolveFor(QStringLiteral("z,y,x"));
     copy->SetResultTree(nullptr, true);
     copy->RemoveLinesFrom(1);
     copy.reset();
-    QCOMPARE(problem.pendingMessage, 19);
-    QCOMPARE(problem.chosenVariable, 2);
+    QCOMPARE(problem.PendingMessage(), 19);
+    QCOMPARE(problem.ChosenVariable(), 2);
     QCOMPARE(problem.SolveFor(), QStringLiteral("x,y,z"));
     QCOMPARE(problem.LastIndex(), 1);
-    QCOMPARE(TreeText::Write(problem.resultTree), QStringLiteral("+Equal(+Literal x, +Value 4)"));
+    QCOMPARE(TreeText::Write(problem.ResultTree()), QStringLiteral("+Equal(+Literal x, +Value 4)"));
 }
 
 void ProblemModelTest::stepStateKeeperPutsTheWholeStateBack_data()
@@ -488,50 +501,56 @@ void ProblemModelTest::stepStateKeeperPutsTheWholeStateBack()
     QFETCH(bool, release);
     FakePage page;
     Data &problem = *page.data;
-    problem.pendingMessage = 19;
-    problem.chosenVariable = 1;
-    problem.checkMode = problem.expansionStarted = true;
+    problem.ReportMessage(19);
+    problem.ChooseVariable(1);
+    problem.EnterCheck();
+    problem.StartExpansion();
     problem.SetSolveFor(QStringLiteral("x,y"));
     problem.SetVariableName(QStringLiteral("y"), 1);
-    problem.checkCounter = 2;
+    for (int count = 0; count < 2; ++count)
+        problem.CountCheck();
     const QString kept = QStringLiteral("+Equal(+Literal x, +Value 4)");
     problem.SetResultTree(TreeText::Read(kept, nullptr), true);
-    Node_Object *const keptTree = problem.resultTree;
+    Node_Object *const keptTree = problem.ResultTree();
     const QString made = QStringLiteral("+Equal(+Literal x, +Value 5)");
     {
         StepStateKeeper keeper(problem, copyForRun ? StepStateKeeper::ResultForRun::Copy
                                                    : StepStateKeeper::ResultForRun::None);
-        QVERIFY(problem.resultTree != keptTree);
-        QCOMPARE(problem.resultTree ? TreeText::Write(problem.resultTree) : QString(),
+        QVERIFY(problem.ResultTree() != keptTree);
+        QCOMPARE(problem.ResultTree() ? TreeText::Write(problem.ResultTree()) : QString(),
                  copyForRun ? kept : QString());
-        QCOMPARE(problem.checkCounter, 2);
-        problem.pendingMessage = 20;
-        problem.chosenVariable = 0;
-        problem.checkMode = problem.expansionStarted = false;
-        problem.checkDone = problem.factored = true;
+        QCOMPARE(problem.CheckCounter(), 2);
+        // A fresh state taken over clears the expansion phase with the rest.
+        problem.CopyStepState(Data(nullptr));
+        problem.ReportMessage(20);
+        problem.ChooseVariable(0);
+        problem.LeaveCheck();
+        problem.MarkCheckDone();
+        problem.MarkFactored();
         problem.SetSolveFor(QStringLiteral("y"));
         problem.SetVariableName(QStringLiteral("t"), 1);
-        problem.checkCounter = 3;
+        for (int count = 0; count < 3; ++count)
+            problem.CountCheck();
         problem.SetResultTree(TreeText::Read(made, nullptr), true);
         if (release)
             keeper.Release();
     }
     if (release) {
-        QCOMPARE(problem.pendingMessage, 20);
+        QCOMPARE(problem.PendingMessage(), 20);
         QCOMPARE(problem.SolveFor(), QStringLiteral("y"));
-        QVERIFY(problem.checkDone && problem.factored && !problem.checkMode);
-        QCOMPARE(TreeText::Write(problem.resultTree), made);
+        QVERIFY(problem.CheckDone() && problem.Factored() && !problem.CheckMode());
+        QCOMPARE(TreeText::Write(problem.ResultTree()), made);
         return;
     }
-    QCOMPARE(problem.pendingMessage, 19);
-    QCOMPARE(problem.chosenVariable, 1);
-    QVERIFY(problem.checkMode && problem.expansionStarted);
-    QVERIFY(!problem.checkDone && !problem.factored);
+    QCOMPARE(problem.PendingMessage(), 19);
+    QCOMPARE(problem.ChosenVariable(), 1);
+    QVERIFY(problem.CheckMode() && problem.ExpansionStarted());
+    QVERIFY(!problem.CheckDone() && !problem.Factored());
     QCOMPARE(problem.SolveFor(), QStringLiteral("x,y"));
-    QCOMPARE(problem.variableName1, QStringLiteral("y"));
-    QCOMPARE(problem.checkCounter, 2);
-    QCOMPARE(problem.resultTree, keptTree);
-    QCOMPARE(TreeText::Write(problem.resultTree), kept);
+    QCOMPARE(problem.VariableName1(), QStringLiteral("y"));
+    QCOMPARE(problem.CheckCounter(), 2);
+    QCOMPARE(problem.ResultTree(), keptTree);
+    QCOMPARE(TreeText::Write(problem.ResultTree()), kept);
 }
 
 // A run that keeps only the result tree starts without it and leaves the
@@ -542,19 +561,19 @@ void ProblemModelTest::resultTreeKeeperLeavesTheRestOfTheRun()
     Data &problem = *page.data;
     const QString kept = QStringLiteral("+Equal(+Literal x, +Value 4)");
     problem.SetResultTree(TreeText::Read(kept, nullptr), true);
-    Node_Object *const keptTree = problem.resultTree;
+    Node_Object *const keptTree = problem.ResultTree();
     {
         ResultTreeKeeper keeper(problem);
-        QVERIFY(!problem.resultTree);
-        problem.pendingMessage = 20;
-        problem.checkMode = true;
+        QVERIFY(!problem.ResultTree());
+        problem.ReportMessage(20);
+        problem.EnterCheck();
         problem.SetResultTree(
             TreeText::Read(QStringLiteral("+Equal(+Literal x, +Value 5)"), nullptr), true);
     }
-    QCOMPARE(problem.resultTree, keptTree);
-    QCOMPARE(TreeText::Write(problem.resultTree), kept);
-    QCOMPARE(problem.pendingMessage, 20);
-    QVERIFY(problem.checkMode);
+    QCOMPARE(problem.ResultTree(), keptTree);
+    QCOMPARE(TreeText::Write(problem.ResultTree()), kept);
+    QCOMPARE(problem.PendingMessage(), 20);
+    QVERIFY(problem.CheckMode());
 }
 
 void ProblemModelTest::releasedResultTreeKeeperLeavesTheRunsTree_data()
@@ -583,9 +602,9 @@ void ProblemModelTest::releasedResultTreeKeeperLeavesTheRunsTree()
         keeper.Release();
     }
     if (runMakesResult)
-        QCOMPARE(TreeText::Write(problem.resultTree), made);
+        QCOMPARE(TreeText::Write(problem.ResultTree()), made);
     else
-        QVERIFY(!problem.resultTree);
+        QVERIFY(!problem.ResultTree());
 }
 
 void ProblemModelTest::sideRunKeeperResetsTheStateAndKeepsTheResult_data()
@@ -612,28 +631,28 @@ void ProblemModelTest::sideRunKeeperResetsTheStateAndKeepsTheResult()
     const QString kept = QStringLiteral("+Equal(+Literal x, +Value 4)");
     if (hadResult)
         problem.SetResultTree(TreeText::Read(kept, nullptr), true);
-    Node_Object *const keptTree = problem.resultTree;
-    problem.pendingMessage = 19;
+    Node_Object *const keptTree = problem.ResultTree();
+    problem.ReportMessage(19);
     problem.SetSolveFor(QStringLiteral("x"));
     {
         SideRunKeeper keeper(problem);
-        QCOMPARE(problem.resultTree, keptTree);
-        problem.checkMode = true;
-        problem.pendingMessage = 20;
-        problem.explanationAnchor = 3;
+        QCOMPARE(problem.ResultTree(), keptTree);
+        problem.EnterCheck();
+        problem.ReportMessage(20);
+        problem.AnchorExplanation(3);
         problem.SetSolveFor(QStringLiteral("y"));
         if (runMakesResult) {
             // The run's own tree: no pointer of the kept one.
-            problem.resultTree =
-                TreeText::Read(QStringLiteral("+Equal(+Literal y, +Value 5)"), nullptr);
+            problem.SetResultTree(
+                TreeText::Read(QStringLiteral("+Equal(+Literal y, +Value 5)"), nullptr), false);
         }
     }
-    QCOMPARE(problem.resultTree, keptTree);
+    QCOMPARE(problem.ResultTree(), keptTree);
     if (hadResult)
-        QCOMPARE(TreeText::Write(problem.resultTree), kept);
-    QVERIFY(!problem.checkMode);
-    QCOMPARE(problem.pendingMessage, -1);
-    QCOMPARE(problem.explanationAnchor, -1);
+        QCOMPARE(TreeText::Write(problem.ResultTree()), kept);
+    QVERIFY(!problem.CheckMode());
+    QCOMPARE(problem.PendingMessage(), -1);
+    QCOMPARE(problem.ExplanationAnchor(), -1);
     QCOMPARE(problem.SolveFor(), QStringLiteral("y"));
 }
 
@@ -643,21 +662,21 @@ void ProblemModelTest::stepFieldKeeperRestoresBeforeItGoes()
 {
     FakePage page;
     Data &problem = *page.data;
-    problem.pendingMessage = 19;
+    problem.ReportMessage(19);
     {
-        StepFieldKeeper pending(problem.pendingMessage, -1);
-        QCOMPARE(problem.pendingMessage, -1);
+        StepFieldKeeper pending(problem.PendingMessageField(), -1);
+        QCOMPARE(problem.PendingMessage(), -1);
         pending.Restore();
-        QCOMPARE(problem.pendingMessage, 19);
-        problem.pendingMessage = 20;
+        QCOMPARE(problem.PendingMessage(), 19);
+        problem.ReportMessage(20);
     }
-    QCOMPARE(problem.pendingMessage, 19);
+    QCOMPARE(problem.PendingMessage(), 19);
     {
-        StepFieldKeeper pending(problem.pendingMessage, -1);
-        problem.pendingMessage = 21;
+        StepFieldKeeper pending(problem.PendingMessageField(), -1);
+        problem.ReportMessage(21);
         pending.Release();
     }
-    QCOMPARE(problem.pendingMessage, 21);
+    QCOMPARE(problem.PendingMessage(), 21);
 }
 
 void ProblemModelTest::stepFieldKeeperPutsItsFieldBack_data()
@@ -681,23 +700,23 @@ void ProblemModelTest::stepFieldKeeperPutsItsFieldBack()
     QFETCH(bool, checkModeAfter);
     FakePage page;
     Data &problem = *page.data;
-    problem.checkMode = true;
-    problem.pendingMessage = 19;
+    problem.EnterCheck();
+    problem.ReportMessage(19);
     {
         std::optional<StepFieldKeeper<bool>> checking;
         if (during)
-            checking.emplace(problem.checkMode, false);
+            checking.emplace(problem.CheckModeField(), false);
         else
-            checking.emplace(problem.checkMode);
-        QCOMPARE(problem.checkMode, !during);
+            checking.emplace(problem.CheckModeField());
+        QCOMPARE(problem.CheckMode(), !during);
         QVERIFY(checking->Kept());
-        problem.checkMode = false;
-        problem.pendingMessage = 20;
+        problem.LeaveCheck();
+        problem.ReportMessage(20);
         if (release)
             checking->Release();
     }
-    QCOMPARE(problem.checkMode, checkModeAfter);
-    QCOMPARE(problem.pendingMessage, 20);
+    QCOMPARE(problem.CheckMode(), checkModeAfter);
+    QCOMPARE(problem.PendingMessage(), 20);
 }
 
 void ProblemModelTest::busyGuardGivesBackTheFlagItFound_data()

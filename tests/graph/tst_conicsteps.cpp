@@ -147,7 +147,7 @@ void ConicStepsTest::aCircleIsGraphedStepByStep()
         QVERIFY2(rules.contains(QLatin1String(rule)), rule);
     QCOMPARE(run.harness.Line(), Typed(QStringLiteral("(x-2)^2+(y+3)^2=16")));
     QCOMPARE(KindOfLastLine(run.harness), int(GraphKind::Ellipse));
-    QCOMPARE(run.harness.problem.pendingMessage, -1);
+    QCOMPARE(run.harness.problem.PendingMessage(), -1);
 }
 
 void ConicStepsTest::anEllipseWithNegativeSquaresPassesThroughItsStates()

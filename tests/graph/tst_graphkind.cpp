@@ -171,10 +171,10 @@ void GraphKindTest::assignVariables()
         QCOMPARE(scope.vertical, vertical);
         QCOMPARE(scope.horizontal, horizontal);
     }
-    QCOMPARE(fixture.problem.variableCount, count);
+    QCOMPARE(fixture.problem.VariableCount(), count);
     QCOMPARE(fixture.problem.SolveFor(), solveForAfter);
-    QCOMPARE(fixture.problem.variableName1, vertical);
-    QCOMPARE(fixture.problem.variableName2, horizontal);
+    QCOMPARE(fixture.problem.VariableName1(), vertical);
+    QCOMPARE(fixture.problem.VariableName2(), horizontal);
 }
 
 void GraphKindTest::threeVariablesAreCountedAndNotAssigned()
@@ -184,7 +184,7 @@ void GraphKindTest::threeVariablesAreCountedAndNotAssigned()
     QCOMPARE(AssignGraphVariables(scope, fixture.Root()), 3);
     QVERIFY(scope.vertical.isEmpty());
     QVERIFY(scope.horizontal.isEmpty());
-    QCOMPARE(fixture.problem.variableCount, 3);
+    QCOMPARE(fixture.problem.VariableCount(), 3);
 }
 
 void GraphKindTest::singleOtherVariableLeavesTheProblemsVerticalNameToTheScope()
@@ -193,9 +193,9 @@ void GraphKindTest::singleOtherVariableLeavesTheProblemsVerticalNameToTheScope()
     {
         VariableScope scope(&fixture.context);
         AssignGraphVariables(scope, fixture.Root());
-        QVERIFY(fixture.problem.variableName1.isEmpty());
+        QVERIFY(fixture.problem.VariableName1().isEmpty());
     }
-    QCOMPARE(fixture.problem.variableName1, QStringLiteral("y"));
+    QCOMPARE(fixture.problem.VariableName1(), QStringLiteral("y"));
 }
 
 QTEST_MAIN(GraphKindTest)

@@ -121,10 +121,10 @@ void GraphStepTest::refusalsPostTheirMessageWithoutANewLine()
     StepHarness harness(line, false, 2, tree ? StepHarness::Tree : StepHarness::Typed);
     GraphStepRunner runner;
     harness.problem.graphing = &runner;
-    harness.problem.graphMode = true;
+    harness.problem.EnterGraphMode();
     const QString before = harness.Line();
     QVERIFY(!harness.Step());
-    QCOMPARE(harness.problem.pendingMessage, message);
+    QCOMPARE(harness.problem.PendingMessage(), message);
     QCOMPARE(harness.problem.LastIndex(), 0);
     QCOMPARE(harness.Line(), before);
 }
@@ -133,16 +133,16 @@ void GraphStepTest::aLineWithoutVariablesIsLeftWithoutMessage()
 {
     GraphRun run(QStringLiteral("3=4"));
     QVERIFY(!run.harness.Step());
-    QCOMPARE(run.harness.problem.pendingMessage, -1);
+    QCOMPARE(run.harness.problem.PendingMessage(), -1);
 }
 
 void GraphStepTest::aRecognisedLineIsDoneAtOnce()
 {
     GraphRun run(QStringLiteral("y=2x+3"));
     QVERIFY(!run.harness.Step());
-    QCOMPARE(run.harness.problem.pendingMessage, -1);
-    QCOMPARE(run.harness.problem.variableName1, QStringLiteral("y"));
-    QCOMPARE(run.harness.problem.variableName2, QStringLiteral("x"));
+    QCOMPARE(run.harness.problem.PendingMessage(), -1);
+    QCOMPARE(run.harness.problem.VariableName1(), QStringLiteral("y"));
+    QCOMPARE(run.harness.problem.VariableName2(), QStringLiteral("x"));
 }
 
 void GraphStepTest::answersNeedNoStep()
@@ -158,7 +158,7 @@ void GraphStepTest::answersNeedNoStep()
     }
     QVERIFY(!changed);
     QVERIFY(context.graph);
-    QCOMPARE(problem.pendingMessage, -1);
+    QCOMPARE(problem.PendingMessage(), -1);
 }
 
 void GraphStepTest::graphAllBringsALineToSlopeInterceptForm()
@@ -176,7 +176,7 @@ void GraphStepTest::graphAllBringsALineToSlopeInterceptForm()
              QStringLiteral("+Equal(+Literal y, +Plus(-Multiply(+Dive(+Value 2, "
                             "+Value 3), +Literal x), +Value 2))"));
     Data &problem = run.harness.problem;
-    QCOMPARE(problem.pendingMessage, -1);
+    QCOMPARE(problem.PendingMessage(), -1);
     StepContext context(&problem, true, false, &RunStepPass);
     VariableScope scope(&context);
     int kind = -1;
@@ -347,15 +347,15 @@ void GraphStepTest::aVariableNamedIIsNoImaginaryUnit()
 {
     GraphRun run(QStringLiteral("y=i^2+1"));
     run.harness.Step();
-    QVERIFY(run.harness.problem.pendingMessage != kGraphComplexNumbers);
-    QCOMPARE(run.harness.problem.variableCount, 2);
+    QVERIFY(run.harness.problem.PendingMessage() != kGraphComplexNumbers);
+    QCOMPARE(run.harness.problem.VariableCount(), 2);
 }
 
 void GraphStepTest::numbersRelatedAfterTheNamesAreKnownAreRefused()
 {
     DirectStep step(QStringLiteral("1=3"), QStringLiteral("y"), QStringLiteral("x"));
     QVERIFY(!step.Run());
-    QCOMPARE(step.harness.problem.pendingMessage, int(kGraphNoGraphableForm));
+    QCOMPARE(step.harness.problem.PendingMessage(), int(kGraphNoGraphableForm));
     QVERIFY(!step.context.graph);
 }
 
@@ -368,14 +368,14 @@ void GraphStepTest::aTrigonometricGraphRestartsItsPath()
     // The trigonometric path ran from its start to the classification.
     QCOMPARE(step.line->root->stage, 48);
     QVERIFY(step.line->root->done);
-    QCOMPARE(step.harness.problem.pendingMessage, -1);
+    QCOMPARE(step.harness.problem.PendingMessage(), -1);
 }
 
 void GraphStepTest::aStripNeedsNoStep()
 {
     DirectStep step(QStringLiteral("1<x<3"), QString(), QString());
     QVERIFY(!step.Run());
-    QCOMPARE(step.harness.problem.pendingMessage, -1);
+    QCOMPARE(step.harness.problem.PendingMessage(), -1);
     QCOMPARE(TreeText::Write(step.line->root), step.harness.Line(0));
 }
 
@@ -383,7 +383,7 @@ void GraphStepTest::aThirdVariableFailsTheCollectingState()
 {
     DirectStep step(QStringLiteral("x+y+z=0"), QStringLiteral("y"), QStringLiteral("x"));
     QVERIFY(!step.Run());
-    QCOMPARE(step.harness.problem.pendingMessage, int(kGraphTrySolvingFirst));
+    QCOMPARE(step.harness.problem.PendingMessage(), int(kGraphTrySolvingFirst));
     QVERIFY(step.harness.problem.SolveFor().isEmpty());
     QVERIFY(!step.context.graph);
 }
@@ -393,7 +393,7 @@ void GraphStepTest::aQuietFailurePostsNothing()
     DirectStep step(QStringLiteral("x+y+z=0"), QStringLiteral("y"), QStringLiteral("x"));
     step.context.SuspendExplain();
     QVERIFY(!step.Run());
-    QCOMPARE(step.harness.problem.pendingMessage, -1);
+    QCOMPARE(step.harness.problem.PendingMessage(), -1);
     QVERIFY(step.line->root->done);
 }
 
@@ -401,7 +401,7 @@ void GraphStepTest::aSystemMixingADoubleInequalityMakesNoProgress()
 {
     DirectStep step(QStringLiteral("1<x<3;y=2x+1"), QString(), QString());
     QVERIFY(!step.Run());
-    QCOMPARE(step.harness.problem.pendingMessage, int(kGraphMixedDoubleInequality));
+    QCOMPARE(step.harness.problem.PendingMessage(), int(kGraphMixedDoubleInequality));
 }
 
 void GraphStepTest::aDivisionThatChangesNothingStillMakesTheCoefficientsExplicit()
@@ -507,8 +507,8 @@ void GraphStepTest::theProblemModelClassifiesThroughItsGraphingHook()
     int found = -1;
     QCOMPARE(problem.graphing->Classify(context, problem.FirstLine()->root, found), graphable);
     QCOMPARE(found, kind);
-    QCOMPARE(problem.variableName1, QStringLiteral("y"));
-    QCOMPARE(problem.variableName2, QStringLiteral("x"));
+    QCOMPARE(problem.VariableName1(), QStringLiteral("y"));
+    QCOMPARE(problem.VariableName2(), QStringLiteral("x"));
 }
 
 void GraphStepTest::wholeGraphingRunOnAGeneratedAnswer_data()
@@ -536,13 +536,13 @@ void GraphStepTest::wholeGraphingRunOnAGeneratedAnswer()
     StepHarness harness(line);
     Data &problem = harness.problem;
     problem.graphing = &runner;
-    problem.checkMode = checkMode;
+    problem.SetCheckMode(checkMode);
     Tree_Object *first = problem.FirstLine();
     const QString before = TreeText::Write(first->root);
     QCOMPARE(RunGraphingProcess(&problem, first->root), graphed);
     QCOMPARE(TreeText::LinkErrors(first->root), QString());
     QCOMPARE(TreeText::Write(first->root) != before, graphed);
-    QCOMPARE(problem.checkMode, checkMode);
+    QCOMPARE(problem.CheckMode(), checkMode);
     if (kind == -1)
         return;
     StepContext context(&problem, true, false, &RunStepPass);

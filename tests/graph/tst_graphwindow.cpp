@@ -81,7 +81,7 @@ bool SolverSolvesLinearEquations()
     StepHarness harness(QStringLiteral("x-3=0"));
     harness.problem.SetSolveFor(QStringLiteral("x"));
     harness.Run();
-    return harness.problem.checkMode;
+    return harness.problem.CheckMode();
 }
 
 // A page that counts what the window asks of it.
@@ -462,7 +462,7 @@ void TestGraphWindow::solvedSystemShowsBothLinesAndTheirPoint()
     StepHarness harness(QStringLiteral("x+y=3;x-y=1"));
     harness.problem.SetSolveFor(QStringLiteral("x,y"));
     harness.RunToAnswer();
-    QVERIFY(harness.problem.checkMode);
+    QVERIFY(harness.problem.CheckMode());
     QCOMPARE(harness.Line(), ParsedText(QStringLiteral("x=2;y=1")));
     const int lines = harness.problem.LastIndex();
     auto window = Open(harness);
@@ -474,7 +474,7 @@ void TestGraphWindow::solvedSystemShowsBothLinesAndTheirPoint()
     const QRectF view = plot->ViewRect();
     QVERIFY(view.contains(QPointF(2, 1)));
     // The worksheet's problem is as it was.
-    QVERIFY(harness.problem.checkMode);
+    QVERIFY(harness.problem.CheckMode());
     QCOMPARE(harness.problem.LastIndex(), lines);
 }
 

@@ -25,7 +25,7 @@ struct GraphRun
     explicit GraphRun(const QString &text, StepHarness::Form form = StepHarness::Typed)
         : harness(text, false, 2, form)
     {
-        harness.problem.graphMode = true;
+        harness.problem.EnterGraphMode();
         harness.problem.graphing = &runner;
     }
 
@@ -85,7 +85,7 @@ void RationalFunctionTidyTest::expandOrCombine()
     }),
              changed);
     QCOMPARE(harness.Line(), Typed(result));
-    QCOMPARE(harness.problem.pendingMessage, -1);
+    QCOMPARE(harness.problem.PendingMessage(), -1);
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
 
@@ -125,7 +125,7 @@ void RationalFunctionTidyTest::aSolvedRationalFunctionIsGraphedInStandardForm()
     QCOMPARE(run.harness.Line(), Typed(QStringLiteral("y=(x^2+2x+1)/(x-1)")));
     // In standard form the graphing process has nothing left to do.
     QVERIFY(!run.harness.Step());
-    QCOMPARE(run.harness.problem.pendingMessage, -1);
+    QCOMPARE(run.harness.problem.PendingMessage(), -1);
     QVERIFY2(run.harness.Faults().isEmpty(), qPrintable(run.harness.Faults()));
     Data &problem = run.harness.problem;
     QVERIFY(IsStandardRationalFunction(problem.LastLine()->root));

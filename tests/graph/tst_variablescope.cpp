@@ -36,8 +36,8 @@ void VariableScopeTest::namesChangedBehindTheScopeComeBack()
         problem.SetVariableName(QStringLiteral("a"), 1);
         problem.SetVariableName(QStringLiteral("b"), 2);
     }
-    QCOMPARE(problem.variableName1, QStringLiteral("y"));
-    QCOMPARE(problem.variableName2, QStringLiteral("x"));
+    QCOMPARE(problem.VariableName1(), QStringLiteral("y"));
+    QCOMPARE(problem.VariableName2(), QStringLiteral("x"));
 }
 
 void VariableScopeTest::namesGivenToTheScopeSurvive()
@@ -49,8 +49,8 @@ void VariableScopeTest::namesGivenToTheScopeSurvive()
         scope.vertical = QStringLiteral("v");
         scope.horizontal = QStringLiteral("t");
     }
-    QCOMPARE(problem.variableName1, QStringLiteral("v"));
-    QCOMPARE(problem.variableName2, QStringLiteral("t"));
+    QCOMPARE(problem.VariableName1(), QStringLiteral("v"));
+    QCOMPARE(problem.VariableName2(), QStringLiteral("t"));
 }
 
 void VariableScopeTest::clearedNamesLeaveTheProblemWithout()
@@ -63,8 +63,8 @@ void VariableScopeTest::clearedNamesLeaveTheProblemWithout()
         VariableScope scope(&context);
         scope.ClearSavedNames();
     }
-    QVERIFY(problem.variableName1.isEmpty());
-    QVERIFY(problem.variableName2.isEmpty());
+    QVERIFY(problem.VariableName1().isEmpty());
+    QVERIFY(problem.VariableName2().isEmpty());
 }
 
 void VariableScopeTest::graphPassOnALineWaitingForItsCheckChangesNothing()
@@ -72,16 +72,16 @@ void VariableScopeTest::graphPassOnALineWaitingForItsCheckChangesNothing()
     GraphStepRunner graphing;
     Data problem(nullptr);
     problem.graphing = &graphing;
-    problem.checkMode = true;
-    problem.chosenVariable = 1;
+    problem.EnterCheck();
+    problem.ChooseVariable(1);
     const QString text = QStringLiteral("+LessThan(+Literal x, +Value 2)");
     auto line = TreeText::Line(text);
     StepContext context(&problem, true, false, &RunStepPass);
     line->root = RunStepPass(context, line->root);
     QVERIFY(!context.changed);
     QCOMPARE(TreeText::Write(line->root), text);
-    QVERIFY(problem.checkMode);
-    QCOMPARE(problem.chosenVariable, 1);
+    QVERIFY(problem.CheckMode());
+    QCOMPARE(problem.ChosenVariable(), 1);
 }
 
 QTEST_MAIN(VariableScopeTest)

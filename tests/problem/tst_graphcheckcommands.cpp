@@ -38,7 +38,7 @@ struct ProblemPage : FakePage
         data->graphing = &graphing;
         solveMode = solving;
         data->visibilityLevel = kVisibilityMedium;
-        data->graphMode = !solving;
+        data->SetGraphMode(!solving);
         SetLineText(data->FirstLine(), text);
     }
 
@@ -141,12 +141,12 @@ void GraphCheckCommandsTest::graphableForm()
     StepHarness harness(text);
     Data &problem = harness.problem;
     problem.graphing = &graphing;
-    problem.variableName1 = QStringLiteral("a");
-    problem.variableName2 = QStringLiteral("b");
+    problem.SetVariableName(QStringLiteral("a"), 1);
+    problem.SetVariableName(QStringLiteral("b"), 2);
     QCOMPARE(ProblemCommands(problem).IsGraphableForm(problem.FirstLine()->root), graphable);
     // The test assigns graph variables of its own and gives the old ones back.
-    QCOMPARE(problem.variableName1, QStringLiteral("a"));
-    QCOMPARE(problem.variableName2, QStringLiteral("b"));
+    QCOMPARE(problem.VariableName1(), QStringLiteral("a"));
+    QCOMPARE(problem.VariableName2(), QStringLiteral("b"));
 }
 
 void GraphCheckCommandsTest::graphableResult_data()
@@ -179,19 +179,19 @@ void GraphCheckCommandsTest::graphableResultKeepsTheProblemAsItWas()
     Data &problem = *page.data;
     const QString before = TreeText::Write(problem.LastLine()->root);
     problem.SetSolveFor(QStringLiteral("x"));
-    problem.checkMode = true;
-    problem.pendingMessage = 23;
+    problem.EnterCheck();
+    problem.ReportMessage(23);
     problem.SetResultTree(ParseLine(QStringLiteral("x=3"), problem.FirstLine()), true);
-    Node_Object *result = problem.resultTree;
+    Node_Object *result = problem.ResultTree();
     page.busy = 0;
 
     QVERIFY(ProblemCommands(problem).IsGraphableResult());
     QCOMPARE(TreeText::Write(problem.LastLine()->root), before);
     QCOMPARE(problem.LastIndex(), 0);
     QCOMPARE(problem.SolveFor(), QStringLiteral("x"));
-    QVERIFY(problem.checkMode);
-    QCOMPARE(problem.pendingMessage, 23);
-    QCOMPARE(problem.resultTree, result);
+    QVERIFY(problem.CheckMode());
+    QCOMPARE(problem.PendingMessage(), 23);
+    QCOMPARE(problem.ResultTree(), result);
     QCOMPARE(page.busy, 0);
     QVERIFY(boxes.texts().isEmpty());
 }
@@ -244,7 +244,7 @@ void GraphCheckCommandsTest::graphStepsEndInTheGraphWindow()
     QCOMPARE(problem.LastIndex() > 0, stepsMade);
     QCOMPARE(page.graphs, QStringList{graphed});
     QCOMPARE(TreeText::Write(problem.LastLine()->root), graphed);
-    QVERIFY(!problem.runFailed);
+    QVERIFY(!problem.RunFailed());
     QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('\n')));
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
 }
@@ -258,7 +258,7 @@ void GraphCheckCommandsTest::withoutGraphWindowTheEndIsQuiet()
     QCOMPARE(page.data->LastIndex(), 0);
     QVERIFY(page.graphs.isEmpty());
     QVERIFY(boxes.texts().isEmpty());
-    QVERIFY(!page.data->runFailed);
+    QVERIFY(!page.data->RunFailed());
 }
 
 void GraphCheckCommandsTest::endWithoutGraphableForm_data()
@@ -281,7 +281,7 @@ void GraphCheckCommandsTest::endWithoutGraphableForm()
     QCOMPARE(page.data->LastIndex(), 0);
     QVERIFY(page.graphs.isEmpty());
     QCOMPARE(boxes.texts(), Messages({message}));
-    QVERIFY(page.data->runFailed);
+    QVERIFY(page.data->RunFailed());
 }
 
 void GraphCheckCommandsTest::matricesAreNotGraphed()
@@ -296,7 +296,7 @@ void GraphCheckCommandsTest::matricesAreNotGraphed()
     ProblemCommands(*page.data).MakeGraphStep();
     QCOMPARE(page.data->LastIndex(), 0);
     QCOMPARE(boxes.texts(), Messages({kGraphMatrices}));
-    QVERIFY(page.data->runFailed);
+    QVERIFY(page.data->RunFailed());
 }
 
 void GraphCheckCommandsTest::pageLessProblemGraphsWithoutShowingAnything()
@@ -305,7 +305,7 @@ void GraphCheckCommandsTest::pageLessProblemGraphsWithoutShowingAnything()
     StepHarness harness(QStringLiteral("2x+3y=6"));
     Data &problem = harness.problem;
     problem.graphing = &graphing;
-    problem.graphMode = true;
+    problem.EnterGraphMode();
     int before = -1;
     for (int i = 0; i < 20 && before != problem.LastIndex(); ++i) {
         before = problem.LastIndex();
@@ -313,7 +313,7 @@ void GraphCheckCommandsTest::pageLessProblemGraphsWithoutShowingAnything()
     }
     QVERIFY(problem.LastIndex() > 0);
     QVERIFY(ProblemCommands(problem).IsGraphableForm(problem.LastLine()->root));
-    QVERIFY(!problem.runFailed);
+    QVERIFY(!problem.RunFailed());
     QVERIFY(boxes.texts().isEmpty());
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
@@ -326,7 +326,7 @@ void GraphCheckCommandsTest::simplifyGraphsWhatCannotBeSimplified()
     ProblemPage page(QStringLiteral("y=2x+1"), true);
     page.data->SetSolveFor(QStringLiteral("y"));
     ProblemCommands(*page.data).Simplify();
-    QVERIFY(page.data->graphMode);
+    QVERIFY(page.data->GraphMode());
     QCOMPARE(page.graphs, QStringList{Typed(QStringLiteral("y=2x+1"))});
     QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('\n')));
 }
@@ -337,14 +337,14 @@ void GraphCheckCommandsTest::graphAfterSolutionGraphsTheSolution()
     ProblemPage page(QStringLiteral("2x-3=7"), true);
     page.data->graphAfterSolution = true;
     ProblemCommands(*page.data).SimplifyAll();
-    QVERIFY(page.data->checkMode);
+    QVERIFY(page.data->CheckMode());
     QCOMPARE(TreeText::Write(page.data->LastLine()->root), Typed(QStringLiteral("x=5")));
     boxes.clear();
     ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.graphs, QStringList{Typed(QStringLiteral("x=5"))});
     QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('\n')));
     // The solution is still the problem's: graphing left it as it was.
-    QVERIFY(page.data->checkMode);
+    QVERIFY(page.data->CheckMode());
     QCOMPARE(page.data->SolveFor(), QStringLiteral("x"));
 }
 
@@ -378,8 +378,8 @@ void GraphCheckCommandsTest::checkSolutionSubstitutesTheSolution()
     // The first command copies the problem and substitutes the solution.
     ProblemCommands(problem).CheckSolution();
     QCOMPARE(TreeText::Write(problem.lines[solved + 1]->root), Typed(text));
-    QVERIFY(problem.checkDone);
-    QVERIFY(!problem.checkMode);
+    QVERIFY(problem.CheckDone());
+    QVERIFY(!problem.CheckMode());
     // The next ones work the substituted sides out to the verdict.
     for (int i = 0; i < 10 && boxes.texts().isEmpty(); ++i)
         ProblemCommands(problem).CheckSolution();
@@ -397,7 +397,7 @@ void GraphCheckCommandsTest::checkSolutionNeedsAFinishedSolution()
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(QStringLiteral("2x-3=7"), true);
     ProblemCommands(*page.data).Simplify();
-    QVERIFY(!page.data->checkMode);
+    QVERIFY(!page.data->CheckMode());
     const int lines = page.data->LastIndex();
     ProblemCommands(*page.data).CheckSolution();
     QCOMPARE(boxes.texts(), Messages({kCheckNotApplicable}));

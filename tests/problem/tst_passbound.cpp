@@ -116,7 +116,7 @@ void PassBoundTest::commandsEndAtTheBound()
             ProblemCommands(*page.data).CheckSolution();
         break;
     case Command::Graph:
-        page.data->graphMode = true;
+        page.data->EnterGraphMode();
         for (int i = 0; i < 3; ++i)
             ProblemCommands(*page.data).Simplify();
         break;

@@ -131,7 +131,7 @@ void ProblemCommandsTest::solveForIsChosenOnTheFirstStep()
     QCOMPARE(page.data->SolveFor(), solveFor);
     QCOMPARE(page.solveForBoxes, boxes);
     QCOMPARE(page.solveForNames, offered);
-    QCOMPARE(page.data->solveForAsked, boxes > 0);
+    QCOMPARE(page.data->SolveForAsked(), boxes > 0);
     QCOMPARE(page.solveForSignals, told);
     if (boxes > 0) {
         // The question ends the command until the user has chosen.
@@ -150,7 +150,7 @@ void ProblemCommandsTest::aMatrixEquationIsNotSolved()
     bool cancelled = false;
     QVERIFY(!page.data->SelectSolveFor(&page, cancelled, first));
     QVERIFY(cancelled);
-    QVERIFY(page.data->runFailed);
+    QVERIFY(page.data->RunFailed());
     QCOMPARE(boxes.texts(), QStringList{MessageText(258)});
 }
 
@@ -181,8 +181,8 @@ void ProblemCommandsTest::finishedLineEndsWithItsMessageAndNoNewLine()
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(text);
     page.data->SetSolveFor(solveFor);
-    page.data->checkMode = checkMode;
-    page.data->pendingMessage = pending;
+    page.data->SetCheckMode(checkMode);
+    page.data->ReportMessage(pending);
     ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.data->LastIndex(), 0);
     QCOMPARE(boxes.texts(), QStringList{MessageText(message)});
@@ -286,8 +286,8 @@ void ProblemCommandsTest::solveAllEndsAtTheSolution()
     QCOMPARE(page.solveForSignals, QStringList{"x"});
     QCOMPARE(TreeText::Write(page.data->LastLine()->root), answer);
     QVERIFY(page.data->LastLine()->visible);
-    QVERIFY(page.data->checkMode);
-    QCOMPARE(TreeText::Write(page.data->resultTree), answer);
+    QVERIFY(page.data->CheckMode());
+    QCOMPARE(TreeText::Write(page.data->ResultTree()), answer);
     QCOMPARE(SubstitutionFailures(page.data->FirstLine()->root, page.data->LastLine()->root),
              QStringList());
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
@@ -349,10 +349,10 @@ void ProblemCommandsTest::simplifyAllShowsWhatEachSimplifyShows()
                                                        .arg(rules);
         }
         lines << QStringLiteral("pending %1 check %2 %3 result %4")
-                     .arg(problem.pendingMessage)
-                     .arg(problem.checkMode)
-                     .arg(problem.checkDone)
-                     .arg(problem.resultTree ? TreeText::Write(problem.resultTree) : QString());
+                     .arg(problem.PendingMessage())
+                     .arg(problem.CheckMode())
+                     .arg(problem.CheckDone())
+                     .arg(problem.ResultTree() ? TreeText::Write(problem.ResultTree()) : QString());
         return lines;
     };
     QVERIFY(all.data->LastIndex() > 0);
@@ -395,8 +395,8 @@ void ProblemCommandsTest::listAsksForLcmOrGcf()
     page.lcmGcfChoice = choice;
     ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.lcmGcfQuestions, 1);
-    QCOMPARE(page.data->lcmMode, lcm);
-    QCOMPARE(page.data->gcfMode, gcf);
+    QCOMPARE(page.data->LcmMode(), lcm);
+    QCOMPARE(page.data->GcfMode(), gcf);
     QCOMPARE(page.busy, 0);
     if (choice == 0) {
         QCOMPARE(page.data->LastIndex(), 0);
@@ -452,7 +452,7 @@ namespace {
 void MarkFinished(ProblemPage &page, const QString &variable)
 {
     page.data->SetSolveFor(variable);
-    page.data->checkMode = true;
+    page.data->EnterCheck();
     page.data->SetResultTree(page.data->LastLine()->root->CloneSubtree(), true);
 }
 
@@ -492,8 +492,8 @@ void ProblemCommandsTest::finishedInequalityTakesTheChosenNotation()
     QVERIFY(IsIntervalNotation(last->root));
     QCOMPARE(page.data->CurrentLine(), last);
     QCOMPARE(last->explanations.size(), size_t(1));
-    QVERIFY(page.data->checkMode);
-    QCOMPARE(TreeText::Write(page.data->resultTree), TreeText::Write(last->root));
+    QVERIFY(page.data->CheckMode());
+    QCOMPARE(TreeText::Write(page.data->ResultTree()), TreeText::Write(last->root));
     QVERIFY(boxes.texts().isEmpty());
     // The interval line is the answer: the next Simplify only reports.
     ProblemCommands(*page.data).Simplify();
@@ -516,8 +516,8 @@ void ProblemCommandsTest::intervalLineIsTakenBackWhenTheNotationIsOff()
     QVERIFY(!ProblemCommands(*page.data).AdjustResultNotation());
     QCOMPARE(page.data->LastIndex(), 0);
     QCOMPARE(page.data->CurrentLine(), page.data->LastLine());
-    QCOMPARE(TreeText::Write(page.data->resultTree), inequality);
-    QVERIFY(page.data->checkMode);
+    QCOMPARE(TreeText::Write(page.data->ResultTree()), inequality);
+    QVERIFY(page.data->CheckMode());
     // Nothing further to take back.
     QVERIFY(!ProblemCommands(*page.data).AdjustResultNotation());
     QCOMPARE(page.data->LastIndex(), 0);
@@ -569,7 +569,7 @@ void ProblemCommandsTest::threeEquationSystemsAreSolvedByEveryMethod()
     names.sort();
     QCOMPARE(names, (QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")}));
     QVERIFY(page.data->LastLine()->visible);
-    QVERIFY(page.data->checkMode);
+    QVERIFY(page.data->CheckMode());
     QCOMPARE(SubstitutionFailures(page.data->FirstLine()->root, page.data->LastLine()->root),
              QStringList());
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
@@ -582,7 +582,7 @@ void ProblemCommandsTest::aTrialPassLeavesTheProblemAsItWas()
     Data &problem = *page.data;
     problem.SetSolveFor(QStringLiteral("x,y,z"));
     problem.systemMethod = kSystemSubstitution; // Substitution: the solver chooses and reorders
-    const int anchor = problem.explanationAnchor;
+    const int anchor = problem.ExplanationAnchor();
     const Tree_Object *first = problem.FirstLine();
     const Node_Object *typed = first->root;
     const QString text = TreeText::Write(typed);
@@ -593,13 +593,13 @@ void ProblemCommandsTest::aTrialPassLeavesTheProblemAsItWas()
     QCOMPARE(first->root, typed);
     QCOMPARE(TreeText::Write(first->root), text);
     QCOMPARE(problem.systemMethod, int(kSystemSubstitution));
-    QCOMPARE(problem.chosenVariable, -1);
+    QCOMPARE(problem.ChosenVariable(), -1);
     QCOMPARE(problem.SolveFor(), QStringLiteral("x,y,z"));
-    QCOMPARE(problem.pendingMessage, -1);
-    QVERIFY(!problem.checkMode);
-    QVERIFY(!problem.checkDone);
-    QCOMPARE(problem.resultTree, nullptr);
-    QCOMPARE(problem.explanationAnchor, anchor);
+    QCOMPARE(problem.PendingMessage(), -1);
+    QVERIFY(!problem.CheckMode());
+    QVERIFY(!problem.CheckDone());
+    QCOMPARE(problem.ResultTree(), nullptr);
+    QCOMPARE(problem.ExplanationAnchor(), anchor);
     QCOMPARE(problem.LastIndex(), 0);
     QCOMPARE(page.busy, 0);
 }
@@ -625,9 +625,9 @@ void ProblemCommandsTest::simplifyTellsASimpleRelation()
     QFETCH(bool, simple);
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(text);
-    page.data->simpleRelation = !simple;
+    page.data->SetSimpleRelation(!simple);
     ProblemCommands(*page.data).Simplify();
-    QCOMPARE(page.data->simpleRelation, simple);
+    QCOMPARE(page.data->SimpleRelation(), simple);
 }
 
 // The next pass would leave x^2 = -1 as it is and say why: without complex
@@ -639,7 +639,7 @@ void ProblemCommandsTest::aFinalLineKeepsTheMessageOfItsNextPass()
     ProblemPage page(QStringLiteral("x^2+1=0"));
     ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(TreeText::Write(page.data->LastLine()->root), ParsedText(QStringLiteral("x^2=-1")));
-    QCOMPARE(page.data->pendingMessage, int(kComplexNumbersOff));
+    QCOMPARE(page.data->PendingMessage(), int(kComplexNumbersOff));
     QCOMPARE(boxes.texts(), QStringList{MessageText(kComplexNumbersOff)});
 }
 

@@ -174,7 +174,7 @@ void SolveAnswersTest::solveAllGivesTheAnswer()
     ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(page.Answer(), answer);
     QVERIFY(page.data->LastLine()->visible);
-    QVERIFY(page.data->checkMode);
+    QVERIFY(page.data->CheckMode());
     if (answer != kNoSolution)
         QCOMPARE(SubstitutionFailures(page.data->FirstLine()->root, page.data->LastLine()->root),
                  QStringList());

@@ -460,7 +460,7 @@ void CycleGuardTest::theHarnessFailsWhenTheGuardFires()
     const bool stepped = harness.Step();
     QVERIFY(!stepped);
     QCOMPARE(harness.problem.LastIndex(), 1);
-    QCOMPARE(harness.problem.pendingMessage, kUnableToSimplify);
+    QCOMPARE(harness.problem.PendingMessage(), kUnableToSimplify);
     QVERIFY(harness.Faults().contains(QStringLiteral("circle")));
 }
 

@@ -199,7 +199,7 @@ void FactoringTestsTest::manipulationFactorsSumsInProducts()
     StepContext context(&problem, false, false, &RunStepPass);
     FactoringRules rules(&context);
     QVERIFY(!SumNeedsFactoring(sum, rules));
-    problem.manipulated = true;
+    problem.MarkManipulated();
     QVERIFY(SumNeedsFactoring(sum, rules));
     // The flag does not reach a sum whose parent is no product.
     Tree fraction(With("+Dive(S, S)"));

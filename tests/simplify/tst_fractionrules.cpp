@@ -144,7 +144,7 @@ void FractionRulesTest::zeroOverZeroPostsDivisionByZero()
     StepHarness harness(QStringLiteral("0/0"));
     const QString before = harness.Line(0);
     harness.Run();
-    QCOMPARE(harness.problem.pendingMessage, int(kDivisionByZero));
+    QCOMPARE(harness.problem.PendingMessage(), int(kDivisionByZero));
     QCOMPARE(harness.Line(), before);
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }

@@ -203,7 +203,7 @@ void GroupingRulesTest::noOrderFitsEndsTheChain()
 void GroupingRulesTest::constantTermsBracketed()
 {
     StepHarness harness(QStringLiteral("x^2 + 3 + 2x + 4"));
-    harness.problem.solveFor = QStringLiteral("x");
+    harness.problem.SetSolveFor(QStringLiteral("x"));
     Tree_Object *line = harness.problem.LastLine();
     StepContext context(&harness.problem, false, false, &RunStepPass);
     FactoringRules rules(&context);
@@ -247,7 +247,7 @@ void GroupingRulesTest::constantGroupLeavesAFactorableTrinomial()
     QFETCH(int, state);
 
     StepHarness harness(problem);
-    harness.problem.solveFor = QStringLiteral("x");
+    harness.problem.SetSolveFor(QStringLiteral("x"));
     harness.problem.quadraticMethod = method;
     Tree_Object *line = harness.problem.LastLine();
     StepContext context(&harness.problem, false, false, &RunStepPass);
@@ -260,7 +260,7 @@ void GroupingRulesTest::constantGroupLeavesAFactorableTrinomial()
     QVERIFY(!changed);
     QCOMPARE(TreeText::Write(sum), side);
     QCOMPARE(int(sum->mark), state);
-    QCOMPARE(harness.problem.quadraticMethod, method);
+    QCOMPARE(harness.problem.QuadraticMethod(), method);
     QCOMPARE(TreeText::LinkErrors(line->root), QString());
 }
 
@@ -270,7 +270,7 @@ void GroupingRulesTest::constantGroupLeavesAFactorableTrinomial()
 void GroupingRulesTest::constantGroupKeepsTheChosenQuadraticMethod()
 {
     StepHarness harness(QStringLiteral("x^2 + 3 + 2x + 4 = 0"));
-    harness.problem.solveFor = QStringLiteral("x");
+    harness.problem.SetSolveFor(QStringLiteral("x"));
     harness.problem.quadraticMethod = kQuadraticFactoring;
     Tree_Object *line = harness.problem.LastLine();
     StepContext context(&harness.problem, false, false, &RunStepPass);
@@ -288,7 +288,7 @@ void GroupingRulesTest::constantGroupKeepsTheChosenQuadraticMethod()
 void GroupingRulesTest::constantsAlreadyGroupedAreNotGroupedAgain()
 {
     StepHarness harness(QStringLiteral("x^2 + 2x + (3 + 4) = 0"));
-    harness.problem.solveFor = QStringLiteral("x");
+    harness.problem.SetSolveFor(QStringLiteral("x"));
     harness.problem.quadraticMethod = kQuadraticFormula;
     Tree_Object *line = harness.problem.LastLine();
     const QString before = TreeText::Write(line->root);

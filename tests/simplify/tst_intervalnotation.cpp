@@ -171,7 +171,7 @@ void IntervalNotationTest::toIntervalRefusals()
 {
     Converted equation(QStringLiteral("+Equal(+Literal x, +Value 2)"));
     QVERIFY(!equation.ToInterval());
-    QCOMPARE(equation.harness.problem.pendingMessage, int(kNotAnInequality));
+    QCOMPARE(equation.harness.problem.PendingMessage(), int(kNotAnInequality));
     QCOMPARE(equation.harness.problem.LastIndex(), 0);
 
     // No variable in the middle of the interval: said only to the caller that asks.
@@ -184,10 +184,10 @@ void IntervalNotationTest::toIntervalRefusals()
         return changed;
     }));
     QVERIFY(noVariable);
-    QCOMPARE(silent.harness.problem.pendingMessage, -1);
+    QCOMPARE(silent.harness.problem.PendingMessage(), -1);
     Converted told(numbers);
     QVERIFY(!told.ToInterval());
-    QCOMPARE(told.harness.problem.pendingMessage, int(kTransformationNoEffect));
+    QCOMPARE(told.harness.problem.PendingMessage(), int(kTransformationNoEffect));
     QCOMPARE(TreeText::Write(told.harness.problem.LastLine()->root), numbers);
 }
 
@@ -240,11 +240,11 @@ void IntervalNotationTest::toInequalityRefusals()
     QVERIFY(problem.ToInterval());
     QVERIFY(!IsIntervalNotation(problem.harness.problem.LastLine()->root));
     QVERIFY(!problem.ToInequality());
-    QCOMPARE(problem.harness.problem.pendingMessage, int(kNotIntervalNotation));
+    QCOMPARE(problem.harness.problem.PendingMessage(), int(kNotIntervalNotation));
 
     Converted relation(QString::fromLatin1(kLess));
     QVERIFY(!relation.ToInequality());
-    QCOMPARE(relation.harness.problem.pendingMessage, int(kNotIntervalNotation));
+    QCOMPARE(relation.harness.problem.PendingMessage(), int(kNotIntervalNotation));
 }
 
 void IntervalNotationTest::isIntervalNotation()

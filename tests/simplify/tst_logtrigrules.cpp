@@ -124,7 +124,7 @@ void LogTrigRulesTest::logOfNonPositiveNumberIsRefused()
     StepHarness harness(QStringLiteral("+Log log(+Parenthesis(-Value 4), +Value 2)"), false, 2,
                         StepHarness::Tree);
     QCOMPARE(harness.Run(), QStringList{});
-    QCOMPARE(harness.problem.pendingMessage, int(kLogOfNonPositive));
+    QCOMPARE(harness.problem.PendingMessage(), int(kLogOfNonPositive));
 }
 
 void LogTrigRulesTest::roundToEightDecimals_data()

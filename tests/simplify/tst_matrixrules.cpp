@@ -231,8 +231,8 @@ void MatrixRulesTest::refusals()
     QFETCH(int, message);
     auto harness = Problem(problem);
     QVERIFY(!harness->Step());
-    QCOMPARE(harness->problem.pendingMessage, message);
-    QCOMPARE(harness->problem.checkMode, message == kInverseInOwnWorksheet);
+    QCOMPARE(harness->problem.PendingMessage(), message);
+    QCOMPARE(harness->problem.CheckMode(), message == kInverseInOwnWorksheet);
     QCOMPARE(harness->Faults(), QString());
 }
 
@@ -366,7 +366,7 @@ void MatrixRulesTest::singularMatrixLeavesTheOfferToThePage()
     auto harness = Problem(QStringLiteral("+Power(%1, -Value 1)").arg(matrix));
     QVERIFY(!harness->Step());
     QCOMPARE(boxes.texts(), QStringList());
-    QCOMPARE(harness->problem.pendingMessage, int(kOfferDeterminant));
+    QCOMPARE(harness->problem.PendingMessage(), int(kOfferDeterminant));
     Node_Object *determinant = InverseDeterminant(harness->problem.LastLine()->root);
     QVERIFY(determinant);
     QCOMPARE(TreeText::Write(determinant), Det(QStringLiteral("1 2 3; 2 4 6; 1 0 1")));
@@ -476,7 +476,7 @@ void MatrixRulesTest::twoByTwoInverseAndItsCheck()
         Problem(QStringLiteral("+Power(%1, -Value 1)").arg(Grid(QStringLiteral("1 2; 3 4"))));
     harness->Run();
     QCOMPARE(harness->Line(), Grid(QStringLiteral("-2 1; 3/2 -1/2")));
-    QVERIFY(harness->problem.inverse);
+    QVERIFY(harness->problem.Inverse());
     QCOMPARE(harness->Faults(), QString());
 
     AppendInverseCheckLine(harness->problem);
@@ -503,7 +503,7 @@ void MatrixRulesTest::singularAugmentedMatrixIsRefused()
     auto harness =
         Problem(Grid(QStringLiteral("1 2 1 0; 0 0 0 1"), '+', QStringLiteral("MatrixInv")));
     QVERIFY(!harness->Step());
-    QCOMPARE(harness->problem.pendingMessage, int(kMatrixNotInvertible));
+    QCOMPARE(harness->problem.PendingMessage(), int(kMatrixNotInvertible));
 }
 
 QTEST_MAIN(MatrixRulesTest)

@@ -187,7 +187,7 @@ void NumberRulesTest::refusals()
     StepHarness harness(problem, true, 2, tree ? StepHarness::Tree : StepHarness::Typed);
     const QString before = harness.Line(0);
     harness.Run();
-    QCOMPARE(harness.problem.pendingMessage, message);
+    QCOMPARE(harness.problem.PendingMessage(), message);
     // The refused part itself is left as it was.
     QVERIFY(harness.Line().contains(QStringLiteral("Value 0")) ||
             harness.Line().contains(QStringLiteral("Value 4")) ||
@@ -234,7 +234,7 @@ void NumberRulesTest::overflowMessageIsPostedOncePerProblem()
     harness.Run();
     QCOMPARE(boxes.shown().size(), 1);
     QVERIFY(boxes.texts().first().contains(QStringLiteral("Numeric overflow")));
-    QVERIFY(harness.problem.messagesSuppressed);
+    QVERIFY(harness.problem.MessagesSuppressed());
 
     // The same overflow met again in later passes shows nothing more.
     ClearDoneFlags(harness.problem.LastLine()->root);

@@ -426,7 +426,7 @@ void PowerRulesTest::refusals()
 
     StepHarness harness(problem, false, 2, StepHarness::Tree);
     QCOMPARE(harness.Run(), QStringList{});
-    QCOMPARE(harness.problem.pendingMessage, message);
+    QCOMPARE(harness.problem.PendingMessage(), message);
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
 
@@ -448,7 +448,7 @@ void PowerRulesTest::complexCasesWaitWhileComplexNumbersAreOff()
     PackageValues()[QStringLiteral("type/Literal/Im")] = false;
     StepHarness harness(problem, false, 2, StepHarness::Tree);
     QCOMPARE(harness.Run(), QStringList{});
-    QCOMPARE(harness.problem.pendingMessage, int(kComplexNumbersOff));
+    QCOMPARE(harness.problem.PendingMessage(), int(kComplexNumbersOff));
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
 

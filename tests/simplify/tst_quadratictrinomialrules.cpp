@@ -152,7 +152,7 @@ void QuadraticTrinomialRulesTest::theFormulaWritesBothRoots()
     Run(harness, 8);
     QCOMPARE(harness.Line(), roots);
     QVERIFY(harness.AllRules().contains(QStringLiteral("QuadraticFormula")));
-    QVERIFY(!harness.problem.nonRealSolutions);
+    QVERIFY(!harness.problem.NonRealSolutions());
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
     QCOMPARE(harness.check.failures, QStringList());
 }
@@ -176,7 +176,7 @@ void QuadraticTrinomialRulesTest::aNegativeDiscriminantMarksNonRealSolutions()
     harness.problem.quadraticMethod = kQuadraticFormula;
     harness.problem.SetSolveFor(QStringLiteral("x"));
     Run(harness, 8);
-    QVERIFY(harness.problem.nonRealSolutions);
+    QVERIFY(harness.problem.NonRealSolutions());
     QVERIFY(harness.Line().contains(QLatin1String("Forest")));
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
@@ -186,7 +186,9 @@ void QuadraticTrinomialRulesTest::anUnfactorableTrinomialSwitchesFactoringToTheF
     PackageFlagSetting package(kQuadratic, true);
     StepHarness harness(QStringLiteral("x^2+x+1"));
     QCOMPARE(Run(harness, 8), QStringList());
-    QCOMPARE(harness.problem.quadraticMethod, int(kQuadraticFormula));
+    // The formula is the run's choice; the user's setting stays factoring.
+    QCOMPARE(harness.problem.QuadraticMethod(), int(kQuadraticFormula));
+    QCOMPARE(harness.problem.quadraticMethod, int(kQuadraticFactoring));
 }
 
 void QuadraticTrinomialRulesTest::theUsersChosenMethodIsKept()
@@ -203,7 +205,7 @@ void QuadraticTrinomialRulesTest::quadraticSolvingSwitchedOffPostsItsMessage()
     PackageFlagSetting package(kQuadratic, false);
     StepHarness harness(QStringLiteral("x^2+5x+6"));
     QCOMPARE(Run(harness, 8), QStringList());
-    QCOMPARE(harness.problem.pendingMessage, int(kQuadraticSolvingOff));
+    QCOMPARE(harness.problem.PendingMessage(), int(kQuadraticSolvingOff));
 }
 
 void QuadraticTrinomialRulesTest::theFormulaTextListsTheCoefficients()
@@ -370,7 +372,7 @@ void QuadraticTrinomialRulesTest::complexRootsAreTheAnswer()
     harness.problem.SetSolveFor(QStringLiteral("x"));
     harness.problem.quadraticMethod = kQuadraticFormula;
     harness.RunToAnswer();
-    QVERIFY(harness.problem.nonRealSolutions);
+    QVERIFY(harness.problem.NonRealSolutions());
     QCOMPARE(AnswerText::Write(harness.problem.LastLine()->root),
              QStringLiteral("x ∈ {-1 + 2i, -1 - 2i}"));
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));

@@ -490,8 +490,8 @@ void StepPassTest::bareLogarithmStartsAndEndsExpandMode()
     std::unique_ptr<Tree_Object> line(problem.NewLine(0, 0));
     StepContext context(&problem, false, false, &RunStepPass);
     line->root = RunStepPass(context, line->root);
-    QVERIFY(problem.expansionStarted);
-    QVERIFY(problem.expansionDone);
+    QVERIFY(problem.ExpansionStarted());
+    QVERIFY(problem.ExpansionDone());
     QVERIFY(!context.changed);
     QVERIFY(line->root->done);
 }

@@ -209,7 +209,7 @@ void AnswerRewritesTest::fractionsToDecimals()
     QCOMPARE(TreeText::Write(root), after);
     QCOMPARE(TreeText::LinkErrors(root), QString());
     QCOMPARE(wasChanged, changed);
-    QCOMPARE(problem.pendingMessage, message);
+    QCOMPARE(problem.PendingMessage(), message);
 }
 
 void AnswerRewritesTest::decimalsByFractions_data()

@@ -27,13 +27,13 @@ private slots:
 void ExplanationTargetGuardTest::restoresOnTheStack()
 {
     Data problem(nullptr);
-    problem.explanationAnchor = 3;
+    problem.AnchorExplanation(3);
     StepContext context(&problem, false, false, &RunStepPass);
     {
         ExplanationTargetGuard guard(&context);
-        problem.explanationAnchor = 7;
+        problem.AnchorExplanation(7);
     }
-    QCOMPARE(problem.explanationAnchor, 3);
+    QCOMPARE(problem.ExplanationAnchor(), 3);
 }
 
 void ExplanationTargetGuardTest::restoresOnTheHeap()
@@ -41,9 +41,9 @@ void ExplanationTargetGuardTest::restoresOnTheHeap()
     Data problem(nullptr);
     StepContext context(&problem, false, false, &RunStepPass);
     auto guard = std::make_unique<ExplanationTargetGuard>(&context);
-    problem.explanationAnchor = 2;
+    problem.AnchorExplanation(2);
     guard.reset();
-    QCOMPARE(problem.explanationAnchor, -1);
+    QCOMPARE(problem.ExplanationAnchor(), -1);
 }
 
 void ExplanationTargetGuardTest::toleratesNoProblem()
@@ -57,14 +57,14 @@ void ExplanationTargetGuardTest::toleratesNoProblem()
 void ExplanationTargetGuardTest::solvedFormTestsLeaveTheAnchor()
 {
     Data problem(nullptr);
-    problem.explanationAnchor = 4;
+    problem.AnchorExplanation(4);
     StepContext context(&problem, false, false, &RunStepPass);
     Tree_Object line(0, 0, nullptr, nullptr, nullptr);
     Node_Object *node = TreeText::Read(QStringLiteral("+Equal(+Literal y, +Literal x)"), &line);
     QVERIFY(node);
     QVERIFY(IsSolvedForVariable(QStringLiteral("y"), node, &context));
     QVERIFY(LinesPassVariableTest(&context, node, QStringLiteral("x")));
-    QCOMPARE(problem.explanationAnchor, 4);
+    QCOMPARE(problem.ExplanationAnchor(), 4);
     Node_Object::DeleteSubtree(node);
 }
 

@@ -467,8 +467,8 @@ void ExponentRewritesTest::refusedWithoutAnAnswer()
     auto owned = SolverHarness(problem, kX);
     StepHarness &harness = *owned;
     const QStringList lines = harness.RunToAnswer();
-    QCOMPARE(harness.problem.pendingMessage, int(kCannotSolveEquationType));
-    QVERIFY2(!harness.problem.checkMode, qPrintable(lines.join('\n')));
+    QCOMPARE(harness.problem.PendingMessage(), int(kCannotSolveEquationType));
+    QVERIFY2(!harness.problem.CheckMode(), qPrintable(lines.join('\n')));
     QVERIFY(!harness.Step());
     QCOMPARE(harness.Faults(), QString());
 }

@@ -174,15 +174,16 @@ void InequalitiesTest::solvesToTheAnswer()
     QFETCH(QString, answer);
     Problem solved(problem, intervals);
     const QStringList lines = solved.harness->RunToAnswer();
-    QVERIFY2(!lines.isEmpty(),
-             qPrintable(
-                 QStringLiteral("%1: message %2").arg(problem).arg(solved.data().pendingMessage)));
+    QVERIFY2(
+        !lines.isEmpty(),
+        qPrintable(
+            QStringLiteral("%1: message %2").arg(problem).arg(solved.data().PendingMessage())));
     QVERIFY2(solved.Answer() == answer, qPrintable(lines.join(QStringLiteral(" | "))));
     QCOMPARE(IntervalSamples::Failures(solved.First(), solved.Last(), kX).join(QLatin1Char('\n')),
              QString());
     // The answer is final: it waits for its check, or a further step
     // leaves it as it is.
-    QVERIFY(solved.data().checkMode || !solved.harness->Step());
+    QVERIFY(solved.data().CheckMode() || !solved.harness->Step());
     QCOMPARE(solved.harness->Faults(), QString());
 }
 
@@ -210,8 +211,8 @@ void InequalitiesTest::testValueDecidesTheLeftmostInterval()
     QFETCH(QString, candidates);
     Problem solved(problem);
     solved.harness->RunToAnswer();
-    QVERIFY(solved.data().resultTree);
-    QCOMPARE(AnswerText::Write(solved.data().resultTree), candidates);
+    QVERIFY(solved.data().ResultTree());
+    QCOMPARE(AnswerText::Write(solved.data().ResultTree()), candidates);
     QCOMPARE(solved.page.shown, QList<int>{verdict});
     QVERIFY(solved.harness->AllRules().contains(QStringLiteral("TestPoints")));
     QVERIFY(solved.harness->AllRules().contains(QStringLiteral("CheckTestValue")));
@@ -240,8 +241,8 @@ void InequalitiesTest::refusesWithItsReason()
     QFETCH(int, message);
     Problem solved(problem);
     const QStringList lines = solved.harness->RunToAnswer();
-    QCOMPARE(solved.data().pendingMessage, message);
-    QVERIFY(!solved.data().checkMode);
+    QCOMPARE(solved.data().PendingMessage(), message);
+    QVERIFY(!solved.data().CheckMode());
     QCOMPARE(solved.harness->Faults(), QString());
     Q_UNUSED(lines);
 }
@@ -251,7 +252,7 @@ void InequalitiesTest::absoluteValuesOffAreRefused()
     PackageValues()[QStringLiteral("solve/abs-inequality")] = false;
     Problem solved(QStringLiteral("|x|>1"));
     QVERIFY(solved.harness->RunToAnswer().isEmpty());
-    QCOMPARE(solved.data().pendingMessage, int(kAbsInequalityOff));
+    QCOMPARE(solved.data().PendingMessage(), int(kAbsInequalityOff));
     PackageValues()[QStringLiteral("solve/abs-inequality")] = true;
 }
 
@@ -284,7 +285,7 @@ void InequalitiesTest::absoluteValueInequality()
     bool changed = false;
     QCOMPARE(RunStep(problem, AbsoluteValueInequality, changed, 16), result);
     QVERIFY(changed);
-    QCOMPARE(problem.data().alternatives, alternatives);
+    QCOMPARE(problem.data().Alternatives(), alternatives);
     QCOMPARE(problem.harness->Faults(), QString());
 }
 
@@ -351,7 +352,7 @@ void InequalitiesTest::evenOddPower()
     };
     QCOMPARE(RunStep(problem, step, changed), result);
     QVERIFY(changed);
-    QVERIFY(problem.data().checkMode);
+    QVERIFY(problem.data().CheckMode());
     Problem given(relation);
     QCOMPARE(IntervalSamples::Failures(given.First(), problem.Last(), kX).join(QLatin1Char('\n')),
              QString());
@@ -367,7 +368,7 @@ void InequalitiesTest::zeroProductTagsTheFactors()
     QCOMPARE(RunStep(problem, SolveNonlinearInequality, changed),
              QStringLiteral("x - 1 = 0; x + 3 = 0"));
     QVERIFY(changed);
-    QVERIFY(problem.data().intervalSolution);
+    QVERIFY(problem.data().IntervalSolution());
     const Node_Object *system = problem.Last();
     QCOMPARE(static_cast<const Equation *>(system->firstChild)->tagType,
              int(NodeType::GreaterThanOrEqual));
@@ -414,7 +415,7 @@ void InequalitiesTest::noCandidatesWithoutAResult()
         },
         changed);
     QVERIFY(!changed);
-    QCOMPARE(problem.data().pendingMessage, int(kSolutionSetMissing));
+    QCOMPARE(problem.data().PendingMessage(), int(kSolutionSetMissing));
     QCOMPARE(problem.page.shown, QList<int>{int(kLeftmostIntervalValid)});
 }
 

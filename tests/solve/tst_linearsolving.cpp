@@ -126,7 +126,7 @@ void LinearSolvingTest::solvesToTheValue()
     QCOMPARE(
         SubstitutionFailures(harness.problem.FirstLine()->root, harness.problem.LastLine()->root),
         QStringList());
-    QVERIFY(harness.problem.checkMode);
+    QVERIFY(harness.problem.CheckMode());
     QCOMPARE(harness.Faults(), QString());
 }
 

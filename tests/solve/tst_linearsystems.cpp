@@ -166,11 +166,11 @@ void LinearSystemsTest::everyMethodSolves()
     QFETCH(QString, answer);
     auto harness = Solved(system, method);
     QCOMPARE(harness->Line(), ParsedText(answer));
-    QVERIFY(harness->problem.checkMode);
+    QVERIFY(harness->problem.CheckMode());
     QCOMPARE(harness->Faults(), QString());
     Node_Object *last = harness->problem.LastLine()->root;
     QCOMPARE(SubstitutionFailures(harness->problem.FirstLine()->root, last), QStringList());
-    QCOMPARE(TreeText::Write(harness->problem.resultTree), harness->Line());
+    QCOMPARE(TreeText::Write(harness->problem.ResultTree()), harness->Line());
     QCOMPARE(ProblemCommands::SystemResultMessage(last), int(kConsistentIndependentSystem));
 }
 
@@ -233,7 +233,7 @@ void LinearSystemsTest::inconsistentSystemHasEmptySets()
     QFETCH(int, method);
     auto harness = Solved(system, method);
     QCOMPARE(harness->Line(), SystemOf({Membership("x", "null"), Membership("y", "null")}));
-    QVERIFY(harness->problem.checkMode);
+    QVERIFY(harness->problem.CheckMode());
     QCOMPARE(harness->Faults(), QString());
     QVERIFY(harness->AllTexts().join(QString()).contains(
                 QStringLiteral("The given system of equations is inconsistent.")) ||
@@ -272,7 +272,7 @@ void LinearSystemsTest::dependentSystemLeavesFreeVariable()
         }
     }
     QCOMPARE(free, 1);
-    QVERIFY(harness->problem.checkMode);
+    QVERIFY(harness->problem.CheckMode());
     QCOMPARE(harness->Faults(), QString());
     QVERIFY(harness->AllTexts().join(QString()).contains(
         QStringLiteral("Since there are more variables than equations, the system is dependent.")));
@@ -356,7 +356,7 @@ void LinearSystemsTest::eliminationRefusesProductOfSum()
     step.System()->stage = 13;
     EliminationStep(step.record, step.System(), changed, QStringLiteral("x,y"));
     QVERIFY(!changed);
-    QCOMPARE(step.harness.problem.pendingMessage, int(kEliminationRefused));
+    QCOMPARE(step.harness.problem.PendingMessage(), int(kEliminationRefused));
     QCOMPARE(step.scope.result, 63);
     QCOMPARE(step.System()->stage, 20);
 }
@@ -381,8 +381,8 @@ void LinearSystemsTest::addEquationsKeepsFirstEquation()
 void LinearSystemsTest::cramerZeroDeterminant()
 {
     auto harness = Solved(QStringLiteral("2x+3y=8;4x+6y=16"), Cramer);
-    QCOMPARE(harness->problem.pendingMessage, int(kCramerZeroDeterminant));
-    QVERIFY(harness->problem.checkMode);
+    QCOMPARE(harness->problem.PendingMessage(), int(kCramerZeroDeterminant));
+    QVERIFY(harness->problem.CheckMode());
     QCOMPARE(LinesWithRule(*harness, QStringLiteral("CramersRuleTwo")), 1);
     // The quotients with the zero denominator stay in the line.
     Node_Object *last = harness->problem.LastLine()->root;
@@ -408,7 +408,7 @@ void LinearSystemsTest::cramerCompletesSingleTermSides()
 void LinearSystemsTest::cramerRefusesThirdVariable()
 {
     auto harness = Solved(QStringLiteral("x+y+z=3;x-y=1"), Cramer);
-    QCOMPARE(harness->problem.pendingMessage, int(kCannotUseCramer));
+    QCOMPARE(harness->problem.PendingMessage(), int(kCannotUseCramer));
     QCOMPARE(harness->problem.LastIndex(), 0);
 }
 
@@ -423,9 +423,9 @@ void LinearSystemsTest::substitutionKeepsChosenVariable()
     QCOMPARE(harness.Line(), ParsedText(QStringLiteral("y=2x+1;3x+(2x+1)=6")));
     QVERIFY(harness.Rules().contains(QStringLiteral("SubstituteToReduce")));
     // y went into the second equation, which is solved for x next.
-    QCOMPARE(harness.problem.chosenVariable, 0);
+    QCOMPARE(harness.problem.ChosenVariable(), 0);
     QVERIFY(harness.Step());
-    QCOMPARE(harness.problem.chosenVariable, 0);
+    QCOMPARE(harness.problem.ChosenVariable(), 0);
     harness.RunToAnswer();
     QCOMPARE(harness.Line(), ParsedText(QStringLiteral("x=1;y=3")));
     QCOMPARE(harness.Faults(), QString());
@@ -446,9 +446,9 @@ void LinearSystemsTest::checkConfirmsAnswer()
 {
     auto harness = Solved(QStringLiteral("x+y=5;x-y=1"), Elimination);
     harness->Run();
-    QVERIFY(harness->problem.checkDone);
+    QVERIFY(harness->problem.CheckDone());
     QCOMPARE(harness->Line(), ParsedText(QStringLiteral("0=0;0=0")));
-    QCOMPARE(harness->problem.pendingMessage, int(kOriginalSolutionValid));
+    QCOMPARE(harness->problem.PendingMessage(), int(kOriginalSolutionValid));
     QCOMPARE(harness->Faults(), QString());
 }
 

@@ -37,7 +37,7 @@ struct RecordingPage : FakePage
             qFatal("unreadable problem text: %s", qPrintable(text));
         Node_Object::SetOwnerRecursive(line, line->root);
         data->AppendLine(line, true);
-        data->solveFor = solveFor;
+        data->SetSolveFor(solveFor);
     }
     RecordingPage(const RecordingPage &) = delete;
     RecordingPage &operator=(const RecordingPage &) = delete;
@@ -493,8 +493,8 @@ void ManipulationsTest::listStepsEndInTheResult()
     QFETCH(bool, lcm);
     QFETCH(QStringList, lines);
     RecordingPage page(QStringLiteral("12, 18"), StepHarness::Typed, QString());
-    page.data->lcmMode = lcm;
-    page.data->gcfMode = !lcm;
+    page.data->SetLcmMode(lcm);
+    page.data->SetGcfMode(!lcm);
     for (int i = 0; i < 4; ++i)
         ProblemCommands(*page.data).LcmGcfStep(lcm ? kLcm : kGcf);
     QStringList written;
@@ -550,7 +550,7 @@ void ManipulationsTest::quadraticFormKeepsTheChosenMethod()
     QVERIFY(ProblemCommands(*page.data).Manipulate(kQuadraticForm, false));
     QCOMPARE(page.shown, QList<int>());
     QCOMPARE(page.data->quadraticMethod, method);
-    QVERIFY(!page.data->rootNumbering);
+    QVERIFY(!page.data->RootNumbering());
     // x_1,2 = (-(-5) ± sqrt((-5)^2 - 4*6))/2, whatever the method.
     QCOMPARE(TreeText::Write(page.data->LastLine()->root),
              QStringLiteral(

@@ -272,7 +272,7 @@ void NonlinearSolvingTest::solvesToTheAnswer()
         QVERIFY2(lines.contains(through), qPrintable(lines.join('\n')));
     QCOMPARE(harness.Line(), answer);
     QCOMPARE(AnswerFailures(harness), QStringList());
-    QVERIFY(harness.problem.checkMode);
+    QVERIFY(harness.problem.CheckMode());
     QCOMPARE(harness.Faults(), QString());
 }
 
@@ -322,9 +322,9 @@ void NonlinearSolvingTest::solvesToAnInequality()
     auto owned = HarnessOn(problem);
     StepHarness &harness = *owned;
     const QStringList lines = harness.RunToAnswer();
-    QCOMPARE(harness.problem.pendingMessage, message);
+    QCOMPARE(harness.problem.PendingMessage(), message);
     // The answer is final: it waits for its check, or a further step leaves it.
-    QVERIFY(harness.problem.checkMode || message >= 0 || !harness.Step());
+    QVERIFY(harness.problem.CheckMode() || message >= 0 || !harness.Step());
     if (answer.isEmpty()) {
         QCOMPARE(lines, QStringList());
     } else {
@@ -365,7 +365,7 @@ void NonlinearSolvingTest::extraneousRootIsRemovedByTheCheck()
              qPrintable(boxes.texts().join('|')));
     QCOMPARE(harness.Line(), Text("x=6"));
     QVERIFY(harness.AllRules().contains(QStringLiteral("CheckedSolutionSet")));
-    QVERIFY(harness.problem.checkMode);
+    QVERIFY(harness.problem.CheckMode());
     QCOMPARE(AnswerFailures(harness), QStringList());
     QCOMPARE(harness.Faults(), QString());
 }
@@ -507,7 +507,7 @@ void NonlinearSolvingTest::zeroProduct()
     const StepOutcome outcome = RunSolverStep(*harness, SolveNonlinearInequality, kX, 15);
     QCOMPARE(outcome.relation, result);
     QCOMPARE(outcome.changed, changed);
-    QCOMPARE(harness->problem.pendingMessage, message);
+    QCOMPARE(harness->problem.PendingMessage(), message);
     QCOMPARE(harness->Faults(), QString());
 }
 
@@ -536,7 +536,7 @@ void NonlinearSolvingTest::exponentiateBothSides()
     QCOMPARE(outcome.rules, QStringList{QStringLiteral("ExponentiateBothSides")});
     Node_Object *root = harness->problem.LastLine()->root;
     QCOMPARE(root->type == NodeType::Forest ? root->childCount : 1, lines);
-    QCOMPARE(harness->problem.noNumericEvaluation, noNumeric);
+    QCOMPARE(harness->problem.NoNumericEvaluation(), noNumeric);
     QCOMPARE(harness->Faults(), QString());
 }
 
@@ -699,7 +699,7 @@ void NonlinearSolvingTest::absoluteValue()
     const StepOutcome outcome = RunSolverStep(*harness, SolveAbsoluteValue, kX, 45);
     QCOMPARE(outcome.relation, result);
     QCOMPARE(outcome.changed, message < 0);
-    QCOMPARE(harness->problem.pendingMessage, message);
+    QCOMPARE(harness->problem.PendingMessage(), message);
     QCOMPARE(harness->Faults(), QString());
 }
 
@@ -728,7 +728,7 @@ void NonlinearSolvingTest::isolateAbsoluteValue()
     auto harness = HarnessOn(relation, 3);
     const StepOutcome outcome = RunSolverStep(*harness, IsolateAbsoluteValue, kX, 40);
     QCOMPARE(outcome.changed, changed);
-    QCOMPARE(harness->problem.pendingMessage, message);
+    QCOMPARE(harness->problem.PendingMessage(), message);
     QVERIFY(outcome.relation.contains(QStringLiteral("Abs(")));
     QVERIFY(!outcome.relation.contains(QStringLiteral("Literal abs")));
     if (!changed)
@@ -793,11 +793,11 @@ void NonlinearSolvingTest::aSquareEqualToANegativeNumber()
         harness.problem.SetSolveFor(kX);
         const QStringList lines = harness.RunToAnswer();
         QCOMPARE(AnswerText::Write(harness.problem.LastLine()->root), answer);
-        QCOMPARE(harness.problem.pendingMessage, message);
-        QVERIFY(harness.problem.nonRealSolutions);
+        QCOMPARE(harness.problem.PendingMessage(), message);
+        QVERIFY(harness.problem.NonRealSolutions());
         QVERIFY2(harness.AllRules().contains(QStringLiteral("ExponentiateBothSides")) == complex,
                  qPrintable(lines.join('\n')));
-        QCOMPARE(harness.problem.checkMode, complex);
+        QCOMPARE(harness.problem.CheckMode(), complex);
         if (complex)
             QCOMPARE(ComplexAnswerFailures(harness), QStringList());
         QCOMPARE(harness.check.failures, QStringList());

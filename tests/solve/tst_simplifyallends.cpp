@@ -292,7 +292,7 @@ void SimplifyAllEndsTest::cubicEquationIsSolved()
     run.SimplifyAll();
     QVERIFY2(run.Faults().isEmpty(), qPrintable(run.Faults() + '\n' + run.Lines().join('\n')));
     const Data &problem = *run.page.data;
-    QVERIFY(problem.checkMode);
+    QVERIFY(problem.CheckMode());
     const std::vector<double> roots = Roots(problem.LastLine()->root);
     const std::vector<double> expected{0.0, 1.0 - std::sqrt(0.5), 1.0 + std::sqrt(0.5)};
     QCOMPARE(roots.size(), expected.size());

@@ -67,7 +67,7 @@ struct CheckPage : FakePage
         line->root = Read(answer, line);
         data->AppendLine(line, true);
         data->SetResultTree(line->root->CloneSubtree(), true);
-        data->checkMode = true;
+        data->EnterCheck();
     }
 
     // One step as the Check and Simplify commands take it; true when it
@@ -83,7 +83,7 @@ struct CheckPage : FakePage
     // adds no line or the solution is final again (bounded).
     void Run()
     {
-        for (int i = 0; i < 200 && Step() && !data->checkMode; ++i) {
+        for (int i = 0; i < 200 && Step() && !data->CheckMode(); ++i) {
         }
     }
 
@@ -248,8 +248,8 @@ void SolutionCheckTest::checkSubstitutesTheValue()
     const auto *step = dynamic_cast<const Explanation *>(line->explanations.front().get());
     QVERIFY(step->html.contains("In order to"));
     QVERIFY(step->html.contains("check"));
-    QVERIFY(page.data->checkDone);
-    QVERIFY(!page.data->checkMode);
+    QVERIFY(page.data->CheckDone());
+    QVERIFY(!page.data->CheckMode());
     QVERIFY(boxes.texts().isEmpty());
 }
 
@@ -264,7 +264,7 @@ void SolutionCheckTest::solvedThenChecked()
     ProblemCommands(*page.data).SimplifyAll();
     const QString answer = Written("+Equal(+Literal x, +Value 5)");
     QCOMPARE(page.Last(), answer);
-    QVERIFY(page.data->checkMode);
+    QVERIFY(page.data->CheckMode());
     QVERIFY(page.Step());
     QCOMPARE(page.Last(), ParsedText("2*5-3=7"));
     page.Run();
@@ -285,7 +285,7 @@ void SolutionCheckTest::validAnswerEndsWithItsMessage()
     page.Run();
     QCOMPARE(page.Last(), Written("+Equal(+Literal x, +Value 5)"));
     QCOMPARE(boxes.texts(), Texts({kCheckedSolutionValid}));
-    QCOMPARE(TreeText::Write(page.data->resultTree), page.Last());
+    QCOMPARE(TreeText::Write(page.data->ResultTree()), page.Last());
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
 }
 
@@ -300,7 +300,7 @@ void SolutionCheckTest::wrongAnswerGivesItsFailureMessage()
     QCOMPARE(boxes.texts(), Texts({kCheckedSolutionNotValid, kSolutionSetUpdated}));
     const QString empty = Written("+Multiply(+Literal x, +Literal belongsto, +Literal null)");
     QCOMPARE(page.Last(), empty);
-    QCOMPARE(TreeText::Write(page.data->resultTree), empty);
+    QCOMPARE(TreeText::Write(page.data->ResultTree()), empty);
 }
 
 // Regression: the "no solution" statement that replaced a refuted answer was
@@ -381,7 +381,7 @@ void SolutionCheckTest::answerWithAnotherLetter()
         QCOMPARE(page.Last(), given);
     else
         QCOMPARE(page.Last(), Written("+Multiply(+Literal x, +Literal belongsto, +Literal null)"));
-    QCOMPARE(TreeText::Write(page.data->resultTree), page.Last());
+    QCOMPARE(TreeText::Write(page.data->ResultTree()), page.Last());
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
 }
 
@@ -422,9 +422,9 @@ void SolutionCheckTest::setAnswerIsCheckedValueByValue()
     page.Answer(set);
     for (int value = 1; value <= 3; ++value) {
         boxes.clear();
-        page.data->checkMode = true;
+        page.data->EnterCheck();
         QVERIFY(page.Step());
-        QCOMPARE(page.data->checkCounter, value);
+        QCOMPARE(page.data->CheckCounter(), value);
         QVERIFY(page.Last().contains(QStringLiteral("+Value %1").arg(value)));
         page.Run();
         QCOMPARE(page.Last(), Written(set));
@@ -432,7 +432,7 @@ void SolutionCheckTest::setAnswerIsCheckedValueByValue()
                                        value < 3 ? kMoreSolutionsToCheck : kAllSolutionsChecked}));
     }
     boxes.clear();
-    page.data->checkMode = true;
+    page.data->EnterCheck();
     page.Step();
     QCOMPARE(boxes.texts(), Texts({kAllSolutionsChecked}));
 }
@@ -496,7 +496,7 @@ void SolutionCheckTest::answersThatCannotBeChecked()
     TestSupport::MessageBoxRecorder boxes;
     CheckPage page(problem);
     page.Answer(answer);
-    page.data->checkMode = checkMode;
+    page.data->SetCheckMode(checkMode);
     StepContext context(page.data, false, false, &RunStepPass);
     SolveScope scope(&context);
     Node_Object *root = page.data->LastLine()->root;
@@ -544,7 +544,7 @@ void SolutionCheckTest::hasCheckableSolution()
     QFETCH(bool, checkable);
     CheckPage page("x=2");
     page.Answer(result);
-    page.data->checkMode = checkMode;
+    page.data->SetCheckMode(checkMode);
     StepContext context(page.data, false, false, &RunStepPass);
     QCOMPARE(HasCheckableSolution(&context), checkable);
     StepContext graphing(page.data, true, false, &RunStepPass);

@@ -101,7 +101,7 @@ void SolutionOrderTest::numberSolutionsBySubscript()
     QFETCH(bool, numbering);
     QFETCH(bool, numbered);
     StepHarness harness(system);
-    harness.problem.rootNumbering = numbering;
+    StepFieldKeeper numberingForRun(harness.problem.RootNumberingField(), numbering);
     StepContext context(&harness.problem, false, false, &RunStepPass);
     Node_Object *root = harness.problem.LastLine()->root;
     const QString before = TreeText::Write(root);

@@ -93,9 +93,9 @@ void SolveStepTest::statements()
     QVERIFY(harness.Step());
     QCOMPARE(harness.Line(), Written(statement));
     QCOMPARE(harness.Rules(), QStringList{"SolutionSet"});
-    QVERIFY(harness.problem.checkMode);
-    QVERIFY(harness.problem.resultTree);
-    QCOMPARE(TreeText::Write(harness.problem.resultTree), Written(statement));
+    QVERIFY(harness.problem.CheckMode());
+    QVERIFY(harness.problem.ResultTree());
+    QCOMPARE(TreeText::Write(harness.problem.ResultTree()), Written(statement));
     QVERIFY(harness.problem.LastLine()->stepLevel >= 4);
     const auto *step = Explanation::Of(harness.problem.LastLine(), 0);
     QVERIFY(step->html.contains("This is the solution set"));
@@ -133,7 +133,7 @@ void SolveStepTest::rootLinesBecomeOneSet()
     QVERIFY(harness.Step());
     QCOMPARE(harness.Line(), statement);
     QCOMPARE(harness.Rules(), QStringList{"SolutionSet"});
-    QVERIFY(harness.problem.checkMode);
+    QVERIFY(harness.problem.CheckMode());
     QCOMPARE(harness.Faults(), QString());
 }
 
@@ -168,8 +168,8 @@ void SolveStepTest::refusals()
     harness.problem.SetSolveFor(names);
 
     QVERIFY2(!harness.Step(), qPrintable(harness.Lines().join(" | ")));
-    QCOMPARE(harness.problem.pendingMessage, message);
-    QVERIFY(!harness.problem.checkMode);
+    QCOMPARE(harness.problem.PendingMessage(), message);
+    QVERIFY(!harness.problem.CheckMode());
     QCOMPARE(harness.Faults(), QString());
 }
 
@@ -203,7 +203,7 @@ void SolveStepTest::severalNamesChecks()
     bool hasEquation = false;
     bool hasInequality = false;
     CanSolveFor(scope, harness.problem.LastLine()->root, names, plain, hasEquation, hasInequality);
-    QCOMPARE(harness.problem.pendingMessage, message);
+    QCOMPARE(harness.problem.PendingMessage(), message);
 }
 
 // Stage 12 sends a relation whose variable is plain but not isolated back
@@ -271,8 +271,8 @@ void SolveStepTest::finishedRelationIsLeftAlone()
 
     // As a step: nothing rewritten, the line itself is the result.
     QVERIFY(!harness.Step());
-    QVERIFY(harness.problem.checkMode);
-    QCOMPARE(TreeText::Write(harness.problem.resultTree), harness.Line());
+    QVERIFY(harness.problem.CheckMode());
+    QCOMPARE(TreeText::Write(harness.problem.ResultTree()), harness.Line());
 }
 
 void SolveStepTest::relationPredicates_data()

@@ -122,15 +122,15 @@ void ThreeEquationSystemsTest::cramerSolves()
     QVERIFY(texts.contains(QStringLiteral("known as Cramer's rule")));
     QVERIFY(texts.contains(QStringLiteral("no numerical coefficient")));
     QVERIFY(!texts.contains(QStringLiteral("no variable term")));
-    QVERIFY(harness->problem.checkMode);
+    QVERIFY(harness->problem.CheckMode());
     QCOMPARE(harness->Faults(), QString());
 }
 
 void ThreeEquationSystemsTest::cramerZeroDeterminant()
 {
     auto harness = Solved(QStringLiteral("x+y+z=1;2x+2y+2z=2;x-y+z=0"), Cramer);
-    QCOMPARE(harness->problem.pendingMessage, int(kCramerZeroDeterminant));
-    QVERIFY(harness->problem.checkMode);
+    QCOMPARE(harness->problem.PendingMessage(), int(kCramerZeroDeterminant));
+    QVERIFY(harness->problem.CheckMode());
     Node_Object *last = harness->problem.LastLine()->root;
     QCOMPARE(last->childCount, 3);
     QCOMPARE(last->firstChild->lastChild->type, int(NodeType::Dive));
@@ -199,7 +199,7 @@ void ThreeEquationSystemsTest::substitutionSolves()
     QFETCH(QString, answer);
     auto harness = Solved(system, method);
     QCOMPARE(harness->Line(), ParsedText(answer));
-    QVERIFY(harness->problem.checkMode);
+    QVERIFY(harness->problem.CheckMode());
     QVERIFY(FirstLineWithRule(*harness, QStringLiteral("SubstituteToReduce")) > 0);
     QCOMPARE(FirstLineWithRule(*harness, QStringLiteral("AddEquations")), -1);
     QCOMPARE(

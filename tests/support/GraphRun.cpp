@@ -14,7 +14,7 @@
 
 GraphRun::GraphRun(const QString &text, bool real) : harness(text, real)
 {
-    harness.problem.graphMode = true;
+    harness.problem.EnterGraphMode();
     harness.problem.graphing = &runner;
 }
 

@@ -413,7 +413,7 @@ void RelationRun::SimplifyAll()
     run.SimplifyAll();
     Data &data = *run.page.data;
     const QStringList &names = run.page.solveForNames;
-    if (data.solveFor.isEmpty() && !names.isEmpty()) {
+    if (data.SolveFor().isEmpty() && !names.isEmpty()) {
         data.SetSolveFor(names.contains(QLatin1String("x")) ? QStringLiteral("x") : names.first());
         run.SimplifyAll();
     }
@@ -465,7 +465,7 @@ QStringList RelationRun::Failures() const
 
 QString RelationRun::SolvedFor() const
 {
-    const QString name = run.page.data->solveFor.section(QLatin1Char(','), 0, 0);
+    const QString name = run.page.data->SolveFor().section(QLatin1Char(','), 0, 0);
     return name.isEmpty() ? QStringLiteral("x") : name;
 }
 

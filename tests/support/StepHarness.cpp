@@ -49,7 +49,7 @@ void StepHarness::AppendLine(const QString &text)
 bool StepHarness::Step()
 {
     std::unique_ptr<Tree_Object> line(problem.NewLine(problem.LastIndex(), problem.LastIndex()));
-    StepContext context(&problem, problem.graphMode, problem.realArithmetic, &RunStepPass);
+    StepContext context(&problem, problem.GraphMode(), problem.realArithmetic, &RunStepPass);
     check.degrees = problem.angleUnit == kAngleDegrees;
     line->root = RunStepPass(context, line->root);
     if (EqualTrees(line->root, problem.LastLine()->root))
@@ -79,7 +79,7 @@ void StepHarness::FailOnGuard()
 bool StepHarness::Transform(const std::function<bool(StepContext &, Node_Object *&)> &rule)
 {
     std::unique_ptr<Tree_Object> line(problem.NewLine(problem.LastIndex(), problem.LastIndex()));
-    StepContext context(&problem, problem.graphMode, problem.realArithmetic, &RunStepPass);
+    StepContext context(&problem, problem.GraphMode(), problem.realArithmetic, &RunStepPass);
     check.degrees = problem.angleUnit == kAngleDegrees;
     Node_Object *root = line->root;
     const bool changed = rule(context, root);
@@ -102,7 +102,7 @@ QStringList StepHarness::Run()
 QStringList StepHarness::RunToAnswer()
 {
     StepContext::RepeatPasses(
-        problem, [this]() { return !problem.checkMode && Step(); },
+        problem, [this]() { return !problem.CheckMode() && Step(); },
         [&]() -> const Node_Object * { return problem.LastRoot(); });
     return Lines();
 }

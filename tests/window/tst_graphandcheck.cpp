@@ -125,7 +125,7 @@ void TestGraphAndCheck::graphOnASolvedProblemAsksFirst()
     sheet.page->data->visibilityLevel = kVisibilityMedium;
     sheet.window.Actions().solveStep->trigger();
     QVERIFY(sheet.page->solveMode);
-    QVERIFY(!sheet.page->data->checkMode);
+    QVERIFY(!sheet.page->data->CheckMode());
     const int solved = sheet.LineCount();
     QVERIFY(solved > 1);
     sheet.recorder.clear();
@@ -135,7 +135,7 @@ void TestGraphAndCheck::graphOnASolvedProblemAsksFirst()
     if (answer == QMessageBox::Yes) {
         // The solving steps are gone; graphing starts from the problem.
         QVERIFY(!sheet.page->solveMode);
-        QVERIFY(sheet.page->data->graphMode);
+        QVERIFY(sheet.page->data->GraphMode());
     } else {
         QCOMPARE(sheet.LineCount(), solved);
         QVERIFY(sheet.page->solveMode);

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDomDocument>
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
@@ -40,6 +41,7 @@ private slots:
     void cancelledChoiceAddsNoStep();
     void tabChangeGivesTheWindowThePagesSettings();
     void tabChangeKeepsAHiddenIntervalNotation();
+    void formulaForAWhileKeepsTheChosenMethod();
 };
 
 void TestPageSettings::init()
@@ -139,6 +141,38 @@ void TestPageSettings::tabChangeKeepsAHiddenIntervalNotation()
     tabs->setCurrentWidget(second);
     QVERIFY(second->data->intervalNotation);
     QCOMPARE(window.solutionParameters.inequalityNotation, 1);
+}
+
+// An equation whose trinomial does not factor goes on by the formula, and
+// the problem's later steps keep to it as the run's own choice: the tab
+// change gives the window, and the worksheet saves, the method the user chose.
+void TestPageSettings::formulaForAWhileKeepsTheChosenMethod()
+{
+    PackageValues()[QStringLiteral("settings/quadratic")] = true;
+    PackageValues()[QStringLiteral("solve/quadratic")] = true;
+    WindowWorksheet sheet(QStringLiteral("x^2+3x+1=0"));
+    ApplicationWindow &window = sheet.window;
+    QCOMPARE(window.solutionParameters.quadraticMethod, int(kQuadraticFactoring));
+    sheet.SolveAll();
+    Data *problem = sheet.page->data;
+    QVERIFY(problem->LastIndex() > 0);
+    QCOMPARE(problem->QuadraticMethod(), int(kQuadraticFormula));
+    QCOMPARE(problem->quadraticMethod, int(kQuadraticFactoring));
+
+    window.NewWorksheet();
+    auto *tabs = window.findChild<TabWidget *>();
+    tabs->setCurrentWidget(window.PageAt(1));
+    tabs->setCurrentWidget(sheet.page);
+    QCOMPARE(window.solutionParameters.quadraticMethod, int(kQuadraticFactoring));
+    QCOMPARE(problem->QuadraticMethod(), int(kQuadraticFormula));
+
+    QDomDocument document;
+    QDomElement root = document.createElement(QStringLiteral("workspace"));
+    document.appendChild(root);
+    sheet.page->SaveXml(document, root);
+    const QDomNodeList methods = root.elementsByTagName(QStringLiteral("quadratic"));
+    QCOMPARE(methods.size(), 1);
+    QCOMPARE(methods.at(0).toElement().text(), QString::number(kQuadraticFactoring));
 }
 
 QTEST_MAIN(TestPageSettings)

@@ -90,7 +90,7 @@ QStringList Lines(const Paper *page)
                      .arg(line->root ? AnswerText::Write(line->root) : QString(),
                           line->visible ? QStringLiteral("shown") : QStringLiteral("hidden"))
                      .arg(line->stepLevel);
-    lines << QStringLiteral("check mode %1").arg(page->data->checkMode ? 1 : 0);
+    lines << QStringLiteral("check mode %1").arg(page->data->CheckMode() ? 1 : 0);
     return lines;
 }
 

@@ -604,7 +604,7 @@ void SavedCommandsTest::cancelledListQuestionLeavesNothingToReplay()
     QVERIFY(user.Finished());
     QCOMPARE(recorder_->texts(), QStringList());
     QCOMPARE(page->data->LastIndex(), 0);
-    QVERIFY(!page->data->lcmMode && !page->data->gcfMode);
+    QVERIFY(!page->data->LcmMode() && !page->data->GcfMode());
     QCOMPARE(page->editable, editable);
     auto reopened = SaveAndReopen(*window, QStringLiteral("list"));
     QVERIFY(reopened);

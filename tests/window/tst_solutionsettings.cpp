@@ -238,11 +238,11 @@ void TestSolutionSettings::settersClampAndReachTheCurrentProblem()
     QCOMPARE(window.solutionParameters.angleUnit, int(kAngleRadians));
     window.NewWorksheet();
     Data *problem = window.CurrentPage()->data;
-    problem->pendingMessage = kConsistentIndependentSystem;
+    problem->ReportMessage(kConsistentIndependentSystem);
     window.SetShowGraph(false);
-    QCOMPARE(problem->pendingMessage, int(kConsistentIndependentSystem));
+    QCOMPARE(problem->PendingMessage(), int(kConsistentIndependentSystem));
     window.SetShowGraph(true);
-    QCOMPARE(problem->pendingMessage, -1);
+    QCOMPARE(problem->PendingMessage(), -1);
     window.SetArithmetics(1);
     QVERIFY(problem->realArithmetic);
     window.SetInequalityNotation(0);

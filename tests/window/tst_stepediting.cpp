@@ -109,7 +109,7 @@ void TestStepEditing::lastStepOfAnUnsolvedProblemGetsAnEditableCopy()
     const int shown = problem->LastVisibleIndex();
     QVERIFY(shown > 0);
     QCOMPARE(shown, problem->LastIndex());
-    QVERIFY(!problem->resultTree);
+    QVERIFY(!problem->ResultTree());
     const QString step = LineText(sheet, shown);
     sheet.recorder.clear();
     sheet.recorder.QueueAnswer(QMessageBox::Yes);
@@ -145,7 +145,7 @@ void TestStepEditing::middleStepDropsTheLaterStepsWhenAgreed()
     sheet.window.Simplify();
     const int steps = sheet.LineCount();
     QVERIFY(problem->LastVisibleIndex() > middle);
-    QVERIFY(!problem->resultTree);
+    QVERIFY(!problem->ResultTree());
     const QString text = LineText(sheet, middle);
     sheet.recorder.clear();
     sheet.recorder.QueueAnswer(answer);
@@ -171,7 +171,7 @@ void TestStepEditing::answerOfASolvedProblemCannotBeEdited()
 {
     WindowWorksheet sheet(QStringLiteral("2x+3=7"));
     sheet.SolveAll();
-    QVERIFY(sheet.page->data->resultTree);
+    QVERIFY(sheet.page->data->ResultTree());
     const int steps = sheet.LineCount();
     const int answer = sheet.page->data->LastVisibleIndex();
     sheet.recorder.clear();

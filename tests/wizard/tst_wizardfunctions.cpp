@@ -1109,8 +1109,9 @@ void TestWizardFunctions::domainSolvesTheDenominatorByFactoring()
     const QStringList lines = sheet.Lines();
     QVERIFY2(lines.indexOf(zeros) > 0, qPrintable(lines.join('\n')));
     // The zeros are found by factoring, whatever method the user chose, and
-    // the problem keeps that method afterwards.
-    QCOMPARE(sheet.page->data->quadraticMethod, int(kQuadraticFactoring));
+    // the problem's run keeps that method afterwards; the user's choice stays.
+    QCOMPARE(sheet.page->data->QuadraticMethod(), int(kQuadraticFactoring));
+    QCOMPARE(sheet.page->data->quadraticMethod, chosenMethod);
     VerifyDomainAt(sheet, {-4.0, -3.0, -1.0, 0.0, 1.0, 2.0, 2.5, 3.0, 4.0});
     if (QTest::currentTestFailed())
         return;

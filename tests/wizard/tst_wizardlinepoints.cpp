@@ -136,8 +136,8 @@ void TestWizardLinePoints::solvesToTheEnd()
         QCOMPARE(PointOf(answer), QPointF(2, 4));
     }
     // The problem's graph names are left as they were.
-    QVERIFY(sheet.page->data->variableName1.isEmpty());
-    QVERIFY(sheet.page->data->solveFor.isEmpty());
+    QVERIFY(sheet.page->data->VariableName1().isEmpty());
+    QVERIFY(sheet.page->data->SolveFor().isEmpty());
 }
 
 void TestWizardLinePoints::lineIsSolvedForYWithoutTheGeneralForm_data()

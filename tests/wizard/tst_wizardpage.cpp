@@ -822,8 +822,8 @@ void TestWizardPage::trialPassRunsTheWizardsStep()
              QStringList{QStringLiteral("SimplifyStep graph %1 explain 0").arg(!solving)});
     // The trial line is thrown away, and a wizard's line is no answer to check.
     QCOMPARE(TreeText::Write(line->root), before);
-    QVERIFY(!problem->checkMode);
-    QVERIFY(!problem->resultTree);
+    QVERIFY(!problem->CheckMode());
+    QVERIFY(!problem->ResultTree());
     QVERIFY(!sheet.page->IsBusy());
 }
 

@@ -383,7 +383,7 @@ bool WizardPolynomial::IsCompletableBinomial(VariableScope &scope, Node_Object *
 void WizardPolynomial::CompleteSquareStep(Tree_Object *line, StepContext *context)
 {
     VariableScope scope(context);
-    StepFieldKeeper anchor(problem->explanationAnchor);
+    StepFieldKeeper anchor(problem->ExplanationAnchorField());
     QStringList names;
     Node_Object::CollectLiteralNames(line->root, names);
     QString variable = names.value(0);

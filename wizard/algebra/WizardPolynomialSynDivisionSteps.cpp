@@ -294,7 +294,7 @@ void WizardPolynomialSynDivision::CheckInput()
         Refuse(kNotTheTemplate);
         return;
     }
-    StepFieldKeeper anchor(problem->explanationAnchor);
+    StepFieldKeeper anchor(problem->ExplanationAnchorField());
     const auto refuse = [&](int code) {
         anchor.Restore();
         Refuse(code);

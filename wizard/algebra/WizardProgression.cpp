@@ -136,13 +136,13 @@ void WizardProgression::MarkFinalIfSettled(Tree_Object *line)
 
 void WizardProgression::FinishSolution()
 {
-    problem->checkMode = true;
+    problem->EnterCheck();
 }
 
 void WizardProgression::DropSolution()
 {
     problem->RemoveLinesFrom(0);
-    problem->checkMode = false;
+    problem->LeaveCheck();
     solveCommands = 0;
 }
 
@@ -296,7 +296,7 @@ bool WizardProgression::RunCommand()
         ReadInputs();
         return problem->LastIndex() >= 0;
     }
-    if (!problem->checkMode) {
+    if (!problem->CheckMode()) {
         SolveNextStep();
         return true;
     }
@@ -317,7 +317,7 @@ void WizardProgression::SimplifyAll()
 {
     OkPressed();
     for (int round = 0; round < kMaxSolutionSteps; ++round) {
-        if (problem->LastIndex() < 0 || problem->checkMode || !inputsPassed)
+        if (problem->LastIndex() < 0 || problem->CheckMode() || !inputsPassed)
             return;
         OkPressed();
     }

@@ -399,7 +399,7 @@ void WizardStatistic::OkPressed()
         ShowLastStep();
         return;
     }
-    if (problem->checkMode) {
+    if (problem->CheckMode()) {
         ShowFinalMessage();
         return;
     }
@@ -433,7 +433,7 @@ void WizardStatistic::SimplifyAll()
 {
     for (int round = 0; round < StepContext::kMaxPasses; ++round) {
         OkPressed();
-        if (problem->LastIndex() < 0 || problem->checkMode)
+        if (problem->LastIndex() < 0 || problem->CheckMode())
             return;
     }
 }
@@ -554,7 +554,7 @@ WizardData *WizardStatistic::CreateWizardData()
 
 void WizardStatistic::SetSolved(bool solved)
 {
-    problem->checkMode = solved;
+    problem->SetCheckMode(solved);
     if (!solved)
         inputsEditable = true;
 }

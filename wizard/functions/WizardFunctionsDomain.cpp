@@ -123,17 +123,17 @@ bool WizardFunctions::DomainSupported(const Node_Object *node)
     if (IsNumericTree(node->firstChild, true))
         return true;
     if (node->type == NodeType::Trig) {
-        problem->pendingMessage = kTrigonometricDomain;
+        problem->ReportMessage(kTrigonometricDomain);
         return false;
     }
     const Node_Object *argument = node->firstChild;
     if (Node_Object::ContainsType(node, NodeType::Root)) {
-        problem->pendingMessage = kDomainOfThisFunction;
+        problem->ReportMessage(kDomainOfThisFunction);
         return false;
     }
     if (Node_Object::ContainsType(node, NodeType::Trig) ||
         Node_Object::ContainsType(argument, NodeType::Log)) {
-        problem->pendingMessage = kNestedFunctions;
+        problem->ReportMessage(kNestedFunctions);
         return false;
     }
     return true;
@@ -216,8 +216,8 @@ void WizardFunctions::DomainStep(Tree_Object *line, StepContext *context)
         !DomainSupported(line->root ? line->root->lastChild : nullptr)) {
         // The range meets such an inverse only now: it says so at once.
         if (topic == WizardFunctionRange && page && !page->IsBusy())
-            page->ShowError(problem->pendingMessage);
-        problem->pendingMessage = -1;
+            page->ShowError(problem->PendingMessage());
+        problem->ClearMessage();
         return;
     }
     bool produced = false;
@@ -392,7 +392,8 @@ void WizardFunctions::ShowFunctionAgain(Tree_Object *line, bool otherParts)
 
 bool WizardFunctions::ConditionAwaitsCheck() const
 {
-    return currentCondition && problem->resultTree && !problem->checkDone && !problem->checkMode;
+    return currentCondition && problem->ResultTree() && !problem->CheckDone() &&
+           !problem->CheckMode();
 }
 
 void WizardFunctions::StartConditionCheck(Tree_Object *line)
@@ -460,7 +461,7 @@ bool WizardFunctions::SolveCondition(Tree_Object *line, StepContext *context)
     // the function's definition in line 0.
     options.referenceTree = currentCondition;
     const bool changed = ProblemCommands(*problem).SolveWizardLine(line, options);
-    if (!problem->checkMode && changed)
+    if (!problem->CheckMode() && changed)
         return true;
     if (HasEmptyOrAllReals(line->root)) {
         problem->PostMessage(kDomainUnknown);
@@ -618,8 +619,9 @@ bool WizardFunctions::HasOnlyImaginaryZeros(const Node_Object *expression)
     std::unique_ptr<Data> scratch = problem->ScratchCopy(false);
     scratch->host = nullptr;
     scratch->lines.clear();
-    scratch->checkMode = scratch->checkDone = false;
-    scratch->pendingMessage = -1;
+    scratch->LeaveCheck();
+    scratch->ClearCheckDone();
+    scratch->ClearMessage();
     scratch->quadraticMethod = kQuadraticFormula; // the formula writes the imaginary roots
     auto *line = new Tree_Object(0, 0, nullptr, nullptr, nullptr);
     scratch->lines.emplace_back(line);
@@ -639,7 +641,7 @@ bool WizardFunctions::HasOnlyImaginaryZeros(const Node_Object *expression)
         [&]() -> const Node_Object * { return line->root; });
     // The solver stops at complex roots with its message, or writes them
     // with the imaginary unit, or finds no solution at all.
-    return scratch->pendingMessage == kComplexRoots ||
+    return scratch->PendingMessage() == kComplexRoots ||
            (line->root && (ContainsImaginaryUnit(line->root) || HasLiteral(line->root, "null")));
 }
 
@@ -653,7 +655,7 @@ bool WizardFunctions::SolveDenominator(Tree_Object *line)
     options.quadraticMethod = kQuadraticFactoring;
     options.resultEndsSolution = true;
     const bool changed = ProblemCommands(*problem).SolveWizardLine(line, options);
-    if (!problem->checkMode && changed)
+    if (!problem->CheckMode() && changed)
         return true;
     Raise(line, kDomainLevel);
     // Zeros found by factoring alone leave a trinomial that does not factor
@@ -814,8 +816,8 @@ void WizardFunctions::Graph(StepContext *, int lineIndex)
     // left) they would come back as every candidate interval.
     bool graphable = false;
     {
-        StepFieldKeeper intervalSolution(problem->intervalSolution, false);
-        StepFieldKeeper alternatives(problem->alternatives, true);
+        StepFieldKeeper intervalSolution(problem->IntervalSolutionField(), false);
+        StepFieldKeeper alternatives(problem->AlternativesField(), true);
         graphable = ProblemCommands(*problem).ApplySolutionNotation(drawn.root);
     }
     if (!graphable || !drawn.root)
@@ -859,7 +861,7 @@ void WizardFunctions::NotationChanged()
         Tree_Object *added = line.release();
         problem->AppendLine(added, true);
         problem->SetResultTree(KeptCopy(added->root), true);
-        problem->checkMode = true;
+        problem->EnterCheck();
         if (page) {
             page->PlaceBelow(problem->lines[problem->lines.size() - 2].get(), added);
             page->UpdateProblem(added);
@@ -874,7 +876,7 @@ void WizardFunctions::NotationChanged()
     Tree_Object *previous = problem->LastLine();
     problem->SetCurrentLine(previous);
     problem->SetResultTree(KeptCopy(previous->root), true);
-    problem->checkMode = true;
+    problem->EnterCheck();
     if (page) {
         page->UpdateProblem(previous);
         page->UpdateContents();

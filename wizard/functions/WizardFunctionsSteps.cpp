@@ -446,8 +446,8 @@ void WizardFunctions::PressDomainOrRange()
             return;
         // A function the procedure cannot handle is refused at once.
         if (problem->LastIndex() == 0 && !DomainSupported(first->root->lastChild)) {
-            const int code = problem->pendingMessage;
-            problem->pendingMessage = -1;
+            const int code = problem->PendingMessage();
+            problem->ClearMessage();
             Refuse(code);
             return;
         }
@@ -632,7 +632,7 @@ void WizardFunctions::SimplifyStep(Tree_Object *&step, StepContext *context)
     if (context->explain) {
         RunTopicStep(step, context);
         // A solver's check of its answer is no step of this wizard.
-        problem->checkMode = false;
+        problem->LeaveCheck();
         return;
     }
     // The problem only asks whether the step would change the line: the
@@ -972,7 +972,7 @@ void WizardFunctions::SwapInverseVariable(Tree_Object *line)
 
 void WizardFunctions::RelationVerdictStep(Tree_Object *line, StepContext *context)
 {
-    context->changed = !problem->checkMode &&
+    context->changed = !problem->CheckMode() &&
                        ProblemCommands(*context->problem)
                            .SolveWizardLine(line, WizardSolveOptions::LikeContext(*context));
     if (context->changed || !context->explain)

@@ -225,9 +225,9 @@ bool VertexFormStep(Tree_Object *line, StepContext &graphing)
         return false;
     Data *problem = graphing.problem;
     const QString vertical =
-        problem->variableName1.isEmpty() ? QStringLiteral("y") : problem->variableName1;
+        problem->VariableName1().isEmpty() ? QStringLiteral("y") : problem->VariableName1();
     const QString horizontal =
-        problem->variableName2.isEmpty() ? QStringLiteral("x") : problem->variableName2;
+        problem->VariableName2().isEmpty() ? QStringLiteral("x") : problem->VariableName2();
     const QString name = left->Text();
     if (name != vertical && name != horizontal)
         return false;

@@ -368,7 +368,7 @@ bool WizardCircle::CheckCircleEquation(Node_Object *expression)
                  IsShiftedSquare(scope, scope.vertical, root->firstChild->lastChild);
     }
     problem->SetPaperBusy(wasBusy);
-    problem->pendingMessage = -1;
+    problem->ClearMessage();
     if (!circle)
         return GeometryForm::Refuse(this, kEnterCircleEquation);
     return true;
@@ -397,7 +397,7 @@ void WizardCircle::NextStep()
     if (end != RunStepsEnd::Unchanged)
         return;
     // The solution is complete: each further command opens a graph window.
-    problem->checkMode = false;
+    problem->LeaveCheck();
     StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
     Graph(&context, problem->LastIndex());
 }
@@ -427,7 +427,7 @@ void WizardCircle::Graph(StepContext *, int lineIndex)
             },
             [&]() -> const Node_Object * { return graphed->root; });
         problem->SetPaperBusy(wasBusy);
-        problem->pendingMessage = -1;
+        problem->ClearMessage();
         expression = graphed->root;
     }
     SetGraphVariables();

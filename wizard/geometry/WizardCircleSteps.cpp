@@ -377,7 +377,7 @@ void WizardCircle::ExpandSystem()
     if (!line)
         return;
     {
-        StepFieldKeeper level(problem->visibilityLevel, int(kVisibilityAll));
+        StepFieldKeeper level(problem->RunVisibilityLevelField(), int(kVisibilityAll));
         StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
         const QList<InputBox *> coordinates = {box1, box2, box3, box4, box5, box6};
         const QList<Node_Object *> rows = ConicTrees::Rows(line->root);
@@ -482,7 +482,7 @@ void WizardCircle::SolveLinearPair()
     Node_Object *third = nullptr;
     if (system->type == NodeType::Forest && system->childCount == 3)
         third = Unlinked(system->lastChild);
-    if (problem->solveFor.isEmpty()) {
+    if (problem->SolveFor().isEmpty()) {
         bool cancelled = false;
         problem->ChooseSolveFor(cancelled, line.get());
     }
@@ -506,7 +506,7 @@ void WizardCircle::SolveLinearPair()
         AppendStageLine(line.release(), true);
         return;
     }
-    problem->checkMode = false;
+    problem->LeaveCheck();
     stage = 3;
 }
 
@@ -517,7 +517,7 @@ void WizardCircle::SubstituteCenter()
         return;
     {
         // Explaining the new line leaves the problem's anchor where it was.
-        StepFieldKeeper anchor(problem->explanationAnchor);
+        StepFieldKeeper anchor(problem->ExplanationAnchorField());
         const QList<Node_Object *> rows = ConicTrees::Rows(line->root);
         if (rows.size() < 3)
             return;
@@ -541,12 +541,12 @@ void WizardCircle::SolveRadius()
 {
     // The substituted row starts afresh; later passes go on where the
     // solver stopped, or it would undo its own steps.
-    const bool firstPass = problem->solveFor != QLatin1String("r");
+    const bool firstPass = problem->SolveFor() != QLatin1String("r");
     problem->SetResultTree(nullptr, true);
     if (firstPass)
         problem->ResetState(false);
     problem->SetSolveFor(QStringLiteral("r"));
-    problem->checkMode = false;
+    problem->LeaveCheck();
     solved = false;
     std::unique_ptr<Tree_Object> line(NewStageLine());
     if (!line)
@@ -563,7 +563,8 @@ void WizardCircle::SolveRadius()
         // ((√5)^2 = (√(r^2))^2), which the next pass turns back into 5 = r^2:
         // the radius is solved with the clean-up of the levels below.
         {
-            StepFieldKeeper level(problem->visibilityLevel, std::min(problem->visibilityLevel, 2));
+            StepFieldKeeper level(problem->RunVisibilityLevelField(),
+                                  std::min(problem->VisibilityLevel(), 2));
             ProblemCommands(*problem).SolveWizardLine(&alone,
                                                       WizardSolveOptions::InArithmeticOf(*problem));
         }
@@ -588,7 +589,7 @@ void WizardCircle::SolveRadius()
         AppendStageLine(line.release(), true);
         return;
     }
-    problem->checkMode = false;
+    problem->LeaveCheck();
     stage = 5;
 }
 
@@ -599,7 +600,7 @@ void WizardCircle::BuildFinalEquation()
         return;
     {
         // Explaining the new line leaves the problem's anchor where it was.
-        StepFieldKeeper anchor(problem->explanationAnchor);
+        StepFieldKeeper anchor(problem->ExplanationAnchorField());
         Tree_Object kept(0, 0, nullptr, nullptr, line->root->CloneSubtree());
         Node_Object::SetOwnerRecursive(&kept, kept.root);
         line->explanations.clear();

@@ -279,7 +279,7 @@ bool WizardEllipse::RightSidePass(Tree_Object *line, StepContext &local)
     Node_Object *root = line->root;
     if (!root || !root->lastChild)
         return false;
-    problem->checkMode = false;
+    problem->LeaveCheck();
     problem->SetResultTree(nullptr, true);
     ClearDoneFlags(root->lastChild);
     local.changed = false;
@@ -371,7 +371,7 @@ void WizardEllipse::SimplifyStep(Tree_Object *&step, StepContext *context)
                 stage = 4;
             return;
         default: // graphing passes
-            problem->checkMode = false;
+            problem->LeaveCheck();
             problem->SetResultTree(nullptr, true);
             local.graph = true;
             problem->SetVariableName(QStringLiteral("y"), 1);

@@ -268,7 +268,7 @@ void WizardGraphingPointsCurves::OkPressed()
             line->PlaceCursorIn(line->root);
         if (EqualTrees(line->root, lastLine->root)) {
             // The end of the graphing process: a graph, or nothing to say.
-            problem->pendingMessage = -1;
+            problem->ClearMessage();
             if (ProblemCommands(*problem).IsGraphableForm(lastLine->root))
                 Graph(&context, last);
             return;

@@ -596,7 +596,7 @@ void WizardLine::NextStep()
             if (step != copy.get())
                 copy.reset(step);
             // A solver's check of its answer is no step of this wizard.
-            problem->checkMode = false;
+            problem->LeaveCheck();
         }
         if (copy->root)
             copy->PlaceCursorIn(copy->root);
@@ -613,7 +613,7 @@ void WizardLine::NextStep()
             return;
         }
         // Nothing changed: the solution is complete.
-        problem->checkMode = false;
+        problem->LeaveCheck();
         copy.reset();
         FinishSolution(std::move(context), last);
         return;
@@ -748,8 +748,8 @@ bool WizardLine::ValidateTypedLine(Node_Object *root)
                 return context.changed && scratch.root;
             },
             [&]() -> const Node_Object * { return scratch.root; });
-        problem->pendingMessage = -1;
-        problem->runFailed = false;
+        problem->ClearMessage();
+        problem->ClearRunFailed();
     }
     bool valid = false;
     {

@@ -201,8 +201,10 @@ void WizardLine::DirectionStep(Tree_Object *line, StepContext *context, bool hor
     if (first && context->explain) {
         // The introduction goes with the first converted line.
         problem->FirstLine()->explanations.clear();
-        Node_Object *v = Name(horizontal ? problem->variableName1 : problem->variableName2, line);
-        Node_Object *w = Name(horizontal ? problem->variableName2 : problem->variableName1, line);
+        Node_Object *v =
+            Name(horizontal ? problem->VariableName1() : problem->VariableName2(), line);
+        Node_Object *w =
+            Name(horizontal ? problem->VariableName2() : problem->VariableName1(), line);
         AttachLineStep<WizardLineDetermineIfHorizontalExplanation>(line)->IntroText(v, w);
         Node_Object::DeleteSubtree(v);
         Node_Object::DeleteSubtree(w);
@@ -417,7 +419,7 @@ void WizardLine::BuildParallelLineTree(Tree_Object *line, Node_Object *slope)
     Node_Object *root = nullptr;
     if (IsInfiniteSlope(slope)) {
         Node_Object::DeleteSubtree(slope);
-        root = Equality(Name(problem->variableName2, line), Guarded(BoxNode(x1Box, line)), line);
+        root = Equality(Name(problem->VariableName2(), line), Guarded(BoxNode(x1Box, line)), line);
     } else {
         root = PointSlopeEquation(line, slope);
     }
@@ -432,7 +434,7 @@ void WizardLine::BuildPerpendicularLineTree(Tree_Object *line, Node_Object *slop
         root = PointSlopeEquation(line, Number(0.0, line));
     } else if (IsZero(slope)) {
         Node_Object::DeleteSubtree(slope);
-        root = Equality(Name(problem->variableName2, line), Guarded(BoxNode(x1Box, line)), line);
+        root = Equality(Name(problem->VariableName2(), line), Guarded(BoxNode(x1Box, line)), line);
     } else {
         Node_Object *minusOne = Number(1.0, line);
         minusOne->sign = '-';
@@ -444,9 +446,9 @@ void WizardLine::BuildPerpendicularLineTree(Tree_Object *line, Node_Object *slop
 Node_Object *WizardLine::PointSlopeEquation(Tree_Object *line, Node_Object *slope)
 {
     Node_Object *left =
-        Sum(line, {Name(problem->variableName1, line), Subtracted(BoxNode(y1Box, line))});
+        Sum(line, {Name(problem->VariableName1(), line), Subtracted(BoxNode(y1Box, line))});
     Node_Object *shift =
-        Sum(line, {Name(problem->variableName2, line), Subtracted(BoxNode(x1Box, line))});
+        Sum(line, {Name(problem->VariableName2(), line), Subtracted(BoxNode(x1Box, line))});
     return Equality(left, Product(line, {slope, Bracket(shift, line)}), line);
 }
 

@@ -83,10 +83,10 @@ void WizardLine::EvaluatePointStep(StepContext *context, Tree_Object *&line, boo
                                    const QString &given)
 {
     // The problem's explanation anchor is the same after the step as before.
-    StepFieldKeeper anchor(problem->explanationAnchor);
+    StepFieldKeeper anchor(problem->ExplanationAnchorField());
     context->graph = false;
-    const QString v = givenX ? problem->variableName2 : problem->variableName1;
-    const QString u = givenX ? problem->variableName1 : problem->variableName2;
+    const QString v = givenX ? problem->VariableName2() : problem->VariableName1();
+    const QString u = givenX ? problem->VariableName1() : problem->VariableName2();
     bool conclude = false;
     if (substitutionPending) {
         if (ContainsVariableNamed(line->root, v)) {
@@ -159,10 +159,10 @@ void WizardLine::InterceptStep(StepContext *context, Tree_Object *&line, bool gi
                                const QString &given)
 {
     // The problem's explanation anchor is the same after the step as before.
-    StepFieldKeeper anchor(problem->explanationAnchor);
+    StepFieldKeeper anchor(problem->ExplanationAnchorField());
     context->graph = false;
-    const QString v = givenX ? problem->variableName2 : problem->variableName1;
-    const QString u = givenX ? problem->variableName1 : problem->variableName2;
+    const QString v = givenX ? problem->VariableName2() : problem->VariableName1();
+    const QString u = givenX ? problem->VariableName1() : problem->VariableName2();
     if (ContainsVariableNamed(line->root, v)) {
         if (SolvingPass(context, line, v))
             return;
@@ -172,7 +172,7 @@ void WizardLine::InterceptStep(StepContext *context, Tree_Object *&line, bool gi
             line->root->done = false;
             if (context->explain)
                 AttachEquationExplanation(line);
-            problem->checkMode = false;
+            problem->LeaveCheck();
             problem->SetSolveFor(u);
             problem->SetResultTree(nullptr, true);
             context->changed = true;

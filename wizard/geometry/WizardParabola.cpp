@@ -340,7 +340,7 @@ bool WizardParabola::CheckParabolaEquation(Node_Object *expression)
             },
             [&]() -> const Node_Object * { return scratch.root; });
     }
-    problem->pendingMessage = -1;
+    problem->ClearMessage();
     bool parabola = false;
     {
         VariableScope scope(&context);
@@ -434,7 +434,7 @@ void WizardParabola::AddFirstStep()
 void WizardParabola::NextStep()
 {
     const RunStepsEnd end = RunStepsToEnd(this, false);
-    problem->checkMode = false;
+    problem->LeaveCheck();
     if (end != RunStepsEnd::Unchanged || (page && page->IsBusy()))
         return;
     // The solution is complete. The opening topic shows its explanation
@@ -469,7 +469,7 @@ Node_Object *WizardParabola::GraphableTypedEquation(Tree_Object *line)
             },
             [&]() -> const Node_Object * { return scratch.root; });
     }
-    problem->pendingMessage = -1;
+    problem->ClearMessage();
     return scratch.root ? ConicTrees::CopyFor(scratch.root, line) : nullptr;
 }
 
@@ -593,9 +593,9 @@ void WizardParabola::SetSolved(bool flag)
         return;
     phase = 0;
     inputsEditable = true;
-    problem->checkMode = false;
+    problem->LeaveCheck();
     problem->SetResultTree(nullptr, true);
-    problem->explanationAnchor = -1;
+    problem->ClearExplanationAnchor();
 }
 
 void WizardParabola::ClearWorksheet()

@@ -208,15 +208,15 @@ StepContext LocalContext(Data *problem, const StepContext *caller, bool graph)
 
 QString WizardParabola::VerticalName() const
 {
-    if (!problem->variableName1.isEmpty())
-        return problem->variableName1;
+    if (!problem->VariableName1().isEmpty())
+        return problem->VariableName1();
     return QStringLiteral("y");
 }
 
 QString WizardParabola::HorizontalName() const
 {
-    if (!problem->variableName2.isEmpty())
-        return problem->variableName2;
+    if (!problem->VariableName2().isEmpty())
+        return problem->VariableName2();
     return QStringLiteral("x");
 }
 
@@ -237,7 +237,7 @@ Node_Object *WizardParabola::DirectrixValue(Node_Object *directrix, Tree_Object 
         bool changed = false;
         context.RunUntilStable(scratch.root, changed, StepPurpose::Simplify);
     }
-    problem->pendingMessage = -1;
+    problem->ClearMessage();
     if (!scratch.root || scratch.root->type != NodeType::Value)
         return nullptr;
     return CopyFor(scratch.root, line);
@@ -596,7 +596,7 @@ void WizardParabola::SimplifyStep(Tree_Object *&step, StepContext *context)
         break;
     }
     // The solver's own check of an answer is no part of these solutions.
-    problem->checkMode = false;
+    problem->LeaveCheck();
 }
 
 void WizardParabola::GraphFormStep(Tree_Object *step, StepContext *context)

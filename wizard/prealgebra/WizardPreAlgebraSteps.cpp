@@ -97,7 +97,7 @@ void WizardPreAlgebra::SimplifyStep(Tree_Object *&step, StepContext *context)
         context->problem->SetSolveFor(QStringLiteral("x"));
         // The answer x = value ends the solution: the wizard does not go
         // on to check it by substitution, whichever way the solver would.
-        if (context->problem->checkMode || context->problem->resultTree)
+        if (context->problem->CheckMode() || context->problem->ResultTree())
             return;
     }
     // The trial pass that decides a line's visibility may ask for a

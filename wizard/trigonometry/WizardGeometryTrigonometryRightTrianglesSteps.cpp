@@ -367,7 +367,7 @@ void WizardGeometryTrigonometryRightTriangles::RunStepsUntilVisible()
         // equation in the problem's own arithmetic, which left b^2 = 75 at
         // the exact 5·3^(1/2) among decimals: for the pass the problem
         // computes in Real arithmetic too, and goes back to its own.
-        StepFieldKeeper numeric(problem->realArithmetic, true);
+        StepFieldKeeper numeric(problem->RunRealArithmeticField(), true);
         StepContext context(problem, false, true, &RunStepPass);
         context.changed = true;
         Tree_Object *lastLine = problem->LastLine();

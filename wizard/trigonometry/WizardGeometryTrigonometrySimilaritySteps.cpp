@@ -109,7 +109,7 @@ void WizardGeometryTrigonometrySimilarity::NextStep()
 {
     // The last line settled: a verdict was given, the solution is over.
     if (RunStepsToEnd(this) == RunStepsEnd::Unchanged)
-        problem->checkMode = false;
+        problem->LeaveCheck();
 }
 
 void WizardGeometryTrigonometrySimilarity::SimplifyStep(Tree_Object *&line, StepContext *context)

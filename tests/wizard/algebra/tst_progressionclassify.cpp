@@ -87,7 +87,7 @@ std::unique_ptr<Sheet> SheetOf(const QStringList &values, int visibility = 4, bo
 
 void PressUntilFinished(Sheet &sheet, int bound = 80)
 {
-    for (int press = 0; press < bound && !sheet.page->data->checkMode; ++press)
+    for (int press = 0; press < bound && !sheet.page->data->CheckMode(); ++press)
         sheet.Press();
 }
 
@@ -179,7 +179,7 @@ void TestProgressionClassify::checksPressByPress()
     auto sheetOwned = SheetOf(values);
     Sheet &sheet = *sheetOwned;
     PressUntilFinished(sheet);
-    QVERIFY(sheet.page->data->checkMode);
+    QVERIFY(sheet.page->data->CheckMode());
     if (!lines.isEmpty())
         QCOMPARE(sheet.Lines().join(QStringLiteral(" | ")), lines.join(QStringLiteral(" | ")));
     QCOMPARE(sheet.Messages(), messages);
@@ -218,7 +218,7 @@ void TestProgressionClassify::everyLineHoldsItsCheckValue()
     auto sheetOwned = SheetOf(values, visibility, real);
     Sheet &sheet = *sheetOwned;
     PressUntilFinished(sheet);
-    QVERIFY(sheet.page->data->checkMode);
+    QVERIFY(sheet.page->data->CheckMode());
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.check.failures.join('\n')));
     bool ratios = false;
     int previousIndex = 0;
@@ -303,7 +303,7 @@ void TestProgressionClassify::solveAllRunsToTheVerdict()
     auto sheetOwned = SheetOf({"5", "10", "20", "40"});
     Sheet &sheet = *sheetOwned;
     sheet.PressAll();
-    QVERIFY(sheet.page->data->checkMode);
+    QVERIFY(sheet.page->data->CheckMode());
     QCOMPARE(sheet.Messages(), (QStringList{kNotArithmetic, Geometric("2")}));
     auto pressedOwned = SheetOf({"5", "10", "20", "40"});
     Sheet &pressed = *pressedOwned;
@@ -315,7 +315,7 @@ void TestProgressionClassify::solveAllRunsToTheVerdict()
     empty.PressAll();
     QCOMPARE(empty.Messages(), QStringList{"Please enter a value for position 2."});
     QCOMPARE(empty.LineCount(), 0);
-    QVERIFY(!empty.page->data->checkMode);
+    QVERIFY(!empty.page->data->CheckMode());
 }
 
 void TestProgressionClassify::boxesGrowAndShrink()
@@ -381,7 +381,7 @@ void TestProgressionClassify::removingAValueOfASolvedSequenceAsks()
         sheet.Type(i, QString::number(3 * i));
     PressUntilFinished(sheet);
     const QStringList lines = sheet.Lines();
-    QVERIFY(sheet.page->data->checkMode);
+    QVERIFY(sheet.page->data->CheckMode());
     sheet.Forget();
     sheet.recorder.QueueAnswer(answer);
     sheet.wizard->removePressed(sheet.wizard->removeGroup->id(sheet.wizard->removeButtons.at(0)));
@@ -390,7 +390,7 @@ void TestProgressionClassify::removingAValueOfASolvedSequenceAsks()
              QStringList{"You will lose the old problem.\nDo you wish to continue?"});
     QCOMPARE(sheet.wizard->valueBoxes.size(), removed ? 3 : 4);
     QCOMPARE(sheet.LineCount(), removed ? 0 : lines.size());
-    QCOMPARE(sheet.page->data->checkMode, !removed);
+    QCOMPARE(sheet.page->data->CheckMode(), !removed);
     if (!removed)
         return;
     // The three values left are solved afresh.
@@ -411,7 +411,7 @@ void TestProgressionClassify::clearingLeavesOneEmptyBox()
     QVERIFY(sheet.LineCount() > 0);
     sheet.wizard->ClearWorksheet();
     QCOMPARE(sheet.LineCount(), 0);
-    QVERIFY(!sheet.page->data->checkMode);
+    QVERIFY(!sheet.page->data->CheckMode());
     QCOMPARE(sheet.wizard->valueBoxes.size(), 1);
     QVERIFY(sheet.wizard->valueBoxes.first()->text().isEmpty());
     QVERIFY(sheet.wizard->removeButtons.isEmpty());
@@ -453,7 +453,7 @@ void TestProgressionClassify::refusedInputs()
     sheet.Press();
     QCOMPARE(sheet.Messages(), QStringList{message});
     QCOMPARE(sheet.LineCount(), 0);
-    QVERIFY(!sheet.page->data->checkMode);
+    QVERIFY(!sheet.page->data->CheckMode());
     QVERIFY(sheet.wizard->inputsEditable);
     // Mended, the same sequence solves; emptied again, the solution goes.
     sheet.Type(box, QString::number(box + 1));
@@ -468,7 +468,7 @@ void TestProgressionClassify::refusedInputs()
                              ? message
                              : QString("Please enter a value for position %1.").arg(box + 1)});
     QCOMPARE(sheet.LineCount(), 0);
-    QVERIFY(!sheet.page->data->checkMode);
+    QVERIFY(!sheet.page->data->CheckMode());
 }
 
 void TestProgressionClassify::savedSequenceReopensWithItsLines()
@@ -499,7 +499,7 @@ void TestProgressionClassify::savedSequenceReopensWithItsLines()
     QCOMPARE(reopened.wizard->valueBoxes.size(), 5);
     QCOMPARE(reopened.wizard->removeButtons.size(), 2);
     QCOMPARE(reopened.Lines(), sheet.Lines());
-    QVERIFY(reopened.page->data->checkMode);
+    QVERIFY(reopened.page->data->CheckMode());
     QVERIFY(reopened.Messages().isEmpty());
     reopened.Press();
     QCOMPARE(reopened.Messages(), QStringList{Geometric("3")});

@@ -61,7 +61,7 @@ template <class Sheet>
 Run Solve(Sheet &sheet)
 {
     Run run;
-    while (run.presses < 80 && !sheet.page->data->checkMode) {
+    while (run.presses < 80 && !sheet.page->data->CheckMode()) {
         sheet.Press();
         ++run.presses;
     }
@@ -347,7 +347,7 @@ void TestProgressionInterpolation::savedWorksheetReopensWithItsLines()
     QVERIFY(reopened.Load(saved));
     QCOMPARE(reopened.Lines(), sheet.Lines());
     QCOMPARE(reopened.wizard->phase, sheet.wizard->phase);
-    QCOMPARE(reopened.page->data->checkMode, sheet.page->data->checkMode);
+    QCOMPARE(reopened.page->data->CheckMode(), sheet.page->data->CheckMode());
     QCOMPARE(reopened.page->viewport()->findChildren<InputBox *>().size(), 5);
 }
 

@@ -54,9 +54,9 @@ template <class Sheet>
 Run SolvePressByPress(Sheet &sheet)
 {
     Run run;
-    for (int press = 1; press <= 60 && !sheet.page->data->checkMode; ++press) {
+    for (int press = 1; press <= 60 && !sheet.page->data->CheckMode(); ++press) {
         sheet.Press();
-        if (sheet.page->data->checkMode)
+        if (sheet.page->data->CheckMode())
             run.finishedAt = press;
     }
     run.lines = sheet.Lines();
@@ -262,7 +262,7 @@ void TestProgressionNTerm::refusedInputs()
     QCOMPARE(messages, QStringList{message});
     QCOMPARE(lines, 0);
     QVERIFY(wizard->inputsEditable);
-    QVERIFY(!wizard->problem->checkMode);
+    QVERIFY(!wizard->problem->CheckMode());
 }
 
 void TestProgressionNTerm::checksRunOnEveryCommand()
@@ -277,21 +277,21 @@ void TestProgressionNTerm::checksRunOnEveryCommand()
     QCOMPARE(sheet.Messages(),
              QStringList{"You must enter a value for the distance (d) between terms."});
     QCOMPARE(sheet.LineCount(), 2);
-    QVERIFY(!sheet.page->data->checkMode);
+    QVERIFY(!sheet.page->data->CheckMode());
     sheet.Type(1, "-2");
     sheet.Forget();
-    for (int i = 0; i < 10 && !sheet.page->data->checkMode; ++i)
+    for (int i = 0; i < 10 && !sheet.page->data->CheckMode(); ++i)
         sheet.Press();
     QCOMPARE(sheet.Last(), QString("a10 = -15"));
     // Finished, the flag stays as it was when the checks refuse.
     sheet.Type(2, "");
     sheet.Press();
     QCOMPARE(sheet.Messages().size(), 1);
-    QVERIFY(sheet.page->data->checkMode);
+    QVERIFY(sheet.page->data->CheckMode());
     // Solve all on a fresh wizard runs to the end and stops there.
     Geometric all({"2", "3", "4"});
     all.PressAll();
-    QVERIFY(all.page->data->checkMode);
+    QVERIFY(all.page->data->CheckMode());
     QCOMPARE(all.Last(), QString("a4 = 54"));
     QVERIFY(all.Messages().isEmpty());
 }
@@ -321,7 +321,7 @@ void TestProgressionNTerm::explanationListsTheValues()
 void TestProgressionNTerm::savedWorksheetReopensWithItsLines()
 {
     Geometric sheet({"2", "3", "5"}, 4);
-    for (int i = 0; i < 20 && !sheet.page->data->checkMode; ++i)
+    for (int i = 0; i < 20 && !sheet.page->data->CheckMode(); ++i)
         sheet.Press();
     const QString saved = sheet.Save();
     QDomDocument document;
@@ -338,7 +338,7 @@ void TestProgressionNTerm::savedWorksheetReopensWithItsLines()
     QVERIFY(reopened.Load(saved));
     QCOMPARE(reopened.wizard->nBox->text(), QString("5"));
     QCOMPARE(reopened.Lines(), sheet.Lines());
-    QVERIFY(reopened.page->data->checkMode);
+    QVERIFY(reopened.page->data->CheckMode());
     QVERIFY(reopened.Messages().isEmpty());
     // One set of boxes only.
     QCOMPARE(reopened.page->viewport()->findChildren<InputBox *>().size(), 3);
@@ -410,7 +410,7 @@ void TestProgressionNTerm::visibilityAndInputChangesAsk()
     if (lines)
         sheet.PressAll();
     const QStringList before = sheet.Lines();
-    const bool finished = sheet.page->data->checkMode;
+    const bool finished = sheet.page->data->CheckMode();
     sheet.Forget();
     if (answer)
         sheet.recorder.QueueAnswer(answer);
@@ -424,7 +424,7 @@ void TestProgressionNTerm::visibilityAndInputChangesAsk()
         visibility ? "If you change the visibility you will need to resolve the problem."
                    : "You will lose the old problem."));
     QCOMPARE(sheet.Lines(), result ? QStringList() : before);
-    QCOMPARE(sheet.page->data->checkMode, result ? false : finished);
+    QCOMPARE(sheet.page->data->CheckMode(), result ? false : finished);
     QCOMPARE(sheet.wizard->a1Box->text(), QString("3"));
     if (!result)
         return;
@@ -448,10 +448,10 @@ void TestProgressionNTerm::aLineTheProblemHoldsIsNotAppendedAgain()
     Arithmetic sheet({"3", "-2", "10"});
     sheet.Press();
     sheet.Press();
-    QVERIFY(!sheet.page->data->checkMode);
+    QVERIFY(!sheet.page->data->CheckMode());
     QVERIFY(!sheet.wizard->AppendSolutionLine(sheet.page->data->LastLine()));
     QCOMPARE(sheet.LineCount(), 2);
-    QVERIFY(sheet.page->data->checkMode);
+    QVERIFY(sheet.page->data->CheckMode());
     QCOMPARE(sheet.Messages(), QStringList{kNoFurther});
 }
 

@@ -395,7 +395,7 @@ void TestValueNodeTools::decimalsAndFractionsConvertInPlace()
     if (toFractions && before != result)
         QVERIFY(!line->explanations.empty());
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
-    QCOMPARE(problem.pendingMessage, -1);
+    QCOMPARE(problem.PendingMessage(), -1);
 }
 
 void TestValueNodeTools::hasNumberFraction_data()

@@ -98,7 +98,7 @@ public:
     {
         for (int press = 1; press <= 60; ++press) {
             Press();
-            if (page->data->checkMode)
+            if (page->data->CheckMode())
                 return press;
         }
         return -1;
@@ -510,7 +510,7 @@ void TestWizardStatistic::finishedSolutionAppendsNothing()
     for (int topic = 63; topic <= 69; ++topic) {
         StatSheet sheet(topic, Texts({"4", "1", "1"}));
         sheet.PressAll();
-        QVERIFY(sheet.page->data->checkMode);
+        QVERIFY(sheet.page->data->CheckMode());
         QVERIFY(sheet.Messages().isEmpty());
         const int lines = sheet.LineCount();
         sheet.Press();
@@ -615,14 +615,14 @@ void TestWizardStatistic::pageEndsBelowTheLastLine()
     StatSheet sheet(topic, Texts({"2", "4", "4", "5", "7"}), visibility);
     // After every press the page reaches 200 below the last line, and no
     // further: the view scrolls no lower than there is something to see.
-    for (int press = 1; press <= 60 && !sheet.page->data->checkMode; ++press) {
+    for (int press = 1; press <= 60 && !sheet.page->data->CheckMode(); ++press) {
         sheet.Press();
         const Tree_Object *last = sheet.LastLine();
         QVERIFY(last);
         QCOMPARE(sheet.page->ContentsHeight(), last->size.baseline + last->size.descent + 200);
         QVERIFY(last->rect.bottom() < sheet.page->ContentsHeight());
     }
-    QVERIFY(sheet.page->data->checkMode);
+    QVERIFY(sheet.page->data->CheckMode());
 }
 
 void TestWizardStatistic::pageIsWideEnoughForWhatItHolds()
@@ -698,12 +698,12 @@ void TestWizardStatistic::changingRowsAfterSolvingAsks()
     if (answer == QMessageBox::No) {
         QCOMPARE(sheet.wizard->RowCount(), 3);
         QCOMPARE(sheet.LineCount(), 2);
-        QVERIFY(sheet.page->data->checkMode);
+        QVERIFY(sheet.page->data->CheckMode());
         return;
     }
     QCOMPARE(sheet.wizard->RowCount(), add ? 4 : 2);
     QCOMPARE(sheet.LineCount(), 0);
-    QVERIFY(!sheet.page->data->checkMode);
+    QVERIFY(!sheet.page->data->CheckMode());
     if (add)
         sheet.wizard->valueBoxes.at(2)->setText("5");
     sheet.Press();
@@ -812,7 +812,7 @@ void TestWizardStatistic::clearingLeavesOneEmptyRow()
     sheet.wizard->ClearWorksheet();
     QCOMPARE(RowTexts(sheet.wizard), Texts({""}));
     QCOMPARE(sheet.LineCount(), 0);
-    QVERIFY(!sheet.page->data->checkMode);
+    QVERIFY(!sheet.page->data->CheckMode());
     QVERIFY(!sheet.wizard->removeButtons.first()->isVisibleTo(sheet.page.get()));
     QCOMPARE(sheet.wizard->focusChain.size(), 3);
 }

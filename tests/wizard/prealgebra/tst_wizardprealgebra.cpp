@@ -196,7 +196,7 @@ void TestWizardPreAlgebra::solvedToTheAnswer()
     if (topic == 50) {
         // The answer makes the proportion true.
         QCOMPARE(EqualityCheck::HoldsAt(line->root, {{QStringLiteral("x"), value}}), 1);
-        QCOMPARE(sheet.page->data->solveFor, QStringLiteral("x"));
+        QCOMPARE(sheet.page->data->SolveFor(), QStringLiteral("x"));
     } else {
         QVERIFY(EqualityCheck::SameValue(EqualityCheck::EvaluateAt(line->root, {}), value));
     }
