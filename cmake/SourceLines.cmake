@@ -19,3 +19,13 @@ function(quelvar_shown_line line out)
   string(STRIP "${shown}" shown)
   set(${out} "${shown}" PARENT_SCOPE)
 endfunction()
+
+# Ends a check: its faults, one a line, fail the script; with none it says
+# what it found clean.
+function(quelvar_report_faults faults clean)
+  if(faults)
+    string(REPLACE ";" "\n" report "${faults}")
+    message(FATAL_ERROR "${report}")
+  endif()
+  message("${clean}")
+endfunction()

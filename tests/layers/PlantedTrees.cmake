@@ -9,6 +9,13 @@ function(plant tree path text)
   file(WRITE "${tree}/${path}" "${text}")
 endfunction()
 
+# Plants a tree of one file, emptied first: the scratch folder stays between
+# runs, and each case reads its own tree.
+function(plant_alone tree path text)
+  file(REMOVE_RECURSE "${tree}")
+  plant("${tree}" "${path}" "${text}")
+endfunction()
+
 # Runs the check on tree: it must fail with expected in its report, or pass
 # when expected is empty.
 function(expect name tree expected)

@@ -14,12 +14,6 @@ set(failures 0)
 include("${CMAKE_CURRENT_LIST_DIR}/PlantedTrees.cmake")
 
 # A long report is wrapped: the cases expect the place of the write.
-# Each case plants its one file in a tree of its own, emptied first: the
-# scratch folder stays between runs.
-function(plant_alone tree path text)
-  file(REMOVE_RECURSE "${tree}")
-  plant("${tree}" "${path}" "${text}")
-endfunction()
 
 plant_alone("${WORK}/assigned" simplify/Method.cpp
       "void Switch(Data &problem)\n{\n    problem.quadraticMethod = kFormulaMethod@\n}\n")

@@ -12,13 +12,6 @@ set(failures 0)
 
 include("${CMAKE_CURRENT_LIST_DIR}/PlantedTrees.cmake")
 
-# Each case plants its one file in a tree of its own, emptied first: the
-# scratch folder stays between runs.
-function(plant_alone tree path text)
-  file(REMOVE_RECURSE "${tree}")
-  plant("${tree}" "${path}" "${text}")
-endfunction()
-
 plant_alone("${WORK}/install" tests/app/tst_fake.cpp
       "void Run(QTranslator &fake)\n{\n    QCoreApplication::installTranslator(&fake)@\n}\n")
 expect("an install in a test" "${WORK}/install"
