@@ -386,6 +386,8 @@ void TestWizardParabola::vertexFormKeepsTheVariableAlone_data()
             << 19 << "x = y^2 + 3y - 1" << level << "x = (y + 3/2)^2 - 13/4" << QStringList();
         QTest::newRow(("focus" + suffix).constData())
             << 20 << "y = 2x^2 - 8x + 5" << level << "y = 2(x - 2)^2 - 3" << QStringList();
+        QTest::newRow(("a negative leading coefficient" + suffix).constData())
+            << 19 << "y = -2x^2 + 8x - 5" << level << "y = -2(x - 2)^2 + 3" << QStringList();
         QTest::newRow(("how it opens" + suffix).constData())
             << 27 << "y = 3x^2 + x - 2" << level << "y = 3(x + 1/6)^2 - 25/12" << QStringList();
     }
