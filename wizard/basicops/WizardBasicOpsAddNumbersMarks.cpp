@@ -267,15 +267,14 @@ void WizardBasicOpsAddNumbers::ShowStep(StepIterator it)
     switch (it->kind) {
     case BasicOpsKind::WriteOperands:
     case BasicOpsKind::DecimalColumn:
-    case BasicOpsKind::IntegerColumn:
-        problem->LeaveCurrentLine();
-        tableFocused = 1;
-        if (Tree_Object *cell = CellOfStep(AddTable(), *it))
-            TableClicked(CentreX(cell->rect), CentreY(cell->rect));
+    case BasicOpsKind::IntegerColumn: {
+        const Tree_Object *cell = CellOfStep(AddTable(), *it);
+        ShowTableStep(cell ? std::optional<QPoint>({CentreX(cell->rect), CentreY(cell->rect)})
+                           : std::nullopt);
         break;
+    }
     case BasicOpsKind::WriteResult:
-        problem->SetCurrentLine(resultLine);
-        TableClicked(-1, -1);
+        ShowLineStep(resultLine);
         break;
     default:
         break;

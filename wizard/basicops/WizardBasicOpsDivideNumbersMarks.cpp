@@ -205,18 +205,12 @@ void WizardBasicOpsDivideNumbers::ShowStep(StepIterator it)
     case BasicOpsKind::AppendZero:
     case BasicOpsKind::PartialProductDigit:
     case BasicOpsKind::QuotientDigit: {
-        problem->LeaveCurrentLine();
-        tableFocused = 1;
         const Tree_Object *cell = StepCellTree(*it);
-        if (cell)
-            TableClicked(MiddleX(cell), MiddleY(cell));
-        else
-            TableClicked(-1, -1);
+        ShowTableStep(cell ? QPoint(MiddleX(cell), MiddleY(cell)) : QPoint(-1, -1));
         break;
     }
     case BasicOpsKind::WriteResult:
-        problem->SetCurrentLine(resultLine);
-        TableClicked(-1, -1);
+        ShowLineStep(resultLine);
         break;
     default:
         break;

@@ -199,20 +199,17 @@ void WizardBasicOpsSubtractNumbers::ShowStep(StepIterator it)
     case BasicOpsKind::SubtractDecimalColumn:
     case BasicOpsKind::SubtractIntegerColumn:
     case BasicOpsKind::FirstBorrow:
-    case BasicOpsKind::FurtherBorrow:
-        problem->LeaveCurrentLine();
-        tableFocused = 1;
-        if (WizardBasicOpsSubtractNumbersTable *subtractTable = SubtractTable())
-            if (Tree_Object *cell = subtractTable->StepCell(it))
-                TableClicked(CentreX(cell->rect), CentreY(cell->rect));
+    case BasicOpsKind::FurtherBorrow: {
+        const Tree_Object *cell = SubtractTable() ? SubtractTable()->StepCell(it) : nullptr;
+        ShowTableStep(cell ? std::optional<QPoint>({CentreX(cell->rect), CentreY(cell->rect)})
+                           : std::nullopt);
         break;
+    }
     case BasicOpsKind::Reversal:
-        problem->SetCurrentLine(reversedLine);
-        TableClicked(-1, -1);
+        ShowLineStep(reversedLine);
         break;
     case BasicOpsKind::WriteResult:
-        problem->SetCurrentLine(resultLine);
-        TableClicked(-1, -1);
+        ShowLineStep(resultLine);
         break;
     default:
         break;
