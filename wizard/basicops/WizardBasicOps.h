@@ -197,10 +197,13 @@ public:
     bool ValidateOperands();
     // Removes the popup; the operand cells lose their marks.
     void ClosePopup();
-    // The start of Explain: the actions locked, a step marked (the last
-    // applied one when none is), an open popup closed. False, with the
-    // actions back, when no step can be explained.
+    // The start of Explain: the actions locked, a step marked (the one
+    // LastStepToExplain names when none is), an open popup closed. False,
+    // with the actions back, when no step can be explained.
     bool MarkStepToExplain();
+    // The step Explain shows when none is marked: the last applied one; end
+    // for none.
+    virtual StepIterator LastStepToExplain();
     // A new popup on the page's viewport, the popup of the wizard from now
     // on, its buttons wired to the step walk; not yet placed or shown.
     ExplanationWidget *OpenPopup(bool withNext, bool withPrevious);

@@ -25,9 +25,8 @@ const int kResultGap = 70;
 // back after the last.
 const int kLastAnimationTick = 2;
 
-} // namespace
-
-const ColumnOperation WizardBasicOpsAddNumbers::kOperation = {
+// What the addition differs in: its titles, prompt, signs and letter.
+const ColumnOperation kAddition = {
     "WizardBasicOpsAddNumbers",
     QT_TRANSLATE_NOOP3("WizardBasicOpsAddNumbers", "Add numbers", "NOTE: Title of the wizard."),
     QT_TRANSLATE_NOOP3(
@@ -40,8 +39,10 @@ const ColumnOperation WizardBasicOpsAddNumbers::kOperation = {
     NodeType::Plus,
     'S'};
 
+} // namespace
+
 WizardBasicOpsAddNumbers::WizardBasicOpsAddNumbers(WizardType topic, Paper *page, Data *problem)
-    : WizardBasicOps(page, topic, problem, kOperation)
+    : WizardBasicOps(page, topic, problem, kAddition)
 {
     StartNewWizard();
 }
@@ -50,12 +51,12 @@ WizardBasicOpsAddNumbers::~WizardBasicOpsAddNumbers() = default;
 
 QString WizardBasicOpsAddNumbers::getTranslatedTopic(WizardType)
 {
-    return kOperation.TranslatedTitle();
+    return kAddition.TranslatedTitle();
 }
 
 QString WizardBasicOpsAddNumbers::getOriginalTopic(WizardType)
 {
-    return kOperation.OriginalTitle();
+    return kAddition.OriginalTitle();
 }
 
 void WizardBasicOpsAddNumbers::InitSteps()

@@ -20,8 +20,6 @@ public:
     WizardBasicOpsAddNumbers(WizardType topic, Paper *page, Data *problem);
     ~WizardBasicOpsAddNumbers() override;
 
-    // What the addition differs in: its titles, prompt, signs and letter.
-    static const ColumnOperation kOperation;
     // The titles the catalogue shows and stores.
     static QString getTranslatedTopic(WizardType topic);
     static QString getOriginalTopic(WizardType topic);

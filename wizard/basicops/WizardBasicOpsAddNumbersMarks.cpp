@@ -264,21 +264,14 @@ void WizardBasicOpsAddNumbers::ShowStep(StepIterator it)
     if (it == steps.end())
         return;
     tableFocused = 0;
-    switch (it->kind) {
-    case BasicOpsKind::WriteOperands:
-    case BasicOpsKind::DecimalColumn:
-    case BasicOpsKind::IntegerColumn: {
-        const Tree_Object *cell = CellOfStep(AddTable(), *it);
-        ShowTableStep(cell ? std::optional<QPoint>({CentreX(cell->rect), CentreY(cell->rect)})
-                           : std::nullopt);
-        break;
-    }
-    case BasicOpsKind::WriteResult:
+    if (it->kind == BasicOpsKind::WriteResult) {
         ShowLineStep(resultLine);
-        break;
-    default:
-        break;
+        return;
     }
+    // Every other step is written into the table.
+    const Tree_Object *cell = CellOfStep(AddTable(), *it);
+    ShowTableStep(cell ? std::optional<QPoint>(QPoint(CentreX(cell->rect), CentreY(cell->rect)))
+                       : std::nullopt);
 }
 
 // --- The popup ---------------------------------------------------------------------------

@@ -57,9 +57,8 @@ bool IsSingleZero(const DigitList &cells)
     return cells.size() == 1 && cells.front().kind == DigitCell::Digit && cells.front().value == 0;
 }
 
-} // namespace
-
-const ColumnOperation WizardBasicOpsDivideNumbers::kOperation = {
+// What the division differs in: its titles, prompt, signs and letter.
+const ColumnOperation kDivision = {
     "WizardBasicOpsDivideNumbers",
     QT_TRANSLATE_NOOP3("WizardBasicOpsDivideNumbers", "Divide numbers",
                        "NOTE: Title of the wizard."),
@@ -73,9 +72,11 @@ const ColumnOperation WizardBasicOpsDivideNumbers::kOperation = {
     NodeType::Divide,
     'D'};
 
+} // namespace
+
 WizardBasicOpsDivideNumbers::WizardBasicOpsDivideNumbers(WizardType topic, Paper *page,
                                                          Data *problem)
-    : WizardBasicOps(page, topic, problem, kOperation)
+    : WizardBasicOps(page, topic, problem, kDivision)
 {
     InitSteps();
     CreatePrecisionBox();
@@ -93,12 +94,12 @@ WizardBasicOpsDivideNumbers::~WizardBasicOpsDivideNumbers() = default;
 
 QString WizardBasicOpsDivideNumbers::getTranslatedTopic(WizardType)
 {
-    return kOperation.TranslatedTitle();
+    return kDivision.TranslatedTitle();
 }
 
 QString WizardBasicOpsDivideNumbers::getOriginalTopic(WizardType)
 {
-    return kOperation.OriginalTitle();
+    return kDivision.OriginalTitle();
 }
 
 // --- The form -----------------------------------------------------------------------

@@ -24,8 +24,6 @@ public:
     WizardBasicOpsDivideNumbers(WizardType topic, Paper *page, Data *problem);
     ~WizardBasicOpsDivideNumbers() override;
 
-    // What the division differs in: its titles, prompt, signs and letter.
-    static const ColumnOperation kOperation;
     // The titles the catalogue shows and stores.
     static QString getTranslatedTopic(WizardType topic);
     static QString getOriginalTopic(WizardType topic);
@@ -63,6 +61,8 @@ public:
                                   int visibilityLevel) override;
     void ShowStep(StepIterator it) override;
     void PreviousStep(StepIterator it) override;
+    // The last step shown, its product where that was the rule under it.
+    StepIterator LastStepToExplain() override;
     // Arrows and bars from the popup to the marked step's cells, and the
     // cells it works with boxed in the selection colour.
     void PaintStepMarks(QPainter *painter, StepMarks *stepMarks, WizardBasicOpsTable *stepTable,

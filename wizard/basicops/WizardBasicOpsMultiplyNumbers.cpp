@@ -27,9 +27,8 @@ const int kResultGap = 70;
 const int kTableMargin = 20;
 const int kFocusedStepBackground = 4;
 
-} // namespace
-
-const ColumnOperation WizardBasicOpsMultiplyNumbers::kOperation = {
+// What the multiplication differs in: its titles, prompt, signs and letter.
+const ColumnOperation kMultiplication = {
     "WizardBasicOpsMultiplyNumbers",
     QT_TRANSLATE_NOOP3("WizardBasicOpsMultiplyNumbers", "Multiply numbers",
                        "NOTE: Title of the wizard."),
@@ -43,9 +42,11 @@ const ColumnOperation WizardBasicOpsMultiplyNumbers::kOperation = {
     NodeType::Multiply,
     'M'};
 
+} // namespace
+
 WizardBasicOpsMultiplyNumbers::WizardBasicOpsMultiplyNumbers(WizardType topic, Paper *page,
                                                              Data *problem)
-    : WizardBasicOps(page, topic, problem, kOperation)
+    : WizardBasicOps(page, topic, problem, kMultiplication)
 {
     StartNewWizard();
 }
@@ -54,12 +55,12 @@ WizardBasicOpsMultiplyNumbers::~WizardBasicOpsMultiplyNumbers() = default;
 
 QString WizardBasicOpsMultiplyNumbers::getTranslatedTopic(WizardType)
 {
-    return kOperation.TranslatedTitle();
+    return kMultiplication.TranslatedTitle();
 }
 
 QString WizardBasicOpsMultiplyNumbers::getOriginalTopic(WizardType)
 {
-    return kOperation.OriginalTitle();
+    return kMultiplication.OriginalTitle();
 }
 
 void WizardBasicOpsMultiplyNumbers::InitSteps()

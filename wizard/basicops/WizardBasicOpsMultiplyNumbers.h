@@ -21,8 +21,6 @@ public:
     WizardBasicOpsMultiplyNumbers(WizardType topic, Paper *page, Data *problem);
     ~WizardBasicOpsMultiplyNumbers() override;
 
-    // What the multiplication differs in: its titles, prompt, signs and letter.
-    static const ColumnOperation kOperation;
     // The titles the catalogue shows and stores.
     static QString getTranslatedTopic(WizardType topic);
     static QString getOriginalTopic(WizardType topic);
@@ -57,6 +55,8 @@ public:
     void PreviousStep(StepIterator it) override;
     // On past ClearCarries and StartSum; never to a step not shown yet.
     void NextStep(StepIterator it) override;
+    // The last step shown (LastShownStep).
+    StepIterator LastStepToExplain() override;
     void PaintStepMarks(QPainter *painter, StepMarks *stepMarks, WizardBasicOpsTable *stepTable,
                         int popupX) override;
     // The boxes behind the operands of the first step and behind the two

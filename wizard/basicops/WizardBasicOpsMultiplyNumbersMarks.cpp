@@ -345,26 +345,16 @@ void WizardBasicOpsMultiplyNumbers::PlaceStepCarries(StepIterator step)
     }
 }
 
+StepIterator WizardBasicOpsMultiplyNumbers::LastStepToExplain()
+{
+    return LastShownStep();
+}
+
 bool WizardBasicOpsMultiplyNumbers::ShowOwnExplanation()
 {
-    LockStepActions(true);
-    if (!marks) {
-        TableClicked(-1, -1);
-        if (!marks) {
-            const StepIterator last = LastShownStep();
-            if (last != steps.end())
-                ShowStep(last);
-        }
-    }
-    Table *multiplyTable = MultiplyTable();
-    if (!marks || !multiplyTable || !page || marks->step == steps.end()) {
-        LockStepActions(false);
+    if (!MarkStepToExplain())
         return true;
-    }
-    if (popup) {
-        ClosePopup();
-        LockStepActions(true);
-    }
+    Table *multiplyTable = MultiplyTable();
     const StepIterator step = marks->step;
     PlaceStepCarries(step);
     SelectCells(marks->operands);

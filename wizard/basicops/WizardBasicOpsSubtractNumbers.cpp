@@ -36,9 +36,8 @@ Value_Object *Number(const DigitList &cells, bool negative)
     return number;
 }
 
-} // namespace
-
-const ColumnOperation WizardBasicOpsSubtractNumbers::kOperation = {
+// What the subtraction differs in: its titles, prompt, signs and letter.
+const ColumnOperation kSubtraction = {
     "WizardBasicOpsSubtractNumbers",
     QT_TRANSLATE_NOOP3("WizardBasicOpsSubtractNumbers", "Subtract numbers",
                        "NOTE: Title of the wizard."),
@@ -52,9 +51,11 @@ const ColumnOperation WizardBasicOpsSubtractNumbers::kOperation = {
     NodeType::Plus,
     'R'};
 
+} // namespace
+
 WizardBasicOpsSubtractNumbers::WizardBasicOpsSubtractNumbers(WizardType topic, Paper *page,
                                                              Data *problem)
-    : WizardBasicOps(page, topic, problem, kOperation)
+    : WizardBasicOps(page, topic, problem, kSubtraction)
 {
     StartNewWizard();
 }
@@ -63,12 +64,12 @@ WizardBasicOpsSubtractNumbers::~WizardBasicOpsSubtractNumbers() = default;
 
 QString WizardBasicOpsSubtractNumbers::getTranslatedTopic(WizardType)
 {
-    return kOperation.TranslatedTitle();
+    return kSubtraction.TranslatedTitle();
 }
 
 QString WizardBasicOpsSubtractNumbers::getOriginalTopic(WizardType)
 {
-    return kOperation.OriginalTitle();
+    return kSubtraction.OriginalTitle();
 }
 
 void WizardBasicOpsSubtractNumbers::InitSteps()

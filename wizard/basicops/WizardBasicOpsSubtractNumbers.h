@@ -21,8 +21,6 @@ public:
     WizardBasicOpsSubtractNumbers(WizardType topic, Paper *page, Data *problem);
     ~WizardBasicOpsSubtractNumbers() override;
 
-    // What the subtraction differs in: its titles, prompt, signs and letter.
-    static const ColumnOperation kOperation;
     // The titles the catalogue shows and stores.
     static QString getTranslatedTopic(WizardType topic);
     static QString getOriginalTopic(WizardType topic);

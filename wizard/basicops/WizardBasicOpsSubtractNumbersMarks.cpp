@@ -194,26 +194,15 @@ void WizardBasicOpsSubtractNumbers::ShowStep(StepIterator it)
     if (it == steps.end() || !IsApplied(it))
         return;
     tableFocused = 0;
-    switch (it->kind) {
-    case BasicOpsKind::WriteOperands:
-    case BasicOpsKind::SubtractDecimalColumn:
-    case BasicOpsKind::SubtractIntegerColumn:
-    case BasicOpsKind::FirstBorrow:
-    case BasicOpsKind::FurtherBorrow: {
-        const Tree_Object *cell = SubtractTable() ? SubtractTable()->StepCell(it) : nullptr;
-        ShowTableStep(cell ? std::optional<QPoint>({CentreX(cell->rect), CentreY(cell->rect)})
-                           : std::nullopt);
-        break;
+    // The reversal and the result are lines; every other step is written
+    // into the table.
+    if (it->kind == BasicOpsKind::Reversal || it->kind == BasicOpsKind::WriteResult) {
+        ShowLineStep(it->kind == BasicOpsKind::Reversal ? reversedLine : resultLine);
+        return;
     }
-    case BasicOpsKind::Reversal:
-        ShowLineStep(reversedLine);
-        break;
-    case BasicOpsKind::WriteResult:
-        ShowLineStep(resultLine);
-        break;
-    default:
-        break;
-    }
+    const Tree_Object *cell = SubtractTable() ? SubtractTable()->StepCell(it) : nullptr;
+    ShowTableStep(cell ? std::optional<QPoint>(QPoint(CentreX(cell->rect), CentreY(cell->rect)))
+                       : std::nullopt);
 }
 
 // --- The popup ---------------------------------------------------------------------------
