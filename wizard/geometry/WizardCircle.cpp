@@ -5,6 +5,7 @@
 
 #include "document/PageWindow.h"
 #include "document/Paper.h"
+#include "expr/BusyGuard.h"
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
@@ -39,13 +40,6 @@ const int kPointsOnOneLine = 261;
 // Where the typed equation of topics 32 and 33 and the first solution line stand.
 const int kEquationLineY = 200;
 const int kFirstStepY = 350;
-const int kStepSpacing = 100;
-
-// Two values are the same number, up to the rounding of their texts.
-bool SameNumber(double a, double b)
-{
-    return std::fabs(a - b) <= 1e-12 * std::max({1.0, std::fabs(a), std::fabs(b)});
-}
 
 // The labels of the forms, translated in the context WizardCircle.
 const char *const kCenter = QT_TRANSLATE_NOOP("WizardCircle", "Center");
@@ -320,8 +314,8 @@ bool WizardCircle::CheckRadiusOrDiameter()
     case WizardCircleEndPointsDiameter:
         // A point on the circle at its centre, or a diameter of equal
         // endpoints, leaves a circle of radius 0.
-        if (SameNumber(GeometryForm::Value(box1), GeometryForm::Value(box3)) &&
-            SameNumber(GeometryForm::Value(box2), GeometryForm::Value(box4)))
+        if (GeometryForm::SameNumber(GeometryForm::Value(box1), GeometryForm::Value(box3)) &&
+            GeometryForm::SameNumber(GeometryForm::Value(box2), GeometryForm::Value(box4)))
             return GeometryForm::Refuse(this, kRadiusNotPositive, box3);
         return true;
     default:
@@ -351,16 +345,8 @@ bool WizardCircle::CheckCircleEquation(Node_Object *expression)
     Tree_Object scratch(0, 0, nullptr, nullptr, expression->CloneSubtree());
     StepContext context(problem, true, problem->realArithmetic, &RunStepPass);
     context.explain = false;
-    const bool wasBusy = problem->IsPaperBusy();
-    problem->SetPaperBusy(true);
-    StepContext::RepeatPasses(
-        *problem,
-        [&]() {
-            context.changed = false;
-            scratch.root = RunStepPass(context, scratch.root);
-            return context.changed;
-        },
-        [&]() -> const Node_Object * { return scratch.root; });
+    BusyGuard busy(*problem, true);
+    GraphToTheEnd(context, scratch);
     bool circle = false;
     {
         VariableScope scope(&context);
@@ -372,7 +358,7 @@ bool WizardCircle::CheckCircleEquation(Node_Object *expression)
                  IsShiftedSquare(scope, scope.horizontal, root->firstChild->firstChild) &&
                  IsShiftedSquare(scope, scope.vertical, root->firstChild->lastChild);
     }
-    problem->SetPaperBusy(wasBusy);
+    busy.Restore();
     problem->pendingMessage = -1;
     if (!circle)
         return GeometryForm::Refuse(this, kEnterCircleEquation);
@@ -383,10 +369,7 @@ void WizardCircle::CreateFirstStep()
 {
     if (!page)
         return;
-    int y = kFirstStepY;
-    if (Tree_Object *last = problem->LastLine())
-        y = last->originY + last->size.descent + kStepSpacing;
-    auto *line = new Tree_Object(page->leftMargin, y, page->style, page, nullptr);
+    auto *line = new Tree_Object(page->leftMargin, NextLineY(), page->style, page, nullptr);
     if (topic == WizardCircleThreePoints && problem->LastIndex() < 0)
         BuildGeneralSystem(line);
     else
@@ -421,17 +404,10 @@ void WizardCircle::Graph(StepContext *, int lineIndex)
         graphed = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr,
                                                 problem->FirstLine()->root->CloneSubtree());
         StepContext context(problem, true, problem->realArithmetic, &RunStepPass);
-        const bool wasBusy = problem->IsPaperBusy();
-        problem->SetPaperBusy(true);
-        StepContext::RepeatPasses(
-            *problem,
-            [&]() {
-                context.changed = false;
-                graphed->root = RunStepPass(context, graphed->root);
-                return context.changed;
-            },
-            [&]() -> const Node_Object * { return graphed->root; });
-        problem->SetPaperBusy(wasBusy);
+        {
+            BusyGuard busy(*problem, true);
+            GraphToTheEnd(context, *graphed);
+        }
         problem->pendingMessage = -1;
         expression = graphed->root;
     }

@@ -6,7 +6,10 @@
 #include "document/Paper.h"
 #include "document/ProblemXml.h"
 #include "expr/Data.h"
+#include "expr/Tree_Object.h"
 #include "graph/GraphData.h"
+#include "simplify/StepContext.h"
+#include "solve/StepPass.h"
 #include "wizard/InputBox.h"
 #include "wizard/WizardData.h"
 #include "wizard/geometry/GeometryForm.h"
@@ -70,6 +73,9 @@ bool WizardConic::AllowSolutionChange()
 
 namespace {
 
+// The spacing of the lines on the page.
+const int kLineSpacing = 100;
+
 // The text of a label: translated in the wizard's context, or a name as it is.
 QString LabelText(const char *context, const ConicLabel &label)
 {
@@ -132,6 +138,24 @@ void WizardConic::PrintFormExplanation(int &pageCounter, QPainter &painter, QPri
 void WizardConic::PlaceFormFirstStep()
 {
     PlaceFirstStepAt(this, form.firstLineY);
+}
+
+int WizardConic::NextLineY() const
+{
+    const Tree_Object *last = problem->LastLine();
+    return last ? last->originY + last->size.descent + kLineSpacing : form.firstLineY;
+}
+
+void WizardConic::GraphToTheEnd(StepContext &context, Tree_Object &scratch)
+{
+    StepContext::RepeatPasses(
+        *problem,
+        [&]() {
+            context.changed = false;
+            scratch.root = RunStepPass(context, scratch.root);
+            return context.changed && scratch.root;
+        },
+        [&]() -> const Node_Object * { return scratch.root; });
 }
 
 void WizardConic::WriteProblemState(QDomDocument &document, QDomElement &element)

@@ -65,11 +65,18 @@ protected:
                               PrintSetup &setup);
     // The first line back at its place.
     void PlaceFormFirstStep();
+    // Where a line built from the inputs stands: at the form's first line,
+    // or below the last line with the spacing the page lays lines out with.
+    int NextLineY() const;
     // The problem's "solved", "visibility" and "parameters" elements.
     void WriteProblemState(QDomDocument &document, QDomElement &element);
     // A "values" element with the box texts in the form's attributes; the
     // caller appends it.
     QDomElement FormValues(QDomDocument &document) const;
+    // scratch's tree carried through the whole graphing process: graphing
+    // passes of context until one changes nothing or leaves no tree. The
+    // caller keeps the page busy meanwhile, so that no message shows.
+    void GraphToTheEnd(StepContext &context, Tree_Object &scratch);
     // The boxes from the form's attributes of values (missing ones empty).
     void ReadFormValues(const QDomElement &values);
     // New data of the topic with the box texts, in box order.

@@ -30,10 +30,7 @@ const int kMinorAxisTooLong = 153;
 const int kNegativeMajorAxis = 154;
 const int kMajorAxisTooShort = 155;
 
-bool Same(double a, double b)
-{
-    return std::fabs(a - b) <= 1e-12 * std::max({1.0, std::fabs(a), std::fabs(b)});
-}
+using GeometryForm::SameNumber;
 
 // v lies between the ends, both included.
 bool Between(double v, double end1, double end2)
@@ -249,12 +246,12 @@ bool WizardEllipse::CheckFociAndPoint()
     const double x1 = Value(box1), y1 = Value(box2), x2 = Value(box3), y2 = Value(box4);
     const double x3 = Value(box5), y3 = Value(box6);
     bool refused = false;
-    if (Same(x1, x2) && Same(y1, y2))
+    if (SameNumber(x1, x2) && SameNumber(y1, y2))
         refused = true; // one focus twice
-    else if (Same(x1, x2))
-        refused = Same(x3, x1) && Between(y3, y1, y2);
-    else if (Same(y1, y2))
-        refused = Same(y3, y1) && Between(x3, x1, x2);
+    else if (SameNumber(x1, x2))
+        refused = SameNumber(x3, x1) && Between(y3, y1, y2);
+    else if (SameNumber(y1, y2))
+        refused = SameNumber(y3, y1) && Between(x3, x1, x2);
     else
         refused = true; // foci on a slanted line
     return refused ? GeometryForm::Refuse(this, kNoEllipse) : true;
@@ -265,9 +262,9 @@ bool WizardEllipse::CheckMajorAxisEndpoints()
     using GeometryForm::Value;
     const double x1 = Value(box1), y1 = Value(box2), x2 = Value(box3), y2 = Value(box4);
     const double minor = Value(box5);
-    if (!Same(x1, x2) && !Same(y1, y2))
+    if (!SameNumber(x1, x2) && !SameNumber(y1, y2))
         return GeometryForm::Refuse(this, kNoEllipse);
-    const double d = Same(x1, x2) ? std::fabs(y1 - y2) : std::fabs(x1 - x2);
+    const double d = SameNumber(x1, x2) ? std::fabs(y1 - y2) : std::fabs(x1 - x2);
     if (minor < 0)
         return GeometryForm::Refuse(this, kNegativeMinorAxis);
     // An axis of length 0 leaves no ellipse, and a zero denominator.
@@ -283,9 +280,9 @@ bool WizardEllipse::CheckMinorAxisEndpoints()
     using GeometryForm::Value;
     const double x1 = Value(box1), y1 = Value(box2), x2 = Value(box3), y2 = Value(box4);
     const double major = Value(box5);
-    if (!Same(x1, x2) && !Same(y1, y2))
+    if (!SameNumber(x1, x2) && !SameNumber(y1, y2))
         return GeometryForm::Refuse(this, kNoEllipse);
-    const double d = Same(x1, x2) ? std::fabs(y1 - y2) : std::fabs(x1 - x2);
+    const double d = SameNumber(x1, x2) ? std::fabs(y1 - y2) : std::fabs(x1 - x2);
     if (major < 0)
         return GeometryForm::Refuse(this, kNegativeMajorAxis);
     if (major == 0 || d == 0)

@@ -45,17 +45,12 @@ const int kNotVerticalOrHorizontal = 238;
 const int kEquationLineY = 200;
 const int kDirectrixLineY = 250;
 const int kFirstStepY = 300;
-const int kStepSpacing = 100;
 
-// Two values are the same number, up to the rounding of their texts.
-bool Same(double a, double b)
-{
-    return std::fabs(a - b) <= 1e-12 * std::max({1.0, std::fabs(a), std::fabs(b)});
-}
+using GeometryForm::SameNumber;
 
 bool SamePoint(double xa, double ya, double xb, double yb)
 {
-    return Same(xa, xb) && Same(ya, yb);
+    return SameNumber(xa, xb) && SameNumber(ya, yb);
 }
 
 const char *const kEnterNote =
@@ -319,7 +314,7 @@ bool WizardParabola::CheckVertexFocus()
     const double fx = Value(x1), fy = Value(y1), vx = Value(x2), vy = Value(y2);
     if (SamePoint(fx, fy, vx, vy))
         return GeometryForm::Refuse(this, kNoParabola, x1);
-    if (!Same(fx, vx) && !Same(fy, vy))
+    if (!SameNumber(fx, vx) && !SameNumber(fy, vy))
         return GeometryForm::Refuse(this, kNotVerticalOrHorizontal, x1);
     return true;
 }
@@ -342,7 +337,7 @@ bool WizardParabola::CheckDirectrix(Node_Object *directrix)
         return GeometryForm::Refuse(this, kDirectrixNotConstant, x1);
     const bool horizontalLine = name.compare(QLatin1String("y"), Qt::CaseInsensitive) == 0;
     const double coordinate = GeometryForm::Value(horizontalLine ? y1 : x1);
-    if (Same(coordinate, value))
+    if (SameNumber(coordinate, value))
         return GeometryForm::Refuse(this, kNoParabola, x1);
     return true;
 }
@@ -356,14 +351,7 @@ bool WizardParabola::CheckParabolaEquation(Node_Object *expression)
     context.explain = false;
     {
         BusyGuard busy(*problem, true);
-        StepContext::RepeatPasses(
-            *problem,
-            [&]() {
-                context.changed = false;
-                scratch.root = RunStepPass(context, scratch.root);
-                return context.changed && scratch.root;
-            },
-            [&]() -> const Node_Object * { return scratch.root; });
+        GraphToTheEnd(context, scratch);
     }
     problem->pendingMessage = -1;
     bool parabola = false;
@@ -388,7 +376,7 @@ bool WizardParabola::CheckPoints()
     if (topic == WizardParabolaVertexAndPoint) {
         // The point shares no coordinate with the vertex, or no parabola of
         // either orientation passes through it.
-        if (Same(Value(x1), Value(x2)) || Same(Value(y1), Value(y2)))
+        if (SameNumber(Value(x1), Value(x2)) || SameNumber(Value(y1), Value(y2)))
             return GeometryForm::Refuse(this, kPointsNotDifferent, x1);
         return true;
     }
@@ -413,7 +401,7 @@ bool WizardParabola::CheckThreePointsOrientation()
     }
     for (int i = 0; i < 3; ++i)
         for (int j = i + 1; j < 3; ++j)
-            if (Same(u[i], u[j]))
+            if (SameNumber(u[i], u[j]))
                 return GeometryForm::Refuse(this, kNoParabola, x1);
     // Three points on one line leave a = 0: a line, not a parabola.
     const double first = (u[1] - u[0]) * (w[2] - w[1]);
@@ -438,10 +426,7 @@ void WizardParabola::AddFirstStep()
 {
     if (!page)
         return;
-    int y = kFirstStepY;
-    if (Tree_Object *last = problem->LastLine())
-        y = last->originY + last->size.descent + kStepSpacing;
-    auto *line = new Tree_Object(page->leftMargin, y, page->style, page, nullptr);
+    auto *line = new Tree_Object(page->leftMargin, NextLineY(), page->style, page, nullptr);
     BuildFirstStep(line);
     if (!line->root) {
         delete line;
@@ -485,14 +470,7 @@ Node_Object *WizardParabola::GraphableTypedEquation(Tree_Object *line)
     context.explain = false;
     {
         BusyGuard busy(*problem, true);
-        StepContext::RepeatPasses(
-            *problem,
-            [&]() {
-                context.changed = false;
-                scratch.root = RunStepPass(context, scratch.root);
-                return context.changed && scratch.root;
-            },
-            [&]() -> const Node_Object * { return scratch.root; });
+        GraphToTheEnd(context, scratch);
     }
     problem->pendingMessage = -1;
     return scratch.root ? ConicTrees::CopyFor(scratch.root, line) : nullptr;
