@@ -67,3 +67,10 @@ struct ConicForm
     int firstLineY = 0;                    // where the first line stands
     int printedExplanationY = 0;           // the first line's printed explanation; 0 none
 };
+
+// The form of three points, each a column under its label with x above y
+// (the labels at x 100, 300 and 500, the boxes 50 to their right);
+// printed with the x and y rows at printedX and printedY below the title.
+ConicForm ThreePointsForm(const char *const labels[3], int printedX, int printedY,
+                          const std::vector<ConicValue> &written,
+                          const std::vector<ConicValue> &read, int firstLineY);

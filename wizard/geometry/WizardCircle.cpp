@@ -50,9 +50,9 @@ const char *const kEndpoints = QT_TRANSLATE_NOOP("WizardCircle", "Endpoints of a
 const ConicText kEnterEquation = QT_TRANSLATE_NOOP3(
     "WizardCircle", "Enter the equation of a circle",
     "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.");
-const char *const kPoint1 = QT_TRANSLATE_NOOP("WizardCircle", "Point 1");
-const char *const kPoint2 = QT_TRANSLATE_NOOP("WizardCircle", "Point 2");
-const char *const kPoint3 = QT_TRANSLATE_NOOP("WizardCircle", "Point 3");
+const char *const kPoints[3] = {QT_TRANSLATE_NOOP("WizardCircle", "Point 1"),
+                                QT_TRANSLATE_NOOP("WizardCircle", "Point 2"),
+                                QT_TRANSLATE_NOOP("WizardCircle", "Point 3")};
 
 // Topics 28 and 29: the centre on one row, the length one row below its
 // label.
@@ -108,19 +108,9 @@ const ConicForm &FormOf(int topic)
                                     kEquationLineY,
                                     0};
     // Topic 34: each point a column, x above y.
-    static const ConicForm threePoints = {
-        {Label(kPoint1, 100, 100), Label(kPoint2, 300, 100), Label(kPoint3, 500, 100),
-         Name("x", 1, 100, 150), Name("y", 1, 100, 200), Name("x", 2, 300, 150),
-         Name("y", 2, 300, 200), Name("x", 3, 500, 150), Name("y", 3, 500, 200)},
-        {{150, 150}, {150, 200}, {350, 150}, {350, 200}, {550, 150}, {550, 200}},
-        {Label(kPoint1, 100, 0), Label(kPoint2, 300, 0), Label(kPoint3, 500, 0),
-         Name("x", 1, 100, 50), Name("y", 1, 100, 100), Name("x", 2, 300, 50),
-         Name("y", 2, 300, 100), Name("x", 3, 500, 50), Name("y", 3, 500, 100)},
-        {{150, 50}, {150, 100}, {350, 50}, {350, 100}, {550, 50}, {550, 100}},
-        {{"y1", 1}, {"x1", 0}, {"y2", 3}, {"x2", 2}, {"y3", 5}, {"x3", 4}},
-        {{"x1", 0}, {"y1", 1}, {"x2", 2}, {"y2", 3}, {"x3", 4}, {"y3", 5}},
-        kFirstStepY,
-        0};
+    static const ConicForm threePoints = ThreePointsForm(
+        kPoints, 50, 100, {{"y1", 1}, {"x1", 0}, {"y2", 3}, {"x2", 2}, {"y3", 5}, {"x3", 4}},
+        {{"x1", 0}, {"y1", 1}, {"x2", 2}, {"y2", 3}, {"x3", 4}, {"y3", 5}}, kFirstStepY);
     static const ConicForm none;
     switch (topic) {
     case WizardCircleCenterRadius:

@@ -1,5 +1,4 @@
-// The circle wizard in the worksheet file, its inputs handed to a related topic, and its printed
-// form.
+// The circle wizard in the worksheet file and its inputs handed to a related topic.
 #include "wizard/geometry/WizardCircle.h"
 
 #include "document/Paper.h"
@@ -15,8 +14,6 @@
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QPainter>
-#include <QPrinter>
 
 #include <cmath>
 
@@ -204,6 +201,3 @@ void WizardCircle::RestoreFromWizardData(WizardData *data)
         break;
     }
 }
-
-// --- Printing
-// -------------------------------------------------------------------------------------

@@ -1,5 +1,4 @@
-// The ellipse wizard in the worksheet file, its inputs handed to a related worksheet, and its
-// printed form.
+// The ellipse wizard in the worksheet file and its inputs handed to a related worksheet.
 #include "wizard/geometry/WizardEllipse.h"
 
 #include "document/Paper.h"
@@ -13,8 +12,6 @@
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QPainter>
-#include <QPrinter>
 
 using GeometryForm::SetText;
 using GeometryForm::TextOf;
@@ -89,6 +86,3 @@ bool WizardEllipse::CanReuseData(WizardType target)
             return true;
     return false;
 }
-
-// --- Printing
-// -------------------------------------------------------------------------------------

@@ -62,9 +62,12 @@ const char *const kFocus = QT_TRANSLATE_NOOP("WizardParabola", "Focus");
 const char *const kVertex = QT_TRANSLATE_NOOP("WizardParabola", "Vertex");
 const char *const kPointOnParabola = QT_TRANSLATE_NOOP("WizardParabola", "Point on the parabola");
 const char *const kPoint = QT_TRANSLATE_NOOP("WizardParabola", "Point");
-const char *const kPoint1 = QT_TRANSLATE_NOOP("WizardParabola", "Point 1");
-const char *const kPoint2 = QT_TRANSLATE_NOOP("WizardParabola", "Point 2");
-const char *const kPoint3 = QT_TRANSLATE_NOOP("WizardParabola", "Point 3");
+const char *const kPoints[3] = {QT_TRANSLATE_NOOP("WizardParabola", "Point 1"),
+                                QT_TRANSLATE_NOOP("WizardParabola", "Point 2"),
+                                QT_TRANSLATE_NOOP("WizardParabola", "Point 3")};
+// Topic 25 saves and reads its points' coordinates x first, then y.
+const std::vector<ConicValue> kPointsByName = {{"x1", 0}, {"x2", 2}, {"x3", 4},
+                                               {"y1", 1}, {"y2", 3}, {"y3", 5}};
 const ConicText kEnterDirectrix = {
     QT_TRANSLATE_NOOP("WizardParabola", "Enter the equation of the directrix"), kEnterNote};
 const ConicText kEnterParabola = {
@@ -109,19 +112,8 @@ const ConicForm &FormOf(int topic)
     static const ConicForm vertexPoint = TwoPointsForm(kVertex, kPointOnParabola, kPoint, 0);
     static const ConicForm vertexDirectrix = PointDirectrixForm(kVertex);
     static const ConicForm focusDirectrix = PointDirectrixForm(kFocus);
-    static const ConicForm threePoints = {
-        {Label(kPoint1, 100, 100), Label(kPoint2, 300, 100), Label(kPoint3, 500, 100),
-         Name("x", 1, 100, 150), Name("y", 1, 100, 200), Name("x", 2, 300, 150),
-         Name("y", 2, 300, 200), Name("x", 3, 500, 150), Name("y", 3, 500, 200)},
-        {{150, 150}, {150, 200}, {350, 150}, {350, 200}, {550, 150}, {550, 200}},
-        {Label(kPoint1, 100, 0), Label(kPoint2, 300, 0), Label(kPoint3, 500, 0),
-         Name("x", 1, 100, 25), Name("y", 1, 100, 75), Name("x", 2, 300, 25), Name("y", 2, 300, 75),
-         Name("x", 3, 500, 25), Name("y", 3, 500, 75)},
-        {{150, 25}, {150, 75}, {350, 25}, {350, 75}, {550, 25}, {550, 75}},
-        {{"x1", 0}, {"x2", 2}, {"x3", 4}, {"y1", 1}, {"y2", 3}, {"y3", 5}},
-        {{"x1", 0}, {"x2", 2}, {"x3", 4}, {"y1", 1}, {"y2", 3}, {"y3", 5}},
-        kFirstStepY,
-        0};
+    static const ConicForm threePoints =
+        ThreePointsForm(kPoints, 25, 75, kPointsByName, kPointsByName, kFirstStepY);
     // Topics 19 to 24 and 27: the parabola's equation typed into line 0.
     static const ConicForm typed = {{Label(kEnterParabola, 100, 100)},
                                     {},

@@ -8,6 +8,7 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "wizard/InputBox.h"
+#include "wizard/geometry/ConicExplanations.h"
 #include "wizard/geometry/ConicTrees.h"
 #include "wizard/geometry/GeometryForm.h"
 #include "wizard/geometry/TextNodes.h"
@@ -53,14 +54,6 @@ QString PairImage(Explanation *step, Node_Object *x, Node_Object *y)
     const QString picture = step->AddNodeImage(pair);
     Explanation::ReleaseOrderedPair(pair);
     return picture;
-}
-
-template <class T>
-T *NewStep(Tree_Object *line)
-{
-    auto *step = new T(line->root);
-    line->explanations.emplace_back(step);
-    return step;
 }
 
 // Whether the directrix y = k (or Y = k) makes the parabola vertical.

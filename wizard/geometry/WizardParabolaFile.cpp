@@ -1,5 +1,4 @@
-// The parabola wizard in the worksheet file, its inputs handed to a related topic, and its printed
-// form.
+// The parabola wizard in the worksheet file and its inputs handed to a related topic.
 #include "wizard/geometry/WizardParabola.h"
 
 #include "document/Paper.h"
@@ -15,8 +14,6 @@
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QPainter>
-#include <QPrinter>
 
 using GeometryForm::AnyFilled;
 using GeometryForm::SetText;
@@ -183,6 +180,3 @@ void WizardParabola::CopyWizardData(WizardData *data)
     if (expression && data->savedStep)
         TakeCopyIntoLine(problem->FirstLine(), data->savedStep);
 }
-
-// --- Printing
-// -------------------------------------------------------------------------------------
