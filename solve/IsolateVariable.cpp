@@ -459,11 +459,20 @@ void DropDenominatorOverZero(Node_Object *&side, SolveScope &scope, const QStrin
     StepContext *context = scope.context;
     if (!IsDive(side) || IsZero(side->lastChild) || !MayDropDenominator(side->parent, scope, names))
         return;
-    // N/D = 0 → N = 0
+    // An inequality is multiplied by the denominator's size: only a
+    // denominator of known sign goes, and a negative one leaves its minus
+    // with the numerator (N/D < 0 → -N < 0 for D < 0).
     Node_Object *relation = side->parent;
+    const KnownSign denominator = IsInequalityType(relation->type)
+                                      ? SignOfExpression(context, names, side->lastChild)
+                                      : KnownSign::Positive;
+    if (!HasStrictSign(denominator))
+        return;
+    // N/D = 0 → N = 0
     RewriteStep step(*context, side, "DropDenominator", kStepLevel);
     Node_Object *numerator = side->firstChild;
-    const char sign = side->sign == numerator->sign ? '+' : '-';
+    const bool negative = (side->sign == '-') != (numerator->sign == '-');
+    const char sign = negative != (denominator == KnownSign::Negative) ? '-' : '+';
     side = ReplaceSubtree(side, numerator);
     side->sign = sign;
     step.Record(relation, [](Explanation &text) { ExplanationEquation::DropDenominator(text); });

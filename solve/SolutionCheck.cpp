@@ -23,6 +23,7 @@
 #include "simplify/TreeHelpers.h"
 #include "solve/EquationStages.h"
 #include "solve/NodeTests.h"
+#include "solve/RootDomain.h"
 #include "solve/SolutionSet.h"
 #include "solve/SolveScope.h"
 #include "solve/TreeSearch.h"
@@ -199,26 +200,11 @@ bool CheckNextSetSolution(SolveScope &scope, Node_Object *&root)
     return true;
 }
 
-// The leftmost interval of the answer, its ends as values (infinite where it
-// is unbounded): an interval statement's first bracket, x < b or x > b, or
-// a < x < b; false for any other form.
-bool LeftmostInterval(const Node_Object *result, double &low, double &high)
+// A statement's interval as the values of its ends (infinite where it is
+// unbounded): x < b or x > b, or a < x < b; false for any other form.
+bool IntervalOfLine(const Node_Object *statement, double &low, double &high)
 {
-    const Node_Object *statement = IsType(result, NodeType::Forest) ? result->firstChild : result;
-    if (!statement)
-        return false;
     const double infinity = std::numeric_limits<double>::infinity();
-    if (IsIntervalNotation(statement)) {
-        for (const Node_Object *child = statement->firstChild; child; child = child->next) {
-            const Node_Object *bounds = IsParenthesis(child) ? child->firstChild : nullptr;
-            if (IsMultiply(bounds) && bounds->childCount == 3) {
-                low = BoundValue(bounds->firstChild);
-                high = BoundValue(bounds->lastChild);
-                return !std::isnan(low) && !std::isnan(high) && low < high;
-            }
-        }
-        return false;
-    }
     if (!IsInequalityRelation(statement))
         return false;
     if (IsDoubleInequality(statement)) {
@@ -234,19 +220,64 @@ bool LeftmostInterval(const Node_Object *result, double &low, double &high)
     } else {
         return false;
     }
-    return !std::isnan(low) && !std::isnan(high) && low < high;
+    return !std::isnan(low) && !std::isnan(high);
 }
 
-// A number strictly inside the answer's leftmost interval, never one of its
-// ends: below a right end alone the end truncated toward zero, less one
-// (2.5 gives 1, -3 gives -4); above a left end alone the end truncated, plus
+// The interval of the answer that the check tests, its ends as values: an
+// interval statement's first bracket, or the leftmost of the candidate
+// lines that holds values where the problem's even roots are real, cut to
+// those values; false for any other form.
+bool TestedInterval(const Node_Object *result, const Node_Object *problem, const QString &name,
+                    int &index, double &low, double &high)
+{
+    index = 0;
+    const Node_Object *statement = IsType(result, NodeType::Forest) ? result->firstChild : result;
+    if (!statement)
+        return false;
+    if (IsIntervalNotation(statement)) {
+        for (const Node_Object *child = statement->firstChild; child; child = child->next) {
+            const Node_Object *bounds = IsParenthesis(child) ? child->firstChild : nullptr;
+            if (IsMultiply(bounds) && bounds->childCount == 3) {
+                low = BoundValue(bounds->firstChild);
+                high = BoundValue(bounds->lastChild);
+                return !std::isnan(low) && !std::isnan(high) && low < high;
+            }
+        }
+        return false;
+    }
+    double lowest = 0.0;
+    double highest = 0.0;
+    if (!EvenRootDomainBounds(problem, name, lowest, highest)) {
+        // No even root: the leftmost line as it is.
+        return IntervalOfLine(statement, low, high) && low < high;
+    }
+    // (√(x + 1))^2·x^2 > 0 has no value at -2, in x < -1: the signs of
+    // the candidates alternate all the same, and the first one with values
+    // in the domain is tested instead.
+    for (; statement; statement = IsType(result, NodeType::Forest) ? statement->next : nullptr) {
+        if (!IntervalOfLine(statement, low, high))
+            return false;
+        low = std::max(low, lowest);
+        high = std::min(high, highest);
+        if (low < high)
+            return true;
+        ++index;
+    }
+    return false;
+}
+
+// A number strictly inside the tested interval, never one of its ends:
+// below a right end alone the end truncated toward zero, less one (2.5
+// gives 1, -3 gives -4); above a left end alone the end truncated, plus
 // one; between two ends the whole number nearest their middle, else the
 // middle itself. (-4) in brackets when negative.
-Node_Object *LeftIntervalTestValue(Node_Object *result, Tree_Object *line)
+Node_Object *IntervalTestValue(const Node_Object *result, const Node_Object *problem,
+                               const QString &name, Tree_Object *line)
 {
     double low = 0.0;
     double high = 0.0;
-    if (!LeftmostInterval(result, low, high))
+    int index = 0;
+    if (!TestedInterval(result, problem, name, index, low, high))
         return nullptr;
     double test = 0.0;
     if (std::isinf(low) && std::isinf(high))
@@ -282,12 +313,13 @@ bool CheckInequalitySolution(SolveScope &scope, Node_Object *&root)
     }
     if (!copy)
         return false;
-    const OwnedNode value = Owned(LeftIntervalTestValue(context->problem->resultTree, root->owner));
+    const QString name = context->SolveFor();
+    const OwnedNode value =
+        Owned(IntervalTestValue(context->problem->resultTree, copy, name, root->owner));
     if (!value) {
         Node_Object::DeleteSubtree(copy);
         return false;
     }
-    const QString name = context->SolveFor();
     SubstituteVariable(copy, value.get(), name);
     InstallRoot(root, copy);
     Node_Object *shown = IsParenthesis(value.get()) ? value->firstChild : value.get();
@@ -458,6 +490,15 @@ void RecordRejection(StepContext *context, Node_Object *target, const char *rule
 }
 
 } // namespace
+
+int TestedIntervalIndex(const Node_Object *candidates, const Node_Object *problem,
+                        const QString &name)
+{
+    int index = 0;
+    double low = 0.0;
+    double high = 0.0;
+    return TestedInterval(candidates, problem, name, index, low, high) ? index : 0;
+}
 
 bool IsRejectionReason(const Explanation &step)
 {

@@ -1,6 +1,8 @@
 // The check of a finished solution by substitution.
 #pragma once
 
+#include <QString>
+
 class Explanation;
 class Node_Object;
 class SolveScope;
@@ -31,3 +33,8 @@ void ShowSidesNotEqual(StepContext &context, Node_Object *root);
 // The step that says why the check rejected a value (RejectValueOutsideDomain,
 // ShowSidesNotEqual).
 bool IsRejectionReason(const Explanation &step);
+// Which of the candidate intervals, counted from 0, the check of an
+// inequality tests: the leftmost one that holds values where the
+// problem's even roots are real.
+int TestedIntervalIndex(const Node_Object *candidates, const Node_Object *problem,
+                        const QString &name);

@@ -829,6 +829,11 @@ Please write to %1.</translation>
         <translation>&lt;p&gt;In order to calculate the modulus (absolute value)&lt;/p&gt;&lt;p&gt;of a &lt;a href = &quot;#COMPLEX_NUMBER&quot;&gt;complex number&lt;/a&gt; %1,&lt;/p&gt;&lt;p&gt;we need to apply the following formula:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>&lt;p&gt;The &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute value&lt;/a&gt; of a &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is the product of the absolute values of its factors,&lt;/p&gt;&lt;p&gt;and every power of the &lt;a href = &quot;#IMAGINARY_UNIT&quot;&gt;imaginary unit&lt;/a&gt; %1&lt;/p&gt;&lt;p&gt;has the absolute value 1:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the imaginary unit &apos;i&apos;, %2 represents the following equation &apos;|A*i^q| = |A|&apos; or &apos;|(A*i)^q| = |A|^q&apos;.</comment>
+        <translation>&lt;p&gt;The &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute value&lt;/a&gt; of a &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is the product of the absolute values of its factors,&lt;/p&gt;&lt;p&gt;and every power of the &lt;a href = &quot;#IMAGINARY_UNIT&quot;&gt;imaginary unit&lt;/a&gt; %1&lt;/p&gt;&lt;p&gt;has the absolute value 1:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
         <source>&lt;p&gt;We need to apply the following definition&lt;/p&gt;&lt;p&gt;of the &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute&lt;/a&gt; value of a number:&lt;/p&gt;&lt;p&gt;%1, if %2&lt;/p&gt;&lt;p&gt;%3, if %4.&lt;/p&gt;</source>
         <comment>NOTE: %1 represents the following equation &apos;|x|=x&apos;, %2 represents the following equation &apos;x&gt;=0&apos;, %3 represents the following equation &apos;-x&apos; and %4 represents the following equation &apos;x&lt;0&apos;.</comment>
         <translation>&lt;p&gt;We need to apply the following definition&lt;/p&gt;&lt;p&gt;of the &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute&lt;/a&gt; value of a number:&lt;/p&gt;&lt;p&gt;%1, if %2&lt;/p&gt;&lt;p&gt;%3, if %4.&lt;/p&gt;</translation>
@@ -2775,6 +2780,10 @@ Please write to %1.</translation>
     <message>
         <source>&lt;p&gt;An even root has a real value only where its radicand is not negative.&lt;/p&gt;&lt;p&gt;The solution keeps only the values of %1&lt;/p&gt;&lt;p&gt;for which every even root of the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; is real.&lt;/p&gt;</source>
         <translation>&lt;p&gt;An even root has a real value only where its radicand is not negative.&lt;/p&gt;&lt;p&gt;The solution keeps only the values of %1&lt;/p&gt;&lt;p&gt;for which every even root of the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; is real.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;An even root has a real value only where its radicand is not negative.&lt;/p&gt;&lt;p&gt;The solution keeps only the values of %1&lt;/p&gt;&lt;p&gt;for which every even root of the given &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; is real.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;An even root has a real value only where its radicand is not negative.&lt;/p&gt;&lt;p&gt;The solution keeps only the values of %1&lt;/p&gt;&lt;p&gt;for which every even root of the given &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; is real.&lt;/p&gt;</translation>
     </message>
     <message numerus="yes">
         <source>&lt;p&gt;These %n points determine %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</source>
