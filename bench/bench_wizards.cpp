@@ -20,6 +20,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDomDocument>
+#include <QPainter>
+#include <QPicture>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -45,6 +50,11 @@
 // over the repetitions, and marks a press over 50 ms or a Solve all over
 // 300 ms. With --compare another build of this benchmark runs the same
 // topics in turns with this one and both reports are printed side by side.
+// With --dump and SAVED_DUMP set in the environment, each topic's saved
+// worksheet instead, after 1, 2 and 4 presses of Solve step and after
+// Solve all, with the digests of its painted and printed form, and the
+// worksheet read back from it (attribute order within an element varies
+// from run to run unless QT_HASH_SEED is fixed).
 
 namespace {
 
@@ -392,6 +402,73 @@ QString DumpTopic(const QString &title, const TopicInputs &inputs)
     return out;
 }
 
+// The form as painted and as printed (colour and grey scale), as the
+// digests of the painter's commands.
+QString Pictures(WizardObject *wizard)
+{
+    QString out;
+    const auto digest = [](const QPicture &picture) {
+        return QString::fromLatin1(
+            QCryptographicHash::hash(QByteArray(picture.data(), int(picture.size())),
+                                     QCryptographicHash::Md5)
+                .toHex());
+    };
+    {
+        QPicture picture;
+        QPainter painter(&picture);
+        wizard->PaintTexts(&painter);
+        painter.end();
+        out += QStringLiteral("painted %1\n").arg(digest(picture));
+    }
+    for (const auto mode : {QPrinter::Color, QPrinter::GrayScale}) {
+        QPrinter printer;
+        printer.setColorMode(mode);
+        QPicture picture;
+        QPainter painter(&picture);
+        wizard->PrintWithoutExplanation(painter, printer, 700);
+        painter.end();
+        out += QStringLiteral("printed %1\n").arg(digest(picture));
+    }
+    return out;
+}
+
+// The saved worksheet after 1, 2 and 4 Solve step presses and after Solve
+// all, and the worksheet read back from it.
+QString SavedTopic(const QString &title, const TopicInputs &inputs)
+{
+    QString out = QStringLiteral("== ") + title + QLatin1Char('\n');
+    for (int presses : {1, 2, 4, -1}) {
+        QDomDocument document;
+        {
+            Sheet sheet(title);
+            if (!sheet.Ready())
+                return out + QStringLiteral("not started\n");
+            sheet.Prepare(inputs);
+            Messages().clear();
+            if (presses < 0)
+                sheet.Press(sheet.window->Actions().solveAll, inputs.option);
+            else
+                for (int press = 0; press < presses; ++press)
+                    sheet.Press(sheet.window->Actions().solveStep, inputs.option);
+            document = sheet.window->WorkspaceDocument(false);
+            out += QStringLiteral("presses %1 msgs=%2\n").arg(presses).arg(Messages().join('|'));
+            out += Pictures(sheet.wizard);
+            out += document.toString(1);
+        }
+        Sheet again(QStringLiteral("no such topic"));
+        Messages().clear();
+        const bool read = again.window->LoadWorkspace(document.documentElement(), "saved.qvw");
+        Settle();
+        again.page = again.window->CurrentPage();
+        out += QStringLiteral("read %1 msgs=%2\n").arg(read).arg(Messages().join('|'));
+        if (again.page) {
+            out += again.Dump();
+            out += again.window->WorkspaceDocument(false).toString(1);
+        }
+    }
+    return out;
+}
+
 struct TopicRun
 {
     bool started = false;
@@ -606,6 +683,14 @@ int main(int argc, char *argv[])
     if (titles.isEmpty()) {
         std::fprintf(stderr, "no topics to run\n");
         return 1;
+    }
+    if (qEnvironmentVariableIsSet("SAVED_DUMP")) {
+        for (const QString &title : titles)
+            if (const TopicInputs *inputs = InputsOf(title)) {
+                std::fputs(SavedTopic(title, *inputs).toUtf8().constData(), stdout);
+                std::fflush(stdout);
+            }
+        return 0;
     }
     if (dump) {
         for (const QString &title : titles) {

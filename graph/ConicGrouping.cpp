@@ -163,6 +163,19 @@ void GroupSizes(const QString &order, QString &sizes, bool &wanted)
     wanted = sizes.contains(QLatin1Char('2')) && sizes.size() >= 2;
 }
 
+bool UnwrapSingleTermGroup(Node_Object *group)
+{
+    if (!IsParenthesis(group) || group->childCount != 1 || IsPlus(group->firstChild))
+        return false;
+    Node_Object *term = group->firstChild;
+    const char sign = term->sign == group->sign ? '+' : '-';
+    Node_Object::Unlink(term, false);
+    term->parent = term->next = term->previous = nullptr;
+    ReplaceSubtree(group, term);
+    term->sign = sign;
+    return true;
+}
+
 void RearrangeTermsStep(VariableScope &scope, Node_Object *&relation, bool &changed, bool &failed)
 {
     StepContext *context = scope.context;
@@ -219,14 +232,7 @@ void GroupTermsStep(VariableScope &scope, Node_Object *&relation, bool &changed)
     GroupTermsBySizes(rules, left, sizes);
     for (Node_Object *group = left->firstChild; group;) {
         Node_Object *next = group->next;
-        if (IsParenthesis(group) && group->childCount == 1 && !IsPlus(group->firstChild)) {
-            Node_Object *term = group->firstChild;
-            const char sign = term->sign == group->sign ? '+' : '-';
-            Node_Object::Unlink(term, false);
-            term->parent = term->next = term->previous = nullptr;
-            ReplaceSubtree(group, term);
-            term->sign = sign;
-        }
+        UnwrapSingleTermGroup(group);
         group = next;
     }
     ++relation->stage;

@@ -19,6 +19,9 @@ void ClassifyConicTerms(VariableScope &scope, Node_Object *left, QString &order,
 // The sizes of the x group, the y group and the numbers, absent ones
 // dropped; grouping is wanted when a group of two stands beside another.
 void GroupSizes(const QString &order, QString &sizes, bool &wanted);
+// A bracket holding a single term that is no sum gives way to the term,
+// which takes the bracket's place and the sign of both; true when it did.
+bool UnwrapSingleTermGroup(Node_Object *group);
 
 // State 20: the terms ordered x^2, x, y^2, y, number; a left side that is
 // no conic form fails (state 36), a single term goes to the classification.

@@ -68,10 +68,21 @@ public:
     }
 };
 
+// The base's record; the overrides below answer for the texts and signs
+// themselves, and no sign stands between the boxes.
+const ColumnOperation kTestOperation = {"ColumnTestWizard",
+                                        {"Test columns", ""},
+                                        {"Enter two numbers", ""},
+                                        "#",
+                                        "",
+                                        "+",
+                                        NodeType::Plus,
+                                        'T'};
+
 } // namespace
 
 ColumnTestWizard::ColumnTestWizard(WizardType topic, Paper *page, Data *problem)
-    : WizardBasicOps(page, topic, problem)
+    : WizardBasicOps(page, topic, problem, kTestOperation)
 {
     InitSteps();
     ResetInputs();
@@ -150,15 +161,20 @@ void ColumnTestWizard::ApplyCurrentStep()
     if (current->kind == BasicOpsKind::IntegerColumn) {
         table->SetDigit(0, current->cellColumn, current->column);
     } else if (current->kind == BasicOpsKind::WriteResult) {
-        auto *line = new Tree_Object(100, 400, page->style, page,
-                                     new Value_Object(QStringLiteral("1"), nullptr));
-        line->Measure();
-        Paper::PlaceLine(line, 100, 400);
-        problem->AppendLine(line, true);
-        resultLine = line;
+        AppendResultLine(*current);
     }
     table->Layout();
     ++current;
+}
+
+void ColumnTestWizard::AppendResultLine(const BasicOpsStep &)
+{
+    auto *line = new Tree_Object(100, 400, page->style, page,
+                                 new Value_Object(QStringLiteral("1"), nullptr));
+    line->Measure();
+    Paper::PlaceLine(line, 100, 400);
+    problem->AppendLine(line, true);
+    resultLine = line;
 }
 
 int ColumnTestWizard::MarkedPosition() const

@@ -34,6 +34,8 @@ public:
     bool IsOperatorNode(Node_Object *node) const override;
     char OperationLetter() const override;
     void ApplyCurrentStep() override;
+    // The line "1" at (100, 400), current.
+    void AppendResultLine(const BasicOpsStep &step) override;
     bool ShowOwnExplanation() override;
     void TableClicked(int x, int y) override;
     StepIterator NextStepIterator(BasicOpsSteps &list, StepIterator it, int level) override;

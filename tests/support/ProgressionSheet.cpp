@@ -8,9 +8,11 @@
 #include "support/AnswerText.h"
 #include "wizard/InputBox.h"
 #include "wizard/WizardPage.h"
+#include "wizard/algebra/WizardProgressionArithmeticInterpolation.h"
+#include "wizard/algebra/WizardProgressionArithmeticNTerm.h"
 #include "wizard/algebra/WizardProgressionClassify.h"
-#include "wizard/algebra/WizardProgressionInterpolation.h"
-#include "wizard/algebra/WizardProgressionNTerm.h"
+#include "wizard/algebra/WizardProgressionGeometricInterpolation.h"
+#include "wizard/algebra/WizardProgressionGeometricNTerm.h"
 
 #include <QDomDocument>
 

@@ -96,4 +96,10 @@ Node_Object *Negated(Node_Object *node)
     return node;
 }
 
+Node_Object *GeneralTerm(Node_Object *first, Node_Object *d, Node_Object *index, bool geometric)
+{
+    return geometric ? Operator(NodeType::Multiply, {first, Power(d, index)})
+                     : Operator(NodeType::Plus, {first, Operator(NodeType::Multiply, {index, d})});
+}
+
 } // namespace ProgressionTrees

@@ -28,4 +28,7 @@ Node_Object *Power(Node_Object *base, Node_Object *exponent);
 Node_Object *Number(double value, bool negative = false);
 // The node with the sign '-' (its sign is replaced).
 Node_Object *Negated(Node_Object *node);
+// The general term from a known term: first + index·d (arithmetic) or
+// first·d^index (geometric), index as given (a bracket such as (n - 1)).
+Node_Object *GeneralTerm(Node_Object *first, Node_Object *d, Node_Object *index, bool geometric);
 } // namespace ProgressionTrees

@@ -24,14 +24,20 @@
 
 namespace {
 
-const char *const kArithmeticTitle =
-    QT_TRANSLATE_NOOP("WizardProgressionArithmeticInterpolation",
-                      "Find the nth term of an arithmetic progression using interpolation");
-const char *const kGeometricTitle =
-    QT_TRANSLATE_NOOP("WizardProgressionGeometricInterpolation",
-                      "Find the nth term of a geometric progression using interpolation");
+// The boxes a_k, a_m, k, m and n; Tab walks k, m, n, a_k, a_m, typing
+// starts at the known term a_k.
+const TermForm kForm = {
+    {{"ak", 310, 151}, {"am", 310, 201}, {"k", 120, 151}, {"m", 120, 201}, {"n", 120, 251}},
+    {2, 3, 4, 0, 1},
+    0};
 
 const QPoint kFirstLine(60, 400);
+
+// A twin's text in its class's context (read by lupdate as translate).
+QString Translate(const char *context, const char *source, const char *comment)
+{
+    return QCoreApplication::translate(context, source, comment);
+}
 
 // An index is a natural number as typed: no point, fraction bar or minus.
 bool IsNatural(const InputBox *box)
@@ -43,67 +49,37 @@ bool IsNatural(const InputBox *box)
 
 } // namespace
 
+const ProgressionTwin WizardProgressionInterpolation::kArithmetic = {
+    "WizardProgressionArithmeticInterpolation",
+    QT_TRANSLATE_NOOP("WizardProgressionArithmeticInterpolation",
+                      "Find the nth term of an arithmetic progression using interpolation"),
+    false};
+const ProgressionTwin WizardProgressionInterpolation::kGeometric = {
+    "WizardProgressionGeometricInterpolation",
+    QT_TRANSLATE_NOOP("WizardProgressionGeometricInterpolation",
+                      "Find the nth term of a geometric progression using interpolation"),
+    true};
+
 // --- What the twins share ---------------------------------------------------------
 
 WizardProgressionInterpolation::WizardProgressionInterpolation(WizardType topic, Paper *page,
-                                                               Data *problem, bool geometric)
-    : WizardProgression(page, topic, problem), geometric(geometric)
+                                                               Data *problem,
+                                                               const ProgressionTwin &twin)
+    : WizardProgressionTerm(topic, page, problem, twin, kForm)
 {
-    CreateInputs();
-    PlaceInputs();
-    Refresh();
+    akBox = boxes.at(0);
+    amBox = boxes.at(1);
+    kBox = boxes.at(2);
+    mBox = boxes.at(3);
+    nBox = boxes.at(4);
 }
 
-WizardProgressionInterpolation::~WizardProgressionInterpolation()
-{
-    // The boxes call their wizard on focus changes: they go first.
-    for (InputBox *box : Boxes())
-        delete box;
-}
-
-QList<InputBox *> WizardProgressionInterpolation::Boxes() const
-{
-    return {akBox, amBox, kBox, mBox, nBox};
-}
-
-ProgressionRecord *WizardProgressionInterpolation::Record() const
-{
-    return geometric ? WizardProgression::geometric.get() : arithmetic.get();
-}
-
-void WizardProgressionInterpolation::Refresh()
-{
-    EnableSolveActions(GeometryForm::AllFilled(Boxes()));
-}
+WizardProgressionInterpolation::~WizardProgressionInterpolation() = default;
 
 void WizardProgressionInterpolation::InitData()
 {
     phase = 0;
     WizardProgression::InitData();
-}
-
-void WizardProgressionInterpolation::CreateInputs()
-{
-    QWidget *viewport = page ? page->viewport() : nullptr;
-    for (InputBox **box : {&akBox, &amBox, &kBox, &mBox, &nBox})
-        *box = new InputBox(this, viewport, true);
-    for (InputBox *box : {kBox, mBox, nBox, akBox, amBox})
-        AddToFocusChain(box);
-    // Tab starts at k, typing at the known term, also when the page focuses
-    // the chain's input once it is shown.
-    focusIndex = FocusChainIndex(akBox);
-    GeometryForm::FocusBox(this, akBox);
-}
-
-void WizardProgressionInterpolation::PlaceInputs()
-{
-    if (!page)
-        return;
-    page->AddChild(kBox, 120, 151);
-    page->AddChild(akBox, 310, 151);
-    page->AddChild(mBox, 120, 201);
-    page->AddChild(amBox, 310, 201);
-    page->AddChild(nBox, 120, 251);
 }
 
 bool WizardProgressionInterpolation::ValidateInputs()
@@ -171,24 +147,6 @@ void WizardProgressionInterpolation::PaintInputLabels(QPainter *painter, int y)
     DrawIndexedName(QStringLiteral("n"), 0, painter, QPoint(100, y + 120));
 }
 
-void WizardProgressionInterpolation::FocusFirstValueBox()
-{
-    GeometryForm::FocusBox(this, akBox);
-}
-
-void WizardProgressionInterpolation::WriteValues(QDomDocument &document, QDomElement &element)
-{
-    WriteBoxValues(document, element,
-                   {QStringLiteral("ak"), QStringLiteral("am"), QStringLiteral("k"),
-                    QStringLiteral("m"), QStringLiteral("n")},
-                   Boxes());
-}
-
-void WizardProgressionInterpolation::ReadValues(const QDomElement &element)
-{
-    ReadBoxValues(element, Boxes());
-}
-
 void WizardProgressionInterpolation::PrintValues(QPainter *painter, int, int y)
 {
     PaintPrompt(painter, y);
@@ -208,11 +166,6 @@ void WizardProgressionInterpolation::PrintValues(QPainter *painter, int, int y)
     index(QStringLiteral("n"), nBox, y + 150);
 }
 
-void WizardProgressionInterpolation::ClearInputs()
-{
-    GeometryForm::ClearBoxes(Boxes());
-}
-
 Tree_Object *WizardProgressionInterpolation::NextSolverLine(Paper *page, Data *problem)
 {
     return NextInterpolationLine(Record(), page, problem);
@@ -220,13 +173,9 @@ Tree_Object *WizardProgressionInterpolation::NextSolverLine(Paper *page, Data *p
 
 void WizardProgressionInterpolation::ReadInputs()
 {
-    std::unique_ptr<Tree_Object> holders[5];
-    Node_Object *ak = BoxNode(akBox, holders[0]);
-    Node_Object *am = BoxNode(amBox, holders[1]);
-    Node_Object *k = BoxNode(kBox, holders[2]);
-    Node_Object *m = BoxNode(mBox, holders[3]);
-    Node_Object *n = BoxNode(nBox, holders[4]);
-    if (AppendSolutionLine(BuildInterpolationFirstLine(Record(), ak, am, k, m, n)))
+    std::vector<std::unique_ptr<Tree_Object>> holders;
+    const std::vector<Node_Object *> v = BoxNodes(holders);
+    if (AppendSolutionLine(BuildInterpolationFirstLine(Record(), v[0], v[1], v[2], v[3], v[4])))
         ShowLastLine();
 }
 
@@ -290,12 +239,9 @@ Tree_Object *WizardProgressionInterpolation::BuildFirstTermLine(ProgressionRecor
         Bracket(Operator(NodeType::Plus, {Number(1), Negated(copy(record->indexK.Node()))}));
     Node_Object *ak = copy(record->termAk.Node());
     Node_Object *dCopy = copy(record->difference.Node());
-    Node_Object *right =
-        geometric
-            ? Operator(NodeType::Multiply, {ak, Power(dCopy, oneMinusK)})
-            : Operator(NodeType::Plus, {ak, Operator(NodeType::Multiply, {oneMinusK, dCopy})});
-    Tree_Object *line =
-        NewSolutionLine(record, QPoint(0, 0), NamedValue(QStringLiteral("a1"), right));
+    Tree_Object *line = NewSolutionLine(
+        record, QPoint(0, 0),
+        NamedValue(QStringLiteral("a1"), GeneralTerm(ak, dCopy, oneMinusK, geometric)));
     Explain(line, 2, record);
     return line;
 }
@@ -310,9 +256,7 @@ Tree_Object *WizardProgressionInterpolation::BuildNthTermLine(ProgressionRecord 
     Node_Object *nMinusOne = Bracket(Operator(NodeType::Plus, {copy(n), Number(1, true)}));
     Node_Object *first = copy(record->firstTerm.Node());
     Node_Object *d = copy(record->difference.Node());
-    Node_Object *right =
-        geometric ? Operator(NodeType::Multiply, {first, Power(d, nMinusOne)})
-                  : Operator(NodeType::Plus, {first, Operator(NodeType::Multiply, {nMinusOne, d})});
+    Node_Object *right = GeneralTerm(first, d, nMinusOne, geometric);
     const QString name =
         QStringLiteral("a") + QString::number(Node_Object::NumericValue(n), 'g', 6);
     Tree_Object *line = NewSolutionLine(record, QPoint(0, 0), NamedValue(name, right));
@@ -372,159 +316,121 @@ Tree_Object *WizardProgressionInterpolation::NextInterpolationLine(ProgressionRe
     return line;
 }
 
-// --- The arithmetic twin -------------------------------------------------------------
+// --- The twins' texts -------------------------------------------------------------
 
-WizardProgressionArithmeticInterpolation::WizardProgressionArithmeticInterpolation(WizardType topic,
-                                                                                   Paper *page,
-                                                                                   Data *problem)
-    : WizardProgressionInterpolation(topic, page, problem, false)
+QString WizardProgressionInterpolation::PromptText() const
 {
+    return geometric ? QCoreApplication::translate(
+                           "WizardProgressionGeometricInterpolation", "Enter the values for:",
+                           "NOTE: 'Enter' is in imperative mood, and should be translated "
+                           "accordingly.")
+                     : QCoreApplication::translate(
+                           "WizardProgressionArithmeticInterpolation", "Enter the values for:",
+                           "NOTE: 'Enter' is in imperative mood, and should be translated "
+                           "accordingly.");
 }
 
-WizardProgressionArithmeticInterpolation::~WizardProgressionArithmeticInterpolation() = default;
-
-QString WizardProgressionArithmeticInterpolation::getTranslatedTopic(WizardType)
+QString WizardProgressionInterpolation::AndText() const
 {
-    return QCoreApplication::translate("WizardProgressionArithmeticInterpolation",
-                                       kArithmeticTitle);
+    return geometric
+               ? QCoreApplication::translate("WizardProgressionGeometricInterpolation", "and",
+                                             "NOTE: This 'and' is joining variables 'a' and 'n'.")
+               : QCoreApplication::translate("WizardProgressionArithmeticInterpolation", "and",
+                                             "NOTE: This 'and' is joining variables 'a' and 'n'.");
 }
 
-QString WizardProgressionArithmeticInterpolation::getOriginalTopic(WizardType)
+QString WizardProgressionInterpolation::Message(int check) const
 {
-    return QString::fromLatin1(kArithmeticTitle);
-}
-
-QString WizardProgressionArithmeticInterpolation::Title() const
-{
-    return getTranslatedTopic(topic);
-}
-
-QString WizardProgressionArithmeticInterpolation::PromptText() const
-{
-    return tr("Enter the values for:",
-              "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.");
-}
-
-QString WizardProgressionArithmeticInterpolation::AndText() const
-{
-    return tr("and", "NOTE: This 'and' is joining variables 'a' and 'n'.");
-}
-
-QString WizardProgressionArithmeticInterpolation::Message(int check) const
-{
+    // The arithmetic twin asks, the geometric one insists; the geometric
+    // twin alone checks the signs of its terms.
     switch (check) {
     case AkEmpty:
-        return tr("Please enter a value (ak) for the k-th sequence term.",
-                  "NOTE: error message: the k-th term can't be empty.");
+        return geometric ? Translate("WizardProgressionGeometricInterpolation",
+                                     "You must enter a value (ak) for the k-th sequence term.",
+                                     "NOTE: error message: the k-th term can't be empty.")
+                         : Translate("WizardProgressionArithmeticInterpolation",
+                                     "Please enter a value (ak) for the k-th sequence term.",
+                                     "NOTE: error message: the k-th term can't be empty.");
     case AmEmpty:
-        return tr("Please enter a value (am) for the m-th sequence term.",
-                  "NOTE: error message: the m-th term can't be empty.");
+        return geometric ? Translate("WizardProgressionGeometricInterpolation",
+                                     "You must enter a value (am) for the m-th sequence term.",
+                                     "NOTE: error message: the m-th term can't be empty.")
+                         : Translate("WizardProgressionArithmeticInterpolation",
+                                     "Please enter a value (am) for the m-th sequence term.",
+                                     "NOTE: error message: the m-th term can't be empty.");
     case KEmpty:
-        return tr("Please enter a value (k) for the index of the k-th term.",
-                  "NOTE: error message: the index k can't be empty.");
+        return geometric ? Translate("WizardProgressionGeometricInterpolation",
+                                     "You must enter a value (k) for the index of the k-th term.",
+                                     "NOTE: error message: the index k can't be empty.")
+                         : Translate("WizardProgressionArithmeticInterpolation",
+                                     "Please enter a value (k) for the index of the k-th term.",
+                                     "NOTE: error message: the index k can't be empty.");
     case KNotNatural:
-        return tr("Please enter a natural value (k) for the index of the k-th term.",
-                  "NOTE: error message: the index k can't be a fraction, a decimal or a negative "
-                  "number.");
+        return geometric
+                   ? Translate("WizardProgressionGeometricInterpolation",
+                               "You must enter a natural value (k) for the index of the k-th term.",
+                               "NOTE: error message: the index k can't be a fraction, a decimal "
+                               "or a negative number.")
+                   : Translate("WizardProgressionArithmeticInterpolation",
+                               "Please enter a natural value (k) for the index of the k-th term.",
+                               "NOTE: error message: the index k can't be a fraction, a decimal "
+                               "or a negative number.");
     case MEmpty:
-        return tr("Please enter a value (m) for the index of the m-th term.",
-                  "NOTE: error message: the index m can't be empty.");
+        return geometric ? Translate("WizardProgressionGeometricInterpolation",
+                                     "You must enter a value (m) for the index of the m-th term.",
+                                     "NOTE: error message: the index m can't be empty.")
+                         : Translate("WizardProgressionArithmeticInterpolation",
+                                     "Please enter a value (m) for the index of the m-th term.",
+                                     "NOTE: error message: the index m can't be empty.");
     case MNotNatural:
-        return tr("Please enter a natural value (m) for the index of the m-th term.",
-                  "NOTE: error message: the index m can't be a fraction, a decimal or a negative "
-                  "number.");
+        return geometric
+                   ? Translate("WizardProgressionGeometricInterpolation",
+                               "You must enter a natural value (m) for the index of the m-th term.",
+                               "NOTE: error message: the index m can't be a fraction, a decimal "
+                               "or a negative number.")
+                   : Translate("WizardProgressionArithmeticInterpolation",
+                               "Please enter a natural value (m) for the index of the m-th term.",
+                               "NOTE: error message: the index m can't be a fraction, a decimal "
+                               "or a negative number.");
     case NEmpty:
-        return tr("Please enter a value (n) for the index of the term you want to calculate.",
-                  "NOTE: error message: the index of the term to be calculated can't be empty.");
+        return geometric
+                   ? Translate("WizardProgressionGeometricInterpolation",
+                               "You must enter a value (n) for the index of the term you want to "
+                               "calculate.",
+                               "NOTE: error message: the index of the term to be calculated "
+                               "can't be empty.")
+                   : Translate("WizardProgressionArithmeticInterpolation",
+                               "Please enter a value (n) for the index of the term you want to "
+                               "calculate.",
+                               "NOTE: error message: the index of the term to be calculated "
+                               "can't be empty.");
     case NNotNatural:
-        return tr(
-            "Please enter a natural value (n) for the index of the term you want to calculate.",
-            "NOTE: error message: the index of the term to be calculated can't be a fraction, a "
-            "decimal or a negative number.");
-    default:
-        return tr("Please enter two different values for %1 and %2.",
-                  "NOTE: %1 is 'k' and %2 is 'm'.")
-            .arg(QStringLiteral("k"), QStringLiteral("m"));
-    }
-}
-
-// --- The geometric twin --------------------------------------------------------------
-
-WizardProgressionGeometricInterpolation::WizardProgressionGeometricInterpolation(WizardType topic,
-                                                                                 Paper *page,
-                                                                                 Data *problem)
-    : WizardProgressionInterpolation(topic, page, problem, true)
-{
-}
-
-WizardProgressionGeometricInterpolation::~WizardProgressionGeometricInterpolation() = default;
-
-QString WizardProgressionGeometricInterpolation::getTranslatedTopic(WizardType)
-{
-    return QCoreApplication::translate("WizardProgressionGeometricInterpolation", kGeometricTitle);
-}
-
-QString WizardProgressionGeometricInterpolation::getOriginalTopic(WizardType)
-{
-    return QString::fromLatin1(kGeometricTitle);
-}
-
-QString WizardProgressionGeometricInterpolation::Title() const
-{
-    return getTranslatedTopic(topic);
-}
-
-QString WizardProgressionGeometricInterpolation::PromptText() const
-{
-    return tr("Enter the values for:",
-              "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.");
-}
-
-QString WizardProgressionGeometricInterpolation::AndText() const
-{
-    return tr("and", "NOTE: This 'and' is joining variables 'a' and 'n'.");
-}
-
-QString WizardProgressionGeometricInterpolation::Message(int check) const
-{
-    switch (check) {
-    case AkEmpty:
-        return tr("You must enter a value (ak) for the k-th sequence term.",
-                  "NOTE: error message: the k-th term can't be empty.");
-    case AmEmpty:
-        return tr("You must enter a value (am) for the m-th sequence term.",
-                  "NOTE: error message: the m-th term can't be empty.");
-    case KEmpty:
-        return tr("You must enter a value (k) for the index of the k-th term.",
-                  "NOTE: error message: the index k can't be empty.");
-    case KNotNatural:
-        return tr("You must enter a natural value (k) for the index of the k-th term.",
-                  "NOTE: error message: the index k can't be a fraction, a decimal or a negative "
-                  "number.");
-    case MEmpty:
-        return tr("You must enter a value (m) for the index of the m-th term.",
-                  "NOTE: error message: the index m can't be empty.");
-    case MNotNatural:
-        return tr("You must enter a natural value (m) for the index of the m-th term.",
-                  "NOTE: error message: the index m can't be a fraction, a decimal or a negative "
-                  "number.");
-    case NEmpty:
-        return tr("You must enter a value (n) for the index of the term you want to calculate.",
-                  "NOTE: error message: the index of the term to be calculated can't be empty.");
-    case NNotNatural:
-        return tr(
-            "You must enter a natural value (n) for the index of the term you want to calculate.",
-            "NOTE: error message: the index of the term to be calculated can't be a fraction, a "
-            "decimal or a negative number.");
+        return geometric
+                   ? Translate("WizardProgressionGeometricInterpolation",
+                               "You must enter a natural value (n) for the index of the term you "
+                               "want to calculate.",
+                               "NOTE: error message: the index of the term to be calculated "
+                               "can't be a fraction, a decimal or a negative number.")
+                   : Translate("WizardProgressionArithmeticInterpolation",
+                               "Please enter a natural value (n) for the index of the term you "
+                               "want to calculate.",
+                               "NOTE: error message: the index of the term to be calculated "
+                               "can't be a fraction, a decimal or a negative number.");
     case KEqualsM:
-        return tr("Please, enter two different values for %1 and %2.",
-                  "NOTE: %1 is 'k' and %2 is 'm'.")
+        return (geometric ? Translate("WizardProgressionGeometricInterpolation",
+                                      "Please, enter two different values for %1 and %2.",
+                                      "NOTE: %1 is 'k' and %2 is 'm'.")
+                          : Translate("WizardProgressionArithmeticInterpolation",
+                                      "Please enter two different values for %1 and %2.",
+                                      "NOTE: %1 is 'k' and %2 is 'm'."))
             .arg(QStringLiteral("k"), QStringLiteral("m"));
     case ZeroTerm:
-        return tr("If one term is zero, all the terms will be zero.",
-                  "NOTE: error message: a geometric progression with a zero term.");
+        return Translate("WizardProgressionGeometricInterpolation",
+                         "If one term is zero, all the terms will be zero.",
+                         "NOTE: error message: a geometric progression with a zero term.");
     default:
-        return tr(
+        return Translate(
+            "WizardProgressionGeometricInterpolation",
             "If one term is negative, all the terms will be negative.",
             "NOTE: error message: two terms of a geometric progression with different signs.");
     }

@@ -2,9 +2,7 @@
 // terms a_k and a_m.
 #pragma once
 
-#include "wizard/algebra/WizardProgression.h"
-
-#include <QList>
+#include "wizard/algebra/WizardProgressionTerm.h"
 
 class InputBox;
 class ProgressionRecord;
@@ -14,31 +12,25 @@ class ProgressionRecord;
 // from the two known terms, then a1 = a_k + (1 - k)·d (a_k·d^(1 - k)),
 // then a_n = a1 + (n - 1)·d (a1·d^(n - 1)); n = 1 ends after a1. The
 // twins differ in their titles, messages, the first line's formula and
-// their solver record.
-class WizardProgressionInterpolation : public WizardProgression
+// their solver record; each is its record (ProgressionTwin).
+class WizardProgressionInterpolation : public WizardProgressionTerm
 {
     Q_OBJECT
 public:
-    WizardProgressionInterpolation(WizardType topic, Paper *page, Data *problem, bool geometric);
+    // The twins' records.
+    static const ProgressionTwin kArithmetic;
+    static const ProgressionTwin kGeometric;
+
+    WizardProgressionInterpolation(WizardType topic, Paper *page, Data *problem,
+                                   const ProgressionTwin &twin);
     ~WizardProgressionInterpolation() override;
 
-    // The boxes in order: a_k, a_m, k, m, n.
-    QList<InputBox *> Boxes() const;
-    void Refresh() override;
     void InitData() override;
-    void CreateInputs() override;
-    void PlaceInputs() override;
     // The checks both twins make, then the geometric twin's own.
     bool ValidateInputs() override;
     void PaintPrompt(QPainter *painter, int y) override;
     void PaintInputLabels(QPainter *painter, int y) override;
-    void FocusFirstValueBox() override;
-    // "values" with "ak", "am", "k", "m" and "n".
-    void WriteValues(QDomDocument &document, QDomElement &element) override;
-    // The first five children of "values", by position.
-    void ReadValues(const QDomElement &element) override;
     void PrintValues(QPainter *painter, int pageWidth, int y) override;
-    void ClearInputs() override;
     Tree_Object *NextSolverLine(Paper *page, Data *problem) override;
     void ReadInputs() override;
     // The stages: a stage's last line moves the phase on and starts the next.
@@ -53,24 +45,18 @@ public:
     // The next line of the record: a pass within a stage, or the next
     // stage's line when the record's line ended its stage.
     Tree_Object *NextInterpolationLine(ProgressionRecord *record, Paper *page, Data *problem);
-    ProgressionRecord *Record() const;
     // The solution is complete: after stage 3, or after stage 2 when n is 1.
     bool Finished() const;
 
+    // The boxes, in the form's order.
     InputBox *akBox = nullptr;
     InputBox *amBox = nullptr;
     InputBox *kBox = nullptr;
     InputBox *mBox = nullptr;
     InputBox *nBox = nullptr;
     int phase = 0; // 0 d, 1 a1, 2 a_n, 3 done
-    const bool geometric;
 
 protected:
-    // The twins' texts in their own translation contexts.
-    virtual QString Message(int check) const = 0;
-    virtual QString PromptText() const = 0;
-    virtual QString AndText() const = 0;
-
     // The checks of the messages, in order.
     enum Check {
         AkEmpty,
@@ -85,42 +71,13 @@ protected:
         ZeroTerm,
         SignsDiffer
     };
+    // The twin's message of a check, and its prompt's lead and "and", in
+    // the twin's translation context.
+    QString Message(int check) const;
+    QString PromptText() const;
+    QString AndText() const;
 
 private:
     // The explanation of a stage line, of the twin's kind.
     void Explain(Tree_Object *line, int stage, ProgressionRecord *record);
-};
-
-class WizardProgressionArithmeticInterpolation : public WizardProgressionInterpolation
-{
-    Q_OBJECT
-public:
-    WizardProgressionArithmeticInterpolation(WizardType topic, Paper *page, Data *problem);
-    ~WizardProgressionArithmeticInterpolation() override;
-
-    static QString getTranslatedTopic(WizardType topic);
-    static QString getOriginalTopic(WizardType topic);
-    QString Title() const override;
-
-protected:
-    QString Message(int check) const override;
-    QString PromptText() const override;
-    QString AndText() const override;
-};
-
-class WizardProgressionGeometricInterpolation : public WizardProgressionInterpolation
-{
-    Q_OBJECT
-public:
-    WizardProgressionGeometricInterpolation(WizardType topic, Paper *page, Data *problem);
-    ~WizardProgressionGeometricInterpolation() override;
-
-    static QString getTranslatedTopic(WizardType topic);
-    static QString getOriginalTopic(WizardType topic);
-    QString Title() const override;
-
-protected:
-    QString Message(int check) const override;
-    QString PromptText() const override;
-    QString AndText() const override;
 };

@@ -9,6 +9,8 @@
 #include "expr/nodes/Root_Object.h"
 #include "wizard/algebra/ProgressionTrees.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString kA1 = QStringLiteral("<b>a<sub>1</sub></b>");
@@ -51,9 +53,57 @@ void SetValueTexts(Explanation *step, const QString &paragraph, const QString &n
     ExplanationGeneral::IsEqualTo3(step, name1, value1, name2, value2, name3, value3);
 }
 
+// A twin's text in its class's context (read by lupdate as translate).
+QString Translate(const char *context, const char *source, const char *comment = nullptr)
+{
+    return QCoreApplication::translate(context, source, comment);
+}
+
+// Stage 2, the same text for both twins in each twin's context: a1 from
+// the general term written for a_k, with a_k, k and d.
+void SetFirstTermTexts(Explanation *step, bool geometric, Node_Object *k, Node_Object *ak,
+                       Node_Object *d)
+{
+    const QString general = step->AddFormulaImage(
+        geometric ? QStringLiteral("a_k = a_1*d^(k-1)") : QStringLiteral("a_k = a_1 + (k-1)*d"));
+    const QString explicitForm = step->AddFormulaImage(
+        geometric ? QStringLiteral("a_1 = a_k*d^(1-k)") : QStringLiteral("a_1 = a_k + (1-k)*d"));
+    const QString text =
+        geometric
+            ? Translate("WizardProgressionGeometricInterpolationExplanation",
+                        "<p>Now that the value of %1 is known,</p><p>we can apply the general "
+                        "formula,</p><p>%2,</p><p>in order to find the value of %3.</p><p>We will "
+                        "explicitly write %4 as:</p><p>%5.</p>",
+                        "NOTE: %1 is \"d\", %2 is the arithmetic equation,%3 is \"a1\", %4 is "
+                        "\"a1\", and %5 is an equation.")
+            : Translate("WizardProgressionArithmeticInterpolationExplanation",
+                        "<p>Now that the value of %1 is known,</p><p>we can apply the general "
+                        "formula,</p><p>%2,</p><p>in order to find the value of %3.</p><p>We will "
+                        "explicitly write %4 as:</p><p>%5.</p>",
+                        "NOTE: %1 is \"d\", %2 is the arithmetic equation,%3 is \"a1\", %4 is "
+                        "\"a1\", and %5 is an equation.");
+    SetValueTexts(step, text.arg(kD, general, kA1, kA1, explicitForm),
+                  QStringLiteral("<b>a<sub>k</sub></b>"), ak, QStringLiteral("<b>k</b>"), k, kD, d);
+}
+
+// Stage 3, likewise: a_n from the general term, with a1, d and n.
+void SetNthTermTexts(Explanation *step, bool geometric, Node_Object *a1, Node_Object *d,
+                     Node_Object *n)
+{
+    const QString general = step->AddFormulaImage(
+        geometric ? QStringLiteral("a_n = a_1 * d^(n-1)") : QStringLiteral("a_n = a_1 + (n-1)*d"));
+    const QString text =
+        geometric
+            ? Translate("WizardProgressionGeometricInterpolationExplanation",
+                        "<p>We can finally find %1 by applying the general formula</p><p>%2.</p>")
+            : Translate("WizardProgressionArithmeticInterpolationExplanation",
+                        "<p>We can finally find %1 by applying the general formula</p><p>%2.</p>");
+    SetValueTexts(step, text.arg(kAn, general), kA1, a1, kD, d, QStringLiteral("<b>n</b>"), n);
+}
+
 } // namespace
 
-// --- Arithmetic ----------------------------------------------------------------------
+// --- The twins: constructors, then each stage's text ------------------------------------
 
 WizardProgressionArithmeticInterpolationExplanation::
     WizardProgressionArithmeticInterpolationExplanation(Node_Object *target)
@@ -61,8 +111,17 @@ WizardProgressionArithmeticInterpolationExplanation::
 {
 }
 
+WizardProgressionGeometricInterpolationExplanation::
+    WizardProgressionGeometricInterpolationExplanation(Node_Object *target)
+    : Explanation(target)
+{
+}
+
 WizardProgressionArithmeticInterpolationExplanation::
     ~WizardProgressionArithmeticInterpolationExplanation() = default;
+
+WizardProgressionGeometricInterpolationExplanation::
+    ~WizardProgressionGeometricInterpolationExplanation() = default;
 
 void WizardProgressionArithmeticInterpolationExplanation::SetInterpolationFirstText()
 {
@@ -90,44 +149,6 @@ void WizardProgressionArithmeticInterpolationExplanation::SetInterpolationFirstT
     html = Centered(g + a);
 }
 
-void WizardProgressionArithmeticInterpolationExplanation::SetFirstTermText(Node_Object *k,
-                                                                           Node_Object *ak,
-                                                                           Node_Object *d)
-{
-    const QString general = AddFormulaImage(QStringLiteral("a_k = a_1 + (k-1)*d"));
-    const QString explicitForm = AddFormulaImage(QStringLiteral("a_1 = a_k + (1-k)*d"));
-    SetValueTexts(this,
-                  tr("<p>Now that the value of %1 is known,</p><p>we can apply the general "
-                     "formula,</p><p>%2,</p><p>in order to find the value of %3.</p><p>We will "
-                     "explicitly write %4 as:</p><p>%5.</p>",
-                     "NOTE: %1 is \"d\", %2 is the arithmetic equation,%3 is \"a1\", %4 is \"a1\", "
-                     "and %5 is an equation.")
-                      .arg(kD, general, kA1, kA1, explicitForm),
-                  QStringLiteral("<b>a<sub>k</sub></b>"), ak, QStringLiteral("<b>k</b>"), k, kD, d);
-}
-
-void WizardProgressionArithmeticInterpolationExplanation::SetNthTermText(Node_Object *a1,
-                                                                         Node_Object *d,
-                                                                         Node_Object *n)
-{
-    const QString general = AddFormulaImage(QStringLiteral("a_n = a_1 + (n-1)*d"));
-    SetValueTexts(this,
-                  tr("<p>We can finally find %1 by applying the general formula</p><p>%2.</p>")
-                      .arg(kAn, general),
-                  kA1, a1, kD, d, QStringLiteral("<b>n</b>"), n);
-}
-
-// --- Geometric -----------------------------------------------------------------------
-
-WizardProgressionGeometricInterpolationExplanation::
-    WizardProgressionGeometricInterpolationExplanation(Node_Object *target)
-    : Explanation(target)
-{
-}
-
-WizardProgressionGeometricInterpolationExplanation::
-    ~WizardProgressionGeometricInterpolationExplanation() = default;
-
 void WizardProgressionGeometricInterpolationExplanation::SetInterpolationFirstText()
 {
     const QString general = AddFormulaImage(QStringLiteral("a_n = a_1*d^(n-1)"));
@@ -152,29 +173,30 @@ void WizardProgressionGeometricInterpolationExplanation::SetInterpolationFirstTe
     html = Centered(g + a);
 }
 
+void WizardProgressionArithmeticInterpolationExplanation::SetFirstTermText(Node_Object *k,
+                                                                           Node_Object *ak,
+                                                                           Node_Object *d)
+{
+    SetFirstTermTexts(this, false, k, ak, d);
+}
+
 void WizardProgressionGeometricInterpolationExplanation::SetFirstTermText(Node_Object *k,
                                                                           Node_Object *ak,
                                                                           Node_Object *d)
 {
-    const QString general = AddFormulaImage(QStringLiteral("a_k = a_1*d^(k-1)"));
-    const QString explicitForm = AddFormulaImage(QStringLiteral("a_1 = a_k*d^(1-k)"));
-    SetValueTexts(this,
-                  tr("<p>Now that the value of %1 is known,</p><p>we can apply the general "
-                     "formula,</p><p>%2,</p><p>in order to find the value of %3.</p><p>We will "
-                     "explicitly write %4 as:</p><p>%5.</p>",
-                     "NOTE: %1 is \"d\", %2 is the arithmetic equation,%3 is \"a1\", %4 is \"a1\", "
-                     "and %5 is an equation.")
-                      .arg(kD, general, kA1, kA1, explicitForm),
-                  QStringLiteral("<b>a<sub>k</sub></b>"), ak, QStringLiteral("<b>k</b>"), k, kD, d);
+    SetFirstTermTexts(this, true, k, ak, d);
+}
+
+void WizardProgressionArithmeticInterpolationExplanation::SetNthTermText(Node_Object *a1,
+                                                                         Node_Object *d,
+                                                                         Node_Object *n)
+{
+    SetNthTermTexts(this, false, a1, d, n);
 }
 
 void WizardProgressionGeometricInterpolationExplanation::SetNthTermText(Node_Object *a1,
                                                                         Node_Object *d,
                                                                         Node_Object *n)
 {
-    const QString general = AddFormulaImage(QStringLiteral("a_n = a_1 * d^(n-1)"));
-    SetValueTexts(this,
-                  tr("<p>We can finally find %1 by applying the general formula</p><p>%2.</p>")
-                      .arg(kAn, general),
-                  kA1, a1, kD, d, QStringLiteral("<b>n</b>"), n);
+    SetNthTermTexts(this, true, a1, d, n);
 }

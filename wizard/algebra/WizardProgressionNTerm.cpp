@@ -23,14 +23,17 @@
 
 namespace {
 
-const char *const kArithmeticTitle = QT_TRANSLATE_NOOP(
-    "WizardProgressionArithmeticNTerm", "Find the nth term of an arithmetic progression");
-const char *const kGeometricTitle = QT_TRANSLATE_NOOP(
-    "WizardProgressionGeometricNTerm", "Find the nth term of a geometric progression");
+// The boxes a1, d and n in a row, walked by Tab in that order.
+const TermForm kForm = {{{"a1", 120, 151}, {"d", 300, 151}, {"n", 480, 151}}, {0, 1, 2}, 0};
 
-// The boxes' row and the first line.
-const int kBoxY = 151;
+// The first line.
 const QPoint kFirstLine(60, 300);
+
+// A twin's text in its class's context (read by lupdate as translate).
+QString Translate(const char *context, const char *source, const char *comment)
+{
+    return QCoreApplication::translate(context, source, comment);
+}
 
 bool HoldsNoneOf(const QString &text, const QString &characters)
 {
@@ -42,57 +45,29 @@ bool HoldsNoneOf(const QString &text, const QString &characters)
 
 } // namespace
 
+const ProgressionTwin WizardProgressionNTerm::kArithmetic = {
+    "WizardProgressionArithmeticNTerm",
+    QT_TRANSLATE_NOOP("WizardProgressionArithmeticNTerm",
+                      "Find the nth term of an arithmetic progression"),
+    false};
+const ProgressionTwin WizardProgressionNTerm::kGeometric = {
+    "WizardProgressionGeometricNTerm",
+    QT_TRANSLATE_NOOP("WizardProgressionGeometricNTerm",
+                      "Find the nth term of a geometric progression"),
+    true};
+
 // --- What the twins share ---------------------------------------------------------
 
 WizardProgressionNTerm::WizardProgressionNTerm(WizardType topic, Paper *page, Data *problem,
-                                               bool geometric)
-    : WizardProgression(page, topic, problem), geometric(geometric)
+                                               const ProgressionTwin &twin)
+    : WizardProgressionTerm(topic, page, problem, twin, kForm)
 {
-    CreateInputs();
-    PlaceInputs();
-    Refresh();
+    a1Box = boxes.at(0);
+    dBox = boxes.at(1);
+    nBox = boxes.at(2);
 }
 
-WizardProgressionNTerm::~WizardProgressionNTerm()
-{
-    // The boxes call their wizard on focus changes: they go first.
-    for (InputBox *box : Boxes())
-        delete box;
-}
-
-QList<InputBox *> WizardProgressionNTerm::Boxes() const
-{
-    return {a1Box, dBox, nBox};
-}
-
-ProgressionRecord *WizardProgressionNTerm::Record() const
-{
-    return geometric ? WizardProgression::geometric.get() : arithmetic.get();
-}
-
-void WizardProgressionNTerm::Refresh()
-{
-    EnableSolveActions(GeometryForm::AllFilled(Boxes()));
-}
-
-void WizardProgressionNTerm::CreateInputs()
-{
-    QWidget *viewport = page ? page->viewport() : nullptr;
-    for (InputBox **box : {&a1Box, &dBox, &nBox}) {
-        *box = new InputBox(this, viewport, true);
-        AddToFocusChain(*box);
-    }
-    GeometryForm::FocusBox(this, a1Box);
-}
-
-void WizardProgressionNTerm::PlaceInputs()
-{
-    if (!page)
-        return;
-    page->AddChild(a1Box, 120, kBoxY);
-    page->AddChild(dBox, 300, kBoxY);
-    page->AddChild(nBox, 480, kBoxY);
-}
+WizardProgressionNTerm::~WizardProgressionNTerm() = default;
 
 void WizardProgressionNTerm::PaintInputLabels(QPainter *painter, int y)
 {
@@ -101,9 +76,31 @@ void WizardProgressionNTerm::PaintInputLabels(QPainter *painter, int y)
     DrawIndexedName(QStringLiteral("n"), 0, painter, QPoint(460, y + 20));
 }
 
-void WizardProgressionNTerm::PaintPromptWith(QPainter *painter, int y, const QString &lead,
-                                             const QString &andText, const QString &where)
+void WizardProgressionNTerm::PaintPrompt(QPainter *painter, int y)
 {
+    // The lead, "and" and "(where %1" in the twin's context; the geometric
+    // lead ends in a blank.
+    const QString lead =
+        geometric ? Translate("WizardProgressionGeometricNTerm", "Enter the values for: ",
+                              "NOTE: 'Enter' is in imperative mood, and should be translated "
+                              "accordingly.")
+                  : Translate("WizardProgressionArithmeticNTerm", "Enter the values for:",
+                              "NOTE: 'Enter' is in imperative mood, and should be translated "
+                              "accordingly.");
+    const QString andText = geometric
+                                ? Translate("WizardProgressionGeometricNTerm", "and",
+                                            "NOTE: This 'and' is joining variables 'd' and 'n'.")
+                                : Translate("WizardProgressionArithmeticNTerm", "and",
+                                            "NOTE: This 'and' is joining variables 'd' and 'n'.");
+    const QString where =
+        geometric ? Translate("WizardProgressionGeometricNTerm", "(where %1",
+                              "NOTE: %1 is 'a'. The fact that there is only an opening "
+                              "parenthesis is not an error, so don't include the closing "
+                              "parenthesis when translating.")
+                  : Translate("WizardProgressionArithmeticNTerm", "(where %1",
+                              "NOTE: %1 is 'a'. The fact that there is only an opening "
+                              "parenthesis is not an error, so don't include the closing "
+                              "parenthesis when translating.");
     const int w = 9 * lead.length();
     // Each part keeps its place unless the one before it reaches further.
     QString before = lead;
@@ -137,22 +134,6 @@ bool WizardProgressionNTerm::NaturalIndex() const
     return HoldsNoneOf(nBox->text(), QStringLiteral(".-/"));
 }
 
-void WizardProgressionNTerm::FocusFirstValueBox()
-{
-    GeometryForm::FocusBox(this, a1Box);
-}
-
-void WizardProgressionNTerm::WriteValues(QDomDocument &document, QDomElement &element)
-{
-    WriteBoxValues(document, element,
-                   {QStringLiteral("a1"), QStringLiteral("d"), QStringLiteral("n")}, Boxes());
-}
-
-void WizardProgressionNTerm::ReadValues(const QDomElement &element)
-{
-    ReadBoxValues(element, Boxes());
-}
-
 void WizardProgressionNTerm::PrintValues(QPainter *painter, int, int y)
 {
     PaintPrompt(painter, y);
@@ -166,11 +147,6 @@ void WizardProgressionNTerm::PrintValues(QPainter *painter, int, int y)
     painter->drawText(QPoint(490, row), nBox->text());
 }
 
-void WizardProgressionNTerm::ClearInputs()
-{
-    GeometryForm::ClearBoxes(Boxes());
-}
-
 Tree_Object *WizardProgressionNTerm::NextSolverLine(Paper *page, Data *problem)
 {
     return Record()->NextLine(page, problem);
@@ -178,11 +154,9 @@ Tree_Object *WizardProgressionNTerm::NextSolverLine(Paper *page, Data *problem)
 
 void WizardProgressionNTerm::ReadInputs()
 {
-    std::unique_ptr<Tree_Object> a1Holder, dHolder, nHolder;
-    Node_Object *a1 = BoxNode(a1Box, a1Holder);
-    Node_Object *d = BoxNode(dBox, dHolder);
-    Node_Object *n = BoxNode(nBox, nHolder);
-    if (AppendSolutionLine(BuildFormulaLine(Record(), a1, d, n)))
+    std::vector<std::unique_ptr<Tree_Object>> holders;
+    const std::vector<Node_Object *> v = BoxNodes(holders);
+    if (AppendSolutionLine(BuildFormulaLine(Record(), v[0], v[1], v[2])))
         ShowLastLine();
 }
 
@@ -209,10 +183,7 @@ Tree_Object *WizardProgressionNTerm::BuildFormulaLine(ProgressionRecord *record,
         QStringLiteral("a") + QString::number(Node_Object::NumericValue(n), 'g', 6);
     Node_Object *nMinusOne = Bracket(Operator(NodeType::Plus, {copy(n), Number(1, true)}));
     Node_Object *dTerm = d->EvaluateSigned(QString(), 0.0) < 0 ? Bracket(copy(d)) : copy(d);
-    Node_Object *right =
-        geometric ? Operator(NodeType::Multiply, {copy(a1), Power(dTerm, nMinusOne)})
-                  : Operator(NodeType::Plus,
-                             {copy(a1), Operator(NodeType::Multiply, {nMinusOne, dTerm})});
+    Node_Object *right = GeneralTerm(copy(a1), dTerm, nMinusOne, geometric);
     Tree_Object *line = NewSolutionLine(record, kFirstLine, NamedValue(name, right));
     record->firstTerm.Set(*tools, a1, page);
     record->difference.Set(*tools, d, page);
@@ -231,140 +202,69 @@ Tree_Object *WizardProgressionNTerm::BuildFormulaLine(ProgressionRecord *record,
     return line;
 }
 
-// --- The arithmetic twin -------------------------------------------------------------
-
-WizardProgressionArithmeticNTerm::WizardProgressionArithmeticNTerm(WizardType topic, Paper *page,
-                                                                   Data *problem)
-    : WizardProgressionNTerm(topic, page, problem, false)
-{
-}
-
-WizardProgressionArithmeticNTerm::~WizardProgressionArithmeticNTerm() = default;
-
-QString WizardProgressionArithmeticNTerm::getTranslatedTopic(WizardType)
-{
-    return QCoreApplication::translate("WizardProgressionArithmeticNTerm", kArithmeticTitle);
-}
-
-QString WizardProgressionArithmeticNTerm::getOriginalTopic(WizardType)
-{
-    return QString::fromLatin1(kArithmeticTitle);
-}
-
-QString WizardProgressionArithmeticNTerm::Title() const
-{
-    return getTranslatedTopic(topic);
-}
-
-bool WizardProgressionArithmeticNTerm::ValidateInputs()
+bool WizardProgressionNTerm::ValidateInputs()
 {
     if (a1Box->text().isEmpty())
-        return RefuseInput(tr("Please, enter a value (a1) for the first term of the sequence.",
-                              "NOTE: error message."),
-                           a1Box);
+        return RefuseInput(
+            geometric ? Translate("WizardProgressionGeometricNTerm",
+                                  "You must enter a value (a1) for the first term in the sequence.",
+                                  "NOTE: error message.")
+                      : Translate("WizardProgressionArithmeticNTerm",
+                                  "Please, enter a value (a1) for the first term of the sequence.",
+                                  "NOTE: error message."),
+            a1Box);
     if (dBox->text().isEmpty())
-        return RefuseInput(tr("You must enter a value for the distance (d) between terms.",
-                              "NOTE: error message."),
+        return RefuseInput(
+            geometric ? Translate("WizardProgressionGeometricNTerm",
+                                  "You must enter a value (d) for the ratio between terms.",
+                                  "NOTE: error message.")
+                      : Translate("WizardProgressionArithmeticNTerm",
+                                  "You must enter a value for the distance (d) between terms.",
+                                  "NOTE: error message."),
+            dBox);
+    // 5/0 is no value; the geometric twin asks before it reads d.
+    if (geometric && !GeometryForm::CheckFinite(this, {a1Box, dBox}))
+        return false;
+    if (geometric && StringToDouble(dBox->text()) == 0.0)
+        return RefuseInput(Translate("WizardProgressionGeometricNTerm",
+                                     "The ratio (d) can't be zero.", "NOTE: error message."),
                            dBox);
     if (nBox->text().isEmpty())
         return RefuseInput(
-            tr("You must enter a value (n) for the index of the term you want to calculate.",
-               "NOTE: error message: the index of the term to be calculated can't be empty."),
+            geometric
+                ? Translate("WizardProgressionGeometricNTerm",
+                            "You must enter a value (n) for the index of the term you want to "
+                            "calculate.",
+                            "NOTE: error message: the index of the term to be calculated can't "
+                            "be empty.")
+                : Translate("WizardProgressionArithmeticNTerm",
+                            "You must enter a value (n) for the index of the term you want to "
+                            "calculate.",
+                            "NOTE: error message: the index of the term to be calculated can't "
+                            "be empty."),
             nBox);
     if (!NaturalIndex())
-        return RefuseInput(tr("You must enter a natural value (n) for the index of the term you "
-                              "want to calculate.",
-                              "NOTE: error message: the index of the term to be calculated can't "
-                              "be a fraction or a "
-                              "decimal number."),
-                           nBox);
-    // 5/0 is no value.
-    return GeometryForm::CheckFinite(this, {a1Box, dBox});
-}
-
-void WizardProgressionArithmeticNTerm::PaintPrompt(QPainter *painter, int y)
-{
-    PaintPromptWith(
-        painter, y,
-        tr("Enter the values for:",
-           "NOTE: 'Enter' is in imperative mood, and should be translated accordingly."),
-        tr("and", "NOTE: This 'and' is joining variables 'd' and 'n'."),
-        tr("(where %1",
-           "NOTE: %1 is 'a'. The fact that there is only an opening parenthesis is not an "
-           "error, so don't include the closing parenthesis when translating."));
-}
-
-// --- The geometric twin --------------------------------------------------------------
-
-WizardProgressionGeometricNTerm::WizardProgressionGeometricNTerm(WizardType topic, Paper *page,
-                                                                 Data *problem)
-    : WizardProgressionNTerm(topic, page, problem, true)
-{
-}
-
-WizardProgressionGeometricNTerm::~WizardProgressionGeometricNTerm() = default;
-
-QString WizardProgressionGeometricNTerm::getTranslatedTopic(WizardType)
-{
-    return QCoreApplication::translate("WizardProgressionGeometricNTerm", kGeometricTitle);
-}
-
-QString WizardProgressionGeometricNTerm::getOriginalTopic(WizardType)
-{
-    return QString::fromLatin1(kGeometricTitle);
-}
-
-QString WizardProgressionGeometricNTerm::Title() const
-{
-    return getTranslatedTopic(topic);
-}
-
-bool WizardProgressionGeometricNTerm::ValidateInputs()
-{
-    if (a1Box->text().isEmpty())
-        return RefuseInput(tr("You must enter a value (a1) for the first term in the sequence.",
-                              "NOTE: error message."),
-                           a1Box);
-    if (dBox->text().isEmpty())
         return RefuseInput(
-            tr("You must enter a value (d) for the ratio between terms.", "NOTE: error message."),
-            dBox);
-    // 5/0 is no value.
-    if (!GeometryForm::CheckFinite(this, {a1Box, dBox}))
-        return false;
-    const double a1 = StringToDouble(a1Box->text());
-    const double d = StringToDouble(dBox->text());
-    if (d == 0.0)
-        return RefuseInput(tr("The ratio (d) can't be zero.", "NOTE: error message."), dBox);
-    if (nBox->text().isEmpty())
-        return RefuseInput(
-            tr("You must enter a value (n) for the index of the term you want to calculate.",
-               "NOTE: error message: the index of the term to be calculated can't be empty."),
+            geometric
+                ? Translate("WizardProgressionGeometricNTerm",
+                            "You must enter a natural value (n) for the index of the term you "
+                            "want to calculate.",
+                            "NOTE: error message: the index of the term to be calculated can't "
+                            "be a fraction or a decimal number.")
+                : Translate("WizardProgressionArithmeticNTerm",
+                            "You must enter a natural value (n) for the index of the term you "
+                            "want to calculate.",
+                            "NOTE: error message: the index of the term to be calculated can't "
+                            "be a fraction or a decimal number."),
             nBox);
-    if (!NaturalIndex())
-        return RefuseInput(tr("You must enter a natural value (n) for the index of the term you "
-                              "want to calculate.",
-                              "NOTE: error message: the index of the term to be calculated can't "
-                              "be a fraction or a "
-                              "decimal number."),
-                           nBox);
+    if (!geometric)
+        return GeometryForm::CheckFinite(this, {a1Box, dBox});
     // Too large either way: d = -10 and n = 400 overflow to minus infinity.
-    const double power = std::pow(d, StringToDouble(nBox->text()) - 1);
-    if (!std::isfinite(power) || !std::isfinite(power * a1))
-        return RefuseInput(
-            tr("Numeric overflow has occurred. Try with a smaller value.", "NOTE: error message."),
-            nBox);
+    const double power = std::pow(StringToDouble(dBox->text()), StringToDouble(nBox->text()) - 1);
+    if (!std::isfinite(power) || !std::isfinite(power * StringToDouble(a1Box->text())))
+        return RefuseInput(Translate("WizardProgressionGeometricNTerm",
+                                     "Numeric overflow has occurred. Try with a smaller value.",
+                                     "NOTE: error message."),
+                           nBox);
     return true;
-}
-
-void WizardProgressionGeometricNTerm::PaintPrompt(QPainter *painter, int y)
-{
-    PaintPromptWith(
-        painter, y,
-        tr("Enter the values for: ",
-           "NOTE: 'Enter' is in imperative mood, and should be translated accordingly."),
-        tr("and", "NOTE: This 'and' is joining variables 'd' and 'n'."),
-        tr("(where %1",
-           "NOTE: %1 is 'a'. The fact that there is only an opening parenthesis is not an "
-           "error, so don't include the closing parenthesis when translating."));
 }

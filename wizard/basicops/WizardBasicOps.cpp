@@ -68,8 +68,9 @@ bool IsWrittenNumber(const QString &text)
 
 } // namespace
 
-WizardBasicOps::WizardBasicOps(Paper *page, WizardType topic, Data *problem)
-    : WizardObject(page, topic, problem), current(steps.end())
+WizardBasicOps::WizardBasicOps(Paper *page, WizardType topic, Data *problem,
+                               const ColumnOperation &operation)
+    : WizardObject(page, topic, problem), operation(operation), current(steps.end())
 {
 }
 
@@ -173,11 +174,34 @@ void WizardBasicOps::PaintBackground(QPainter *painter)
                       ColourEntry(kFocusedStepBackground));
 }
 
-void WizardBasicOps::PaintOperatorSign(QPainter *, int, int) {}
+void WizardBasicOps::PaintOperatorSign(QPainter *painter, int x, int y)
+{
+    DrawIndexedName(QString::fromLatin1(operation.signText), 0, painter, QPoint(x, y));
+}
 
 bool WizardBasicOps::IsOperatorNode(Node_Object *node) const
 {
-    return node && node->type == NodeType::Plus;
+    return operation.IsOperatorNode(node);
+}
+
+Node_Object *WizardBasicOps::NewOperatorNode(Tree_Object *owner) const
+{
+    return operation.NewOperatorNode(owner);
+}
+
+QString WizardBasicOps::SubTitle() const
+{
+    return operation.TranslatedSubTitle();
+}
+
+QString WizardBasicOps::OperatorText() const
+{
+    return QString::fromLatin1(operation.operatorText);
+}
+
+char WizardBasicOps::OperationLetter() const
+{
+    return operation.letter;
 }
 
 void WizardBasicOps::PaintCurrentCell(QPainter *) {}
@@ -186,14 +210,45 @@ void WizardBasicOps::PaintTableExtras(QPainter *) {}
 
 // --- What the operations refine -------------------------------------------------
 
+void WizardBasicOps::FocusTable()
+{
+    problem->LeaveCurrentLine();
+    tableFocused = 1;
+    tableShown = true;
+}
+
+void WizardBasicOps::ApplyOpeningOrResult(const BasicOpsStep &step)
+{
+    if (step.kind == BasicOpsKind::WriteOperands) {
+        FocusTable();
+    } else if (step.kind == BasicOpsKind::WriteResult) {
+        tableFocused = 0;
+        AppendResultLine(step);
+    }
+}
+
+void WizardBasicOps::ShowTableStep(std::optional<QPoint> cell)
+{
+    problem->LeaveCurrentLine();
+    tableFocused = 1;
+    if (cell)
+        TableClicked(cell->x(), cell->y());
+}
+
+void WizardBasicOps::ShowLineStep(Tree_Object *line)
+{
+    problem->SetCurrentLine(line);
+    TableClicked(-1, -1);
+}
+
 QString WizardBasicOps::getTranslatedTopic() const
 {
-    return QStringLiteral("ERROR --- getTranslatedTopic");
+    return operation.TranslatedTitle();
 }
 
 QString WizardBasicOps::getOriginalTopic() const
 {
-    return QStringLiteral("ERROR --- getOriginalTopic");
+    return operation.OriginalTitle();
 }
 
 QString WizardBasicOps::OptionLabel() const

@@ -5,12 +5,14 @@
 
 #include "wizard/WizardObject.h"
 #include "wizard/basicops/BasicOpsStep.h"
+#include "wizard/basicops/ColumnOperation.h"
 
 #include <QPointer>
 #include <QRect>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class ExplanationWidget;
 class LongInputBox;
@@ -28,8 +30,9 @@ class WizardBasicOpsTable;
 // table.
 //
 // Each operation supplies its solver (InitSteps), its table and how a step
-// is written into it (ApplyCurrentStep), its marking and popup, and its
-// titles, through the virtual operations added here. The steps are made
+// is written into it (ApplyCurrentStep) and its marking and popup through
+// the virtual operations added here; its titles, prompt, signs and letter
+// are its record (ColumnOperation), which the base reads. The steps are made
 // once, when the first step is asked for; "current" is the next step to
 // apply.
 //
@@ -40,10 +43,10 @@ class WizardBasicOps : public WizardObject
 {
     Q_OBJECT
 public:
-    // The page, the topic (0) and the page's problem; the operation's
-    // constructor then calls InitSteps, ResetInputs, CreateInputBoxes and
-    // SetSolveActionsEnabled(false).
-    WizardBasicOps(Paper *page, WizardType topic, Data *problem);
+    // The page, the topic (0), the page's problem and the operation's
+    // record; the operation's constructor then calls InitSteps,
+    // ResetInputs, CreateInputBoxes and SetSolveActionsEnabled(false).
+    WizardBasicOps(Paper *page, WizardType topic, Data *problem, const ColumnOperation &operation);
     ~WizardBasicOps() override;
 
     // --- The page's calls -----------------------------------------------------
@@ -101,6 +104,7 @@ public:
     bool AllowSolutionChange() override;
 
     // --- What each operation supplies or refines ------------------------------
+    // The record's titles.
     virtual QString getTranslatedTopic() const;
     virtual QString getOriginalTopic() const;
     // Division: "Number of decimal places:".
@@ -121,13 +125,14 @@ public:
     // Unless keepMessage the steps and the final message go; in any case
     // the problem's lines, the popup, the marks and the table.
     virtual void ClearSteps(bool keepMessage);
-    // The prompt above the boxes.
-    virtual QString SubTitle() const = 0;
-    // "+", "-", "*" or "/".
-    virtual QString OperatorText() const = 0;
-    // The operator node of the result equation, owned by the caller.
-    virtual Node_Object *NewOperatorNode(Tree_Object *owner) const = 0;
-    // The addition's and the subtraction's operator: a node of type Plus.
+    // The prompt above the boxes, from the record.
+    virtual QString SubTitle() const;
+    // "+", "-", "*" or "/", from the record.
+    virtual QString OperatorText() const;
+    // The operator node of the result equation (the record's), owned by the
+    // caller.
+    virtual Node_Object *NewOperatorNode(Tree_Object *owner) const;
+    // A node of the record's operator type.
     virtual bool IsOperatorNode(Node_Object *node) const;
     // Marks the step of the cell at page point (x, y); (−1, −1) for no cell.
     virtual void TableClicked(int x, int y) = 0;
@@ -161,14 +166,18 @@ public:
     // operators.", 7 "Negative numbers are not allowed.", 8 "Please, enter
     // valid numbers."; any other code the empty text.
     virtual QString ErrorMessage(int code) const;
-    // 'S' addition, 'R' subtraction, 'M' multiplication, 'D' division.
-    virtual char OperationLetter() const = 0;
-    // The sign between the boxes, its baseline's left end at (x, y).
+    // 'S' addition, 'R' subtraction, 'M' multiplication, 'D' division: the
+    // record's letter.
+    virtual char OperationLetter() const;
+    // The record's sign between the boxes, its baseline's left end at (x, y).
     virtual void PaintOperatorSign(QPainter *painter, int x, int y);
     // Applies the step at current to the table and moves current on; on
     // the first call it checks the operands, has the solver make the steps
     // and makes the table.
     virtual void ApplyCurrentStep() = 0;
+    // The final step's equation line, placed below the table and appended
+    // to the problem as its current line.
+    virtual void AppendResultLine(const BasicOpsStep &step) = 0;
 
     // --- Shared operations ---------------------------------------------------------
     // The two wide boxes on the page's viewport, in the focus chain, placed,
@@ -188,10 +197,13 @@ public:
     bool ValidateOperands();
     // Removes the popup; the operand cells lose their marks.
     void ClosePopup();
-    // The start of Explain: the actions locked, a step marked (the last
-    // applied one when none is), an open popup closed. False, with the
-    // actions back, when no step can be explained.
+    // The start of Explain: the actions locked, a step marked (the one
+    // LastStepToExplain names when none is), an open popup closed. False,
+    // with the actions back, when no step can be explained.
     bool MarkStepToExplain();
+    // The step Explain shows when none is marked: the last applied one; end
+    // for none.
+    virtual StepIterator LastStepToExplain();
     // A new popup on the page's viewport, the popup of the wizard from now
     // on, its buttons wired to the step walk; not yet placed or shown.
     ExplanationWidget *OpenPopup(bool withNext, bool withPrevious);
@@ -230,6 +242,7 @@ public:
     static void DrawStepHeading(int y, int n, QPainter &painter);
 
     // --- Fields, in declaration order ------------------------------------------
+    const ColumnOperation &operation;      // what the operation differs in
     LongInputBox *firstOperand = nullptr;  // a child of the page's viewport
     LongInputBox *secondOperand = nullptr; // likewise
     // Steps are applied without animation: Solve all, and the replay of a
@@ -313,6 +326,20 @@ protected:
     QColor ColourEntry(int entry) const;
     // Shows the final message once when the steps reached their end.
     void ShowFinalMessage();
+    // The table has the page's focus and shows: the problem leaves its
+    // current line.
+    void FocusTable();
+    // What the opening and the final step do besides the table: the opening
+    // focuses the table, the final step takes the focus from it and appends
+    // the result line.
+    void ApplyOpeningOrResult(const BasicOpsStep &step);
+    // ShowStep of a step written into the table: the table takes the focus
+    // and, with a cell, the cell's step is marked as a click at its centre
+    // marks it.
+    void ShowTableStep(std::optional<QPoint> cell);
+    // ShowStep of a step written as a line: the line is the current one (no
+    // line is current while it is null) and the table marks nothing.
+    void ShowLineStep(Tree_Object *line);
     // Explain goes on once there are steps and no animation holds them.
     void OfferExplanation();
 };

@@ -25,10 +25,24 @@ const int kResultGap = 70;
 // back after the last.
 const int kLastAnimationTick = 2;
 
+// What the addition differs in: its titles, prompt, signs and letter.
+const ColumnOperation kAddition = {
+    "WizardBasicOpsAddNumbers",
+    QT_TRANSLATE_NOOP3("WizardBasicOpsAddNumbers", "Add numbers", "NOTE: Title of the wizard."),
+    QT_TRANSLATE_NOOP3(
+        "WizardBasicOpsAddNumbers", "Enter the numbers that you wish to add",
+        "NOTE: Sub-title of the wizard. 'Enter' is in imperative mood, and should be "
+        "translated accordingly."),
+    "+",
+    "+",
+    "+",
+    NodeType::Plus,
+    'S'};
+
 } // namespace
 
 WizardBasicOpsAddNumbers::WizardBasicOpsAddNumbers(WizardType topic, Paper *page, Data *problem)
-    : WizardBasicOps(page, topic, problem)
+    : WizardBasicOps(page, topic, problem, kAddition)
 {
     StartNewWizard();
 }
@@ -37,55 +51,18 @@ WizardBasicOpsAddNumbers::~WizardBasicOpsAddNumbers() = default;
 
 QString WizardBasicOpsAddNumbers::getTranslatedTopic(WizardType)
 {
-    return tr("Add numbers", "NOTE: Title of the wizard.");
+    return kAddition.TranslatedTitle();
 }
 
 QString WizardBasicOpsAddNumbers::getOriginalTopic(WizardType)
 {
-    return QStringLiteral("Add numbers");
-}
-
-QString WizardBasicOpsAddNumbers::getTranslatedTopic() const
-{
-    return getTranslatedTopic(topic);
-}
-
-QString WizardBasicOpsAddNumbers::getOriginalTopic() const
-{
-    return getOriginalTopic(topic);
+    return kAddition.OriginalTitle();
 }
 
 void WizardBasicOpsAddNumbers::InitSteps()
 {
     ResetStepState(std::make_unique<WizardBasicOpsAddNumbersSolver>(), true);
     ticks = 0;
-}
-
-QString WizardBasicOpsAddNumbers::SubTitle() const
-{
-    return tr("Enter the numbers that you wish to add",
-              "NOTE: Sub-title of the wizard. 'Enter' is in imperative mood, and should be "
-              "translated accordingly.");
-}
-
-QString WizardBasicOpsAddNumbers::OperatorText() const
-{
-    return QStringLiteral("+");
-}
-
-Node_Object *WizardBasicOpsAddNumbers::NewOperatorNode(Tree_Object *owner) const
-{
-    return new Symbol_Object(QStringLiteral("+"), NodeType::Plus, owner);
-}
-
-char WizardBasicOpsAddNumbers::OperationLetter() const
-{
-    return 'S';
-}
-
-void WizardBasicOpsAddNumbers::PaintOperatorSign(QPainter *painter, int x, int y)
-{
-    DrawIndexedName(OperatorText(), 0, painter, QPoint(x, y));
 }
 
 WizardBasicOpsAddNumbersTable *WizardBasicOpsAddNumbers::AddTable() const
@@ -102,9 +79,7 @@ void WizardBasicOpsAddNumbers::ShowAppliedStep()
         return;
     addTable->MeasureCells();
     addTable->Layout();
-    problem->LeaveCurrentLine();
-    tableFocused = 1;
-    tableShown = true;
+    FocusTable();
 }
 
 void WizardBasicOpsAddNumbers::ApplyCurrentStep()
@@ -131,11 +106,8 @@ void WizardBasicOpsAddNumbers::ApplyCurrentStep()
             }
         }
         break;
-    case BasicOpsKind::WriteResult:
-        tableFocused = 0;
-        AppendResultLine(*current);
-        break;
     default:
+        ApplyOpeningOrResult(*current);
         break;
     }
     ++current;

@@ -23,17 +23,11 @@ public:
     // The titles the catalogue shows and stores.
     static QString getTranslatedTopic(WizardType topic);
     static QString getOriginalTopic(WizardType topic);
-    QString getTranslatedTopic() const override;
-    QString getOriginalTopic() const override;
+    using WizardBasicOps::getOriginalTopic;
+    using WizardBasicOps::getTranslatedTopic;
 
     // --- The operation's parts ---------------------------------------------------
     void InitSteps() override;
-    QString SubTitle() const override;
-    QString OperatorText() const override;
-    // "+" (node type 6).
-    Node_Object *NewOperatorNode(Tree_Object *owner) const override;
-    char OperationLetter() const override;
-    void PaintOperatorSign(QPainter *painter, int x, int y) override;
     // The opening, a column (starting the carry animation when it carries
     // and nothing runs without animation), a repeat, or the result line.
     void ApplyCurrentStep() override;
@@ -73,9 +67,7 @@ protected slots:
 private:
     // The table takes the step and the wizard shows it.
     void ShowAppliedStep();
-    // The equation line of the final step, placed below the table and
-    // appended to the problem as its current line.
-    void AppendResultLine(const BasicOpsStep &step);
+    void AppendResultLine(const BasicOpsStep &step) override;
     // For each column of the table, the column step (repeats not counted)
     // it pairs with, from the right; end for the others.
     std::vector<StepIterator> PairedSteps();

@@ -264,22 +264,14 @@ void WizardBasicOpsAddNumbers::ShowStep(StepIterator it)
     if (it == steps.end())
         return;
     tableFocused = 0;
-    switch (it->kind) {
-    case BasicOpsKind::WriteOperands:
-    case BasicOpsKind::DecimalColumn:
-    case BasicOpsKind::IntegerColumn:
-        problem->LeaveCurrentLine();
-        tableFocused = 1;
-        if (Tree_Object *cell = CellOfStep(AddTable(), *it))
-            TableClicked(CentreX(cell->rect), CentreY(cell->rect));
-        break;
-    case BasicOpsKind::WriteResult:
-        problem->SetCurrentLine(resultLine);
-        TableClicked(-1, -1);
-        break;
-    default:
-        break;
+    if (it->kind == BasicOpsKind::WriteResult) {
+        ShowLineStep(resultLine);
+        return;
     }
+    // Every other step is written into the table.
+    const Tree_Object *cell = CellOfStep(AddTable(), *it);
+    ShowTableStep(cell ? std::optional<QPoint>(QPoint(CentreX(cell->rect), CentreY(cell->rect)))
+                       : std::nullopt);
 }
 
 // --- The popup ---------------------------------------------------------------------------

@@ -57,11 +57,26 @@ bool IsSingleZero(const DigitList &cells)
     return cells.size() == 1 && cells.front().kind == DigitCell::Digit && cells.front().value == 0;
 }
 
+// What the division differs in: its titles, prompt, signs and letter.
+const ColumnOperation kDivision = {
+    "WizardBasicOpsDivideNumbers",
+    QT_TRANSLATE_NOOP3("WizardBasicOpsDivideNumbers", "Divide numbers",
+                       "NOTE: Title of the wizard."),
+    QT_TRANSLATE_NOOP3(
+        "WizardBasicOpsDivideNumbers", "Enter the dividend and the divisor",
+        "NOTE: Sub-title of the wizard. 'Enter' is in imperative mood, and should be "
+        "translated accordingly."),
+    "/",
+    "/",
+    "/:",
+    NodeType::Divide,
+    'D'};
+
 } // namespace
 
 WizardBasicOpsDivideNumbers::WizardBasicOpsDivideNumbers(WizardType topic, Paper *page,
                                                          Data *problem)
-    : WizardBasicOps(page, topic, problem)
+    : WizardBasicOps(page, topic, problem, kDivision)
 {
     InitSteps();
     CreatePrecisionBox();
@@ -79,22 +94,12 @@ WizardBasicOpsDivideNumbers::~WizardBasicOpsDivideNumbers() = default;
 
 QString WizardBasicOpsDivideNumbers::getTranslatedTopic(WizardType)
 {
-    return tr("Divide numbers", "NOTE: Title of the wizard.");
+    return kDivision.TranslatedTitle();
 }
 
 QString WizardBasicOpsDivideNumbers::getOriginalTopic(WizardType)
 {
-    return QStringLiteral("Divide numbers");
-}
-
-QString WizardBasicOpsDivideNumbers::getTranslatedTopic() const
-{
-    return getTranslatedTopic(topic);
-}
-
-QString WizardBasicOpsDivideNumbers::getOriginalTopic() const
-{
-    return getOriginalTopic(topic);
+    return kDivision.OriginalTitle();
 }
 
 // --- The form -----------------------------------------------------------------------
@@ -112,38 +117,6 @@ QString WizardBasicOpsDivideNumbers::OptionValueText() const
 int WizardBasicOpsDivideNumbers::InputRowY() const
 {
     return kInputRowY;
-}
-
-QString WizardBasicOpsDivideNumbers::SubTitle() const
-{
-    return tr("Enter the dividend and the divisor",
-              "NOTE: Sub-title of the wizard. 'Enter' is in imperative mood, and should be "
-              "translated accordingly.");
-}
-
-QString WizardBasicOpsDivideNumbers::OperatorText() const
-{
-    return QStringLiteral("/");
-}
-
-Node_Object *WizardBasicOpsDivideNumbers::NewOperatorNode(Tree_Object *owner) const
-{
-    return new Symbol_Object(QStringLiteral("/:"), NodeType::Divide, owner);
-}
-
-bool WizardBasicOpsDivideNumbers::IsOperatorNode(Node_Object *node) const
-{
-    return node && node->type == NodeType::Divide;
-}
-
-char WizardBasicOpsDivideNumbers::OperationLetter() const
-{
-    return 'D';
-}
-
-void WizardBasicOpsDivideNumbers::PaintOperatorSign(QPainter *painter, int x, int y)
-{
-    DrawIndexedName(OperatorText(), 0, painter, QPoint(x, y));
 }
 
 void WizardBasicOpsDivideNumbers::CreatePrecisionBox()
@@ -222,19 +195,7 @@ void WizardBasicOpsDivideNumbers::ApplyCurrentStep()
                       divideTable->top + divideTable->UsedHeight());
         divideTable->Layout();
     }
-    switch (current->kind) {
-    case BasicOpsKind::WriteOperands:
-        problem->LeaveCurrentLine();
-        tableFocused = 1;
-        tableShown = true;
-        break;
-    case BasicOpsKind::WriteResult:
-        tableFocused = 0;
-        AppendResultLine(*current);
-        break;
-    default:
-        break;
-    }
+    ApplyOpeningOrResult(*current);
     ++current;
     if (page)
         page->UpdateContents();

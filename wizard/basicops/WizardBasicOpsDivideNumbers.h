@@ -27,8 +27,8 @@ public:
     // The titles the catalogue shows and stores.
     static QString getTranslatedTopic(WizardType topic);
     static QString getOriginalTopic(WizardType topic);
-    QString getTranslatedTopic() const override;
-    QString getOriginalTopic() const override;
+    using WizardBasicOps::getOriginalTopic;
+    using WizardBasicOps::getTranslatedTopic;
 
     // --- The operation's parts ---------------------------------------------------
     QString OptionLabel() const override;
@@ -37,13 +37,6 @@ public:
     void ResetInputs() override;
     int InputRowY() const override;
     void InitSteps() override;
-    QString SubTitle() const override;
-    QString OperatorText() const override;
-    // "/:" (node type 20), drawn as the division sign.
-    Node_Object *NewOperatorNode(Tree_Object *owner) const override;
-    bool IsOperatorNode(Node_Object *node) const override;
-    char OperationLetter() const override;
-    void PaintOperatorSign(QPainter *painter, int x, int y) override;
     // The first call checks the operands, solves at the chosen precision
     // (a zero divisor gives "Cannot divide by zero." and no steps) and
     // measures the finished table; every call applies the current step.
@@ -68,6 +61,8 @@ public:
                                   int visibilityLevel) override;
     void ShowStep(StepIterator it) override;
     void PreviousStep(StepIterator it) override;
+    // The last step shown, its product where that was the rule under it.
+    StepIterator LastStepToExplain() override;
     // Arrows and bars from the popup to the marked step's cells, and the
     // cells it works with boxed in the selection colour.
     void PaintStepMarks(QPainter *painter, StepMarks *stepMarks, WizardBasicOpsTable *stepTable,
@@ -100,8 +95,7 @@ private:
     void CreatePrecisionBox();
     // Where the precision box stands: beside the option label, clear of it.
     int PrecisionBoxX() const;
-    // The result line below the table, appended as the problem's current line.
-    void AppendResultLine(const BasicOpsStep &step);
+    void AppendResultLine(const BasicOpsStep &step) override;
     // The precision box shows the precision again.
     void RestorePrecisionBox();
 

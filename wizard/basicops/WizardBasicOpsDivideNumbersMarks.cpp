@@ -197,55 +197,33 @@ void WizardBasicOpsDivideNumbers::ShowStep(StepIterator it)
     if (it == steps.end())
         return;
     tableFocused = 0;
-    switch (it->kind) {
-    case BasicOpsKind::WriteOperands:
-    case BasicOpsKind::StartSubtraction:
-    case BasicOpsKind::DifferenceDigit:
-    case BasicOpsKind::BringDownDigit:
-    case BasicOpsKind::AppendZero:
-    case BasicOpsKind::PartialProductDigit:
-    case BasicOpsKind::QuotientDigit: {
-        problem->LeaveCurrentLine();
-        tableFocused = 1;
+    if (it->kind == BasicOpsKind::WriteResult) {
+        ShowLineStep(resultLine);
+    } else {
+        // Every other step is written into the table; one without a cell
+        // of its own marks nothing.
         const Tree_Object *cell = StepCellTree(*it);
-        if (cell)
-            TableClicked(MiddleX(cell), MiddleY(cell));
-        else
-            TableClicked(-1, -1);
-        break;
-    }
-    case BasicOpsKind::WriteResult:
-        problem->SetCurrentLine(resultLine);
-        TableClicked(-1, -1);
-        break;
-    default:
-        break;
+        ShowTableStep(cell ? QPoint(MiddleX(cell), MiddleY(cell)) : QPoint(-1, -1));
     }
 }
 
 // --- The popup ---------------------------------------------------------------------------
 
+StepIterator WizardBasicOpsDivideNumbers::LastStepToExplain()
+{
+    if (steps.empty() || current == steps.begin())
+        return steps.end();
+    // The last step shown; the rule stands for its product.
+    StepIterator last = std::prev(current);
+    if (tableFocused == 1 && IsKind(last, steps, BasicOpsKind::StartSubtraction))
+        --last;
+    return last;
+}
+
 bool WizardBasicOpsDivideNumbers::ShowOwnExplanation()
 {
-    LockStepActions(true);
-    if (!marks) {
-        TableClicked(-1, -1);
-        if (!marks && !steps.empty() && current != steps.begin()) {
-            // The last step shown; the rule stands for its product.
-            StepIterator last = std::prev(current);
-            if (tableFocused == 1 && IsKind(last, steps, BasicOpsKind::StartSubtraction))
-                --last;
-            ShowStep(last);
-        }
-    }
-    if (!marks || marks->step == steps.end() || !table || !page) {
-        LockStepActions(false);
+    if (!MarkStepToExplain())
         return true;
-    }
-    if (popup) {
-        ClosePopup();
-        LockStepActions(true);
-    }
     SelectCells(marks->operands);
 
     const StepIterator step = marks->step;
@@ -274,21 +252,10 @@ bool WizardBasicOpsDivideNumbers::ShowOwnExplanation()
         x = std::max(table->left + DivideTable()->DividendAreaWidth(), extent.right) + kPopupRight;
         y = extent.Empty() ? table->top : extent.top;
     }
-    page->AddChild(widget, x, std::max(0, y));
-
     SelectCells(marks->marked);
     SelectCells(marks->operands);
-    FitPopup();
-    const QPoint at = page->ChildPos(widget);
-    page->EnsureVisible(at.x() + widget->width() + 20, at.y() + widget->height() + 20);
-    const int visibleWidth = page->viewport()->width();
-    if (visibleWidth > widget->width() + 21)
-        page->EnsureVisible(at.x() + widget->width() - visibleWidth + 20, at.y() + 20, 50, 50);
-    else
-        page->EnsureVisible(at.x() + 20, at.y() + 20);
     table->explaining = !closing;
-    widget->show();
-    page->UpdateContents();
+    PlacePopup(x, y);
     return true;
 }
 

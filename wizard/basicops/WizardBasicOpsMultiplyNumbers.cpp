@@ -27,11 +27,26 @@ const int kResultGap = 70;
 const int kTableMargin = 20;
 const int kFocusedStepBackground = 4;
 
+// What the multiplication differs in: its titles, prompt, signs and letter.
+const ColumnOperation kMultiplication = {
+    "WizardBasicOpsMultiplyNumbers",
+    QT_TRANSLATE_NOOP3("WizardBasicOpsMultiplyNumbers", "Multiply numbers",
+                       "NOTE: Title of the wizard."),
+    QT_TRANSLATE_NOOP3(
+        "WizardBasicOpsMultiplyNumbers", "Enter the numbers that you wish to multiply",
+        "NOTE: Sub-title of the wizard. 'Enter' is in imperative mood, and should be "
+        "translated accordingly."),
+    "*",
+    "x",
+    "*",
+    NodeType::Multiply,
+    'M'};
+
 } // namespace
 
 WizardBasicOpsMultiplyNumbers::WizardBasicOpsMultiplyNumbers(WizardType topic, Paper *page,
                                                              Data *problem)
-    : WizardBasicOps(page, topic, problem)
+    : WizardBasicOps(page, topic, problem, kMultiplication)
 {
     StartNewWizard();
 }
@@ -40,59 +55,17 @@ WizardBasicOpsMultiplyNumbers::~WizardBasicOpsMultiplyNumbers() = default;
 
 QString WizardBasicOpsMultiplyNumbers::getTranslatedTopic(WizardType)
 {
-    return tr("Multiply numbers", "NOTE: Title of the wizard.");
+    return kMultiplication.TranslatedTitle();
 }
 
 QString WizardBasicOpsMultiplyNumbers::getOriginalTopic(WizardType)
 {
-    return QStringLiteral("Multiply numbers");
-}
-
-QString WizardBasicOpsMultiplyNumbers::getTranslatedTopic() const
-{
-    return getTranslatedTopic(topic);
-}
-
-QString WizardBasicOpsMultiplyNumbers::getOriginalTopic() const
-{
-    return getOriginalTopic(topic);
+    return kMultiplication.OriginalTitle();
 }
 
 void WizardBasicOpsMultiplyNumbers::InitSteps()
 {
     ResetStepState(std::make_unique<WizardBasicOpsMultiplyNumbersSolver>(), false);
-}
-
-QString WizardBasicOpsMultiplyNumbers::SubTitle() const
-{
-    return tr("Enter the numbers that you wish to multiply",
-              "NOTE: Sub-title of the wizard. 'Enter' is in imperative mood, and should be "
-              "translated accordingly.");
-}
-
-QString WizardBasicOpsMultiplyNumbers::OperatorText() const
-{
-    return QStringLiteral("*");
-}
-
-Node_Object *WizardBasicOpsMultiplyNumbers::NewOperatorNode(Tree_Object *owner) const
-{
-    return new Symbol_Object(QStringLiteral("*"), NodeType::Multiply, owner);
-}
-
-bool WizardBasicOpsMultiplyNumbers::IsOperatorNode(Node_Object *node) const
-{
-    return node && node->type == NodeType::Multiply;
-}
-
-char WizardBasicOpsMultiplyNumbers::OperationLetter() const
-{
-    return 'M';
-}
-
-void WizardBasicOpsMultiplyNumbers::PaintOperatorSign(QPainter *painter, int x, int y)
-{
-    DrawIndexedName(QStringLiteral("x"), 0, painter, QPoint(x, y));
 }
 
 WizardBasicOpsMultiplyNumbersTable *WizardBasicOpsMultiplyNumbers::MultiplyTable() const
@@ -138,19 +111,7 @@ void WizardBasicOpsMultiplyNumbers::ApplyCurrentStep()
         ScrollToPoint(multiplyTable->left + multiplyTable->Width() + kTableMargin,
                       multiplyTable->top + multiplyTable->RowBottom(current->cellRow));
     }
-    switch (current->kind) {
-    case BasicOpsKind::WriteOperands:
-        problem->LeaveCurrentLine();
-        tableFocused = 1;
-        tableShown = true;
-        break;
-    case BasicOpsKind::WriteResult:
-        tableFocused = 0;
-        AppendResultLine(*current);
-        break;
-    default:
-        break;
-    }
+    ApplyOpeningOrResult(*current);
     ++current;
     // The leading digit of a row is written with the row's last digit.
     if (current != steps.end() && current->extra1 == 1)

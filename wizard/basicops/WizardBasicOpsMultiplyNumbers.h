@@ -24,22 +24,14 @@ public:
     // The titles the catalogue shows and stores.
     static QString getTranslatedTopic(WizardType topic);
     static QString getOriginalTopic(WizardType topic);
-    QString getTranslatedTopic() const override;
-    QString getOriginalTopic() const override;
+    using WizardBasicOps::getOriginalTopic;
+    using WizardBasicOps::getTranslatedTopic;
 
     // The band of the table down to the row of the last applied step.
     void PaintBackground(QPainter *painter) override;
 
     // --- The operation's parts ---------------------------------------------------
     void InitSteps() override;
-    QString SubTitle() const override;
-    QString OperatorText() const override;
-    // "*" (node type 7).
-    Node_Object *NewOperatorNode(Tree_Object *owner) const override;
-    bool IsOperatorNode(Node_Object *node) const override;
-    char OperationLetter() const override;
-    // The letter "x".
-    void PaintOperatorSign(QPainter *painter, int x, int y) override;
     // The first call checks the operands, has the solver make the steps and
     // measures the finished table; then the step at current goes into the
     // table (the result step onto the worksheet) and current moves on,
@@ -63,6 +55,8 @@ public:
     void PreviousStep(StepIterator it) override;
     // On past ClearCarries and StartSum; never to a step not shown yet.
     void NextStep(StepIterator it) override;
+    // The last step shown (LastShownStep).
+    StepIterator LastStepToExplain() override;
     void PaintStepMarks(QPainter *painter, StepMarks *stepMarks, WizardBasicOpsTable *stepTable,
                         int popupX) override;
     // The boxes behind the operands of the first step and behind the two
@@ -79,9 +73,7 @@ public:
     StepIterator LastShownStep();
 
 private:
-    // The equation line of the final step, placed below the table and
-    // appended to the problem as its current line.
-    void AppendResultLine(const BasicOpsStep &step);
+    void AppendResultLine(const BasicOpsStep &step) override;
     // The marks of the cell at (x, y); null for none.
     std::unique_ptr<StepMarks> MarksForPoint(int x, int y);
     // The first step with every cell of the operand rows.

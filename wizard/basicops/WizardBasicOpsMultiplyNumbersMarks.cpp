@@ -312,20 +312,18 @@ void WizardBasicOpsMultiplyNumbers::ShowStep(StepIterator it)
     case BasicOpsKind::WriteOperands:
     case BasicOpsKind::PartialProductDigit:
     case BasicOpsKind::SumDigit: {
-        problem->LeaveCurrentLine();
-        tableFocused = 1;
         const int column =
             it->kind == BasicOpsKind::WriteOperands ? multiplyTable->place.total : it->cellColumn;
-        if (Tree_Object *cell = multiplyTable->Cell(it->cellRow, column))
-            TableClicked(CentreX(cell->rect), CentreY(cell->rect));
-        else
-            TableClicked(-1, -1);
+        const Tree_Object *cell = multiplyTable->Cell(it->cellRow, column);
+        ShowTableStep(cell ? QPoint(CentreX(cell->rect), CentreY(cell->rect)) : QPoint(-1, -1));
         break;
     }
     case BasicOpsKind::WriteResult:
+        // Before the result line is written the current line stays.
         if (resultLine)
-            problem->SetCurrentLine(resultLine);
-        TableClicked(-1, -1);
+            ShowLineStep(resultLine);
+        else
+            TableClicked(-1, -1);
         break;
     default:
         break;
@@ -347,26 +345,16 @@ void WizardBasicOpsMultiplyNumbers::PlaceStepCarries(StepIterator step)
     }
 }
 
+StepIterator WizardBasicOpsMultiplyNumbers::LastStepToExplain()
+{
+    return LastShownStep();
+}
+
 bool WizardBasicOpsMultiplyNumbers::ShowOwnExplanation()
 {
-    LockStepActions(true);
-    if (!marks) {
-        TableClicked(-1, -1);
-        if (!marks) {
-            const StepIterator last = LastShownStep();
-            if (last != steps.end())
-                ShowStep(last);
-        }
-    }
-    Table *multiplyTable = MultiplyTable();
-    if (!marks || !multiplyTable || !page || marks->step == steps.end()) {
-        LockStepActions(false);
+    if (!MarkStepToExplain())
         return true;
-    }
-    if (popup) {
-        ClosePopup();
-        LockStepActions(true);
-    }
+    Table *multiplyTable = MultiplyTable();
     const StepIterator step = marks->step;
     PlaceStepCarries(step);
     SelectCells(marks->operands);

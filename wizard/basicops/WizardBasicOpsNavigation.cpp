@@ -197,8 +197,11 @@ bool WizardBasicOps::MarkStepToExplain()
     LockStepActions(true);
     if (!marks) {
         TableClicked(-1, -1);
-        if (!marks && current != steps.begin() && !steps.empty())
-            ShowStep(std::prev(current));
+        if (!marks) {
+            const StepIterator last = LastStepToExplain();
+            if (last != steps.end())
+                ShowStep(last);
+        }
     }
     if (!marks || !table || !page || marks->step == steps.end()) {
         LockStepActions(false);
@@ -209,6 +212,11 @@ bool WizardBasicOps::MarkStepToExplain()
         LockStepActions(true);
     }
     return true;
+}
+
+StepIterator WizardBasicOps::LastStepToExplain()
+{
+    return current != steps.begin() && !steps.empty() ? std::prev(current) : steps.end();
 }
 
 ExplanationWidget *WizardBasicOps::OpenPopup(bool withNext, bool withPrevious)

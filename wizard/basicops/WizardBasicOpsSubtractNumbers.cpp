@@ -36,11 +36,26 @@ Value_Object *Number(const DigitList &cells, bool negative)
     return number;
 }
 
+// What the subtraction differs in: its titles, prompt, signs and letter.
+const ColumnOperation kSubtraction = {
+    "WizardBasicOpsSubtractNumbers",
+    QT_TRANSLATE_NOOP3("WizardBasicOpsSubtractNumbers", "Subtract numbers",
+                       "NOTE: Title of the wizard."),
+    QT_TRANSLATE_NOOP3(
+        "WizardBasicOpsSubtractNumbers", "Enter the numbers that you wish to subtract",
+        "NOTE: Sub-title of the wizard. 'Enter' is in imperative mood, and should be "
+        "translated accordingly."),
+    "-",
+    "-",
+    "-",
+    NodeType::Plus,
+    'R'};
+
 } // namespace
 
 WizardBasicOpsSubtractNumbers::WizardBasicOpsSubtractNumbers(WizardType topic, Paper *page,
                                                              Data *problem)
-    : WizardBasicOps(page, topic, problem)
+    : WizardBasicOps(page, topic, problem, kSubtraction)
 {
     StartNewWizard();
 }
@@ -49,22 +64,12 @@ WizardBasicOpsSubtractNumbers::~WizardBasicOpsSubtractNumbers() = default;
 
 QString WizardBasicOpsSubtractNumbers::getTranslatedTopic(WizardType)
 {
-    return tr("Subtract numbers", "NOTE: Title of the wizard.");
+    return kSubtraction.TranslatedTitle();
 }
 
 QString WizardBasicOpsSubtractNumbers::getOriginalTopic(WizardType)
 {
-    return QStringLiteral("Subtract numbers");
-}
-
-QString WizardBasicOpsSubtractNumbers::getTranslatedTopic() const
-{
-    return getTranslatedTopic(topic);
-}
-
-QString WizardBasicOpsSubtractNumbers::getOriginalTopic() const
-{
-    return getOriginalTopic(topic);
+    return kSubtraction.OriginalTitle();
 }
 
 void WizardBasicOpsSubtractNumbers::InitSteps()
@@ -72,33 +77,6 @@ void WizardBasicOpsSubtractNumbers::InitSteps()
     ResetStepState(std::make_unique<WizardBasicOpsSubtractNumbersSolver>(), true);
     reversedLine = nullptr;
     ticks = 0;
-}
-
-QString WizardBasicOpsSubtractNumbers::SubTitle() const
-{
-    return tr("Enter the numbers that you wish to subtract",
-              "NOTE: Sub-title of the wizard. 'Enter' is in imperative mood, and should be "
-              "translated accordingly.");
-}
-
-QString WizardBasicOpsSubtractNumbers::OperatorText() const
-{
-    return QStringLiteral("-");
-}
-
-Node_Object *WizardBasicOpsSubtractNumbers::NewOperatorNode(Tree_Object *owner) const
-{
-    return new Symbol_Object(QStringLiteral("-"), NodeType::Plus, owner);
-}
-
-char WizardBasicOpsSubtractNumbers::OperationLetter() const
-{
-    return 'R';
-}
-
-void WizardBasicOpsSubtractNumbers::PaintOperatorSign(QPainter *painter, int x, int y)
-{
-    DrawIndexedName(OperatorText(), 0, painter, QPoint(x, y));
 }
 
 WizardBasicOpsSubtractNumbersTable *WizardBasicOpsSubtractNumbers::SubtractTable() const
@@ -116,9 +94,7 @@ void WizardBasicOpsSubtractNumbers::ApplyToTable()
     if (subtractTable->ApplyStep(current)) {
         subtractTable->Measure();
         subtractTable->Layout();
-        problem->LeaveCurrentLine();
-        tableFocused = 1;
-        tableShown = true;
+        FocusTable();
     }
     // Current moves with every part of a borrow, so that a worksheet
     // saved during an animation counts exactly what the table shows.
@@ -166,11 +142,7 @@ void WizardBasicOpsSubtractNumbers::ApplyCurrentStep()
         }
         break;
     case BasicOpsKind::WriteResult:
-        tableFocused = 0;
-        resultLine = MakeResultLine(*current);
-        if (resultLine)
-            PlaceResultLine(resultLine, firstOperand ? page->ChildPos(firstOperand).x() : 100,
-                            table->top + table->Height(table->rows) + kResultGap);
+        ApplyOpeningOrResult(*current);
         ++current;
         break;
     case BasicOpsKind::Reversal:
@@ -231,6 +203,14 @@ Tree_Object *WizardBasicOpsSubtractNumbers::MakeReversedLine(const BasicOpsStep 
     auto *line = new Tree_Object(0, 0, page->style, page, bracket);
     line->Measure();
     return line;
+}
+
+void WizardBasicOpsSubtractNumbers::AppendResultLine(const BasicOpsStep &step)
+{
+    resultLine = MakeResultLine(step);
+    if (resultLine)
+        PlaceResultLine(resultLine, firstOperand ? page->ChildPos(firstOperand).x() : 100,
+                        table->top + table->Height(table->rows) + kResultGap);
 }
 
 void WizardBasicOpsSubtractNumbers::AppendLine(Tree_Object *line)

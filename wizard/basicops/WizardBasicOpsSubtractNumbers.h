@@ -24,17 +24,11 @@ public:
     // The titles the catalogue shows and stores.
     static QString getTranslatedTopic(WizardType topic);
     static QString getOriginalTopic(WizardType topic);
-    QString getTranslatedTopic() const override;
-    QString getOriginalTopic() const override;
+    using WizardBasicOps::getOriginalTopic;
+    using WizardBasicOps::getTranslatedTopic;
 
     // --- The operation's parts ---------------------------------------------------
     void InitSteps() override;
-    QString SubTitle() const override;
-    QString OperatorText() const override;
-    // "-" (node type 6).
-    Node_Object *NewOperatorNode(Tree_Object *owner) const override;
-    char OperationLetter() const override;
-    void PaintOperatorSign(QPainter *painter, int x, int y) override;
     // The reversal line, the set-up, a column, a part of a borrow (starting
     // the borrow animation when nothing runs without animation), or the
     // result line.
@@ -75,6 +69,7 @@ protected slots:
 private:
     // The table takes the step at current, and current moves on.
     void ApplyToTable();
+    void AppendResultLine(const BasicOpsStep &step) override;
     // Measures, appends and shows a line of the problem.
     void AppendLine(Tree_Object *line);
     // The first step of the kind; end when none.

@@ -194,29 +194,15 @@ void WizardBasicOpsSubtractNumbers::ShowStep(StepIterator it)
     if (it == steps.end() || !IsApplied(it))
         return;
     tableFocused = 0;
-    switch (it->kind) {
-    case BasicOpsKind::WriteOperands:
-    case BasicOpsKind::SubtractDecimalColumn:
-    case BasicOpsKind::SubtractIntegerColumn:
-    case BasicOpsKind::FirstBorrow:
-    case BasicOpsKind::FurtherBorrow:
-        problem->LeaveCurrentLine();
-        tableFocused = 1;
-        if (WizardBasicOpsSubtractNumbersTable *subtractTable = SubtractTable())
-            if (Tree_Object *cell = subtractTable->StepCell(it))
-                TableClicked(CentreX(cell->rect), CentreY(cell->rect));
-        break;
-    case BasicOpsKind::Reversal:
-        problem->SetCurrentLine(reversedLine);
-        TableClicked(-1, -1);
-        break;
-    case BasicOpsKind::WriteResult:
-        problem->SetCurrentLine(resultLine);
-        TableClicked(-1, -1);
-        break;
-    default:
-        break;
+    // The reversal and the result are lines; every other step is written
+    // into the table.
+    if (it->kind == BasicOpsKind::Reversal || it->kind == BasicOpsKind::WriteResult) {
+        ShowLineStep(it->kind == BasicOpsKind::Reversal ? reversedLine : resultLine);
+        return;
     }
+    const Tree_Object *cell = SubtractTable() ? SubtractTable()->StepCell(it) : nullptr;
+    ShowTableStep(cell ? std::optional<QPoint>(QPoint(CentreX(cell->rect), CentreY(cell->rect)))
+                       : std::nullopt);
 }
 
 // --- The popup ---------------------------------------------------------------------------

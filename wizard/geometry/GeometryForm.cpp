@@ -67,6 +67,11 @@ double Value(const InputBox *box)
     return box ? WizardObject::StringToDouble(box->text()) : 0.0;
 }
 
+bool SameNumber(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-12 * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
+
 bool CheckFinite(WizardObject *wizard, const QList<InputBox *> &boxes)
 {
     for (InputBox *box : boxes)

@@ -33,6 +33,8 @@ void UpdateSolveActions(WizardObject *wizard, bool complete);
 
 // The number of a box's text (0 for a null box).
 double Value(const InputBox *box);
+// Two values are the same number, up to the rounding of their texts.
+bool SameNumber(double a, double b);
 // A text such as 5/0 stands for no number: the first such box is refused
 // with message 43 and gets the focus. True when every value is finite.
 bool CheckFinite(WizardObject *wizard, const QList<InputBox *> &boxes);

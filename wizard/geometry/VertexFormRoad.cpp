@@ -101,15 +101,7 @@ void GroupStep(VariableScope &scope, Node_Object *&relation, bool &changed)
     ApplyTermOrder(left, order, reordered);
     FactoringRules rules(context);
     GroupTermsBySizes(rules, left, QStringLiteral("21"));
-    Node_Object *last = left->lastChild;
-    if (last->type == NodeType::Parenthesis && last->firstChild->type != NodeType::Plus) {
-        Node_Object *term = last->firstChild;
-        const char sign = term->sign == last->sign ? '+' : '-';
-        Node_Object::Unlink(term, false);
-        term->parent = term->next = term->previous = nullptr;
-        ReplaceSubtree(last, term);
-        term->sign = sign;
-    }
+    UnwrapSingleTermGroup(left->lastChild);
     changed = true;
     step.Record(relation, [&](Explanation &text) {
         ExplanationGraph::GroupTermsForSquare(text, relation->firstChild, scope.horizontal,

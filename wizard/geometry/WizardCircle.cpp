@@ -5,6 +5,7 @@
 
 #include "document/PageWindow.h"
 #include "document/Paper.h"
+#include "expr/BusyGuard.h"
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
@@ -39,18 +40,101 @@ const int kPointsOnOneLine = 261;
 // Where the typed equation of topics 32 and 33 and the first solution line stand.
 const int kEquationLineY = 200;
 const int kFirstStepY = 350;
-const int kStepSpacing = 100;
 
-// Two values are the same number, up to the rounding of their texts.
-bool SameNumber(double a, double b)
+// The labels of the forms, translated in the context WizardCircle.
+const char *const kCenter = QT_TRANSLATE_NOOP("WizardCircle", "Center");
+const char *const kRadius = QT_TRANSLATE_NOOP("WizardCircle", "Radius");
+const char *const kDiameter = QT_TRANSLATE_NOOP("WizardCircle", "Diameter");
+const char *const kPointOnCircle = QT_TRANSLATE_NOOP("WizardCircle", "Point on the circle");
+const char *const kEndpoints = QT_TRANSLATE_NOOP("WizardCircle", "Endpoints of a diameter");
+const ConicText kEnterEquation = QT_TRANSLATE_NOOP3(
+    "WizardCircle", "Enter the equation of a circle",
+    "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.");
+const char *const kPoints[3] = {QT_TRANSLATE_NOOP("WizardCircle", "Point 1"),
+                                QT_TRANSLATE_NOOP("WizardCircle", "Point 2"),
+                                QT_TRANSLATE_NOOP("WizardCircle", "Point 3")};
+
+// Topics 28 and 29: the centre on one row, the length one row below its
+// label.
+ConicForm CenterLengthForm(const char *length, const char *attribute)
 {
-    return std::fabs(a - b) <= 1e-12 * std::max({1.0, std::fabs(a), std::fabs(b)});
+    return {{Label(kCenter, 100, 100), Name("x", 1, 100, 150), Name("y", 1, 300, 150),
+             Label(length, 100, 200)},
+            {{150, 150}, {350, 150}, {150, 250}},
+            {Label(kCenter, 100, 0), Name("x", 1, 100, 25), Name("y", 1, 300, 25),
+             Label(length, 100, 75)},
+            {{150, 25}, {350, 25}, {200, 75}},
+            {{"y1", 1}, {"x1", 0}, {attribute, 2}},
+            {{"x1", 0}, {"y1", 1}, {attribute, 2}},
+            kFirstStepY,
+            250};
+}
+
+// The form of each topic.
+const ConicForm &FormOf(int topic)
+{
+    static const ConicForm centerRadius = CenterLengthForm(kRadius, "Radius");
+    static const ConicForm centerDiameter = CenterLengthForm(kDiameter, "Diameter");
+    // Topics 30 and 31: each point a row, x left of y.
+    static const ConicForm centerPoint = {
+        {Label(kCenter, 100, 100), Name("x", 1, 100, 150), Name("y", 1, 300, 150),
+         Label(kPointOnCircle, 100, 200), Name("x", 2, 100, 250), Name("y", 2, 300, 250)},
+        {{150, 150}, {350, 150}, {150, 250}, {350, 250}},
+        {Label(kCenter, 100, 0), Name("x", 1, 100, 25), Name("y", 1, 300, 25),
+         Label(kPointOnCircle, 100, 75), Name("x", 2, 100, 100), Name("y", 2, 300, 100)},
+        {{150, 25}, {350, 25}, {150, 100}, {350, 100}},
+        {{"y1", 1}, {"x1", 0}, {"y2", 3}, {"x2", 2}},
+        {{"x1", 0}, {"y1", 1}, {"x2", 2}, {"y2", 3}},
+        kFirstStepY,
+        250};
+    static const ConicForm endpoints = {
+        {Label(kEndpoints, 100, 100), Name("x", 1, 100, 150), Name("y", 1, 300, 150),
+         Name("x", 2, 100, 200), Name("y", 2, 300, 200)},
+        {{150, 150}, {350, 150}, {150, 200}, {350, 200}},
+        {Label(kEndpoints, 100, 0), Name("x", 1, 100, 25), Name("y", 1, 300, 25),
+         Name("x", 2, 100, 75), Name("y", 2, 300, 75)},
+        {{150, 25}, {350, 25}, {150, 75}, {350, 75}},
+        {{"y1", 1}, {"x1", 0}, {"y2", 3}, {"x2", 2}},
+        {{"x1", 0}, {"y1", 1}, {"x2", 2}, {"y2", 3}},
+        kFirstStepY,
+        250};
+    // Topics 32 and 33: the equation typed into line 0.
+    static const ConicForm typed = {{Label(kEnterEquation, 100, 100)},
+                                    {},
+                                    {Label(kEnterEquation, 100, 0)},
+                                    {},
+                                    {},
+                                    {},
+                                    kEquationLineY,
+                                    0};
+    // Topic 34: each point a column, x above y.
+    static const ConicForm threePoints = ThreePointsForm(
+        kPoints, 50, 100, {{"y1", 1}, {"x1", 0}, {"y2", 3}, {"x2", 2}, {"y3", 5}, {"x3", 4}},
+        {{"x1", 0}, {"y1", 1}, {"x2", 2}, {"y2", 3}, {"x3", 4}, {"y3", 5}}, kFirstStepY);
+    static const ConicForm none;
+    switch (topic) {
+    case WizardCircleCenterRadius:
+        return centerRadius;
+    case WizardCircleCenterDiameter:
+        return centerDiameter;
+    case WizardCircleCenterPoint:
+        return centerPoint;
+    case WizardCircleEndPointsDiameter:
+        return endpoints;
+    case WizardCircleFindRadius:
+    case WizardCircleFindCenter:
+        return typed;
+    case WizardCircleThreePoints:
+        return threePoints;
+    default:
+        return none;
+    }
 }
 
 } // namespace
 
 WizardCircle::WizardCircle(WizardType topic, Paper *page, Data *problem)
-    : WizardConic(page, topic, problem)
+    : WizardConic(page, topic, problem, "WizardCircle", FormOf(topic))
 {
     CreateInputs();
     Refresh();
@@ -58,7 +142,7 @@ WizardCircle::WizardCircle(WizardType topic, Paper *page, Data *problem)
 }
 
 WizardCircle::WizardCircle(WizardType topic, WizardData *data, Paper *page, Data *problem)
-    : WizardConic(page, topic, problem)
+    : WizardConic(page, topic, problem, "WizardCircle", FormOf(topic))
 {
     CreateInputs();
     if (data) {
@@ -161,101 +245,6 @@ QList<InputBox *> WizardCircle::Boxes() const
     }
 }
 
-void WizardCircle::PaintTexts(QPainter *painter)
-{
-    painter->save();
-    painter->setPen(GeometryForm::FormColour());
-    GeometryForm::PaintTitle(this, painter);
-    const QString x = QStringLiteral("x");
-    const QString y = QStringLiteral("y");
-    switch (topic) {
-    case WizardCircleCenterRadius:
-    case WizardCircleCenterDiameter:
-        DrawIndexedName(tr("Center"), 0, painter, QPoint(100, 100));
-        DrawIndexedName(x, 1, painter, QPoint(100, 150));
-        DrawIndexedName(y, 1, painter, QPoint(300, 150));
-        DrawIndexedName(topic == WizardCircleCenterRadius ? tr("Radius") : tr("Diameter"), 0,
-                        painter, QPoint(100, 200));
-        break;
-    case WizardCircleCenterPoint:
-        DrawIndexedName(tr("Center"), 0, painter, QPoint(100, 100));
-        DrawIndexedName(x, 1, painter, QPoint(100, 150));
-        DrawIndexedName(y, 1, painter, QPoint(300, 150));
-        DrawIndexedName(tr("Point on the circle"), 0, painter, QPoint(100, 200));
-        DrawIndexedName(x, 2, painter, QPoint(100, 250));
-        DrawIndexedName(y, 2, painter, QPoint(300, 250));
-        break;
-    case WizardCircleEndPointsDiameter:
-        DrawIndexedName(tr("Endpoints of a diameter"), 0, painter, QPoint(100, 100));
-        DrawIndexedName(x, 1, painter, QPoint(100, 150));
-        DrawIndexedName(y, 1, painter, QPoint(300, 150));
-        DrawIndexedName(x, 2, painter, QPoint(100, 200));
-        DrawIndexedName(y, 2, painter, QPoint(300, 200));
-        break;
-    case WizardCircleFindRadius:
-    case WizardCircleFindCenter:
-        DrawIndexedName(tr("Enter the equation of a circle",
-                           "NOTE: 'Enter' is in imperative mood, and should be translated "
-                           "accordingly."),
-                        0, painter, QPoint(100, 100));
-        break;
-    case WizardCircleThreePoints:
-        DrawIndexedName(tr("Point 1"), 0, painter, QPoint(100, 100));
-        DrawIndexedName(tr("Point 2"), 0, painter, QPoint(300, 100));
-        DrawIndexedName(tr("Point 3"), 0, painter, QPoint(500, 100));
-        for (int i = 1; i <= 3; ++i) {
-            DrawIndexedName(x, i, painter, QPoint(100 + 200 * (i - 1), 150));
-            DrawIndexedName(y, i, painter, QPoint(100 + 200 * (i - 1), 200));
-        }
-        break;
-    default:
-        break;
-    }
-    painter->restore();
-}
-
-void WizardCircle::ResetWidgetPos()
-{
-    switch (topic) {
-    case WizardCircleCenterRadius:
-    case WizardCircleCenterDiameter:
-        GeometryForm::PlaceBox(this, box1, 150, 150);
-        GeometryForm::PlaceBox(this, box2, 350, 150);
-        GeometryForm::PlaceBox(this, topic == WizardCircleCenterRadius ? radiusBox : diameterBox,
-                               150, 250);
-        break;
-    case WizardCircleCenterPoint:
-        GeometryForm::PlaceBox(this, box1, 150, 150);
-        GeometryForm::PlaceBox(this, box2, 350, 150);
-        GeometryForm::PlaceBox(this, box3, 150, 250);
-        GeometryForm::PlaceBox(this, box4, 350, 250);
-        break;
-    case WizardCircleEndPointsDiameter:
-        GeometryForm::PlaceBox(this, box1, 150, 150);
-        GeometryForm::PlaceBox(this, box2, 350, 150);
-        GeometryForm::PlaceBox(this, box3, 150, 200);
-        GeometryForm::PlaceBox(this, box4, 350, 200);
-        break;
-    case WizardCircleThreePoints:
-        // Each point is a column: x above y.
-        GeometryForm::PlaceBox(this, box1, 150, 150);
-        GeometryForm::PlaceBox(this, box2, 150, 200);
-        GeometryForm::PlaceBox(this, box3, 350, 150);
-        GeometryForm::PlaceBox(this, box4, 350, 200);
-        GeometryForm::PlaceBox(this, box5, 550, 150);
-        GeometryForm::PlaceBox(this, box6, 550, 200);
-        break;
-    default:
-        break;
-    }
-    GeometryForm::FocusBox(this, box1);
-}
-
-void WizardCircle::Refresh()
-{
-    GeometryForm::UpdateSolveActions(this, TypesEquation() || GeometryForm::AllFilled(Boxes()));
-}
-
 // --- Commands -------------------------------------------------------------------------
 
 void WizardCircle::OkPressed()
@@ -315,8 +304,8 @@ bool WizardCircle::CheckRadiusOrDiameter()
     case WizardCircleEndPointsDiameter:
         // A point on the circle at its centre, or a diameter of equal
         // endpoints, leaves a circle of radius 0.
-        if (SameNumber(GeometryForm::Value(box1), GeometryForm::Value(box3)) &&
-            SameNumber(GeometryForm::Value(box2), GeometryForm::Value(box4)))
+        if (GeometryForm::SameNumber(GeometryForm::Value(box1), GeometryForm::Value(box3)) &&
+            GeometryForm::SameNumber(GeometryForm::Value(box2), GeometryForm::Value(box4)))
             return GeometryForm::Refuse(this, kRadiusNotPositive, box3);
         return true;
     default:
@@ -346,16 +335,8 @@ bool WizardCircle::CheckCircleEquation(Node_Object *expression)
     Tree_Object scratch(0, 0, nullptr, nullptr, expression->CloneSubtree());
     StepContext context(problem, true, problem->realArithmetic, &RunStepPass);
     context.explain = false;
-    const bool wasBusy = problem->IsPaperBusy();
-    problem->SetPaperBusy(true);
-    StepContext::RepeatPasses(
-        *problem,
-        [&]() {
-            context.changed = false;
-            scratch.root = RunStepPass(context, scratch.root);
-            return context.changed;
-        },
-        [&]() -> const Node_Object * { return scratch.root; });
+    BusyGuard busy(*problem, true);
+    GraphToTheEnd(context, scratch);
     bool circle = false;
     {
         VariableScope scope(&context);
@@ -367,7 +348,7 @@ bool WizardCircle::CheckCircleEquation(Node_Object *expression)
                  IsShiftedSquare(scope, scope.horizontal, root->firstChild->firstChild) &&
                  IsShiftedSquare(scope, scope.vertical, root->firstChild->lastChild);
     }
-    problem->SetPaperBusy(wasBusy);
+    busy.Restore();
     problem->ClearMessage();
     if (!circle)
         return GeometryForm::Refuse(this, kEnterCircleEquation);
@@ -378,10 +359,7 @@ void WizardCircle::CreateFirstStep()
 {
     if (!page)
         return;
-    int y = kFirstStepY;
-    if (Tree_Object *last = problem->LastLine())
-        y = last->originY + last->size.descent + kStepSpacing;
-    auto *line = new Tree_Object(page->leftMargin, y, page->style, page, nullptr);
+    auto *line = new Tree_Object(page->leftMargin, NextLineY(), page->style, page, nullptr);
     if (topic == WizardCircleThreePoints && problem->LastIndex() < 0)
         BuildGeneralSystem(line);
     else
@@ -416,17 +394,10 @@ void WizardCircle::Graph(StepContext *, int lineIndex)
         graphed = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr,
                                                 problem->FirstLine()->root->CloneSubtree());
         StepContext context(problem, true, problem->realArithmetic, &RunStepPass);
-        const bool wasBusy = problem->IsPaperBusy();
-        problem->SetPaperBusy(true);
-        StepContext::RepeatPasses(
-            *problem,
-            [&]() {
-                context.changed = false;
-                graphed->root = RunStepPass(context, graphed->root);
-                return context.changed;
-            },
-            [&]() -> const Node_Object * { return graphed->root; });
-        problem->SetPaperBusy(wasBusy);
+        {
+            BusyGuard busy(*problem, true);
+            GraphToTheEnd(context, *graphed);
+        }
         problem->ClearMessage();
         expression = graphed->root;
     }
@@ -481,11 +452,6 @@ bool WizardCircle::ExplanationNeeded()
     if (topic >= WizardCircleCenterRadius && topic <= WizardCircleEndPointsDiameter)
         return problem->currentIndex == 0;
     return false;
-}
-
-void WizardCircle::PlaceFirstStep()
-{
-    PlaceFirstStepAt(this, TypesEquation() ? kEquationLineY : kFirstStepY);
 }
 
 void WizardCircle::SetSolved(bool flag)

@@ -32,11 +32,12 @@ public:
     void CreateSixInputBoxes();
     // Line 0 at y 200, empty and current, for the typed equation.
     void CreateEquationLine();
-    void PaintTexts(QPainter *painter) override;
-    void ResetWidgetPos() override;
-    void Refresh() override;
+    // The form of the topic, as its record says.
+    void PaintTexts(QPainter *painter) override { PaintForm(painter); }
+    void ResetWidgetPos() override { PlaceForm(); }
+    void Refresh() override { RefreshForm(); }
     // The boxes of the topic in box order (radius or diameter box last).
-    QList<InputBox *> Boxes() const;
+    QList<InputBox *> Boxes() const override;
 
     // --- Commands ---------------------------------------------------------------
     void OkPressed() override;
@@ -53,7 +54,7 @@ public:
     void NextStep();
     void Graph(StepContext *context, int lineIndex) override;
     bool ExplanationNeeded() override;
-    void PlaceFirstStep() override;
+    void PlaceFirstStep() override { PlaceFormFirstStep(); }
     void SetSolved(bool flag) override;
     void ClearWorksheet() override;
     // A click into a box of topic 34 that cleared its solution starts the
@@ -110,9 +111,15 @@ public:
     bool CanReuseData(WizardType target) override;
     WizardData *CreateWizardData() override;
     void RestoreFromWizardData(WizardData *data);
-    void PrintWithoutExplanation(QPainter &painter, QPrinter &printer, int pageWidth) override;
+    void PrintWithoutExplanation(QPainter &painter, QPrinter &printer, int pageWidth) override
+    {
+        PrintForm(painter, printer, pageWidth);
+    }
     void PrintFirstExplanation(int &pageCounter, QPainter &painter, QPrinter &printer,
-                               PrintSetup &setup) override;
+                               PrintSetup &setup) override
+    {
+        PrintFormExplanation(pageCounter, painter, printer, setup);
+    }
 
     // --- Fields, in declaration order --------------------------------------------
     InputBox *box1 = nullptr; // x1

@@ -16,6 +16,7 @@
 #include "simplify/VariableTerms.h"
 #include "solve/StepPass.h"
 #include "wizard/InputBox.h"
+#include "wizard/geometry/ConicExplanations.h"
 #include "wizard/geometry/WizardCircle.h"
 
 #include <memory>
@@ -63,15 +64,6 @@ public:
 private:
     std::vector<Node_Object *> nodes;
 };
-
-// Appends the step to the line, which owns it.
-template <class T>
-T *NewStep(Tree_Object *line, Node_Object *target = nullptr)
-{
-    auto *step = new T(target ? target : line->root);
-    line->explanations.emplace_back(step);
-    return step;
-}
 
 } // namespace
 

@@ -1,5 +1,4 @@
-// The circle wizard in the worksheet file, its inputs handed to a related topic, and its printed
-// form.
+// The circle wizard in the worksheet file and its inputs handed to a related topic.
 #include "wizard/geometry/WizardCircle.h"
 
 #include "document/Paper.h"
@@ -15,8 +14,6 @@
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QPainter>
-#include <QPrinter>
 
 #include <cmath>
 
@@ -66,30 +63,14 @@ QString ScaledLength(const QString &text, bool doubling)
 
 void WizardCircle::WriteXml(QDomDocument &document, QDomElement &element)
 {
-    ProblemXml::WriteSolved(*problem, page && page->SolveMode(), document, element);
-    ProblemXml::WriteSolutionParameters(*problem, document, element);
+    WriteProblemState(document, element);
     if (TypesEquation()) {
         ProblemXml::WriteLines(*problem, document, element);
         return;
     }
     if (!HasBoxesOnly(topic))
         return;
-    QDomElement values = document.createElement(QStringLiteral("values"));
-    values.setAttribute(QStringLiteral("y1"), TextOf(box2));
-    values.setAttribute(QStringLiteral("x1"), TextOf(box1));
-    if (topic == WizardCircleCenterRadius)
-        values.setAttribute(QStringLiteral("Radius"), TextOf(radiusBox));
-    else if (topic == WizardCircleCenterDiameter)
-        values.setAttribute(QStringLiteral("Diameter"), TextOf(diameterBox));
-    if (topic >= WizardCircleCenterPoint) {
-        values.setAttribute(QStringLiteral("y2"), TextOf(box4));
-        values.setAttribute(QStringLiteral("x2"), TextOf(box3));
-    }
-    if (topic == WizardCircleThreePoints) {
-        values.setAttribute(QStringLiteral("y3"), TextOf(box6));
-        values.setAttribute(QStringLiteral("x3"), TextOf(box5));
-    }
-    element.appendChild(values);
+    element.appendChild(FormValues(document));
     // Every command of these topics adds one line: the lines are the presses to replay.
     WriteCount(document, element, problem->LastIndex() + 1);
 }
@@ -99,28 +80,7 @@ void WizardCircle::ReadXml(const QDomElement &element)
     const QDomElement values = element.firstChildElement(QStringLiteral("values"));
     if (values.isNull())
         return;
-    const auto read = [&values](const char *name) { return values.attribute(QLatin1String(name)); };
-    switch (topic) {
-    case WizardCircleCenterRadius:
-    case WizardCircleCenterDiameter:
-        SetText(box1, read("x1"));
-        SetText(box2, read("y1"));
-        SetText(topic == WizardCircleCenterRadius ? radiusBox : diameterBox,
-                read(topic == WizardCircleCenterRadius ? "Radius" : "Diameter"));
-        break;
-    case WizardCircleCenterPoint:
-    case WizardCircleEndPointsDiameter:
-    case WizardCircleThreePoints:
-        SetText(box1, read("x1"));
-        SetText(box2, read("y1"));
-        SetText(box3, read("x2"));
-        SetText(box4, read("y2"));
-        SetText(box5, read("x3"));
-        SetText(box6, read("y3"));
-        break;
-    default:
-        break;
-    }
+    ReadFormValues(values);
     Refresh();
 }
 
@@ -159,15 +119,12 @@ bool WizardCircle::CanReuseData(WizardType target)
 
 WizardData *WizardCircle::CreateWizardData()
 {
+    if (!TypesEquation())
+        return FormData();
     auto *data = new WizardData(topic);
-    if (TypesEquation()) {
-        const Tree_Object *first = problem->FirstLine();
-        if (first && first->root)
-            data->savedStep = OwnerlessCopy(first->root);
-        return data;
-    }
-    for (const InputBox *box : Boxes())
-        WizardData::AddValue(data, TextOf(box));
+    const Tree_Object *first = problem->FirstLine();
+    if (first && first->root)
+        data->savedStep = OwnerlessCopy(first->root);
     return data;
 }
 
@@ -243,88 +200,4 @@ void WizardCircle::RestoreFromWizardData(WizardData *data)
     default:
         break;
     }
-}
-
-// --- Printing
-// -------------------------------------------------------------------------------------
-
-void WizardCircle::PrintWithoutExplanation(QPainter &painter, QPrinter &printer, int pageWidth)
-{
-    painter.save();
-    painter.setPen(GeometryForm::PrintColour(printer));
-    const int y0 = DrawWrappedText(&painter, pageWidth, getTranslatedTopic(topic));
-    const QString x = QStringLiteral("x");
-    const QString y = QStringLiteral("y");
-    // The labels first: the box texts keep the font the last label left.
-    QList<QPair<QPoint, QString>> texts;
-    switch (topic) {
-    case WizardCircleCenterRadius:
-    case WizardCircleCenterDiameter:
-        DrawIndexedName(tr("Center"), 0, &painter, QPoint(100, y0));
-        DrawIndexedName(x, 1, &painter, QPoint(100, y0 + 25));
-        DrawIndexedName(y, 1, &painter, QPoint(300, y0 + 25));
-        DrawIndexedName(topic == WizardCircleCenterRadius ? tr("Radius") : tr("Diameter"), 0,
-                        &painter, QPoint(100, y0 + 75));
-        texts = {{QPoint(150, y0 + 25), TextOf(box1)},
-                 {QPoint(350, y0 + 25), TextOf(box2)},
-                 {QPoint(200, y0 + 75),
-                  TextOf(topic == WizardCircleCenterRadius ? radiusBox : diameterBox)}};
-        break;
-    case WizardCircleCenterPoint:
-        DrawIndexedName(tr("Center"), 0, &painter, QPoint(100, y0));
-        DrawIndexedName(x, 1, &painter, QPoint(100, y0 + 25));
-        DrawIndexedName(y, 1, &painter, QPoint(300, y0 + 25));
-        DrawIndexedName(tr("Point on the circle"), 0, &painter, QPoint(100, y0 + 75));
-        DrawIndexedName(x, 2, &painter, QPoint(100, y0 + 100));
-        DrawIndexedName(y, 2, &painter, QPoint(300, y0 + 100));
-        texts = {{QPoint(150, y0 + 25), TextOf(box1)},
-                 {QPoint(350, y0 + 25), TextOf(box2)},
-                 {QPoint(150, y0 + 100), TextOf(box3)},
-                 {QPoint(350, y0 + 100), TextOf(box4)}};
-        break;
-    case WizardCircleEndPointsDiameter:
-        DrawIndexedName(tr("Endpoints of a diameter"), 0, &painter, QPoint(100, y0));
-        DrawIndexedName(x, 1, &painter, QPoint(100, y0 + 25));
-        DrawIndexedName(y, 1, &painter, QPoint(300, y0 + 25));
-        DrawIndexedName(x, 2, &painter, QPoint(100, y0 + 75));
-        DrawIndexedName(y, 2, &painter, QPoint(300, y0 + 75));
-        texts = {{QPoint(150, y0 + 25), TextOf(box1)},
-                 {QPoint(350, y0 + 25), TextOf(box2)},
-                 {QPoint(150, y0 + 75), TextOf(box3)},
-                 {QPoint(350, y0 + 75), TextOf(box4)}};
-        break;
-    case WizardCircleFindRadius:
-    case WizardCircleFindCenter:
-        DrawIndexedName(tr("Enter the equation of a circle",
-                           "NOTE: 'Enter' is in imperative mood, and should be translated "
-                           "accordingly."),
-                        0, &painter, QPoint(100, y0));
-        break;
-    case WizardCircleThreePoints: {
-        DrawIndexedName(tr("Point 1"), 0, &painter, QPoint(100, y0));
-        DrawIndexedName(tr("Point 2"), 0, &painter, QPoint(300, y0));
-        DrawIndexedName(tr("Point 3"), 0, &painter, QPoint(500, y0));
-        const InputBox *xs[] = {box1, box3, box5};
-        const InputBox *ys[] = {box2, box4, box6};
-        for (int i = 0; i < 3; ++i) {
-            DrawIndexedName(x, i + 1, &painter, QPoint(100 + 200 * i, y0 + 50));
-            DrawIndexedName(y, i + 1, &painter, QPoint(100 + 200 * i, y0 + 100));
-            texts.append({QPoint(150 + 200 * i, y0 + 50), TextOf(xs[i])});
-            texts.append({QPoint(150 + 200 * i, y0 + 100), TextOf(ys[i])});
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    for (const auto &text : texts)
-        painter.drawText(text.first, text.second);
-    painter.restore();
-}
-
-void WizardCircle::PrintFirstExplanation(int &pageCounter, QPainter &painter, QPrinter &printer,
-                                         PrintSetup &setup)
-{
-    if (topic >= WizardCircleCenterRadius && topic <= WizardCircleEndPointsDiameter)
-        GeometryForm::PrintFirstLineExplanation(this, 250, pageCounter, painter, printer, setup);
 }

@@ -30,16 +30,7 @@ const int kMinorAxisTooLong = 153;
 const int kNegativeMajorAxis = 154;
 const int kMajorAxisTooShort = 155;
 
-// Where the first line stands.
-int FirstStepY(int topic)
-{
-    return topic == WizardEllipseFociPoint ? 400 : 300;
-}
-
-bool Same(double a, double b)
-{
-    return std::fabs(a - b) <= 1e-12 * std::max({1.0, std::fabs(a), std::fabs(b)});
-}
+using GeometryForm::SameNumber;
 
 // v lies between the ends, both included.
 bool Between(double v, double end1, double end2)
@@ -47,10 +38,89 @@ bool Between(double v, double end1, double end2)
     return v >= std::min(end1, end2) - 1e-12 && v <= std::max(end1, end2) + 1e-12;
 }
 
+// The labels of the forms, translated in the context WizardEllipse.
+const char *const kFoci = QT_TRANSLATE_NOOP("WizardEllipse", "Foci");
+const char *const kPointOnEllipse = QT_TRANSLATE_NOOP("WizardEllipse", "Point on the ellipse");
+const char *const kMajorEndpoints =
+    QT_TRANSLATE_NOOP("WizardEllipse", "Endpoints of the major axis");
+const char *const kMinorEndpoints =
+    QT_TRANSLATE_NOOP("WizardEllipse", "Endpoints of the minor axis");
+const char *const kMinorLength =
+    QT_TRANSLATE_NOOP("WizardEllipse", "Length of the minor axis (2b)");
+const char *const kMajorLength =
+    QT_TRANSLATE_NOOP("WizardEllipse", "Length of the major axis (2a)");
+const char *const kCenter = QT_TRANSLATE_NOOP("WizardEllipse", "Center of the ellipse");
+const char *const kLengths =
+    QT_TRANSLATE_NOOP("WizardEllipse", "Lengths of the major and minor axes");
+const char *const kMajorAxis = QT_TRANSLATE_NOOP("WizardEllipse", "Major axis (2a)");
+const char *const kMinorAxis = QT_TRANSLATE_NOOP("WizardEllipse", "Minor axis (2b)");
+
+// Topics 36 and 37: the endpoints of one axis on two rows, the length of
+// the other to their right.
+ConicForm EndpointsForm(const char *endpoints, const char *length)
+{
+    return {{Label(endpoints, 100, 100), Name("x", 1, 100, 150), Name("y", 1, 275, 150),
+             Name("x", 2, 100, 200), Name("y", 2, 275, 200), Label(length, 500, 100)},
+            {{150, 150}, {325, 150}, {150, 200}, {325, 200}, {550, 150}},
+            {Label(endpoints, 100, 0), Label(length, 500, 0), Name("x", 1, 100, 50),
+             Name("y", 1, 275, 50), Name("x", 2, 100, 100), Name("y", 2, 275, 100)},
+            {{150, 50}, {325, 50}, {150, 100}, {325, 100}, {550, 50}},
+            {{"y1", 1}, {"x1", 0}, {"y2", 3}, {"x2", 2}, {"fx1", 4}},
+            {{"x1", 0}, {"y1", 1}, {"x2", 2}, {"y2", 3}, {"fx1", 4}},
+            300,
+            400};
+}
+
+// The form of each topic; the printed form moves the page's rows 100,
+// 150 ... 300 to 0, 50 ... 200 below the title.
+const ConicForm &FormOf(int topic)
+{
+    static const ConicForm fociPoint = {
+        {Label(kFoci, 100, 100), Name("x", 1, 100, 150), Name("y", 1, 275, 150),
+         Name("x", 2, 100, 200), Name("y", 2, 275, 200), Label(kPointOnEllipse, 100, 250),
+         Name("x", 3, 100, 300), Name("y", 3, 275, 300)},
+        {{150, 150}, {325, 150}, {150, 200}, {325, 200}, {150, 300}, {325, 300}},
+        {Label(kFoci, 100, 0), Name("x", 1, 100, 50), Name("y", 1, 275, 50), Name("x", 2, 100, 100),
+         Name("y", 2, 275, 100), Label(kPointOnEllipse, 100, 150), Name("x", 3, 100, 200),
+         Name("y", 3, 275, 200)},
+        {{150, 50}, {325, 50}, {150, 100}, {325, 100}, {150, 200}, {325, 200}},
+        {{"y1", 1}, {"x1", 0}, {"y2", 3}, {"x2", 2}, {"fx1", 4}, {"fy1", 5}},
+        {{"x1", 0}, {"y1", 1}, {"x2", 2}, {"y2", 3}, {"fx1", 4}, {"fy1", 5}},
+        400,
+        400};
+    static const ConicForm majorEndpoints = EndpointsForm(kMajorEndpoints, kMinorLength);
+    static const ConicForm minorEndpoints = EndpointsForm(kMinorEndpoints, kMajorLength);
+    // Topic 38: the centre in a column, the two lengths in another.
+    static const ConicForm axesAndCenter = {
+        {Label(kCenter, 100, 100), Name("x", -1, 100, 150), Name("y", -1, 100, 200),
+         Label(kLengths, 400, 100), Label(kMajorAxis, 400, 150), Label(kMinorAxis, 400, 200)},
+        {{150, 150}, {150, 200}, {550, 150}, {550, 200}},
+        {Label(kCenter, 100, 0), Label(kLengths, 400, 0), Label(kMajorAxis, 400, 50),
+         Label(kMinorAxis, 400, 100), Name("x", -1, 100, 50), Name("y", -1, 100, 100)},
+        {{150, 50}, {150, 100}, {550, 50}, {550, 100}},
+        {{"y1", 1}, {"x1", 0}, {"y2", 3}, {"x2", 2}},
+        {{"x1", 0}, {"y1", 1}, {"x2", 2}, {"y2", 3}},
+        300,
+        400};
+    static const ConicForm none;
+    switch (topic) {
+    case WizardEllipseFociPoint:
+        return fociPoint;
+    case WizardEllipseEndpointsMajorAxis:
+        return majorEndpoints;
+    case WizardEllipseEndpointsMinorAxis:
+        return minorEndpoints;
+    case WizardEllipseAxesAndCenter:
+        return axesAndCenter;
+    default:
+        return none;
+    }
+}
+
 } // namespace
 
 WizardEllipse::WizardEllipse(WizardType topic, Paper *page, Data *problem)
-    : WizardConic(page, topic, problem)
+    : WizardConic(page, topic, problem, "WizardEllipse", FormOf(topic))
 {
     CreateInputs();
     Refresh();
@@ -59,7 +129,7 @@ WizardEllipse::WizardEllipse(WizardType topic, Paper *page, Data *problem)
 }
 
 WizardEllipse::WizardEllipse(WizardType topic, WizardData *data, Paper *page, Data *problem)
-    : WizardConic(page, topic, problem)
+    : WizardConic(page, topic, problem, "WizardEllipse", FormOf(topic))
 {
     CreateInputs();
     if (data) {
@@ -122,87 +192,6 @@ QList<InputBox *> WizardEllipse::Boxes() const
     }
 }
 
-void WizardEllipse::PaintTexts(QPainter *painter)
-{
-    painter->save();
-    painter->setPen(GeometryForm::FormColour());
-    GeometryForm::PaintTitle(this, painter);
-    const QString x = QStringLiteral("x");
-    const QString y = QStringLiteral("y");
-    const auto pointRows = [&]() {
-        DrawIndexedName(x, 1, painter, QPoint(100, 150));
-        DrawIndexedName(y, 1, painter, QPoint(275, 150));
-        DrawIndexedName(x, 2, painter, QPoint(100, 200));
-        DrawIndexedName(y, 2, painter, QPoint(275, 200));
-    };
-    switch (topic) {
-    case WizardEllipseFociPoint:
-        DrawIndexedName(tr("Foci"), 0, painter, QPoint(100, 100));
-        pointRows();
-        DrawIndexedName(tr("Point on the ellipse"), 0, painter, QPoint(100, 250));
-        DrawIndexedName(x, 3, painter, QPoint(100, 300));
-        DrawIndexedName(y, 3, painter, QPoint(275, 300));
-        break;
-    case WizardEllipseEndpointsMajorAxis:
-        DrawIndexedName(tr("Endpoints of the major axis"), 0, painter, QPoint(100, 100));
-        pointRows();
-        DrawIndexedName(tr("Length of the minor axis (2b)"), 0, painter, QPoint(500, 100));
-        break;
-    case WizardEllipseEndpointsMinorAxis:
-        DrawIndexedName(tr("Endpoints of the minor axis"), 0, painter, QPoint(100, 100));
-        pointRows();
-        DrawIndexedName(tr("Length of the major axis (2a)"), 0, painter, QPoint(500, 100));
-        break;
-    case WizardEllipseAxesAndCenter:
-        DrawIndexedName(tr("Center of the ellipse"), 0, painter, QPoint(100, 100));
-        DrawIndexedName(x, -1, painter, QPoint(100, 150));
-        DrawIndexedName(y, -1, painter, QPoint(100, 200));
-        DrawIndexedName(tr("Lengths of the major and minor axes"), 0, painter, QPoint(400, 100));
-        DrawIndexedName(tr("Major axis (2a)"), 0, painter, QPoint(400, 150));
-        DrawIndexedName(tr("Minor axis (2b)"), 0, painter, QPoint(400, 200));
-        break;
-    default:
-        break;
-    }
-    painter->restore();
-}
-
-void WizardEllipse::ResetWidgetPos()
-{
-    switch (topic) {
-    case WizardEllipseFociPoint:
-        GeometryForm::PlaceBox(this, box1, 150, 150);
-        GeometryForm::PlaceBox(this, box2, 325, 150);
-        GeometryForm::PlaceBox(this, box3, 150, 200);
-        GeometryForm::PlaceBox(this, box4, 325, 200);
-        GeometryForm::PlaceBox(this, box5, 150, 300);
-        GeometryForm::PlaceBox(this, box6, 325, 300);
-        break;
-    case WizardEllipseEndpointsMajorAxis:
-    case WizardEllipseEndpointsMinorAxis:
-        GeometryForm::PlaceBox(this, box1, 150, 150);
-        GeometryForm::PlaceBox(this, box2, 325, 150);
-        GeometryForm::PlaceBox(this, box3, 150, 200);
-        GeometryForm::PlaceBox(this, box4, 325, 200);
-        GeometryForm::PlaceBox(this, box5, 550, 150);
-        break;
-    case WizardEllipseAxesAndCenter:
-        GeometryForm::PlaceBox(this, box1, 150, 150);
-        GeometryForm::PlaceBox(this, box2, 150, 200);
-        GeometryForm::PlaceBox(this, box3, 550, 150);
-        GeometryForm::PlaceBox(this, box4, 550, 200);
-        break;
-    default:
-        break;
-    }
-    GeometryForm::FocusBox(this, box1);
-}
-
-void WizardEllipse::Refresh()
-{
-    GeometryForm::UpdateSolveActions(this, GeometryForm::AllFilled(Boxes()));
-}
-
 // --- Commands -------------------------------------------------------------------------
 
 void WizardEllipse::OkPressed()
@@ -257,12 +246,12 @@ bool WizardEllipse::CheckFociAndPoint()
     const double x1 = Value(box1), y1 = Value(box2), x2 = Value(box3), y2 = Value(box4);
     const double x3 = Value(box5), y3 = Value(box6);
     bool refused = false;
-    if (Same(x1, x2) && Same(y1, y2))
+    if (SameNumber(x1, x2) && SameNumber(y1, y2))
         refused = true; // one focus twice
-    else if (Same(x1, x2))
-        refused = Same(x3, x1) && Between(y3, y1, y2);
-    else if (Same(y1, y2))
-        refused = Same(y3, y1) && Between(x3, x1, x2);
+    else if (SameNumber(x1, x2))
+        refused = SameNumber(x3, x1) && Between(y3, y1, y2);
+    else if (SameNumber(y1, y2))
+        refused = SameNumber(y3, y1) && Between(x3, x1, x2);
     else
         refused = true; // foci on a slanted line
     return refused ? GeometryForm::Refuse(this, kNoEllipse) : true;
@@ -273,9 +262,9 @@ bool WizardEllipse::CheckMajorAxisEndpoints()
     using GeometryForm::Value;
     const double x1 = Value(box1), y1 = Value(box2), x2 = Value(box3), y2 = Value(box4);
     const double minor = Value(box5);
-    if (!Same(x1, x2) && !Same(y1, y2))
+    if (!SameNumber(x1, x2) && !SameNumber(y1, y2))
         return GeometryForm::Refuse(this, kNoEllipse);
-    const double d = Same(x1, x2) ? std::fabs(y1 - y2) : std::fabs(x1 - x2);
+    const double d = SameNumber(x1, x2) ? std::fabs(y1 - y2) : std::fabs(x1 - x2);
     if (minor < 0)
         return GeometryForm::Refuse(this, kNegativeMinorAxis);
     // An axis of length 0 leaves no ellipse, and a zero denominator.
@@ -291,9 +280,9 @@ bool WizardEllipse::CheckMinorAxisEndpoints()
     using GeometryForm::Value;
     const double x1 = Value(box1), y1 = Value(box2), x2 = Value(box3), y2 = Value(box4);
     const double major = Value(box5);
-    if (!Same(x1, x2) && !Same(y1, y2))
+    if (!SameNumber(x1, x2) && !SameNumber(y1, y2))
         return GeometryForm::Refuse(this, kNoEllipse);
-    const double d = Same(x1, x2) ? std::fabs(y1 - y2) : std::fabs(x1 - x2);
+    const double d = SameNumber(x1, x2) ? std::fabs(y1 - y2) : std::fabs(x1 - x2);
     if (major < 0)
         return GeometryForm::Refuse(this, kNegativeMajorAxis);
     if (major == 0 || d == 0)
@@ -331,7 +320,7 @@ void WizardEllipse::CreateFirstStep()
 {
     if (!page)
         return;
-    auto *line = new Tree_Object(page->leftMargin, FirstStepY(topic), page->style, page, nullptr);
+    auto *line = new Tree_Object(page->leftMargin, form.firstLineY, page->style, page, nullptr);
     BuildFirstStepTree(line);
     if (!line->root) {
         delete line;
@@ -384,11 +373,6 @@ void WizardEllipse::MarkGraph(GraphData *window)
 bool WizardEllipse::ExplanationNeeded()
 {
     return problem->currentIndex == 0;
-}
-
-void WizardEllipse::PlaceFirstStep()
-{
-    PlaceFirstStepAt(this, FirstStepY(topic));
 }
 
 void WizardEllipse::SetSolved(bool flag)

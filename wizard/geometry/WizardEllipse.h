@@ -29,11 +29,12 @@ public:
     // --- The form (WizardEllipse.cpp) -------------------------------------------
     void CreateInputs();
     void CreateFiveInputBoxes();
-    void PaintTexts(QPainter *painter) override;
-    void ResetWidgetPos() override;
-    void Refresh() override;
+    // The form of the topic, as its record says.
+    void PaintTexts(QPainter *painter) override { PaintForm(painter); }
+    void ResetWidgetPos() override { PlaceForm(); }
+    void Refresh() override { RefreshForm(); }
     // The boxes of the topic in box order.
-    QList<InputBox *> Boxes() const;
+    QList<InputBox *> Boxes() const override;
 
     // --- Commands ------------------------------------------------------------------
     void OkPressed() override;
@@ -48,7 +49,7 @@ public:
     void NextStep();
     void Graph(StepContext *context, int lineIndex) override;
     bool ExplanationNeeded() override;
-    void PlaceFirstStep() override;
+    void PlaceFirstStep() override { PlaceFormFirstStep(); }
     void SetSolved(bool flag) override;
     void ClearWorksheet() override;
 
@@ -91,9 +92,15 @@ public:
     WizardData *CreateWizardData() override;
     void RestoreFromWizardData(WizardData *data);
     bool CanReuseData(WizardType target) override;
-    void PrintWithoutExplanation(QPainter &painter, QPrinter &printer, int pageWidth) override;
+    void PrintWithoutExplanation(QPainter &painter, QPrinter &printer, int pageWidth) override
+    {
+        PrintForm(painter, printer, pageWidth);
+    }
     void PrintFirstExplanation(int &pageCounter, QPainter &painter, QPrinter &printer,
-                               PrintSetup &setup) override;
+                               PrintSetup &setup) override
+    {
+        PrintFormExplanation(pageCounter, painter, printer, setup);
+    }
 
     // --- Fields, in declaration order --------------------------------------------
     InputBox *box1 = nullptr;

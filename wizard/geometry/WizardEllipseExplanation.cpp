@@ -8,10 +8,13 @@
 #include "expr/Tree_Object.h"
 #include "simplify/TreeHelpers.h"
 #include "wizard/InputBox.h"
+#include "wizard/geometry/ConicExplanations.h"
 #include "wizard/geometry/ConicTrees.h"
 #include "wizard/geometry/GeometryForm.h"
 #include "wizard/geometry/TextNodes.h"
 #include "wizard/geometry/WizardEllipse.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 #include <vector>
@@ -28,6 +31,13 @@ const QString kY1 = QStringLiteral("<b>y<sub>1</sub></b>");
 const QString kX2 = QStringLiteral("<b>x<sub>2</sub></b>");
 const QString kY2 = QStringLiteral("<b>y<sub>2</sub></b>");
 const QString kIndent = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
+
+// A text of an explanation class, in its context (read by lupdate as
+// translate).
+QString Translate(const char *context, const char *source, const char *comment)
+{
+    return QCoreApplication::translate(context, source, comment);
+}
 
 double ValueOf(Node_Object *node)
 {
@@ -53,14 +63,6 @@ QString ChainImage(Explanation *step, const QString &name0, const QString &name1
     const QString picture = step->AddNodeImage(formula);
     Node_Object::DeleteSubtree(formula);
     return picture;
-}
-
-template <class T>
-T *NewStep(Tree_Object *line)
-{
-    auto *step = new T(line->root);
-    line->explanations.emplace_back(step);
-    return step;
 }
 
 } // namespace
@@ -225,57 +227,62 @@ AxisFromEndpoints EndpointsAxis(Explanation *step, TextNodes &computed,
     return axis;
 }
 
+// The endpoints topics: the given axis from its endpoints (the major
+// one, or the minor one), the other one from its length; each topic's
+// texts in its class's context.
+void SetEndpointsText(WizardEllipseExplanation *step, Node_Object *const values[5], bool horizontal,
+                      bool major)
+{
+    TextNodes computed(values[0]->owner);
+    Node_Object *other = computed.Number(ValueOf(values[4]) / 2);
+    const AxisFromEndpoints axis = EndpointsAxis(step, computed, values, horizontal,
+                                                 major ? QStringLiteral("a") : QStringLiteral("b"));
+    // The foci lie along the major axis, across a given minor one.
+    step->AddFormulaParagraph(major ? horizontal : !horizontal);
+    const QString length =
+        major ? Translate("WizardEllipseEndpointsMajorAxisExplanation",
+                          "<p>In our example, the length of the minor axis is %1, so %2 = %3.</p>",
+                          "NOTE: %1 is the length, %2 the name of the semiminor axis and %3 its "
+                          "value.")
+              : Translate("WizardEllipseEndpointsMinorAxisExplanation",
+                          "<p>In our example, the length of the major axis is %1, so %2 = %3.</p>",
+                          "NOTE: %1 is the length, %2 the name of the semimajor axis and %3 its "
+                          "value.");
+    step->html +=
+        QStringLiteral("<center>") +
+        length.arg(step->AddNodeImage(values[4]), major ? kB : kA, step->AddNodeImage(other));
+    const QString centre =
+        major ? Translate("WizardEllipseEndpointsMajorAxisExplanation",
+                          "<p>We also need to find values of %1 and %2, by using the following "
+                          "equations:</p><p>%3,</p><p>%4,</p><p>%5.</p>",
+                          "NOTE: %1 and %2 are the names of the center's coordinates, %3, %4 and "
+                          "%5 the formulas.")
+              : Translate("WizardEllipseEndpointsMinorAxisExplanation",
+                          "<p>We also need to find values of %1 and %2, by using the following "
+                          "equations:</p><p>%3,</p><p>%4,</p><p>%5.</p>",
+                          "NOTE: %1 and %2 are the names of the center's coordinates, %3, %4 and "
+                          "%5 the formulas.");
+    step->html += centre.arg(kX0, kY0, axis.xPicture, axis.yPicture, axis.halfPicture) +
+                  QStringLiteral("</center>");
+    ExplanationGeneral::InOurExample(step);
+    ExplanationGeneral::IsEqualTo2(step, kX1, values[0], kY1, values[1]);
+    ExplanationGeneral::IsEqualTo2(step, kX2, values[2], kY2, values[3]);
+    ExplanationGeneral::IsEqualTo2(step, kX0, axis.x0, kY0, axis.y0);
+    ExplanationGeneral::IsEqualTo(step, major ? kA : kB, axis.half);
+}
+
 } // namespace
 
 void WizardEllipseEndpointsMajorAxisExplanation::SetText(Node_Object *const values[5],
                                                          bool horizontal)
 {
-    TextNodes computed(values[0]->owner);
-    Node_Object *b = computed.Number(ValueOf(values[4]) / 2);
-    const AxisFromEndpoints axis =
-        EndpointsAxis(this, computed, values, horizontal, QStringLiteral("a"));
-    AddFormulaParagraph(horizontal);
-    html += QStringLiteral("<center>") +
-            tr("<p>In our example, the length of the minor axis is %1, so %2 = %3.</p>",
-               "NOTE: %1 is the length, %2 the name of the semiminor axis and %3 its value.")
-                .arg(AddNodeImage(values[4]), kB, AddNodeImage(b));
-    html += tr("<p>We also need to find values of %1 and %2, by using the following "
-               "equations:</p><p>%3,</p><p>%4,</p><p>%5.</p>",
-               "NOTE: %1 and %2 are the names of the center's coordinates, %3, %4 and %5 the "
-               "formulas.")
-                .arg(kX0, kY0, axis.xPicture, axis.yPicture, axis.halfPicture) +
-            QStringLiteral("</center>");
-    ExplanationGeneral::InOurExample(this);
-    ExplanationGeneral::IsEqualTo2(this, kX1, values[0], kY1, values[1]);
-    ExplanationGeneral::IsEqualTo2(this, kX2, values[2], kY2, values[3]);
-    ExplanationGeneral::IsEqualTo2(this, kX0, axis.x0, kY0, axis.y0);
-    ExplanationGeneral::IsEqualTo(this, kA, axis.half);
+    SetEndpointsText(this, values, horizontal, true);
 }
 
 void WizardEllipseEndpointsMinorAxisExplanation::SetText(Node_Object *const values[5],
                                                          bool horizontal)
 {
-    TextNodes computed(values[0]->owner);
-    Node_Object *a = computed.Number(ValueOf(values[4]) / 2);
-    const AxisFromEndpoints axis =
-        EndpointsAxis(this, computed, values, horizontal, QStringLiteral("b"));
-    // The foci lie across the given minor axis.
-    AddFormulaParagraph(!horizontal);
-    html += QStringLiteral("<center>") +
-            tr("<p>In our example, the length of the major axis is %1, so %2 = %3.</p>",
-               "NOTE: %1 is the length, %2 the name of the semimajor axis and %3 its value.")
-                .arg(AddNodeImage(values[4]), kA, AddNodeImage(a));
-    html += tr("<p>We also need to find values of %1 and %2, by using the following "
-               "equations:</p><p>%3,</p><p>%4,</p><p>%5.</p>",
-               "NOTE: %1 and %2 are the names of the center's coordinates, %3, %4 and %5 the "
-               "formulas.")
-                .arg(kX0, kY0, axis.xPicture, axis.yPicture, axis.halfPicture) +
-            QStringLiteral("</center>");
-    ExplanationGeneral::InOurExample(this);
-    ExplanationGeneral::IsEqualTo2(this, kX1, values[0], kY1, values[1]);
-    ExplanationGeneral::IsEqualTo2(this, kX2, values[2], kY2, values[3]);
-    ExplanationGeneral::IsEqualTo2(this, kX0, axis.x0, kY0, axis.y0);
-    ExplanationGeneral::IsEqualTo(this, kB, axis.half);
+    SetEndpointsText(this, values, horizontal, false);
 }
 
 void WizardEllipseAxesLengthsCenterExplanation::SetText(Node_Object *const values[4],

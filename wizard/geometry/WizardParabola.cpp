@@ -45,33 +45,115 @@ const int kNotVerticalOrHorizontal = 238;
 const int kEquationLineY = 200;
 const int kDirectrixLineY = 250;
 const int kFirstStepY = 300;
-const int kStepSpacing = 100;
 
-// Two values are the same number, up to the rounding of their texts.
-bool Same(double a, double b)
-{
-    return std::fabs(a - b) <= 1e-12 * std::max({1.0, std::fabs(a), std::fabs(b)});
-}
+using GeometryForm::SameNumber;
 
 bool SamePoint(double xa, double ya, double xb, double yb)
 {
-    return Same(xa, xb) && Same(ya, yb);
+    return SameNumber(xa, xb) && SameNumber(ya, yb);
 }
 
 const char *const kEnterNote =
     "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.";
 
+// The labels of the forms, translated in the context WizardParabola; the
+// prompts to type are looked up with kEnterNote.
+const char *const kFocus = QT_TRANSLATE_NOOP("WizardParabola", "Focus");
+const char *const kVertex = QT_TRANSLATE_NOOP("WizardParabola", "Vertex");
+const char *const kPointOnParabola = QT_TRANSLATE_NOOP("WizardParabola", "Point on the parabola");
+const char *const kPoint = QT_TRANSLATE_NOOP("WizardParabola", "Point");
+const char *const kPoints[3] = {QT_TRANSLATE_NOOP("WizardParabola", "Point 1"),
+                                QT_TRANSLATE_NOOP("WizardParabola", "Point 2"),
+                                QT_TRANSLATE_NOOP("WizardParabola", "Point 3")};
+// Topic 25 saves and reads its points' coordinates x first, then y.
+const std::vector<ConicValue> kPointsByName = {{"x1", 0}, {"x2", 2}, {"x3", 4},
+                                               {"y1", 1}, {"y2", 3}, {"y3", 5}};
+const ConicText kEnterDirectrix = {
+    QT_TRANSLATE_NOOP("WizardParabola", "Enter the equation of the directrix"), kEnterNote};
+const ConicText kEnterParabola = {
+    QT_TRANSLATE_NOOP("WizardParabola", "Enter the equation of a parabola"), kEnterNote};
+
+// Topics 16 and 26: two points, each a column with x above y; printed
+// with the names of their coordinates unindexed.
+ConicForm TwoPointsForm(const char *first, const char *second, const char *printedSecond,
+                        int printedExplanationY)
+{
+    return {{Label(first, 100, 100), Label(second, 300, 100), Name("x", 1, 100, 150),
+             Name("y", 1, 100, 200), Name("x", 2, 300, 150), Name("y", 2, 300, 200)},
+            {{150, 150}, {150, 200}, {350, 150}, {350, 200}},
+            {Label(first, 100, 0), Label(printedSecond, 300, 0), Name("x", 0, 100, 25),
+             Name("x", 0, 300, 25), Name("y", 0, 100, 75), Name("y", 0, 300, 75)},
+            {{150, 25}, {150, 75}, {350, 25}, {350, 75}},
+            {{"y1", 1}, {"y2", 3}, {"x1", 0}, {"x2", 2}},
+            {{"x1", 0}, {"x2", 2}, {"y1", 1}, {"y2", 3}},
+            kFirstStepY,
+            printedExplanationY};
+}
+
+// Topics 17 and 18: the point on one row, the directrix typed below it.
+ConicForm PointDirectrixForm(const char *point)
+{
+    return {{Label(point, 100, 100), Name("x", 1, 100, 150), Name("y", 1, 300, 150),
+             Label(kEnterDirectrix, 100, 200)},
+            {{150, 150}, {350, 150}},
+            {Label(point, 100, 0), Name("x", 0, 100, 25), Name("y", 0, 300, 25),
+             Label(kEnterDirectrix, 100, 75)},
+            {{150, 25}, {350, 25}},
+            {{"y1", 1}, {"x1", 0}},
+            {{"x1", 0}, {"y1", 1}},
+            kDirectrixLineY,
+            0};
+}
+
+// The form of each topic.
+const ConicForm &FormOf(int topic)
+{
+    static const ConicForm vertexFocus = TwoPointsForm(kFocus, kVertex, kVertex, 250);
+    static const ConicForm vertexPoint = TwoPointsForm(kVertex, kPointOnParabola, kPoint, 0);
+    static const ConicForm vertexDirectrix = PointDirectrixForm(kVertex);
+    static const ConicForm focusDirectrix = PointDirectrixForm(kFocus);
+    static const ConicForm threePoints =
+        ThreePointsForm(kPoints, 25, 75, kPointsByName, kPointsByName, kFirstStepY);
+    // Topics 19 to 24 and 27: the parabola's equation typed into line 0.
+    static const ConicForm typed = {{Label(kEnterParabola, 100, 100)},
+                                    {},
+                                    {Label(kEnterParabola, 100, 0)},
+                                    {},
+                                    {},
+                                    {},
+                                    kEquationLineY,
+                                    0};
+    static const ConicForm none = {{}, {}, {}, {}, {}, {}, kFirstStepY, 0};
+    switch (topic) {
+    case WizardParabolaVertexFocus:
+        return vertexFocus;
+    case WizardParabolaVertexAndPoint:
+        return vertexPoint;
+    case WizardParabolaVertexDirectrix:
+        return vertexDirectrix;
+    case WizardParabolaFocusDirectrix:
+        return focusDirectrix;
+    case WizardParabolaThreePoints:
+        return threePoints;
+    default:
+        return (topic >= WizardParabolaFindVertex && topic <= WizardParabolaFindYIntercept) ||
+                       topic == WizardParabolaDetermineHowOpens
+                   ? typed
+                   : none;
+    }
+}
+
 } // namespace
 
 WizardParabola::WizardParabola(WizardType topic, Paper *page, Data *problem)
-    : WizardConic(page, topic, problem)
+    : WizardConic(page, topic, problem, "WizardParabola", FormOf(topic))
 {
     CreateInputs();
     Refresh();
 }
 
 WizardParabola::WizardParabola(WizardType topic, WizardData *data, Paper *page, Data *problem)
-    : WizardConic(page, topic, problem)
+    : WizardConic(page, topic, problem, "WizardParabola", FormOf(topic))
 {
     CreateInputs();
     SetSolved(false);
@@ -159,76 +241,6 @@ QList<InputBox *> WizardParabola::Boxes() const
     }
 }
 
-void WizardParabola::PaintTexts(QPainter *painter)
-{
-    painter->save();
-    painter->setPen(GeometryForm::FormColour());
-    GeometryForm::PaintTitle(this, painter);
-    const QString x = QStringLiteral("x");
-    const QString y = QStringLiteral("y");
-    const auto columns = [&](int count) {
-        for (int i = 1; i <= count; ++i) {
-            DrawIndexedName(x, i, painter, QPoint(100 + 200 * (i - 1), 150));
-            DrawIndexedName(y, i, painter, QPoint(100 + 200 * (i - 1), 200));
-        }
-    };
-    switch (topic) {
-    case WizardParabolaVertexFocus:
-        DrawIndexedName(tr("Focus"), 0, painter, QPoint(100, 100));
-        DrawIndexedName(tr("Vertex"), 0, painter, QPoint(300, 100));
-        columns(2);
-        break;
-    case WizardParabolaVertexAndPoint:
-        DrawIndexedName(tr("Vertex"), 0, painter, QPoint(100, 100));
-        DrawIndexedName(tr("Point on the parabola"), 0, painter, QPoint(300, 100));
-        columns(2);
-        break;
-    case WizardParabolaVertexDirectrix:
-    case WizardParabolaFocusDirectrix:
-        DrawIndexedName(topic == WizardParabolaVertexDirectrix ? tr("Vertex") : tr("Focus"), 0,
-                        painter, QPoint(100, 100));
-        DrawIndexedName(x, 1, painter, QPoint(100, 150));
-        DrawIndexedName(y, 1, painter, QPoint(300, 150));
-        DrawIndexedName(tr("Enter the equation of the directrix", kEnterNote), 0, painter,
-                        QPoint(100, 200));
-        break;
-    case WizardParabolaThreePoints:
-        DrawIndexedName(tr("Point 1"), 0, painter, QPoint(100, 100));
-        DrawIndexedName(tr("Point 2"), 0, painter, QPoint(300, 100));
-        DrawIndexedName(tr("Point 3"), 0, painter, QPoint(500, 100));
-        columns(3);
-        break;
-    default:
-        if (TypesEquation())
-            DrawIndexedName(tr("Enter the equation of a parabola", kEnterNote), 0, painter,
-                            QPoint(100, 100));
-        break;
-    }
-    painter->restore();
-}
-
-void WizardParabola::ResetWidgetPos()
-{
-    if (TypesDirectrix()) {
-        // The point's two boxes share one row.
-        GeometryForm::PlaceBox(this, x1, 150, 150);
-        GeometryForm::PlaceBox(this, y1, 350, 150);
-    } else {
-        const QList<InputBox *> boxes = Boxes();
-        for (int i = 0; i + 1 < boxes.size(); i += 2) {
-            GeometryForm::PlaceBox(this, boxes.at(i), 150 + 100 * i, 150);
-            GeometryForm::PlaceBox(this, boxes.at(i + 1), 150 + 100 * i, 200);
-        }
-    }
-    GeometryForm::FocusBox(this, x1);
-}
-
-void WizardParabola::Refresh()
-{
-    // A blank counts as typed; the value is tested when solving.
-    GeometryForm::UpdateSolveActions(this, TypesEquation() || GeometryForm::AllFilled(Boxes()));
-}
-
 // --- Commands -------------------------------------------------------------------------
 
 void WizardParabola::OkPressed()
@@ -294,7 +306,7 @@ bool WizardParabola::CheckVertexFocus()
     const double fx = Value(x1), fy = Value(y1), vx = Value(x2), vy = Value(y2);
     if (SamePoint(fx, fy, vx, vy))
         return GeometryForm::Refuse(this, kNoParabola, x1);
-    if (!Same(fx, vx) && !Same(fy, vy))
+    if (!SameNumber(fx, vx) && !SameNumber(fy, vy))
         return GeometryForm::Refuse(this, kNotVerticalOrHorizontal, x1);
     return true;
 }
@@ -317,7 +329,7 @@ bool WizardParabola::CheckDirectrix(Node_Object *directrix)
         return GeometryForm::Refuse(this, kDirectrixNotConstant, x1);
     const bool horizontalLine = name.compare(QLatin1String("y"), Qt::CaseInsensitive) == 0;
     const double coordinate = GeometryForm::Value(horizontalLine ? y1 : x1);
-    if (Same(coordinate, value))
+    if (SameNumber(coordinate, value))
         return GeometryForm::Refuse(this, kNoParabola, x1);
     return true;
 }
@@ -331,14 +343,7 @@ bool WizardParabola::CheckParabolaEquation(Node_Object *expression)
     context.explain = false;
     {
         BusyGuard busy(*problem, true);
-        StepContext::RepeatPasses(
-            *problem,
-            [&]() {
-                context.changed = false;
-                scratch.root = RunStepPass(context, scratch.root);
-                return context.changed && scratch.root;
-            },
-            [&]() -> const Node_Object * { return scratch.root; });
+        GraphToTheEnd(context, scratch);
     }
     problem->ClearMessage();
     bool parabola = false;
@@ -363,7 +368,7 @@ bool WizardParabola::CheckPoints()
     if (topic == WizardParabolaVertexAndPoint) {
         // The point shares no coordinate with the vertex, or no parabola of
         // either orientation passes through it.
-        if (Same(Value(x1), Value(x2)) || Same(Value(y1), Value(y2)))
+        if (SameNumber(Value(x1), Value(x2)) || SameNumber(Value(y1), Value(y2)))
             return GeometryForm::Refuse(this, kPointsNotDifferent, x1);
         return true;
     }
@@ -388,7 +393,7 @@ bool WizardParabola::CheckThreePointsOrientation()
     }
     for (int i = 0; i < 3; ++i)
         for (int j = i + 1; j < 3; ++j)
-            if (Same(u[i], u[j]))
+            if (SameNumber(u[i], u[j]))
                 return GeometryForm::Refuse(this, kNoParabola, x1);
     // Three points on one line leave a = 0: a line, not a parabola.
     const double first = (u[1] - u[0]) * (w[2] - w[1]);
@@ -413,10 +418,7 @@ void WizardParabola::AddFirstStep()
 {
     if (!page)
         return;
-    int y = kFirstStepY;
-    if (Tree_Object *last = problem->LastLine())
-        y = last->originY + last->size.descent + kStepSpacing;
-    auto *line = new Tree_Object(page->leftMargin, y, page->style, page, nullptr);
+    auto *line = new Tree_Object(page->leftMargin, NextLineY(), page->style, page, nullptr);
     BuildFirstStep(line);
     if (!line->root) {
         delete line;
@@ -460,14 +462,7 @@ Node_Object *WizardParabola::GraphableTypedEquation(Tree_Object *line)
     context.explain = false;
     {
         BusyGuard busy(*problem, true);
-        StepContext::RepeatPasses(
-            *problem,
-            [&]() {
-                context.changed = false;
-                scratch.root = RunStepPass(context, scratch.root);
-                return context.changed && scratch.root;
-            },
-            [&]() -> const Node_Object * { return scratch.root; });
+        GraphToTheEnd(context, scratch);
     }
     problem->ClearMessage();
     return scratch.root ? ConicTrees::CopyFor(scratch.root, line) : nullptr;
@@ -574,16 +569,6 @@ bool WizardParabola::ExplanationNeeded()
         topic == WizardParabolaFocusDirectrix || topic == WizardParabolaThreePoints ||
         topic == WizardParabolaVertexAndPoint || topic == WizardParabolaDetermineHowOpens;
     return explained && problem->currentIndex == 0;
-}
-
-void WizardParabola::PlaceFirstStep()
-{
-    int y = kFirstStepY;
-    if (TypesEquation())
-        y = kEquationLineY;
-    else if (TypesDirectrix())
-        y = kDirectrixLineY;
-    PlaceFirstStepAt(this, y);
 }
 
 void WizardParabola::SetSolved(bool flag)

@@ -33,11 +33,13 @@ public:
     void CreateInputs();
     // Line 0 at the left margin and y, empty and current, for typing.
     void CreateEquationLine(int y = 200);
-    void PaintTexts(QPainter *painter) override;
-    void ResetWidgetPos() override;
-    void Refresh() override;
+    // The form of the topic, as its record says; a blank counts as typed
+    // (the value is tested when solving).
+    void PaintTexts(QPainter *painter) override { PaintForm(painter); }
+    void ResetWidgetPos() override { PlaceForm(); }
+    void Refresh() override { RefreshForm(); }
     // The boxes of the topic in box order.
-    QList<InputBox *> Boxes() const;
+    QList<InputBox *> Boxes() const override;
     // Topics 19 to 24 and 27: the equation is typed into line 0.
     bool TypesEquation() const;
     // Topics 17 and 18: the directrix is typed into line 0.
@@ -61,7 +63,7 @@ public:
     void NextStep();
     void Graph(StepContext *context, int lineIndex) override;
     bool ExplanationNeeded() override;
-    void PlaceFirstStep() override;
+    void PlaceFirstStep() override { PlaceFormFirstStep(); }
     void SetSolved(bool flag) override;
     void ClearWorksheet() override;
 
@@ -123,9 +125,15 @@ public:
     // The saved inputs of a related worksheet, each point in the boxes of
     // its role, the saved expression into line 0.
     void CopyWizardData(WizardData *data);
-    void PrintWithoutExplanation(QPainter &painter, QPrinter &printer, int pageWidth) override;
+    void PrintWithoutExplanation(QPainter &painter, QPrinter &printer, int pageWidth) override
+    {
+        PrintForm(painter, printer, pageWidth);
+    }
     void PrintFirstExplanation(int &pageCounter, QPainter &painter, QPrinter &printer,
-                               PrintSetup &setup) override;
+                               PrintSetup &setup) override
+    {
+        PrintFormExplanation(pageCounter, painter, printer, setup);
+    }
 
     // --- Fields, in declaration order --------------------------------------------
     InputBox *x1 = nullptr;

@@ -8,10 +8,13 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "wizard/InputBox.h"
+#include "wizard/geometry/ConicExplanations.h"
 #include "wizard/geometry/ConicTrees.h"
 #include "wizard/geometry/GeometryForm.h"
 #include "wizard/geometry/TextNodes.h"
 #include "wizard/geometry/WizardParabola.h"
+
+#include <QCoreApplication>
 
 #include <vector>
 
@@ -55,12 +58,11 @@ QString PairImage(Explanation *step, Node_Object *x, Node_Object *y)
     return picture;
 }
 
-template <class T>
-T *NewStep(Tree_Object *line)
+// A text of an explanation class, in its context (read by lupdate as
+// translate).
+QString Translate(const char *context, const char *source, const char *comment)
 {
-    auto *step = new T(line->root);
-    line->explanations.emplace_back(step);
-    return step;
+    return QCoreApplication::translate(context, source, comment);
 }
 
 // Whether the directrix y = k (or Y = k) makes the parabola vertical.
@@ -97,44 +99,63 @@ void WizardParabolaVertexFocusExplanation::Compose(Node_Object *vertexX, Node_Ob
             kExampleEnd;
 }
 
+namespace {
+
+// The equation from a point and the directrix: the vertex's formula, or
+// with focus the focus's; each text in its class's context.
+void ComposeWithDirectrix(Explanation *step, bool focus, Node_Object *pointX, Node_Object *pointY,
+                          Node_Object *directrix, bool vertical)
+{
+    const char *const formulas[2][2] = {
+        {"x = 1/(4(x_1 + -k)) * (y^2 + -2*y_1*y + y_1^2) + x_1",
+         "y = 1/(4(y_1 + -k)) * (x^2 + -2*x_1*x + x_1^2) + y_1"},
+        {"x = 1/(2(x_1 + -k)) * (y^2 + -2*y_1*y + y_1^2) + 1/2*(x_1 + k)",
+         "y = 1/(2(y_1 + -k)) * (x^2 + -2*x_1*x + x_1^2) + 1/2*(y_1 + k)"}};
+    const QString intro =
+        focus
+            ? Translate("WizardParabolaFocusDirectrixExplanation",
+                        "<p>In order to find the <a href = \"#EQUATION\">equation</a> of a <a "
+                        "href = \"#PARABOLA\">parabola</a></p><p>when its focus and its "
+                        "directrix are known,</p><p>we need to use the following "
+                        "formula:</p><p>%1,</p><p>where %2 is the focus of the parabola</p><p>and "
+                        "%3 is the equation of its directrix.</p>",
+                        nullptr)
+            : Translate("WizardParabolaVertexDirectrixExplanation",
+                        "<p>In order to find the <a href = \"#EQUATION\">equation</a> of a <a "
+                        "href = \"#PARABOLA\">parabola</a></p><p>when its vertex and its "
+                        "directrix are known,</p><p>we need to use the following "
+                        "formula:</p><p>%1,</p><p>where %2 is the vertex of the parabola</p><p>and "
+                        "%3 is the equation of its directrix.</p>",
+                        nullptr);
+    const QString example =
+        focus ? Translate("WizardParabolaFocusDirectrixExplanation",
+                          "<p>In our example,</p><p>%1 the focus is equal to %2</p><p>%3 and the "
+                          "equation of directrix is equal to %4.</p>",
+                          nullptr)
+              : Translate("WizardParabolaVertexDirectrixExplanation",
+                          "<p>In our example,</p><p>%1 the vertex is equal to %2</p><p>%3 and the "
+                          "equation of directrix is equal to %4.</p>",
+                          nullptr);
+    step->html =
+        QStringLiteral("<center>") +
+        intro.arg(step->AddFormulaImage(QString::fromLatin1(formulas[focus][vertical])), kPoint1,
+                  vertical ? QStringLiteral("<b>y = k</b>") : QStringLiteral("<b>x = k</b>"));
+    const QString point = PairImage(step, pointX, pointY);
+    step->html += example.arg(kIndent, point, kIndent, step->AddNodeImage(directrix)) + kExampleEnd;
+}
+
+} // namespace
+
 void WizardParabolaVertexDirectrixExplanation::Compose(Node_Object *pointX, Node_Object *pointY,
                                                        Node_Object *directrix, bool vertical)
 {
-    const QString formula =
-        vertical ? QStringLiteral("y = 1/(4(y_1 + -k)) * (x^2 + -2*x_1*x + x_1^2) + y_1")
-                 : QStringLiteral("x = 1/(4(x_1 + -k)) * (y^2 + -2*y_1*y + y_1^2) + x_1");
-    html = QStringLiteral("<center>") +
-           tr("<p>In order to find the <a href = \"#EQUATION\">equation</a> of a <a href = "
-              "\"#PARABOLA\">parabola</a></p><p>when its vertex and its directrix are "
-              "known,</p><p>we need to use the following formula:</p><p>%1,</p><p>where %2 is the "
-              "vertex of the parabola</p><p>and %3 is the equation of its directrix.</p>")
-               .arg(AddFormulaImage(formula), kPoint1,
-                    vertical ? QStringLiteral("<b>y = k</b>") : QStringLiteral("<b>x = k</b>"));
-    const QString vertex = PairImage(this, pointX, pointY);
-    html += tr("<p>In our example,</p><p>%1 the vertex is equal to %2</p><p>%3 and the equation "
-               "of directrix is equal to %4.</p>")
-                .arg(kIndent, vertex, kIndent, AddNodeImage(directrix)) +
-            kExampleEnd;
+    ComposeWithDirectrix(this, false, pointX, pointY, directrix, vertical);
 }
 
 void WizardParabolaFocusDirectrixExplanation::Compose(Node_Object *pointX, Node_Object *pointY,
                                                       Node_Object *directrix, bool vertical)
 {
-    const QString formula =
-        vertical ? QStringLiteral("y = 1/(2(y_1 + -k)) * (x^2 + -2*x_1*x + x_1^2) + 1/2*(y_1 + k)")
-                 : QStringLiteral("x = 1/(2(x_1 + -k)) * (y^2 + -2*y_1*y + y_1^2) + 1/2*(x_1 + k)");
-    html = QStringLiteral("<center>") +
-           tr("<p>In order to find the <a href = \"#EQUATION\">equation</a> of a <a href = "
-              "\"#PARABOLA\">parabola</a></p><p>when its focus and its directrix are "
-              "known,</p><p>we need to use the following formula:</p><p>%1,</p><p>where %2 is the "
-              "focus of the parabola</p><p>and %3 is the equation of its directrix.</p>")
-               .arg(AddFormulaImage(formula), kPoint1,
-                    vertical ? QStringLiteral("<b>y = k</b>") : QStringLiteral("<b>x = k</b>"));
-    const QString focus = PairImage(this, pointX, pointY);
-    html += tr("<p>In our example,</p><p>%1 the focus is equal to %2</p><p>%3 and the equation "
-               "of directrix is equal to %4.</p>")
-                .arg(kIndent, focus, kIndent, AddNodeImage(directrix)) +
-            kExampleEnd;
+    ComposeWithDirectrix(this, true, pointX, pointY, directrix, vertical);
 }
 
 void WizardParabolaVertexPointExplanation::Compose(Node_Object *vertexX, Node_Object *vertexY,
@@ -369,74 +390,121 @@ void WizardParabolaFindAxisExplanation::Compose(Node_Object *value, Node_Object 
         QStringLiteral("</center>");
 }
 
+namespace {
+
+// The texts of the intercept topics; with onY the y-intercept's, each in
+// its class's context.
+void ComposeIntercept(Explanation *step, bool onY, bool vertical)
+{
+    const QString intro =
+        onY ? Translate(
+                  "WizardParabolaFindYInterceptExplanation",
+                  "<p>In order to find the <a href = \"#YINTERCEPT\">y-intercept</a> of the "
+                  "given <a href = \"#PARABOLA\">parabola</a>,</p><p>we need to substitute "
+                  "the value 0 for %1.</p><p>If the parabola is horizontal, there can be 0, 1, "
+                  "or 2 y-intercepts.</p><p>If the parabola is vertical, there is always a "
+                  "single y-intercept.</p>",
+                  nullptr)
+            : Translate("WizardParabolaFindXInterceptExplanation",
+                        "<p>In order to find the <a href = \"#XINTERCEPT\">x-intercept</a> of the "
+                        "given <a href = \"#PARABOLA\">parabola</a>,</p><p>we need to substitute "
+                        "the value 0 for %1.</p><p>If the parabola is vertical,</p><p>there can be "
+                        "0, 1, or 2 x-intercepts.</p><p>If the parabola is horizontal,</p><p>there "
+                        "is always a single x-intercept.</p>",
+                        nullptr);
+    step->html += QStringLiteral("<center>") +
+                  intro.arg(onY ? QStringLiteral("<b>x</b>") : QStringLiteral("<b>y</b>"));
+    if (onY)
+        step->html +=
+            vertical ? Translate("WizardParabolaFindYInterceptExplanation",
+                                 "<p>In our example, the parabola is vertical.</p>", nullptr)
+                     : Translate("WizardParabolaFindYInterceptExplanation",
+                                 "<p>In our example, the parabola is horizontal.</p>", nullptr);
+    else
+        step->html +=
+            vertical ? Translate("WizardParabolaFindXInterceptExplanation",
+                                 "<p>In our example, the parabola is vertical.</p>", nullptr)
+                     : Translate("WizardParabolaFindXInterceptExplanation",
+                                 "<p>In our example, the parabola is horizontal.</p>", nullptr);
+    step->html += QStringLiteral("</center>");
+}
+
+void ComposeInterceptCount(Explanation *step, bool onY, bool one)
+{
+    QString text;
+    if (onY)
+        text =
+            one ? Translate("WizardParabolaFindYInterceptExplanation",
+                            "<p>Since the <a href = \"#EQUATION\">equation</a> has only one "
+                            "solution,</p><p>the given <a href = \"#PARABOLA\">parabola</a> has "
+                            "a single <a href = \"#YINTERCEPT\">y-intercept</a>.</p>",
+                            nullptr)
+                : Translate("WizardParabolaFindYInterceptExplanation",
+                            "<p>Since the <a href = \"#EQUATION\">equation</a> has two different "
+                            "solutions,</p><p>the given <a href = \"#PARABOLA\">parabola</a> has "
+                            "two <a href = \"#YINTERCEPT\">y-intercepts</a>.</p>",
+                            nullptr);
+    else
+        text =
+            one ? Translate("WizardParabolaFindXInterceptExplanation",
+                            "<p>Since the <a href = \"#EQUATION\">equation</a> has only one "
+                            "solution,</p><p>the given <a href = \"#PARABOLA\">parabola</a> has "
+                            "a single <a href = \"#XINTERCEPT\">x-intercept</a>.</p>",
+                            nullptr)
+                : Translate("WizardParabolaFindXInterceptExplanation",
+                            "<p>Since the <a href = \"#EQUATION\">equation</a> has two different "
+                            "solutions,</p><p>the given <a href = \"#PARABOLA\">parabola</a> has "
+                            "two <a href = \"#XINTERCEPT\">x-intercepts</a>.</p>",
+                            nullptr);
+    step->html += QStringLiteral("<center>") + text + QStringLiteral("</center>");
+}
+
+void ComposeNoIntercept(Explanation *step, bool onY)
+{
+    const QString text =
+        onY ? Translate("WizardParabolaFindYInterceptExplanation",
+                        "<p>Since the discriminant of this <a href = \"#EQUATION\">equation</a> is "
+                        "negative,</p><p>the given <a href = \"#PARABOLA\">parabola</a> has no <a "
+                        "href = \"#YINTERCEPT\">y-intercepts</a>.</p>",
+                        nullptr)
+            : Translate("WizardParabolaFindXInterceptExplanation",
+                        "<p>Since the discriminant of this <a href = \"#EQUATION\">equation</a> is "
+                        "negative,</p><p>the given <a href = \"#PARABOLA\">parabola</a> has no <a "
+                        "href = \"#XINTERCEPT\">x-intercepts</a>.</p>",
+                        nullptr);
+    step->html += QStringLiteral("<center>") + text + QStringLiteral("</center>");
+}
+
+} // namespace
+
 void WizardParabolaFindXInterceptExplanation::Compose(bool vertical)
 {
-    html += QStringLiteral("<center>") +
-            tr("<p>In order to find the <a href = \"#XINTERCEPT\">x-intercept</a> of the given <a "
-               "href = \"#PARABOLA\">parabola</a>,</p><p>we need to substitute the value 0 for "
-               "%1.</p><p>If the parabola is vertical,</p><p>there can be 0, 1, or 2 "
-               "x-intercepts.</p><p>If the parabola is horizontal,</p><p>there is always a single "
-               "x-intercept.</p>")
-                .arg(QStringLiteral("<b>y</b>"));
-    html += vertical ? tr("<p>In our example, the parabola is vertical.</p>")
-                     : tr("<p>In our example, the parabola is horizontal.</p>");
-    html += QStringLiteral("</center>");
+    ComposeIntercept(this, false, vertical);
 }
 
 void WizardParabolaFindXInterceptExplanation::ComposeCount(bool one)
 {
-    html += QStringLiteral("<center>") +
-            (one ? tr("<p>Since the <a href = \"#EQUATION\">equation</a> has only one "
-                      "solution,</p><p>the given <a href = \"#PARABOLA\">parabola</a> has a single "
-                      "<a href = \"#XINTERCEPT\">x-intercept</a>.</p>")
-                 : tr("<p>Since the <a href = \"#EQUATION\">equation</a> has two different "
-                      "solutions,</p><p>the given <a href = \"#PARABOLA\">parabola</a> has two <a "
-                      "href = \"#XINTERCEPT\">x-intercepts</a>.</p>")) +
-            QStringLiteral("</center>");
+    ComposeInterceptCount(this, false, one);
 }
 
 void WizardParabolaFindXInterceptExplanation::ComposeNone()
 {
-    html += QStringLiteral("<center>") +
-            tr("<p>Since the discriminant of this <a href = \"#EQUATION\">equation</a> is "
-               "negative,</p><p>the given <a href = \"#PARABOLA\">parabola</a> has no <a href = "
-               "\"#XINTERCEPT\">x-intercepts</a>.</p>") +
-            QStringLiteral("</center>");
+    ComposeNoIntercept(this, false);
 }
 
 void WizardParabolaFindYInterceptExplanation::Compose(bool vertical)
 {
-    html += QStringLiteral("<center>") +
-            tr("<p>In order to find the <a href = \"#YINTERCEPT\">y-intercept</a> of the given <a "
-               "href = \"#PARABOLA\">parabola</a>,</p><p>we need to substitute the value 0 for "
-               "%1.</p><p>If the parabola is horizontal, there can be 0, 1, or 2 "
-               "y-intercepts.</p><p>If the parabola is vertical, there is always a single "
-               "y-intercept.</p>")
-                .arg(QStringLiteral("<b>x</b>"));
-    html += vertical ? tr("<p>In our example, the parabola is vertical.</p>")
-                     : tr("<p>In our example, the parabola is horizontal.</p>");
-    html += QStringLiteral("</center>");
+    ComposeIntercept(this, true, vertical);
 }
 
 void WizardParabolaFindYInterceptExplanation::ComposeCount(bool one)
 {
-    html += QStringLiteral("<center>") +
-            (one ? tr("<p>Since the <a href = \"#EQUATION\">equation</a> has only one "
-                      "solution,</p><p>the given <a href = \"#PARABOLA\">parabola</a> has a single "
-                      "<a href = \"#YINTERCEPT\">y-intercept</a>.</p>")
-                 : tr("<p>Since the <a href = \"#EQUATION\">equation</a> has two different "
-                      "solutions,</p><p>the given <a href = \"#PARABOLA\">parabola</a> has two <a "
-                      "href = \"#YINTERCEPT\">y-intercepts</a>.</p>")) +
-            QStringLiteral("</center>");
+    ComposeInterceptCount(this, true, one);
 }
 
 void WizardParabolaFindYInterceptExplanation::ComposeNone()
 {
-    html += QStringLiteral("<center>") +
-            tr("<p>Since the discriminant of this <a href = \"#EQUATION\">equation</a> is "
-               "negative,</p><p>the given <a href = \"#PARABOLA\">parabola</a> has no <a href = "
-               "\"#YINTERCEPT\">y-intercepts</a>.</p>") +
-            QStringLiteral("</center>");
+    ComposeNoIntercept(this, true);
 }
 
 void WizardParabolaDetermineHowOpensExplanation::Compose(Node_Object *term,

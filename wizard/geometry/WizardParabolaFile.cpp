@@ -1,5 +1,4 @@
-// The parabola wizard in the worksheet file, its inputs handed to a related topic, and its printed
-// form.
+// The parabola wizard in the worksheet file and its inputs handed to a related topic.
 #include "wizard/geometry/WizardParabola.h"
 
 #include "document/Paper.h"
@@ -15,8 +14,6 @@
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QPainter>
-#include <QPrinter>
 
 using GeometryForm::AnyFilled;
 using GeometryForm::SetText;
@@ -30,17 +27,13 @@ bool TypesEquationTopic(int topic)
            topic == WizardParabolaDetermineHowOpens;
 }
 
-const char *const kEnterNote =
-    "NOTE: 'Enter' is in imperative mood, and should be translated accordingly.";
-
 } // namespace
 
 // --- The worksheet file -------------------------------------------------------------------
 
 void WizardParabola::WriteXml(QDomDocument &document, QDomElement &element)
 {
-    ProblemXml::WriteSolved(*problem, page && page->SolveMode(), document, element);
-    ProblemXml::WriteSolutionParameters(*problem, document, element);
+    WriteProblemState(document, element);
     if (topic < WizardParabolaVertexFocus || topic > WizardParabolaDetermineHowOpens)
         return;
     if (TypesEquation()) {
@@ -48,32 +41,7 @@ void WizardParabola::WriteXml(QDomDocument &document, QDomElement &element)
         ProblemXml::WriteLines(*problem, document, element);
         return;
     }
-    QDomElement values = document.createElement(QStringLiteral("values"));
-    const auto write = [&values](const char *name, const InputBox *box) {
-        values.setAttribute(QLatin1String(name), TextOf(box));
-    };
-    switch (topic) {
-    case WizardParabolaVertexFocus:
-    case WizardParabolaVertexAndPoint:
-        write("y1", y1);
-        write("y2", y2);
-        write("x1", x1);
-        write("x2", x2);
-        break;
-    case WizardParabolaVertexDirectrix:
-    case WizardParabolaFocusDirectrix:
-        write("y1", y1);
-        write("x1", x1);
-        break;
-    default: // 25
-        write("x1", x1);
-        write("x2", x2);
-        write("x3", x3);
-        write("y1", y1);
-        write("y2", y2);
-        write("y3", y3);
-        break;
-    }
+    QDomElement values = FormValues(document);
     const bool option =
         (topic == WizardParabolaThreePoints || topic == WizardParabolaVertexAndPoint) &&
         problem->LastIndex() >= 0;
@@ -99,31 +67,9 @@ void WizardParabola::ReadXml(const QDomElement &element)
     if (values.isNull() || TypesEquation() || topic < WizardParabolaVertexFocus ||
         topic > WizardParabolaDetermineHowOpens)
         return;
-    const auto read = [&values](const char *name) { return values.attribute(QLatin1String(name)); };
-    switch (topic) {
-    case WizardParabolaVertexFocus:
-    case WizardParabolaVertexAndPoint:
-        SetText(x1, read("x1"));
-        SetText(x2, read("x2"));
-        SetText(y1, read("y1"));
-        SetText(y2, read("y2"));
-        break;
-    case WizardParabolaVertexDirectrix:
-    case WizardParabolaFocusDirectrix:
-        SetText(x1, read("x1"));
-        SetText(y1, read("y1"));
-        break;
-    default: // 25
-        SetText(x1, read("x1"));
-        SetText(x2, read("x2"));
-        SetText(x3, read("x3"));
-        SetText(y1, read("y1"));
-        SetText(y2, read("y2"));
-        SetText(y3, read("y3"));
-        break;
-    }
+    ReadFormValues(values);
     if (values.hasAttribute(QStringLiteral("Option"))) {
-        const int chosen = read("Option").toInt();
+        const int chosen = values.attribute(QStringLiteral("Option")).toInt();
         if (topic == WizardParabolaVertexFocus)
             horizontal = chosen != 0; // the orientation of 16 comes from its points
         else
@@ -233,79 +179,4 @@ void WizardParabola::CopyWizardData(WizardData *data)
     }
     if (expression && data->savedStep)
         TakeCopyIntoLine(problem->FirstLine(), data->savedStep);
-}
-
-// --- Printing
-// -------------------------------------------------------------------------------------
-
-void WizardParabola::PrintWithoutExplanation(QPainter &painter, QPrinter &printer, int pageWidth)
-{
-    painter.save();
-    painter.setPen(GeometryForm::PrintColour(printer));
-    const int y0 = DrawWrappedText(&painter, pageWidth, getTranslatedTopic(topic));
-    const QString x = QStringLiteral("x");
-    const QString y = QStringLiteral("y");
-    // The labels first: the box texts keep the font the last label left.
-    QList<QPair<QPoint, QString>> texts;
-    const auto twoPoints = [&](const QString &first, const QString &second) {
-        DrawIndexedName(first, 0, &painter, QPoint(100, y0));
-        DrawIndexedName(second, 0, &painter, QPoint(300, y0));
-        DrawIndexedName(x, 0, &painter, QPoint(100, y0 + 25));
-        DrawIndexedName(x, 0, &painter, QPoint(300, y0 + 25));
-        DrawIndexedName(y, 0, &painter, QPoint(100, y0 + 75));
-        DrawIndexedName(y, 0, &painter, QPoint(300, y0 + 75));
-        texts = {{QPoint(150, y0 + 25), TextOf(x1)},
-                 {QPoint(150, y0 + 75), TextOf(y1)},
-                 {QPoint(350, y0 + 25), TextOf(x2)},
-                 {QPoint(350, y0 + 75), TextOf(y2)}};
-    };
-    switch (topic) {
-    case WizardParabolaVertexFocus:
-        twoPoints(tr("Focus"), tr("Vertex"));
-        break;
-    case WizardParabolaVertexAndPoint:
-        twoPoints(tr("Vertex"), tr("Point"));
-        break;
-    case WizardParabolaVertexDirectrix:
-    case WizardParabolaFocusDirectrix:
-        DrawIndexedName(topic == WizardParabolaVertexDirectrix ? tr("Vertex") : tr("Focus"), 0,
-                        &painter, QPoint(100, y0));
-        DrawIndexedName(x, 0, &painter, QPoint(100, y0 + 25));
-        DrawIndexedName(y, 0, &painter, QPoint(300, y0 + 25));
-        DrawIndexedName(tr("Enter the equation of the directrix", kEnterNote), 0, &painter,
-                        QPoint(100, y0 + 75));
-        texts = {{QPoint(150, y0 + 25), TextOf(x1)}, {QPoint(350, y0 + 25), TextOf(y1)}};
-        break;
-    case WizardParabolaThreePoints: {
-        DrawIndexedName(tr("Point 1"), 0, &painter, QPoint(100, y0));
-        DrawIndexedName(tr("Point 2"), 0, &painter, QPoint(300, y0));
-        DrawIndexedName(tr("Point 3"), 0, &painter, QPoint(500, y0));
-        const InputBox *xs[] = {x1, x2, x3};
-        const InputBox *ys[] = {y1, y2, y3};
-        for (int i = 0; i < 3; ++i) {
-            DrawIndexedName(x, i + 1, &painter, QPoint(100 + 200 * i, y0 + 25));
-            DrawIndexedName(y, i + 1, &painter, QPoint(100 + 200 * i, y0 + 75));
-        }
-        for (int i = 0; i < 3; ++i) {
-            texts.append({QPoint(150 + 200 * i, y0 + 25), TextOf(xs[i])});
-            texts.append({QPoint(150 + 200 * i, y0 + 75), TextOf(ys[i])});
-        }
-        break;
-    }
-    default:
-        if (TypesEquation())
-            DrawIndexedName(tr("Enter the equation of a parabola", kEnterNote), 0, &painter,
-                            QPoint(100, y0));
-        break;
-    }
-    for (const auto &text : texts)
-        painter.drawText(text.first, text.second);
-    painter.restore();
-}
-
-void WizardParabola::PrintFirstExplanation(int &pageCounter, QPainter &painter, QPrinter &printer,
-                                           PrintSetup &setup)
-{
-    if (topic == WizardParabolaVertexFocus)
-        GeometryForm::PrintFirstLineExplanation(this, 250, pageCounter, painter, printer, setup);
 }

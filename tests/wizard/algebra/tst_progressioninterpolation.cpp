@@ -17,7 +17,8 @@
 #include "wizard/InputBox.h"
 #include "wizard/WizardCatalogue.h"
 #include "wizard/algebra/StepTools.h"
-#include "wizard/algebra/WizardProgressionInterpolation.h"
+#include "wizard/algebra/WizardProgressionArithmeticInterpolation.h"
+#include "wizard/algebra/WizardProgressionGeometricInterpolation.h"
 
 #include <QDomDocument>
 #include <QTemporaryDir>

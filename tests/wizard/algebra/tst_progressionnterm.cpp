@@ -15,7 +15,8 @@
 #include "wizard/InputBox.h"
 #include "wizard/WizardCatalogue.h"
 #include "wizard/algebra/StepTools.h"
-#include "wizard/algebra/WizardProgressionNTerm.h"
+#include "wizard/algebra/WizardProgressionArithmeticNTerm.h"
+#include "wizard/algebra/WizardProgressionGeometricNTerm.h"
 
 #include <QDomDocument>
 #include <QImage>
