@@ -49,10 +49,13 @@ endif()
 # once per target instead of once per unit; the test programs share one
 # compiled copy with their support library.
 option(QUELVAR_PCH "Precompile the common Qt headers" OFF)
+# The engine's list leaves out the widget headers.
 set(QUELVAR_PCH_HEADERS
   <QString> <QStringList> <QList> <QObject> <QCoreApplication> <QApplication>
   <QPainter> <QFont> <QFontMetrics> <QColor> <QRect> <QImage> <QWidget> <QPushButton>
   <memory> <vector> <functional> <algorithm>)
+set(QUELVAR_ENGINE_PCH_HEADERS ${QUELVAR_PCH_HEADERS})
+list(REMOVE_ITEM QUELVAR_ENGINE_PCH_HEADERS <QApplication> <QWidget> <QPushButton>)
 
 # Every test program carries the whole core with its debug information; a
 # build tree holds about a hundred of them, so the linker compresses their
