@@ -239,8 +239,15 @@ function(quelvar_add_test src)
     # through a 256 MB quarantine, which more than doubles a test's time and
     # most of its system time goes to the quarantine's page faults. Eight
     # frames still name the caller of a bad access in a report.
+    # AddressSanitizer's __tls_get_addr hook (clang 14) takes the 16 bytes
+    # before a dynamic TLS block that starts 16 bytes into a page for a
+    # header of an old glibc and records the range they name; LeakSanitizer's
+    # tracer then reads that range at exit and faults ("Tracer caught signal
+    # 11"), failing a test whose checks all passed whenever a plugin's TLS
+    # block lands there. Without the hook the blocks are still found through
+    # the threads' own TLS vectors, so no leak goes unseen.
     list(APPEND env
-      "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0:malloc_context_size=8:quarantine_size_mb=64"
+      "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0:malloc_context_size=8:quarantine_size_mb=64:intercept_tls_get_addr=0"
       "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${CMAKE_SOURCE_DIR}/scripts/ubsan.supp"
       "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0")
   endif()
