@@ -226,6 +226,9 @@ function(quelvar_add_test src)
   if(QUELVAR_LEAN_TESTS)
     target_link_options(${name} PRIVATE LINKER:--strip-debug)
   endif()
+  if(QUELVAR_LINKER_THREADS)
+    target_link_options(${name} PRIVATE LINKER:--threads=1)
+  endif()
   target_compile_definitions(${name} PRIVATE
     QUELVAR_PROGRAM_DIR="${QUELVAR_PROGRAM_DIR}"
     QUELVAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
