@@ -1,6 +1,7 @@
 // Lookup of the program's embedded images by file name.
 #include "app/EmbeddedImages.h"
 
+#include <QColor>
 #include <QFile>
 #include <QImageReader>
 #include <QPixmapCache>
@@ -103,14 +104,22 @@ QImage ReadEmbedded(const QString &name)
 // convert it itself, but a large picture in slices on a pool of threads:
 // the splash screen and the start page started eight threads at start-up,
 // each with its own stack and heap, to save a millisecond on one core.
+// Most of the pixels of the large pictures are opaque or clear, which
+// premultiplying leaves as they are: only the others are computed.
 QImage Premultiplied(QImage image)
 {
     if (image.format() != QImage::Format_ARGB32)
         return image;
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = qPremultiply(line[x]);
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
+        auto *pixel = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (QRgb *end = pixel + width; pixel != end; ++pixel) {
+            const QRgb alpha = *pixel >> 24;
+            if (alpha == 255)
+                continue;
+            *pixel = alpha == 0 ? 0 : qPremultiply(*pixel);
+        }
     }
     image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
     return image;
@@ -149,4 +158,36 @@ QPixmap qPixmapFromMimeSource(const QString &name)
     pixmap = QPixmap::fromImage(Premultiplied(ReadEmbedded(name)));
     QPixmapCache::insert(key, pixmap);
     return pixmap;
+}
+
+QBitmap PictureMask(const QPixmap &pixmap)
+{
+    if (!pixmap.hasAlphaChannel())
+        return QBitmap();
+    QImage image = pixmap.toImage();
+    if (image.format() != QImage::Format_ARGB32 &&
+        image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int width = image.width();
+    const int height = image.height();
+    QImage mask(width, height, QImage::Format_MonoLSB);
+    if (mask.isNull())
+        return QBitmap();
+    mask.setColorCount(2);
+    mask.setColor(0, QColor(Qt::color0).rgba());
+    mask.setColor(1, QColor(Qt::color1).rgba());
+    for (int y = 0; y < height; ++y) {
+        const auto *pixel = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        uchar *bits = mask.scanLine(y);
+        std::memset(bits, 0, size_t(mask.bytesPerLine()));
+        // Bit x % 8 of byte x / 8, the lowest bit first, is pixel x.
+        for (int x = 0; x < width; x += 8) {
+            const int count = qMin(8, width - x);
+            uchar byte = 0;
+            for (int bit = 0; bit < count; ++bit)
+                byte |= uchar((pixel[x + bit] >> 24) != 0) << bit;
+            bits[x >> 3] = byte;
+        }
+    }
+    return QBitmap::fromImage(mask);
 }

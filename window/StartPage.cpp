@@ -37,7 +37,7 @@ StartPage::StartPage(ApplicationWindow *window)
     setAutoFillBackground(true);
     // The transparent corners are not part of the page.
     if (picture.hasAlphaChannel())
-        setMask(picture.mask());
+        setMask(PictureMask(picture));
 
     // The form places the texts; the page's own style gives them their looks.
     const QColor red(199, 24, 24);
