@@ -114,11 +114,17 @@ QImage Premultiplied(QImage image)
     const int height = image.height();
     for (int y = 0; y < height; ++y) {
         auto *pixel = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (QRgb *end = pixel + width; pixel != end; ++pixel) {
-            const QRgb alpha = *pixel >> 24;
-            if (alpha == 255)
+        QRgb *const end = pixel + width;
+        while (pixel != end) {
+            // Four opaque pixels at once: their alpha bytes and-ed stay 255.
+            if (end - pixel >= 4 && (pixel[0] & pixel[1] & pixel[2] & pixel[3]) >= 0xff000000u) {
+                pixel += 4;
                 continue;
-            *pixel = alpha == 0 ? 0 : qPremultiply(*pixel);
+            }
+            const QRgb alpha = *pixel >> 24;
+            if (alpha != 255)
+                *pixel = alpha == 0 ? 0 : qPremultiply(*pixel);
+            ++pixel;
         }
     }
     image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
@@ -180,14 +186,19 @@ QBitmap PictureMask(const QPixmap &pixmap)
         const auto *pixel = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         uchar *bits = mask.scanLine(y);
         std::memset(bits, 0, size_t(mask.bytesPerLine()));
-        // Bit x % 8 of byte x / 8, the lowest bit first, is pixel x.
-        for (int x = 0; x < width; x += 8) {
-            const int count = qMin(8, width - x);
-            uchar byte = 0;
-            for (int bit = 0; bit < count; ++bit)
-                byte |= uchar((pixel[x + bit] >> 24) != 0) << bit;
-            bits[x >> 3] = byte;
-        }
+        // Bit x % 8 of byte x / 8, the lowest bit first, is pixel x; a
+        // pixel is inside when its alpha byte is not 0.
+        const auto inside = [pixel](int x) { return uchar(pixel[x] > 0x00ffffffu); };
+        int x = 0;
+        for (; x + 8 <= width; x += 8)
+            bits[x >> 3] = uchar(inside(x) | inside(x + 1) << 1 | inside(x + 2) << 2 |
+                                 inside(x + 3) << 3 | inside(x + 4) << 4 | inside(x + 5) << 5 |
+                                 inside(x + 6) << 6 | inside(x + 7) << 7);
+        uchar last = 0;
+        for (int bit = 0; x + bit < width; ++bit)
+            last |= uchar(inside(x + bit) << bit);
+        if (x < width)
+            bits[x >> 3] = last;
     }
     return QBitmap::fromImage(mask);
 }
