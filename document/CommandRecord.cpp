@@ -13,7 +13,7 @@ CommandRecord::CommandRecord(Data &problem, LineOrigin::Command command)
 CommandRecord::~CommandRecord()
 {
     Tree_Object *last = problem.LastLine();
-    if (!last)
+    if (!last || withdrawn)
         return;
     if (last == lastBefore && problem.lines.size() == countBefore) {
         last->origin.nothingAfter = command;

@@ -21,9 +21,14 @@ public:
     CommandRecord(const CommandRecord &) = delete;
     CommandRecord &operator=(const CommandRecord &) = delete;
 
+    // The user cancelled the command at a question: it leaves no mark, and
+    // reopening the worksheet does not give it again.
+    void Withdraw() { withdrawn = true; }
+
 private:
     Data &problem;
     const LineOrigin::Command command;
     const Tree_Object *lastBefore;
     const std::size_t countBefore;
+    bool withdrawn = false;
 };

@@ -7,7 +7,6 @@
 #include "expr/LineHost.h"
 #include "graph/GraphHost.h"
 #include "graph/GraphStepRunner.h"
-#include "problem/TransformationSearch.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -282,6 +281,9 @@ public:
     int unreplayedSteps = 0;
 
 private:
+    // Reads the page back from its element, replaying the saved steps
+    // through the page's own commands.
+    friend class PageReplay;
     // While a page element is read, the answers the saved steps were made
     // with, so that replaying them asks the user nothing: the variables
     // solved for (the file's "solved" text), the list mode (1 LCM, 2 GCF,
@@ -321,27 +323,6 @@ private:
     bool DropSolvingSteps();
     // A one-line problem starts graphing afresh.
     void StartGraphing();
-    // One saved step of a page being read, by the command that made it in
-    // the mode now in force: Graph, Check solution or Simplify. False when
-    // it made no line.
-    bool ReplayStep();
-    // A saved line made by a transformation, made again by the command that
-    // made it, on the part it worked on, so that the problem stands where it
-    // stood; a line no command makes again is kept as the file holds it.
-    // False when the element cannot be read (error says why).
-    bool ReadTransformedLine(const QDomElement &element, int position, QString &error);
-    // The children of a page element read in order; false when a line
-    // cannot be read (why says why).
-    bool ReadPageElements(const QDomElement &element, QString &why);
-    // A line the user typed as his own step is where solving starts afresh.
-    void ForgetStepStateForUserStep();
-    // The manipulation or conversion a saved line's element names, with its
-    // part and factor; kind None when it names none.
-    static TransformationSearch::Found RecordedTransformation(const QDomElement &element);
-    // The step commands a "count" names, given again in order (see
-    // ProblemXml::StepCommands); those that no longer make what they made
-    // are counted as not replayed.
-    void ReplayStepCommands(const QString &steps);
     // The body of Manipulate (conversion false) and Convert, which a page
     // being read runs without the menu's care for the screen. True when it
     // added a line.
@@ -379,14 +360,6 @@ private:
     // line's highlighted part to the panel and from the panel to the
     // explained one; the two lines are painted again over the arrows.
     void DrawExplanationFrame(QPainter *painter);
-    // Prints one line; when it runs off the paper a new printer page starts
-    // and it and the shown lines after it move to the top.
-    void PrintLine(Tree_Object *line, int &pageCounter, QPainter &painter, QPrinter &printer);
-    // The lines back in their places on the page, a wizard's steps where
-    // it keeps them, and the page repainted.
-    void RestoreAfterPrinting();
-    // Boxes and numbers the parts of line that the steps of stepLine touch.
-    void MarkStepParts(Tree_Object *stepLine, Tree_Object *line, QPainter &painter);
     // Switches the main window's actions off while a panel is open, and back.
     void SetActionsForExplanation(bool panelOpen);
     // The clipboard's text read back into a tree for line; null when it

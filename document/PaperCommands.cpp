@@ -15,6 +15,8 @@
 
 #include <QApplication>
 
+#include <utility>
+
 namespace {
 
 // Editor commands 31 to 33 turn the line into one equation or a system of
@@ -395,7 +397,7 @@ void Paper::RunWizardStep(bool solveStep)
 
 void Paper::Simplify()
 {
-    const CommandRecord record(*data, LineOrigin::Command::Simplify);
+    CommandRecord record(*data, LineOrigin::Command::Simplify);
     if (!StartStepCommand())
         return;
     if (data->lines.size() == 1 && !lastRunAll) {
@@ -412,14 +414,20 @@ void Paper::Simplify()
     }
     caretOn = false;
     UpdateContents();
-    editable = false;
-    ProblemCommands(*data).Simplify();
+    const bool wasEditable = std::exchange(editable, false);
+    ProblemCommands commands(*data);
+    commands.Simplify();
+    if (commands.QuestionCancelled()) {
+        // Cancelled at a question: the page stays as the user left it.
+        record.Withdraw();
+        editable = wasEditable;
+    }
     ShowLastLine();
 }
 
 void Paper::SimplifyAll()
 {
-    const CommandRecord record(*data, LineOrigin::Command::SimplifyAll);
+    CommandRecord record(*data, LineOrigin::Command::SimplifyAll);
     StartRun();
     lastRunAll = true;
     const int wasBusy = busy;
@@ -438,10 +446,15 @@ void Paper::SimplifyAll()
     if (solveMode) {
         caretOn = false;
         UpdateContents();
-        editable = false;
+        const bool wasEditable = std::exchange(editable, false);
         // The problem keeps the page busy while it steps and gives the flag
         // back before it says why no step was added.
-        ProblemCommands(*data).SimplifyAll();
+        ProblemCommands commands(*data);
+        commands.SimplifyAll();
+        if (commands.QuestionCancelled()) {
+            record.Withdraw();
+            editable = wasEditable;
+        }
         ShowLastLine();
     } else if (DropGraphingSteps()) {
         SimplifyAll();
@@ -474,4 +487,7 @@ void Paper::NewProblem()
     caretOn = true;
     UpdateContents();
     SetContentsPos(0, 0);
+    // The user's own step went with the old lines: the new problem starts
+    // out of Check your work, as a new page does.
+    UpdateActions();
 }

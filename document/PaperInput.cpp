@@ -3,6 +3,7 @@
 #include "document/Paper.h"
 
 #include "app/MessageCodes.h"
+#include "document/ExplainWidget.h"
 #include "document/PageWindow.h"
 #include "document/PageWizard.h"
 #include "expr/Data.h"
@@ -91,6 +92,11 @@ void Paper::keyPressEvent(QKeyEvent *event)
         return;
     if (dragging)
         return;
+    // Escape closes an explanation panel over the page, as its Close button does.
+    if (event->key() == Qt::Key_Escape && explainPanel) {
+        explainPanel->CloseClicked();
+        return;
+    }
     const KeyInput key = KeyInput::FromKeyEvent(*event);
     if (key.state & Qt::ControlModifier) {
         if (key.key == Qt::Key_Tab) {

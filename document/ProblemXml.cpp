@@ -4,6 +4,7 @@
 
 #include "app/LogCategories.h"
 #include "document/NodeXml.h"
+#include "document/files/PageElement.h"
 #include "expr/Data.h"
 #include "expr/LineHost.h"
 #include "expr/NodeTypes.h"
@@ -16,15 +17,6 @@
 
 namespace {
 
-void AppendText(QDomDocument &document, QDomElement &parent, const QString &tag,
-                const QString &text)
-{
-    QDomElement element = document.createElement(tag);
-    if (!text.isNull())
-        element.appendChild(document.createTextNode(text));
-    parent.appendChild(element);
-}
-
 bool IsSystem(const Tree_Object *line)
 {
     return line && line->root && line->root->type == NodeType::Forest;
@@ -32,40 +24,44 @@ bool IsSystem(const Tree_Object *line)
 
 } // namespace
 
+QString ProblemXml::SolvedText(const Data &problem, bool solveMode)
+{
+    if (IsSystem(problem.FirstLine()) && IsSystem(problem.LastLine()) && solveMode &&
+        problem.checkMode)
+        return QLatin1String("");
+    if (problem.lcmMode)
+        return QStringLiteral("(LCM)");
+    if (problem.gcfMode)
+        return QStringLiteral("(GCF)");
+    if (solveMode)
+        return problem.solveFor.isNull() ? QLatin1String("") : problem.solveFor;
+    if (problem.graphMode && problem.lines.size() > 1)
+        return QStringLiteral("yg");
+    return QString(); // an element without text
+}
+
 void ProblemXml::WriteSolved(const Data &problem, bool solveMode, QDomDocument &document,
                              QDomElement &page)
 {
-    QString solved; // null: an element without text
-    if (IsSystem(problem.FirstLine()) && IsSystem(problem.LastLine()) && solveMode &&
-        problem.checkMode)
-        solved = QLatin1String("");
-    else if (problem.lcmMode)
-        solved = QStringLiteral("(LCM)");
-    else if (problem.gcfMode)
-        solved = QStringLiteral("(GCF)");
-    else if (solveMode)
-        solved = problem.solveFor.isNull() ? QLatin1String("") : problem.solveFor;
-    else if (problem.graphMode && problem.lines.size() > 1)
-        solved = QStringLiteral("yg");
-    AppendText(document, page, QStringLiteral("solved"), solved);
-    AppendText(document, page, QStringLiteral("visibility"),
-               QString::number(problem.visibilityLevel));
+    PageElement::WriteSolved(document, page, SolvedText(problem, solveMode));
+    PageElement::WriteVisibility(document, page, problem.visibilityLevel);
+}
+
+PageParameters ProblemXml::Parameters(const Data &problem)
+{
+    PageParameters parameters;
+    parameters.reals = problem.realArithmetic ? 1 : 0;
+    parameters.equations = problem.systemMethod;
+    parameters.quadratic = problem.quadraticMethod;
+    parameters.notation = problem.intervalNotation ? 1 : 0;
+    parameters.angle = problem.angleUnit;
+    return parameters;
 }
 
 void ProblemXml::WriteSolutionParameters(const Data &problem, QDomDocument &document,
                                          QDomElement &page)
 {
-    QDomElement parameters = document.createElement(QStringLiteral("parameters"));
-    AppendText(document, parameters, QStringLiteral("reals"),
-               QString::number(problem.realArithmetic ? 1 : 0));
-    AppendText(document, parameters, QStringLiteral("equations"),
-               QString::number(problem.systemMethod));
-    AppendText(document, parameters, QStringLiteral("quadratic"),
-               QString::number(problem.quadraticMethod));
-    AppendText(document, parameters, QStringLiteral("notation"),
-               QString::number(problem.intervalNotation ? 1 : 0));
-    AppendText(document, parameters, QStringLiteral("angle"), QString::number(problem.angleUnit));
-    page.appendChild(parameters);
+    PageElement::WriteParameters(document, page, Parameters(problem));
 }
 
 bool ProblemXml::MadeByTransformation(const Tree_Object &line)
@@ -152,45 +148,32 @@ LineOrigin::Command ProblemXml::StepCommand(QChar letter)
     }
 }
 
-void ProblemXml::WriteTransformation(const Tree_Object &line, QDomElement &node)
+PageSavedLine ProblemXml::SavedLine(const Data &problem, int index)
 {
-    const LineOrigin &origin = line.origin;
-    if (origin.command != LineOrigin::Command::Manipulation &&
-        origin.command != LineOrigin::Command::Conversion)
-        return;
-    node.setAttribute(origin.command == LineOrigin::Command::Manipulation
-                          ? QStringLiteral("manipulation")
-                          : QStringLiteral("conversion"),
-                      origin.code);
-    if (!origin.part.isEmpty()) {
-        QStringList positions;
-        for (const int position : origin.part)
-            positions << QString::number(position);
-        node.setAttribute(QStringLiteral("part"), positions.join(QLatin1Char('.')));
+    const Tree_Object *line = problem.lines[index].get();
+    PageSavedLine saved;
+    saved.tree = line->root;
+    saved.transformed = index > 0 && MadeByTransformation(*line);
+    const LineOrigin &origin = line->origin;
+    if (saved.transformed && (origin.command == LineOrigin::Command::Manipulation ||
+                              origin.command == LineOrigin::Command::Conversion)) {
+        saved.made.kind = origin.command == LineOrigin::Command::Manipulation
+                              ? TransformationSearch::Kind::Manipulation
+                              : TransformationSearch::Kind::Conversion;
+        saved.made.code = origin.code;
+        saved.made.target = origin.part;
+        saved.made.factor = origin.factor;
     }
-    if (origin.factor != 0)
-        node.setAttribute(QStringLiteral("factor"), origin.factor);
+    saved.count = ReplayCount(problem, index);
+    saved.commands = StepCommands(problem, index);
+    return saved;
 }
 
 void ProblemXml::WriteLines(const Data &problem, QDomDocument &document, QDomElement &page)
 {
     const int last = problem.LastIndex();
     for (int index = 0; index <= last;) {
-        Tree_Object *line = problem.lines[index].get();
-        QDomElement node = NodeToXml(line->root, document);
-        AppendNodeChildrenXml(line->root, document, node);
-        if (index > 0 && MadeByTransformation(*line)) {
-            // Read back as the user's transformation, not as a line he typed.
-            node.setAttribute(QStringLiteral("transformed"), 1);
-            WriteTransformation(*line, node);
-        }
-        page.appendChild(node);
-        QDomElement count = document.createElement(QStringLiteral("count"));
-        count.appendChild(document.createTextNode(QString::number(ReplayCount(problem, index))));
-        const QString steps = StepCommands(problem, index);
-        if (!steps.isEmpty())
-            count.setAttribute(QStringLiteral("steps"), steps);
-        page.appendChild(count);
+        PageElement::WriteLine(document, page, SavedLine(problem, index));
         ++index;
         while (index <= last && !IsSavedLine(problem, index))
             ++index;
@@ -250,23 +233,18 @@ bool ProblemXml::ReadsBackAs(Node_Object *tree, Node_Object *saved)
     return same;
 }
 
-void ProblemXml::ReadSolutionParameters(Data &problem, const QDomElement &parameters)
+void ProblemXml::ApplyParameters(Data &problem, const PageParameters &parameters)
 {
-    for (QDomElement child = parameters.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
-        const int value = child.text().toInt();
-        const QString tag = child.tagName();
-        if (tag == QLatin1String("reals"))
-            problem.realArithmetic = value != 0;
-        else if (tag == QLatin1String("equations"))
-            problem.systemMethod = value;
-        else if (tag == QLatin1String("quadratic"))
-            problem.quadraticMethod = value;
-        else if (tag == QLatin1String("notation"))
-            problem.intervalNotation = value != 0;
-        else if (tag == QLatin1String("angle"))
-            problem.angleUnit = value;
-    }
+    if (parameters.reals)
+        problem.realArithmetic = *parameters.reals != 0;
+    if (parameters.equations)
+        problem.systemMethod = *parameters.equations;
+    if (parameters.quadratic)
+        problem.quadraticMethod = *parameters.quadratic;
+    if (parameters.notation)
+        problem.intervalNotation = *parameters.notation != 0;
+    if (parameters.angle)
+        problem.angleUnit = *parameters.angle;
 }
 
 void ProblemXml::MathMLDocument(const Data &problem, QDomDocument &document)

@@ -2,6 +2,7 @@
 // and lines; and its MathML.
 #pragma once
 
+#include "document/files/PageElement.h"
 #include "expr/LineOrigin.h"
 
 #include <QChar>
@@ -16,12 +17,20 @@ class Tree_Object;
 
 // Only the lines the step commands cannot make again are stored: the first
 // line and every line the user typed or transformed, each followed by a
-// "count" of the step commands that make the lines after it.
+// "count" of the step commands that make the lines after it. The page
+// element's format is PageElement's; these say what a problem puts in it.
 namespace ProblemXml {
+// The text of "solved" (solveMode: the page is solving, not graphing); null
+// for an element without text.
+QString SolvedText(const Data &problem, bool solveMode);
 // "solved" (solveMode: the page is solving, not graphing), then "visibility".
 void WriteSolved(const Data &problem, bool solveMode, QDomDocument &document, QDomElement &page);
+// The problem's solution parameters as the page element keeps them.
+PageParameters Parameters(const Data &problem);
 // "parameters" with "reals", "equations", "quadratic", "notation", "angle".
 void WriteSolutionParameters(const Data &problem, QDomDocument &document, QDomElement &page);
+// The saved line at index with the count of steps after it.
+PageSavedLine SavedLine(const Data &problem, int index);
 // The "node"/"count" pairs.
 void WriteLines(const Data &problem, QDomDocument &document, QDomElement &page);
 // The commands that made the lines after the saved line at index, for the
@@ -33,11 +42,6 @@ void WriteLines(const Data &problem, QDomDocument &document, QDomElement &page);
 QString StepCommands(const Data &problem, int index);
 QChar StepLetter(LineOrigin::Command command);
 LineOrigin::Command StepCommand(QChar letter);
-// The manipulation or conversion that made a transformed line, as new
-// attributes of its "node": "manipulation" or "conversion" (the code),
-// "part" (the child positions of the part it worked on, joined by '.') and
-// "factor"; readers that do not know them read the tree alone.
-void WriteTransformation(const Tree_Object &line, QDomElement &node);
 // The line was made by a manipulation or conversion of the user's.
 bool MadeByTransformation(const Tree_Object &line);
 // The first line and the lines the user typed or transformed are saved;
@@ -57,8 +61,9 @@ bool ReadLine(Data &problem, const QDomElement &element, int position, QString &
 // tree, written as a "node" element and read back, is saved: the trees
 // agree in everything the file keeps of them.
 bool ReadsBackAs(Node_Object *tree, Node_Object *saved);
-// Reads the solution parameters into the problem; unknown children are ignored.
-void ReadSolutionParameters(Data &problem, const QDomElement &parameters);
+// The solution parameters read from a page element become the problem's;
+// those the element left out stay as they were.
+void ApplyParameters(Data &problem, const PageParameters &parameters);
 
 // The document becomes "mathml" with one MathML "math" element per visible
 // line; a text that does not parse leaves it empty (and says so in the

@@ -4,6 +4,7 @@
 
 #include "app/MessageCodes.h"
 #include "expr/Data.h"
+#include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "graph/ConicGrouping.h"
 #include "graph/ConicMoves.h"
@@ -50,6 +51,33 @@ void ClassifyOrFail(VariableScope &scope, Node_Object *relation, bool &done, boo
         failed = true;
 }
 
+// The first fraction of two whole numbers in the subtree that still
+// reduces, or null.
+Node_Object *ReducibleFraction(Node_Object *node)
+{
+    if (IsReducibleFraction(node))
+        return node;
+    for (Node_Object *child = node->firstChild; child; child = child->next)
+        if (Node_Object *fraction = ReducibleFraction(child))
+            return fraction;
+    return nullptr;
+}
+
+// A function graph recognised as it stands may still hold a decimal that the
+// step pass wrote as a fraction over a power of ten (y = 5/10·x^3): the
+// fraction is reduced as the line path reduces a coefficient, one step.
+void ReduceRecognisedFunction(VariableScope &scope, Node_Object *relation, int kind, bool &changed)
+{
+    if (kind != GraphKind::GeneralFunction && kind != GraphKind::RationalFunction)
+        return;
+    Node_Object *fraction = ReducibleFraction(relation->lastChild);
+    if (!fraction)
+        return;
+    const bool coefficient = fraction->parent && fraction->parent->type == NodeType::Multiply &&
+                             fraction->parent->firstChild == fraction;
+    SimplifyCoefficient(scope, fraction, changed, coefficient);
+}
+
 // The step of the relation's state; a state without a step only advances.
 void RunState(VariableScope &scope, Node_Object *&relation, bool &changed, bool &failed, bool &done)
 {
@@ -70,7 +98,8 @@ void RunState(VariableScope &scope, Node_Object *&relation, bool &changed, bool 
     case 5: // both sides divided by the coefficient (advances by itself after a division)
         DivideByCoefficientStep(scope, relation, changed);
         break;
-    case 6: // (m·x + b)/D split into explicit coefficients (advances by itself)
+    case kExplicitCoefficientsState: // (m·x + b)/D split into explicit coefficients
+                                     // (advances by itself)
     case 41:
         ExplicitCoefficientsStep(scope, relation, changed);
         break;
@@ -166,9 +195,12 @@ void RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool &chang
     bool done = false;
     int kind = 0;
     bool refused = false;
-    if (IsFinalState(relation->stage) || RefuseNonRelation(scope, relation, refused) ||
-        ClassifyGraphKind(scope, relation, kind)) {
+    bool recognised = false;
+    if (IsFinalState(relation->stage) || RefuseNonRelation(scope, relation, refused)) {
         done = true;
+    } else if (ClassifyGraphKind(scope, relation, kind)) {
+        done = true;
+        recognised = true;
     } else {
         bool logFailed = false;
         if (IsLogFunctionGraph(scope, relation, logFailed)) {
@@ -188,6 +220,11 @@ void RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool &chang
         Refuse(context, kGraphTrigonometric);
         return;
     } else if (done) {
+        if (recognised) {
+            ReduceRecognisedFunction(scope, relation, kind, changed);
+            if (changed)
+                return;
+        }
         relation->done = true;
         return;
     }

@@ -5,6 +5,10 @@
 class Node_Object;
 class VariableScope;
 
+// The state that splits y = (m·x + b)/D into its explicit coefficients: the
+// line path goes on from here once the vertical variable stands alone.
+constexpr int kExplicitCoefficientsState = 6;
+
 // Runs the relation's states from its stage until one step rewrites it
 // (changed), the graphable form is reached (the relation's done flag) or a
 // state fails (failed; message 124 when explanations are on and the

@@ -23,6 +23,7 @@
 #include "simplify/RadicalRules.h"
 #include "simplify/StepContext.h"
 #include "solve/Manipulations.h"
+#include "solve/SolutionCheck.h"
 #include "solve/SolutionSet.h"
 #include "solve/SolveScope.h"
 #include "solve/StepPass.h"
@@ -328,7 +329,10 @@ ProblemCommands::PassOutcome ProblemCommands::RunSolverPasses()
     // pass on the copy of that line reads the record in place of one of
     // its own.
     CycleGuard guard(problem.checks);
-    guard.Stop(problem.LastRoot());
+    // The value of a set that the check is on is progress its lines do not
+    // show: the checks of ⁶√11 and -⁶√11 come to the same hidden lines.
+    const auto checkedValue = [this]() { return problem.checkCounter; };
+    guard.Stop(problem.LastRoot(), checkedValue());
     bool leftTidy = false;
     const auto run = [&]() {
         if (problem.factoringPending || problem.lcmMode || problem.gcfMode || problem.lines.empty())
@@ -357,7 +361,7 @@ ProblemCommands::PassOutcome ProblemCommands::RunSolverPasses()
     };
     // A closure of one reference stays inside the loop's function object.
     guard.Repeat([&run]() { return run(); },
-                 [this]() -> const Node_Object * { return problem.LastRoot(); });
+                 [this]() -> const Node_Object * { return problem.LastRoot(); }, checkedValue);
     // The loop ended before a pass could judge the hidden line that waits
     // (a shown one waits for the next Simplify).
     if (waiting && !waiting->visible && JudgeWaitingLine())
@@ -393,9 +397,19 @@ bool ProblemCommands::PrepareFirstLine()
     }
     if (problem.host) {
         bool cancelled = true;
-        problem.host->SolveForEnabled(problem.ChooseSolveFor(cancelled, first));
-        if (cancelled)
+        // Whether the user is asked this time: the problem's own mark of an
+        // asked variable comes back when he is not.
+        const bool askedBefore = std::exchange(problem.solveForAsked, false);
+        const bool chosen = problem.ChooseSolveFor(cancelled, first);
+        const bool asked = problem.solveForAsked;
+        if (!asked)
+            problem.solveForAsked = askedBefore;
+        problem.host->SolveForEnabled(chosen);
+        if (cancelled) {
+            // A choice runs the command again from the page; a cancel ends it.
+            questionCancelled = asked && !chosen;
             return false;
+        }
     }
     return true;
 }
@@ -454,6 +468,7 @@ bool ProblemCommands::ListPhase(PhaseRun &run)
         problem.host) {
         const int choice = problem.host->ChooseLcmOrGcf();
         if (choice == 0) {
+            questionCancelled = true;
             run.Finish();
             return false;
         }
@@ -582,6 +597,9 @@ void ProblemCommands::SimplifyAll()
     }
     SettleWaitingLine();
     finalityFromNextPass = false;
+    // A cancelled question leaves nothing to report.
+    if (questionCancelled)
+        return;
     if (static_cast<int>(problem.lines.size()) == entryCount || problem.pendingMessage > -1)
         ReportNoFurtherStep();
 }
@@ -758,10 +776,17 @@ void ProblemCommands::MarkPreliminary(Tree_Object *line)
         step->rule = "PreliminarySolution";
         ExplainPreliminarySolution(*step, problem.FirstLine()->root);
         // Only a solution or a solution set has the text; the test
-        // intervals of an inequality keep theirs.
+        // intervals of an inequality keep theirs. The reason why the check
+        // has just rejected a value of the set stays before it.
         if (!step->html.isEmpty()) {
-            line->explanations.clear();
-            line->explanations.push_back(std::move(step));
+            auto &steps = line->explanations;
+            steps.erase(std::remove_if(steps.begin(), steps.end(),
+                                       [](const std::unique_ptr<LineStep> &kept) {
+                                           return !IsRejectionReason(
+                                               *static_cast<const Explanation *>(kept.get()));
+                                       }),
+                        steps.end());
+            steps.push_back(std::move(step));
         }
     }
 }

@@ -73,6 +73,10 @@ public:
     // with the host busy; the reason is reported when nothing was added or
     // a message is pending.
     void SimplifyAll();
+    // The command ended at a question the user cancelled (the variable to
+    // solve for, or least common multiple or greatest common factor): it
+    // made nothing and says nothing.
+    bool QuestionCancelled() const { return questionCancelled; }
     // One pass on the line at source; the new line (null when the pass
     // changed nothing) is appended as the current line. In Simplify all the
     // pass also judges a hidden line at source that waits for its verdict:
@@ -232,4 +236,6 @@ private:
     // shown before (it ended a round).
     Tree_Object *judgedFinal = nullptr;
     bool judgedWasShown = false;
+    // A question of this command was cancelled.
+    bool questionCancelled = false;
 };

@@ -108,7 +108,7 @@ CycleGuard::Verdict CycleGuard::Judge(const std::vector<const Node_Object *> &tr
         static_cast<int>(trees.size()), [&](int i) { return trees[i]; }, rounds, from);
 }
 
-bool CycleGuard::Stop(const Node_Object *tree)
+bool CycleGuard::Stop(const Node_Object *tree, int progress)
 {
     verdict = Verdict::Go;
     fedNull = !tree;
@@ -122,18 +122,21 @@ bool CycleGuard::Stop(const Node_Object *tree)
     TreeShape shape(tree, last);
     // A pass that only waited for its children made the same tree again:
     // nothing to keep, nothing to judge.
-    if (last && shape.SameTreeAs(*last)) {
+    if (last && progress == ProgressOf(size - 1) && shape.SameTreeAs(*last)) {
         fedSame = true;
         return false;
     }
     // Most loops end within a few passes: room for them at once.
-    if (kept.empty())
+    if (kept.empty()) {
         kept.reserve(kFirstRoom);
+        progressOf.reserve(kFirstRoom);
+    }
     kept.push_back(std::move(shape));
+    progressOf.push_back(progress);
     int from = -1;
     verdict = JudgeTrees(
         size + 1, [this](int i) { return !Kept(i).IsEmpty(); },
-        [this](int i, int j) { return Kept(i) == Kept(j); },
+        [this](int i, int j) { return ProgressOf(i) == ProgressOf(j) && Kept(i) == Kept(j); },
         [this](int i) { return Kept(i).NodeCount(); }, kRoundsOfPasses, from);
     return verdict != Verdict::Go;
 }
@@ -153,7 +156,8 @@ const TreeShape *CycleGuard::LastFedForNewLine() const
 }
 
 bool CycleGuard::Repeat(const std::function<bool()> &pass,
-                        const std::function<const Node_Object *()> &witness)
+                        const std::function<const Node_Object *()> &witness,
+                        const std::function<int()> &progress)
 {
     bool any = false;
     const int bound = StepChecks::PassBound(record);
@@ -161,7 +165,7 @@ bool CycleGuard::Repeat(const std::function<bool()> &pass,
         if (!pass())
             return any;
         any = true;
-        if (witness && Stop(witness())) {
+        if (witness && Stop(witness(), progress ? progress() : 0)) {
             StepChecks::ReportCycle(record, witness());
             return any;
         }

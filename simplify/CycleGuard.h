@@ -49,16 +49,22 @@ public:
     CycleGuard &operator=(const CycleGuard &) = delete;
 
     // Feeds the tree a pass has just made (its record is kept; null feeds
-    // nothing); true when the loop is to stop.
-    bool Stop(const Node_Object *tree);
+    // nothing); true when the loop is to stop. progress is what the loop
+    // has done that its trees do not show, such as the value of a set that
+    // a check is on: trees fed with different progress are never the same
+    // tree again, so that the checks of √11 and -√11, each coming to 0 = 0
+    // through the same lines, do not go round.
+    bool Stop(const Node_Object *tree, int progress = 0);
     // Takes record, made by the caller of the tree it would feed first, as
     // that first tree. The guard reads it where it stands, without a copy:
     // it must outlive the guard's use.
     void StartFrom(const TreeShape *record) { first = record; }
     // The loop of StepContext::RepeatPasses with this guard, which has been
-    // fed the tree before the first pass (or started from its record).
+    // fed the tree before the first pass (or started from its record);
+    // progress, when given, tells the progress of each tree fed (Stop).
     bool Repeat(const std::function<bool()> &pass,
-                const std::function<const Node_Object *()> &witness);
+                const std::function<const Node_Object *()> &witness,
+                const std::function<int()> &progress = {});
     // StepContext::RepeatPasses for a caller that has just recorded the
     // witness's tree itself: that record stands for the tree before the
     // first pass.
@@ -108,10 +114,14 @@ private:
     int TreeCount() const { return static_cast<int>(kept.size()) + (first ? 1 : 0); }
     // The record of the i-th tree fed.
     const TreeShape &Kept(int i) const { return !first ? kept[i] : i == 0 ? *first : kept[i - 1]; }
+    // The progress the i-th tree was fed with (0 for the caller's first record).
+    int ProgressOf(int i) const { return !first ? progressOf[i] : i == 0 ? 0 : progressOf[i - 1]; }
 
     // The records of the trees fed: a loop's trees are compared with each
     // other far less often than they are fed, so no copies are made.
     std::vector<TreeShape> kept;
+    // The progress each kept tree was fed with.
+    std::vector<int> progressOf;
     // The caller's record of the first tree, which stands before the kept
     // ones.
     const TreeShape *first = nullptr;

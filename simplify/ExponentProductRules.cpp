@@ -25,17 +25,33 @@ bool IsExponentOfExponentialEquation(const Node_Object *power, const Node_Object
            IsPowerInFractionOfEquation(exponent);
 }
 
+// The number of the product's factors that are sums, in brackets or not.
+int SumFactors(Node_Object *product)
+{
+    int sums = 0;
+    for (Node_Object *factor = product->firstChild; factor; factor = factor->next)
+        sums += IsPlus(ThroughBracket(factor)) ? 1 : 0;
+    return sums;
+}
+
 // The part a numerator faces across its fraction: the denominator; for a
 // numerator of a fraction that is itself a numerator, the outer denominator, or that denominator's
 // numerator when it is a fraction, ((A·S)/B)/(S/C), where S cancels too.
+// A denominator with a single sum faces its numerator: 4√2·(2√2 + 3)
+// under (√2 + 1)(2√2 + 3). A rationalised denominator holds its multiplier
+// on purpose, beside the sum it makes rational, and is multiplied out as it
+// stands.
 std::vector<Node_Object *> FacingParts(Node_Object *product)
 {
     std::vector<Node_Object *> parts;
     Node_Object *fraction = product->parent;
-    // A denominator is multiplied out as it stands: a rationalised one
-    // holds its multiplier on purpose.
-    if (!IsDive(fraction) || fraction->childCount != 2 || fraction->firstChild != product)
+    if (!IsDive(fraction) || fraction->childCount != 2)
         return parts;
+    if (fraction->lastChild == product) {
+        if (SumFactors(product) == 1)
+            parts.push_back(fraction->firstChild);
+        return parts;
+    }
     parts.push_back(fraction->lastChild);
     Node_Object *outer = fraction->parent;
     if (IsDive(outer) && outer->childCount == 2 && outer->firstChild == fraction) {

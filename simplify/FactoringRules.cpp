@@ -1097,6 +1097,11 @@ void FactorOutGCF(FactoringRules &rules, Node_Object *&sum, bool &changed)
     if (context.explain && visibility != kVisibilityHigh && visibility != kVisibilityAll) {
         Node_Object *quotient = bracket->firstChild;
         ResimplifyChildren(&context, quotient, StepPurpose::Simplify);
+        // The factors of the GCF too, with the quotient taken out: 2^2
+        // is shown as 4.
+        Unlinked(bracket);
+        ResimplifyChildren(&context, product, StepPurpose::Simplify);
+        AppendChild(product, bracket);
         ClearDoneFlags(product);
     }
     sum = product;
@@ -1678,6 +1683,14 @@ bool DivideOutFactor(Node_Object *&part, const Node_Object *factor)
             RemoveFactor(part, f);
             return true;
         }
+        // |−e| is the factor |e|: the sign inside the bars does not count,
+        // as the common factor found them alike.
+        if (IsType(inner, NodeType::Abs) && IsType(common, NodeType::Abs) &&
+            (SameUnsigned(inner->firstChild, common->firstChild) ||
+             OppositeSums(inner->firstChild, common->firstChild))) {
+            RemoveFactor(part, f);
+            return true;
+        }
         // 1 − x is −(x − 1): the factor goes and leaves its minus.
         if (OppositeSums(inner, common)) {
             RemoveFactor(part, f);
@@ -1702,13 +1715,20 @@ void FactorIntegerUnderRoot(FactoringRules &rules, Node_Object *&node, bool &cha
     const std::vector<double> primes = PrimeFactors(ValueOf(node));
     if (primes.size() < 2)
         return;
-    // A prime that occurs index times leaves the radical.
+    // A prime that occurs index times leaves the radical. When the index
+    // shares a factor with how often every prime occurs, the index is
+    // reduced instead: ¹²√121 is ¹²√(11^2), which is ⁶√11.
     size_t run = 1;
     bool leaves = false;
-    for (size_t i = 1; i < primes.size() && !leaves; ++i) {
-        run = primes[i] == primes[i - 1] ? run + 1 : 1;
-        leaves = static_cast<double>(run) >= index;
+    long long shared = static_cast<long long>(index);
+    for (size_t i = 1; i <= primes.size() && !leaves; ++i) {
+        if (i < primes.size() && primes[i] == primes[i - 1]) {
+            leaves = static_cast<double>(++run) >= index;
+            continue;
+        }
+        shared = std::gcd(shared, static_cast<long long>(run));
+        run = 1;
     }
-    if (leaves)
+    if (leaves || (shared > 1 && IsWholeNumber(index)))
         FactorInteger(rules, node, changed);
 }

@@ -802,11 +802,13 @@ const Node_Object *VariablePowerFactor(const Node_Object *term, const QString &n
 }
 
 // The term without its power of the variable, as a new node with the sign
-// that makes coefficient·power the term: 1 for the power alone.
+// that makes coefficient·power the term: 1 for the power alone, -1 for -x.
+// A minus of the power counts once: the power that is the term carries the
+// term's own sign.
 Node_Object *CoefficientOf(const Node_Object *term, const Node_Object *power)
 {
     Tree_Object *line = term->owner;
-    const bool negative = (term->sign == '-') != (power->sign == '-');
+    const bool negative = (term->sign == '-') != (term != power && power->sign == '-');
     Node_Object *coefficient = nullptr;
     if (term == power) {
         coefficient = new Value_Object(1.0, line);

@@ -19,10 +19,12 @@
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/ExactPrimes.h"
+#include "simplify/FractionRules.h"
 #include "simplify/LogTrigRules.h"
 #include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
+#include "simplify/PowerRules.h"
 #include "simplify/ProductRules.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
@@ -48,6 +50,33 @@ constexpr NodeMark kKeepChildrenMarks[] = {NodeMark::FactorPowerDifference,
                                            NodeMark::FactorQuadraticTrinomial};
 // The last rule stage of the number machine.
 constexpr int kLastValueStage = 1;
+
+// Both sides of the node's relation are powers: the exponential equations
+// write b as b^1 and 1 as b^0 on purpose, for the exponents to be equated.
+bool IsSideOfPowers(const Node_Object *node)
+{
+    const Node_Object *relation = node->parent;
+    return IsRelation(relation) && IsPower(relation->firstChild) && IsPower(relation->lastChild);
+}
+
+// A unit power whose value is known whatever its parts still become: A^1
+// (a radical of index 1), and of numbers 1^n and 0^n (n not 0). b^0, and
+// a side of an equation of powers, are left to the power's own stage.
+bool IsUnitPower(const Node_Object *node)
+{
+    const bool radical = IsType(node, NodeType::Root);
+    if ((!IsPower(node) && !radical) || IsSideOfPowers(node))
+        return false;
+    const Node_Object *base = node->firstChild;
+    const Node_Object *exponent = node->lastChild;
+    if (base == exponent || !IsValue(exponent) || exponent->sign != '+')
+        return false;
+    if (IsOne(exponent))
+        return true;
+    if (radical || !IsValue(base) || base->sign != '+')
+        return false;
+    return !IsZero(exponent) && (IsOne(base) || IsZero(base));
+}
 
 Node_Object *MarkDone(StepContext &context, Node_Object *node)
 {
@@ -109,6 +138,65 @@ bool HoldsRadicalOfNumbers(const Node_Object *node)
             return true;
     }
     return false;
+}
+
+// The imaginary unit, or a product of it with numbers (radicals of numbers
+// among them): b·i, a complex number whose real part is 0.
+bool IsImaginaryNumber(const Node_Object *node)
+{
+    if (IsImaginaryUnit(node))
+        return true;
+    if (!ProductHasImaginaryUnit(node) || !HasSingleImaginaryUnit(node))
+        return false;
+    for (const Node_Object *factor = node->firstChild; factor; factor = factor->next) {
+        if (!IsImaginaryUnit(factor) && !IsNumericTree(factor, true))
+            return false;
+    }
+    return true;
+}
+
+// A power of the imaginary unit with a number for its exponent, i^q, or a
+// radical of i: on the unit circle, its absolute value 1.
+bool IsPowerOfImaginaryUnit(const Node_Object *node)
+{
+    if ((!IsPower(node) && !IsType(node, NodeType::Root)) || node->childCount != 2)
+        return false;
+    const Node_Object *base = node->firstChild;
+    if (IsParenthesis(base) && base->childCount == 1 && base->sign == '+')
+        base = base->firstChild;
+    return IsImaginaryUnit(base) && IsNumericTree(node->lastChild, false) &&
+           !ContainsImaginaryUnit(node->lastChild);
+}
+
+// (b·i)^q or the n-th root of b·i, b numbers and q a number: joined from
+// the root of b and the root of i, whose absolute value is the root of |b|.
+bool IsPowerOfImaginaryNumber(const Node_Object *node)
+{
+    if ((!IsPower(node) && !IsType(node, NodeType::Root)) || node->childCount != 2)
+        return false;
+    const Node_Object *base = node->firstChild;
+    if (IsParenthesis(base) && base->childCount == 1 && base->sign == '+')
+        base = base->firstChild;
+    return !IsImaginaryUnit(base) && IsImaginaryNumber(base) &&
+           IsNumericTree(node->lastChild, false) && !ContainsImaginaryUnit(node->lastChild);
+}
+
+// r·i^q: numbers (radicals of numbers among them) times one power of the
+// imaginary unit, or that power alone, ∜12·√i say.
+bool IsRealTimesPowerOfImaginaryUnit(const Node_Object *node)
+{
+    if (IsPowerOfImaginaryUnit(node))
+        return true;
+    if (!IsMultiply(node))
+        return false;
+    int powers = 0;
+    for (const Node_Object *factor = node->firstChild; factor; factor = factor->next) {
+        if (IsPowerOfImaginaryUnit(factor))
+            ++powers;
+        else if (!IsNumericTree(factor, true) || ContainsImaginaryUnit(factor))
+            return false;
+    }
+    return powers == 1;
 }
 
 // Below this size the sign of a value is not taken from its double.
@@ -297,17 +385,70 @@ Node_Object *SimplifyAbs(NodeSimplifier &simplifier, Node_Object *node)
             return result;
         }
     }
-    // |a + b·i| → sqrt(a^2 + b^2)
+    // |r·i^q| → |r|, r numbers and q a number; |i^q| → 1; |(b·i)^q| → |b|^q
+    Node_Object *inner = IsParenthesis(content) ? content->firstChild : content;
+    if (ContainsImaginaryUnit(content) &&
+        (IsRealTimesPowerOfImaginaryUnit(inner) || IsPowerOfImaginaryNumber(inner))) {
+        RewriteStep step(context, node, "ModulusOfPowerOfImaginaryUnit", 0);
+        Tree_Object *line = node->owner;
+        Node_Object *result = nullptr;
+        if (IsPowerOfImaginaryNumber(inner)) {
+            // |√(2i)| → √|2|
+            result = DetachedCopy(inner);
+            result->sign = '+';
+            Node_Object *base = result->firstChild;
+            Node_Object *real =
+                IsParenthesis(base) ? DetachedCopy(base->firstChild) : DetachedCopy(base);
+            StripImaginaryUnit(real);
+            real->sign = '+';
+            auto *bars = new Par_Object(3, line, false);
+            AppendChild(bars, real);
+            ReplaceSubtree(base, bars);
+            // The root of |b| is simplified anew, its bars first.
+            ClearDoneFlags(result);
+        } else if (IsMultiply(inner)) {
+            Node_Object *real = DetachedCopy(inner);
+            real->sign = '+';
+            for (Node_Object *factor = real->firstChild; factor; factor = factor->next) {
+                if (IsPowerOfImaginaryUnit(factor)) {
+                    RemoveSubtree(factor);
+                    break;
+                }
+            }
+            if (real->childCount == 1) {
+                Node_Object *only = Unlinked(real->firstChild);
+                Node_Object::DeleteSubtree(real);
+                real = only;
+            }
+            result = new Par_Object(3, line, false);
+            AppendChild(result, real);
+        } else {
+            result = new Value_Object(1.0, line);
+        }
+        Node_Object::SetOwnerRecursive(line, result);
+        const char sign = node->sign;
+        const bool ofPower = IsPowerOfImaginaryNumber(inner);
+        result = step.Replace(node, result, [ofPower](Explanation &explanation) {
+            ExplanationAbsoluteValue::ModulusOfPowerOfImaginaryUnit(explanation, ofPower);
+        });
+        result->sign = sign;
+        return result;
+    }
+    // |a + b·i| → sqrt(a^2 + b^2), and |b·i| → sqrt(0^2 + b^2)
     if (ContainsImaginaryUnit(content)) {
         Node_Object *sum = IsParenthesis(content) ? content->firstChild : content;
-        if (!IsComplexSum(sum))
-            return node;
+        const bool imaginaryOnly = !IsComplexSum(sum) && IsImaginaryNumber(sum);
+        // Any other content keeps its bars; left undone, it would hold up
+        // its parent's rules for ever.
+        if (!IsComplexSum(sum) && !imaginaryOnly)
+            return MarkDone(context, node);
         RewriteStep step(context, node, "ComplexModulus", 0);
         Tree_Object *line = node->owner;
-        Node_Object *real = DetachedCopy(sum->firstChild);
-        Node_Object *imaginary = DetachedCopy(sum->lastChild);
+        Node_Object *real =
+            imaginaryOnly ? new Value_Object(0.0, line) : DetachedCopy(sum->firstChild);
+        Node_Object *imaginary = DetachedCopy(imaginaryOnly ? sum : sum->lastChild);
         StripImaginaryUnit(imaginary);
-        if (sum->sign == '-')
+        if (sum->sign == '-' && !imaginaryOnly)
             FlipSign(real);
         auto *radical = new Root_Object(line, false);
         Node_Object *squares = NodeBuilder::Operator(NodeType::Plus, line);
@@ -411,15 +552,29 @@ void RemoveTrivialities(NodeSimplifier &simplifier, Node_Object *&root)
         RemoveTrivialities(simplifier, place);
         child = place ? place->next : nullptr;
     }
-    // Only products are tidied here: every other node of the tree is
-    // passed before its parent's marks are looked at.
-    if (!IsMultiply(root))
+    // Only products, fractions over 1 and unit powers are tidied here: every
+    // other node of the tree is passed before its parent's marks are looked at.
+    const bool overOne = IsDive(root) && root->childCount == 2 && IsOne(root->lastChild) &&
+                         root->lastChild->sign == '+';
+    const bool power = IsUnitPower(root);
+    if (!IsMultiply(root) && !overOne && !power)
         return;
     const Node_Object *parent = root->parent;
     if (parent && std::find(std::begin(kKeepChildrenMarks), std::end(kKeepChildrenMarks),
                             parent->mark) != std::end(kKeepChildrenMarks))
         return;
-    if (root->mark == NodeMark::ShowAsBuilt) {
+    if (overOne) {
+        // A/1 → A, as the fraction machine's first stage writes it.
+        bool dropped = false;
+        SimplifyTrivialFraction(simplifier.fractionRules, root, dropped);
+    } else if (power) {
+        // A^1 → A, 1^n → 1: the unit power a rule has just built (1/6^1
+        // from 6^(−1), 1^2 of a square multiplied out) is never shown. A
+        // power of a part not yet simplified waits for its own stage, after
+        // that part: (x − x)^0 is no 1.
+        bool changed = false;
+        PowerSpecialCases(simplifier, root, changed);
+    } else if (root->mark == NodeMark::ShowAsBuilt) {
         root->mark = NodeMark::Plain;
     } else {
         bool changed = false;

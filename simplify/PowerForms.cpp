@@ -148,14 +148,22 @@ bool RadicalToItsIndex(StepContext &context, Node_Object *&node, Node_Object *in
     // The replacement takes the power's sign; a minus of the radicand
     // itself stays with it.
     const char sign = node->sign == result->sign ? '+' : '-';
-    node = step.Replace(node, result, [=](Explanation &explanation) {
+    node = ReplaceSubtree(node, result);
+    node->sign = sign;
+    ClearDoneFlags(node);
+    // A product in a product's place gives it its factors: 2x·√y, which
+    // would read the same with the product 2x nested in it.
+    if (IsMultiply(node) && sign == '+' && IsMultiply(node->parent)) {
+        Node_Object *last = node->lastChild;
+        UnwrapNode(node);
+        node = last;
+    }
+    step.Record(node, [=](Explanation &explanation) {
         ExplanationRoot::RadicalToItsIndex(explanation, radicandCopy, indexCopy, multipleCopy);
     });
-    node->sign = sign;
     Node_Object::DeleteSubtree(radicandCopy);
     Node_Object::DeleteSubtree(indexCopy);
     Node_Object::DeleteSubtree(multipleCopy);
-    ClearDoneFlags(node);
     if (node->parent && !IsParenthesis(node->parent) && (IsPlus(node) || node->sign == '-') &&
         (IsMultiply(node->parent) || IsPower(node->parent)))
         WrapInParentheses(node);
@@ -284,12 +292,18 @@ void PowerOfProductOrQuotient(NodeSimplifier &simplifier, Node_Object *&node, bo
             ExplanationPower::DistributeOverProduct(explanation, baseCopy, exponentCopy);
         });
         // The raised factors join a product around the power. Flattening
-        // deletes the new product, so the product around it takes its
-        // place in the caller's hands.
+        // deletes the new product; the last raised factor stands in its
+        // place in the caller's hands, as for any factor that joins a
+        // product. The product around is no part of the power: a private
+        // pass on the power, handed it, went on over the whole product and
+        // could delete it under the machine that runs it. The raised factor
+        // is new to the power rules, which start over on it.
         if (IsMultiply(node->parent) && node->sign == '+') {
             Node_Object *around = node->parent;
+            Node_Object *last = node->lastChild;
             FlattenProduct(around, &context);
-            node = around;
+            node = last;
+            node->restart = true;
         }
     } else {
         // (A/B)^C → A^C/B^C

@@ -17,6 +17,7 @@ class Node_Object;
 // minus inside a product is bracketed.
 void NegativeBaseRules(NodeSimplifier &simplifier, Node_Object *&node, bool &changed);
 // (A·B)^C → A^C·B^C and (A/B)^C → A^C/B^C, as a step; C may be anything.
+// Within a product the raised factors join it, and node is the last of them.
 void PowerOfProductOrQuotient(NodeSimplifier &simplifier, Node_Object *&node, bool &changed);
 // (A^D)^C → A^(D·C), and (root(R))^C → root(R^C) for a C without a minus,
 // as a step; below High visibility the new exponent is simplified at once,

@@ -436,6 +436,14 @@ void RemoveUnitFactors(NodeSimplifier &simplifier, Node_Object *&product, bool &
     }
     if (!zero && ones.empty())
         return;
+    // 0·A → 0 only for an A with a value: 0·∜(6/0) has none, and a value
+    // put into a problem must not lose the division by zero it makes.
+    if (zero) {
+        for (const Node_Object *factor = product->firstChild; factor; factor = factor->next) {
+            if (DividesByZero(factor))
+                return;
+        }
+    }
 
     RewriteStep step(*simplifier.context, product, "RemoveUnitFactors", 1);
     const int count = static_cast<int>(ones.size());
@@ -587,6 +595,35 @@ bool GatherEqualRadicals(StepContext &context, Node_Object *&product,
 
 } // namespace
 
+namespace {
+
+// A power whose exponent is a whole multiple of the index.
+bool IsPowerOfIndexMultiple(const Node_Object *node, double index)
+{
+    return IsPower(node) && IsValue(node->lastChild) &&
+           std::fmod(ValueOf(node->lastChild), index) == 0.0;
+}
+
+// The radical's radicand is what the radical rules split off to take out
+// of it: a power whose exponent is a multiple of the index, x^2 under √,
+// or a product of such powers, 2^2·x^2.
+bool IsSplitOffRadical(const Node_Object *radical)
+{
+    const Node_Object *radicand = radical->firstChild;
+    const Node_Object *indexNode = radical->lastChild;
+    if (!IsValue(indexNode) || ValueOf(indexNode) <= 1.0)
+        return false;
+    const double index = ValueOf(indexNode);
+    if (!IsMultiply(radicand))
+        return IsPowerOfIndexMultiple(radicand, index);
+    for (const Node_Object *factor = radicand->firstChild; factor; factor = factor->next)
+        if (!IsPowerOfIndexMultiple(factor, index))
+            return false;
+    return true;
+}
+
+} // namespace
+
 void CombineRadicalFactors(NodeSimplifier &simplifier, Node_Object *&product, bool &changed)
 {
     if (!IsMultiply(product))
@@ -596,12 +633,10 @@ void CombineRadicalFactors(NodeSimplifier &simplifier, Node_Object *&product, bo
     for (Node_Object *factor = product->firstChild; factor; factor = factor->next) {
         if (!IsType(factor, NodeType::Root))
             continue;
-        // √(x^2)·√x: the power was split off to leave its radical; joined
-        // again it would only be split once more.
-        const Node_Object *radicand = factor->firstChild;
-        if (IsPower(radicand) && IsValue(radicand->lastChild) && IsValue(factor->lastChild) &&
-            ValueOf(factor->lastChild) > 1.0 &&
-            std::fmod(ValueOf(radicand->lastChild), ValueOf(factor->lastChild)) == 0.0)
+        // √(x^2)·√x or √(2^2·x^2)·√(2x): the powers were split off to
+        // leave their radical; joined again they would only be split once
+        // more.
+        if (IsSplitOffRadical(factor))
             return;
         if (!radicals.empty() && !EqualTrees(factor->lastChild, radicals.front()->lastChild))
             differentIndexes = true;
@@ -611,7 +646,9 @@ void CombineRadicalFactors(NodeSimplifier &simplifier, Node_Object *&product, bo
         return;
 
     StepContext &context = *simplifier.context;
-    if (GatherEqualRadicals(context, product, radicals)) {
+    // Radicals of different indexes all become powers, and like powers
+    // are joined as any others: √A·√A·∜y·∜(y^3) → A·y.
+    if (!differentIndexes && GatherEqualRadicals(context, product, radicals)) {
         changed = true;
         return;
     }

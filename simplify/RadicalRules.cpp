@@ -670,8 +670,9 @@ void EvaluateRadicalOfNumbers(NodeSimplifier &simplifier, Node_Object *&radical,
         return;
     }
     // A power of numbers of which nothing leaves the radical is evaluated
-    // under it: root[3](2^2) → root[3](4).
-    if (!IsPower(radicand))
+    // under it: root[3](2^2) → root[3](4). A value too long for its digits,
+    // 11^11 written as 2.85311671e+11, would no longer be the power.
+    if (!IsPower(radicand) || WrittenWithExponent(value))
         return;
     for (double prime : PrimeFactors(value)) {
         int count = 0;

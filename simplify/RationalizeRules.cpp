@@ -116,6 +116,32 @@ void AppendCompletingPowers(Node_Object *product, double n, Node_Object *complet
     }
 }
 
+// A factor of the radicand (b^e or b, a product looked into) is an
+// absolute value whose completing power b^(n - e) would be even: the power
+// rules take the bars off it, |A|^2 = A^2, and the radicals never make a
+// perfect power of the index again: ∛|x| times ∛(|x|^2) became ∛|x|·∛(x^2).
+bool CompletesBarsToEvenPower(Node_Object *radicand, double n)
+{
+    Node_Object *inner = ThroughBracket(radicand);
+    if (IsMultiply(inner)) {
+        for (Node_Object *factor = inner->firstChild; factor; factor = factor->next)
+            if (CompletesBarsToEvenPower(factor, n))
+                return true;
+        return false;
+    }
+    Node_Object *base = IsPower(inner) ? inner->firstChild : inner;
+    if (!IsType(ThroughBracket(base), NodeType::Abs))
+        return false;
+    double e = 1.0;
+    if (IsPower(inner)) {
+        if (!IsValue(inner->lastChild))
+            return false;
+        e = ValueOf(inner->lastChild);
+    }
+    const double missing = std::fmod(n - std::fmod(e, n), n);
+    return missing > 0.0 && std::fmod(missing, 2.0) == 0.0;
+}
+
 // The radical that makes the radicand a perfect power of the index: for
 // root[n](b^e·c) it is root[n](b^(n-e)·c^(n-1)); null when nothing is missing.
 Node_Object *CompletingRadical(FractionRules &rules, Node_Object *denominator)
@@ -124,6 +150,8 @@ Node_Object *CompletingRadical(FractionRules &rules, Node_Object *denominator)
     if (!radical || !IsValue(radical->lastChild) || !IsWholeNumber(ValueOf(radical->lastChild)))
         return nullptr;
     const double n = ValueOf(radical->lastChild);
+    if (CompletesBarsToEvenPower(radical->firstChild, n))
+        return nullptr;
     Tree_Object *line = radical->owner;
     Node_Object *radicand = DetachedCopy(radical->firstChild);
     radicand->sign = '+';
@@ -145,9 +173,11 @@ Node_Object *CompletingRadical(FractionRules &rules, Node_Object *denominator)
         Node_Object::DeleteSubtree(completing);
     }
     // A radicand of numbers is one number: the cube root of 2 is completed
-    // by the cube root of 4, not of 2^2, which would leave the radical.
+    // by the cube root of 4, not of 2^2, which would leave the radical. A
+    // number too long for its digits stays a power: 11^11 written as
+    // 2.85311671e+11 is no longer 11^11, and the radicals never make 11^12.
     const double value = WholeValueOf(newRadicand);
-    if (value >= 0.0) {
+    if (value >= 0.0 && !WrittenWithExponent(value)) {
         Node_Object::DeleteSubtree(newRadicand);
         newRadicand = new Value_Object(value, line);
     }

@@ -99,6 +99,19 @@ bool IsNumericTree(const Node_Object *node, bool allowRadicand)
     return true;
 }
 
+bool DividesByZero(const Node_Object *node)
+{
+    if (!node)
+        return false;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (DividesByZero(child))
+            return true;
+    }
+    const Node_Object *denominator = IsDive(node) ? node->lastChild : nullptr;
+    return denominator && node->childCount == 2 && IsNumericTree(denominator, true) &&
+           const_cast<Node_Object *>(denominator)->EvaluateSigned(QString(), 0.0) == 0.0;
+}
+
 bool ContainsCommaSymbol(const Node_Object *node)
 {
     // Asked of every product at most stages: the type is read before the

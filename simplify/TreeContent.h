@@ -22,6 +22,9 @@ bool ContainsDecimal(const Node_Object *node, bool anyNumber);
 bool IsNumericTree(const Node_Object *node, bool allowRadicand);
 // The node is the list separator ",", or one of its children is.
 bool ContainsCommaSymbol(const Node_Object *node);
+// A fraction in the subtree has a denominator of numbers alone whose value
+// is 0 (12/10/0, 6/(5·0)): the subtree has no value.
+bool DividesByZero(const Node_Object *node);
 // A product with a comma among its factors: a list of items, whose factors
 // are no factors of one another.
 bool IsListProduct(const Node_Object *node);

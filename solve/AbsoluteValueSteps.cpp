@@ -248,6 +248,14 @@ void SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString
 
     const int count = Node_Object::CountType(relation, NodeType::Abs);
     const bool fourCases = count == 2;
+    // Three or more absolute values are refused as their isolation refuses
+    // them: |A| = B with more bars in B (√11·|a| = 5a + 3|a|·a + 10|a|)
+    // split into A = B and -(A) = B would keep |a| in both cases, and their
+    // "roots" hold a.
+    if (count > 2) {
+        problem->pendingMessage = kCannotSolveEquationType;
+        return;
+    }
     if (fourCases && !(IsAbs(left) && IsAbs(right) && left->sign == right->sign)) {
         // |A| = -|B| holds only where both are zero: no cases give that.
         problem->pendingMessage = kCannotSolveEquationType;

@@ -35,6 +35,16 @@ bool IsRadicalNode(const Node_Object *node)
     return IsType(node, NodeType::Root);
 }
 
+// The node stands under a radical or a power with a fraction for exponent.
+bool IsInsideRadical(const Node_Object *node)
+{
+    for (const Node_Object *above = node ? node->parent : nullptr; above; above = above->parent) {
+        if (IsRadicalForm(above))
+            return true;
+    }
+    return false;
+}
+
 // Like factors: the same expression (seen through brackets) with the same
 // sign. Powers are alike only with their exponents: x^4 and x^2 are no one
 // form, and x^4 − 5x^2 + 4 = 0 is no linear relation in it.
@@ -189,7 +199,13 @@ void CollectTermsOnLeft(SolveScope &scope, Node_Object *&relation, const QString
     StepContext *context = scope.context;
     Data *problem = context->problem;
     Node_Object *absolute = FirstAbsoluteValue(relation);
-    if (absolute && !IsInsideLogOrTrig(absolute) && ContainsVariable(context, names, absolute)) {
+    // An equation with the absolute value under a radical, √|x| = x/10,
+    // has the radical squared away first: the absolute-value path cannot
+    // split bars that stand under a root, and only divides the side by its
+    // coefficient, which clearing the denominators multiplies back.
+    const bool radicalFirst = relation->type == NodeType::Equal && IsInsideRadical(absolute);
+    if (absolute && !IsInsideLogOrTrig(absolute) && !radicalFirst &&
+        ContainsVariable(context, names, absolute)) {
         relation->stage = kAbsoluteValuePath;
         return;
     }

@@ -17,6 +17,7 @@
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/NodeTests.h"
+#include "solve/RootDomain.h"
 #include "solve/SolutionSet.h"
 #include "solve/SolveScope.h"
 
@@ -61,8 +62,11 @@ bool IsPowerOfVariable(SolveScope &scope, const Node_Object *relation, const QSt
                relation->type == NodeType::LessThan;
     if (!IsParenthesis(base))
         return false;
+    // The places inside the bracket count, not the power it is the base of:
+    // (x + 1)^4 >= 0 holds for every x.
+    const OwnedNode inside = Owned(DetachedCopy(base));
     VariableLocation location;
-    LocateVariable(scope.context, name, const_cast<Node_Object *>(base), location);
+    LocateVariable(scope.context, name, inside.get(), location);
     return location.found && !location.underPower && !location.underRadical &&
            !location.inExponent && !location.inDenominator;
 }
@@ -117,6 +121,9 @@ void SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Object *&rel
     changed = true;
     if (!final)
         return;
+    // Every number, but only where the problem's even roots are real.
+    if (IsEveryRealAnswer(relation))
+        CutAnswerToRootDomain(scope, relation, name);
     problem->SetResultTree(relation->CloneSubtree(), true);
     problem->checkMode = true;
     scope.result = kAnsweredResult;

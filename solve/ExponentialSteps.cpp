@@ -13,6 +13,7 @@
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Dive_Object.h"
+#include "expr/nodes/Equation.h"
 #include "expr/nodes/Forest_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Pow_Object.h"
@@ -33,12 +34,17 @@
 #include "solve/SolveScope.h"
 #include "solve/TreeSearch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 namespace {
 
 constexpr int kStepLevel = 4;
+// The highest degree of a polynomial that raising both sides may make.
+constexpr int kHighestDegree = 4;
+// Whole numbers up to 2^53 are exact in a number's value.
+constexpr double kExactWhole = 9007199254740992.0;
 constexpr int kZeroProductStage = 14;
 constexpr int kExponentsStage = 24;
 
@@ -269,6 +275,77 @@ bool InsideSumOfSide(const Node_Object *side, const Node_Object *power)
     return false;
 }
 
+// The degree of a polynomial in the variable: sums, products, whole powers
+// and fractions over numbers of it; -1 for anything else that holds it.
+int PolynomialDegree(const StepContext *context, const Node_Object *node, const QString &names)
+{
+    if (!ContainsVariable(context, names, node))
+        return 0;
+    if (IsType(node, NodeType::Literal))
+        return 1;
+    if (IsParenthesis(node) && node->childCount == 1)
+        return PolynomialDegree(context, node->firstChild, names);
+    if (IsDive(node)) {
+        if (ContainsVariable(context, names, node->lastChild))
+            return -1;
+        return PolynomialDegree(context, node->firstChild, names);
+    }
+    if (IsPower(node)) {
+        const Node_Object *exponent = node->lastChild;
+        const int base = PolynomialDegree(context, node->firstChild, names);
+        if (base < 0 || !IsValue(exponent) || exponent->sign != '+' ||
+            !IsWholeNumber(ValueOf(exponent)) || ValueOf(exponent) > kHighestDegree)
+            return -1;
+        return base * static_cast<int>(ValueOf(exponent));
+    }
+    if (!IsPlus(node) && !IsMultiply(node))
+        return -1;
+    int degree = 0;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        const int part = PolynomialDegree(context, child, names);
+        if (part < 0)
+            return -1;
+        degree = IsPlus(node) ? std::max(degree, part) : degree + part;
+    }
+    return degree;
+}
+
+// Raising the side, a sum that holds the variable, to the whole power of
+// the multiplier makes a polynomial past what the solving can do: of a
+// degree above the quartics that some methods here factor, or with
+// coefficients past the whole numbers a number holds exactly (the sum of
+// the sizes of the side's terms, raised to the power, bounds them).
+bool RaisedPastReach(SolveScope &scope, Node_Object *side, const Node_Object *multiplier,
+                     const QString &names)
+{
+    const StepContext *context = scope.context;
+    if (!IsValue(multiplier) || multiplier->sign != '+' || ValueOf(multiplier) < 2.0 ||
+        !IsWholeNumber(ValueOf(multiplier)) || !IsPlus(ThroughBracket(side)) ||
+        !ContainsVariable(context, names, side))
+        return false;
+    const double power = ValueOf(multiplier);
+    const int degree = PolynomialDegree(context, side, names);
+    if (degree < 0)
+        return false;
+    if (degree * power > kHighestDegree)
+        return true;
+    double size = 0.0;
+    for (Node_Object *term = ThroughBracket(side)->firstChild; term; term = term->next)
+        size += std::fabs(term->EvaluateSigned(names, 1.0));
+    return std::isfinite(size) && std::pow(size, power) > kExactWhole;
+}
+
+// An equation A^n = 0 that stands alone in its system for the zeros of an
+// inequality's factor.
+bool IsEvenZeroOfFactor(const Node_Object *relation)
+{
+    if (!IsType(relation, NodeType::Equal) || !IsZero(relation->lastChild) ||
+        !IsType(relation->parent, NodeType::Forest))
+        return false;
+    const auto *equation = static_cast<const Equation *>(relation);
+    return equation->tagType != 0 && !equation->zeroTwice;
+}
+
 } // namespace
 
 void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QString &names,
@@ -297,12 +374,13 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
         relation->restart = true;
         return;
     }
-    if (outer && !IsRadicalForm(outer) && InsideSumOfSide(side, outer) &&
-        VariableOutside(scope, side, outer, names)) {
+    if (outer && !IsRadicalForm(outer) && InsideSumOfSide(side, outer)) {
         // 8x/(∛x − 10x) rationalised holds 1000x^3 among the terms of its
         // denominator: a root of both sides cannot free the variable from
         // a power inside a sum, and the sides raised and rooted again grow
-        // for ever, x^(5/3), x^(5/9) ...
+        // for ever, x^(5/3), x^(5/9) ... Nor can it when the power is the
+        // variable's only place: (-x^2 + 6)^(1/2) = 0 simplifies back to
+        // -x^2 + 6 = 0, whose number the collecting of terms moves instead.
         relation->stage = 1;
         relation->restart = true;
         return;
@@ -356,6 +434,16 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
             }
         }
         Node_Object *other = useLeft ? relation->lastChild : relation->firstChild;
+        if (RaisedPastReach(scope, other, multiplier, names)) {
+            // ∛7 + x − ∜5 = ¹²√x: the twelfth power of the left side is a
+            // polynomial that no method here solves, and multiplying it out
+            // alone takes longer than any pupil waits.
+            Node_Object::DeleteSubtree(multiplier);
+            problem->pendingMessage = kCannotSolveEquationType;
+            relation->stage = 1;
+            relation->restart = true;
+            return;
+        }
         if (evenRoot && !radical && IsInequalityType(relation->type) && outer == side &&
             side->sign == '+' && IsNumericTree(other, false) &&
             other->EvaluateSigned(QString(), 0.0) >= 0.0) {
@@ -392,6 +480,11 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
             relation->mark = NodeMark::Keep;
         }
         const bool twoSolutions = evenEquationRoot && !IsZero(relation->lastChild);
+        // (x − 1)^2 = 0, standing for a factor of an inequality whose zero
+        // it bounds the test intervals at: the product keeps its sign through
+        // that zero, so x − 1 = 0 is entered twice, as the zero product does
+        // with an even power it finds among the factors.
+        const bool zeroTwice = evenRoot && !radical && IsEvenZeroOfFactor(relation);
         if (relation->lastChild->sign == '-')
             problem->noNumericEvaluation = true;
 
@@ -404,9 +497,10 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
         relation->stage = stage;
         relation->mark = mark;
         Node_Object *target = relation;
+        Node_Object *second = nullptr;
         if (twoSolutions) {
             // x^2 = 9 → x = 9^(1/2) or x = −9^(1/2)
-            Node_Object *second = OppositeCase(relation);
+            second = OppositeCase(relation);
             if (!relation->parent) {
                 auto *system = new Forest_Object(relation->owner, false);
                 // The first case starts its way again as a relation that
@@ -438,8 +532,20 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
                 for (Node_Object *line = relation->firstChild; line; line = line->next)
                     QuietSides(scope, line);
             } else {
+                // Within a system, the case inserted after the relation
+                // too: neither case lags behind the other.
                 QuietSides(scope, relation);
+                if (second)
+                    QuietSides(scope, second);
             }
+        }
+        if (zeroTwice) {
+            relation->stage = 1;
+            relation->restart = true;
+            static_cast<Equation *>(relation)->zeroTwice = true;
+            Node_Object *twin = DetachedCopy(relation);
+            Node_Object::SetOwnerRecursive(relation->owner, twin);
+            Node_Object::InsertChildAfter(twin, relation->parent, relation);
         }
     }
     relation->stage = 1;
@@ -501,15 +607,16 @@ void RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &n
         return equation;
     };
     Node_Object *replacement = rootCase(false);
+    Node_Object *second = nullptr;
     if (twoSolutions) {
+        second = rootCase(true);
         if (!relation->parent) {
             auto *system = new Forest_Object(line, false);
             AppendChild(system, replacement);
-            AppendChild(system, rootCase(true));
+            AppendChild(system, second);
             Node_Object::SetOwnerRecursive(line, system);
             replacement = system;
         } else {
-            Node_Object *second = rootCase(true);
             Node_Object::InsertChildAfter(second, relation->parent, relation);
         }
     }
@@ -517,6 +624,13 @@ void RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &n
     relation = step.Replace(relation, replacement, [&](Explanation &text) {
         ExplanationEquation::ExponentiateByReciprocal(text, shown.get(), twoSolutions, even);
     });
+    // As for any root of both sides, coarser views see both cases with
+    // their sides settled in the same step, so that neither lags behind.
+    if (context->problem->visibilityLevel < kVisibilityHigh) {
+        QuietSides(scope, IsType(relation, NodeType::Forest) ? relation->firstChild : relation);
+        if (second)
+            QuietSides(scope, second);
+    }
     relation->stage = 1;
     relation->restart = true;
     changed = true;

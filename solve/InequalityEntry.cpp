@@ -170,20 +170,27 @@ void TakeOverFactorTag(Node_Object *&line, const QString &name)
     line = ReplaceSubtree(line, Unlinked(roots));
 }
 
-// A line that the solving split into a system gives its first line, and a
-// copy of its last line after it.
+// A line that the solving split into a system gives its lines in its
+// place, in order: a factor's equation split into x^2 = 0, x^2 = 0 and
+// 10 - 7x = 0 keeps all three.
 void OpenSplitLines(Node_Object *system, const QString &name)
 {
     for (Node_Object *line = system->firstChild; line; line = line->next) {
         TakeOverFactorTag(line, name);
         if (!IsType(line, NodeType::Forest) || !line->firstChild)
             continue;
-        Node_Object *last = DetachedCopy(line->lastChild);
-        Node_Object::InsertChildAfter(last, system, line);
-        Node_Object *first = Unlinked(line->firstChild);
-        line = ReplaceSubtree(line, first);
-        Node_Object::SetOwnerRecursive(system->owner, last);
-        line = last;
+        Node_Object *split = line;
+        Node_Object *after = split;
+        while (split->firstChild->next) {
+            Node_Object *moved = Unlinked(split->firstChild->next);
+            Node_Object::InsertChildAfter(moved, system, after);
+            Node_Object::SetOwnerRecursive(system->owner, moved);
+            after = moved;
+        }
+        Node_Object *first = Unlinked(split->firstChild);
+        line = ReplaceSubtree(split, first);
+        if (after != split)
+            line = after;
     }
 }
 
@@ -310,6 +317,12 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
             VariableToLeftSide(scope, relation, name, changed);
             break;
         case 8: // both sides divided by the coefficient (reversing for a negative one)
+            // Only with the variable on the left alone: a radical inequality
+            // refused above keeps it on both sides, and 2x < ∛(4x) − 2x
+            // divided by 2 would have its denominator cleared again.
+            if (!ContainsVariable(context, name, relation->lastChild))
+                DivideByCoefficient(scope, relation, name, changed);
+            break;
         case 14:
             DivideByCoefficient(scope, relation, name, changed);
             break;

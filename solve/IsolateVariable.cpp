@@ -268,7 +268,11 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
         // Sides that agree up to rounding: the equal values cancel.
         if (!equalBases && IsValue(left) && IsValue(right) && !IsZero(left) && !IsZero(right) &&
             std::fabs(SignedValue(left) - SignedValue(right)) < kEqualSides) {
-            RewriteStep step(*context, relation, "EqualSidesCancel", kStepLevel);
+            // In the check of one equation the verdict follows the two
+            // equal values at once: there 0 = 0 shows at the level All only.
+            const bool verdictNext = context->markerSeen && problem->checkDone &&
+                                     !IsType(relation->parent, NodeType::Forest);
+            RewriteStep step(*context, relation, "EqualSidesCancel", verdictNext ? 0 : kStepLevel);
             // The cancelled value is only pictured: a pass that explains
             // nothing needs no copy of it.
             Node_Object *cancelled =
@@ -455,11 +459,20 @@ void DropDenominatorOverZero(Node_Object *&side, SolveScope &scope, const QStrin
     StepContext *context = scope.context;
     if (!IsDive(side) || IsZero(side->lastChild) || !MayDropDenominator(side->parent, scope, names))
         return;
-    // N/D = 0 → N = 0
+    // An inequality is multiplied by the denominator's size: only a
+    // denominator of known sign goes, and a negative one leaves its minus
+    // with the numerator (N/D < 0 → -N < 0 for D < 0).
     Node_Object *relation = side->parent;
+    const KnownSign denominator = IsInequalityType(relation->type)
+                                      ? SignOfExpression(context, names, side->lastChild)
+                                      : KnownSign::Positive;
+    if (!HasStrictSign(denominator))
+        return;
+    // N/D = 0 → N = 0
     RewriteStep step(*context, side, "DropDenominator", kStepLevel);
     Node_Object *numerator = side->firstChild;
-    const char sign = side->sign == numerator->sign ? '+' : '-';
+    const bool negative = (side->sign == '-') != (numerator->sign == '-');
+    const char sign = negative != (denominator == KnownSign::Negative) ? '-' : '+';
     side = ReplaceSubtree(side, numerator);
     side->sign = sign;
     step.Record(relation, [](Explanation &text) { ExplanationEquation::DropDenominator(text); });

@@ -37,7 +37,8 @@ bool IsNotIntegerPowerOf(const Node_Object *base, const Node_Object *value);
 // a name (false at the equal-bases stage itself).
 bool IsEqualBasesExponential(SolveScope &scope, const Node_Object *relation, const QString &names);
 // A fraction side over a zero other side loses its denominator; changed is
-// set when it did.
+// set when it did. In an inequality the denominator's sign must be known:
+// a negative one leaves its minus on the numerator.
 void DropDenominatorOverZero(Node_Object *&side, SolveScope &scope, const QString &names,
                              bool &changed);
 // Equations always; inequalities only without a variable in a denominator.

@@ -24,6 +24,7 @@
 #include "solve/IsolateVariable.h"
 #include "solve/MoveTerms.h"
 #include "solve/NodeTests.h"
+#include "solve/RootDomain.h"
 #include "solve/SolutionSet.h"
 #include "solve/SolveScope.h"
 #include "solve/StatementVerdict.h"
@@ -159,6 +160,10 @@ void VariableToLeftSide(SolveScope &scope, Node_Object *&relation, const QString
         relation = step.Replace(relation, statement, [](Explanation &text) {
             ExplanationInequality::InequalitySolutionSet(text);
         });
+        // Every number solves an inequality only where its even roots are
+        // real: (√x)^2 >= x holds for x >= 0.
+        if (holds && !equation)
+            CutAnswerToRootDomain(scope, relation, names);
         problem->checkMode = true;
         changed = true;
         return;
@@ -219,6 +224,14 @@ void FactorLinearLeftSide(SolveScope &scope, Node_Object *&relation, const QStri
     Node_Object *left = relation->firstChild;
     if (!IsPlus(left))
         return;
+    // A term free of the variable is not one of its multiples: factored,
+    // 55x^2 - 1 = 0 gives x^2·(55x^2 - 1)/x^2, which the sides'
+    // simplification multiplies back at once. Such a term is left to the
+    // collecting of terms.
+    for (Node_Object *term = left->firstChild; term; term = term->next) {
+        if (!ContainsVariable(context, names, term))
+            return;
+    }
     VariableLocation location;
     LocateVariable(context, names, left, location);
     if (!location.found)
@@ -353,7 +366,9 @@ bool EvaluateCoefficientPower(SolveScope &scope, Node_Object *relation, const QS
         const double b = ValueOf(base);
         const double e = ValueOf(exponent);
         const double value = std::pow(b, e);
-        if (!IsWholeNumber(b) || !IsWholeNumber(e) || e < 1.0 || !(value < 1e15))
+        // A value past nine digits would be written rounded, with an
+        // exponent (2^32 as 4.2949673e+09): the power stays as it is.
+        if (!IsWholeNumber(b) || !IsWholeNumber(e) || e < 1.0 || WrittenWithExponent(value))
             continue;
         const QString baseText = QString::number(b, 'g', 16);
         const QString exponentText = QString::number(e, 'g', 16);

@@ -47,17 +47,21 @@ void AppendOperand(Node_Object *side, Node_Object *operation)
     Node_Object::DeleteSubtree(side);
 }
 
-// Copies, with the sign changed, of the marked terms that are not 0.
+// Copies, with the sign changed, of the marked terms that are not 0. A
+// term of a sum that carries a minus, -(-x + 7), stands in its side with
+// the opposite sign: its opposite is the term as written.
 int CollectMarked(Node_Object *side, const TermMarks &marks, Node_Object *sum)
 {
     int count = 0;
+    const bool negatedSum = IsPlus(side) && side->sign == '-';
     const std::vector<Node_Object *> terms = SideTerms(side);
     for (size_t i = 0; i < terms.size() && i < marks.flags.size(); ++i) {
         if (!marks.flags[i] || IsZero(terms[i]))
             continue;
         Node_Object *copy = terms[i]->CloneSubtree();
         Node_Object::SetOwnerRecursive(sum->owner, copy);
-        FlipSign(copy);
+        if (!negatedSum)
+            FlipSign(copy);
         Append(copy, sum);
         ++count;
     }

@@ -325,7 +325,8 @@ KnownSign SignOfChildren(const StepContext *context, const QString &names, const
 KnownSign UnsignedSign(const StepContext *context, const QString &names, const Node_Object *node)
 {
     if (!ContainsVariable(context, names, node)) {
-        if (!IsNumericTree(node, false))
+        // Numbers under radicals count: 2 - ∛12 is negative.
+        if (!IsNumericTree(node, true))
             return KnownSign::Unknown;
         const double value = const_cast<Node_Object *>(node)->Evaluate(QString(), 0.0);
         if (!std::isfinite(value) || value == 0.0)

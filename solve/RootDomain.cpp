@@ -3,7 +3,6 @@
 
 #include "explain/texts/ExplanationInequality.h"
 #include "expr/Data.h"
-#include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -22,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -31,13 +31,16 @@ namespace {
 constexpr int kDomainLevel = 4;
 
 // The bounds that the roots found so far put on the variable: x >= lower
-// and x <= upper, each as the whole numbers p/q.
+// and x <= upper, each as the whole numbers p/q; a bound is strict (x >
+// lower) where a root that gives it stands in a denominator.
 struct DomainBounds
 {
     std::optional<double> lower;
     std::optional<double> upper;
     double lowerNumerator = 0, lowerDenominator = 1;
     double upperNumerator = 0, upperDenominator = 1;
+    bool lowerStrict = false;
+    bool upperStrict = false;
 };
 
 // v as p/q in lowest terms with a denominator up to 1000; false when no
@@ -91,9 +94,11 @@ bool LinearRadicand(const Node_Object *radicand, const QString &name, long long 
 }
 
 // The radicand of an even root: √A, the n-th root of A for an even n, or
-// A^(p/q) with an odd p and an even q; null for any other node.
-const Node_Object *EvenRootRadicand(const Node_Object *node)
+// A^(p/q) with an odd p and an even q; null for any other node. divides is
+// set for A^(-p/q), which is 1 over the root.
+const Node_Object *EvenRootRadicand(const Node_Object *node, bool &divides)
 {
+    divides = false;
     if (IsType(node, NodeType::Root) && node->childCount == 2 &&
         IsEvenPositiveNumber(node->lastChild))
         return node->firstChild;
@@ -101,17 +106,25 @@ const Node_Object *EvenRootRadicand(const Node_Object *node)
         const Node_Object *exponent = node->lastChild;
         const Node_Object *numerator = exponent->firstChild;
         if (IsValue(numerator) && std::fmod(ValueOf(numerator), 2.0) == 1.0 &&
-            IsEvenPositiveNumber(exponent->lastChild))
+            IsEvenPositiveNumber(exponent->lastChild)) {
+            divides = (exponent->sign == '-') != (numerator->sign == '-');
             return node->firstChild;
+        }
     }
     return nullptr;
 }
 
-void CollectBounds(const Node_Object *node, const QString &name, DomainBounds &bounds)
+// inDenominator: the node stands in a denominator, where a root must not
+// be 0 either.
+void CollectBounds(const Node_Object *node, const QString &name, DomainBounds &bounds,
+                   bool inDenominator)
 {
     for (const Node_Object *child = node->firstChild; child; child = child->next)
-        CollectBounds(child, name, bounds);
-    const Node_Object *radicand = EvenRootRadicand(node);
+        CollectBounds(child, name, bounds,
+                      inDenominator || (IsDive(node) && child == node->lastChild));
+    bool divides = false;
+    const Node_Object *radicand = EvenRootRadicand(node, divides);
+    const bool strict = inDenominator || divides;
     long long aNumerator = 0, aDenominator = 1, bNumerator = 0, bDenominator = 1;
     if (!radicand ||
         !LinearRadicand(radicand, name, aNumerator, aDenominator, bNumerator, bDenominator))
@@ -131,14 +144,20 @@ void CollectBounds(const Node_Object *node, const QString &name, DomainBounds &b
         denominator /= divisor;
     }
     const double bound = static_cast<double>(numerator) / static_cast<double>(denominator);
-    if (aNumerator > 0 && (!bounds.lower || bound > *bounds.lower)) {
+    if (aNumerator > 0 && bounds.lower && bound == *bounds.lower) {
+        bounds.lowerStrict = bounds.lowerStrict || strict;
+    } else if (aNumerator > 0 && (!bounds.lower || bound > *bounds.lower)) {
         bounds.lower = bound;
         bounds.lowerNumerator = static_cast<double>(numerator);
         bounds.lowerDenominator = static_cast<double>(denominator);
+        bounds.lowerStrict = strict;
+    } else if (aNumerator < 0 && bounds.upper && bound == *bounds.upper) {
+        bounds.upperStrict = bounds.upperStrict || strict;
     } else if (aNumerator < 0 && (!bounds.upper || bound < *bounds.upper)) {
         bounds.upper = bound;
         bounds.upperNumerator = static_cast<double>(numerator);
         bounds.upperDenominator = static_cast<double>(denominator);
+        bounds.upperStrict = strict;
     }
 }
 
@@ -147,9 +166,8 @@ Node_Object *BoundNode(double numerator, double denominator, Tree_Object *line)
 {
     if (denominator == 1.0)
         return NewSignedValue(line, numerator);
-    Node_Object *fraction = NodeBuilder::Operator(NodeType::Dive, line);
-    AppendChild(fraction, new Value_Object(std::fabs(numerator), line));
-    AppendChild(fraction, new Value_Object(denominator, line));
+    Node_Object *fraction = NewFraction(new Value_Object(std::fabs(numerator), line),
+                                        new Value_Object(denominator, line), line);
     fraction->sign = numerator < 0 ? '-' : '+';
     return fraction;
 }
@@ -178,6 +196,91 @@ Node_Object *WithoutInfiniteEnd(Node_Object *interval, const QString &name)
     return relation;
 }
 
+// a < x < a, or an interval whose ends are the wrong way round.
+bool HoldsNoNumber(const Node_Object *interval)
+{
+    const Node_Object *lower = nullptr;
+    const Node_Object *upper = nullptr;
+    bool lowerIncluded = false;
+    bool upperIncluded = false;
+    if (!IntervalEnds(interval, lower, upper, lowerIncluded, upperIncluded))
+        return false;
+    const double low = BoundValue(lower);
+    const double high = BoundValue(upper);
+    return low > high || (low == high && !(lowerIncluded && upperIncluded));
+}
+
+// The values of each interval of the answer (a list of them, or one) that
+// lie in the domain, as new intervals owned by line: each end the nearer
+// one, included where both include it, as the domain's x <= 3 leaves
+// x < 3 open. Null when none is left.
+Node_Object *WithinDomain(const Node_Object *answer, const Node_Object *domain, const QString &name,
+                          Tree_Object *line)
+{
+    const Node_Object *domainLow = nullptr;
+    const Node_Object *domainHigh = nullptr;
+    bool domainLowIn = false;
+    bool domainHighIn = false;
+    if (!IntervalEnds(domain, domainLow, domainHigh, domainLowIn, domainHighIn))
+        return nullptr;
+    const double low = BoundValue(domainLow);
+    const double high = BoundValue(domainHigh);
+    Node_Object *list = new Forest_Object(line, false);
+    const bool several = IsType(answer, NodeType::Forest);
+    for (const Node_Object *interval = several ? answer->firstChild : answer; interval;
+         interval = several ? interval->next : nullptr) {
+        const Node_Object *lower = nullptr;
+        const Node_Object *upper = nullptr;
+        bool lowerIn = false;
+        bool upperIn = false;
+        if (!IntervalEnds(interval, lower, upper, lowerIn, upperIn))
+            continue;
+        const double from = BoundValue(lower);
+        const double to = BoundValue(upper);
+        if (from < low || (from == low && !domainLowIn)) {
+            lowerIn = from == low ? false : domainLowIn;
+            lower = domainLow;
+        }
+        if (to > high || (to == high && !domainHighIn)) {
+            upperIn = to == high ? false : domainHighIn;
+            upper = domainHigh;
+        }
+        Node_Object *part = MakeIntervalSymbol(lower, name, lowerIn, upperIn, upper);
+        Node_Object::SetOwnerRecursive(line, part);
+        if (HoldsNoNumber(part))
+            Node_Object::DeleteSubtree(part);
+        else
+            AppendChild(list, part);
+    }
+    if (list->childCount > 1)
+        return list;
+    Node_Object *only = list->firstChild ? Unlinked(list->firstChild) : nullptr;
+    Node_Object::DeleteSubtree(list);
+    return only;
+}
+
+// x < a; x > b (or intervals): the alternatives of an answer, the union of
+// their values.
+bool IsUnionOfIntervals(const Node_Object *answer)
+{
+    for (const Node_Object *line = answer->firstChild; line; line = line->next) {
+        if (!IsRelation(line) || IsType(line, NodeType::Equal))
+            return false;
+    }
+    return answer->firstChild != nullptr;
+}
+
+// Each line of a union, or the one relation, with its infinite end.
+void AddInfiniteBounds(Node_Object *&answer)
+{
+    if (!IsType(answer, NodeType::Forest)) {
+        AddInfiniteBound(answer);
+        return;
+    }
+    for (Node_Object *line = answer->firstChild; line; line = line->next)
+        AddInfiniteBound(line);
+}
+
 } // namespace
 
 Node_Object *EvenRootDomain(const Node_Object *tree, const QString &name, Tree_Object *line)
@@ -185,19 +288,21 @@ Node_Object *EvenRootDomain(const Node_Object *tree, const QString &name, Tree_O
     if (!tree)
         return nullptr;
     DomainBounds bounds;
-    CollectBounds(tree, name, bounds);
+    CollectBounds(tree, name, bounds, false);
     if (!bounds.lower && !bounds.upper)
         return nullptr;
     if (bounds.lower && bounds.upper) {
         Node_Object *lower = BoundNode(bounds.lowerNumerator, bounds.lowerDenominator, line);
         Node_Object *upper = BoundNode(bounds.upperNumerator, bounds.upperDenominator, line);
-        Node_Object *interval = MakeIntervalSymbol(lower, name, true, true, upper);
+        Node_Object *interval =
+            MakeIntervalSymbol(lower, name, !bounds.lowerStrict, !bounds.upperStrict, upper);
         Node_Object::DeleteSubtree(lower);
         Node_Object::DeleteSubtree(upper);
         return interval;
     }
     const bool greater = bool(bounds.lower);
-    Node_Object *relation = MakeInequality(greater, true, line);
+    Node_Object *relation =
+        MakeInequality(greater, !(greater ? bounds.lowerStrict : bounds.upperStrict), line);
     AppendChild(relation, new Literal_Object(name, line, true));
     AppendChild(relation, greater
                               ? BoundNode(bounds.lowerNumerator, bounds.lowerDenominator, line)
@@ -205,36 +310,56 @@ Node_Object *EvenRootDomain(const Node_Object *tree, const QString &name, Tree_O
     return relation;
 }
 
+bool EvenRootDomainBounds(const Node_Object *tree, const QString &name, double &lower,
+                          double &upper)
+{
+    if (!tree)
+        return false;
+    DomainBounds bounds;
+    CollectBounds(tree, name, bounds, false);
+    const double infinity = std::numeric_limits<double>::infinity();
+    lower = bounds.lower ? *bounds.lower : -infinity;
+    upper = bounds.upper ? *bounds.upper : infinity;
+    return bounds.lower || bounds.upper;
+}
+
 bool CutAnswerToRootDomain(SolveScope &scope, Node_Object *&answer, const QString &name)
 {
     StepContext *context = scope.context;
     const Tree_Object *first = context->problem->FirstLine();
-    if (!answer || !first || IsType(answer, NodeType::Forest))
+    if (!answer || !first || (IsType(answer, NodeType::Forest) && !IsUnionOfIntervals(answer)))
         return false;
     Tree_Object *line = answer->owner;
     Node_Object *domain = EvenRootDomain(first->root, name, line);
     if (!domain)
         return false;
-    Node_Object *given = DetachedCopy(answer);
-    Node_Object *bounded = DetachedCopy(domain);
-    AddInfiniteBound(given);
-    AddInfiniteBound(bounded);
     Node_Object *intersection = nullptr;
-    const bool met = IntersectIntervalSets(given, bounded, intersection, name);
-    Node_Object::DeleteSubtree(bounded);
-    const bool within = met && intersection && EqualTrees(intersection, given);
-    Node_Object::DeleteSubtree(given);
+    bool within = false;
+    if (IsEveryRealAnswer(answer)) {
+        // Every real number: the domain itself.
+        intersection = DetachedCopy(domain);
+    } else {
+        Node_Object *given = DetachedCopy(answer);
+        Node_Object *bounded = DetachedCopy(domain);
+        AddInfiniteBounds(given);
+        AddInfiniteBound(bounded);
+        intersection = WithinDomain(given, bounded, name, line);
+        Node_Object::DeleteSubtree(bounded);
+        within = intersection && EqualTrees(intersection, given);
+        Node_Object::DeleteSubtree(given);
+    }
     if (within) {
         Node_Object::DeleteSubtree(domain);
         Node_Object::DeleteSubtree(intersection);
         return false;
     }
-    const bool empty = !met || !intersection;
+    const bool empty = !intersection;
     if (empty) {
-        Node_Object::DeleteSubtree(intersection);
         intersection = NewSetStatement(name, QStringLiteral("null"), line);
+    } else if (IsType(intersection, NodeType::Forest)) {
+        for (Node_Object *interval = intersection->firstChild; interval; interval = interval->next)
+            interval = ReplaceSubtree(interval, WithoutInfiniteEnd(DetachedCopy(interval), name));
     } else {
-        Node_Object::SetOwnerRecursive(line, intersection);
         intersection = WithoutInfiniteEnd(intersection, name);
     }
     Node_Object::SetOwnerRecursive(line, intersection);
@@ -245,8 +370,9 @@ bool CutAnswerToRootDomain(SolveScope &scope, Node_Object *&answer, const QStrin
     AppendChild(system, domain);
     Node_Object::SetOwnerRecursive(line, system);
     RewriteStep condition(*context, answer, "RootDomain", kDomainLevel);
-    answer = condition.Replace(answer, system, [&name](Explanation &text) {
-        ExplanationInequality::RootDomain(text, name);
+    const bool equation = IsType(first->root, NodeType::Equal);
+    answer = condition.Replace(answer, system, [&name, equation](Explanation &text) {
+        ExplanationInequality::RootDomain(text, name, equation);
     });
     RewriteStep both(*context, answer, "SimultaneousSolution", kDomainLevel);
     answer = both.Replace(answer, intersection, [&name](Explanation &text) {

@@ -23,18 +23,23 @@
 #include "simplify/TreeHelpers.h"
 #include "solve/EquationStages.h"
 #include "solve/NodeTests.h"
+#include "solve/RootDomain.h"
 #include "solve/SolutionSet.h"
 #include "solve/SolveScope.h"
 #include "solve/TreeSearch.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 
 namespace {
 
 constexpr int kCheckLevel = 4;
+// The rules of the steps that say why the check rejects a value.
+constexpr char kOutsideDomainRule[] = "CheckOutsideDomain";
+constexpr char kSidesNotEqualRule[] = "CheckSidesNotEqual";
 
 // The marks of a set answer the check looks for.
 enum class SetMark { Real, Null, Comma, ElementOf };
@@ -195,26 +200,11 @@ bool CheckNextSetSolution(SolveScope &scope, Node_Object *&root)
     return true;
 }
 
-// The leftmost interval of the answer, its ends as values (infinite where it
-// is unbounded): an interval statement's first bracket, x < b or x > b, or
-// a < x < b; false for any other form.
-bool LeftmostInterval(const Node_Object *result, double &low, double &high)
+// A statement's interval as the values of its ends (infinite where it is
+// unbounded): x < b or x > b, or a < x < b; false for any other form.
+bool IntervalOfLine(const Node_Object *statement, double &low, double &high)
 {
-    const Node_Object *statement = IsType(result, NodeType::Forest) ? result->firstChild : result;
-    if (!statement)
-        return false;
     const double infinity = std::numeric_limits<double>::infinity();
-    if (IsIntervalNotation(statement)) {
-        for (const Node_Object *child = statement->firstChild; child; child = child->next) {
-            const Node_Object *bounds = IsParenthesis(child) ? child->firstChild : nullptr;
-            if (IsMultiply(bounds) && bounds->childCount == 3) {
-                low = BoundValue(bounds->firstChild);
-                high = BoundValue(bounds->lastChild);
-                return !std::isnan(low) && !std::isnan(high) && low < high;
-            }
-        }
-        return false;
-    }
     if (!IsInequalityRelation(statement))
         return false;
     if (IsDoubleInequality(statement)) {
@@ -230,19 +220,64 @@ bool LeftmostInterval(const Node_Object *result, double &low, double &high)
     } else {
         return false;
     }
-    return !std::isnan(low) && !std::isnan(high) && low < high;
+    return !std::isnan(low) && !std::isnan(high);
 }
 
-// A number strictly inside the answer's leftmost interval, never one of its
-// ends: below a right end alone the end truncated toward zero, less one
-// (2.5 gives 1, -3 gives -4); above a left end alone the end truncated, plus
+// The interval of the answer that the check tests, its ends as values: an
+// interval statement's first bracket, or the leftmost of the candidate
+// lines that holds values where the problem's even roots are real, cut to
+// those values; false for any other form.
+bool TestedInterval(const Node_Object *result, const Node_Object *problem, const QString &name,
+                    int &index, double &low, double &high)
+{
+    index = 0;
+    const Node_Object *statement = IsType(result, NodeType::Forest) ? result->firstChild : result;
+    if (!statement)
+        return false;
+    if (IsIntervalNotation(statement)) {
+        for (const Node_Object *child = statement->firstChild; child; child = child->next) {
+            const Node_Object *bounds = IsParenthesis(child) ? child->firstChild : nullptr;
+            if (IsMultiply(bounds) && bounds->childCount == 3) {
+                low = BoundValue(bounds->firstChild);
+                high = BoundValue(bounds->lastChild);
+                return !std::isnan(low) && !std::isnan(high) && low < high;
+            }
+        }
+        return false;
+    }
+    double lowest = 0.0;
+    double highest = 0.0;
+    if (!EvenRootDomainBounds(problem, name, lowest, highest)) {
+        // No even root: the leftmost line as it is.
+        return IntervalOfLine(statement, low, high) && low < high;
+    }
+    // (√(x + 1))^2·x^2 > 0 has no value at -2, in x < -1: the signs of
+    // the candidates alternate all the same, and the first one with values
+    // in the domain is tested instead.
+    for (; statement; statement = IsType(result, NodeType::Forest) ? statement->next : nullptr) {
+        if (!IntervalOfLine(statement, low, high))
+            return false;
+        low = std::max(low, lowest);
+        high = std::min(high, highest);
+        if (low < high)
+            return true;
+        ++index;
+    }
+    return false;
+}
+
+// A number strictly inside the tested interval, never one of its ends:
+// below a right end alone the end truncated toward zero, less one (2.5
+// gives 1, -3 gives -4); above a left end alone the end truncated, plus
 // one; between two ends the whole number nearest their middle, else the
 // middle itself. (-4) in brackets when negative.
-Node_Object *LeftIntervalTestValue(Node_Object *result, Tree_Object *line)
+Node_Object *IntervalTestValue(const Node_Object *result, const Node_Object *problem,
+                               const QString &name, Tree_Object *line)
 {
     double low = 0.0;
     double high = 0.0;
-    if (!LeftmostInterval(result, low, high))
+    int index = 0;
+    if (!TestedInterval(result, problem, name, index, low, high))
         return nullptr;
     double test = 0.0;
     if (std::isinf(low) && std::isinf(high))
@@ -278,12 +313,13 @@ bool CheckInequalitySolution(SolveScope &scope, Node_Object *&root)
     }
     if (!copy)
         return false;
-    const OwnedNode value = Owned(LeftIntervalTestValue(context->problem->resultTree, root->owner));
+    const QString name = context->SolveFor();
+    const OwnedNode value =
+        Owned(IntervalTestValue(context->problem->resultTree, copy, name, root->owner));
     if (!value) {
         Node_Object::DeleteSubtree(copy);
         return false;
     }
-    const QString name = context->SolveFor();
     SubstituteVariable(copy, value.get(), name);
     InstallRoot(root, copy);
     Node_Object *shown = IsParenthesis(value.get()) ? value->firstChild : value.get();
@@ -422,7 +458,53 @@ bool RealValueUnderEvenRootOfNegative(const StepContext *context, Node_Object *r
     return HasEvenRootOfNegative(root) && !HasEvenRootOfNegative(first->root);
 }
 
+// The value the check put into the line: the one value of the answer, or
+// the value of a set that it is checking (without the brackets a negative
+// value has in the set); null for any other answer.
+Node_Object *ValueUnderCheck(const Data *problem)
+{
+    Node_Object *result = problem->resultTree;
+    if (!result)
+        return nullptr;
+    if (HoldsLiteral(result, SetMark::ElementOf) && !IsIntervalNotation(result))
+        return ThroughBracket(SolutionSetItem(result, problem->checkCounter));
+    if (CountEqualRelations(result) != 1)
+        return nullptr;
+    Node_Object *equation = nullptr;
+    int count = 0;
+    CountNodesOfType(result, count, equation, NodeType::Equal);
+    return equation ? equation->lastChild : nullptr;
+}
+
+// Records the reason why the value under check is rejected as the line's
+// first step, so that it is what the line's explanation says first.
+void RecordRejection(StepContext *context, Node_Object *target, const char *rule,
+                     const StepText &text)
+{
+    Tree_Object *line = target->owner;
+    auto step = std::make_unique<Explanation>(target);
+    step->rule = rule;
+    text(*step);
+    line->explanations.insert(line->explanations.begin(), std::move(step));
+    StepChecks::CountStep(context->problem->checks);
+}
+
 } // namespace
+
+int TestedIntervalIndex(const Node_Object *candidates, const Node_Object *problem,
+                        const QString &name)
+{
+    int index = 0;
+    double low = 0.0;
+    double high = 0.0;
+    return TestedInterval(candidates, problem, name, index, low, high) ? index : 0;
+}
+
+bool IsRejectionReason(const Explanation &step)
+{
+    return step.rule && (std::strcmp(step.rule, kOutsideDomainRule) == 0 ||
+                         std::strcmp(step.rule, kSidesNotEqualRule) == 0);
+}
 
 bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &changed)
 {
@@ -437,8 +519,9 @@ bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &chang
         fault = DomainFault::EvenRootOfNegative;
     if (fault == DomainFault::None)
         return false;
-    Tree_Object *line = root->owner;
-    const size_t before = line ? line->explanations.size() : 0;
+    // The verdict takes the value out of the answer: the text names a copy.
+    Node_Object *checked = ValueUnderCheck(context->problem);
+    const OwnedNode value = Owned(checked ? checked->CloneSubtree() : nullptr);
     bool statementBuilt = false;
     ReportCheckVerdict(scope, root, false, changed, statementBuilt);
     changed = true;
@@ -448,18 +531,16 @@ bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &chang
     if (statementBuilt)
         context->problem->checkMode = true;
     // The reason comes before the answer it changed.
-    if (context->explain && line) {
-        auto step = std::make_unique<Explanation>(root);
-        step->rule = "CheckOutsideDomain";
-        if (fault == DomainFault::NotRealForAbsoluteValue)
-            ExplanationCheckSolution::NotRealForAbsoluteValue(*step);
-        else if (fault == DomainFault::EvenRootOfNegative)
-            ExplanationCheckSolution::EvenRootOfNegative(*step);
-        else
-            ExplanationCheckSolution::OutsideDomain(*step, fault == DomainFault::LogArgument);
-        line->explanations.insert(line->explanations.begin() + static_cast<long>(before),
-                                  std::move(step));
-        StepChecks::CountStep(context->problem->checks);
+    if (context->explain && root->owner) {
+        RecordRejection(context, root, kOutsideDomainRule, [&](Explanation &text) {
+            if (fault == DomainFault::NotRealForAbsoluteValue)
+                ExplanationCheckSolution::NotRealForAbsoluteValue(text, value.get());
+            else if (fault == DomainFault::EvenRootOfNegative)
+                ExplanationCheckSolution::EvenRootOfNegative(text, value.get());
+            else
+                ExplanationCheckSolution::OutsideDomain(text, value.get(),
+                                                        fault == DomainFault::LogArgument);
+        });
     }
     return true;
 }
@@ -496,11 +577,11 @@ void ShowSidesNotEqual(StepContext &context, Node_Object *root)
         left == right)
         return;
     line->stepLevel = std::max(line->stepLevel, kCheckLevel);
-    auto step = std::make_unique<Explanation>(root);
-    step->rule = "CheckSidesNotEqual";
-    ExplanationCheckSolution::SidesNotEqual(*step, root);
-    line->explanations.push_back(std::move(step));
-    StepChecks::CountStep(context.problem->checks);
+    // The arithmetic that came to the two values follows the verdict.
+    Node_Object *value = ValueUnderCheck(problem);
+    RecordRejection(&context, root, kSidesNotEqualRule, [&](Explanation &text) {
+        ExplanationCheckSolution::SidesNotEqual(text, value, root);
+    });
 }
 
 void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed)

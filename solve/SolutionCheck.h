@@ -1,6 +1,9 @@
 // The check of a finished solution by substitution.
 #pragma once
 
+#include <QString>
+
+class Explanation;
 class Node_Object;
 class SolveScope;
 class StepContext;
@@ -24,5 +27,14 @@ void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool 
 bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &changed);
 // A line of a check under way that has come to two different numbers
 // (1 = -1) shows them at every level at which the check shows, and says
-// that the value is not a solution: the next pass only gives the verdict.
+// first that the value is rejected and why: the next pass only gives the
+// verdict.
 void ShowSidesNotEqual(StepContext &context, Node_Object *root);
+// The step that says why the check rejected a value (RejectValueOutsideDomain,
+// ShowSidesNotEqual).
+bool IsRejectionReason(const Explanation &step);
+// Which of the candidate intervals, counted from 0, the check of an
+// inequality tests: the leftmost one that holds values where the
+// problem's even roots are real.
+int TestedIntervalIndex(const Node_Object *candidates, const Node_Object *problem,
+                        const QString &name);

@@ -19,6 +19,7 @@
 #include "solve/EquationStages.h"
 #include "solve/NodeTests.h"
 #include "solve/RealValue.h"
+#include "solve/RootDomain.h"
 #include "solve/SolutionCheck.h"
 #include "solve/SolveScope.h"
 #include "solve/StatementVerdict.h"
@@ -102,15 +103,6 @@ bool IsRootOfName(const Node_Object *node, const QString &name)
         return false;
     const auto *literal = static_cast<const Literal_Object *>(node);
     return !literal->subscript.isEmpty() && literal->head == name;
-}
-
-// x ∈ R.
-bool IsEveryRealAnswer(const Node_Object *node)
-{
-    const Node_Object *set = node ? node->lastChild : nullptr;
-    return IsType(node, NodeType::Multiply) && node->childCount == 3 &&
-           IsElementOf(set->previous) && IsType(set, NodeType::Literal) &&
-           static_cast<const Literal_Object *>(set)->Text() == QLatin1String("real");
 }
 
 // One of names stands in the argument of a logarithm of node.
@@ -347,6 +339,9 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
             InstallStatement(scope, relation, NewSetStatement(names, QStringLiteral("real"), line));
             changed = true;
             setBuilt = true;
+            // (√x)^2 = x holds only where √x is real: x ∈ R becomes x >= 0.
+            if (!inSystem)
+                CutAnswerToRootDomain(scope, relation, names);
         }
     } else if (context->markerSeen && !ContainsVariable(context, names, relation) &&
                HoldsByValue(relation)) {
@@ -398,6 +393,15 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
     if (!inSystem && problem->resultTree && !setBuilt && context->explain &&
         AnswerAwaitsItsCheck(scope, relation))
         problem->checkMode = false;
+}
+
+bool IsEveryRealAnswer(const Node_Object *node)
+{
+    // The set of reals is the symbol literal made from "real", shown as R.
+    const Node_Object *set = node ? node->lastChild : nullptr;
+    return IsType(node, NodeType::Multiply) && node->childCount == 3 &&
+           IsElementOf(set->previous) && LiteralShows(set, QStringLiteral("R")) &&
+           static_cast<const Literal_Object *>(set)->special;
 }
 
 bool AnswerAwaitsItsCheck(SolveScope &scope, Node_Object *statement)

@@ -26,6 +26,8 @@ bool NeedsSolutionCheck(SolveScope &scope, Node_Object *statement);
 // another letter in the answer); never a system, nor the statements "every
 // real number" and "no solution".
 bool AnswerAwaitsItsCheck(SolveScope &scope, Node_Object *statement);
+// The statement x ∈ R.
+bool IsEveryRealAnswer(const Node_Object *node);
 // A new statement x ∈ set for line, set naming the set symbol ("real" for
 // every real number, "null" for none); the caller owns it.
 Node_Object *NewSetStatement(const QString &name, const QString &set, Tree_Object *line);

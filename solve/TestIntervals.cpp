@@ -135,12 +135,17 @@ bool IsNonStrictLine(const Node_Object *line)
 
 // A zero x = r of a factor that lies on the number line: a factor with only
 // complex zeros (x^2 + 1) keeps its sign, so it cuts nothing. Without
-// complex numbers such a zero keeps its even root of a negative number.
+// complex numbers such a zero keeps its even root of a negative number; a
+// root of numbers whose radicand only comes to a negative value, such as
+// √(624√3 - 2327) from the formula, has no real value either.
 bool IsRealZero(const Node_Object *row, const QString &name)
 {
-    return IsRelation(row) && IsPlusLiteralNamed(row->firstChild, name) &&
-           !ContainsImaginaryUnit(row->lastChild) &&
-           !HoldsNonRealRadical(const_cast<Node_Object *>(row->lastChild));
+    if (!IsRelation(row) || !IsPlusLiteralNamed(row->firstChild, name))
+        return false;
+    Node_Object *value = row->lastChild;
+    if (ContainsImaginaryUnit(value) || HoldsNonRealRadical(value))
+        return false;
+    return !IsNumericTree(value, true) || std::isfinite(value->EvaluateSigned(QString(), 0.0));
 }
 
 // The number line cut at the real solutions of the system's lines x = r,
@@ -260,6 +265,8 @@ bool DecideNumericLine(SolveScope &scope, const QString &name, Node_Object *&tre
             tree = step.Replace(tree, statement, [](Explanation &text) {
                 ExplanationInequality::InequalitySolutionSet(text);
             });
+            if (holds)
+                CutAnswerToRootDomain(scope, tree, name);
             problem->SetResultTree(tree->CloneSubtree(), true);
             problem->checkMode = true;
         } else {
@@ -287,6 +294,9 @@ bool DecideWithoutVariable(SolveScope &scope, const QString &name, Node_Object *
     tree = step.Replace(tree, statement, [](Explanation &text) {
         ExplanationInequality::InequalitySolutionSet(text);
     });
+    // Only where the problem's even roots are real.
+    if (holds)
+        CutAnswerToRootDomain(scope, tree, name);
     context->problem->SetResultTree(tree->CloneSubtree(), true);
     context->problem->checkMode = true;
     return true;
@@ -405,7 +415,12 @@ void KeepAlternateIntervals(SolveScope &scope, Node_Object *&relation, bool verd
     Tree_Object *line = relation->owner;
     Node_Object *list = new Forest_Object(line, false);
     QString variable; // of a dropped empty interval
-    bool keep = verdict;
+    // The verdict is on the tested interval; the signs alternate from the
+    // leftmost one.
+    const Tree_Object *first = problem->FirstLine();
+    const Node_Object *tested =
+        context->referenceTree ? context->referenceTree : (first ? first->root : nullptr);
+    bool keep = verdict != (TestedIntervalIndex(candidates, tested, context->SolveFor()) % 2 != 0);
     const bool several = IsType(candidates, NodeType::Forest);
     for (const Node_Object *row = several ? candidates->firstChild : candidates; row;
          row = several ? row->next : nullptr) {
@@ -467,7 +482,15 @@ void TestIntervalVerdict(SolveScope &scope, Node_Object *&relation, bool &change
     KeepAlternateIntervals(scope, relation, verdict, changed);
     if (!changed)
         return;
+    // The signs alternate beyond the problem's domain too: x < -1 of
+    // (√(x + 1))^2·(x - 3) > 0 goes with the cut.
+    const QString name = context->SolveFor();
+    const bool cut =
+        IsAnswer(context, relation, name) && CutAnswerToRootDomain(scope, relation, name);
     RaiseLevel(relation, kIntervalsLevel);
+    // No value left: the answer is final as it stands.
+    if (cut && !ContainsInequality(relation))
+        return;
     // In interval notation the next step writes the answer and ends there.
     problem->checkMode = !problem->UsesIntervalNotation();
 }

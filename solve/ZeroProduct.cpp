@@ -228,8 +228,11 @@ void TagFactorEquations(Node_Object *system, const FactorFlags &flags)
 
 void CopyFactorTag(const Node_Object *equation, Node_Object *node)
 {
-    if (IsType(node, NodeType::Equal))
-        static_cast<Equation *>(node)->tagType = static_cast<const Equation *>(equation)->tagType;
+    if (IsType(node, NodeType::Equal)) {
+        const auto *source = static_cast<const Equation *>(equation);
+        static_cast<Equation *>(node)->tagType = source->tagType;
+        static_cast<Equation *>(node)->zeroTwice = source->zeroTwice;
+    }
     node->scratchMark = equation->scratchMark;
 }
 
@@ -313,14 +316,25 @@ void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const Q
 
     // An even power keeps its sign through its zero. Entered twice, that
     // zero bounds an empty interval which takes its turn when the intervals
-    // alternate, so (x - 1)^2(x + 2) > 0 keeps x > 1.
-    if (inequality && kept.size() > 1) {
+    // alternate, so (x - 1)^2(x + 2) > 0 keeps x > 1. The equation of an
+    // inequality's factor, split in its turn, keeps its even powers' zeros
+    // twice as well: x^2(10 - 7x) = 0 from (10x^2 - 7x^3)/(7x^2) < 0 gives 0
+    // twice beside the denominator's two, not an odd count that turns the
+    // alternation at 0.
+    const bool factorOfInequality =
+        IsType(relation, NodeType::Equal) && static_cast<const Equation *>(relation)->tagType != 0;
+    std::vector<bool> twins(kept.size(), false);
+    if ((inequality || factorOfInequality) && kept.size() > 1) {
         std::vector<Node_Object *> doubled;
+        twins.clear();
         const int keptNumerators = numerators;
         for (size_t i = 0; i < kept.size(); ++i) {
             doubled.push_back(kept[i]);
-            if (IsEvenVariablePower(scope, kept[i], names)) {
+            const bool even = IsEvenVariablePower(scope, kept[i], names);
+            twins.push_back(even);
+            if (even) {
                 doubled.push_back(kept[i]);
+                twins.push_back(true);
                 if (keptNumerators >= 0 && int(i) < keptNumerators)
                     ++numerators;
             }
@@ -357,6 +371,15 @@ void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const Q
         TagFactorEquations(system, flags);
     else
         PassOnFactorTag(relation, system);
+    if (inequality || factorOfInequality) {
+        // The two equations of an even power's zero: their roots need not
+        // be entered twice again.
+        size_t i = 0;
+        for (Node_Object *equation = system->firstChild; equation; equation = equation->next, ++i) {
+            if (twins[i])
+                static_cast<Equation *>(equation)->zeroTwice = true;
+        }
+    }
     if (system->childCount == 1) {
         result = Unlinked(system->firstChild);
         Node_Object::DeleteSubtree(system);

@@ -20,6 +20,7 @@
 #include "window/SolnSettingsWidget.h"
 #include "window/StartPage.h"
 #include "window/TabWidget.h"
+#include "window/ToolBarsAndMenus.h"
 #include "window/UpdateChecker.h"
 #include "window/UpdateCheckerDialog.h"
 #include "window/UpdateNotifier.h"
@@ -90,81 +91,15 @@ void ApplicationWindow::BuildActions(const QString &captionLanguage,
 {
     progress(QCoreApplication::translate("ApplicationInitialization", "Loading actions..."));
     actions.Create(this, teacher, captionLanguage);
-    BuildVisibilityControl();
-    ConnectActions();
+    ToolBarsAndMenus bars(*this);
+    bars.BuildVisibilityControl();
+    bars.ConnectActions();
     progress(QCoreApplication::translate("ApplicationInitialization", "Building menus..."));
     BuildMenuBar();
     progress(QCoreApplication::translate("ApplicationInitialization", "Building toolbars..."));
     BuildToolBars();
     ApplyButtonChoices();
     SetNoWorkspaceState();
-}
-
-void ApplicationWindow::ConnectActions()
-{
-    const std::pair<QAction *, void (ApplicationWindow::*)()> commands[] = {
-        {actions.newWorksheet, &ApplicationWindow::NewWorksheet},
-        {actions.undo, &ApplicationWindow::Undo},
-        {actions.redo, &ApplicationWindow::Redo},
-        {actions.cut, &ApplicationWindow::Cut},
-        {actions.copy, &ApplicationWindow::Copy},
-        {actions.paste, &ApplicationWindow::Paste},
-        {actions.mixed, &ApplicationWindow::Mixed},
-        {actions.newFraction, &ApplicationWindow::ADivide},
-        {actions.newPower, &ApplicationWindow::APower},
-        {actions.newRoot, &ApplicationWindow::ARoot},
-        {actions.makeRoot, &ApplicationWindow::BRoot},
-        {actions.newAbsolute, &ApplicationWindow::Absolute},
-        {actions.makeAbsolute, &ApplicationWindow::MAbsolute},
-        {actions.matrix, &ApplicationWindow::Matrix},
-        {actions.det, &ApplicationWindow::Det},
-        {actions.subscript, &ApplicationWindow::Subscript},
-        {actions.subscriptKey, &ApplicationWindow::Subscript},
-        {actions.divide, &ApplicationWindow::Divide},
-        {actions.lessEqual, &ApplicationWindow::LessEqual},
-        {actions.greaterEqual, &ApplicationWindow::GreaterEqual},
-        {actions.lessThan, &ApplicationWindow::LessThan},
-        {actions.greaterThan, &ApplicationWindow::GreaterThan},
-        {actions.solveStep,
-         actions.solveStepRunsAll ? &ApplicationWindow::SimplifyAll : &ApplicationWindow::Simplify},
-        {actions.solveAll, &ApplicationWindow::SimplifyAll},
-        {actions.graph, &ApplicationWindow::Graph},
-        {actions.graphAll, &ApplicationWindow::GraphAll},
-        {actions.checkSolution, &ApplicationWindow::CheckSolution},
-        {actions.checkWork, &ApplicationWindow::Manipulate},
-        {actions.explain, &ApplicationWindow::Explanation},
-        {actions.wizard, &ApplicationWindow::WizardSlot},
-        {actions.manual, &ApplicationWindow::Help},
-        {actions.liveHelp, &ApplicationWindow::Kestrix},
-        {actions.support, &ApplicationWindow::TechSupport},
-    };
-    for (const auto &command : commands)
-        if (command.first)
-            connect(command.first, &QAction::triggered, this, command.second);
-    connect(actions.exit, &QAction::triggered, this, &QWidget::close);
-    const std::pair<QAction *, std::function<void()>> fileCommands[] = {
-        {actions.newWorkspace, [this] { NewWorkspace(); }},
-        {actions.newExam, [this] { NewExam(); }},
-        {actions.newTemplate, [this] { NewTemplate(); }},
-        {actions.instantiateTemplate, [this] { InstantiateProblemTemplate(); }},
-        {actions.importProblems, [this] { importProblems(); }},
-        {actions.import, [this] { ImportWorksheet(); }},
-        {actions.open, [this] { OpenWorkspace(); }},
-        {actions.save, [this] { Save(); }},
-        {actions.saveAs, [this] { SaveAs(true); }},
-        {actions.close, [this] { CloseWorkspace(); }},
-        {actions.mathML, [this] { SaveAsMathML(); }},
-        {actions.print, [this] { Print(); }},
-        {actions.previewExam, [this] { PreviewExam(); }},
-        {actions.generateExam, [this] { GenerateTest(); }},
-        {actions.publishExam, [this] { PublishTest(); }},
-        {actions.takeExam, [this] { TakeExam(); }},
-        {actions.sendScore, [this] { sendScore(); }},
-        {actions.enabledFeatures, [this] { createEnabledFeatures(); }},
-    };
-    for (const auto &command : fileCommands)
-        if (command.first)
-            connect(command.first, &QAction::triggered, this, command.second);
 }
 
 Paper *ApplicationWindow::CurrentPage() const
@@ -262,29 +197,21 @@ void ApplicationWindow::Explanation()
         page->Explanation(false);
 }
 
-void ApplicationWindow::ToggleToolBar(int index, QWidget *toolBar)
-{
-    if (!toolBar)
-        return;
-    toolBar->setHidden(!toolBar->isHidden());
-    MarkToolBarEntry(index, !toolBar->isHidden());
-}
-
 void ApplicationWindow::ToggleStdTB()
 {
-    ToggleToolBar(1, actions.standardToolBar);
+    ToolBarsAndMenus(*this).ToggleToolBar(1, actions.standardToolBar);
 }
 void ApplicationWindow::ToggleEditorTB()
 {
-    ToggleToolBar(2, actions.editorToolBar);
+    ToolBarsAndMenus(*this).ToggleToolBar(2, actions.editorToolBar);
 }
 void ApplicationWindow::ToggleMathTB()
 {
-    ToggleToolBar(3, actions.mathToolBar);
+    ToolBarsAndMenus(*this).ToggleToolBar(3, actions.mathToolBar);
 }
 void ApplicationWindow::ToggleAdvTB()
 {
-    ToggleToolBar(4, actions.advancedToolBar);
+    ToolBarsAndMenus(*this).ToggleToolBar(4, actions.advancedToolBar);
 }
 
 void ApplicationWindow::About()
@@ -556,7 +483,7 @@ void ApplicationWindow::SetNoWorkspaceState()
 
 void ApplicationWindow::SetWorksheetActions()
 {
-    actions.EnableFileActions(true);
+    actions.EnableFileActions(true, workspaceKind);
     actions.EnableEditActions(true);
     actions.EnableInsertActions(true);
     actions.EnableHelpActions();
@@ -578,7 +505,7 @@ void ApplicationWindow::SetWorksheetActions()
 
 void ApplicationWindow::SetProblemSetActions()
 {
-    actions.EnableFileActions(true);
+    actions.EnableFileActions(true, workspaceKind);
     EnableAllActions(true);
     for (QAction *action : {actions.undo, actions.redo})
         action->setEnabled(false);
@@ -623,13 +550,13 @@ void ApplicationWindow::DisableAllActions()
 
 void ApplicationWindow::EnableAllMenus(bool on)
 {
-    actions.EnableAllMenus(on);
+    actions.EnableAllMenus(on, workspaceKind);
 }
 
 void ApplicationWindow::WizardExplanationClosed()
 {
     SetNoWorkspaceState();
-    actions.EnableFileActions(true);
+    actions.EnableFileActions(true, workspaceKind);
     actions.EnableEditActions(true);
     WindowActions::EnableMenuActions(actions.transformationMenu, true);
     RestoreActions();
@@ -704,7 +631,7 @@ void ApplicationWindow::EnableVisibilityControl(bool on)
         actions.visibilityButton->setEnabled(on);
         if (!visibilityButtonShown) {
             SetVisibilityLevel(savedVisibilityLevel);
-            ShowVisibilityButton(true);
+            ToolBarsAndMenus(*this).ShowVisibilityButton(true);
         }
         return;
     }
@@ -712,18 +639,9 @@ void ApplicationWindow::EnableVisibilityControl(bool on)
     // comes back with them.
     if (visibilityButtonShown) {
         savedVisibilityLevel = visibilityLevel;
-        ShowVisibilityButton(false);
+        ToolBarsAndMenus(*this).ShowVisibilityButton(false);
     }
     SetVisibilityLevel(kVisibilityNone);
-}
-
-void ApplicationWindow::ShowVisibilityButton(bool on)
-{
-    visibilityButtonShown = on;
-    // A loose button would sit over the menu bar: it shows only once a
-    // toolbar holds it.
-    if (visibilityPlace)
-        visibilityPlace->setVisible(on);
 }
 
 QString ApplicationWindow::VisibilityText(int level)
@@ -738,29 +656,6 @@ QString ApplicationWindow::VisibilityText(int level)
     if (level < 0 || level > 4)
         return QString();
     return QCoreApplication::translate("ToolbarStandard", texts[level]);
-}
-
-void ApplicationWindow::BuildVisibilityControl()
-{
-    static const char *const icons[] = {"visibilityNone", "visibilityLow", "visibilityMedium",
-                                        "visibilityHigh", "visibilityAll"};
-    visibilityMenu = new QMenu(this);
-    for (int level = 0; level < 5; ++level) {
-        QAction *item = visibilityMenu->addAction(actions.Icon(QLatin1String(icons[level])),
-                                                  VisibilityText(level));
-        item->setCheckable(true);
-    }
-    connect(visibilityMenu, &QMenu::triggered, this,
-            [this](QAction *item) { VisibilityChanged(visibilityMenu->actions().indexOf(item)); });
-    if (!PackageFlag("action/Visibility"))
-        return;
-    auto *button = new QToolButton(this);
-    button->setObjectName(QStringLiteral("VisibilityButton"));
-    button->setPopupMode(QToolButton::InstantPopup);
-    button->setMenu(visibilityMenu);
-    button->setEnabled(false);
-    button->hide();
-    actions.visibilityButton = button;
 }
 
 void ApplicationWindow::SetVisibilityLevel(int level)
@@ -895,7 +790,7 @@ ApplicationWindow::ApplicationWindow(const WindowStart &start)
     RebuildRecentMenu();
     InitFontTable();
     if (start.demo)
-        ApplyDemoLayout();
+        ToolBarsAndMenus(*this).ApplyDemoLayout();
     defaultAnswers = PackageValues()[QStringLiteral("editor/advanced/answers")].toInt();
     RemoveOldInstallers();
 
@@ -1110,6 +1005,9 @@ void ApplicationWindow::NewWorksheet()
         tabWidget->blockSignals(true);
         tabWidget->AddProblemPage();
         tabWidget->blockSignals(false);
+        // The window shows the new page's own state, not the one of the
+        // page left: Check your work and the levels belong to a page.
+        TabChanged(tabWidget->currentWidget());
     } else if (workspaceKind == kTemplateWorkspace) {
         tabWidget->blockSignals(true);
         tabWidget->AddTemplatePage();
@@ -1145,6 +1043,7 @@ void ApplicationWindow::OpenWorkspaceTabs(WizardFactory *factory)
             tabWidget->blockSignals(true);
             tabWidget->AddWizardPage(factory);
             tabWidget->blockSignals(false);
+            TabChanged(tabWidget->currentWidget());
         } else {
             StartNewInstance({QStringLiteral("wzd"), factory->getOriginalTopic()});
         }
@@ -1154,7 +1053,7 @@ void ApplicationWindow::OpenWorkspaceTabs(WizardFactory *factory)
     StartTabs(tr("Unnamed Workspace"));
     saved = false;
     EnableAllActions(false);
-    actions.EnableFileActions(true);
+    actions.EnableFileActions(true, workspaceKind);
     actions.EnableEditActions(true);
     actions.EnableHelpActions();
     WindowActions::EnableMenuActions(actions.transformationMenu, true);

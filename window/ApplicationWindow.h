@@ -537,6 +537,10 @@ protected:
     void FinishClose();
 
 private:
+    // The File and exam commands' work, which reads and builds the window's workspace.
+    friend class FileCommands;
+    friend class ExamCommands;
+    friend class ToolBarsAndMenus;
     // Shared by both constructors: actions, menus and toolbars, each
     // stage announced to progress.
     void BuildActions(const QString &languageCode,
@@ -549,21 +553,12 @@ private:
     void BuildTransformationMenu();
     void BuildExamMenu();
     void BuildHelpMenu();
-    void BuildExampleMenus();
     void BuildToolBars();
     void BuildStandardToolBar();
     void BuildEditorToolBar();
     void BuildMathToolBar();
     void BuildAdvancedToolBar();
-    QToolBar *NewToolBar(int index, const char *name, int iconWidth, int iconHeight);
     QToolButton *NewSplitButton(SplitButton button, const char *name);
-    void MarkToolBarEntry(int index, bool on);
-    void ToggleToolBar(int index, QWidget *toolBar);
-    // The demo version's toolbars: the editor toolbar hidden, the advanced
-    // one before the math one, and no Live Math Help.
-    void ApplyDemoLayout();
-    // The commands that already have a place to go.
-    void ConnectActions();
     // The page's editor command of that code.
     void PageEditCommand(int code);
     // A page command that may take a while: the wait cursor shows meanwhile.
@@ -571,8 +566,6 @@ private:
     // The bytes of a read turned into the workspace; false when nothing opened.
     bool OpenDocumentBytes(const QString &name, bool readOk, const QByteArray &bytes,
                            const QString &detail);
-    // Asks whether an FTP log-in may go to that host without encryption.
-    bool AllowPlainFtp(const QString &host);
     // The actions of a workspace just read, by its kind.
     void SetLoadedActions();
     // The file of a problem-set command read, and the problem set ready for
@@ -581,9 +574,6 @@ private:
     bool OpenProblemSetSource(const QString &file, const QString &command, QDomDocument &document,
                               bool &showFirst);
     void FinishProblemSetSource(bool showFirst);
-    // Template rows whose text cannot be saved are shown; true when there
-    // are none or the user saves without them.
-    bool ConfirmTemplateRows();
     // A new tab widget for a workspace named fileName (not saved yet), its
     // signals blocked while the first pages come.
     void StartTabs(const QString &fileName);
@@ -615,8 +605,6 @@ private:
     QPointer<StartPage> startPage;
     // Whether the visibility button is offered; its toolbar shows it accordingly.
     bool visibilityButtonShown = true;
-    void BuildVisibilityControl();
-    void ShowVisibilityButton(bool on);
     InstanceMutex *instanceMutex = nullptr; // not owned
     // The window's place, size and state as the last run left them; empty
     // on a first run.

@@ -16,6 +16,7 @@
 #include "document/files/FileFilters.h"
 #include "document/files/FileNames.h"
 #include "platform/DesktopSecretStore.h"
+#include "window/ExamCommands.h"
 #include "window/TabWidget.h"
 
 #include <QCoreApplication>
@@ -42,22 +43,6 @@ SecretStore *ApplicationWindow::Secrets()
     return secretStore.get();
 }
 
-// The properties dialog reads and updates the window's exam state.
-static bool ConfirmExamProperties(ApplicationWindow &window, const QString &title)
-{
-    ExamPropertyValues values{window.teacherToken, window.rememberUser, window.showScores,
-                              window.allowSave, window.scoreHost};
-    const bool confirmed = EditExamProperties(&window, title, values, window.Secrets());
-    window.teacherToken = values.teacherToken;
-    if (confirmed) {
-        window.rememberUser = values.remember;
-        window.showScores = values.showScores;
-        window.allowSave = values.allowSave;
-        window.scoreHost = values.scoreHost;
-    }
-    return confirmed;
-}
-
 bool ApplicationWindow::GenerateTest()
 {
     if (workspaceKind != kProblemSetWorkspace && workspaceKind != kTeacherExamWorkspace)
@@ -65,7 +50,7 @@ bool ApplicationWindow::GenerateTest()
     const QString title = DialogTitle("Generate Exam");
     if (!CheckCorrectAnswers(this, title, tabWidget))
         return false;
-    if (!ConfirmExamProperties(*this, title))
+    if (!ExamCommands(*this).ConfirmProperties(title))
         return false;
     const QString name = AskSaveFileName(ExamFileFilter(), title, QString());
     if (name.isEmpty())
@@ -82,7 +67,7 @@ bool ApplicationWindow::PublishTest()
     const QString title = ExamPublisher::Title();
     if (!CheckCorrectAnswers(this, title, tabWidget))
         return false;
-    if (!ConfirmExamProperties(*this, title))
+    if (!ExamCommands(*this).ConfirmProperties(title))
         return false;
     ExamPublisher publisher(this, Secrets());
     const ExamPublisher::Outcome outcome =

@@ -8,12 +8,9 @@
 #include "app/WaitCursor.h"
 #include "document/Paper.h"
 #include "document/PrintSetup.h"
-#include "document/exam/PlainFtpConsent.h"
 #include "document/exam/ProblemPaper.h"
 #include "document/exam/ProblemPaperZero.h"
-#include "document/exam/StudentIdDialog.h"
 #include "document/files/AskOverwrite.h"
-#include "document/files/DocumentLimits.h"
 #include "document/files/DocumentTransfer.h"
 #include "document/files/ExamFile.h"
 #include "document/files/FileFilters.h"
@@ -21,16 +18,14 @@
 #include "document/files/GuardedXml.h"
 #include "document/files/WorkspaceDocument.h"
 #include "document/files/XhtmlExport.h"
-#include "document/template/ProblemTemplatePaper.h"
 #include "expr/Data.h"
-#include "expr/StepStateKeeper.h"
 #include "platform/ExamLockFile.h"
 #include "platform/Shell.h"
+#include "window/ExamCommands.h"
+#include "window/FileCommands.h"
 #include "window/TabWidget.h"
-#include "wizard/WizardCatalogue.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -104,170 +99,26 @@ QDomDocument ApplicationWindow::WorkspaceDocument(bool forExam)
 
 bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &shortName)
 {
-    // What a document asks for is weighed before anything is built for it.
-    const QString beyondLimits = DocumentLimits::Check(root);
-    if (!beyondLimits.isEmpty()) {
-        ShowUnableToOpen(shortName, beyondLimits);
+    // The document is read whole before anything is built for it; then the
+    // window takes what it says, page by page.
+    const WorkspaceContents contents = WorkspaceDocument::Read(root, teacher);
+    if (contents.refusal == WorkspaceContents::Refusal::BeyondLimits) {
+        ShowUnableToOpen(shortName, contents.why);
         return false;
     }
-    const QString type = root.attribute(QStringLiteral("type"));
-    workspaceKind = WorkspaceDocument::KindOf(type, teacher);
-    if (WorkspaceDocument::RefusedToStudent(type, teacher)) {
+    workspaceKind = contents.kind;
+    if (contents.refusal == WorkspaceContents::Refusal::NotForStudents) {
         ShowUnableToOpen(shortName);
         workspaceKind = kWorksheetWorkspace;
         return false;
     }
-    if (workspaceKind == kStudentExamWorkspace && examLock && !examLock->TryLockExclusive()) {
-        MessageBox::Critical(
-            ProgramCaption,
-            DialogMessage("Cannot open a test while other instances\nof %1 are opened.")
-                .arg(ProgramName));
-        workspaceKind = kWorksheetWorkspace;
+    ExamCommands exams(*this);
+    if (!exams.TakeExamLock())
         return false;
-    }
-    ExamProperties properties;
-    properties.defaultAnswers = defaultAnswers;
-    bool studentIdMissing = false;
-    WorkspaceDocument::ReadProperties(root, workspaceKind, properties, studentIdMissing);
-    if (workspaceKind == kStudentExamWorkspace) {
-        teacherToken = properties.teacherToken;
-        studentId = properties.studentId;
-        showScores = properties.showScores;
-        allowSave = properties.allowSave;
-        scoresSent = properties.scoresSent;
-        scoreHost = properties.scoreHost;
-        if (studentIdMissing)
-            unnamed = true;
-    }
-    if (workspaceKind == kProblemSetWorkspace)
-        defaultAnswers = properties.defaultAnswers;
-    if (workspaceKind >= kProblemSetWorkspace && workspaceKind <= kTeacherExamWorkspace) {
-        examTitle = properties.title;
-        examIntroduction = properties.introduction;
-    }
-    if (workspaceKind == kStudentExamWorkspace && studentId.isEmpty()) {
-        StudentIdDialog dialog(this);
-        dialog.setWindowTitle(StudentIdDialog::TitleFor(examTitle));
-        if (dialog.exec() != QDialog::Accepted) {
-            workspaceKind = kWorksheetWorkspace;
-            if (examLock)
-                examLock->ReopenShared();
-            return false;
-        }
-        studentId = dialog.StudentId();
-    }
-
-    tabWidget = new TabWidget(this);
-    connect(tabWidget, &QTabWidget::currentChanged, this,
-            [this](int index) { TabChanged(tabWidget ? tabWidget->widget(index) : nullptr); });
-    tabWidget->blockSignals(true);
-    tabWidget->hide();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (workspaceKind >= kProblemSetWorkspace && workspaceKind <= kTeacherExamWorkspace) {
-        auto *titlePage = static_cast<ProblemPaperZero *>(
-            tabWidget->AddInformationPage(workspaceKind == kProblemSetWorkspace));
-        titlePage->SetTitle(examTitle);
-        titlePage->SetIntroduction(examIntroduction);
-        titlePage->SetAnswerCount(defaultAnswers);
-    }
-    bool pageFailed = false;
-    QStringList unreplayed; // pages whose saved steps did not all come back as they were made
-    for (QDomElement element = root.firstChildElement(); !element.isNull();
-         element = element.nextSiblingElement()) {
-        const QString tag = element.tagName();
-        Paper *page = nullptr;
-        if (tag == QLatin1String("Problem")) {
-            page = tabWidget->AddProblemPage();
-        } else if (tag == QLatin1String("EProblem") && workspaceKind >= kProblemSetWorkspace &&
-                   workspaceKind <= kTeacherExamWorkspace) {
-            // A teacher edits a problem set, a student chooses answers in
-            // an exam, and a teacher's exam view changes nothing.
-            page = tabWidget->AddExamProblemPage(
-                workspaceKind == kProblemSetWorkspace && teacher,
-                !(teacher && workspaceKind == kTeacherExamWorkspace), nullptr, defaultAnswers);
-        } else if (tag == QLatin1String("ProblemTemplate") && workspaceKind == kTemplateWorkspace) {
-            page = tabWidget->AddTemplatePage();
-        } else if (tag == QLatin1String("wizard")) {
-            const QString wizardType = element.attribute(QStringLiteral("type"));
-            WizardFactory *factory = findWizardFactory(wizardType, WizardCatalogue());
-            if (!factory) {
-                // A topic this program lacks: the user hears which worksheet
-                // stayed out, and the other pages still open.
-                const QString name = TranslateFileCaption(
-                    element.elementsByTagName(QStringLiteral("name")).item(0).toElement().text(),
-                    QString(), true);
-                MessageBox::Critical(ProgramCaption,
-                                     DialogMessage("Error loading worksheet '%1'.").arg(name) +
-                                         QStringLiteral("\n\n") +
-                                         DialogMessage("Unknown wizard: '%1'.")
-                                             .arg(wizardNameForMessage(wizardType)));
-                pageFailed = true;
-                continue;
-            }
-            page = tabWidget->AddWorksheetPage(factory);
-        } else {
-            continue;
-        }
-        page->SetBusy(true);
-        // The loading's own message is read only when the page fails; a
-        // page that loads keeps the message it had.
-        StepFieldKeeper pending(page->data->pendingMessage, -1);
-        QString error;
-        const bool loaded = page->LoadXml(element, &error);
-        page->SetBusy(false);
-        if (!loaded) {
-            pageFailed = true;
-            if (page->data->pendingMessage >= 0)
-                page->ShowError(page->data->pendingMessage);
-            else
-                MessageBox::Critical(
-                    ProgramCaption,
-                    DialogMessage("Error loading worksheet '%1'.").arg(PageTitle(page)) +
-                        QStringLiteral("\n\n") + error);
-            tabWidget->removeTab(tabWidget->indexOf(page));
-            pending.Release();
-            delete page;
-            continue;
-        }
-        if (page->unreplayedSteps > 0)
-            unreplayed << QStringLiteral("'%1'").arg(PageTitle(page));
-    }
-    workspaceFileName = openingFileName;
-    if (tabWidget->count() == 0) {
-        QApplication::restoreOverrideCursor();
-        delete tabWidget;
-        tabWidget = nullptr;
-        // A document without a readable page opens nothing, and says so
-        // unless its pages already said why.
-        if (!pageFailed)
-            ShowUnableToOpen(shortName);
-        workspaceKind = kWorksheetWorkspace;
-        // The pages that were made on the way switched the solve actions on.
-        SetNoWorkspaceState();
+    exams.TakeProperties(contents);
+    if (!exams.AskStudentId())
         return false;
-    }
-    const int current = WorkspaceDocument::CurrentPage(root);
-    tabWidget->setCurrentIndex(current >= 0 && current < tabWidget->count() ? current : 0);
-    SetLoadedActions();
-    QApplication::restoreOverrideCursor();
-    tabWidget->show();
-    tabWidget->blockSignals(false);
-    TabChanged(tabWidget->currentWidget());
-    saved = true;
-    if (workspaceKind == kTeacherExamWorkspace) {
-        workspaceFileName = tr("Preview");
-        unnamed = true;
-    }
-    setCaptionMain();
-    // Said once for the whole file, after it is open, so that the user sees
-    // the lines the message speaks of.
-    if (!unreplayed.isEmpty())
-        MessageBox::Information(
-            this, ProgramCaption,
-            DialogMessage("Some steps of %1 could not be made again as they were saved; the "
-                          "lines the file holds are shown as written.")
-                .arg(unreplayed.join(QStringLiteral(", "))));
-    return true;
+    return FileCommands(*this).OpenPages(contents, shortName);
 }
 
 void ApplicationWindow::SetLoadedActions()
@@ -294,7 +145,7 @@ void ApplicationWindow::SetLoadedActions()
     }
     SetProblemSetActions();
     if (workspaceKind == kStudentExamWorkspace) {
-        actions.EnableFileActions(false);
+        actions.EnableFileActions(false, workspaceKind);
         actions.EnableInsertActions(false);
         actions.EnableEditActions(false);
         actions.EnableSplitButtons(false);
@@ -362,16 +213,13 @@ void ApplicationWindow::PreviewExam()
 
 // --- Reading and writing -------------------------------------------------------
 
-bool ApplicationWindow::AllowPlainFtp(const QString &host)
-{
-    return PlainFtpConsent::Given(host) || PlainFtpConsent::Ask(this, host);
-}
-
 bool ApplicationWindow::WriteDocument(const QString &name, const QDomDocument &document)
 {
     saved = false;
-    const DocumentTransfer::Result result = DocumentTransfer::Write(
-        name, document.toByteArray(1), [this](const QString &host) { return AllowPlainFtp(host); });
+    const DocumentTransfer::Result result =
+        DocumentTransfer::Write(name, document.toByteArray(1), [this](const QString &host) {
+            return FileCommands(*this).AllowPlainFtp(host);
+        });
     if (!result.ok) {
         MessageBox::Information(
             this, ProgramCaption,
@@ -393,7 +241,7 @@ void ApplicationWindow::WriteWorkspaceFile(const QString &name)
             WriteDocument(name, ExamDocument());
         return;
     case kTemplateWorkspace:
-        if (!ConfirmTemplateRows())
+        if (!FileCommands(*this).ConfirmTemplateRows())
             return;
         WriteDocument(name, WorkspaceDocument(false));
         return;
@@ -404,27 +252,6 @@ void ApplicationWindow::WriteWorkspaceFile(const QString &name)
     default:
         return;
     }
-}
-
-bool ApplicationWindow::ConfirmTemplateRows()
-{
-    QStringList texts;
-    for (int index = 0; tabWidget && index < tabWidget->count(); ++index) {
-        if (auto *page = qobject_cast<ProblemTemplatePaper *>(tabWidget->widget(index))) {
-            const QString text = page->RefusedRowsText();
-            if (!text.isEmpty())
-                texts << text;
-        }
-    }
-    if (texts.isEmpty())
-        return true;
-    // Saving without the rows would lose what the user typed in them.
-    MessageBox box(ProgramCaption,
-                   texts.join(QStringLiteral("\n\n")) + QStringLiteral("\n\n") +
-                       DialogMessage("Save without these rows?"),
-                   QMessageBox::Warning, QMessageBox::Yes,
-                   QMessageBox::No | QMessageBox::Default | QMessageBox::Escape, 0, CurrentPage());
-    return box.Run() == QMessageBox::Yes;
 }
 
 bool ApplicationWindow::OpenDocumentBytes(const QString &name, bool readOk, const QByteArray &bytes,
@@ -484,8 +311,8 @@ void ApplicationWindow::OpenFile(const QString &file, const QString &caption,
     }
     unnamed = readOnly;
     fileContext = context;
-    const DocumentTransfer::Result result =
-        DocumentTransfer::Read(file, [this](const QString &host) { return AllowPlainFtp(host); });
+    const DocumentTransfer::Result result = DocumentTransfer::Read(
+        file, [this](const QString &host) { return FileCommands(*this).AllowPlainFtp(host); });
     OpenDocumentBytes(file, result.ok, result.bytes, result.detail);
     this->readOnly = readOnly && tabWidget;
     if (!caption.isEmpty() && tabWidget) {

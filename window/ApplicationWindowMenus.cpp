@@ -5,14 +5,13 @@
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "document/Paper.h"
-#include "window/PopupFileMenu.h"
 #include "window/PreferencesWindow.h"
 #include "window/StartPage.h"
+#include "window/ToolBarsAndMenus.h"
 #include "window/TransformationMenu.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -180,7 +179,7 @@ void ApplicationWindow::BuildExamMenu()
 
 void ApplicationWindow::BuildHelpMenu()
 {
-    BuildExampleMenus();
+    ToolBarsAndMenus(*this).BuildExampleMenus();
     QMenu *menu = menuBar()->addMenu(MenuTitle(
         QT_TRANSLATE_NOOP3("Menu", "&Help", "NOTE: This text is part of the main menu.")));
     menu->setObjectName(QStringLiteral("HelpMenu"));
@@ -260,20 +259,6 @@ void ApplicationWindow::ToggleStatusBar()
 {
     statusBar()->setHidden(!statusBar()->isHidden());
     statusBarEntry->setChecked(!statusBar()->isHidden());
-}
-
-void ApplicationWindow::BuildExampleMenus()
-{
-    auto *problems = new PopupFileMenu(QDir(programFolder + QStringLiteral("/Problems/")),
-                                       QStringLiteral("qvw"), QStringLiteral("Problems"), this);
-    problems->setTitle(QCoreApplication::translate("MenuHelp", "Problems"));
-    connect(problems, &PopupFileMenu::activated, this, &ApplicationWindow::ShowProblem);
-    auto *formulas = new PopupFileMenu(QDir(programFolder + QStringLiteral("/Formulas/")),
-                                       QStringLiteral("qvw"), QStringLiteral("Formulas"), this);
-    formulas->setTitle(QCoreApplication::translate("MenuHelp", "Formulas"));
-    connect(formulas, &PopupFileMenu::activated, this, &ApplicationWindow::ShowFormula);
-    problemsMenu = problems;
-    formulasMenu = formulas;
 }
 
 void ApplicationWindow::ShowProblem(const QString &path, const QString &context)

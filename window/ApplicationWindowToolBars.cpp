@@ -4,6 +4,7 @@
 
 #include "app/EmbeddedImages.h"
 #include "app/PackageValues.h"
+#include "window/ToolBarsAndMenus.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -317,23 +318,6 @@ QToolButton *ApplicationWindow::NewSplitButton(SplitButton button, const char *n
     return tool;
 }
 
-QToolBar *ApplicationWindow::NewToolBar(int index, const char *name, int iconWidth, int iconHeight)
-{
-    QToolBar *bar = addToolBar(ToolBarName(index));
-    bar->setObjectName(QLatin1String(name));
-    bar->setIconSize(QSize(iconWidth, iconHeight));
-    // The View menu's mark follows the toolbar however it is shown or hidden.
-    connect(bar->toggleViewAction(), &QAction::toggled, this,
-            [this, index](bool on) { MarkToolBarEntry(index, on); });
-    return bar;
-}
-
-void ApplicationWindow::MarkToolBarEntry(int index, bool on)
-{
-    if (QAction *entry = toolBarEntries[static_cast<size_t>(index - 1)])
-        entry->setChecked(on);
-}
-
 void ApplicationWindow::BuildToolBars()
 {
     for (QWidget **member :
@@ -368,7 +352,7 @@ void ApplicationWindow::BuildToolBars()
 
 void ApplicationWindow::BuildStandardToolBar()
 {
-    QToolBar *bar = NewToolBar(1, "StandardToolBar", 48, 64);
+    QToolBar *bar = ToolBarsAndMenus(*this).NewToolBar(1, "StandardToolBar", 48, 64);
     actions.standardToolBar = bar;
     AddExisting(bar, {actions.newWorksheet, actions.open, actions.save, actions.print});
     bar->addSeparator();
@@ -404,7 +388,7 @@ void ApplicationWindow::BuildStandardToolBar()
 
 void ApplicationWindow::BuildEditorToolBar()
 {
-    QToolBar *bar = NewToolBar(2, "EditorToolBar", 32, 32);
+    QToolBar *bar = ToolBarsAndMenus(*this).NewToolBar(2, "EditorToolBar", 32, 32);
     bar->setEnabled(false);
     actions.editorToolBar = bar;
     AddExisting(bar, {actions.undo, actions.redo, actions.cut, actions.copy, actions.paste});
@@ -412,7 +396,7 @@ void ApplicationWindow::BuildEditorToolBar()
 
 void ApplicationWindow::BuildMathToolBar()
 {
-    QToolBar *bar = NewToolBar(3, "MathToolBar", 32, 32);
+    QToolBar *bar = ToolBarsAndMenus(*this).NewToolBar(3, "MathToolBar", 32, 32);
     bar->setEnabled(false);
     actions.mathToolBar = bar;
     QToolButton *bracket = NewSplitButton(SplitButton::Bracket, "BracketButton");
@@ -440,7 +424,7 @@ void ApplicationWindow::BuildMathToolBar()
 
 void ApplicationWindow::BuildAdvancedToolBar()
 {
-    QToolBar *bar = NewToolBar(4, "AdvancedToolBar", 32, 32);
+    QToolBar *bar = ToolBarsAndMenus(*this).NewToolBar(4, "AdvancedToolBar", 32, 32);
     bar->setEnabled(false);
     actions.advancedToolBar = bar;
     AddExisting(bar, {actions.divide});
@@ -495,31 +479,11 @@ void ApplicationWindow::ResetToolbars()
         if (QToolBar *bar = bars[i]) {
             addToolBar(Qt::TopToolBarArea, bar);
             bar->show();
-            MarkToolBarEntry(i + 1, true);
+            ToolBarsAndMenus(*this).MarkToolBarEntry(i + 1, true);
         }
     }
     for (SplitButton button :
          {SplitButton::Bracket, SplitButton::SelectionBracket, SplitButton::Fraction,
           SplitButton::Power, SplitButton::Constants, SplitButton::Functions})
         ChangeChoice(button, 1);
-}
-
-void ApplicationWindow::ApplyDemoLayout()
-{
-    ResetToolbars();
-    if (QWidget *editor = actions.editorToolBar) {
-        editor->hide();
-        MarkToolBarEntry(2, false);
-    }
-    auto *math = qobject_cast<QToolBar *>(actions.mathToolBar);
-    auto *advanced = qobject_cast<QToolBar *>(actions.advancedToolBar);
-    if (math && advanced)
-        insertToolBar(math, advanced);
-    // A tutor is recorded without the live help, which needs a tutor online.
-    if (QAction *liveHelp = actions.liveHelp) {
-        if (auto *standard = qobject_cast<QToolBar *>(actions.standardToolBar))
-            standard->removeAction(liveHelp);
-        if (actions.helpMenu)
-            actions.helpMenu->removeAction(liveHelp);
-    }
 }

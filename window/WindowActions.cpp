@@ -451,11 +451,17 @@ void WindowActions::CreateHelpActions(QWidget *window, bool teacher)
               "support", QT_TRANSLATE_NOOP("ToolbarStandard", "Contact Technical Support")});
 }
 
-void WindowActions::EnableFileActions(bool on)
+void WindowActions::EnableFileActions(bool on, int workspaceKind)
 {
-    SetOn({newWorkspace, newExam, newTemplate, close, save, saveAs, mathML, print, open,
-           newWorksheet, exit},
-          on);
+    SetOn(
+        {newWorkspace, newExam, newTemplate, close, save, saveAs, print, open, newWorksheet, exit},
+        on);
+    EnableMathMLExport(on, workspaceKind);
+}
+
+void WindowActions::EnableMathMLExport(bool on, int workspaceKind)
+{
+    SetOn({mathML}, on && workspaceKind == kWorksheetWorkspace);
 }
 
 void WindowActions::EnableEditActions(bool on)
@@ -499,18 +505,20 @@ void WindowActions::EnableMenuActions(QMenu *menu, bool on)
         action->setEnabled(on);
 }
 
-void WindowActions::EnableAllMenus(bool on)
+void WindowActions::EnableAllMenus(bool on, int workspaceKind)
 {
     for (QMenu *menu :
          {fileMenu, editMenu, viewMenu, solutionMenu, transformationMenu, examMenu, helpMenu})
         EnableMenuActions(menu, on);
+    EnableMathMLExport(on, workspaceKind);
 }
 
 void WindowActions::EnableAllActions(bool on, int workspaceKind, bool hasTeacherToken)
 {
-    SetOn({newWorksheet, newWorkspace, newExam, newTemplate, open, save, saveAs, mathML, print,
-           close, import, exit},
+    SetOn({newWorksheet, newWorkspace, newExam, newTemplate, open, save, saveAs, print, close,
+           import, exit},
           on);
+    EnableMathMLExport(on, workspaceKind);
     SetOn({undo, redo, cut, copy, paste}, on);
     SetOn({solveStep, solveAll, graph, graphAll, checkSolution, explain, checkWork}, on);
     SetOn({instantiateTemplate, importProblems}, on);

@@ -26,7 +26,11 @@ public:
     // The number of icon sets loaded so far.
     int IconCount() const { return icons.size(); }
 
-    void EnableFileActions(bool on);
+    // The file group; the MathML export as EnableMathMLExport.
+    void EnableFileActions(bool on, int workspaceKind);
+    // The export writes a worksheet's lines: it is on only in a workspace
+    // of worksheets (kind 0), never in a problem set, template or exam.
+    void EnableMathMLExport(bool on, int workspaceKind);
     void EnableEditActions(bool on);
     // New structures, symbols and relations, then EnableSymbolActions.
     void EnableInsertActions(bool on);
@@ -35,7 +39,8 @@ public:
     // Turns the help group on (there is no off).
     void EnableHelpActions();
     static void EnableMenuActions(QMenu *menu, bool on);
-    void EnableAllMenus(bool on);
+    // Every action of every menu; the MathML export as EnableMathMLExport.
+    void EnableAllMenus(bool on, int workspaceKind);
     // Every action but Less than, Greater than, Take exam and Live Math
     // Help; the teacher's exam tools only for a problem set (kind 2) and
     // Send score only for a student's exam (kind 3) with a teacher token.

@@ -10,6 +10,7 @@
 #include "ui_Wizard.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -113,6 +114,15 @@ void Wizard::NextClicked()
 void Wizard::CancelClicked()
 {
     close();
+}
+
+void Wizard::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        CancelClicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Wizard::tabChanged(QWidget *page)

@@ -59,6 +59,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Escape closes the chooser as Cancel does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 public:
     ApplicationWindow *mainWindow; // the parent

@@ -138,6 +138,38 @@ bool ContainsEqualAnswer(const std::vector<Node_Object *> &answers, Node_Object 
     return false;
 }
 
+// Simplifies the node in its place with the purpose's passes until nothing
+// changes, folds its numbers and drops its trivial terms. With bracketed,
+// the brackets that a variant put in a product or a sum without them are
+// written first, so that the passes see k·(a + b) as they would read it.
+void TidyInPlace(Node_Object *&node, bool realArithmetic, StepPurpose purpose,
+                 bool bracketed = false)
+{
+    if (!node)
+        return;
+    Data scratch(nullptr);
+    scratch.realArithmetic = realArithmetic;
+    Tree_Object *owner = node->owner;
+    Node_Object *copy = DetachedCopy(node);
+    Tree_Object line(0, 0, nullptr, nullptr, copy);
+    StepContext context(&scratch, false, realArithmetic, &RunStepPass);
+    context.explain = false;
+    Node_Object::ClearFlagsRecursive(line.root);
+    if (bracketed)
+        NormalizeTree(&context, line.root);
+    context.RunUntilStableQuiet(line.root, purpose);
+    FoldNumbers(line.root, realArithmetic);
+    StripTrivialTerms(line.root);
+    Node_Object *result = line.root;
+    line.root = nullptr;
+    result->parent = result->previous = result->next = nullptr;
+    Node_Object::SetOwnerRecursive(owner, result);
+    const char sign = result->sign;
+    Node_Object::ReplaceBy(node, result, true);
+    result->sign = sign;
+    node = result;
+}
+
 // The elements of the list a node holds (a comma list, or one element), tidied in place.
 void TidyElements(Node_Object *holder, bool realArithmetic)
 {
@@ -178,6 +210,51 @@ void TidyByShape(Node_Object *&variant, bool realArithmetic)
     }
 }
 
+bool HoldsCommaList(const Node_Object *node)
+{
+    if (IsCommaList(node))
+        return true;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (HoldsCommaList(child))
+            return true;
+    }
+    return false;
+}
+
+bool LiesInside(const Node_Object *node, const Node_Object *holder)
+{
+    for (const Node_Object *up = node ? node->parent : nullptr; up; up = up->parent) {
+        if (up == holder)
+            return true;
+    }
+    return false;
+}
+
+// A variant put inside the place of another target leaves that place as
+// the answer never reads: x^2 + 2x − 15 whose x^2 became x^2 + 2x reads
+// x^2 + 2x + 2x − 15. Such a place is tidied as a whole, its sums kept
+// unfactored as in the answer, so that a distractor is simplified as the
+// correct answer is. Lists, sets and intervals keep their elements, which
+// their variants tidied one by one.
+void TidyHoldingPlaces(Node_Object *correct, const std::vector<Node_Object *> &targets,
+                       Node_Object *&candidate, bool realArithmetic)
+{
+    for (size_t t = 0; t < targets.size(); ++t) {
+        bool holds = false;
+        for (size_t u = t + 1; u < targets.size() && !holds; ++u)
+            holds = LiesInside(targets[u], targets[t]);
+        if (!holds)
+            continue;
+        Node_Object *place = VariationApply::FindCorrespondingNode(candidate, correct, targets[t]);
+        if (!place || HoldsCommaList(place))
+            continue;
+        if (place == candidate)
+            TidyInPlace(candidate, realArithmetic, StepPurpose::NoSumFactoring, true);
+        else
+            TidyInPlace(place, realArithmetic, StepPurpose::NoSumFactoring, true);
+    }
+}
+
 // One attempt: every free slot receives an accepted candidate, or the
 // attempt ends at ten refusals in a row.
 bool FillAnswerSlots(Node_Object *correct, const std::vector<Node_Object *> &targets,
@@ -201,6 +278,7 @@ bool FillAnswerSlots(Node_Object *correct, const std::vector<Node_Object *> &tar
             variants.push_back(MakeVariant(targets[t], ops[t].grow, ops[t].remove, ops[t].change,
                                            spread, realArithmetic));
         Node_Object *candidate = BuildCandidateAnswer(correct, targets, variants);
+        TidyHoldingPlaces(correct, targets, candidate, realArithmetic);
         if (AcceptCandidate(candidate, answers, work, graphic)) {
             // A candidate of an earlier attempt gives way to the new one.
             Node_Object::DeleteSubtree(answers[i]);
@@ -401,27 +479,7 @@ Node_Object *MakeVariant(Node_Object *target, const VariationList &grow,
 
 void TidyVariant(Node_Object *&node, bool realArithmetic)
 {
-    if (!node)
-        return;
-    Data scratch(nullptr);
-    scratch.realArithmetic = realArithmetic;
-    Tree_Object *owner = node->owner;
-    Node_Object *copy = DetachedCopy(node);
-    Tree_Object line(0, 0, nullptr, nullptr, copy);
-    StepContext context(&scratch, false, realArithmetic, &RunStepPass);
-    context.explain = false;
-    Node_Object::ClearFlagsRecursive(line.root);
-    context.RunUntilStableQuiet(line.root, StepPurpose::Simplify);
-    FoldNumbers(line.root, realArithmetic);
-    StripTrivialTerms(line.root);
-    Node_Object *result = line.root;
-    line.root = nullptr;
-    result->parent = result->previous = result->next = nullptr;
-    Node_Object::SetOwnerRecursive(owner, result);
-    const char sign = result->sign;
-    Node_Object::ReplaceBy(node, result, true);
-    result->sign = sign;
-    node = result;
+    TidyInPlace(node, realArithmetic, StepPurpose::Simplify);
 }
 
 Node_Object *BuildCandidateAnswer(Node_Object *correct, const std::vector<Node_Object *> &targets,

@@ -3,6 +3,7 @@
 #include "document/files/WorkspaceDocument.h"
 
 #include "document/WorkspaceKinds.h"
+#include "document/files/DocumentLimits.h"
 #include "document/files/DocumentType.h"
 
 #include <QDomImplementation>
@@ -74,6 +75,61 @@ QDomElement WorkspaceDocument::AppendRoot(QDomDocument &document, int kind, bool
 void WorkspaceDocument::SetCurrentPage(QDomElement &root, int index)
 {
     root.setAttribute(QStringLiteral("currentPage"), index);
+}
+
+WorkspaceContents WorkspaceDocument::Read(const QDomElement &root, bool teacher)
+{
+    WorkspaceContents contents;
+    // What a document asks for is weighed before anything is built for it.
+    contents.why = DocumentLimits::Check(root);
+    if (!contents.why.isEmpty()) {
+        contents.refusal = WorkspaceContents::Refusal::BeyondLimits;
+        return contents;
+    }
+    contents.type = root.attribute(QStringLiteral("type"));
+    contents.kind = KindOf(contents.type, teacher);
+    if (RefusedToStudent(contents.type, teacher)) {
+        contents.refusal = WorkspaceContents::Refusal::NotForStudents;
+        return contents;
+    }
+    ReadProperties(root, contents.kind, contents.properties, contents.studentIdMissing);
+    contents.pages = ReadPages(root, contents.kind);
+    contents.currentPage = CurrentPage(root);
+    return contents;
+}
+
+std::vector<WorkspacePage> WorkspaceDocument::ReadPages(const QDomElement &root, int kind)
+{
+    std::vector<WorkspacePage> pages;
+    for (QDomElement element = root.firstChildElement(); !element.isNull();
+         element = element.nextSiblingElement()) {
+        WorkspacePage page;
+        if (ReadPage(element, kind, page))
+            pages.push_back(page);
+    }
+    return pages;
+}
+
+bool WorkspaceDocument::ReadPage(const QDomElement &element, int kind, WorkspacePage &page)
+{
+    const QString tag = element.tagName();
+    page.element = element;
+    if (tag == QLatin1String("Problem")) {
+        page.kind = WorkspacePage::Kind::Worksheet;
+    } else if (tag == QLatin1String("EProblem") && kind >= kProblemSetWorkspace &&
+               kind <= kTeacherExamWorkspace) {
+        page.kind = WorkspacePage::Kind::ExamProblem;
+    } else if (tag == QLatin1String("ProblemTemplate") && kind == kTemplateWorkspace) {
+        page.kind = WorkspacePage::Kind::Template;
+    } else if (tag == QLatin1String("wizard")) {
+        page.kind = WorkspacePage::Kind::Wizard;
+        page.wizardType = element.attribute(QStringLiteral("type"));
+        page.wizardName =
+            element.elementsByTagName(QStringLiteral("name")).item(0).toElement().text();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 int WorkspaceDocument::KindOf(const QString &type, bool teacher)

@@ -78,6 +78,22 @@ void ExplanationAbsoluteValue::ComplexModulus(Explanation &step)
                                    PowerBase(Inside(radicand->lastChild)));
 }
 
+void ExplanationAbsoluteValue::ModulusOfPowerOfImaginaryUnit(Explanation &step, bool ofPower)
+{
+    const QString unit = step.AddFormulaImage(QStringLiteral("'img'"));
+    const QString formula = step.AddFormulaImage(ofPower ? QStringLiteral("|(A*'img')^q| = |A|^q")
+                                                         : QStringLiteral("|A*'img'^q| = |A|"));
+    step.html = kCenter +
+                tr("<p>The <a href = \"#ABSOLUTE\">absolute value</a> of a <a href = "
+                   "\"#PRODUCT\">product</a></p><p>is the product of the absolute values of its "
+                   "factors,</p><p>and every power of the <a href = \"#IMAGINARY_UNIT\">imaginary "
+                   "unit</a> %1</p><p>has the absolute value 1:</p><p>%2.</p>",
+                   "NOTE: %1 represents the imaginary unit 'i', %2 represents the following "
+                   "equation '|A*i^q| = |A|' or '|(A*i)^q| = |A|^q'.")
+                    .arg(unit, formula) +
+                kCenterEnd;
+}
+
 void ExplanationAbsoluteValue::Definition(Explanation &step)
 {
     const QString positive = step.AddFormulaImage(QStringLiteral("|x|=x"));

@@ -17,6 +17,9 @@ public:
 
     // The target is the new radical sqrt(A^2 + B^2).
     static void ComplexModulus(Explanation &step);
+    // |r·i^q| = |r|: the target is |r|, or the number 1 for |i^q|; ofPower:
+    // |(b·i)^q| = |b|^q, the target |b|^q.
+    static void ModulusOfPowerOfImaginaryUnit(Explanation &step, bool ofPower = false);
     static void Definition(Explanation &step);
     // The target's first child is the first case equation a = b.
     static void TwoCases(Explanation &step);

@@ -1,5 +1,5 @@
 // Step texts of the solution check: the preliminary solution, the copy that starts the check, the
-// substituted values.
+// substituted values and the values it rejects.
 
 // Each joined piece of a step text is written once into its result: the
 // engine writes a text for every step it records.
@@ -174,42 +174,52 @@ void ExplanationCheckSolution::TestIntervalValue(Explanation &step, Node_Object 
             .arg(name, picture));
 }
 
-void ExplanationCheckSolution::OutsideDomain(Explanation &step, bool logarithm)
+QString ExplanationCheckSolution::Rejected(Explanation &step, Node_Object *value)
 {
-    step.html += Framed(
-        logarithm ? tr("<p>After the substitution a logarithm has an argument</p><p>that is zero "
-                       "or negative: "
-                       "the logarithm has no value there.</p><p>The value is not a solution of the "
-                       "original "
-                       "<a href = \"#EQUATION\">equation</a>.</p>")
-                  : tr("<p>After the substitution a <a href = \"#DENOMINATOR\">denominator</a> is "
-                       "zero:</p><p>we "
-                       "can not divide by zero.</p><p>The value is not a solution of the original "
-                       "<a href = \"#EQUATION\">equation</a>.</p>"));
+    if (!value)
+        return tr("<p>The value is rejected:</p><p>it is not a solution of the original <a href = "
+                  "\"#EQUATION\">equation</a>.</p>");
+    return tr("<p>The value %1 is rejected:</p><p>it is not a solution of the original <a href = "
+              "\"#EQUATION\">equation</a>.</p>",
+              "NOTE: %1 is the value that was substituted for the variable.")
+        .arg(step.AddNodeImage(value));
 }
 
-void ExplanationCheckSolution::EvenRootOfNegative(Explanation &step)
+void ExplanationCheckSolution::OutsideDomain(Explanation &step, Node_Object *value, bool logarithm)
 {
+    const QString rejected = Rejected(step, value);
     step.html +=
-        Framed(tr("<p>After the substitution an even root has a negative radicand:</p><p>it "
-                  "has no real value.</p><p>The value is not a solution of the original "
-                  "<a href = \"#EQUATION\">equation</a>.</p>"));
+        Framed(rejected +
+               (logarithm ? tr("<p>After the substitution a logarithm has an argument</p><p>that "
+                               "is zero or negative:</p><p>the logarithm has no value there.</p>")
+                          : tr("<p>After the substitution a <a href = \"#DENOMINATOR\">"
+                               "denominator</a> is zero,</p><p>and we can not divide by "
+                               "zero.</p>")));
 }
 
-void ExplanationCheckSolution::SidesNotEqual(Explanation &step, Node_Object *relation)
+void ExplanationCheckSolution::EvenRootOfNegative(Explanation &step, Node_Object *value)
 {
+    const QString rejected = Rejected(step, value);
+    step.html += Framed(rejected + tr("<p>After the substitution an even root has a negative "
+                                      "radicand:</p><p>it has no real value.</p>"));
+}
+
+void ExplanationCheckSolution::SidesNotEqual(Explanation &step, Node_Object *value,
+                                             Node_Object *relation)
+{
+    const QString rejected = Rejected(step, value);
     const QString picture = step.AddNodeImage(relation);
-    step.html += Framed(
-        tr("<p>After the substitution the two sides have different values:</p><p>%1.</p><p>The "
-           "value is not a solution of the original <a href = \"#EQUATION\">equation</a>.</p>",
-           "NOTE: %1 is the relation of the two values, such as 1 = -1.")
-            .arg(picture));
+    step.html +=
+        Framed(rejected + tr("<p>After the substitution the two sides have different values:</p><p>"
+                             "%1.</p>",
+                             "NOTE: %1 is the relation of the two values, such as 1 = -1.")
+                              .arg(picture));
 }
 
-void ExplanationCheckSolution::NotRealForAbsoluteValue(Explanation &step)
+void ExplanationCheckSolution::NotRealForAbsoluteValue(Explanation &step, Node_Object *value)
 {
-    step.html += Framed(
-        tr("<p>The value is not a real number:</p><p>the two cases of an <a href = "
-           "\"#ABSOLUTE\">absolute</a> value</p><p>hold for real numbers only.</p><p>The "
-           "value is not a solution of the original <a href = \"#EQUATION\">equation</a>.</p>"));
+    const QString rejected = Rejected(step, value);
+    step.html += Framed(rejected + tr("<p>The value is not a real number:</p><p>the two cases of "
+                                      "an <a href = \"#ABSOLUTE\">absolute</a> value</p><p>hold "
+                                      "for real numbers only.</p>"));
 }

@@ -1,5 +1,5 @@
 // Step texts of the solution check: the preliminary solution, the copy that starts the check, the
-// substituted values.
+// substituted values and the values it rejects.
 #pragma once
 
 #include "app/Translators.h"
@@ -34,16 +34,22 @@ public:
     static void SubstituteNthSolution(Explanation &step, int index, Node_Object *value,
                                       const QString &name);
     static void TestIntervalValue(Explanation &step, Node_Object *value, const QString &name);
-    // The substituted value has no value in the problem: it makes a
-    // denominator zero (logarithm false) or a logarithm's argument zero or
-    // negative (logarithm true).
-    static void OutsideDomain(Explanation &step, bool logarithm);
-    // The substituted value is not a real number, where the cases of an
-    // absolute value were solved for real numbers only.
-    static void NotRealForAbsoluteValue(Explanation &step);
-    // The value makes an even root of a negative number, which has no real value.
-    static void EvenRootOfNegative(Explanation &step);
-    // The substituted sides have come to two different values: relation
-    // is that line (1 = -1), shown in the text.
-    static void SidesNotEqual(Explanation &step, Node_Object *relation);
+    // The texts of a value that the check rejects say first that the value
+    // is rejected, then why; value is the value substituted (null: it is not
+    // named).
+    // It makes a denominator zero (logarithm false) or a logarithm's argument
+    // zero or negative (logarithm true).
+    static void OutsideDomain(Explanation &step, Node_Object *value, bool logarithm);
+    // It is not a real number, where the cases of an absolute value were
+    // solved for real numbers only.
+    static void NotRealForAbsoluteValue(Explanation &step, Node_Object *value);
+    // It makes an even root of a negative number, which has no real value.
+    static void EvenRootOfNegative(Explanation &step, Node_Object *value);
+    // The substituted sides have come to two different values: relation is
+    // that line (1 = -1), shown in the text.
+    static void SidesNotEqual(Explanation &step, Node_Object *value, Node_Object *relation);
+
+private:
+    // The opening of those texts: the value is rejected.
+    static QString Rejected(Explanation &step, Node_Object *value);
 };

@@ -691,12 +691,15 @@ void ExplanationInequality::SimultaneousSolution(Explanation &step, const QStrin
                 kCenterEnd;
 }
 
-void ExplanationInequality::RootDomain(Explanation &step, const QString &name)
+void ExplanationInequality::RootDomain(Explanation &step, const QString &name, bool equation)
 {
-    step.html = kCenter +
-                tr("<p>An even root has a real value only where its radicand is not "
-                   "negative.</p><p>The solution keeps only the values of %1</p><p>for which every "
-                   "even root of the given <a href = \"#INEQUALITY\">inequality</a> is real.</p>")
-                    .arg(name) +
-                kCenterEnd;
+    const QString text =
+        equation
+            ? tr("<p>An even root has a real value only where its radicand is not "
+                 "negative.</p><p>The solution keeps only the values of %1</p><p>for which every "
+                 "even root of the given <a href = \"#EQUATION\">equation</a> is real.</p>")
+            : tr("<p>An even root has a real value only where its radicand is not "
+                 "negative.</p><p>The solution keeps only the values of %1</p><p>for which every "
+                 "even root of the given <a href = \"#INEQUALITY\">inequality</a> is real.</p>");
+    step.html = kCenter + text.arg(name) + kCenterEnd;
 }

@@ -64,7 +64,9 @@ public:
     static void SimultaneousSolution(Explanation &step, const QString &name);
     // The answer cut to the values where the even roots of the variable are
     // real; name is the variable as text.
-    static void RootDomain(Explanation &step, const QString &name);
+    // equation: the problem is an equation that holds for every x where it
+    // has a value.
+    static void RootDomain(Explanation &step, const QString &name, bool equation = false);
 
     // Systems of inequalities in one variable. system is a copy of the
     // solved system (a line list of x R v); upper, lower and equal are the

@@ -4,6 +4,7 @@
 
 #include "expr/MultiplySign.h"
 #include "expr/Node_Object.h"
+#include "expr/edit/ClosingBracket.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Matrix_Object.h"
 #include "expr/nodes/Value_Object.h"
@@ -462,30 +463,19 @@ void Tree_Object::MoveCursorToLineStart(KeyInput key)
 
 bool Tree_Object::StepOverClosingBracket(int kind)
 {
-    if (!cursorNode || !IsCursorAtEnd())
+    Node_Object *bracket = BracketEndingAtCursor(this);
+    if (!bracket || bracket->Style() != kind)
         return false;
-    // Only from the very end of a bracket's content; absolute-value bars
-    // are climbed through.
-    for (Node_Object *node = cursorNode; node->parent; node = node->parent) {
-        Node_Object *parent = node->parent;
-        if (node != parent->lastChild)
-            return false;
-        if (parent->type != NodeType::Parenthesis)
-            continue;
-        if (parent->Style() != kind)
-            return false;
-        Node_Object *content = parent->firstChild;
-        while (content && content->Category() == NodeCategory::Operator && content->lastChild)
-            content = content->lastChild;
-        if (!content)
-            return false;
-        cursorNode = content;
-        SetCursorAtEdge(true);
-        UpdateCursorLeftNode();
-        MoveCursorRight(false);
-        return true;
-    }
-    return false;
+    Node_Object *content = bracket->firstChild;
+    while (content && content->Category() == NodeCategory::Operator && content->lastChild)
+        content = content->lastChild;
+    if (!content)
+        return false;
+    cursorNode = content;
+    SetCursorAtEdge(true);
+    UpdateCursorLeftNode();
+    MoveCursorRight(false);
+    return true;
 }
 
 void Tree_Object::CursorToEndDeep(Node_Object *subtree)

@@ -373,7 +373,11 @@ void CrossJoin(Tree_Object *line, const CrossShape &shape, KeyInput key)
 
     if (!(dl == 3 && (dr == 3 || dr == 4)))
         SetDeleteAgainInProduct(line, common, left, right);
-    if (minusFound) {
+    // A minus after a relation sign stays, as the subtraction the merged
+    // sides hold. Anywhere else the minus is the operator the key removes,
+    // and it goes with it as between two terms of one sum: 5x − □ gives 5x,
+    // 2a − 3b the pair a 3 inside 2·…·b.
+    if (minusFound && common->Category() == NodeCategory::Relation) {
         MergeRelationSides(line, common, left);
         return;
     }

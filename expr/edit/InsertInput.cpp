@@ -7,6 +7,7 @@
 #include "expr/MultiplySign.h"
 #include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
+#include "expr/edit/ClosingBracket.h"
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Forest_Object.h"
 #include "expr/nodes/Literal_Object.h"
@@ -17,6 +18,18 @@
 #include "expr/predicates/NodeKinds.h"
 
 namespace {
+
+// ')' ']' '}': at the end of a bracket's content the caret leaves the
+// bracket of the key's kind; a bracket of another kind stays as it is.
+// Where the caret ends no bracket's content there is nothing to close: the
+// key is refused with a message, not dropped unseen.
+void TypeClosingBracket(Tree_Object *line, int kind)
+{
+    if (line->StepOverClosingBracket(kind) || BracketEndingAtCursor(line))
+        return;
+    if (line->host)
+        line->host->ShowError(kSymbolNotAllowed);
+}
 
 // A factor of a product written right after its previous sibling with no
 // multiplication sign between them.
@@ -245,13 +258,13 @@ bool Tree_Object::InsertInput(KeyInput key)
                 return false;
             break;
         case Qt::Key_ParenRight:
-            StepOverClosingBracket(0);
+            TypeClosingBracket(this, 0);
             break;
         case Qt::Key_BracketRight:
-            StepOverClosingBracket(1);
+            TypeClosingBracket(this, 1);
             break;
         case Qt::Key_BraceRight:
-            StepOverClosingBracket(2);
+            TypeClosingBracket(this, 2);
             break;
         case Qt::Key_Semicolon:
             if (replacingSelection) {

@@ -7,7 +7,8 @@ Equation::Equation(const QString &text, int type, Tree_Object *owner)
 }
 
 Equation::Equation(const Equation &source, bool deep)
-    : Symbol_Object(source, deep), tagType(source.tagType), graphMark(source.graphMark)
+    : Symbol_Object(source, deep), tagType(source.tagType), zeroTwice(source.zeroTwice),
+      graphMark(source.graphMark)
 {
 }
 

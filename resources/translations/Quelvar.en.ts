@@ -829,6 +829,11 @@ Please write to %1.</translation>
         <translation>&lt;p&gt;In order to calculate the modulus (absolute value)&lt;/p&gt;&lt;p&gt;of a &lt;a href = &quot;#COMPLEX_NUMBER&quot;&gt;complex number&lt;/a&gt; %1,&lt;/p&gt;&lt;p&gt;we need to apply the following formula:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>&lt;p&gt;The &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute value&lt;/a&gt; of a &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is the product of the absolute values of its factors,&lt;/p&gt;&lt;p&gt;and every power of the &lt;a href = &quot;#IMAGINARY_UNIT&quot;&gt;imaginary unit&lt;/a&gt; %1&lt;/p&gt;&lt;p&gt;has the absolute value 1:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the imaginary unit &apos;i&apos;, %2 represents the following equation &apos;|A*i^q| = |A|&apos; or &apos;|(A*i)^q| = |A|^q&apos;.</comment>
+        <translation>&lt;p&gt;The &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute value&lt;/a&gt; of a &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is the product of the absolute values of its factors,&lt;/p&gt;&lt;p&gt;and every power of the &lt;a href = &quot;#IMAGINARY_UNIT&quot;&gt;imaginary unit&lt;/a&gt; %1&lt;/p&gt;&lt;p&gt;has the absolute value 1:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
         <source>&lt;p&gt;We need to apply the following definition&lt;/p&gt;&lt;p&gt;of the &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute&lt;/a&gt; value of a number:&lt;/p&gt;&lt;p&gt;%1, if %2&lt;/p&gt;&lt;p&gt;%3, if %4.&lt;/p&gt;</source>
         <comment>NOTE: %1 represents the following equation &apos;|x|=x&apos;, %2 represents the following equation &apos;x&gt;=0&apos;, %3 represents the following equation &apos;-x&apos; and %4 represents the following equation &apos;x&lt;0&apos;.</comment>
         <translation>&lt;p&gt;We need to apply the following definition&lt;/p&gt;&lt;p&gt;of the &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute&lt;/a&gt; value of a number:&lt;/p&gt;&lt;p&gt;%1, if %2&lt;/p&gt;&lt;p&gt;%3, if %4.&lt;/p&gt;</translation>
@@ -953,25 +958,34 @@ Please write to %1.</translation>
         <translation>&lt;p&gt;In order to start the solution &lt;a href = &quot;#CHECK&quot;&gt;check&lt;/a&gt; process,&lt;/p&gt;&lt;p&gt;we first copy the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;After the substitution a logarithm has an argument&lt;/p&gt;&lt;p&gt;that is zero or negative: the logarithm has no value there.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;After the substitution a logarithm has an argument&lt;/p&gt;&lt;p&gt;that is zero or negative: the logarithm has no value there.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;The value is rejected:&lt;/p&gt;&lt;p&gt;it is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The value is rejected:&lt;/p&gt;&lt;p&gt;it is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;After the substitution a &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; is zero:&lt;/p&gt;&lt;p&gt;we can not divide by zero.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;After the substitution a &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; is zero:&lt;/p&gt;&lt;p&gt;we can not divide by zero.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;The value %1 is rejected:&lt;/p&gt;&lt;p&gt;it is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the value that was substituted for the variable.</comment>
+        <translation>&lt;p&gt;The value %1 is rejected:&lt;/p&gt;&lt;p&gt;it is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;The value is not a real number:&lt;/p&gt;&lt;p&gt;the two cases of an &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute&lt;/a&gt; value&lt;/p&gt;&lt;p&gt;hold for real numbers only.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;The value is not a real number:&lt;/p&gt;&lt;p&gt;the two cases of an &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute&lt;/a&gt; value&lt;/p&gt;&lt;p&gt;hold for real numbers only.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;After the substitution a logarithm has an argument&lt;/p&gt;&lt;p&gt;that is zero or negative:&lt;/p&gt;&lt;p&gt;the logarithm has no value there.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;After the substitution a logarithm has an argument&lt;/p&gt;&lt;p&gt;that is zero or negative:&lt;/p&gt;&lt;p&gt;the logarithm has no value there.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;After the substitution an even root has a negative radicand:&lt;/p&gt;&lt;p&gt;it has no real value.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;After the substitution an even root has a negative radicand:&lt;/p&gt;&lt;p&gt;it has no real value.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;After the substitution a &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; is zero,&lt;/p&gt;&lt;p&gt;and we can not divide by zero.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;After the substitution a &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; is zero,&lt;/p&gt;&lt;p&gt;and we can not divide by zero.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;After the substitution the two sides have different values:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</source>
+        <source>&lt;p&gt;After the substitution an even root has a negative radicand:&lt;/p&gt;&lt;p&gt;it has no real value.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;After the substitution an even root has a negative radicand:&lt;/p&gt;&lt;p&gt;it has no real value.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;After the substitution the two sides have different values:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
         <comment>NOTE: %1 is the relation of the two values, such as 1 = -1.</comment>
-        <translation>&lt;p&gt;After the substitution the two sides have different values:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;The value is not a solution of the original &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt;.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;After the substitution the two sides have different values:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The value is not a real number:&lt;/p&gt;&lt;p&gt;the two cases of an &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute&lt;/a&gt; value&lt;/p&gt;&lt;p&gt;hold for real numbers only.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The value is not a real number:&lt;/p&gt;&lt;p&gt;the two cases of an &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute&lt;/a&gt; value&lt;/p&gt;&lt;p&gt;hold for real numbers only.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2780,10 @@ Please write to %1.</translation>
     <message>
         <source>&lt;p&gt;An even root has a real value only where its radicand is not negative.&lt;/p&gt;&lt;p&gt;The solution keeps only the values of %1&lt;/p&gt;&lt;p&gt;for which every even root of the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; is real.&lt;/p&gt;</source>
         <translation>&lt;p&gt;An even root has a real value only where its radicand is not negative.&lt;/p&gt;&lt;p&gt;The solution keeps only the values of %1&lt;/p&gt;&lt;p&gt;for which every even root of the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; is real.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;An even root has a real value only where its radicand is not negative.&lt;/p&gt;&lt;p&gt;The solution keeps only the values of %1&lt;/p&gt;&lt;p&gt;for which every even root of the given &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; is real.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;An even root has a real value only where its radicand is not negative.&lt;/p&gt;&lt;p&gt;The solution keeps only the values of %1&lt;/p&gt;&lt;p&gt;for which every even root of the given &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; is real.&lt;/p&gt;</translation>
     </message>
     <message numerus="yes">
         <source>&lt;p&gt;These %n points determine %2 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</source>

@@ -4,12 +4,14 @@
 #include "document/Paper.h"
 #include "document/exam/TestAnswerTable.h"
 #include "expr/Data.h"
+#include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "support/AnswerLines.h"
 #include "support/AnswerText.h"
 #include "support/CountingPageWindow.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/RandomDraws.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
 
@@ -53,6 +55,45 @@ struct TablePage
     std::unique_ptr<TestAnswerTable> table;
 };
 
+// The like-term key of a term: its factors other than numbers, as written;
+// empty for a number.
+QString LikeTermKey(const Node_Object *term)
+{
+    auto isNumber = [](const Node_Object *node) {
+        return node->type == NodeType::Value ||
+               (node->type == NodeType::Dive && node->firstChild->type == NodeType::Value &&
+                node->lastChild->type == NodeType::Value);
+    };
+    if (isNumber(term))
+        return QString();
+    if (term->type != NodeType::Multiply)
+        return AnswerText::Write(term);
+    QStringList factors;
+    for (const Node_Object *factor = term->firstChild; factor; factor = factor->next)
+        if (!isNumber(factor))
+            factors << AnswerText::Write(factor);
+    return factors.join(QLatin1Char('*'));
+}
+
+// Why an expanded polynomial is not written as simplified, or "": a sum
+// inside one of its terms, or two like terms.
+QString UnsimplifiedPart(const Node_Object *answer)
+{
+    if (answer->type != NodeType::Plus)
+        return QString();
+    QSet<QString> keys;
+    for (const Node_Object *term = answer->firstChild; term; term = term->next) {
+        if (Node_Object::ContainsType(term, NodeType::Plus))
+            return QStringLiteral("a sum inside a term");
+        const QString key = LikeTermKey(term);
+        if (keys.contains(key))
+            return QStringLiteral("like terms ") +
+                   (key.isEmpty() ? QStringLiteral("(numbers)") : key);
+        keys.insert(key);
+    }
+    return QString();
+}
+
 } // namespace
 
 class AnswerTableTest : public QObject
@@ -71,6 +112,8 @@ private slots:
     void keepingAnAnswerMarksTheWorkspaceChanged();
     void algebraicAnswersFillDistinctCells();
     void keptAnswersStayWhenGenerating();
+    void distractorsAreSimplifiedAsTheAnswer_data();
+    void distractorsAreSimplifiedAsTheAnswer();
     void incompleteQuestionIsRefused();
     void editingTheQuestionDropsTheCorrectMark();
     void answersInTheOtherNotationAreNamed();
@@ -219,6 +262,39 @@ void AnswerTableTest::keptAnswersStayWhenGenerating()
     QVERIFY(recorder.texts().first().contains(QStringLiteral("cell 1")));
     QCOMPARE(fixture.Answers(), (QStringList{"x = 10", "x = 3", "x = 12"}));
     QVERIFY(!table.keepValue[1]);
+}
+
+void AnswerTableTest::distractorsAreSimplifiedAsTheAnswer_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("correct");
+    QTest::newRow("x^2 + 1 + 2x - 15 from expanding a product") << "(x+5)(x-3)"
+                                                                << "x^2 + 2x - 15";
+    QTest::newRow("a leading coefficient") << "(2x+1)(x-4)"
+                                           << "2x^2 - 7x - 4";
+}
+
+// The variant of a power is put into the answer's sum; the sum is then
+// simplified again, so no distractor shows like terms side by side.
+void AnswerTableTest::distractorsAreSimplifiedAsTheAnswer()
+{
+    QFETCH(QString, question);
+    QFETCH(QString, correct);
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        TestSupport::SeededDraws draws(seed);
+        TablePage fixture(question, 4, true);
+        TestSupport::MessageBoxRecorder recorder;
+        fixture.table->generateAlgebraicButton->click();
+        const QStringList answers = fixture.Answers();
+        const QString seen =
+            QStringLiteral("seed %1: ").arg(seed) + answers.join(QStringLiteral(" | "));
+        QCOMPARE(answers.at(fixture.table->CheckedAnswer()), correct);
+        QCOMPARE(QSet<QString>(answers.begin(), answers.end()).size(), 4);
+        for (int i = 0; i < fixture.table->rowCount; ++i) {
+            const QString fault = UnsimplifiedPart(fixture.page.data->lines[size_t(1 + i)]->root);
+            QVERIFY2(fault.isEmpty(), qPrintable(seen + QStringLiteral(": ") + fault));
+        }
+    }
 }
 
 void AnswerTableTest::incompleteQuestionIsRefused()

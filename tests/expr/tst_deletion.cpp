@@ -166,6 +166,12 @@ void DeletionTest::keys_data()
     QTest::newRow("x + 3y: Backspace before 3 puts the pair first in the product")
         << "+Plus(+Literal x, +Multiply(+Value 3, +Literal y))" << "1.0" << 0 << back
         << "+Multiply(+Undefined(+Literal x, +Value 3), +Literal y)" << "0.0" << 1;
+    QTest::newRow("x - 3y: Backspace before 3 takes the minus with the operator")
+        << "+Plus(+Literal x, -Multiply(+Value 3, +Literal y))" << "1.0" << 0 << back
+        << "+Multiply(+Undefined(+Literal x, +Value 3), +Literal y)" << "0.0" << 1;
+    QTest::newRow("5x - empty term: Backspace behind the minus leaves 5x")
+        << "+Plus(+Multiply(+Value 5, +Literal x), -Terminal)" << "1" << 0 << back
+        << "+Multiply(+Value 5, +Literal x)" << "1" << 1;
     QTest::newRow("2x + y: Delete after x puts the pair last in the product")
         << "+Plus(+Multiply(+Value 2, +Literal x), +Literal y)" << "0.1" << 1 << del
         << "+Multiply(+Value 2, +Undefined(+Literal x, +Literal y))" << "1.1" << 0;

@@ -257,6 +257,33 @@ void TypingTest::typedSequences_data()
         << "x=1{Enter}" << "+Forest(+Equal(+Literal x, +Value 1), +Undefined())" << none;
     QTest::newRow("new line needs a relation")
         << "x=1;y;" << "+Forest(+Equal(+Literal x, +Value 1), +Undefined(+Literal y))" << QList<int>{6};
+
+    // Backspace behind a minus that follows a product stopped there for good.
+    QTest::newRow("Backspace removes the minus typed after a product")
+        << "5x-{Backspace}" << "+Multiply(+Value 5, +Literal x)" << none;
+    QTest::newRow("three Backspaces after 5x- leave the line empty")
+        << "5x-{Backspace}{Backspace}{Backspace}" << "+Undefined()" << none;
+    QTest::newRow("Backspaces go back through 5x-x=5 past its minus")
+        << "5x-x=5{Backspace}{Backspace}{Backspace}{Backspace}"
+        << "+Multiply(+Value 5, +Literal x)" << none;
+    QTest::newRow("Backspaces go back through 5x-x=5 to the empty line")
+        << "5x-x=5{Backspace}{Backspace}{Backspace}{Backspace}{Backspace}{Backspace}{Backspace}"
+        << "+Undefined()" << none;
+    QTest::newRow("Backspace before a negative product joins it as a positive one")
+        << "2a-3b{Left}{Left}{Backspace}"
+        << "+Multiply(+Value 2, +Undefined(+Literal a, +Value 3), +Literal b)" << none;
+    QTest::newRow("Backspace behind the minus after a product still works with a plus")
+        << "2a+{Backspace}" << "+Multiply(+Value 2, +Literal a)" << none;
+
+    // A closing bracket with no bracket to close was dropped without a word.
+    QTest::newRow("unmatched closing bracket is refused")
+        << "x+1)*2" << "+Plus(+Literal x, +Multiply(+Value 1, +Value 2))" << QList<int>{11};
+    QTest::newRow("closing bracket after the bracket was left is refused")
+        << "(a))" << "+Parenthesis(+Literal a)" << QList<int>{11};
+    QTest::newRow("closing bracket inside the content is refused")
+        << "(a+b{Left})" << "+Parenthesis(+Plus(+Literal a, +Literal b))" << QList<int>{11};
+    QTest::newRow("unmatched square and curly brackets are refused")
+        << "x]}" << "+Undefined(+Literal x)" << QList<int>{11, 11};
     // clang-format on
 }
 

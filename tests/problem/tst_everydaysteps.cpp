@@ -1,7 +1,7 @@
 // The lines a pupil reads on everyday problems at the default level (Medium): no index or exponent
 // written as n/n, 1/1 or 1 and no fraction over 1 left by a rule as a side effect of its own step,
 // no line that repeats an earlier one, and a value the check rejects is shown rejected, with its
-// reason.
+// reason, before the arithmetic of its line.
 #include "app/MessageCodes.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
@@ -12,6 +12,7 @@
 #include "problem/ProblemCommands.h"
 #include "support/AnswerText.h"
 #include "support/CommandRun.h"
+#include "support/PictureText.h"
 #include "support/ProgramPackages.h"
 #include "support/RelationCheck.h"
 #include "support/StepHarness.h"
@@ -99,6 +100,15 @@ QString System(const QStringList &rows)
     return QStringLiteral("+Forest(%1)").arg(ParsedTexts(rows).join(QStringLiteral(", ")));
 }
 
+// The first shown line that reads text, else null.
+const Tree_Object *ShownLine(const Data &problem, const QString &text)
+{
+    for (const auto &line : problem.lines)
+        if (line->visible && AnswerText::Write(line->root) == text)
+            return line.get();
+    return nullptr;
+}
+
 // The Check solution command until it adds no line (at most a bound).
 void CheckToEnd(CommandRun &run)
 {
@@ -122,6 +132,10 @@ private slots:
     void shownLinesHoldNoByProduct();
     void rejectedValueShowsWhy_data();
     void rejectedValueShowsWhy();
+    void rejectedValueIsSaidFirst_data();
+    void rejectedValueIsSaidFirst();
+    void checkEndsAtItsVerdict_data();
+    void checkEndsAtItsVerdict();
 };
 
 void EverydayStepsTest::initTestCase()
@@ -184,6 +198,10 @@ void EverydayStepsTest::shownLinesHoldNoByProduct_data()
     row("2/x = 4", "2/x=4", false, "x = 1/2");
     row("3/(x - 1) = 6", "3/(x-1)=6", false, "x = 3/2");
     row("x/4 - 1/2 = 1 checked", "x/4-1/2=1", true, "");
+    // The check's second line: 1/(1/2) is 1 times 2/1 there, written 2 by
+    // the pass's tidy.
+    row("1/x + 1/(2x) = 3", "1/x+1/(2x)=3", false, "x = 1/2");
+    row("1/(2x) = 1", "1/(2x)=1", false, "x = 1/2");
     // Quadratics.
     row("x^2 = 4", "x^2=4", false, "");
     row("x^2 = 9 checked", "x^2=9", true, "");
@@ -287,16 +305,106 @@ void EverydayStepsTest::rejectedValueShowsWhy()
     QVERIFY(shown.mid(0, at).contains(QStringLiteral("Root(0 + 1, 2) = 0 - 1")));
     QCOMPARE(shown.at(at + 1), QStringLiteral("x = 3"));
     QCOMPARE(shown.last(), QStringLiteral("x = 3"));
-    QString text;
-    for (const auto &line : data.lines) {
-        if (!line->visible || AnswerText::Write(line->root) != QLatin1String("1 = -1"))
-            continue;
-        for (size_t k = 0; k < line->explanations.size(); ++k)
-            text += Plain(Explanation::Of(line.get(), k)->html);
-    }
-    QVERIFY2(text.contains(QLatin1String("the two sides have different values")), qPrintable(text));
-    QVERIFY2(text.contains(QLatin1String("The value is not a solution of the original equation.")),
+    // The panel opens on the line's first step: it says that 0 is rejected
+    // and why; the arithmetic that came to 1 = -1 follows.
+    const Tree_Object *line = ShownLine(data, QStringLiteral("1 = -1"));
+    QVERIFY(line && !line->explanations.empty());
+    const Explanation *first = Explanation::Of(line, 0);
+    const QString text = Plain(first->html);
+    QVERIFY2(text.startsWith(QLatin1String("The value ")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("is rejected: it is not a solution of the original "
+                                         "equation. After the substitution the two sides have "
+                                         "different values")),
              qPrintable(text));
+    QCOMPARE(PictureText::Picture(*first, 1), QStringLiteral("+Value 0"));
+    QCOMPARE(PictureText::Picture(*first, 2), QStringLiteral("+Equal =(+Value 1, -Value 1)"));
+    QVERIFY2(run.check.failures.isEmpty(), qPrintable(run.check.failures.join('\n')));
+}
+
+void EverydayStepsTest::rejectedValueIsSaidFirst_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("line");   // the shown line that says so
+    QTest::addColumn<QString>("value");  // the rejected value's picture
+    QTest::addColumn<QString>("reason"); // what the first step says after the value
+    QTest::addColumn<QString>("next");   // the rule of the line's second step
+
+    const QString kRoot = QString(QChar(0x00DD));
+    QTest::newRow("sides of different values")
+        << "(x+1)" + kRoot + "2=x-1" << "1 = -1" << "+Value 0"
+        << "the two sides have different values" << "PowerOneBaseOrZeroExponent";
+    QTest::newRow("a denominator zero, the only value")
+        << "x/(x-2)=2/(x-2)" << "x ∈ ∅" << "+Value 2"
+        << "a denominator is zero, and we can not divide by zero." << "CheckedSolutionSet";
+    QTest::newRow("a denominator zero, one value of two")
+        << "x^2/(x-2)=4/(x-2)" << "x = -2" << "+Value 2"
+        << "a denominator is zero, and we can not divide by zero." << "PreliminarySolution";
+    QTest::newRow("an even root of a negative number")
+        << "(2x-3)" + kRoot + "2=(x-5)" + kRoot + "2" << "x ∈ ∅" << "-Value 2"
+        << "an even root has a negative radicand: it has no real value." << "CheckedSolutionSet";
+    // clang-format on
+}
+
+// Whatever the reason, the explanation of the line that shows a value
+// rejected says so on its first page, naming the value, and then why.
+void EverydayStepsTest::rejectedValueIsSaidFirst()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, line);
+    QFETCH(QString, value);
+    QFETCH(QString, reason);
+    QFETCH(QString, next);
+    CommandRun run(problem);
+    run.SimplifyAll();
+    const Data &data = *run.page.data;
+    const Tree_Object *shown = ShownLine(data, line);
+    QVERIFY2(shown, qPrintable(Listing(data)));
+    QVERIFY(shown->explanations.size() >= 2);
+    const Explanation *first = Explanation::Of(shown, 0);
+    const QString text = Plain(first->html);
+    QVERIFY2(text.startsWith(QLatin1String("The value ")) &&
+                 text.contains(QLatin1String(" is rejected: it is not a solution of the original "
+                                             "equation. After the substitution ") +
+                               reason),
+             qPrintable(text));
+    QCOMPARE(PictureText::Picture(*first, 1), value);
+    QCOMPARE(QString::fromLatin1(Explanation::Of(shown, 1)->rule), next);
+    QVERIFY2(run.check.failures.isEmpty(), qPrintable(run.check.failures.join('\n')));
+}
+
+void EverydayStepsTest::checkEndsAtItsVerdict_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QStringList>("tail"); // the last shown lines
+
+    const QString kRoot = QString(QChar(0x00DD));
+    QTest::newRow("the check of 3 in √(x+1) = x - 1")
+        << "(x+1)" + kRoot + "2=x-1" << 2
+        << QStringList{"Root(3 + 1, 2) = 3 - 1", "2 = 2", "x = 3"};
+    QTest::newRow("the check of 1/2 in 1/x + 1/(2x) = 3")
+        << "1/x+1/(2x)=3" << 2 << QStringList{"2 + 1 = 3", "x = 1/2"};
+    QTest::newRow("the check of 3 at the level All")
+        << "(x+1)" + kRoot + "2=x-1" << 4 << QStringList{"2 = 2", "0 = 0", "x = 3"};
+    QTest::newRow("an identity still shows why every number solves it")
+        << "2(x+3)=2x+6" << 2 << QStringList{"0 = 0", "x ∈ R"};
+    // clang-format on
+}
+
+// Two equal values of a checked equation are followed by the verdict at
+// once: 0 = 0 shows only where every step shows.
+void EverydayStepsTest::checkEndsAtItsVerdict()
+{
+    QFETCH(QString, problem);
+    QFETCH(int, level);
+    QFETCH(QStringList, tail);
+    CommandRun run(problem, level);
+    run.SimplifyAll();
+    const QStringList shown = run.ShownLines();
+    QVERIFY2(shown.size() >= tail.size(), qPrintable(Listing(*run.page.data)));
+    QCOMPARE(shown.mid(shown.size() - tail.size()), tail);
     QVERIFY2(run.check.failures.isEmpty(), qPrintable(run.check.failures.join('\n')));
 }
 

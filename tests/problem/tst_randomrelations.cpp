@@ -173,15 +173,16 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("((((1/2)*x)/(x)-((1/2)*x*x)/(x))%1 2*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
         << none;
-    // Each root's check of (99 ± 70√2)/4 takes about 80 lines of
-    // arithmetic with √2: a denominator such as 4√2·(70√2 + 99) is
-    // multiplied out before the numerator's 70√2 + 99 cancels, and the run
-    // takes 218 lines. A denominator may not wait for the cancelling, since
-    // a rationalised one would give its multiplier back.
-    QTest::newRow("2(10√(x/2)·x/x - x·x/(2x))·x/x - x = 1/2 is too long")
+    // Each root's check of (99 ± 70√2)/4 once took about 80 lines of
+    // arithmetic with √2: a denominator such as 4√2·(70√2 + 99) was
+    // multiplied out before the numerator's 70√2 + 99 cancelled, and the
+    // run took 218 lines. A denominator whose one sum its numerator holds
+    // now waits for the cancelling too; a rationalised one, which holds its
+    // multiplier beside the sum it makes rational, does not.
+    QTest::newRow("2(10√(x/2)·x/x - x·x/(2x))·x/x - x = 1/2 within a school exercise's length")
         << QStringLiteral("(2*((10*((1/2)*x)%1 2*x)/(x)-((1/2)*x*x)/(x))*x)/(x)-x=1/2")
                .arg(QChar(0x00DD))
-        << QStringLiteral("a denominator is multiplied out before the sum it shares cancels");
+        << none;
     // Found by the relation fuzz target: 2x^2 - 2x^4 - x - 1 = 0 was grouped
     // as 2x^2(-x^2 + 1) + (-x - 1), whose pairs share nothing until -x^2 + 1
     // is factored too, and the grouping went round until the cycle guard
@@ -277,26 +278,32 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << none;
     // Found by the relation fuzz target: without the last term, cubing the
     // sides leaves sums under cube roots, ∛(24√2 + 32) and ∛(3√2 + 4), which
-    // are taken out of their terms and multiplied back in turn, each round
-    // longer, until the guard stops the problem with neither an answer nor
-    // a message.
-    QTest::newRow("found: ∛(√(x/2)·x/x - x·x/(2x))·x/x = 1/2")
+    // were taken out of their terms and multiplied back in turn, each round
+    // longer, until the guard stopped the problem with neither an answer nor
+    // a message. The check of (3 ± 2√2)/4 once multiplied out the
+    // denominator 8√2·(2√2 + 3) before its numerator's 2√2 + 3 cancelled;
+    // the sum cancels first now, and the cube root is that of 1/8.
+    QTest::newRow("found: ∛(√(x/2)·x/x - x·x/(2x))·x/x = 1/2 ends at x = (3 ± 2√2)/4")
         << QStringLiteral("(((((1/2)*x)%1 2*x)/(x)-((1/2)*x*x)/(x))%1 3*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
-        << "nested cube roots of sums with √2 grow until the guard stops them";
+        << none;
     // Found by the relation fuzz target: both roots, (1439 ± 24√3595)/10,
-    // are right and checked, but the problem takes 247 lines to reach them.
-    QTest::newRow("found: 10(12√(x/2)·x/x - x·x/(2x))·x/x = 1/2")
+    // are right and checked, but the problem once took 247 lines to reach
+    // them, a denominator multiplied out before the sum it shares with its
+    // numerator cancelled.
+    QTest::newRow("found: 10(12√(x/2)·x/x - x·x/(2x))·x/x = 1/2 within a school exercise's length")
         << QStringLiteral("(10*((12*((1/2)*x)%1 2*x)/(x)-((1/2)*x*x)/(x))*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
-        << "right roots, but far more lines than a pupil can follow";
-    // Found by the relation fuzz target: x < (∛(4x) - 2x)/2 is multiplied
-    // by 2 and divided by 2 back in turn until the guard stops the problem
-    // with its message.
-    QTest::newRow("found: x < ∛(x·x/(2x))·x/x - x·x/(2x) - x·x/(2x)")
+        << none;
+    // Found by the relation fuzz target: x < (∛(4x) - 2x)/2 was multiplied
+    // by 2 and divided by 2 back in turn until the guard stopped the
+    // problem. Refused for its radical, 2x < ∛(4x) - 2x keeps the variable
+    // on both sides, and is no longer divided by its coefficient: it ends at
+    // the message for a radical inequality.
+    QTest::newRow("found: x < ∛(x·x/(2x))·x/x - x·x/(2x) - x·x/(2x) ends at its message")
         << QStringLiteral("x<((((1/2)*x*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)")
                .arg(QChar(0x00DD))
-        << "a side over 2 is multiplied out and divided back in turn";
+        << none;
     // Found by the relation fuzz target as a run past its 10 s on a machine
     // busy with other builds (about 9 s of work in the fuzz build).
     QTest::newRow("found: x^2·x/(2x) - x·x/(2x) - x·x/(2x) = 1/2")

@@ -12,6 +12,7 @@
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SetAnswers.h"
 #include "problem/ProblemCommands.h"
+#include "simplify/NodeValues.h"
 #include "simplify/StepChecks.h"
 #include "simplify/TreeContent.h"
 #include "support/AnswerText.h"
@@ -27,6 +28,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -87,6 +89,29 @@ struct PagelessRelation
 bool IsInequality(const QString &text)
 {
     return text.contains(QLatin1Char('<')) || text.contains(QLatin1Char('>'));
+}
+
+// An answer of intervals, which an equation that holds wherever its even
+// roots are real has too.
+bool IsIntervalAnswer(const QString &answer)
+{
+    return answer.contains(QStringLiteral("∈ (")) || answer.contains(QStringLiteral("∈ ["));
+}
+
+// An even root of a negative number, ∜(-12) say, somewhere in tree: no real
+// value put in gives it a value.
+bool HoldsEvenRootOfNegativeNumber(const Node_Object *tree)
+{
+    if (IsType(tree, NodeType::Root) && tree->childCount == 2 &&
+        IsNumericTree(tree->firstChild, true) && IsValue(tree->lastChild) &&
+        std::fmod(ValueOf(tree->lastChild), 2.0) == 0.0 &&
+        const_cast<Node_Object *>(tree->firstChild)->EvaluateSigned(QString(), 0.0) < 0.0)
+        return true;
+    for (const Node_Object *child = tree ? tree->firstChild : nullptr; child; child = child->next) {
+        if (HoldsEvenRootOfNegativeNumber(child))
+            return true;
+    }
+    return false;
 }
 
 // The one letter of the relation, with its subscript digits (x_1 is x1).
@@ -200,12 +225,20 @@ private slots:
     void relationGivesItsAnswer();
     void relationGivesItsAnswerWithoutAPage_data();
     void relationGivesItsAnswerWithoutAPage();
+    void ordinaryProblemEndsWithinItsSteps_data();
+    void ordinaryProblemEndsWithinItsSteps();
+    void ordinaryProblemEndsWithinItsStepsWithoutAPage_data();
+    void ordinaryProblemEndsWithinItsStepsWithoutAPage();
+    void relationGivesItsAnswerAtEveryVisibility_data();
+    void relationGivesItsAnswerAtEveryVisibility();
     void relationInOneOfItsLetters_data();
     void relationInOneOfItsLetters();
     void absoluteValueAnswerInAnotherLetterIsChecked_data();
     void absoluteValueAnswerInAnotherLetterIsChecked();
     void nonRealRadicalStaysAsTyped_data();
     void nonRealRadicalStaysAsTyped();
+    void rootCasesKeepPace_data();
+    void rootCasesKeepPace();
 };
 
 void RelationAnswersTest::initTestCase()
@@ -577,6 +610,79 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // crash). 6x^(2/3)/x reduces to 6/x^(1/3), and 6 = x^(4/3) gives
     // x = ±6^(3/4).
     QTest::newRow("regression: 6/∛x = x") << "(6)/(xR3)=x" << true << "x ∈ {6^3/4, -6^3/4}" << 0;
+    // --- Crashes and wrong answers of school-sized relations ---
+    // Regression: the check simplified 2·36^(1/6 + 1/3) with its factors
+    // simplified on; 36^(1/2) distributed over 2^2·3^2 handed the product
+    // around it back as its place, whose passes then multiplied 2·2·3 into
+    // 12 and deleted that product under the rules running it (a crash).
+    QTest::newRow("regression: 2x = 12/√x") << "2x=12/(xR2)" << true << "x = 36^1/3" << 0;
+    // Regression: the domain bound -1/2 of √(2x + 1), a fraction, was
+    // built as an empty node (a crash).
+    QTest::newRow("regression: (√(2x + 1))^2 >= x")
+        << "((2x+1)R2)^2>=x" << true << "x ∈ [-1/2, ∞)" << 0;
+    QTest::newRow("(√(2x + 1))^2 <= x + 1") << "((2x+1)R2)^2<=x+1" << true << "x ∈ [-1/2, 0]" << 0;
+    // Regression: a lone -x beside a term with an irrational coefficient
+    // was gathered as +x: x^2 - √2·x - x - 1 = 0 became x^2 + (1 - √2)·x - 1.
+    QTest::newRow("regression: x^2 - √2·x - x = 1")
+        << "x^2-(2R2)*x-x=1" << true
+        << "x ∈ {Root(2, 2) + Root(2Root(2, 2) + 7, 2) + 1/2, Root(2, 2) - Root(2Root(2, 2) + 7, 2) + "
+           "1/2}"
+        << 0;
+    QTest::newRow("regression: ∛6 = x - √x")
+        << "6R3=x-(xR2)" << true << "x = 2Root(6, 3) + Root(4Root(6, 3) + 1, 2) + 1/2" << 0;
+    QTest::newRow("regression: ∜7/(x + 0.5)·(5x - 8) = x")
+        << "((7R4)/(x+0.5))*(5x-8)=x" << true
+        << "x ∈ {10Root(7, 4) + Root(100Root(7, 2) - 148Root(7, 4) + 1, 2) - 1/4, 10Root(7, 4) - "
+           "Root(100Root(7, 2) - 148Root(7, 4) + 1, 2) - 1/4}"
+        << 0;
+    // Regression: the denominator 2∛144 - 4∛18 - 4, which is -4, was
+    // dropped as if it were positive; its sign was unknown to the solver,
+    // which read no number under a radical.
+    QTest::newRow("regression: x/(2 - ∛12) <= 0") << "x/(2-(12R3))<=0" << true << "x ∈ [0, ∞)" << 0;
+    QTest::newRow("x/(2 - ∛12) > 0") << "x/(2-(12R3))>0" << true << "x ∈ (-∞, 0)" << 0;
+    // Regression: (10x^2 - 7x^3)/(7x^2) < 0 gave 0 as a bound three times:
+    // the numerator's equation, split into x^2 = 0 and 10 - 7x = 0 in its
+    // turn, gave it once, and a split into three lines lost its middle one.
+    // Four times, the empty intervals at 0 keep the alternation right.
+    QTest::newRow("regression: 10/7 + x^(-2) - x < x^(-2)")
+        << "(10)/(7)+(x^(-2))-x<x^(-2)" << true << "x ∈ (10/7, ∞)" << 0;
+    QTest::newRow("10/7 + x^(-2) - x > x^(-2)")
+        << "(10)/(7)+(x^(-2))-x>x^(-2)" << true << "x ∈ (-∞, 0) ∪ (0, 10/7)" << 0;
+    // Regression: 2^32 and 2^48 in a coefficient were evaluated and written
+    // rounded, 4.2949673e+09 and 2.81474977e+14, and the check of the root
+    // they gave missed by that rounding: y = 4^(-16/33) and x = 8^(-16/31)
+    // were dropped.
+    QTest::newRow("regression: ∜∜y = (2y)^(-2)")
+        << "(yR4)R4=(y*2)^(-2)" << true << "y = 1/2^32/33" << 0;
+    QTest::newRow("regression: x·(4·2)·x = ∜∜x")
+        << "(x*(4(2)))*x=(xR4)R4" << true << "x ∈ {0, 1/2^48/31}" << 0;
+    // Regression: a relation left true for every x gave x ∈ R, also where
+    // the problem's even roots have no real value.
+    QTest::newRow("regression: (√x)^2 >= x") << "(xR2)^2>=x" << true << "x ∈ [0, ∞)" << 0;
+    QTest::newRow("(√(2x + 1))^2 >= 2x") << "((2x+1)R2)^2>=2x" << true << "x ∈ [-1/2, ∞)" << 0;
+    QTest::newRow("(√x)^4 >= 0") << "(xR2)^4>=0" << true << "x ∈ [0, ∞)" << 0;
+    // Regression: 0/√x became 0, and the answer kept x = 0, where √x in a
+    // denominator is 0; a root in a denominator bounds the domain strictly.
+    QTest::newRow("regression: 4x + 6 > (x - x)/√x")
+        << "4x+6>(x-x)/(xR2)" << true << "x ∈ (0, ∞)" << 0;
+    // Regression: put back into the problem, x = 0 made 0·∜(12/10/0), which
+    // the tidy after the decimal's step wrote as 0 before the check saw
+    // the division by zero.
+    QTest::newRow("regression: x·∜(1.2/x) = 7x")
+        << "x*(((1.2)/(x))R4)=7(x)" << true << "x = 6/12005" << 0;
+    // Regression: the formula's roots of a quadratic without real zeros,
+    // under √(624√3 - 2327), were taken for bounds of the test intervals.
+    QTest::newRow("regression: x/(4 + √3) <= (-x - 12)/x")
+        << "x/(4+(3R2))<=(-x-12)/x" << true << "x ∈ (-∞, 0)" << 0;
+    QTest::newRow("x/(4 + √3) > (-x - 12)/x") << "x/(4+(3R2))>(-x-12)/x" << true << "x ∈ (0, ∞)" << 0;
+    // Regression: the denominator |a| cleared left three absolute values,
+    // √11·|a| = 5a + 3|a|·a + 10|a|; the first was split into its cases with
+    // |a| and a still on the other side, and the "roots" holding a were
+    // checked to the empty set. Three absolute values end at the message,
+    // as where they are isolated.
+    QTest::newRow("regression: 5a/|a| - 12^0 + a/0.5 + a + 11 = √11")
+        << "(5(a))/(|a|)-(12^0)+((a)/(0.5)+(a)+11)=11R2" << true << ""
+        << int(kCannotSolveEquationType);
     // Regression: at coarse views the common factor taken out of a sum
     // added over its denominator left fractions that were added again at
     // once, within the one step, until the stack overflowed. Squared, both
@@ -611,6 +717,12 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: |x| = x/3") << "|x|=(x)/(3)" << true << "x = 0" << 0;
     QTest::newRow("regression: √x >= x/5")
         << "xR2>=(x)/(5)" << true << "" << int(kRadicalInequality);
+    // Regression: refused for its radical, 2x < ∛x - 2x was divided by its
+    // coefficient, x < (∛x - 2x)/2, and the denominator cleared into the
+    // other side again, in turn until the guard stopped it.
+    QTest::newRow("regression: x < (∛x - 2x)/2")
+        << "x<(xR3-2x)/2" << true << "" << int(kRadicalInequality);
+    QTest::newRow("-3x > √x") << "-3x>xR2" << true << "" << int(kRadicalInequality);
     // Regression: among the zeros of its test intervals the trinomial was
     // arranged as -(10x^2 + 77x + 33) = 0 and its minus spread back into the
     // bracket, in turn until the guard stopped it.
@@ -670,6 +782,84 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: √(x^2) - x = 1/2") << "(x^2)R2-x=1/2" << true << "x = -1/4" << 0;
     QTest::newRow("√(x^2) = x - 1 has no solution") << "(x^2)R2=x-1" << true << "x ∈ ∅" << 0;
     QTest::newRow("√(4x^2) = x + 3") << "(4x^2)R2=x+3" << true << "x ∈ {3, -1}" << 0;
+    // Regression: the clean-up after a pass took 2^1 of the line 2^x = 2^1,
+    // written for its exponents to be equated, for 2 again, beside x = 0.
+    QTest::newRow("regression: (2^x - 2)(2^x - 1) = 0")
+        << "(2^x-2)(2^x-1)=0" << true << "x ∈ {1, 0}" << 0;
+    QTest::newRow("4^x - 3·2^x + 2 = 0") << "4^x-3*2^x+2=0" << true << "x ∈ {1, 0}" << 0;
+    // --- Double zeros, even roots' domains and moduli ---
+    // Regression: x^2 - 2x + 1, a factor of the inequality, became (x - 1)^2
+    // only after the split, and its zero 1 bounded the test intervals once:
+    // the sign was taken to change there, and the answer was (-2, 1). The
+    // zero of an even power is entered twice, its empty interval 1 < x < 1
+    // taking its turn.
+    QTest::newRow("regression: (x^2 - 2x + 1)(x + 2) > 0")
+        << "(x^2-2x+1)(x+2)>0" << true << "x ∈ (-2, 1) ∪ (1, ∞)" << 0;
+    QTest::newRow("(x^2 - 2x + 1)(x + 2) >= 0")
+        << "(x^2-2x+1)(x+2)>=0" << true << "x ∈ [-2, ∞)" << 0;
+    QTest::newRow("(x^2 - 2x + 1)(x + 2) < 0") << "(x^2-2x+1)(x+2)<0" << true << "x ∈ (-∞, -2)" << 0;
+    QTest::newRow("(x^2 - 2x + 1)(x + 2) <= 0")
+        << "(x^2-2x+1)(x+2)<=0" << true << "x ∈ (-∞, -2] ∪ [1, 1]" << 0;
+    QTest::newRow("(x^2 + 2x + 1)/(x - 3) >= 0")
+        << "(x^2+2x+1)/(x-3)>=0" << true << "x ∈ [-1, -1] ∪ (3, ∞)" << 0;
+    QTest::newRow("(x - 3)/(x^2 + 2x + 1) < 0")
+        << "(x-3)/(x^2+2x+1)<0" << true << "x ∈ (-∞, -1) ∪ (-1, 3)" << 0;
+    QTest::newRow("(x^4 - 2x^2 + 1)(x - 3) > 0") << "(x^4-2x^2+1)(x-3)>0" << true << "x ∈ (3, ∞)" << 0;
+    QTest::newRow("(x^2 - 6x + 9)(x^2 - 1) < 0") << "(x^2-6x+9)(x^2-1)<0" << true << "x ∈ (-1, 1)" << 0;
+    // Regression: an answer of two alternatives, x < 0 or x > 0, was not
+    // cut to the values where the problem's even roots are real; as a
+    // single interval is, it is now, and the interval that only touches the
+    // domain, 0 <= x < 0, goes.
+    QTest::newRow("regression: (√x)^4 > 0") << "(xR2)^4>0" << true << "x ∈ (0, ∞)" << 0;
+    QTest::newRow("regression: (√x)^4 > 1") << "(xR2)^4>1" << true << "x ∈ (1, ∞)" << 0;
+    QTest::newRow("(√x)^4 >= 1") << "(xR2)^4>=1" << true << "x ∈ [1, ∞)" << 0;
+    QTest::newRow("(√x)^6 > 0") << "(xR2)^6>0" << true << "x ∈ (0, ∞)" << 0;
+    QTest::newRow("(√(1 - x))^4 > 1") << "((1-x)R2)^4>1" << true << "x ∈ (-∞, 0)" << 0;
+    QTest::newRow("(∜x)^8 > 16") << "(xR4)^8>16" << true << "x ∈ (4, ∞)" << 0;
+    // Regression: the test value -2 of the leftmost interval x < -1 lies
+    // where √(x + 1) has no real value, and the check rejected it as if it
+    // were a root: no solution. The leftmost interval with values in the
+    // domain is tested, the signs alternating from the leftmost all the
+    // same, and the answer is cut to the domain; at -1 the product is 0.
+    QTest::newRow("regression: (√(x + 1))^2·x^2 > 0")
+        << "((x+1)R2)^2*x^2>0" << true << "x ∈ (-1, 0) ∪ (0, ∞)" << 0;
+    QTest::newRow("(√(x + 1))^2·x^2 >= 0") << "((x+1)R2)^2*x^2>=0" << true << "x ∈ [-1, ∞)" << 0;
+    QTest::newRow("(√(x + 1))^2·x^2 < 0") << "((x+1)R2)^2*x^2<0" << true << "x ∈ ∅" << 0;
+    QTest::newRow("(∜(x + 1))^4·x^2 > 0")
+        << "((x+1)R4)^4*x^2>0" << true << "x ∈ (-1, 0) ∪ (0, ∞)" << 0;
+    QTest::newRow("(√(x + 1))^2·(x - 3) > 0") << "((x+1)R2)^2*(x-3)>0" << true << "x ∈ (3, ∞)" << 0;
+    QTest::newRow("(√(x + 1))^2·(x - 3) <= 0")
+        << "((x+1)R2)^2*(x-3)<=0" << true << "x ∈ [-1, 3]" << 0;
+    QTest::newRow("(√(x + 1))^2·(x - 3)(x + 5) > 0")
+        << "((x+1)R2)^2*(x-3)*(x+5)>0" << true << "x ∈ (3, ∞)" << 0;
+    QTest::newRow("√(x - 1)·(x - 3) > 0") << "(x-1)R2*(x-3)>0" << true << "x ∈ (3, ∞)" << 0;
+    QTest::newRow("√(x - 1)·(x - 3) < 0") << "(x-1)R2*(x-3)<0" << true << "x ∈ (1, 3)" << 0;
+    // The domain x <= 3 closes no end that the answer leaves open.
+    QTest::newRow("(√(3 - x))^2·(x + 2) > 0") << "((3-x)R2)^2*(x+2)>0" << true << "x ∈ (-2, 3)" << 0;
+    QTest::newRow("(√(3 - x))^2·(x - 5) < 0") << "((3-x)R2)^2*(x-5)<0" << true << "x ∈ (-∞, 3)" << 0;
+    // Regression: the base of (x + 1)^4 was read as standing under a power,
+    // the power it is the base of, and the inequality ended at "Currently
+    // unable to solve inequalities of this type."; an even power is never
+    // negative.
+    QTest::newRow("regression: (x + 1)^4 >= 0") << "(x+1)^4>=0" << true << "x ∈ R" << 0;
+    QTest::newRow("regression: (x - 3)^2 < 0") << "(x-3)^2<0" << true << "x ∈ ∅" << 0;
+    QTest::newRow("(x - 3)(x - 3) >= 0") << "(x-3)(x-3)>=0" << true << "x ∈ R" << 0;
+    QTest::newRow("(√(x - 3))^2·(x - 3) >= 0")
+        << "((x-3)R2)^2*(x-3)>=0" << true << "x ∈ [3, ∞)" << 0;
+    // Regression: an equation that holds wherever it has a value was
+    // answered x ∈ R, also where its even roots have none: x = -1 does not
+    // solve (√x)^2 = x. The answer is the values where they are real.
+    QTest::newRow("regression: (√x)^2 = x") << "(xR2)^2=x" << true << "x ∈ [0, ∞)" << 0;
+    QTest::newRow("(√(x + 1))^2 = x + 1") << "((x+1)R2)^2=x+1" << true << "x ∈ [-1, ∞)" << 0;
+    QTest::newRow("(√(3 - x))^2 = 3 - x") << "((3-x)R2)^2=3-x" << true << "x ∈ (-∞, 3]" << 0;
+    QTest::newRow("(∜x)^4 = x") << "(xR4)^4=x" << true << "x ∈ [0, ∞)" << 0;
+    // Regression: |∜12·√i| was left under its bars, no rule taking the
+    // modulus of a number times a power of i; each factor's absolute value
+    // is taken, |√i| being 1.
+    QTest::newRow("|⁶√(-8)| = x") << "|(-8)R6|=x" << true << "x = 2^1/2" << 0;
+    QTest::newRow("|∜(-16)| = x") << "|(-16)R4|=x" << true << "x = 2" << 0;
+    // ∜(-4) comes to √2·√i, joined as √(2i) before the bars are taken.
+    QTest::newRow("|∜(-4)| = x + 1") << "|(-4)R4|=x+1" << true << "x = Root(2, 2) - 1" << 0;
     // clang-format on
 }
 
@@ -692,12 +882,13 @@ void RelationAnswersTest::relationGivesItsAnswer()
         QCOMPARE(page.Answer(), answer);
     const Node_Object *problem = page.data->FirstLine()->root;
     const Node_Object *last = page.data->LastLine()->root;
-    if (message == 0 && IsInequality(text)) {
+    if (message == 0 && (IsInequality(text) || IsIntervalAnswer(answer))) {
         QCOMPARE(IntervalSamples::Failures(problem, last, Variable(text)), QStringList());
     } else if (message == 0 && text.contains(QLatin1Char('=')) &&
                !answer.contains(QStringLiteral("∅"))) {
-        // A complex answer is put in with complex numbers.
-        if (ContainsImaginaryUnit(last))
+        // A complex answer, or one of a problem with an even root of a
+        // negative number, is put in with complex numbers.
+        if (ContainsImaginaryUnit(last) || HoldsEvenRootOfNegativeNumber(problem))
             QCOMPARE(ComplexSubstitution::Failures(problem, last).join("|"), QString());
         else
             QCOMPARE(SubstitutionFailures(problem, last), QStringList());
@@ -742,6 +933,176 @@ void RelationAnswersTest::relationGivesItsAnswerWithoutAPage()
     if (!answer.isEmpty())
         QCOMPARE(problem.Answer(), answer);
     QCOMPARE(problem.Answer(), page.Answer());
+}
+
+// Ordinary problems whose rules undid each other, or grew their numbers or
+// degrees, until the guard stopped them: each ends at its answer, or at the
+// message that says what the solving cannot do, as the relations above.
+void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("complex");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("message");
+    // For an inequality of complex numbers, the same inequality written in
+    // real numbers, where its answer is sampled; empty for the others.
+    QTest::addColumn<QString>("realForm");
+    // Regression: the number of -(-x + 7) was moved with the sign it has
+    // inside the bracket, which gave x - 14 = -7; the variable was then
+    // factored out of x - 14 and the fraction multiplied back, in turn.
+    QTest::newRow("regression: -(7 - x)/7 = 0") << "-(7-x)/7=0" << true << "x = 7" << 0 << "";
+    QTest::newRow("regression: -(1 - x/2) = 0") << "-(1-x/2)=0" << true << "x = 2" << 0 << "";
+    // Regression: the root of both sides was taken for the power inside a
+    // sum, (-x^2 + 6)^(1/2) = 0, which simplified back.
+    QTest::newRow("regression: 3(6 - x^2) = 0")
+        << "3(6-x^2)=0" << true << "x ∈ {6^1/2, -6^1/2}" << 0 << "";
+    // Regression: x^2 was factored out of 55x^2 - 1, whose number holds no
+    // x, and the fraction multiplied back, in turn.
+    QTest::newRow("regression: 11x = 5^(-1)/x")
+        << "x*11=(5^(-1))/(x)" << true << "x ∈ {1/5^1/2·11^1/2, -1/5^1/2·11^1/2}" << 0 << "";
+    // Regression: 10√|x| = x went the absolute-value way, which divided the
+    // side by 10 again; the radical is squared first.
+    QTest::newRow("regression: √|x| = x/10") << "|x|R2=(x)/(10)" << true << "x ∈ {0, 100}" << 0 << "";
+    // Regression: √(2^2·a^2)·√(2a), split off to take 2a out, was joined
+    // again, in turn. An inequality with the variable under a radical is
+    // not solved; the equation is.
+    QTest::newRow("regression: √((a + a)^3) > 5")
+        << "((a+a)^3)R2>5" << true << "" << int(kRadicalInequality) << "";
+    QTest::newRow("√((2x)^3) = 5") << "((2x)^3)R2=5" << true << "x = 5^2/3/2" << 0 << "";
+    // Regression: the check of ±⁶√11 came to ¹²√121 = ⁶√11, whose 121 was
+    // not written as 11^2 for the index to be reduced.
+    QTest::newRow("regression: √(x·x) = ∛√11")
+        << "(x*x)R2=(11R2)R3" << true << "x ∈ {Root(11, 6), -Root(11, 6)}" << 0 << "";
+    QTest::newRow("¹²√121") << "121R12" << true << "Root(11, 6)" << 0 << "";
+    // Regression: |-x| was taken out of |x| as a common factor, but |x|/|-x|
+    // was never reduced, and the quotient was added over its denominator
+    // and factored again, one level deeper each time. The equation, with
+    // |-x| twice once multiplied out, is of no form solved here.
+    QTest::newRow("regression: |-x|·x + |x|") << "|-x|*x+|x|" << true << "|-x|·(x + 1)" << 0 << "";
+    QTest::newRow("regression: |-x| + |x|/(x/1) = 8(x·8)")
+        << "|-x|+((|x|)/((x)/(1)))=8(x*8)" << true << "" << int(kCannotSolveEquationType) << "";
+    // Regression: 11^11, completing the radical of 11, was written as the
+    // number 2.85311671e+11, which is not 11^11: the radicals never made
+    // 11^12, and each rationalising made longer numbers.
+    QTest::newRow("regression: 11/∛∜11 >= a")
+        << "(11)/((11R4)R3)>=a" << true << "a ∈ (-∞, Root(11^11, 12)]" << 0 << "";
+    // Regression: the sides were raised to the 12th power and the sum of
+    // radicals multiplied out for minutes; a polynomial of degree 12 is
+    // beyond every method here.
+    QTest::newRow("regression: ∛7 + x - ∜5 = ∛∜x")
+        << "7R3+x-(5R4)=(xR4)R3" << true << "" << int(kCannotSolveEquationType) << "";
+    // Regression: the fourth power of -5000x + 14999 gave a quartic with
+    // coefficients past the whole numbers held exactly, which the factoring
+    // trials went round on until the guard stopped them.
+    QTest::newRow("regression: ∜x + 0.1^3 + (6x - 6) - x = 9")
+        << "xR4+(0.1^3)+(6x-6)-x=9" << true << "" << int(kCannotSolveEquationType) << "";
+    // Regression: the bars of √5·i were never taken off, and a sum that held
+    // them asked for another pass without end; the inequality was split
+    // into cases of i and answered with no solution.
+    QTest::newRow("regression: |√(-5)| > x")
+        << "|(-5)R2|>x" << true << "x ∈ (-∞, Root(5, 2))" << 0 << "5R2>x";
+    QTest::newRow("regression: |√(-5)| - 8") << "|(-5)R2|-8" << true << "Root(5, 2) - 8" << 0 << "";
+    QTest::newRow("regression: |∜(-12)| = 8y + 8")
+        << "|(-12)R4|=8y+8" << true << "y = 12^1/4 - 8/8" << 0 << "";
+    QTest::newRow("regression: |∜(-12)| > x")
+        << "|(-12)R4|>x" << true << "x ∈ (-∞, 12^1/4)" << 0 << "12R4>x";
+    QTest::newRow("|∜(-4)| > x") << "|(-4)R4|>x" << true << "x ∈ (-∞, Root(2, 2))" << 0 << "2R2>x";
+    // Regression: ∛|x| was completed by ∛(|x|^2), whose bars the power
+    // rules took off; ∛|x|·∛(x^2) is no cube under its root, and each
+    // rationalising made the next. An odd root of an absolute value is left
+    // in the denominator; the equation squares it away.
+    QTest::newRow("regression: x/∛|x|")
+        << "(x)/(|x|R3)" << true << "x/Root(|x|, 3)" << int(kNoFurtherSimplification) << "";
+    QTest::newRow("1/∛|x| = 2") << "1/(|x|R3)=2" << true << "x ∈ {1/8, -1/8}" << 0 << "";
+    // clang-format on
+}
+
+void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps()
+{
+    QFETCH(QString, realForm);
+    if (realForm.isEmpty()) {
+        relationGivesItsAnswer();
+        return;
+    }
+    QFETCH(QString, text);
+    QFETCH(QString, answer);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    RelationProblem page(Typed(text));
+    check.Watch(*page.data);
+    ProblemCommands(*page.data).SimplifyAll();
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QCOMPARE(check.record.boundHits, 0);
+    QCOMPARE(page.Answer(), answer);
+    QCOMPARE(boxes.texts(), QStringList());
+    Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
+    const std::unique_ptr<Node_Object, void (*)(Node_Object *)> real(
+        ParseLine(Typed(realForm), &scratch), &Node_Object::DeleteSubtree);
+    QVERIFY(real);
+    QCOMPARE(IntervalSamples::Failures(real.get(), page.data->LastLine()->root, Variable(text)),
+             QStringList());
+}
+
+void RelationAnswersTest::ordinaryProblemEndsWithinItsStepsWithoutAPage_data()
+{
+    ordinaryProblemEndsWithinItsSteps_data();
+}
+
+void RelationAnswersTest::ordinaryProblemEndsWithinItsStepsWithoutAPage()
+{
+    relationGivesItsAnswerWithoutAPage();
+}
+
+// Relations whose hidden lines differ from one visibility level to another:
+// Simplify all ends at the same answer at each, without the guard stopping
+// a loop of passes.
+void RelationAnswersTest::relationGivesItsAnswerAtEveryVisibility_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("answer");
+    // Regression: at None the checks of ⁶√11 and -⁶√11 came to the same
+    // hidden lines, ¹²√121 = ⁶√11 and 0 = 0, which the guard took for a loop
+    // going round.
+    QTest::newRow("regression: √(x·x) = ∛√11")
+        << "(x*x)R2=(11R2)R3" << "x ∈ {Root(11, 6), -Root(11, 6)}";
+    QTest::newRow("√(x·x) = 2") << "(x*x)R2=2" << "x ∈ {2, -2}";
+    QTest::newRow("√(x^2) = 3") << "(x^2)R2=3" << "x ∈ {3, -3}";
+    QTest::newRow("(x^2 - 2x + 1)(x + 2) > 0") << "(x^2-2x+1)(x+2)>0" << "x ∈ (-2, 1) ∪ (1, ∞)";
+    QTest::newRow("(√(x + 1))^2·x^2 > 0") << "((x+1)R2)^2*x^2>0" << "x ∈ (-1, 0) ∪ (0, ∞)";
+    QTest::newRow("(√x)^2 = x") << "(xR2)^2=x" << "x ∈ [0, ∞)";
+    // clang-format on
+}
+
+void RelationAnswersTest::relationGivesItsAnswerAtEveryVisibility()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, answer);
+    for (int level :
+         {kVisibilityNone, kVisibilityLow, kVisibilityMedium, kVisibilityHigh, kVisibilityAll}) {
+        EqualityCheck check;
+        TestSupport::MessageBoxRecorder boxes;
+        RelationProblem page(Typed(text));
+        page.data->visibilityLevel = level;
+        check.Watch(*page.data);
+        ProblemCommands(*page.data).SimplifyAll();
+        const QByteArray where = QByteArray("at visibility ") + QByteArray::number(level);
+        QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+        QVERIFY2(check.record.cycles == 0, where.constData());
+        QVERIFY2(check.record.boundHits == 0, where.constData());
+        QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('|')));
+        // The form of a value may differ with the level (11^(1/6) at High),
+        // never the value.
+        const Node_Object *problem = page.data->FirstLine()->root;
+        const Node_Object *last = page.data->LastLine()->root;
+        if (level == kVisibilityMedium)
+            QCOMPARE(page.Answer(), answer);
+        if (IsInequality(text) || IsIntervalAnswer(answer))
+            QCOMPARE(IntervalSamples::Failures(problem, last, Variable(text)), QStringList());
+        else
+            QCOMPARE(SubstitutionFailures(problem, last), QStringList());
+    }
 }
 
 // A relation of two letters solved for the one the user picks, with and
@@ -914,6 +1275,73 @@ void RelationAnswersTest::nonRealRadicalStaysAsTyped()
     QCOMPARE(page.data->LastIndex(), 0);
     const QString reason = MessageText(kComplexNumbersOff);
     QCOMPARE(boxes.texts(), (QStringList{reason, reason}));
+}
+
+void RelationAnswersTest::rootCasesKeepPace_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("visibility");
+    // The lines shown after the typed one, as AnswerText writes them.
+    QTest::addColumn<QStringList>("shown");
+    // Regression: the root of both sides left its cases unsettled, and the
+    // first went on to x - 1 = 2 while the second still read
+    // x - 1 = -(2^2)^1/2. Settled at once, both cases move their 1 in the
+    // same step, as a product's zeros do.
+    QTest::newRow("regression: (x - 1)^2 = 4")
+        << "(x-1)^2=4" << int(kVisibilityMedium)
+        << QStringList{"x = 3; x = -1", "x ∈ {3, -1}"};
+    QTest::newRow("4 = (x - 1)^2")
+        << "4=(x-1)^2" << int(kVisibilityMedium)
+        << QStringList{"3 = x; -1 = x", "x ∈ {3, -1}"};
+    // At High each step of the two cases is a line of its own.
+    QTest::newRow("(x - 1)^2 = 4 at High")
+        << "(x-1)^2=4" << int(kVisibilityHigh)
+        << QStringList{"x - 1 = 4^1/2; x - 1 = -4^1/2",
+                       "x - 1 = (2^2)^1/2; x - 1 = -(2^2)^1/2",
+                       "x - 1 = 2^21/2; x - 1 = -2^21/2",
+                       "x - 1 = 2^2/2; x - 1 = -2^2/2",
+                       "x - 1 = 2; x - 1 = -2",
+                       "x - 1 + 1 = 2 + 1; x - 1 + 1 = -2 + 1",
+                       "x = 3; x = -1",
+                       "x ∈ {3, -1}"};
+    // Regression: the case inserted beside a line of a system was left
+    // unsettled, x = 2 beside (x^2)^1/2 = -4^1/2.
+    QTest::newRow("regression: x^3 - 4x = 0")
+        << "x^3-4x=0" << int(kVisibilityMedium)
+        << QStringList{"x·(x^2 - 4) = 0", "x = 0; x^2 = 4", "x = 0; x = 2; x = -2",
+                       "x ∈ {0, 2, -2}"};
+    QTest::newRow("(x^2 - 4)^2 = 1")
+        << "(x^2-4)^2=1" << int(kVisibilityMedium)
+        << QStringList{"x^2 = 5; x^2 = 3", "x = 5^1/2; x = -5^1/2; x = 3^1/2; x = -3^1/2",
+                       "x ∈ {5^1/2, -5^1/2, 3^1/2, -3^1/2}"};
+    // clang-format on
+}
+
+// The two cases of an even root of both sides go on side by side: neither
+// is shown still holding the root the other has already taken.
+void RelationAnswersTest::rootCasesKeepPace()
+{
+    QFETCH(QString, text);
+    QFETCH(int, visibility);
+    QFETCH(QStringList, shown);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    RelationProblem page(Typed(text));
+    page.data->visibilityLevel = visibility;
+    check.Watch(*page.data);
+    ProblemCommands(*page.data).SimplifyAll();
+    QStringList lines;
+    for (int i = 1; i <= page.data->LastIndex(); ++i) {
+        if (page.data->lines[i]->visible)
+            lines << AnswerText::Write(page.data->lines[i]->root);
+    }
+    QCOMPARE(lines, shown);
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QCOMPARE(check.record.boundHits, 0);
+    QCOMPARE(SubstitutionFailures(page.data->FirstLine()->root, page.data->LastLine()->root),
+             QStringList());
+    QCOMPARE(boxes.texts(), QStringList());
 }
 
 QTEST_MAIN(RelationAnswersTest)

@@ -104,6 +104,7 @@ private slots:
     void lastFedForNewLineIsTheNewLinesRecord_data();
     void lastFedForNewLineIsTheNewLinesRecord();
     void lastFedForNewLineIsNoneForATreeNotKept();
+    void treesOfOtherProgressAreNoCircle();
     void repeatPassesStopsACyclingRulePair();
     void repeatPassesStopsRunawayGrowth();
     void repeatPassesReportsTheTreeItEndsWith();
@@ -250,6 +251,34 @@ void CycleGuardTest::lastFedForNewLineIsNoneForATreeNotKept()
     guard.Stop(owned.All()[1]);
     QVERIFY(guard.LastFed());
     QCOMPARE(guard.LastFedForNewLine(), nullptr);
+}
+
+// The checks of two values of a set can come to the same lines (√(x·x) = 2
+// checked at 2 and at -2 both come to 2 = 2 and 0 = 0): fed with the value
+// each check is on, their trees are no circle, while a loop going round
+// within one check still is.
+void CycleGuardTest::treesOfOtherProgressAreNoCircle()
+{
+    Trees owned({QStringLiteral("x+1"), QStringLiteral("0=0")});
+    const Node_Object *substituted = owned.All()[0];
+    const Node_Object *identity = owned.All()[1];
+    CycleGuard checks;
+    QVERIFY(!checks.Stop(substituted, 1));
+    QVERIFY(!checks.Stop(identity, 1));
+    QVERIFY(!checks.Stop(substituted, 2));
+    QVERIFY(!checks.Stop(identity, 2));
+    QCOMPARE(checks.LastVerdict(), CycleGuard::Verdict::Go);
+    CycleGuard oneCheck;
+    QVERIFY(!oneCheck.Stop(substituted, 1));
+    QVERIFY(!oneCheck.Stop(identity, 1));
+    QVERIFY(!oneCheck.Stop(substituted, 1));
+    QVERIFY(oneCheck.Stop(identity, 1));
+    QCOMPARE(oneCheck.LastVerdict(), CycleGuard::Verdict::Repeat);
+    // The same tree fed again with new progress is kept as a tree of its own.
+    CycleGuard again;
+    again.Stop(substituted, 1);
+    again.Stop(substituted, 2);
+    QVERIFY(again.LastFedForNewLine());
 }
 
 // Two rules that undo each other, as the arrangement for expansion and the

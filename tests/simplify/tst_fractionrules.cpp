@@ -20,6 +20,8 @@ class FractionRulesTest : public QObject
 private slots:
     void steps_data();
     void steps();
+    void sharedSumCancelsFirst_data();
+    void sharedSumCancelsFirst();
     void zeroOverZeroPostsDivisionByZero();
     void complexFractionLines_data();
     void complexFractionLines();
@@ -88,6 +90,52 @@ void FractionRulesTest::steps()
     QCOMPARE(lines.last(), result);
     QVERIFY2(rule.isEmpty() || harness.AllRules().contains(rule),
              qPrintable(harness.AllRules().join(' ')));
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+// A product of sums with radicals in a part of a fraction waits while the
+// other part holds one of its sums, so that the fraction cancels the sum
+// before anything is multiplied out: a numerator always, a denominator when
+// that sum is its only one. A denominator that holds a sum beside its
+// conjugate is a rationalised one and is multiplied out as it stands.
+void FractionRulesTest::sharedSumCancelsFirst_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("cancelsFirst");
+    QTest::addColumn<QString>("result");
+
+    const QChar root(0x00DD);
+    QTest::newRow("(√5 - 2)(√5 - 2)/(2(√5 - 2)), the sum in the numerator twice")
+        << QStringLiteral("((5%1 2-2)*(5%1 2-2))/(2*(5%1 2-2))").arg(root) << true
+        << "+Dive(+Plus(+Root/hidden(+Value 5, +Value 2), -Value 2), +Value 2)";
+    QTest::newRow("regression: (√2 + 1)(2√2 + 3)/(4√2(2√2 + 3)), the denominator's sum cancels")
+        << QStringLiteral("((2%1 2+1)*(2*2%1 2+3))/(4*2%1 2*(2*2%1 2+3))").arg(root) << true
+        << "+Dive(+Plus(+Root/hidden(+Value 2, +Value 2), +Value 2), +Value 8)";
+    QTest::newRow("regression: 4(√2 + 1)(2√2 + 3)/(2·4√2(2√2 + 3))")
+        << QStringLiteral("((2%1 2+1)*(2*2%1 2+3)*4)/(2*4*2%1 2*(2*2%1 2+3))").arg(root) << true
+        << "+Dive(+Plus(+Root/hidden(+Value 2, +Value 2), +Value 2), +Value 4)";
+    QTest::newRow("(√2 + 1)/((√2 - 1)(√2 + 1)), a denominator with its conjugate")
+        << QStringLiteral("(2%1 2+1)/((2%1 2-1)*(2%1 2+1))").arg(root) << false
+        << "+Plus(+Root/hidden(+Value 2, +Value 2), +Value 1)";
+    // clang-format on
+}
+
+void FractionRulesTest::sharedSumCancelsFirst()
+{
+    QFETCH(QString, problem);
+    QFETCH(bool, cancelsFirst);
+    QFETCH(QString, result);
+
+    StepHarness harness(problem, false, 2, StepHarness::Typed);
+    const QStringList lines = harness.Run();
+    QVERIFY2(!lines.isEmpty(), "no step was taken");
+    QCOMPARE(lines.last(), result);
+    const QStringList rules = harness.AllRules();
+    const int reduced = rules.indexOf(QStringLiteral("ReduceFraction"));
+    const int multiplied = rules.indexOf(QStringLiteral("MultiplyOut"));
+    QVERIFY2((reduced >= 0 && (multiplied < 0 || reduced < multiplied)) == cancelsFirst,
+             qPrintable(rules.join(' ')));
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
 

@@ -110,10 +110,11 @@ void GroupingRulesTest::grouped_data()
     // Regression: the first pair's common factor 2x^2 left -x^2 + 1 behind
     // it, which shares nothing with -x - 1 until it is factored too; the
     // groups were multiplied out and grouped again until the guard stopped
-    // them.
+    // them. The common factor 1 + x is put in order in the same step, as
+    // the quotient is.
     QTest::newRow("regression: a difference of squares behind the first pair's common factor")
         << "2x^2 - 2x^4 - x - 1" << 11 << QStringList{"FactorGroupsOfFour", "FactorOutGCF"}
-        << ParsedText("(1 + x)(2x^2(-x + 1) - 1)");
+        << ParsedText("(x + 1)(2x^2(-x + 1) - 1)");
     QTest::newRow("a difference of squares behind a pair's common factor, the pair shared as it stands")
         << "x^4 - x^2 + x + 1" << 11 << QStringList{"FactorGroupsOfFour", "FactorOutGCF"}
         << ParsedText("(x + 1)(x^2(x - 1) + 1)");

@@ -24,6 +24,7 @@
 #include "simplify/StepChecks.h"
 #include "simplify/StepContext.h"
 #include "support/AnswerLines.h"
+#include "support/AnswerText.h"
 #include "support/EqualityCheck.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/SolvingPage.h"
@@ -112,6 +113,8 @@ private slots:
     void aMatrixToThePowerZero();
     void primeFactorsComeBeforeTheCommonFactor();
     void expandSquaresAComplexBinomialFirst();
+    void shownLines_data();
+    void shownLines();
 };
 
 void SimplifierResultsTest::initTestCase()
@@ -197,6 +200,12 @@ void SimplifierResultsTest::simplifyAllEndsAt_data()
     // These once went round until the guard stopped them: the primes of 6
     // multiplied back, of 6 in 2x - 6 before the common factor came out, of
     // 9 under the bracketed 1/9.
+    // Regression: √(2x)·√(2x) was gathered as (√(2x))^2 before the radicals
+    // of the other index were written as powers, and ∜y·y^(3/4) stayed.
+    QTest::newRow("regression: √(2x)·√(2x)·∜y·∜(y^3)")
+        << "(2x)" + kRadicalSign + "2*(2x)" + kRadicalSign + "2*(y)" + kRadicalSign + "4*(y^3)" +
+               kRadicalSign + "4"
+        << false << "2x*y";
     QTest::newRow("regression: 6^(-1)") << "6^(-1)" << false << "1/6";
     QTest::newRow("regression: 10^(-2)") << "10^(-2)" << false << "1/100";
     QTest::newRow("regression: (x-6+x)^4") << "(x-6+x)^4" << false << "16(x-3)^4";
@@ -544,6 +553,64 @@ void SimplifierResultsTest::expandSquaresAComplexBinomialFirst()
                             "+Multiply(+Value 4, +Literal Im))), +Value 2)), +Value 2)"));
     QCOMPARE(page.Rules(), QStringList{"EvenPowerOfComplexBinomial"});
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+}
+
+void SimplifierResultsTest::shownLines_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("problem"); // typed
+    // The lines shown after the typed one, as AnswerText writes them.
+    QTest::addColumn<QStringList>("shown");
+    // Regression: the power 6^1 that the negative exponent left was shown,
+    // 1/6^1, before its exponent 1 went in a hidden step.
+    QTest::newRow("regression: 6^(-1)") << "6^(-1)" << QStringList{"1/6"};
+    QTest::newRow("regression: (x + 2)^(-1)") << "(x+2)^(-1)" << QStringList{"1/x + 2"};
+    // Regression: the square multiplied out showed the power 1^2.
+    QTest::newRow("regression: (3x - 1)^2")
+        << "(3x-1)^2"
+        << QStringList{"(3x)^2 + 23x·(-1) + (-1)^2", "3^2·x^2 - 2·3x + 1", "9x^2 - 6x + 1"};
+    // Regression: the common factor was shown in its primes, 2^2(x^2 - 4).
+    QTest::newRow("regression: 4x^2 - 16")
+        << "4x^2-16" << QStringList{"4(x^2 - 4)", "4((x - 2)·(x + 2))", "4(x - 2)·(x + 2)"};
+    // The 1 of a difference of squares is written 1^2 on purpose.
+    QTest::newRow("8x^2 - 8")
+        << "8x^2-8"
+        << QStringList{"8(x^2 - 1)", "8(x^2 - 1^2)", "8((x - 1)·(x + 1))", "8(x - 1)·(x + 1)"};
+    // Each factor of the common factor is simplified on its own: the
+    // primes 2·3 are multiplied in a step of their own.
+    QTest::newRow("12x + 18") << "12x+18" << QStringList{"2·3(2x + 3)", "6(2x + 3)"};
+    // Regression: (√(2x))^2 became the product 2x inside the product, shown
+    // again unchanged when the inner product was taken apart.
+    QTest::newRow("regression: √(2x)·√(2x)·√y")
+        << "(2x)" + kRadicalSign + "2*(2x)" + kRadicalSign + "2*(y)" + kRadicalSign + "2"
+        << QStringList{"(Root(2x, 2))^2·Root(y, 2)", "2x·Root(y, 2)"};
+    QTest::newRow("3·√(2x)·√(2x)")
+        << "3*(2x)" + kRadicalSign + "2*(2x)" + kRadicalSign + "2"
+        << QStringList{"3(Root(2x, 2))^2", "3·2x", "6x"};
+    // clang-format on
+}
+
+// The lines Simplify all shows at the default visibility, every step an
+// equality.
+void SimplifierResultsTest::shownLines()
+{
+    QFETCH(QString, problem);
+    QFETCH(QStringList, shown);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    SolvingPage page(problem);
+    check.Watch(*page.data);
+    ProblemCommands(*page.data).SimplifyAll();
+    QStringList lines;
+    for (int i = 1; i <= page.data->LastIndex(); ++i) {
+        if (page.data->lines[i]->visible)
+            lines << AnswerText::Write(page.data->lines[i]->root);
+    }
+    QCOMPARE(lines, shown);
+    QVERIFY(check.stepsChecked > 0);
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QCOMPARE(check.record.silentChanges, 0);
+    QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('\n')));
 }
 
 QTEST_MAIN(SimplifierResultsTest)

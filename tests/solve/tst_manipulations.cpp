@@ -204,10 +204,11 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
     row("MakeBaseEqual without the variable in an exponent", Manipulation, kMakeBaseEqual, "x=4", "-", "x", "", kTransformationNoEffect);
     row("QuadraticForm on x^2=4", Manipulation, kQuadraticForm, "x^2=4", "-", "x", "", kLeftSideNotAnExpression);
     row("QuadraticForm on an inequality", Manipulation, kQuadraticForm, "x+1<4", "-", "x", "", kOnlyOnEquation);
+    // The clean-up that ends the manipulation writes the 1^2 of b^2 as 1, as it writes 4·1·1 as 4.
     row("QuadraticForm on x^2+x+1=0 with factoring chosen", Manipulation, kQuadraticForm, "x^2+x+1=0", "-", "x",
-        "+Forest(+Equal(+Literal x1, +Dive(+Plus(-Value 1, +Root/hidden(+Plus(+Power(+Value 1, +Value 2), "
+        "+Forest(+Equal(+Literal x1, +Dive(+Plus(-Value 1, +Root/hidden(+Plus(+Value 1, "
         "-Value 4), +Value 2)), +Value 2)), +Equal(+Literal x2, +Dive(+Plus(-Value 1, -Root/hidden(+Plus("
-        "+Power(+Value 1, +Value 2), -Value 4), +Value 2)), +Value 2)))",
+        "+Value 1, -Value 4), +Value 2)), +Value 2)))",
         0);
     row("QuadraticForm on a sum of two terms", Manipulation, kQuadraticForm, "x^2+x=0", "-", "x", "", kQuadraticFormulaNotApplicable);
     row("QuadraticForm with a right side not zero", Manipulation, kQuadraticForm, "x^2+x=4", "-", "x", "", kRightSideNotZero);

@@ -88,6 +88,11 @@ Complex Unsigned(const Node_Object *node, const QString &name, Complex value)
     case NodeType::Root:
         return RootOf(ComplexSubstitution::ValueAt(node->firstChild, name, value),
                       ComplexSubstitution::ValueAt(node->lastChild, name, value));
+    case NodeType::Abs: {
+        // The modulus, a real number.
+        const Complex content = ComplexSubstitution::ValueAt(node->firstChild, name, value);
+        return std::isnan(content.real()) ? kNoValue : Complex(std::abs(content), 0.0);
+    }
     default:
         return kNoValue;
     }

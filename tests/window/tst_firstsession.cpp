@@ -8,6 +8,7 @@
 #include "document/ExplainWidget.h"
 #include "document/Paper.h"
 #include "document/PrintSetup.h"
+#include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -15,6 +16,7 @@
 #include "support/AnswerText.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ModalDriver.h"
+#include "support/PictureText.h"
 #include "support/ProgramPackages.h"
 #include "support/TestSupport.h"
 #include "support/TopicChooser.h"
@@ -80,6 +82,8 @@ private slots:
 
     void firstRunShowsTheStepsAndExplainsThem();
     void explainAtLevelNoneSaysWhy();
+    void rejectedRootIsSaidOnTheFirstPage_data();
+    void rejectedRootIsSaidOnTheFirstPage();
     void welcomePageGivesTheWindowBack_data();
     void welcomePageGivesTheWindowBack();
     void askingWithoutAMailProgramGivesTheAddress();
@@ -235,6 +239,78 @@ void TestFirstSession::explainAtLevelNoneSaysWhy()
     QVERIFY2(recorder->texts().first().startsWith(
                  QStringLiteral("The explanation visibility level is None")),
              qPrintable(recorder->texts().first()));
+}
+
+void TestFirstSession::rejectedRootIsSaidOnTheFirstPage_data()
+{
+    // clang-format off
+    QTest::addColumn<bool>("all"); // Simplify all, else Simplify until the line shows
+    QTest::newRow("Simplify all (Shift+F3)") << true;
+    QTest::newRow("Simplify (F3)") << false;
+    // clang-format on
+}
+
+// √(x+1) = x − 1 squared has the roots 0 and 3. The line where the check of
+// 0 comes to 1 = −1 opens its explanation on the page that says that 0 is
+// rejected, and why.
+void TestFirstSession::rejectedRootIsSaidOnTheFirstPage()
+{
+    QFETCH(bool, all);
+    Start();
+    Paper *page = NewSheet(QString());
+    QVERIFY(page);
+    Press(Qt::Key_R, Qt::ControlModifier); // a new root
+    QTest::keyClicks(page->viewport(), QStringLiteral("x+1"));
+    Press(Qt::Key_Right);
+    QTest::keyClicks(page->viewport(), QStringLiteral("=x-1"));
+    // The root's index is left empty, as the square root is typed.
+    QCOMPARE(AllTrees(page).first(), QStringLiteral("+Equal(+Root(+Plus(+Literal x, +Value 1), "
+                                                    "+Terminal), +Plus(+Literal x, -Value 1))"));
+    const auto rejectedAt = [page] {
+        for (int i = 0; i <= page->data->LastIndex(); ++i) {
+            const Tree_Object *line = page->data->lines[static_cast<size_t>(i)].get();
+            if (line->visible && AnswerText::Write(line->root) == QLatin1String("1 = -1"))
+                return i;
+        }
+        return -1;
+    };
+    if (all) {
+        Press(Qt::Key_F3, Qt::ShiftModifier);
+        QCOMPARE(ShownLines(page).last(), QStringLiteral("x = 3"));
+    } else {
+        for (int press = 0; press < 30 && rejectedAt() < 0; ++press)
+            Press(Qt::Key_F3);
+    }
+    // Simplify all shows no message; Simplify none before the verdict.
+    QVERIFY2(recorder->texts().isEmpty(), qPrintable(recorder->texts().join('\n')));
+    const int index = rejectedAt();
+    QVERIFY2(index > 0, qPrintable(ShownLines(page).join('\n')));
+    Tree_Object *line = page->data->lines[static_cast<size_t>(index)].get();
+
+    ClickLine(page, index);
+    Press(Qt::Key_F6);
+    QVERIFY(page->explainPanel);
+    QCOMPARE(page->explainPanel->line, line);
+    QCOMPARE(page->explainPanel->current, 0);
+    const QString shown = page->explainPanel->browser->toPlainText().simplified();
+    QVERIFY2(shown.startsWith(QStringLiteral("The value")) &&
+                 shown.contains(QStringLiteral("is rejected: it is not a solution of the original "
+                                               "equation. After the substitution the two sides "
+                                               "have different values")),
+             qPrintable(shown));
+    QCOMPARE(PictureText::Picture(*Explanation::Of(line, 0), 1), QStringLiteral("+Value 0"));
+    page->explainPanel->CloseClicked();
+
+    if (!all) {
+        // The verdict on 0, as the check gives it: not valid, the answer
+        // updated, the next value to check.
+        Press(Qt::Key_F3);
+        QCOMPARE(recorder->texts(),
+                 (QStringList{QStringLiteral("The original solution is not valid."),
+                              QStringLiteral("The solution set will be updated."),
+                              QStringLiteral("There are more solutions to check.")}));
+        QCOMPARE(ShownLines(page).last(), QStringLiteral("x = 3"));
+    }
 }
 
 void TestFirstSession::welcomePageGivesTheWindowBack_data()

@@ -5,14 +5,19 @@
 #include "app/PackageValues.h"
 #include "app/QuelvarPackages.h"
 #include "document/Paper.h"
+#include "explain/ExplainTree.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "graph/GFHorizontalHyperbola.h"
 #include "graph/GFVerticalHyperbola.h"
 #include "graph/GraphData.h"
+#include "graph/Legend.h"
 #include "graph/Plot.h"
+#include "support/AnswerText.h"
+#include "support/EqualityCheck.h"
 #include "support/GraphWindows.h"
+#include "support/PictureText.h"
 #include "support/StepHarness.h"
 #include "support/TestSupport.h"
 #include "support/TreeText.h"
@@ -129,6 +134,8 @@ private slots:
     void quarticDenominatorGraphsWithFourAsymptotes();
     void decimalCoefficientKeepsTheAsymptotes_data();
     void decimalCoefficientKeepsTheAsymptotes();
+    void decimalIsReducedInTheLineAndTheLegend_data();
+    void decimalIsReducedInTheLineAndTheLegend();
     void hyperbolasOpeningLeftAndRight_data();
     void hyperbolasOpeningLeftAndRight();
     void cornerIsJoinedNotDrawnAsAPole_data();
@@ -228,6 +235,40 @@ void GraphedWorksheetsTest::decimalCoefficientKeepsTheAsymptotes()
     const QRectF view = plot->ViewRect();
     QVERIFY(view.left() <= vertical - 10 + 1e-9 && view.right() >= vertical + 10 - 1e-9);
     Keep(window, QStringLiteral("decimal-coefficient-") + QTest::currentDataTag());
+}
+
+void GraphedWorksheetsTest::decimalIsReducedInTheLineAndTheLegend_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("0.5 shown as 5/10 in the legend") << "y=0.5x^3"
+                                                     << "y = 1/2·x^3";
+    QTest::newRow("in a rational function") << "y=x/(0.5x+1)"
+                                            << "y = x/1/2·x + 1";
+    QTest::newRow("a line keeps its own road") << "y=0.5x+1"
+                                               << "y = 1/2·x + 1";
+}
+
+// Graphing writes a decimal as a fraction over a power of ten; the fraction
+// is reduced before the window opens, in the last line and in the legend.
+void GraphedWorksheetsTest::decimalIsReducedInTheLineAndTheLegend()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, last);
+    WindowWorksheet sheet{QString()};
+    EqualityCheck check;
+    check.Watch(*sheet.page->data);
+    GraphData *window = GraphAll(sheet, text);
+    QVERIFY(window);
+    QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(sheet.recorder.texts().join('\n')));
+    QCOMPARE(AnswerText::Write(sheet.page->data->LastLine()->root), last);
+    QVERIFY(!sheet.page->data->LastLine()->explanations.empty());
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    const QList<Legend *> buttons = window->LegendButtons();
+    QCOMPARE(buttons.size(), 1);
+    const QString legend = PictureText::Write(buttons.first()->formula->Root());
+    QVERIFY2(!legend.contains(QStringLiteral("Value 10")), qPrintable(legend));
+    QVERIFY2(legend.contains(QStringLiteral("Dive(+Value 1, +Value 2)")), qPrintable(legend));
 }
 
 void GraphedWorksheetsTest::hyperbolasOpeningLeftAndRight_data()

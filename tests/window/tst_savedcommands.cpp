@@ -3,6 +3,7 @@
 // written.
 #include "app/PackageValues.h"
 #include "document/Paper.h"
+#include "document/StringVectorSelector.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -17,11 +18,13 @@
 #include "support/StepHarness.h"
 #include "support/TestSupport.h"
 #include "support/TreeText.h"
+#include "support/WindowWorksheet.h"
 #include "window/ApplicationWindow.h"
 #include "window/TransformationMenu.h"
 #include "window/WindowActions.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDomDocument>
 #include <QInputDialog>
 #include <QMenu>
@@ -204,6 +207,10 @@ private slots:
     void factoredLineOfAnEarlierFileSolvesOn();
     void everyCommandSurvivesSavingAndReopening_data();
     void everyCommandSurvivesSavingAndReopening();
+    void cancelledSolveForLeavesNothingToReplay_data();
+    void cancelledSolveForLeavesNothingToReplay();
+    void cancelledListQuestionLeavesNothingToReplay_data();
+    void cancelledListQuestionLeavesNothingToReplay();
 
 private:
     // Saves the window's workspace under name through Save and its dialog,
@@ -494,6 +501,116 @@ void SavedCommandsTest::everyCommandSurvivesSavingAndReopening()
     QVERIFY2(earlierShown.mid(0, Shown(page).size()) == Shown(page),
              qPrintable(FirstDifference(Shown(page), earlierShown)));
     window->saved = reopened->saved = third->saved = fourth.saved = true;
+}
+
+void SavedCommandsTest::cancelledSolveForLeavesNothingToReplay_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Solve step, Cancel") << "step" << false;
+    QTest::newRow("Solve step, Escape") << "step" << true;
+    QTest::newRow("Solve all, Cancel") << "all" << false;
+    QTest::newRow("Solve all, Escape") << "all" << true;
+}
+
+// s q r t (x + 1) = x - 1 typed as letters holds five variables, so the
+// command asks which one to solve for. A cancel changed nothing but said
+// "Further simplification is not possible." and left the command in the
+// page's record, so that the worksheet, solved later, reopened with the
+// warning that some steps could not be made again.
+void SavedCommandsTest::cancelledSolveForLeavesNothingToReplay()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, escape);
+    WindowWorksheet sheet(QStringLiteral("sqrt(x+1)=x-1"));
+    ApplicationWindow &window = sheet.window;
+    Paper *page = sheet.page;
+    TestSupport::ModalDriver user;
+    user.Then("StringVectorSelector", [escape](QWidget *dialog) {
+        if (escape)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            dialog->findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
+        return true;
+    });
+    Give(window, command);
+    QVERIFY(user.Finished());
+    QCOMPARE(sheet.recorder.texts(), QStringList());
+    QCOMPARE(sheet.LineCount(), 1);
+    QVERIFY(page->data->SolveFor().isEmpty());
+    // The line can be typed on as before.
+    QVERIFY(page->editable);
+    auto cancelled = SaveAndReopen(window, QStringLiteral("cancelled"));
+    QVERIFY(cancelled);
+    QVERIFY(!ReadAll(folder_.filePath(QStringLiteral("cancelled.qvw"))).contains("steps="));
+    QCOMPARE(sheet.recorder.texts(), QStringList());
+
+    // The user corrects the line, answers the question and solves.
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(page->viewport(), Qt::Key_Backspace);
+    QTest::keyClicks(page->viewport(), QStringLiteral("+1"));
+    QCOMPARE(TreeText::Write(page->data->FirstLine()->root),
+             QStringLiteral("+Equal(+Multiply(+Literal s, +Literal q, +Literal r, +Literal t, "
+                            "+Parenthesis(+Plus(+Literal x, +Value 1))), "
+                            "+Plus(+Literal x, +Value 1))"));
+    TestSupport::ModalDriver chooser;
+    chooser.Then("StringVectorSelector", [](QWidget *dialog) {
+        auto *selector = static_cast<StringVectorSelector *>(dialog);
+        QComboBox *box = selector->boxes.first();
+        box->setCurrentIndex(box->findText(QStringLiteral("x")));
+        emit box->textActivated(QStringLiteral("x"));
+        selector->okButton->click();
+        return true;
+    });
+    window.Actions().solveAll->trigger();
+    QVERIFY(chooser.Finished());
+    QCOMPARE(page->data->SolveFor(), QStringLiteral("x"));
+    QVERIFY(sheet.LineCount() > 2);
+    const QStringList made = Record(page);
+    sheet.recorder.clear();
+
+    auto reopened = SaveAndReopen(window, QStringLiteral("solved"));
+    QVERIFY(reopened);
+    QCOMPARE(sheet.recorder.texts(), QStringList());
+    QVERIFY2(Record(reopened->CurrentPage()) == made,
+             qPrintable(FirstDifference(made, Record(reopened->CurrentPage()))));
+    window.saved = cancelled->saved = reopened->saved = true;
+}
+
+void SavedCommandsTest::cancelledListQuestionLeavesNothingToReplay_data()
+{
+    cancelledSolveForLeavesNothingToReplay_data();
+}
+
+// The list 12, 18 asks for its least common multiple or greatest common
+// factor; a cancel is no command given, as for the variable to solve for.
+void SavedCommandsTest::cancelledListQuestionLeavesNothingToReplay()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, escape);
+    auto window = WindowWithProblem(QStringLiteral("12, 18"));
+    Paper *page = window->CurrentPage();
+    QCOMPARE(page->data->FirstLine()->root->type, NodeType::Forest);
+    const bool editable = page->editable;
+    TestSupport::ModalDriver user;
+    user.Then("SelectLCMGCFDialog", [escape](QWidget *dialog) {
+        if (escape)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            dialog->findChild<QPushButton *>(QStringLiteral("Cancel"))->click();
+        return true;
+    });
+    Give(*window, command);
+    QVERIFY(user.Finished());
+    QCOMPARE(recorder_->texts(), QStringList());
+    QCOMPARE(page->data->LastIndex(), 0);
+    QVERIFY(!page->data->lcmMode && !page->data->gcfMode);
+    QCOMPARE(page->editable, editable);
+    auto reopened = SaveAndReopen(*window, QStringLiteral("list"));
+    QVERIFY(reopened);
+    QVERIFY(!ReadAll(folder_.filePath(QStringLiteral("list.qvw"))).contains("steps="));
+    QCOMPARE(recorder_->texts(), QStringList());
+    window->saved = reopened->saved = true;
 }
 
 QTEST_MAIN(SavedCommandsTest)

@@ -13,12 +13,15 @@
 #include "support/WindowWorksheet.h"
 #include "window/AboutBox.h"
 #include "window/ApplicationWindow.h"
+#include "window/TabBar.h"
 #include "window/TabWidget.h"
+#include "window/WindowActions.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QStatusBar>
 #include <QtTest>
 
@@ -93,6 +96,11 @@ private slots:
     void solveCommandsRunOnTheTypedLine_data();
     void solveCommandsRunOnTheTypedLine();
     void explainOpensThePanelOnTheCurrentLine();
+    void escapeClosesTheExplanationPanel_data();
+    void escapeClosesTheExplanationPanel();
+    void checkYourWorkBelongsToItsPage_data();
+    void checkYourWorkBelongsToItsPage();
+    void mathMLExportGreyedOutsideWorksheets();
     void startPageLeavesTheStateItFound();
     void iconSetsAreLoaded();
     void windowShowsTitleAndStatusBar();
@@ -121,8 +129,10 @@ void TestWindowActions::enabledActionsByState_data()
                                                      "EnabledFeatures", "Paste", "Wizard", "Manual",
                                                      "LiveHelp", "Support"}
                                          + kInsertOn;
+    // The MathML export writes a worksheet's lines: a problem set, template
+    // or exam has it greyed.
     const QStringList teacherFiles = {"NewWorksheet", "NewWorkspace", "NewExam", "NewTemplate", "Open", "Close",
-                                      "Save", "SaveAs", "MathML", "Import", "Print", "Exit", "EnabledFeatures",
+                                      "Save", "SaveAs", "Import", "Print", "Exit", "EnabledFeatures",
                                       "Cut", "Copy", "Paste", "Wizard", "Manual", "LiveHelp", "Support"};
     const QStringList examTools = {"InstantiateTemplate", "ImportProblems", "PreviewExam", "GenerateExam",
                                    "PublishExam"};
@@ -148,7 +158,7 @@ void TestWindowActions::enabledActionsByState_data()
     QTest::newRow("teacher's exam") << true << 4 << "problem set" << teacherFiles + kInsertOn + kMakeOn;
     QTest::newRow("student's exam")
         << false << 3 << "problem set"
-        << QStringList{"NewWorksheet", "NewWorkspace", "Open", "Close", "Save", "SaveAs", "MathML", "Import", "Print",
+        << QStringList{"NewWorksheet", "NewWorkspace", "Open", "Close", "Save", "SaveAs", "Import", "Print",
                        "Exit", "Cut", "Copy", "Paste", "Wizard", "Manual", "LiveHelp", "Support", "TakeExam",
                        "SendScore"}
                + kInsertOn + kMakeOn;
@@ -513,6 +523,111 @@ void TestWindowActions::explainOpensThePanelOnTheCurrentLine()
     QVERIFY(sheet.page->explainPanel);
     QCOMPARE(sheet.page->explainPanel->current, 0);
     QVERIFY(sheet.recorder.texts().isEmpty());
+}
+
+void TestWindowActions::escapeClosesTheExplanationPanel_data()
+{
+    QTest::addColumn<bool>("panelFocused");
+    QTest::newRow("the page has the focus") << false;
+    QTest::newRow("a button of the panel has the focus") << true;
+}
+
+// Escape left the explanation panel open; only its Close button closed it.
+void TestWindowActions::escapeClosesTheExplanationPanel()
+{
+    QFETCH(bool, panelFocused);
+    SetPackage(true);
+    WindowWorksheet sheet(QStringLiteral("2x+1=5"));
+    sheet.window.Actions().solveStep->trigger();
+    sheet.window.Actions().explain->trigger();
+    QPointer<ExplainWidget> panel = sheet.page->explainPanel;
+    QVERIFY(panel);
+    QVERIFY(!sheet.window.Actions().solveStep->isEnabled());
+    QWidget *focus =
+        panelFocused ? static_cast<QWidget *>(panel->nextButton) : sheet.page->viewport();
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QVERIFY(!panel);
+    QVERIFY(!sheet.page->explainPanel);
+    // As after Close: the commands are back, and F6 opens the panel again.
+    QVERIFY(sheet.window.Actions().solveStep->isEnabled());
+    sheet.window.Actions().explain->trigger();
+    QVERIFY(sheet.page->explainPanel);
+    QVERIFY(sheet.recorder.texts().isEmpty());
+}
+
+void TestWindowActions::checkYourWorkBelongsToItsPage_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("File, New worksheet") << "new worksheet";
+    QTest::newRow("Clear Worksheet of the tab") << "clear";
+}
+
+// Once Check your work (F7) had been used, it stayed pressed, with the
+// visibility button greyed, on every new page until the file was closed.
+void TestWindowActions::checkYourWorkBelongsToItsPage()
+{
+    QFETCH(QString, how);
+    SetPackage(true);
+    WindowWorksheet sheet(QStringLiteral("2x+1=5"));
+    ApplicationWindow &window = sheet.window;
+    QAction *checkWork = window.Actions().checkWork;
+    QWidget *visibility = window.Actions().visibilityButton;
+    QVERIFY(visibility);
+    window.Actions().solveStep->trigger();
+    checkWork->trigger();
+    QVERIFY(checkWork->isChecked());
+    QVERIFY(!visibility->isEnabled());
+    QVERIFY(!window.Actions().solveStep->isEnabled());
+
+    if (how == QLatin1String("new worksheet")) {
+        window.Actions().newWorksheet->trigger();
+        QCOMPARE(window.Tabs()->count(), 2);
+    } else {
+        QAction *clear = nullptr;
+        for (QAction *entry : window.Tabs()->bar()->contextMenu()->actions())
+            if (entry->text() == QLatin1String("Clear Worksheet"))
+                clear = entry;
+        QVERIFY(clear);
+        clear->trigger();
+        QCOMPARE(sheet.LineCount(), 1);
+    }
+    // The new problem starts without the mode.
+    QVERIFY(!checkWork->isChecked());
+    QVERIFY(checkWork->isEnabled());
+    QVERIFY(visibility->isEnabled());
+    QVERIFY(window.Actions().solveStep->isEnabled());
+    if (how == QLatin1String("new worksheet")) {
+        // The first page, where the user's step waits, has it back.
+        window.Tabs()->setCurrentWidget(sheet.page);
+        QVERIFY(checkWork->isChecked());
+        QVERIFY(!visibility->isEnabled());
+    }
+    QVERIFY(sheet.recorder.texts().isEmpty());
+    window.saved = true;
+}
+
+// The export writes a worksheet's lines; in an exam window it did nothing
+// and said nothing.
+void TestWindowActions::mathMLExportGreyedOutsideWorksheets()
+{
+    SetPackage(true);
+    ApplicationWindow worksheets;
+    worksheets.NewWorksheet();
+    QVERIFY(worksheets.Actions().mathML->isEnabled());
+    ApplicationWindow problems;
+    problems.teacher = true;
+    problems.NewExam();
+    QAction *mathML = problems.Actions().mathML;
+    QVERIFY(!mathML->isEnabled());
+    // Nor do the menus bring it back once the start page goes.
+    problems.DisableAllActions();
+    problems.RestoreActions();
+    QVERIFY(!mathML->isEnabled());
+    QVERIFY(problems.Actions().save->isEnabled());
+    worksheets.DisableAllActions();
+    worksheets.RestoreActions();
+    QVERIFY(worksheets.Actions().mathML->isEnabled());
+    worksheets.saved = problems.saved = true;
 }
 
 void TestWindowActions::startPageLeavesTheStateItFound()

@@ -107,6 +107,8 @@ private slots:
     void hiddenChapterOnly();
     void nothingChosenStartsNothing_data();
     void nothingChosenStartsNothing();
+    void escapeClosesLikeCancel_data();
+    void escapeClosesLikeCancel();
 
 private:
     // The window of the test, as start-up builds it, with the catalogue.
@@ -605,6 +607,45 @@ void TestWizardChooser::nothingChosenStartsNothing()
     QVERIFY(!window.Tabs());
     QVERIFY(started.isEmpty());
     QVERIFY(recorder->texts().isEmpty());
+}
+
+void TestWizardChooser::escapeClosesLikeCancel_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("chapter view") << "chapter";
+    QTest::newRow("alphabetical list") << "list";
+    QTest::newRow("filter line") << "filter";
+    // clang-format on
+}
+
+// Escape left the chooser open; only Cancel closed it.
+void TestWizardChooser::escapeClosesLikeCancel()
+{
+    QFETCH(QString, focus);
+    ApplicationWindow &window = Window();
+    QPointer<Wizard> chooser = TestSupport::OpenChooser(window, ChooserRoad::ToolBarButton);
+    QVERIFY(chooser);
+    chooser->chapterView->topLevelItem(2)->setExpanded(true);
+    QWidget *target = chooser->chapterView;
+    if (focus != QLatin1String("chapter")) {
+        ClickTab(chooser->tabs, 1);
+        target = focus == QLatin1String("list")
+                     ? static_cast<QWidget *>(chooser->alphabeticalView->list)
+                     : static_cast<QWidget *>(chooser->alphabeticalView->filter);
+    }
+    QTest::keyClick(target, Qt::Key_Escape);
+    QVERIFY(!chooser->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(chooser.isNull());
+    QVERIFY(!window.Tabs());
+    QVERIFY(started.isEmpty());
+    QVERIFY(recorder->texts().isEmpty());
+    // Closed as by Cancel: the next chooser opens on the same tab and chapters.
+    QPointer<Wizard> again = TestSupport::OpenChooser(window, ChooserRoad::ToolBarButton);
+    QVERIFY(again);
+    QCOMPARE(again->tabs->currentWidget() == again->chapterView, focus == QLatin1String("chapter"));
+    QVERIFY(again->chapterView->topLevelItem(2)->isExpanded());
 }
 
 QTEST_MAIN(TestWizardChooser)

@@ -3,6 +3,7 @@
 #include "document/Paper.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
+#include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "graph/GraphData.h"
@@ -51,6 +52,8 @@ private slots:
     void initTestCase();
     void solvesToTheEnd_data();
     void solvesToTheEnd();
+    void lineIsSolvedForYWithoutTheGeneralForm_data();
+    void lineIsSolvedForYWithoutTheGeneralForm();
     void midpointTakesOnePassPerCoordinate();
     void distanceFormulaShowsTheGivenNumbers();
     void twoPointLineShowsFormulaThenSimplifiedSlope();
@@ -135,6 +138,62 @@ void TestWizardLinePoints::solvesToTheEnd()
     // The problem's graph names are left as they were.
     QVERIFY(sheet.page->data->variableName1.isEmpty());
     QVERIFY(sheet.page->data->solveFor.isEmpty());
+}
+
+void TestWizardLinePoints::lineIsSolvedForYWithoutTheGeneralForm_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("visibility");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList twoPoints{"y - 3 = 9 - 3/4 - 1·(x - 1)", "y - 3 = 2(x - 1)",
+                                "y - 3 = 2x + 2(-1)", "y - 3 = 2x - 2", "y = 2x + 1"};
+    // clang-format off
+    for (const int visibility : {2, 4}) {
+        const QByteArray level = visibility == 2 ? " (Medium)" : " (All)";
+        QTest::newRow("two points (1, 3), (4, 9) through 0 on the right" + level)
+            << 4 << QStringList{"1", "3", "4", "9"} << visibility << "y = 2x + 1"
+            << (visibility == 2 ? twoPoints : QStringList());
+        QTest::newRow("two points, a fraction for the slope" + level)
+            << 4 << QStringList{"1", "3", "4", "5"} << visibility << "y = 2/3·x + 7/3" << QStringList();
+        QTest::newRow("point and slope" + level)
+            << 5 << QStringList{"-1", "2", "3"} << visibility << "y = 3x + 5" << QStringList();
+        QTest::newRow("point and a decimal slope" + level)
+            << 5 << QStringList{"2", "1", "0.5"} << visibility << "y = 1/2·x" << QStringList();
+    }
+    // clang-format on
+}
+
+// y - y1 = m(x - x1) is solved for y as a function of x on a worksheet is:
+// no line moves every term to the left side and comes back from 0.
+void TestWizardLinePoints::lineIsSolvedForYWithoutTheGeneralForm()
+{
+    QFETCH(int, topic);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, visibility);
+    QFETCH(QString, last);
+    QFETCH(QStringList, shown);
+    EqualityCheck check;
+    LineSheet sheet(topic, visibility);
+    check.Watch(*sheet.page->data);
+    sheet.Fill(boxes);
+    sheet.PressToGraph();
+    QCOMPARE(sheet.Last(), last);
+    QCOMPARE(sheet.wizard->GraphWindows().size(), 1);
+    if (!shown.isEmpty())
+        QCOMPARE(sheet.Shown(), shown);
+    const QString all = sheet.All().join(QStringLiteral(" | "));
+    for (int i = 0; i < sheet.Lines(); ++i) {
+        Node_Object *right = sheet.Line(i)->root->lastChild;
+        QVERIFY2(!(right->type == NodeType::Value && right->EvaluateSigned(QString(), 0) == 0),
+                 qPrintable(all));
+        QVERIFY2(
+            !LineSheetView::JoinedSteps(sheet.Line(i)).contains(QStringLiteral("to the left side")),
+            qPrintable(all));
+    }
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(sheet.recorder.texts().join('\n')));
 }
 
 void TestWizardLinePoints::midpointTakesOnePassPerCoordinate()

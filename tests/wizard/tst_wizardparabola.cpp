@@ -121,6 +121,8 @@ private slots:
     void equationsUpToTheGraph();
     void propertiesOfATypedParabola_data();
     void propertiesOfATypedParabola();
+    void vertexFormKeepsTheVariableAlone_data();
+    void vertexFormKeepsTheVariableAlone();
     void interceptCounts_data();
     void interceptCounts();
     void howTheParabolaOpens_data();
@@ -355,6 +357,69 @@ void TestWizardParabola::propertiesOfATypedParabola()
         if (ExplanationClasses(line.get()).contains(explanation))
             found = found || AllHtml(line.get()).contains(phrase);
     QVERIFY(found);
+}
+
+void TestWizardParabola::vertexFormKeepsTheVariableAlone_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("visibility");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList vertex{"y = 2x^2 - 8x + 5",
+                             "y = (2x^2 - 8x) + 5",
+                             "y = 2(x^2 - 8/2·x) + 5",
+                             "y = 2(x^2 - 4x) + 5",
+                             "y = 2(x^2 + 2(-2)·x + 4 - 4) + 5",
+                             "y = 2(x - 2)^2 + 2(-4) + 5",
+                             "y = 2(x - 2)^2 - 2·4 + 5",
+                             "y = 2(x - 2)^2 - 3",
+                             "v = (2·-3)"};
+    // clang-format off
+    for (int level : {2, 4}) {
+        const QByteArray suffix = " at level " + QByteArray::number(level);
+        QTest::newRow(("vertex of y = 2x^2 - 8x + 5 through a negative leading coefficient" + suffix).constData())
+            << 19 << "y = 2x^2 - 8x + 5" << level << "y = 2(x - 2)^2 - 3" << (level == 2 ? vertex : QStringList());
+        QTest::newRow(("terms in another order" + suffix).constData())
+            << 19 << "y = 5 - 8x + 2x^2" << level << "y = 2(x - 2)^2 - 3" << QStringList();
+        QTest::newRow(("a horizontal parabola" + suffix).constData())
+            << 19 << "x = y^2 + 3y - 1" << level << "x = (y + 3/2)^2 - 13/4" << QStringList();
+        QTest::newRow(("focus" + suffix).constData())
+            << 20 << "y = 2x^2 - 8x + 5" << level << "y = 2(x - 2)^2 - 3" << QStringList();
+        QTest::newRow(("how it opens" + suffix).constData())
+            << 27 << "y = 3x^2 + x - 2" << level << "y = 3(x + 1/6)^2 - 25/12" << QStringList();
+    }
+    // clang-format on
+}
+
+// A typed parabola reaches its vertex form on the right side, the variable
+// on the left staying alone: no line moves every term to the left side.
+void TestWizardParabola::vertexFormKeepsTheVariableAlone()
+{
+    QFETCH(int, topic);
+    QFETCH(QString, typed);
+    QFETCH(int, visibility);
+    QFETCH(QString, form);
+    QFETCH(QStringList, shown);
+    Sheet sheet(topic, {}, visibility);
+    Start(sheet, typed, -1);
+    QVERIFY(PressUntilGraph(sheet) > 0);
+    const QStringList all = sheet.Lines();
+    QVERIFY2(all.contains(form), qPrintable(all.join(QStringLiteral(" | "))));
+    if (!shown.isEmpty())
+        QVERIFY2(sheet.Lines(true) == shown,
+                 qPrintable(sheet.Lines(true).join(QStringLiteral(" | "))));
+    const QString left = typed.left(1);
+    for (const auto &line : sheet.page->data->lines) {
+        const QString text = TestSupport::LineText(line->root);
+        if (text.startsWith(QLatin1String("v =")) || text.startsWith(QLatin1String("f =")))
+            break;
+        QVERIFY2(text.startsWith(left + QStringLiteral(" = ")), qPrintable(text));
+        QVERIFY2(!AllHtml(line.get()).contains(QStringLiteral("to the left side")),
+                 qPrintable(text));
+    }
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.check.failures.join('\n')));
+    QVERIFY(sheet.Messages().isEmpty());
 }
 
 void TestWizardParabola::interceptCounts_data()

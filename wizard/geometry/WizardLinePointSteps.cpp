@@ -8,8 +8,11 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
+#include "expr/nodes/Equation.h"
+#include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Root_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "graph/GraphingStates.h"
 #include "graph/VariableScope.h"
 #include "simplify/NodeValues.h"
 #include "simplify/StepContext.h"
@@ -38,6 +41,28 @@ StepContext SimplifyingPass(const StepContext *context)
 // The line with the simplified slope shows at every visibility level: it
 // is the step the two-point formula is made for.
 const int kAlwaysShown = 5;
+
+// The line y − y1 = m(x − x1) is graphed by solving it for y, as a function
+// of x typed on a worksheet is: the solver's steps bring y alone to the
+// left side, without the road through a right side of 0 and back. Once y
+// stands alone, the graphing states go on from the explicit coefficients.
+void TakeSolvingRoad(Node_Object *root, const QString &vertical, const QString &horizontal)
+{
+    auto *relation = dynamic_cast<Equation *>(root);
+    if (!relation || relation->type != NodeType::Equal || !relation->firstChild)
+        return;
+    Node_Object *left = relation->firstChild;
+    const bool alone = Node_Object::IsBareLiteral(left) &&
+                       static_cast<Literal_Object *>(left)->Text() == vertical &&
+                       !HasOtherVariable(horizontal, relation->lastChild);
+    if (!alone) {
+        relation->graphMark = true;
+        return;
+    }
+    if (relation->graphMark || relation->stage < kExplicitCoefficientsState)
+        relation->stage = kExplicitCoefficientsState;
+    relation->graphMark = false;
+}
 
 } // namespace
 
@@ -234,9 +259,13 @@ void WizardLine::SolveForY(Tree_Object *line, StepContext *context)
 {
     VariableScope scope(context);
     const bool capitals = HasOtherVariable(QStringLiteral("xy"), line->root);
-    problem->SetVariableName(capitals ? QStringLiteral("Y") : QStringLiteral("y"), 1);
-    problem->SetVariableName(capitals ? QStringLiteral("X") : QStringLiteral("x"), 2);
-    problem->SetSolveFor(capitals ? QStringLiteral("Y") : QStringLiteral("y"));
+    const QString vertical = capitals ? QStringLiteral("Y") : QStringLiteral("y");
+    const QString horizontal = capitals ? QStringLiteral("X") : QStringLiteral("x");
+    problem->SetVariableName(vertical, 1);
+    problem->SetVariableName(horizontal, 2);
+    problem->SetSolveFor(vertical);
+    if (topic == WizardLineThroughTwoPoints || topic == WizardLinePointSlope)
+        TakeSolvingRoad(line->root, vertical, horizontal);
     context->changed = false;
     StepContext pass(problem, true, context->numeric, context->stepPass);
     pass.explain = context->explain;

@@ -22,6 +22,7 @@
 #include "wizard/InputBox.h"
 #include "wizard/geometry/ConicTrees.h"
 #include "wizard/geometry/GeometryForm.h"
+#include "wizard/geometry/VertexFormRoad.h"
 #include "wizard/geometry/WizardParabolaExplanation.h"
 
 #include <algorithm>
@@ -185,6 +186,14 @@ bool LinePass(StepContext &context, Tree_Object *line)
     context.changed = false;
     line->root = RunStepPass(context, line->root);
     return context.changed;
+}
+
+// One graphing step on the whole line: y = a·x^2 + b·x + c takes the road
+// to its vertex form with y kept on the left, any other line the graphing
+// passes.
+bool GraphingPass(StepContext &context, Tree_Object *line)
+{
+    return VertexFormStep(line, context) || LinePass(context, line);
 }
 
 // A step context on problem for one of the wizard's own passes.
@@ -651,14 +660,14 @@ void WizardParabola::GraphFormStep(Tree_Object *step, StepContext *context)
     // The graphing passes up to the graphable form.
     StepContext graphing = LocalContext(problem, context, true);
     problem->SetResultTree(nullptr, true);
-    context->changed = LinePass(graphing, step);
+    context->changed = GraphingPass(graphing, step);
 }
 
 void WizardParabola::AnswerFromGraphableForm(Tree_Object *step, StepContext *context, bool real,
                                              AnswerLineMaker make)
 {
     StepContext graphing = LocalContext(problem, context, true);
-    if (LinePass(graphing, step)) {
+    if (GraphingPass(graphing, step)) {
         context->changed = true;
         return;
     }
@@ -917,7 +926,7 @@ void WizardParabola::VertexPointStep(Tree_Object *step, StepContext *context, bo
 void WizardParabola::HowOpensStep(Tree_Object *step, StepContext *context, bool real)
 {
     StepContext graphing = LocalContext(problem, context, true);
-    if (LinePass(graphing, step)) {
+    if (GraphingPass(graphing, step)) {
         context->changed = true;
         return;
     }

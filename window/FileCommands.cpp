@@ -1,0 +1,182 @@
+// The work of the main window's File commands behind its slots: the tabs and pages of a workspace
+// read from a file, and what is asked before a workspace is written or read.
+#include "window/FileCommands.h"
+
+#include "app/MessageBox.h"
+#include "app/ProductIdentity.h"
+#include "document/Paper.h"
+#include "document/exam/PlainFtpConsent.h"
+#include "document/exam/ProblemPaper.h"
+#include "document/exam/ProblemPaperZero.h"
+#include "document/files/WorkspaceDocument.h"
+#include "document/template/ProblemTemplatePaper.h"
+#include "expr/Data.h"
+#include "expr/StepStateKeeper.h"
+#include "window/ApplicationWindow.h"
+#include "window/TabWidget.h"
+#include "wizard/WizardCatalogue.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+QString DialogMessage(const char *text)
+{
+    return QCoreApplication::translate("ApplicationDialogMessage", text);
+}
+
+// "Error loading worksheet '%1'." and why.
+void ShowPageError(const QString &name, const QString &why)
+{
+    MessageBox::Critical(ProgramCaption, DialogMessage("Error loading worksheet '%1'.").arg(name) +
+                                             QStringLiteral("\n\n") + why);
+}
+
+} // namespace
+
+bool FileCommands::OpenPages(const WorkspaceContents &contents, const QString &shortName)
+{
+    ApplicationWindow &w = window;
+    const int kind = w.workspaceKind;
+    w.tabWidget = new TabWidget(&w);
+    QObject::connect(w.tabWidget, &QTabWidget::currentChanged, &w, [&w](int index) {
+        w.TabChanged(w.tabWidget ? w.tabWidget->widget(index) : nullptr);
+    });
+    w.tabWidget->blockSignals(true);
+    w.tabWidget->hide();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (kind >= kProblemSetWorkspace && kind <= kTeacherExamWorkspace) {
+        auto *titlePage = static_cast<ProblemPaperZero *>(
+            w.tabWidget->AddInformationPage(kind == kProblemSetWorkspace));
+        titlePage->SetTitle(w.examTitle);
+        titlePage->SetIntroduction(w.examIntroduction);
+        titlePage->SetAnswerCount(w.defaultAnswers);
+    }
+    bool pageFailed = false;
+    QStringList unreplayed; // pages whose saved steps did not all come back as they were made
+    for (const WorkspacePage &element : contents.pages) {
+        Paper *page = AddPage(element);
+        if (!page || !LoadPage(page, element)) {
+            pageFailed = true;
+            continue;
+        }
+        if (page->unreplayedSteps > 0)
+            unreplayed << QStringLiteral("'%1'").arg(w.PageTitle(page));
+    }
+    w.workspaceFileName = w.openingFileName;
+    if (w.tabWidget->count() == 0) {
+        QApplication::restoreOverrideCursor();
+        delete w.tabWidget;
+        w.tabWidget = nullptr;
+        // A document without a readable page opens nothing, and says so
+        // unless its pages already said why.
+        if (!pageFailed)
+            ApplicationWindow::ShowUnableToOpen(shortName);
+        w.workspaceKind = kWorksheetWorkspace;
+        // The pages that were made on the way switched the solve actions on.
+        w.SetNoWorkspaceState();
+        return false;
+    }
+    const int current = contents.currentPage;
+    w.tabWidget->setCurrentIndex(current >= 0 && current < w.tabWidget->count() ? current : 0);
+    w.SetLoadedActions();
+    QApplication::restoreOverrideCursor();
+    w.tabWidget->show();
+    w.tabWidget->blockSignals(false);
+    w.TabChanged(w.tabWidget->currentWidget());
+    w.saved = true;
+    if (w.workspaceKind == kTeacherExamWorkspace) {
+        w.workspaceFileName = ApplicationWindow::tr("Preview");
+        w.unnamed = true;
+    }
+    w.setCaptionMain();
+    // Said once for the whole file, after it is open, so that the user sees
+    // the lines the message speaks of.
+    if (!unreplayed.isEmpty())
+        MessageBox::Information(
+            &w, ProgramCaption,
+            DialogMessage("Some steps of %1 could not be made again as they were saved; the "
+                          "lines the file holds are shown as written.")
+                .arg(unreplayed.join(QStringLiteral(", "))));
+    return true;
+}
+
+Paper *FileCommands::AddPage(const WorkspacePage &element)
+{
+    ApplicationWindow &w = window;
+    switch (element.kind) {
+    case WorkspacePage::Kind::Worksheet:
+        return w.tabWidget->AddProblemPage();
+    case WorkspacePage::Kind::ExamProblem:
+        // A teacher edits a problem set, a student chooses answers in an
+        // exam, and a teacher's exam view changes nothing.
+        return w.tabWidget->AddExamProblemPage(
+            w.workspaceKind == kProblemSetWorkspace && w.teacher,
+            !(w.teacher && w.workspaceKind == kTeacherExamWorkspace), nullptr, w.defaultAnswers);
+    case WorkspacePage::Kind::Template:
+        return w.tabWidget->AddTemplatePage();
+    case WorkspacePage::Kind::Wizard:
+        break;
+    }
+    WizardFactory *factory = findWizardFactory(element.wizardType, w.WizardCatalogue());
+    if (!factory) {
+        // A topic this program lacks: the user hears which worksheet stayed
+        // out, and the other pages still open.
+        ShowPageError(
+            w.TranslateFileCaption(element.wizardName, QString(), true),
+            DialogMessage("Unknown wizard: '%1'.").arg(wizardNameForMessage(element.wizardType)));
+        return nullptr;
+    }
+    return w.tabWidget->AddWorksheetPage(factory);
+}
+
+bool FileCommands::LoadPage(Paper *page, const WorkspacePage &element)
+{
+    page->SetBusy(true);
+    // The loading's own message is read only when the page fails; a page
+    // that loads keeps the message it had.
+    StepFieldKeeper pending(page->data->pendingMessage, -1);
+    QString error;
+    const bool loaded = page->LoadXml(element.element, &error);
+    page->SetBusy(false);
+    if (loaded)
+        return true;
+    if (page->data->pendingMessage >= 0)
+        page->ShowError(page->data->pendingMessage);
+    else
+        ShowPageError(window.PageTitle(page), error);
+    window.tabWidget->removeTab(window.tabWidget->indexOf(page));
+    pending.Release();
+    delete page;
+    return false;
+}
+
+bool FileCommands::ConfirmTemplateRows()
+{
+    TabWidget *tabs = window.tabWidget;
+    QStringList texts;
+    for (int index = 0; tabs && index < tabs->count(); ++index) {
+        if (auto *page = qobject_cast<ProblemTemplatePaper *>(tabs->widget(index))) {
+            const QString text = page->RefusedRowsText();
+            if (!text.isEmpty())
+                texts << text;
+        }
+    }
+    if (texts.isEmpty())
+        return true;
+    // Saving without the rows would lose what the user typed in them.
+    MessageBox box(ProgramCaption,
+                   texts.join(QStringLiteral("\n\n")) + QStringLiteral("\n\n") +
+                       DialogMessage("Save without these rows?"),
+                   QMessageBox::Warning, QMessageBox::Yes,
+                   QMessageBox::No | QMessageBox::Default | QMessageBox::Escape, 0,
+                   window.CurrentPage());
+    return box.Run() == QMessageBox::Yes;
+}
+
+bool FileCommands::AllowPlainFtp(const QString &host)
+{
+    return PlainFtpConsent::Given(host) || PlainFtpConsent::Ask(&window, host);
+}

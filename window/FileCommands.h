@@ -1,0 +1,39 @@
+// The work of the main window's File commands behind its slots: the tabs and pages of a workspace
+// read from a file, and what is asked before a workspace is written or read.
+#pragma once
+
+#include <QString>
+
+class ApplicationWindow;
+class Paper;
+struct WorkspaceContents;
+struct WorkspacePage;
+
+// Made for one command on the window it works for; holds no state of its own.
+class FileCommands
+{
+public:
+    explicit FileCommands(ApplicationWindow &window) : window(window) {}
+
+    // The tabs of a workspace admitted for opening (its kind, exam
+    // properties and student id taken): the exam title page of problem sets
+    // and exams, then one page per element, each filled from its element.
+    // Pages that cannot be read are shown why and left out. True when a
+    // workspace opened; a document without a readable page opens nothing.
+    bool OpenPages(const WorkspaceContents &contents, const QString &shortName);
+    // Template rows whose text cannot be saved are shown; true when there
+    // are none or the user saves without them.
+    bool ConfirmTemplateRows();
+    // Asks whether an FTP log-in may go to that host without encryption.
+    bool AllowPlainFtp(const QString &host);
+
+private:
+    // The page of one element, added as the last tab; null for a wizard of
+    // a topic this program does not know, which the user is told of.
+    Paper *AddPage(const WorkspacePage &element);
+    // Fills the new page from its element, busy meanwhile. A page that
+    // cannot read it is shown why and removed; false then.
+    bool LoadPage(Paper *page, const WorkspacePage &element);
+
+    ApplicationWindow &window;
+};
