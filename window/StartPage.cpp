@@ -19,7 +19,7 @@ StartPage::StartPage(ApplicationWindow *window)
     mainWindow->DisableAllActions();
     ui->setupUi(this);
 
-    QPixmap picture = qPixmapFromMimeSource(QStringLiteral("StartPage.png"));
+    QPixmap picture = PixmapToDrawOn(QStringLiteral("StartPage.png"));
     {
         QPainter painter(&picture);
         painter.setPen(Qt::white);
