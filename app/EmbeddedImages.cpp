@@ -1,7 +1,7 @@
 // Lookup of the program's embedded images by file name.
 #include "app/EmbeddedImages.h"
 
-#include <QFile>
+#include <QColor>
 #include <QImageReader>
 #include <QPixmapCache>
 #include <QResource>
@@ -59,12 +59,36 @@ quint32 LittleEndian32(const uchar *bytes)
            (quint32(bytes[3]) << 24);
 }
 
-// A null image when there is no such file or it is not whole.
-QImage ReadRaw(const QString &path)
+// Most of the pixels of the large pictures are opaque or clear, which
+// premultiplying leaves as they are (a clear one becomes 0): only the others
+// are computed. The source is little-endian ARGB words, not aligned.
+void PremultiplyRow(const uchar *source, QRgb *target, int width)
+{
+    if (reinterpret_cast<const uchar *>(target) != source)
+        std::memcpy(target, source, size_t(width) * 4);
+    for (QRgb *pixel = target, *end = target + width; pixel != end;) {
+        // Four opaque pixels at once: their alpha bytes and-ed stay 255.
+        if (end - pixel >= 4 && (pixel[0] & pixel[1] & pixel[2] & pixel[3]) >= 0xff000000u) {
+            pixel += 4;
+            continue;
+        }
+        const QRgb alpha = *pixel >> 24;
+        if (alpha != 255)
+            *pixel = alpha == 0 ? 0 : qPremultiply(*pixel);
+        ++pixel;
+    }
+}
+
+// A null image when there is no such file or it is not whole. The pixels
+// come as they are kept (Format_ARGB32) or, asked for
+// Format_ARGB32_Premultiplied, premultiplied as they are copied out of the
+// resource: one pass over them.
+QImage ReadRaw(const QString &path, QImage::Format format)
 {
 #if Q_BYTE_ORDER != Q_LITTLE_ENDIAN
     // The rows are little-endian words; elsewhere the PNGs are read.
     Q_UNUSED(path);
+    Q_UNUSED(format);
     return QImage();
 #endif
     const QResource resource(path);
@@ -81,39 +105,44 @@ QImage ReadRaw(const QString &path)
         return QImage();
     // Copied row by row: the resource's bytes need not be aligned as a
     // QImage's rows must be.
-    QImage image(int(width), int(height), QImage::Format_ARGB32);
+    QImage image(int(width), int(height), format);
     const int rowBytes = int(width) * 4;
-    for (int y = 0; y < image.height(); ++y)
-        std::memcpy(image.scanLine(y), data + kRawHeader + qint64(y) * rowBytes, size_t(rowBytes));
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *row = data + kRawHeader + qint64(y) * rowBytes;
+        if (format == QImage::Format_ARGB32)
+            std::memcpy(image.scanLine(y), row, size_t(rowBytes));
+        else
+            PremultiplyRow(row, reinterpret_cast<QRgb *>(image.scanLine(y)), int(width));
+    }
     return image;
 }
 
-QImage ReadEmbedded(const QString &name)
+// The picture in the format that a pixmap keeps (when asked for it). Qt
+// would convert it itself, but a large picture in slices on a pool of
+// threads: the splash screen and the start page started eight threads at
+// start-up, each with its own stack and heap, to save a millisecond on one
+// core.
+QImage Premultiplied(QImage image, QImage::Format format)
 {
-    const QString raw = RawName(name);
-    if (!raw.isEmpty()) {
-        const QImage image = ReadRaw(ResourcePath(raw));
-        if (!image.isNull())
-            return image;
-    }
-    return ReadPng(ResourcePath(name));
-}
-
-// The picture in the premultiplied format that a pixmap keeps. Qt would
-// convert it itself, but a large picture in slices on a pool of threads:
-// the splash screen and the start page started eight threads at start-up,
-// each with its own stack and heap, to save a millisecond on one core.
-QImage Premultiplied(QImage image)
-{
-    if (image.format() != QImage::Format_ARGB32)
+    if (format != QImage::Format_ARGB32_Premultiplied || image.format() != QImage::Format_ARGB32)
         return image;
     for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = qPremultiply(line[x]);
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        PremultiplyRow(reinterpret_cast<const uchar *>(row), row, image.width());
     }
     image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
     return image;
+}
+
+QImage ReadEmbedded(const QString &name, QImage::Format format = QImage::Format_ARGB32)
+{
+    const QString raw = RawName(name);
+    if (!raw.isEmpty()) {
+        const QImage image = ReadRaw(ResourcePath(raw), format);
+        if (!image.isNull())
+            return image;
+    }
+    return Premultiplied(ReadPng(ResourcePath(name)), format);
 }
 
 bool IsPlainName(const QString &name)
@@ -126,7 +155,9 @@ bool IsPlainName(const QString &name)
 
 bool HasEmbeddedImage(const QString &name)
 {
-    return IsPlainName(name) && QFile::exists(ResourcePath(name));
+    // Asked of the resource tree itself: QFile would first set up a file
+    // engine for the path, and the actions ask for every caption language.
+    return IsPlainName(name) && QResource(ResourcePath(name)).isValid();
 }
 
 QImage EmbeddedImage(const QString &name)
@@ -146,7 +177,51 @@ QPixmap qPixmapFromMimeSource(const QString &name)
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    pixmap = QPixmap::fromImage(Premultiplied(ReadEmbedded(name)));
+    pixmap = QPixmap::fromImage(ReadEmbedded(name, QImage::Format_ARGB32_Premultiplied));
     QPixmapCache::insert(key, pixmap);
     return pixmap;
+}
+
+QPixmap PixmapToDrawOn(const QString &name)
+{
+    if (!HasEmbeddedImage(name))
+        return QPixmap();
+    return QPixmap::fromImage(ReadEmbedded(name, QImage::Format_ARGB32_Premultiplied));
+}
+
+QBitmap PictureMask(const QPixmap &pixmap)
+{
+    if (!pixmap.hasAlphaChannel())
+        return QBitmap();
+    QImage image = pixmap.toImage();
+    if (image.format() != QImage::Format_ARGB32 &&
+        image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int width = image.width();
+    const int height = image.height();
+    QImage mask(width, height, QImage::Format_MonoLSB);
+    if (mask.isNull())
+        return QBitmap();
+    mask.setColorCount(2);
+    mask.setColor(0, QColor(Qt::color0).rgba());
+    mask.setColor(1, QColor(Qt::color1).rgba());
+    for (int y = 0; y < height; ++y) {
+        const auto *pixel = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        uchar *bits = mask.scanLine(y);
+        std::memset(bits, 0, size_t(mask.bytesPerLine()));
+        // Bit x % 8 of byte x / 8, the lowest bit first, is pixel x; a
+        // pixel is inside when its alpha byte is not 0.
+        const auto inside = [pixel](int x) { return uchar(pixel[x] > 0x00ffffffu); };
+        int x = 0;
+        for (; x + 8 <= width; x += 8)
+            bits[x >> 3] = uchar(inside(x) | inside(x + 1) << 1 | inside(x + 2) << 2 |
+                                 inside(x + 3) << 3 | inside(x + 4) << 4 | inside(x + 5) << 5 |
+                                 inside(x + 6) << 6 | inside(x + 7) << 7);
+        uchar last = 0;
+        for (int bit = 0; x + bit < width; ++bit)
+            last |= uchar(inside(x + bit) << bit);
+        if (x < width)
+            bits[x >> 3] = last;
+    }
+    return QBitmap::fromImage(mask);
 }

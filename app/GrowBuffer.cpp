@@ -1,7 +1,7 @@
 // A zero-filled heap block that callers grow and shrink as they go.
 #include "app/GrowBuffer.h"
 
-#include "app/MessageBox.h"
+#include "app/MessagePresenter.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -34,8 +34,9 @@ bool ResizeBuffer(GrowBuffer &buffer, std::int32_t n, int keep)
     if (!block) {
         // The caller decides whether to go on; its data stays intact so that
         // nothing is lost when it does.
-        MessageBox::Critical(QStringLiteral("Error"),
-                             QStringLiteral("An internal (memory) error occurred."));
+        MessagePresenter::Show(QStringLiteral("Error"),
+                               QStringLiteral("An internal (memory) error occurred."),
+                               MessageIcon::Critical, MessageButton::Ok | MessageButton::Default);
         return false;
     }
     auto *fresh = static_cast<unsigned char *>(block);

@@ -101,9 +101,11 @@ QImage ScaleImageOpacity(const QImage &image, int percent)
     uchar scaled[256];
     for (int channel = 0; channel < 256; ++channel)
         scaled[channel] = uchar(qBound(0, channel * percent / 100, 255));
-    for (int y = 0; y < result.height(); ++y) {
+    const int width = result.width();
+    const int height = result.height();
+    for (int y = 0; y < height; ++y) {
         auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
-        for (int x = 0; x < result.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb p = line[x];
             line[x] =
                 qRgba(scaled[qRed(p)], scaled[qGreen(p)], scaled[qBlue(p)], scaled[qAlpha(p)]);
@@ -133,10 +135,12 @@ void BlendImageOver(QImage &destination, const QImage &source)
     const QImage::Format format = destination.format();
     const QImage straightSource = source.convertToFormat(QImage::Format_ARGB32);
     destination = destination.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < destination.height(); ++y) {
+    const int width = destination.width();
+    const int height = destination.height();
+    for (int y = 0; y < height; ++y) {
         const auto *sourceLine = reinterpret_cast<const QRgb *>(straightSource.constScanLine(y));
         auto *line = reinterpret_cast<QRgb *>(destination.scanLine(y));
-        for (int x = 0; x < destination.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb s = sourceLine[x];
             const QRgb d = line[x];
             const int sa = qAlpha(s);

@@ -18,11 +18,17 @@ constexpr int kOkDefault = QMessageBox::Ok | QMessageBox::Default;
 constexpr int kYesDefault = QMessageBox::Yes | QMessageBox::Default;
 constexpr int kNoEscape = QMessageBox::No | QMessageBox::Escape;
 
-MessageBoxAnswerer &TestAnswerer()
-{
-    static MessageBoxAnswerer answerer;
-    return answerer;
-}
+// The layers below the windows name the icons and buttons without them.
+static_assert(MessageIcon::Information == QMessageBox::Information &&
+                  MessageIcon::Warning == QMessageBox::Warning &&
+                  MessageIcon::Critical == QMessageBox::Critical &&
+                  MessageIcon::Question == QMessageBox::Question,
+              "MessageIcon holds QMessageBox's icon values");
+static_assert(MessageButton::Ok == QMessageBox::Ok && MessageButton::Yes == QMessageBox::Yes &&
+                  MessageButton::No == QMessageBox::No &&
+                  MessageButton::Default == QMessageBox::Default &&
+                  MessageButton::Escape == QMessageBox::Escape,
+              "MessageButton holds QMessageBox's button values");
 
 int ButtonValue(const QMessageBox &box, QAbstractButton *button)
 {
@@ -34,7 +40,7 @@ MessageBoxRecord RecordOf(const QMessageBox &box)
     MessageBoxRecord record;
     record.caption = box.windowTitle();
     record.text = box.text();
-    record.icon = box.icon();
+    record.icon = int(box.icon());
     const QList<QAbstractButton *> buttons = box.buttons();
     for (QAbstractButton *button : buttons)
         record.buttons << ButtonValue(box, button);
@@ -80,7 +86,7 @@ void MessageBox::Init(QMessageBox *box)
 
 int MessageBox::Run()
 {
-    const MessageBoxAnswerer &answerer = TestAnswerer();
+    const MessageBoxAnswerer &answerer = MessagePresenter::TestAnswerer();
     if (answerer) {
         bool tick = false;
         const int result = answerer(RecordOf(*this), &tick);
@@ -94,9 +100,7 @@ int MessageBox::Run()
         std::fprintf(stderr, "%s: %s\n", record.caption.toLocal8Bit().constData(),
                      record.text.toLocal8Bit().constData());
         std::fflush(stderr);
-        if (record.defaultButton)
-            return record.defaultButton;
-        return record.buttons.isEmpty() ? 0 : record.buttons.first();
+        return MessagePresenter::UnattendedAnswer(record);
     }
     return exec();
 }
@@ -142,9 +146,11 @@ int MessageBox::Confirm(QWidget *parent, int code)
     return result;
 }
 
-void MessageBox::SetTestAnswerer(MessageBoxAnswerer answerer)
+int MessageBox::Present(const QString &caption, const QString &text, int icon, int button0,
+                        int button1, int button2)
 {
-    TestAnswerer() = std::move(answerer);
+    MessageBox box(caption, text, static_cast<Icon>(icon), button0, button1, button2, nullptr);
+    return box.Run();
 }
 
 std::unique_ptr<QuelvarSettings> ConfirmationSettings()

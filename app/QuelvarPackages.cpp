@@ -2,20 +2,22 @@
 #include "app/QuelvarPackages.h"
 
 #include "app/EncryptedBlob.h"
-#include "app/GuardedXml.h"
 #include "app/PackageValues.h"
 
 #include <QDir>
-#include <QDomDocument>
-#include <QDomElement>
 #include <QFile>
 #include <QStringList>
+#include <QXmlStreamReader>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 const QByteArray kPackageMagic("QVP1");
+// Groups nest to any depth in principle and are applied by a recursion; a
+// package nested deeper than any real one (a few levels) is refused.
+constexpr int kMaxPackageDepth = 256;
 
 struct PackageLanguage
 {
@@ -29,20 +31,86 @@ PackageLanguage &CurrentPackageLanguage()
     return language;
 }
 
+// One element of a package document: its name, attributes, every text
+// inside it (white space alone between elements is no text) and its child
+// elements in document order.
+struct PackageElement
+{
+    QString name;
+    QXmlStreamAttributes attributes;
+    QString text;
+    std::vector<PackageElement> children;
+
+    QString attribute(const QString &attributeName) const
+    {
+        return attributes.value(attributeName).toString();
+    }
+    bool hasAttribute(const QString &attributeName) const
+    {
+        return attributes.hasAttribute(attributeName);
+    }
+};
+
 // One file being read; lives for a single load.
 struct PackageFile
 {
-    QDomDocument document;
+    PackageElement document; // the document element
     QString fullPath;
     QString packageName;
     QString errorText;
     bool loaded = false;
 };
 
+// Reads the element the reader stands on, with all it holds, into element;
+// false for a document nested deeper than the bound. The reader reports
+// whether the text is well-formed.
+bool ReadPackageElement(QXmlStreamReader &reader, PackageElement &element, int depth)
+{
+    if (depth > kMaxPackageDepth)
+        return false;
+    element.name = reader.qualifiedName().toString();
+    element.attributes = reader.attributes();
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            element.children.emplace_back();
+            if (!ReadPackageElement(reader, element.children.back(), depth + 1))
+                return false;
+            element.text += element.children.back().text;
+            break;
+        case QXmlStreamReader::Characters:
+            if (reader.isCDATA() || !reader.isWhitespace())
+                element.text += reader.text();
+            break;
+        case QXmlStreamReader::EndElement:
+            return true;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+// The package document of the plain text, without namespace processing;
+// false when the text is no well-formed document or nests too deep.
+bool ParsePackageDocument(const QByteArray &plain, PackageElement &document)
+{
+    QXmlStreamReader reader(plain);
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
+    }
+    if (!reader.isStartElement() || !ReadPackageElement(reader, document, 1))
+        return false;
+    // The rest of the text must be well-formed too.
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
+}
+
 bool CheckPackageRoot(PackageFile &file)
 {
-    const QDomElement root = file.document.documentElement();
-    if (root.isNull() || root.tagName() != QLatin1String("package")) {
+    const PackageElement &root = file.document;
+    if (root.name != QLatin1String("package")) {
         file.errorText = QuelvarPackages::tr("Could not load package '%1'").arg(file.fullPath);
         return false;
     }
@@ -61,34 +129,30 @@ void SetPlatformPackageKeys()
     values[QStringLiteral("lang-") + language.locale] = true;
 }
 
-void ApplyPackageElement(const QDomElement &element);
+void ApplyPackageElement(const PackageElement &element);
 
-void ApplyPackageEntry(const QDomElement &entry)
+void ApplyPackageEntry(const PackageElement &entry)
 {
     const QString type = entry.attribute(QStringLiteral("type"));
     const QString name = entry.attribute(QStringLiteral("name"));
-    const QString text = entry.text();
     if (entry.hasAttribute(QStringLiteral("cond")) &&
         !PackageCondition(entry.attribute(QStringLiteral("cond"))))
         return;
-    SetPackageValue(type, name, text);
+    SetPackageValue(type, name, entry.text);
 }
 
-void ApplyPackageIf(const QDomElement &group)
+void ApplyPackageIf(const PackageElement &group)
 {
     if (PackageCondition(group.attribute(QStringLiteral("cond"))))
         ApplyPackageElement(group);
 }
 
-void ApplyPackageElement(const QDomElement &element)
+void ApplyPackageElement(const PackageElement &element)
 {
-    for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        if (!node.isElement())
-            continue;
-        const QDomElement child = node.toElement();
-        if (child.tagName() == QLatin1String("ac"))
+    for (const PackageElement &child : element.children) {
+        if (child.name == QLatin1String("ac"))
             ApplyPackageEntry(child);
-        else if (child.tagName() == QLatin1String("if"))
+        else if (child.name == QLatin1String("if"))
             ApplyPackageIf(child);
     }
 }
@@ -109,16 +173,14 @@ bool ReadPackageFile(PackageFile &file)
     }
     const QByteArray plain = DecryptBytes(input.readAll());
     input.close();
-    // Groups nest to any depth in principle and are applied by a recursion;
-    // the shared reader refuses a package nested deeper than any real one.
-    if (GuardedXml::Parse(file.document, plain) != GuardedXml::Outcome::Parsed) {
+    if (!ParsePackageDocument(plain, file.document)) {
         file.errorText = QuelvarPackages::tr("Could not read package '%1'").arg(file.fullPath);
         return false;
     }
     if (!CheckPackageRoot(file))
         return false;
     SetPlatformPackageKeys();
-    ApplyPackageElement(file.document.documentElement());
+    ApplyPackageElement(file.document);
     file.loaded = true;
     return true;
 }

@@ -18,6 +18,18 @@ QuelvarSettings::QuelvarSettings(const QString &group)
 
 QuelvarSettings::~QuelvarSettings() = default;
 
+void WriteSetting(QSettings &settings, const QString &key, const QVariant &value)
+{
+    if (settings.contains(key)) {
+        QVariant stored = settings.value(key);
+        if (stored.userType() == value.userType() || stored.convert(value.userType())) {
+            if (stored == value)
+                return;
+        }
+    }
+    settings.setValue(key, value);
+}
+
 namespace {
 QString RandomHexText()
 {

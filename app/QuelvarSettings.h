@@ -22,3 +22,9 @@ public:
     // channel.
     static int SelfTest();
 };
+
+// Sets key to value unless the store holds that value already (read as the
+// value's type). A store in which nothing was set is not written back when
+// it closes: closing a window that changed nothing rewrites no file and
+// waits for no disk.
+void WriteSetting(QSettings &settings, const QString &key, const QVariant &value);

@@ -7,7 +7,7 @@
 #include "support/KeyScript.h"
 #include "support/NodePath.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
@@ -80,7 +80,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
     PackageValueMap &values = PackageValues();
     for (const char *key : {"type/system", "type/double-inequality", "type/abs-literal",
                             "editor/advanced/power", "action/LessThan", "action/GreaterThan"})

@@ -4,7 +4,7 @@
 #include "support/EditorPage.h"
 #include "support/KeyScript.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 
@@ -86,7 +86,7 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
     const int keys = argc > 1 ? std::max(2, atoi(argv[1])) : 20;
     std::printf(
         "median time of one key (typed or deleted) in microseconds, with the measuring and\n"

@@ -1,5 +1,5 @@
-// Start-up of the whole program, from exec to a shown main window and back: wall time, CPU time and
-// peak memory per start.
+// Start-up of the whole program, from exec to a shown main window and back, beside a bare Qt
+// window: wall time, CPU time and peak memory per start.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -30,9 +30,13 @@ extern char **environ;
 // start has set up as a user's would be. Each start is timed from the spawn
 // to its exit: wall time, user + system CPU time and peak resident memory.
 // The report gives the minimum and the median of each.
-// With --compare, an older build of the program is started in turns with
-// this one, the same number of times, so that both see the same load; the
-// last line gives the ratio of the medians, the old build's over this one's.
+// The yardstick, bare_window (BareWindow.cpp: a Qt Widgets window with a
+// menu bar, a tool bar and a text edit, shown and ended the same way), is
+// started in turns with the program, so that both see the same load; a line
+// gives the program's medians over the yardstick's.
+// With --compare, an older build of the program is started in the same
+// turns; the last line gives the ratio of the medians, the old build's over
+// this one's.
 // The programs inherit this benchmark's CPU affinity: run it under
 // `taskset -c N` to measure on one core.
 
@@ -191,10 +195,11 @@ int main(int argc, char *argv[])
     const QByteArray programPath = QFile::encodeName(QFileInfo(program).absoluteFilePath());
     const QByteArray oldPath =
         old.isEmpty() ? QByteArray() : QFile::encodeName(QFileInfo(old).absoluteFilePath());
+    const QByteArray barePath = QFile::encodeName(QStringLiteral(QUELVAR_BARE_WINDOW));
 
     // The first start of a user writes the settings and the data folder;
-    // it is not timed, and it warms the file cache for both builds.
-    for (const QByteArray &path : {programPath, oldPath}) {
+    // it is not timed, and it warms the file cache for every program.
+    for (const QByteArray &path : {barePath, programPath, oldPath}) {
         if (path.isEmpty())
             continue;
         const Start first = RunOnce(path, environment);
@@ -207,18 +212,26 @@ int main(int argc, char *argv[])
 
     Report own;
     Report other;
+    Report bare;
     for (int run = 0; run < runs; ++run) {
+        bare.Add(RunOnce(barePath, environment));
         if (!oldPath.isEmpty())
             other.Add(RunOnce(oldPath, environment));
         own.Add(RunOnce(programPath, environment));
     }
+    Print("bare window", QString::fromLocal8Bit(barePath), bare);
     if (!old.isEmpty())
         Print("old build", old, other);
     Print(old.isEmpty() ? "program" : "this build", program, own);
+    if (!own.wall.empty() && !bare.wall.empty())
+        std::printf(
+            "over the bare window: median wall %.2fx, user+system %.2fx, peak memory %.2fx\n",
+            Median(own.wall) / Median(bare.wall), Median(own.cpu) / Median(bare.cpu),
+            Median(own.peak) / Median(bare.peak));
     if (!old.isEmpty() && !own.wall.empty() && !other.wall.empty())
         std::printf(
             "median wall %.2fx lower than the old build's, user+system %.2fx, peak memory %.2fx\n",
             Median(other.wall) / Median(own.wall), Median(other.cpu) / Median(own.cpu),
             Median(other.peak) / Median(own.peak));
-    return own.failures || other.failures ? 2 : 0;
+    return own.failures || other.failures || bare.failures ? 2 : 0;
 }

@@ -670,7 +670,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(packageError));
         return 1;
     }
-    MessageBox::SetTestAnswerer([](const MessageBoxRecord &box, bool *) {
+    MessagePresenter::SetTestAnswerer([](const MessageBoxRecord &box, bool *) {
         Messages() << box.text;
         return box.defaultButton ? box.defaultButton
                                  : (box.buttons.isEmpty() ? 0 : box.buttons.first());

@@ -14,3 +14,5 @@ foreach(_file IN LISTS _example_files)
   list(APPEND _example_outputs "${_output}")
 endforeach()
 add_custom_target(examples ALL DEPENDS ${_example_outputs})
+# The Help menu lists them: the program is not complete without them.
+add_dependencies(quelvar examples)

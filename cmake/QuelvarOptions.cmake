@@ -49,19 +49,36 @@ endif()
 # once per target instead of once per unit; the test programs share one
 # compiled copy with their support library.
 option(QUELVAR_PCH "Precompile the common Qt headers" OFF)
-set(QUELVAR_PCH_HEADERS
-  <QString> <QStringList> <QList> <QObject> <QCoreApplication> <QApplication>
-  <QPainter> <QFont> <QFontMetrics> <QColor> <QRect> <QImage> <QWidget> <QPushButton>
-  <memory> <vector> <functional> <algorithm>)
+# The engine's list holds Qt Core and Gui headers only; the layers above add
+# the widgets, dialogs and the DOM that their units include most.
+set(QUELVAR_ENGINE_PCH_HEADERS
+  <QString> <QStringList> <QList> <QObject> <QCoreApplication> <QVariant> <QMap> <QHash>
+  <QPainter> <QFont> <QFontMetrics> <QColor> <QRect> <QImage>
+  <memory> <vector> <functional> <algorithm> <cmath>)
+set(QUELVAR_PCH_HEADERS ${QUELVAR_ENGINE_PCH_HEADERS}
+  <QApplication> <QWidget> <QPushButton> <QLabel> <QLineEdit> <QCheckBox> <QComboBox>
+  <QDialog> <QMessageBox> <QMenu> <QAction> <QVBoxLayout> <QHBoxLayout> <QKeyEvent>
+  <QTimer> <QPointer> <QPrinter> <QDomDocument> <QDomElement>)
 
-# Every test program carries the whole core with its debug information; a
-# build tree holds about a hundred of them, so the linker compresses their
-# debug sections (debuggers and sanitizer reports read them as before).
+# Where the build carries debug information, the linker compresses it in
+# every program (debuggers and sanitizer reports read it as before); a build
+# without (the test tree CI builds) would only spend each link compressing
+# the sanitizer runtime's.
 include(CheckLinkerFlag)
+string(TOUPPER "${CMAKE_BUILD_TYPE}" _build_type)
+if("${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${_build_type}}" MATCHES "(^| )-g($|[ 123])")
+  set(QUELVAR_DEBUG_INFO ON)
+else()
+  set(QUELVAR_DEBUG_INFO OFF)
+endif()
 check_linker_flag(CXX "LINKER:--compress-debug-sections=zlib" QUELVAR_LINKER_COMPRESSES_DEBUG)
-if(QUELVAR_LINKER_COMPRESSES_DEBUG)
+if(QUELVAR_LINKER_COMPRESSES_DEBUG AND (QUELVAR_DEBUG_INFO OR QUELVAR_LINE_TABLES))
   add_link_options(LINKER:--compress-debug-sections=zlib)
 endif()
+# A test tree links some two hundred small programs side by side; lld would
+# start threads for each of them, which only costs time when every core is
+# busy linking already.
+check_linker_flag(CXX "LINKER:--threads=1" QUELVAR_LINKER_THREADS)
 
 # Test programs' own sources compiled as written (the core they drive keeps
 # the build type's optimisation, sanitizer checks and debug information): a

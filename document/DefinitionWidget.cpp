@@ -1,12 +1,12 @@
 // The floating panel on a page that shows one glossary definition.
 #include "document/DefinitionWidget.h"
 
+#include "document/ExplainBrowser.h"
+#include "document/PanelColours.h"
 #include "document/Paper.h"
-#include "explain/ExplainBrowser.h"
 #include "explain/ExplainLiteral.h"
 #include "explain/ExplainNode.h"
 #include "explain/ExplainTree.h"
-#include "explain/PanelColours.h"
 #include "explain/glossary/DefinitionTexts.h"
 #include "expr/ColorTable.h"
 #include "expr/LineStyle.h"

@@ -1,15 +1,15 @@
 // The worksheet's step-by-step explanation panel over a page.
 #include "document/ExplainWidget.h"
 
+#include "document/ExplainBrowser.h"
+#include "document/PanelColours.h"
 #include "document/PanelInView.h"
 #include "document/Paper.h"
-#include "explain/ExplainBrowser.h"
 #include "explain/ExplainLiteral.h"
 #include "explain/ExplainNode.h"
 #include "explain/ExplainTree.h"
 #include "explain/ExplainValue.h"
 #include "explain/Explanation.h"
-#include "explain/PanelColours.h"
 #include "expr/ColorTable.h"
 #include "expr/LineStyle.h"
 #include "expr/NodeTypes.h"

@@ -1,9 +1,10 @@
 // The explanation bubble that wizards place on their page.
 #include "document/ExplanationWidget.h"
 
+#include "document/ExplainBrowser.h"
+#include "document/PanelColours.h"
 #include "document/PanelInView.h"
 #include "document/Paper.h"
-#include "explain/ExplainBrowser.h"
 #include "explain/ExplainDive.h"
 #include "explain/ExplainLiteral.h"
 #include "explain/ExplainPar.h"
@@ -11,7 +12,6 @@
 #include "explain/ExplainSymbol.h"
 #include "explain/ExplainTree.h"
 #include "explain/ExplainValue.h"
-#include "explain/PanelColours.h"
 #include "expr/ColorTable.h"
 #include "expr/LineStyle.h"
 #include "expr/NodeTypes.h"

@@ -2,12 +2,12 @@
 // one node tree, or as plain text.
 #include "document/Paper.h"
 
-#include "app/GuardedXml.h"
 #include "app/MessageBox.h"
 #include "app/MessageCatalogue.h"
 #include "app/ProductIdentity.h"
 #include "document/NodeXml.h"
 #include "document/PageWizard.h"
+#include "document/files/GuardedXml.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/StepStateKeeper.h"

@@ -17,6 +17,8 @@
 #include "problem/ProblemCommands.h"
 #include "simplify/StepContext.h"
 
+#include <QApplication>
+
 #include <memory>
 
 // --- The graph commands --------------------------------------------------------

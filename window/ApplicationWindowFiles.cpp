@@ -2,7 +2,6 @@
 // commands.
 #include "window/ApplicationWindow.h"
 
-#include "app/GuardedXml.h"
 #include "app/MessageBox.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
@@ -16,6 +15,7 @@
 #include "document/files/ExamFile.h"
 #include "document/files/FileFilters.h"
 #include "document/files/FileNames.h"
+#include "document/files/GuardedXml.h"
 #include "document/files/WorkspaceDocument.h"
 #include "document/files/XhtmlExport.h"
 #include "expr/Data.h"

@@ -144,6 +144,8 @@ void ApplicationWindow::LoadSettings(int &width, int &height)
 
 void ApplicationWindow::SaveSettings()
 {
+    // Only what changed is written: a session that changed nothing leaves
+    // the file as it is.
     QuelvarSettings settings;
 
     settings.beginGroup(Key("ToolBars"));
@@ -152,19 +154,20 @@ void ApplicationWindow::SaveSettings()
                                    {"Math", actions.mathToolBar},
                                    {"Advanced", actions.advancedToolBar}})
         if (item.toolBar)
-            settings.setValue(Key(item.key), item.toolBar->isHidden());
-    settings.setValue(Key("Status"), !statusBar()->isHidden());
+            WriteSetting(settings, Key(item.key), item.toolBar->isHidden());
+    WriteSetting(settings, Key("Status"), !statusBar()->isHidden());
     settings.endGroup();
 
     settings.beginGroup(Key("Recent Workspace"));
     for (int i = 0; i < recentWorkspaces.size(); ++i)
         if (!recentWorkspaces.at(i).isEmpty())
-            settings.setValue(Key("Workspace") + QString::number(i + 1), recentWorkspaces.at(i));
+            WriteSetting(settings, Key("Workspace") + QString::number(i + 1),
+                         recentWorkspaces.at(i));
     settings.endGroup();
 
     settings.beginGroup(Key("ButtonIndex"));
     for (const ButtonKey &item : kButtonKeys)
-        settings.setValue(Key(item.key), buttonChoices.*item.choice);
+        WriteSetting(settings, Key(item.key), buttonChoices.*item.choice);
     settings.endGroup();
 
     settings.beginGroup(Key("SolutionPara"));
@@ -172,44 +175,44 @@ void ApplicationWindow::SaveSettings()
         // A problem set hides the button and shows level 0; the level to
         // keep is the one the user had on worksheets.
         const bool hidden = actions.visibilityButton && !visibilityButtonShown;
-        settings.setValue(Key("Visibility"), hidden ? savedVisibilityLevel : visibilityLevel);
+        WriteSetting(settings, Key("Visibility"), hidden ? savedVisibilityLevel : visibilityLevel);
     }
     for (const SolutionKey &item : kSolutionKeys)
-        settings.setValue(Key(item.key), solutionParameters.*item.value);
-    settings.setValue(Key("Graph"), solutionParameters.showGraph);
+        WriteSetting(settings, Key(item.key), solutionParameters.*item.value);
+    WriteSetting(settings, Key("Graph"), solutionParameters.showGraph);
     settings.endGroup();
 
     settings.beginGroup(Key("Colors"));
     for (int i = 0; i < ColorTable::Count; ++i) {
         settings.beginGroup(Key("Color") + QString::number(i + 1));
         const QColor color = ColorEntry(i);
-        settings.setValue(Key("Red"), color.red());
-        settings.setValue(Key("Green"), color.green());
-        settings.setValue(Key("Blue"), color.blue());
+        WriteSetting(settings, Key("Red"), color.red());
+        WriteSetting(settings, Key("Green"), color.green());
+        WriteSetting(settings, Key("Blue"), color.blue());
         settings.endGroup();
     }
     settings.endGroup();
 
     if (PackageFlag("editor/advanced")) {
         settings.beginGroup(Key("Editor"));
-        settings.setValue(Key("Advanced_Power"), PackageFlag("editor/advanced/power"));
-        settings.setValue(Key("Exam_Answers"),
-                          PackageValues()[QStringLiteral("editor/advanced/answers")].toInt());
+        WriteSetting(settings, Key("Advanced_Power"), PackageFlag("editor/advanced/power"));
+        WriteSetting(settings, Key("Exam_Answers"),
+                     PackageValues()[QStringLiteral("editor/advanced/answers")].toInt());
         settings.endGroup();
     }
 
     settings.beginGroup(Key("Misc"));
-    settings.setValue(Key("StartPage"), showStartPage);
+    WriteSetting(settings, Key("StartPage"), showStartPage);
     const bool maximized = isMaximized();
-    settings.setValue(Key("WindowHeight"), maximized ? -1 : geometry().height());
-    settings.setValue(Key("WindowWidth"), maximized ? -1 : geometry().width());
-    settings.setValue(Key("XPosition"), pos().x());
-    settings.setValue(Key("YPosition"), pos().y());
+    WriteSetting(settings, Key("WindowHeight"), maximized ? -1 : geometry().height());
+    WriteSetting(settings, Key("WindowWidth"), maximized ? -1 : geometry().width());
+    WriteSetting(settings, Key("XPosition"), pos().x());
+    WriteSetting(settings, Key("YPosition"), pos().y());
     // The frame's place and the window's size and state in one, as the
     // window system reports them: restored, the window comes back where it was.
-    settings.setValue(Key("WindowGeometry"), saveGeometry());
-    settings.setValue(Key("FilePath"), lastFolder);
-    settings.setValue(Key("Updates"), autoUpdate);
+    WriteSetting(settings, Key("WindowGeometry"), saveGeometry());
+    WriteSetting(settings, Key("FilePath"), lastFolder);
+    WriteSetting(settings, Key("Updates"), autoUpdate);
     settings.endGroup();
 }
 

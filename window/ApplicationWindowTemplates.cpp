@@ -2,7 +2,6 @@
 // import of problem sets.
 #include "window/ApplicationWindow.h"
 
-#include "app/GuardedXml.h"
 #include "app/MessageBox.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
@@ -12,6 +11,7 @@
 #include "document/files/DocumentLimits.h"
 #include "document/files/FileFilters.h"
 #include "document/files/FileNames.h"
+#include "document/files/GuardedXml.h"
 #include "document/template/ProblemTemplate.h"
 #include "document/template/ProblemTemplateXml.h"
 #include "document/template/TemplateInstantiation.h"

@@ -19,7 +19,7 @@ StartPage::StartPage(ApplicationWindow *window)
     mainWindow->DisableAllActions();
     ui->setupUi(this);
 
-    QPixmap picture = qPixmapFromMimeSource(QStringLiteral("StartPage.png"));
+    QPixmap picture = PixmapToDrawOn(QStringLiteral("StartPage.png"));
     {
         QPainter painter(&picture);
         painter.setPen(Qt::white);
@@ -37,7 +37,7 @@ StartPage::StartPage(ApplicationWindow *window)
     setAutoFillBackground(true);
     // The transparent corners are not part of the page.
     if (picture.hasAlphaChannel())
-        setMask(picture.mask());
+        setMask(PictureMask(picture));
 
     // The form places the texts; the page's own style gives them their looks.
     const QColor red(199, 24, 24);

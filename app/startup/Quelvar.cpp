@@ -39,6 +39,8 @@ struct Quelvar::Private
 Quelvar::Quelvar(int &argc, char **argv) : QApplication(argc, argv), d(std::make_unique<Private>())
 {
     theApplication = this;
+    // The boxes that the layers below the windows show are the program's own.
+    MessagePresenter::Install(&MessageBox::Present);
     setStyle(new ScrollBarStyle);
     CreateInstanceMutex();
     d->examLock = std::make_unique<ExamLockFile>(UserDataFolder() + QStringLiteral("/.exam.lock"));
@@ -74,6 +76,7 @@ Quelvar::~Quelvar()
     d->language.reset();
     d->examLock.reset();
     d->mutex.reset();
+    MessagePresenter::Install({});
     theApplication = nullptr;
 }
 

@@ -14,16 +14,18 @@ QuelvarSplashScreen::QuelvarSplashScreen(int cx, int cy) : QSplashScreen(QPixmap
     move(cx - 293, cy - 195);
     setPixmap(picture);
     // The picture's transparent corners become the window's shape.
-    const QBitmap mask = picture.mask();
+    const QBitmap mask = PictureMask(picture);
     if (!mask.isNull())
         setMask(mask);
 
     caption = new QLabel(this);
-    caption->setText(CaptionText(ProgramLevelCaption, ProgramName, QStringLiteral("5.1")));
-    caption->setGeometry(109, 106, 400, 200);
+    // The text comes last: the label lays out its rich text once, in its
+    // own font, instead of again at each setting after it.
+    caption->setTextFormat(Qt::RichText);
     caption->setFont(QFont(QStringLiteral("Verdana"), 18, QFont::Normal));
     caption->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-    caption->setTextFormat(Qt::RichText);
+    caption->setGeometry(109, 106, 400, 200);
+    caption->setText(CaptionText(ProgramLevelCaption, ProgramName, QStringLiteral("5.1")));
 }
 
 QuelvarSplashScreen::~QuelvarSplashScreen() = default;

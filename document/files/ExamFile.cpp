@@ -2,8 +2,8 @@
 #include "document/files/ExamFile.h"
 
 #include "app/EncryptedBlob.h"
-#include "app/GuardedXml.h"
 #include "document/files/DocumentType.h"
+#include "document/files/GuardedXml.h"
 
 #include <QDomCDATASection>
 #include <QDomElement>

@@ -19,7 +19,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QWidget>
 
 namespace {
 

@@ -105,8 +105,8 @@ private slots:
         const MessageBoxRecord &box = recorder.shown().first();
         QCOMPARE(box.caption, QStringLiteral("Error"));
         QCOMPARE(box.text, QStringLiteral("An internal (memory) error occurred."));
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.buttons, QList<int>{QMessageBox::Ok});
+        QCOMPARE(box.icon, int(MessageIcon::Critical));
+        QCOMPARE(box.buttons, QList<int>{MessageButton::Ok});
         QVERIFY(!box.hasParent);
 
         // Every failure says so again; the buffer still works afterwards.

@@ -114,7 +114,7 @@ private slots:
         const MessageBoxRecord &box = recorder.shown().first();
         QCOMPARE(box.caption, ProgramCaption);
         QCOMPARE(box.text, MessageText(278));
-        QCOMPARE(box.icon, QMessageBox::Question);
+        QCOMPARE(box.icon, int(QMessageBox::Question));
         QCOMPARE(box.buttons.size(), 2);
         QVERIFY(box.buttons.contains(QMessageBox::Yes));
         QVERIFY(box.buttons.contains(QMessageBox::No));
@@ -246,6 +246,59 @@ private slots:
         QCOMPARE(MessageBox::Confirm(nullptr, 271), int(QMessageBox::Yes));
         QVERIFY(ConfirmationSettings()->allKeys().isEmpty());
         qunsetenv("QUELVAR_AUTOANSWER");
+    }
+
+    // What the layers below the windows show (a failed allocation) becomes
+    // one of the program's boxes once they are installed, as start-up does.
+    void presentedBoxesAreProgramBoxes_data()
+    {
+        // clang-format off
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        QTest::newRow("enter gives yes") << int(Qt::Key_Return) << int(QMessageBox::Yes);
+        QTest::newRow("escape gives no") << int(Qt::Key_Escape) << int(QMessageBox::No);
+        // clang-format on
+    }
+
+    void presentedBoxesAreProgramBoxes()
+    {
+        QFETCH(int, key);
+        QFETCH(int, result);
+        MessagePresenter::Install(&MessageBox::Present);
+        QString caption;
+        QString text;
+        int icon = -1;
+        bool programBox = false;
+        WhenBoxShows([&](QMessageBox *box) {
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            programBox = qobject_cast<MessageBox *>(box) && box->isModal() &&
+                         box->font().family() == QLatin1String("Arial") &&
+                         box->font().pointSize() == 10 && box->font().bold();
+            QTest::keyClick(box, Qt::Key(key));
+        });
+        QCOMPARE(MessagePresenter::Show("Caption", "Go on?", MessageIcon::Question,
+                                        MessageButton::Yes | MessageButton::Default,
+                                        MessageButton::No | MessageButton::Escape),
+                 result);
+        MessagePresenter::Install({});
+        QCOMPARE(caption, QStringLiteral("Caption"));
+        QCOMPARE(text, QStringLiteral("Go on?"));
+        QCOMPARE(icon, int(QMessageBox::Question));
+        QVERIFY(programBox);
+
+        // A recorder sees the presented box as it sees every other.
+        MessagePresenter::Install(&MessageBox::Present);
+        MessageBoxRecorder recorder;
+        QCOMPARE(MessagePresenter::Show("Error", "text", MessageIcon::Critical,
+                                        MessageButton::Ok | MessageButton::Default),
+                 int(QMessageBox::Ok));
+        MessagePresenter::Install({});
+        QCOMPARE(recorder.shown().size(), 1);
+        QCOMPARE(recorder.shown().first().icon, int(QMessageBox::Critical));
+        QCOMPARE(recorder.shown().first().buttons, QList<int>{QMessageBox::Ok});
+        QVERIFY(!recorder.shown().first().hasParent);
     }
 };
 

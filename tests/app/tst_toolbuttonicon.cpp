@@ -28,6 +28,8 @@ private slots:
     void deferredIconIsNullOnlyWithoutPictures();
     void pixmapsReadAsQtReadsThem_data();
     void pixmapsReadAsQtReadsThem();
+    void pictureMaskIsQtsMask_data();
+    void pictureMaskIsQtsMask();
 };
 
 namespace {
@@ -310,6 +312,39 @@ void TestToolButtonIcon::pixmapsReadAsQtReadsThem()
     QCOMPARE(qPixmapFromMimeSource(name).toImage(), QPixmap::fromImage(guessed).toImage());
     // Asked again, the same picture.
     QCOMPARE(qPixmapFromMimeSource(name).cacheKey(), qPixmapFromMimeSource(name).cacheKey());
+    // Its shape, as the splash screen and the start page take it.
+    const QPixmap pixmap = qPixmapFromMimeSource(name);
+    QCOMPARE(PictureMask(pixmap).toImage(), pixmap.mask().toImage());
+}
+
+void TestToolButtonIcon::pictureMaskIsQtsMask_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("13 wide, a partial byte") << 13 << QImage::Format_ARGB32;
+    QTest::newRow("8 wide, whole bytes") << 8 << QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("1 wide") << 1 << QImage::Format_ARGB32;
+    QTest::newRow("indexed with alpha") << 11 << QImage::Format_Indexed8;
+    QTest::newRow("no alpha channel: no mask") << 9 << QImage::Format_RGB32;
+}
+
+void TestToolButtonIcon::pictureMaskIsQtsMask()
+{
+    QFETCH(int, width);
+    QFETCH(QImage::Format, format);
+    // Clear, barely visible and opaque pixels in a pattern that differs
+    // from row to row.
+    QImage image(width, 5, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y,
+                           qRgba(10 * x, 20 * y, 30,
+                                 (x * 7 + y * 3) % 3 == 0 ? 0
+                                 : (x + y) % 2            ? 1
+                                                          : 255));
+    const QPixmap pixmap = QPixmap::fromImage(image.convertToFormat(format));
+    QCOMPARE(PictureMask(pixmap).isNull(), pixmap.mask().isNull());
+    QCOMPARE(PictureMask(pixmap).toImage(), pixmap.mask().toImage());
 }
 
 QTEST_MAIN(TestToolButtonIcon)

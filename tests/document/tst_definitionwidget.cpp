@@ -1,7 +1,7 @@
 // The floating definition panel: pictures, text, size and closing.
 #include "document/DefinitionWidget.h"
+#include "document/ExplainBrowser.h"
 #include "document/Paper.h"
-#include "explain/ExplainBrowser.h"
 #include "explain/ExplainTree.h"
 #include "explain/glossary/DefinitionTexts.h"
 #include "window/ApplicationWindow.h"

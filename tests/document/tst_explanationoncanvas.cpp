@@ -2,9 +2,9 @@
 // arrows, paging through the steps, closing, and the messages for lines without steps.
 #include "app/MessageCatalogue.h"
 #include "app/MessageCodes.h"
+#include "document/ExplainBrowser.h"
 #include "document/ExplainWidget.h"
 #include "document/Paper.h"
-#include "explain/ExplainBrowser.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"

@@ -1,9 +1,9 @@
 // The explanation browser, the worksheet explanation panel and the wizard bubble.
 #include "document/DefinitionWidget.h"
+#include "document/ExplainBrowser.h"
 #include "document/ExplainWidget.h"
 #include "document/ExplanationWidget.h"
 #include "document/Paper.h"
-#include "explain/ExplainBrowser.h"
 #include "explain/ExplainNode.h"
 #include "explain/ExplainTree.h"
 #include "explain/ExplainValue.h"

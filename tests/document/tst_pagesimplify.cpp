@@ -14,6 +14,7 @@
 #include "support/TreeText.h"
 
 #include <QImage>
+#include <QMessageBox>
 #include <QtTest>
 
 namespace {

@@ -19,6 +19,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -292,7 +293,7 @@ void PublishExamTest::wrongPasswordShowsFtpError()
     QCOMPARE(boxes_->shown().size(), 2);
     const MessageBoxRecord &error = boxes_->shown().last();
     QCOMPARE(error.caption, QStringLiteral("FTP Error"));
-    QCOMPARE(error.icon, QMessageBox::Critical);
+    QCOMPARE(error.icon, int(QMessageBox::Critical));
     QVERIFY2(error.text.contains(QStringLiteral("530")), qPrintable(error.text));
     // Nothing of the refused account is remembered.
     QCOMPARE(SettingsText(QStringLiteral("host")), QString());

@@ -14,6 +14,7 @@
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
 
+#include <QMessageBox>
 #include <QtTest>
 
 namespace {

@@ -1,6 +1,5 @@
 // Matrix steps: opposite, sums, scalar and matrix products, powers, determinants, and the inverse
 // by row operations with its check.
-#include "app/MessageBox.h"
 #include "app/MessageCodes.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"

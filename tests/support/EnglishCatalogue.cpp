@@ -3,10 +3,81 @@
 
 #include "support/TestSupport.h"
 
-#include <QDomDocument>
 #include <QFile>
+#include <QXmlStreamReader>
 
 namespace EnglishCatalogue {
+
+namespace {
+
+// The text of the element the reader stands on, all of it; white space
+// alone counts as no text, as in a document tree.
+QString ElementText(QXmlStreamReader &reader)
+{
+    const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+    return text.trimmed().isEmpty() ? QString() : text;
+}
+
+// The forms of a counted message's translation, the reader on its start.
+QStringList ReadForms(QXmlStreamReader &reader)
+{
+    QStringList forms;
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("numerusform"))
+            forms << ElementText(reader);
+        else
+            reader.skipCurrentElement();
+    }
+    return forms;
+}
+
+// A message element: its first source, comment and (counted) translation.
+Message ReadMessage(QXmlStreamReader &reader)
+{
+    Message message;
+    const bool counted =
+        reader.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+    bool source = false;
+    bool comment = false;
+    bool translation = false;
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("source") && !source) {
+            message.source = ElementText(reader);
+            source = true;
+        } else if (reader.name() == QLatin1String("comment") && !comment) {
+            message.comment = ElementText(reader);
+            comment = true;
+        } else if (reader.name() == QLatin1String("translation") && counted && !translation) {
+            message.forms = ReadForms(reader);
+            translation = true;
+        } else {
+            reader.skipCurrentElement();
+        }
+    }
+    return message;
+}
+
+// A context element: its first name and every message, appended to messages.
+void ReadContext(QXmlStreamReader &reader, QList<Message> &messages)
+{
+    QString name;
+    bool named = false;
+    const int first = messages.size();
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("name") && !named) {
+            name = ElementText(reader);
+            named = true;
+        } else if (reader.name() == QLatin1String("message")) {
+            messages << ReadMessage(reader);
+        } else {
+            reader.skipCurrentElement();
+        }
+    }
+    for (int i = first; i < messages.size(); ++i)
+        messages[i].context = name;
+}
+
+} // namespace
 
 QList<Message> Messages()
 {
@@ -14,28 +85,14 @@ QList<Message> Messages()
     QFile file(TestSupport::SourceDir() + QStringLiteral("/resources/translations/Quelvar.en.ts"));
     if (!file.open(QIODevice::ReadOnly))
         return messages;
-    QDomDocument document;
-    document.setContent(&file);
-    const QDomNodeList contexts = document.elementsByTagName(QStringLiteral("context"));
-    for (int c = 0; c < contexts.count(); ++c) {
-        const QDomElement context = contexts.at(c).toElement();
-        const QString name = context.firstChildElement(QStringLiteral("name")).text();
-        for (QDomElement element = context.firstChildElement(QStringLiteral("message"));
-             !element.isNull(); element = element.nextSiblingElement(QStringLiteral("message"))) {
-            Message message{name,
-                            element.firstChildElement(QStringLiteral("source")).text(),
-                            element.firstChildElement(QStringLiteral("comment")).text(),
-                            {}};
-            if (element.attribute(QStringLiteral("numerus")) == QLatin1String("yes")) {
-                const QDomElement translation =
-                    element.firstChildElement(QStringLiteral("translation"));
-                for (QDomElement form =
-                         translation.firstChildElement(QStringLiteral("numerusform"));
-                     !form.isNull(); form = form.nextSiblingElement(QStringLiteral("numerusform")))
-                    message.forms << form.text();
-            }
-            messages << message;
-        }
+    QXmlStreamReader reader(&file);
+    if (!reader.readNextStartElement())
+        return messages;
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("context"))
+            ReadContext(reader, messages);
+        else
+            reader.skipCurrentElement();
     }
     return messages;
 }

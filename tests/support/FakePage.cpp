@@ -1,7 +1,8 @@
 // A stand-in for the worksheet page as lines see it: a problem, message boxes and the page's flags.
 #include "support/FakePage.h"
 
-#include "app/MessageBox.h"
+#include "app/MessageCatalogue.h"
+#include "app/MessagePresenter.h"
 #include "app/ProductIdentity.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
@@ -33,7 +34,8 @@ void FakePage::ShowError(int code)
 {
     if (code == 0 || busy)
         return;
-    MessageBox(ProgramCaption, code, nullptr).Run();
+    MessagePresenter::Show(ProgramCaption, MessageText(code), MessageIcon::Information,
+                           MessageButton::Ok | MessageButton::Default);
 }
 
 void FakePage::UpdateProblem(Tree_Object *line)
@@ -123,7 +125,9 @@ bool FakePage::ChooseSolveVariables(const QString &, const QString &, const QStr
 
 bool FakePage::AskCatalogueQuestion(int code)
 {
-    return MessageBox::Ask(nullptr, code) == QMessageBox::Yes;
+    return MessagePresenter::Show(ProgramCaption, MessageText(code), MessageIcon::Question,
+                                  MessageButton::Yes | MessageButton::Default,
+                                  MessageButton::No | MessageButton::Escape) == MessageButton::Yes;
 }
 
 void FakePage::ShowGraph(Node_Object *tree)

@@ -8,8 +8,8 @@
 class LineStyle;
 
 // Like a new page, its problem starts with one empty current line at
-// (60, 100). Messages go through the program's message boxes, so a
-// MessageBoxRecorder sees them; nothing is painted.
+// (60, 100). Messages go to the program's boxes through MessagePresenter,
+// so a MessageBoxRecorder sees them; nothing is painted.
 class FakePage : public LineHost
 {
 public:
@@ -36,8 +36,8 @@ public:
     bool AskMatrixSize(bool square, int &rows, int &columns) override;
     // Answers lcmGcfChoice, as a user who picks it (0: cancels).
     int ChooseLcmOrGcf() override;
-    // Asks through the program's message boxes, so a MessageBoxRecorder
-    // answers it; graphs records the trees of the graph windows asked for.
+    // Asks through MessagePresenter, so a MessageBoxRecorder answers it; graphs records the trees
+    // of the graph windows asked for.
     bool AskCatalogueQuestion(int code) override;
     void ShowGraph(Node_Object *tree) override;
     // Records the question and declines, as a user who cancels.

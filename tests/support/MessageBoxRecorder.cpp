@@ -4,7 +4,7 @@
 namespace TestSupport {
 MessageBoxRecorder::MessageBoxRecorder()
 {
-    MessageBox::SetTestAnswerer([this](const MessageBoxRecord &box, bool *tick) {
+    MessagePresenter::SetTestAnswerer([this](const MessageBoxRecord &box, bool *tick) {
         shown_ << box;
         *tick = tickCheckBox;
         if (!answers_.isEmpty())
@@ -17,7 +17,7 @@ MessageBoxRecorder::MessageBoxRecorder()
 
 MessageBoxRecorder::~MessageBoxRecorder()
 {
-    MessageBox::SetTestAnswerer(MessageBoxAnswerer());
+    MessagePresenter::SetTestAnswerer(MessageBoxAnswerer());
 }
 
 QStringList MessageBoxRecorder::texts() const

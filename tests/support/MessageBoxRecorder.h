@@ -1,13 +1,13 @@
 // Answers the program's message boxes in tests and keeps what they showed.
 #pragma once
 
-#include "app/MessageBox.h"
+#include "app/MessagePresenter.h"
 
 #include <QList>
 #include <QStringList>
 
 namespace TestSupport {
-// While alive, every MessageBox is answered without being shown: with the
+// While alive, every message box is answered without being shown: with the
 // next queued answer, else with the box's default button. The check box of a
 // confirmation is ticked when tickCheckBox is set.
 class MessageBoxRecorder

@@ -1,11 +1,8 @@
 // Helpers shared by the test executables.
 #include "support/TestSupport.h"
 
-#include <QCoreApplication>
-#include <QPixmap>
 #include <QProcess>
 #include <QSettings>
-#include <QWidget>
 
 namespace TestSupport {
 QString ProgramDir()
@@ -23,15 +20,6 @@ void IsolateUserSettings(const QString &folder)
     qputenv("XDG_CONFIG_HOME", folder.toUtf8());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
-}
-
-void KeepPicture(QWidget *widget, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("QUELVAR_GRAB_DIR");
-    if (folder.isEmpty())
-        return;
-    QCoreApplication::processEvents();
-    widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 QString PdfText(const QString &file)

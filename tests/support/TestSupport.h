@@ -15,7 +15,8 @@ QString SourceDir();
 void IsolateUserSettings(const QString &folder);
 // Saves a picture of the widget as name + ".png" in the folder that
 // QUELVAR_GRAB_DIR names, for a look at what a test showed; nothing
-// without the variable.
+// without the variable. (Defined in KeepPicture.cpp, with the helpers
+// that need the widgets.)
 void KeepPicture(QWidget *widget, const QString &name);
 // The text of a PDF file as pdftotext reads it (page layout kept); empty
 // when it cannot be read.

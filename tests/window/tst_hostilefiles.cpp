@@ -1,11 +1,11 @@
 // Damaged and crafted documents: nesting deep enough to exhaust a recursive reader, counts that
 // would keep the program busy for ever, and lines far larger than any page. Each is refused with
 // a message that says why, or opened without its cost running away; nothing crashes.
-#include "app/GuardedXml.h"
 #include "app/PackageValues.h"
 #include "document/Paper.h"
 #include "document/files/DocumentLimits.h"
 #include "document/files/ExamFile.h"
+#include "document/files/GuardedXml.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
 #include "support/AnswerLines.h"

@@ -24,6 +24,7 @@
 
 #include <QDomDocument>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
 

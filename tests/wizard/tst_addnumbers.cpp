@@ -2,10 +2,10 @@
 // the window's Solve step and Solve all, with its carry animation, its texts, the marking of steps
 // and the popup, saving and printing.
 #include "app/PackageValues.h"
+#include "document/ExplainBrowser.h"
 #include "document/ExplanationWidget.h"
 #include "document/Paper.h"
 #include "document/PrintSetup.h"
-#include "explain/ExplainBrowser.h"
 #include "expr/ColorTable.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"

@@ -3,10 +3,10 @@
 // window, solved step by step, the decimal places changed, steps clicked and explained, saved,
 // reopened and printed).
 #include "app/PackageValues.h"
+#include "document/ExplainBrowser.h"
 #include "document/ExplanationWidget.h"
 #include "document/Paper.h"
 #include "document/PrintSetup.h"
-#include "explain/ExplainBrowser.h"
 #include "expr/ColorTable.h"
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"

@@ -2,10 +2,10 @@
 // the panel fits its text without an empty band and its buttons stay in sight, also when the
 // window is made smaller while the panel is open.
 #include "app/PackageValues.h"
+#include "document/ExplainBrowser.h"
 #include "document/ExplainWidget.h"
 #include "document/ExplanationWidget.h"
 #include "document/Paper.h"
-#include "explain/ExplainBrowser.h"
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"

@@ -3,10 +3,10 @@
 // explained step by step in its panel, copied, saved, reopened and printed.
 #include "app/PackageValues.h"
 #include "document/DefinitionWidget.h"
+#include "document/ExplainBrowser.h"
 #include "document/ExplanationWidget.h"
 #include "document/Paper.h"
 #include "document/PrintSetup.h"
-#include "explain/ExplainBrowser.h"
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
@@ -30,6 +30,7 @@
 #include <QClipboard>
 #include <QDomDocument>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>

@@ -28,6 +28,7 @@
 #include <QClipboard>
 #include <QDomDocument>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>

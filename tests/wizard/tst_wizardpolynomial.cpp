@@ -19,6 +19,7 @@
 #include "wizard/algebra/WizardPolynomialExplanation.h"
 
 #include <QDomDocument>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
 

@@ -2,10 +2,10 @@
 // popup beside the table and the arrows, bars and boxes from it to the cells.
 #include "wizard/basicops/WizardBasicOpsDivideNumbers.h"
 
+#include "document/ExplainBrowser.h"
 #include "document/ExplanationWidget.h"
 #include "document/PageWindow.h"
 #include "document/Paper.h"
-#include "explain/ExplainBrowser.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
 #include "wizard/CellArrows.h"

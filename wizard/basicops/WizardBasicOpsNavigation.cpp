@@ -3,9 +3,9 @@
 #include "wizard/basicops/WizardBasicOps.h"
 
 #include "document/DefinitionWidget.h"
+#include "document/ExplainBrowser.h"
 #include "document/ExplanationWidget.h"
 #include "document/Paper.h"
-#include "explain/ExplainBrowser.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
 #include "wizard/basicops/StepMarks.h"

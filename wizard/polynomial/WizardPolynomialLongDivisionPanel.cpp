@@ -3,10 +3,10 @@
 #include "wizard/polynomial/WizardPolynomialLongDivision.h"
 
 #include "document/DefinitionWidget.h"
+#include "document/ExplainBrowser.h"
 #include "document/ExplanationWidget.h"
 #include "document/PageWindow.h"
 #include "document/Paper.h"
-#include "explain/ExplainBrowser.h"
 #include "expr/ColorTable.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"

@@ -25,6 +25,7 @@
 
 #include <QComboBox>
 #include <QDomDocument>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>

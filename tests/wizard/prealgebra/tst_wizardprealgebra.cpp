@@ -18,6 +18,7 @@
 #include "wizard/prealgebra/WizardPreAlgebraExplanation.h"
 
 #include <QDomDocument>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QtTest>

@@ -3,9 +3,9 @@
 // solutions through the page's Solve commands.
 #include "app/MessageCatalogue.h"
 #include "document/DefinitionWidget.h"
+#include "document/ExplainBrowser.h"
 #include "document/ExplainWidget.h"
 #include "document/Paper.h"
-#include "explain/ExplainBrowser.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"

@@ -1,6 +1,6 @@
-// Documents from outside the program (files, the clipboard, packages) read into DOM trees, refused
-// when they nest deeper than any document the program writes.
-#include "app/GuardedXml.h"
+// Documents from outside the program (files, the clipboard) read into DOM trees, refused when they
+// nest deeper than any document the program writes.
+#include "document/files/GuardedXml.h"
 
 #include <QCoreApplication>
 #include <QXmlStreamReader>

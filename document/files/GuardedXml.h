@@ -1,5 +1,5 @@
-// Documents from outside the program (files, the clipboard, packages) read into DOM trees, refused
-// when they nest deeper than any document the program writes.
+// Documents from outside the program (files, the clipboard) read into DOM trees, refused when they
+// nest deeper than any document the program writes.
 #pragma once
 
 #include <QByteArray>

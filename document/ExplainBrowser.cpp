@@ -1,5 +1,5 @@
 // The rich-text view of explanations and definitions, with pictures private to the view.
-#include "explain/ExplainBrowser.h"
+#include "document/ExplainBrowser.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>

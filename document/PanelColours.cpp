@@ -1,7 +1,7 @@
 // The one colour an explanation or definition panel shows: its window, its browser and its buttons.
-#include "explain/PanelColours.h"
+#include "document/PanelColours.h"
 
-#include "explain/ExplainBrowser.h"
+#include "document/ExplainBrowser.h"
 
 #include <QPalette>
 #include <QPushButton>
