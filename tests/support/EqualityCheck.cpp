@@ -69,6 +69,69 @@ void ReplaceVariables(Node_Object *node, const EqualityCheck::Point &point, cons
 }
 
 // Every sign of node's tree made '+' and every number taken by its size.
+void MakeMagnitude(Node_Object *node);
+
+// One copy of a tree for all the points of a rewrite: its letters but the
+// points' first become numbers once, set to each point in turn, where
+// ReplaceVariables would copy the tree for every point. Made positive
+// first, it gives the sizes behind Magnitude.
+class PointCopy
+{
+public:
+    PointCopy(const Node_Object *top, const EqualityCheck::Point &first, bool positive)
+        : copy(top), positive(positive), kept(first.firstKey())
+    {
+        if (positive)
+            MakeMagnitude(copy.Top());
+        PutInNumbers(copy.Top(), first);
+    }
+
+    // The tree's value at point, whose letters are those of the first.
+    double ValueAt(const EqualityCheck::Point &point)
+    {
+        for (const Slot &slot : putIn) {
+            const double value = point.value(slot.name);
+            slot.number->value = std::fabs(value);
+            slot.number->sign = !positive && (slot.sign == '-') != (value < 0) ? '-' : '+';
+        }
+        const double value = point.value(kept);
+        return copy.Top()->EvaluateSigned(kept, positive ? std::fabs(value) : value);
+    }
+
+private:
+    struct Slot
+    {
+        Value_Object *number;
+        QString name;
+        char sign; // the letter's own
+    };
+
+    // As ReplaceVariables, each number kept for the points to set.
+    void PutInNumbers(Node_Object *node, const EqualityCheck::Point &point)
+    {
+        for (Node_Object *child = node->firstChild; child;) {
+            Node_Object *following = child->next;
+            PutInNumbers(child, point);
+            child = following;
+        }
+        if (!IsType(node, NodeType::Literal))
+            return;
+        auto *literal = static_cast<Literal_Object *>(node);
+        if (literal->special || literal->constant || literal->text == kept ||
+            !point.contains(literal->text))
+            return;
+        auto *number = new Value_Object(0.0, node->owner);
+        putIn.push_back({number, literal->text, node->sign});
+        Node_Object::ReplaceBy(node, number, true);
+    }
+
+    ScratchCopy copy;
+    const bool positive;
+    const QString kept;
+    std::vector<Slot> putIn;
+};
+
+// Every sign of node's tree made '+' and every number taken by its size.
 void MakeMagnitude(Node_Object *node)
 {
     for (Node_Object *child = node->firstChild; child; child = child->next)
@@ -348,17 +411,20 @@ bool EqualityCheck::OnOneCopy(const Node_Object *top, int letters) const
            !(degrees && Node_Object::ContainsType(top, NodeType::Trig));
 }
 
-double EqualityCheck::ValueAndMagnitude(const Node_Object *top, const Point &point,
-                                        double *magnitude)
+void EqualityCheck::ValuesAndMagnitudes(const Node_Object *top, const std::vector<Point> &points,
+                                        std::vector<double> &values,
+                                        std::vector<double> &magnitudes)
 {
-    ScratchCopy copy(top);
-    const QString kept = point.firstKey();
-    ReplaceVariables(copy.Top(), point, kept);
-    const double value = copy.Top()->EvaluateSigned(kept, point.value(kept));
-    MakeMagnitude(copy.Top());
-    *magnitude =
-        WithRounding(top, point, copy.Top()->EvaluateSigned(kept, std::fabs(point.value(kept))));
-    return value;
+    values.clear();
+    magnitudes.clear();
+    if (points.empty())
+        return;
+    PointCopy plain(top, points.front(), false);
+    PointCopy positive(top, points.front(), true);
+    for (const Point &point : points) {
+        values.push_back(plain.ValueAt(point));
+        magnitudes.push_back(WithRounding(top, point, positive.ValueAt(point)));
+    }
 }
 
 double EqualityCheck::SideMagnitude(const Node_Object *top, Node_Object *positive,
@@ -400,10 +466,20 @@ void EqualityCheck::MarkCancellingRadicands(const Node_Object *top,
     const bool radical = IsType(top, NodeType::Root) ||
                          (IsType(top, NodeType::Power) && IsType(top->lastChild, NodeType::Dive));
     if (radical && top->firstChild) {
-        const std::vector<double> sizes = Magnitudes(top->firstChild, points);
+        const Node_Object *radicand = top->firstChild;
+        std::vector<double> values;
+        std::vector<double> sizes;
+        if (!points.empty() && points.front().size() > 1 && !IsRelation(radicand) &&
+            !Node_Object::ContainsType(radicand, NodeType::Matrix)) {
+            ValuesAndMagnitudes(radicand, points, values, sizes);
+        } else {
+            sizes = Magnitudes(radicand, points);
+            for (const Point &point : points)
+                values.push_back(EvaluateAt(radicand, point));
+        }
         for (size_t i = 0; i < points.size(); ++i) {
-            const double value = EvaluateAt(top->firstChild, points[i]);
-            if (std::isfinite(value) && sizes[i] > 0.0 && std::fabs(value) <= 1e-9 * sizes[i])
+            if (std::isfinite(values[i]) && sizes[i] > 0.0 &&
+                std::fabs(values[i]) <= 1e-9 * sizes[i])
                 cancels[i] = true;
         }
     }
@@ -435,12 +511,10 @@ void EqualityCheck::BeforeRewrite(const Node_Object *top)
     // Where a radicand cancels, the point tells nothing (not compared).
     const std::vector<bool> cancels = RadicandsCancel(top, snapshot.points);
     if (OnOneCopy(top, snapshot.points.front().size())) {
-        for (int i = 0; i < kPoints; ++i) {
-            double magnitude;
-            const double value = ValueAndMagnitude(top, snapshot.points[i], &magnitude);
-            snapshot.values.push_back({cancels[i] ? std::nan("") : value});
-            snapshot.magnitudes.push_back(magnitude);
-        }
+        std::vector<double> values;
+        ValuesAndMagnitudes(top, snapshot.points, values, snapshot.magnitudes);
+        for (int i = 0; i < kPoints; ++i)
+            snapshot.values.push_back({cancels[i] ? std::nan("") : values[i]});
     } else {
         for (int i = 0; i < kPoints; ++i) {
             snapshot.values.push_back(cancels[i] ? std::vector<double>{std::nan("")}
@@ -464,14 +538,13 @@ void EqualityCheck::AfterRewrite(const Node_Object *top, const char *rule, const
     std::vector<bool> cancels;
     std::vector<double> magnitudes;
     const bool oneCopy = !snapshot.points.empty() && OnOneCopy(top, snapshot.points.front().size());
+    std::vector<double> values;
     if (oneCopy)
-        magnitudes.resize(snapshot.points.size());
+        ValuesAndMagnitudes(top, snapshot.points, values, magnitudes);
     for (size_t i = 0; i < snapshot.points.size(); ++i) {
         const std::vector<double> &before = snapshot.values[i];
         const std::vector<double> after =
-            oneCopy
-                ? std::vector<double>{ValueAndMagnitude(top, snapshot.points[i], &magnitudes[i])}
-                : Measure(top, snapshot.points[i]);
+            oneCopy ? std::vector<double>{values[i]} : Measure(top, snapshot.points[i]);
         if (!AllFinite(before) || !AllFinite(after))
             continue;
         if (cancels.empty())

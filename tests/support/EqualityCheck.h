@@ -102,11 +102,14 @@ private:
     static double SideMagnitude(const Node_Object *top, Node_Object *positive, const Point &point);
     // Whether a plain expression (no relation, matrix, or angles to make
     // radians) at points of that many letters is measured by
-    // ValueAndMagnitude: with more than one, EvaluateAt and Magnitude each
-    // copy the tree to put the other letters in, where one copy serves both.
+    // ValuesAndMagnitudes: with more than one, EvaluateAt and Magnitude
+    // each copy the tree at every point to put the other letters in.
     bool OnOneCopy(const Node_Object *top, int letters) const;
-    // EvaluateAt of top at point, and its Magnitude there, from one copy.
-    static double ValueAndMagnitude(const Node_Object *top, const Point &point, double *magnitude);
+    // EvaluateAt of top and its Magnitude at each of points, which have
+    // more than one letter, from one copy for the values and one for the
+    // sizes.
+    static void ValuesAndMagnitudes(const Node_Object *top, const std::vector<Point> &points,
+                                    std::vector<double> &values, std::vector<double> &magnitudes);
     // The larger of size, top's value made positive, and the rounding its
     // own reckoning gives at point.
     static double WithRounding(const Node_Object *top, const Point &point, double size);
