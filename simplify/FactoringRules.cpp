@@ -1094,7 +1094,10 @@ void FactorOutGCF(FactoringRules &rules, Node_Object *&sum, bool &changed)
 
     // Coarser views see the quotient finished in the same step.
     const int visibility = context.problem->VisibilityLevel();
-    if (context.explain && visibility != kVisibilityHigh && visibility != kVisibilityAll) {
+    if (!context.explain) {
+        Node_Object *quotient = bracket->firstChild;
+        ResimplifyChildren(&context, quotient, StepPurpose::Simplify);
+    } else if (visibility != kVisibilityHigh && visibility != kVisibilityAll) {
         Node_Object *quotient = bracket->firstChild;
         ResimplifyChildren(&context, quotient, StepPurpose::Simplify);
         // The factors of the GCF too, with the quotient taken out: 2^2
