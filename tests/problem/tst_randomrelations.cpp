@@ -351,6 +351,22 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << RandomRelations::FromSeed(1192)
         << QStringLiteral("an answer that holds for some values of another letter keeps no condition");
     QTest::newRow("seed 1245 ends at its message") << RandomRelations::FromSeed(1245) << none;
+    // Found by the relation fuzz target as runs past its 10 s: the engine
+    // solves them in under two seconds; the check of every step of their
+    // 90-odd lines, in two and three letters, takes the rest.
+    QTest::newRow("found: 4y(x - a^3)/x - x·x/(2x) - x·x/(2x) = 1/2")
+        << "(4*y*(x-a^3))/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << none;
+    QTest::newRow("found: 4y(y - x)/x - x·x/(2x) - x·x/(2x) = 1/2")
+        << "(4*y*(y-x))/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << none;
+    // Found by the relation fuzz target: the answer
+    // x = (12y ± √(144y^2 + 24y - 31) - 1)/4 is right, but the check of each
+    // root rationalises a denominator -24y ± 2√(144y^2 + 24y - 31) + 30 and
+    // multiplies out the products of the radical with y before it reaches
+    // 0 = 0, about 88 lines a root: 216 lines in all.
+    QTest::newRow("found: (3y·x/x - x·x/(2x))^(-1)·x/x - x·x/(2x) - x·x/(2x) = 1/2 checks past 200 lines")
+        << "(((3*y*x)/(x)-((1/2)*x*x)/(x))^(-1)*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
+        << QStringLiteral("the check of a root with a radical of another letter multiplies out its "
+                          "rationalised denominator past 200 lines");
     // clang-format on
 }
 
