@@ -178,6 +178,10 @@ void RandomExpressionsTest::simplifyAllEnds_data()
         << "y*x-((x^(1/3)-1.5*x)^2)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
     QTest::newRow("found: yx - (x^(1/3) - 1.5x)^2/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
         << "y*x-((x^(1/3)-1.5*x)^2)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
+    QTest::newRow("found: yx^(2/3) - (y^(2/3) - x)^2·x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5), visibility None")
+        << "y*x^(2/3)-((y^(2/3)-x)^2*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
+    QTest::newRow("found: yx^(2/3) - (y^(2/3) - x)^2·x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
+        << "y*x^(2/3)-((y^(2/3)-x)^2*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
     // clang-format on
 }
 
