@@ -367,6 +367,15 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << "(((3*y*x)/(x)-((1/2)*x*x)/(x))^(-1)*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
         << QStringLiteral("the check of a root with a radical of another letter multiplies out its "
                           "rationalised denominator past 200 lines");
+    // Found by the relation fuzz target: ∛(x^6/4) - x = 1/2 is solved, but
+    // the check of each root (∛4·√(4∛2 + 4) + 2∛4)/4 multiplies out its cube
+    // and sixth power beside nested radicals, about 118 lines a root: 277
+    // lines in all.
+    QTest::newRow("found: ∛(x^3·x^4/(4x))·x/x - x·x/(2x) - x·x/(2x) = 1/2 checks past 200 lines")
+        << QStringLiteral("((((1/4)*x^3*x^4)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
+               .arg(QChar(0x00DD))
+        << QStringLiteral("the check of a root with nested radicals multiplies out its powers past "
+                          "200 lines");
     // clang-format on
 }
 
