@@ -1092,9 +1092,17 @@ void FactorOutGCF(FactoringRules &rules, Node_Object *&sum, bool &changed)
     step.Record(product, [](Explanation &e) { ExplanationFactorize::FactorOutGCF(e); });
     product->mark = NextFactoringState(product->mark);
 
-    // Coarser views see the quotient finished in the same step.
+    // Coarser views see the quotient finished in the same step. Out of
+    // sight it is finished too: its terms, fractions over the common factor
+    // not yet reduced, would be added over a common denominator first, the
+    // sum given back and factored again a level deeper without end.
     const int visibility = context.problem->VisibilityLevel();
-    if (context.explain && visibility != kVisibilityHigh && visibility != kVisibilityAll) {
+    if (!context.explain) {
+        if (!rules.quotientAsWritten) {
+            Node_Object *quotient = bracket->firstChild;
+            ResimplifyChildren(&context, quotient, StepPurpose::Simplify);
+        }
+    } else if (visibility != kVisibilityHigh && visibility != kVisibilityAll) {
         Node_Object *quotient = bracket->firstChild;
         ResimplifyChildren(&context, quotient, StepPurpose::Simplify);
         // The factors of the GCF too, with the quotient taken out: 2^2

@@ -24,6 +24,9 @@ public:
     // share cannot reduce the fraction, so they are not written in their
     // primes for it (the simplifier would multiply them back at once).
     bool keepSharedNumbers = false;
+    // The factoring is the user's own command: the quotient of a common
+    // factor stays as the step wrote it, x·(3x/x + x^2/x).
+    bool quotientAsWritten = false;
     StepContext *context; // may be null outside a pass
 };
 

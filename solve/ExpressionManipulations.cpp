@@ -258,6 +258,7 @@ bool ManipulateRationalize(StepContext &context, Node_Object *&target)
 bool ManipulateFactor(StepContext &context, Node_Object *&target)
 {
     FactoringRules rules(&context);
+    rules.quotientAsWritten = true;
     Data *problem = context.problem;
     if (IsPlus(target) || IsBracketedUnfactoredSum(target)) {
         Node_Object *bracket = IsParenthesis(target) ? target : nullptr;

@@ -327,6 +327,55 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << none;
     QTest::newRow("found: √(x^2) - x = 1/2 keeps x = -1/4")
         << QStringLiteral("(x^2)%1 2-x=1/2").arg(QChar(0x00DD)) << none;
+    // Found by the relation fuzz target: while the denominator was cleared,
+    // 2·3 was taken out of 6·2^(1/4)·6^(1/2)·x^(1/4) - 18x·√2 out of sight,
+    // and the quotient's terms, fractions over 2·3 not yet reduced, were
+    // added over 6 again, nesting 2·3(2·3(…)/6)/6 until the loop's bound.
+    // The quotient is finished in the same step now. Squared twice, the
+    // equation is a quartic no method here solves; the inequality is a
+    // radical one.
+    QTest::newRow("found: √(2/3·√(x/2)·x/x)·x/x - x·x/(2x) - x·x/(2x) = 1/2 ends at its message")
+        << QStringLiteral("((((2/3)*((1/2)*x)%1 2*x)/(x))%1 2*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
+               .arg(QChar(0x00DD))
+        << none;
+    QTest::newRow("found: 4√(√(x/2)·x/(3x) - x·x/(2x))·x/x - x·x/(2x) - x·x/(2x) >= 1/2 ends at its message")
+        << QStringLiteral("(4*(((1/3)*((1/2)*x)%1 2*x)/(x)-((1/2)*x*x)/(x))%1 2*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)>=(1/2)")
+               .arg(QChar(0x00DD))
+        << none;
+    // Seeds that once ran past a minute and a half each under the
+    // sanitizers: the engine ends each within about two seconds; the rest
+    // was the step check copying their trees of two and three letters for
+    // every point of every rewrite.
+    QTest::newRow("seed 1112 ends at its message") << RandomRelations::FromSeed(1112) << none;
+    QTest::newRow("seed 1192: 4(10xy^4 + 10|x - 10y|) = 11∛(5y), answers that hold for some y only")
+        << RandomRelations::FromSeed(1192)
+        << QStringLiteral("an answer that holds for some values of another letter keeps no condition");
+    QTest::newRow("seed 1245 ends at its message") << RandomRelations::FromSeed(1245) << none;
+    // Found by the relation fuzz target as runs past its 10 s: the engine
+    // solves them in under two seconds; the check of every step of their
+    // 90-odd lines, in two and three letters, takes the rest.
+    QTest::newRow("found: 4y(x - a^3)/x - x·x/(2x) - x·x/(2x) = 1/2")
+        << "(4*y*(x-a^3))/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << none;
+    QTest::newRow("found: 4y(y - x)/x - x·x/(2x) - x·x/(2x) = 1/2")
+        << "(4*y*(y-x))/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << none;
+    // Found by the relation fuzz target: the answer
+    // x = (12y ± √(144y^2 + 24y - 31) - 1)/4 is right, but the check of each
+    // root rationalises a denominator -24y ± 2√(144y^2 + 24y - 31) + 30 and
+    // multiplies out the products of the radical with y before it reaches
+    // 0 = 0, about 88 lines a root: 216 lines in all.
+    QTest::newRow("found: (3y·x/x - x·x/(2x))^(-1)·x/x - x·x/(2x) - x·x/(2x) = 1/2 checks past 200 lines")
+        << "(((3*y*x)/(x)-((1/2)*x*x)/(x))^(-1)*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
+        << QStringLiteral("the check of a root with a radical of another letter multiplies out its "
+                          "rationalised denominator past 200 lines");
+    // Found by the relation fuzz target: ∛(x^6/4) - x = 1/2 is solved, but
+    // the check of each root (∛4·√(4∛2 + 4) + 2∛4)/4 multiplies out its cube
+    // and sixth power beside nested radicals, about 118 lines a root: 277
+    // lines in all.
+    QTest::newRow("found: ∛(x^3·x^4/(4x))·x/x - x·x/(2x) - x·x/(2x) = 1/2 checks past 200 lines")
+        << QStringLiteral("((((1/4)*x^3*x^4)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
+               .arg(QChar(0x00DD))
+        << QStringLiteral("the check of a root with nested radicals multiplies out its powers past "
+                          "200 lines");
     // clang-format on
 }
 

@@ -171,6 +171,17 @@ void RandomExpressionsTest::simplifyAllEnds_data()
         << "(x^(2/3))/(1.5*x+1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
     QTest::newRow("found: x^(2/3)/(1.5x + 1.5) - 1.5x/(1.5x - 1.5)")
         << "(x^(2/3))/(1.5*x+1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
+    // Found by the same target as a run past its 10 s: half a second of the
+    // engine's work, the rest the step check copying the tree of x and y at
+    // every point of every rewrite.
+    QTest::newRow("found: yx - (x^(1/3) - 1.5x)^2/(1.5x - 1.5) - 1.5x/(1.5x - 1.5), visibility None")
+        << "y*x-((x^(1/3)-1.5*x)^2)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
+    QTest::newRow("found: yx - (x^(1/3) - 1.5x)^2/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
+        << "y*x-((x^(1/3)-1.5*x)^2)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
+    QTest::newRow("found: yx^(2/3) - (y^(2/3) - x)^2·x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5), visibility None")
+        << "y*x^(2/3)-((y^(2/3)-x)^2*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kNone << none;
+    QTest::newRow("found: yx^(2/3) - (y^(2/3) - x)^2·x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
+        << "y*x^(2/3)-((y^(2/3)-x)^2*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
     // clang-format on
 }
 

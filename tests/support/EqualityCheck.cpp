@@ -68,6 +68,80 @@ void ReplaceVariables(Node_Object *node, const EqualityCheck::Point &point, cons
     number->sign = sign;
 }
 
+// Every sign of node's tree made '+' and every number taken by its size.
+void MakeMagnitude(Node_Object *node);
+
+// One copy of a tree for all the points of a rewrite: its letters but the
+// points' first become numbers once, set to each point in turn, where
+// ReplaceVariables would copy the tree for every point. Made positive
+// first, it gives the sizes behind Magnitude.
+class PointCopy
+{
+public:
+    PointCopy(const Node_Object *top, const EqualityCheck::Point &first, bool positive)
+        : copy(top), positive(positive), kept(first.firstKey())
+    {
+        if (positive)
+            MakeMagnitude(copy.Top());
+        PutInNumbers(copy.Top(), first);
+    }
+
+    // The tree's value at point, whose letters are those of the first.
+    double ValueAt(const EqualityCheck::Point &point)
+    {
+        for (const Slot &slot : putIn) {
+            const double value = point.value(slot.name);
+            slot.number->value = std::fabs(value);
+            slot.number->sign = !positive && (slot.sign == '-') != (value < 0) ? '-' : '+';
+        }
+        const double value = point.value(kept);
+        return copy.Top()->EvaluateSigned(kept, positive ? std::fabs(value) : value);
+    }
+
+private:
+    struct Slot
+    {
+        Value_Object *number;
+        QString name;
+        char sign; // the letter's own
+    };
+
+    // As ReplaceVariables, each number kept for the points to set.
+    void PutInNumbers(Node_Object *node, const EqualityCheck::Point &point)
+    {
+        for (Node_Object *child = node->firstChild; child;) {
+            Node_Object *following = child->next;
+            PutInNumbers(child, point);
+            child = following;
+        }
+        if (!IsType(node, NodeType::Literal))
+            return;
+        auto *literal = static_cast<Literal_Object *>(node);
+        if (literal->special || literal->constant || literal->text == kept ||
+            !point.contains(literal->text))
+            return;
+        auto *number = new Value_Object(0.0, node->owner);
+        putIn.push_back({number, literal->text, node->sign});
+        Node_Object::ReplaceBy(node, number, true);
+    }
+
+    ScratchCopy copy;
+    const bool positive;
+    const QString kept;
+    std::vector<Slot> putIn;
+};
+
+// Every sign of node's tree made '+' and every number taken by its size.
+void MakeMagnitude(Node_Object *node)
+{
+    for (Node_Object *child = node->firstChild; child; child = child->next)
+        MakeMagnitude(child);
+    node->sign = '+';
+    if (node->type == NodeType::Value)
+        static_cast<Value_Object *>(node)->value =
+            std::fabs(static_cast<Value_Object *>(node)->value);
+}
+
 // The node times factor, in the node's place.
 void ScaleInPlace(Node_Object *node, double factor)
 {
@@ -164,19 +238,25 @@ int EqualityCheck::HoldsAt(const Node_Object *relation, const Point &point)
 {
     if (!IsRelation(relation) || relation->childCount != 2)
         return -1;
-    const double left = EvaluateAt(relation->firstChild, point);
-    const double right = EvaluateAt(relation->lastChild, point);
+    return HoldsBetween(relation->type, EvaluateAt(relation->firstChild, point),
+                        EvaluateAt(relation->lastChild, point), [&] {
+                            return std::max(Magnitude(relation->firstChild, point),
+                                            Magnitude(relation->lastChild, point));
+                        });
+}
+
+int EqualityCheck::HoldsBetween(int type, double left, double right,
+                                const std::function<double()> &sidesMagnitude)
+{
     if (!std::isfinite(left) || !std::isfinite(right))
         return -1;
     // Sides worked out from large terms that cancel keep those terms'
     // rounding, as the steps' own values do: where only that rounding
     // tells them apart, the point tells nothing of the relation.
     const bool equal = SameValue(left, right);
-    if (!equal &&
-        std::fabs(left - right) <= 1e-10 * std::max(Magnitude(relation->firstChild, point),
-                                                    Magnitude(relation->lastChild, point)))
+    if (!equal && std::fabs(left - right) <= 1e-10 * sidesMagnitude())
         return -1;
-    switch (relation->type) {
+    switch (type) {
     case NodeType::Equal:
         return equal ? 1 : 0;
     case NodeType::LessThan:
@@ -203,16 +283,39 @@ std::vector<double> EqualityCheck::Measure(const Node_Object *top, const Point &
 std::vector<double> EqualityCheck::MeasureRadians(const Node_Object *top, const Point &point)
 {
     if (IsRelation(top)) {
-        const int holds = HoldsAt(top, point);
+        if (top->childCount != 2)
+            return {std::nan("")};
+        double left;
+        double right;
+        int holds;
+        if (point.size() <= 1) {
+            left = EvaluateAt(top->firstChild, point);
+            right = EvaluateAt(top->lastChild, point);
+            holds = HoldsBetween(top->type, left, right, [&] {
+                return std::max(Magnitude(top->firstChild, point),
+                                Magnitude(top->lastChild, point));
+            });
+        } else {
+            // One copy with the other letters put in gives both sides'
+            // values and then, made positive, their sizes (as EvaluateAt
+            // and Magnitude work them out, each from copies of its own).
+            ScratchCopy copy(top);
+            const QString kept = point.firstKey();
+            const double value = point.value(kept);
+            ReplaceVariables(copy.Top(), point, kept);
+            left = copy.Top()->firstChild->EvaluateSigned(kept, value);
+            right = copy.Top()->lastChild->EvaluateSigned(kept, value);
+            holds = HoldsBetween(top->type, left, right, [&] {
+                MakeMagnitude(copy.Top());
+                return std::max(SideMagnitude(top->firstChild, copy.Top()->firstChild, point),
+                                SideMagnitude(top->lastChild, copy.Top()->lastChild, point));
+            });
+        }
         // Sides that agree only by the allowance near 0 (x^5 = 0 at
         // x = 0.02) tell nothing of a step: x = 0, the root of both sides,
         // is false there.
-        if (holds == 1 && top->childCount == 2) {
-            const double left = EvaluateAt(top->firstChild, point);
-            const double right = EvaluateAt(top->lastChild, point);
-            if (left != right && std::max(std::fabs(left), std::fabs(right)) < 1e-6)
-                return {std::nan("")};
-        }
+        if (holds == 1 && left != right && std::max(std::fabs(left), std::fabs(right)) < 1e-6)
+            return {std::nan("")};
         return {holds < 0 ? std::nan("") : holds};
     }
     const MatrixValue value = MatrixValue::Of(top, point, &EqualityCheck::EvaluateAt);
@@ -248,16 +351,6 @@ bool SameValues(const std::vector<double> &a, const std::vector<double> &b, doub
     return true;
 }
 
-void MakeMagnitude(Node_Object *node)
-{
-    for (Node_Object *child = node->firstChild; child; child = child->next)
-        MakeMagnitude(child);
-    node->sign = '+';
-    if (node->type == NodeType::Value)
-        static_cast<Value_Object *>(node)->value =
-            std::fabs(static_cast<Value_Object *>(node)->value);
-}
-
 QString Written(const std::vector<double> &values)
 {
     if (values.size() == 1)
@@ -275,17 +368,79 @@ QString Written(const std::vector<double> &values)
 
 double EqualityCheck::Magnitude(const Node_Object *top, const Point &point)
 {
+    return Magnitudes(top, {point}).front();
+}
+
+std::vector<double> EqualityCheck::Magnitudes(const Node_Object *top,
+                                              const std::vector<Point> &points)
+{
+    std::vector<double> magnitudes(points.size(), 0.0);
+    if (!top || IsRelation(top) || Node_Object::ContainsType(top, NodeType::Matrix))
+        return magnitudes;
+    // With one letter or none the copy made positive serves every point;
+    // with more, each point's copy has its other letters put in first (a
+    // number put in and then made positive is its size, as one put in for
+    // the size is).
+    std::unique_ptr<ScratchCopy> shared;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Point &point = points[i];
+        double size;
+        if (point.size() <= 1) {
+            if (!shared) {
+                shared = std::make_unique<ScratchCopy>(top);
+                MakeMagnitude(shared->Top());
+            }
+            const QString name = point.isEmpty() ? QString() : point.firstKey();
+            size = shared->Top()->EvaluateSigned(name, std::fabs(point.value(name)));
+        } else {
+            ScratchCopy copy(top);
+            const QString kept = point.firstKey();
+            ReplaceVariables(copy.Top(), point, kept);
+            MakeMagnitude(copy.Top());
+            size = copy.Top()->EvaluateSigned(kept, std::fabs(point.value(kept)));
+        }
+        magnitudes[i] = WithRounding(top, point, size);
+    }
+    return magnitudes;
+}
+
+bool EqualityCheck::OnOneCopy(const Node_Object *top, int letters) const
+{
+    return letters > 1 && top && !IsRelation(top) && !MatrixValue::HoldsMatrix(top) &&
+           !Node_Object::ContainsType(top, NodeType::Matrix) &&
+           !(degrees && Node_Object::ContainsType(top, NodeType::Trig));
+}
+
+void EqualityCheck::ValuesAndMagnitudes(const Node_Object *top, const std::vector<Point> &points,
+                                        std::vector<double> &values,
+                                        std::vector<double> &magnitudes)
+{
+    values.clear();
+    magnitudes.clear();
+    if (points.empty())
+        return;
+    PointCopy plain(top, points.front(), false);
+    PointCopy positive(top, points.front(), true);
+    for (const Point &point : points) {
+        values.push_back(plain.ValueAt(point));
+        magnitudes.push_back(WithRounding(top, point, positive.ValueAt(point)));
+    }
+}
+
+double EqualityCheck::SideMagnitude(const Node_Object *top, Node_Object *positive,
+                                    const Point &point)
+{
     if (!top || IsRelation(top) || Node_Object::ContainsType(top, NodeType::Matrix))
         return 0.0;
-    ScratchCopy copy(top);
-    MakeMagnitude(copy.Top());
-    Point sizes;
-    for (auto it = point.constBegin(); it != point.constEnd(); ++it)
-        sizes.insert(it.key(), std::fabs(it.value()));
-    const double size = EvaluateAt(copy.Top(), sizes);
+    const QString kept = point.firstKey();
+    return WithRounding(top, point, positive->EvaluateSigned(kept, std::fabs(point.value(kept))));
+}
+
+double EqualityCheck::WithRounding(const Node_Object *top, const Point &point, double size)
+{
     // A quotient or a root of a sum that cancels rounds as the sum's terms
-    // do, grown by how near 0 the sum came, which signs made positive do not
-    // show: the values' own reckoning of it, where the tree has one.
+    // do, grown by how near 0 the sum came, which signs made positive do
+    // not show: the values' own reckoning of it, where the tree has one.
     double rounding = 0.0;
     QHash<QString, double> letters;
     for (auto it = point.constBegin(); it != point.constEnd(); ++it)
@@ -294,29 +449,52 @@ double EqualityCheck::Magnitude(const Node_Object *top, const Point &point)
     return std::max(std::isfinite(size) ? size : 0.0, std::isfinite(rounding) ? rounding : 0.0);
 }
 
-bool EqualityCheck::RadicandCancels(const Node_Object *top, const Point &point)
+std::vector<bool> EqualityCheck::RadicandsCancel(const Node_Object *top,
+                                                 const std::vector<Point> &points)
 {
-    if (!top)
-        return false;
+    std::vector<bool> cancels(points.size(), false);
+    MarkCancellingRadicands(top, points, cancels);
+    return cancels;
+}
+
+void EqualityCheck::MarkCancellingRadicands(const Node_Object *top,
+                                            const std::vector<Point> &points,
+                                            std::vector<bool> &cancels)
+{
+    if (!top || std::all_of(cancels.begin(), cancels.end(), [](bool cancel) { return cancel; }))
+        return;
     const bool radical = IsType(top, NodeType::Root) ||
                          (IsType(top, NodeType::Power) && IsType(top->lastChild, NodeType::Dive));
     if (radical && top->firstChild) {
-        const double value = EvaluateAt(top->firstChild, point);
-        const double size = Magnitude(top->firstChild, point);
-        if (std::isfinite(value) && size > 0.0 && std::fabs(value) <= 1e-9 * size)
-            return true;
+        const Node_Object *radicand = top->firstChild;
+        std::vector<double> values;
+        std::vector<double> sizes;
+        if (!points.empty() && points.front().size() > 1 && !IsRelation(radicand) &&
+            !Node_Object::ContainsType(radicand, NodeType::Matrix)) {
+            ValuesAndMagnitudes(radicand, points, values, sizes);
+        } else {
+            sizes = Magnitudes(radicand, points);
+            for (const Point &point : points)
+                values.push_back(EvaluateAt(radicand, point));
+        }
+        for (size_t i = 0; i < points.size(); ++i) {
+            if (std::isfinite(values[i]) && sizes[i] > 0.0 &&
+                std::fabs(values[i]) <= 1e-9 * sizes[i])
+                cancels[i] = true;
+        }
     }
-    for (const Node_Object *child = top->firstChild; child; child = child->next) {
-        if (RadicandCancels(child, point))
-            return true;
-    }
-    return false;
+    for (const Node_Object *child = top->firstChild; child; child = child->next)
+        MarkCancellingRadicands(child, points, cancels);
 }
 
 void EqualityCheck::BeforeRewrite(const Node_Object *top)
 {
     Snapshot snapshot;
-    snapshot.text = TreeText::Write(top);
+    // Writing the tree out costs more than all the sampling; a copy waits
+    // for a failure to report.
+    Node_Object *copy = top->CloneSubtree();
+    copy->parent = copy->previous = copy->next = nullptr;
+    snapshot.before = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, copy);
     QStringList names;
     Node_Object::CollectLiteralNames(top, names);
     const QStringList rooted = EvenRootNames(top);
@@ -329,10 +507,20 @@ void EqualityCheck::BeforeRewrite(const Node_Object *top)
             point.insert(name, rooted.contains(name) ? std::fabs(value) : value);
         }
         snapshot.points.push_back(point);
-        // Where a radicand cancels, the point tells nothing (not compared).
-        snapshot.values.push_back(RadicandCancels(top, point) ? std::vector<double>{std::nan("")}
-                                                              : Measure(top, point));
-        snapshot.magnitudes.push_back(Magnitude(top, point));
+    }
+    // Where a radicand cancels, the point tells nothing (not compared).
+    const std::vector<bool> cancels = RadicandsCancel(top, snapshot.points);
+    if (OnOneCopy(top, snapshot.points.front().size())) {
+        std::vector<double> values;
+        ValuesAndMagnitudes(top, snapshot.points, values, snapshot.magnitudes);
+        for (int i = 0; i < kPoints; ++i)
+            snapshot.values.push_back({cancels[i] ? std::nan("") : values[i]});
+    } else {
+        for (int i = 0; i < kPoints; ++i) {
+            snapshot.values.push_back(cancels[i] ? std::vector<double>{std::nan("")}
+                                                 : Measure(top, snapshot.points[i]));
+        }
+        snapshot.magnitudes = Magnitudes(top, snapshot.points);
     }
     open.push_back(std::move(snapshot));
 }
@@ -346,17 +534,31 @@ void EqualityCheck::AfterRewrite(const Node_Object *top, const char *rule, const
     if (!top)
         return;
     bool compared = false;
+    // Worked out for all points at the first point that needs them.
+    std::vector<bool> cancels;
+    std::vector<double> magnitudes;
+    const bool oneCopy = !snapshot.points.empty() && OnOneCopy(top, snapshot.points.front().size());
+    std::vector<double> values;
+    if (oneCopy)
+        ValuesAndMagnitudes(top, snapshot.points, values, magnitudes);
     for (size_t i = 0; i < snapshot.points.size(); ++i) {
         const std::vector<double> &before = snapshot.values[i];
-        const std::vector<double> after = Measure(top, snapshot.points[i]);
-        if (!AllFinite(before) || !AllFinite(after) || RadicandCancels(top, snapshot.points[i]))
+        const std::vector<double> after =
+            oneCopy ? std::vector<double>{values[i]} : Measure(top, snapshot.points[i]);
+        if (!AllFinite(before) || !AllFinite(after))
+            continue;
+        if (cancels.empty())
+            cancels = RadicandsCancel(top, snapshot.points);
+        if (cancels[i])
             continue;
         compared = true;
-        const double magnitude =
-            std::max(snapshot.magnitudes[i], Magnitude(top, snapshot.points[i]));
+        if (magnitudes.empty())
+            magnitudes = Magnitudes(top, snapshot.points);
+        const double magnitude = std::max(snapshot.magnitudes[i], magnitudes[i]);
         if (!SameValues(before, after, magnitude)) {
             failures << QStringLiteral("%1: %2 (%3) became %4 (%5)")
-                            .arg(QLatin1String(rule ? rule : "?"), snapshot.text)
+                            .arg(QLatin1String(rule ? rule : "?"),
+                                 TreeText::Write(snapshot.before->root))
                             .arg(Written(before))
                             .arg(TreeText::Write(top))
                             .arg(Written(after));

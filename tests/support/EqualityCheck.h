@@ -9,10 +9,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 class Data;
 class Node_Object;
+class Tree_Object;
 
 // The observer of its own step check record (record): every rewrite of a
 // problem watched with Watch, of its scratch copies and of the private
@@ -61,7 +64,8 @@ public:
 private:
     struct Snapshot
     {
-        QString text;              // the tree before, for the report
+        // a copy of the tree before, written out only for a failure's report
+        std::unique_ptr<Tree_Object> before;
         std::vector<Point> points; // the sample points
         // value, or truth for a relation, at each; a matrix gives its row
         // and column counts and its entries row by row
@@ -73,16 +77,42 @@ private:
     // variable taken by its size: how large the terms are that cancel to
     // top's value. Zero for relations and matrices.
     static double Magnitude(const Node_Object *top, const Point &point);
-    // Some radical (or fractional power) of top has a radicand whose terms
-    // cancel to rounding noise at point: ∛(x/2 − x/2) is 0, but its double
+    // For each point, whether some radical (or fractional power) of top has
+    // a radicand whose terms cancel to rounding noise there: ∛(x/2 − x/2) is 0, but its double
     // is the cube root of whatever the two halves' roundings leave, which
     // one rewriting of a term moves by far more than any allowance.
-    static bool RadicandCancels(const Node_Object *top, const Point &point);
+    // Magnitude, and whether some radicand cancels, at each of points.
+    static std::vector<double> Magnitudes(const Node_Object *top, const std::vector<Point> &points);
+    static std::vector<bool> RadicandsCancel(const Node_Object *top,
+                                             const std::vector<Point> &points);
+    static void MarkCancellingRadicands(const Node_Object *top, const std::vector<Point> &points,
+                                        std::vector<bool> &cancels);
     // The value or truth of top at point, NaN when undefined; trigonometric
     // functions read their angles in degrees when degrees is set. A matrix
     // gives its row and column counts and its entries row by row.
     std::vector<double> Measure(const Node_Object *top, const Point &point) const;
     static std::vector<double> MeasureRadians(const Node_Object *top, const Point &point);
+    // HoldsAt for a relation of type whose sides' values are left and
+    // right; sidesMagnitude gives the larger Magnitude of the sides, asked
+    // only when the values differ.
+    static int HoldsBetween(int type, double left, double right,
+                            const std::function<double()> &sidesMagnitude);
+    // Magnitude of the side top at point, where positive is top with the
+    // point's letters but its first put in and made positive.
+    static double SideMagnitude(const Node_Object *top, Node_Object *positive, const Point &point);
+    // Whether a plain expression (no relation, matrix, or angles to make
+    // radians) at points of that many letters is measured by
+    // ValuesAndMagnitudes: with more than one, EvaluateAt and Magnitude
+    // each copy the tree at every point to put the other letters in.
+    bool OnOneCopy(const Node_Object *top, int letters) const;
+    // EvaluateAt of top and its Magnitude at each of points, which have
+    // more than one letter, from one copy for the values and one for the
+    // sizes.
+    static void ValuesAndMagnitudes(const Node_Object *top, const std::vector<Point> &points,
+                                    std::vector<double> &values, std::vector<double> &magnitudes);
+    // The larger of size, top's value made positive, and the rounding its
+    // own reckoning gives at point.
+    static double WithRounding(const Node_Object *top, const Point &point, double size);
 
     QRandomGenerator random;
     std::vector<Snapshot> open; // nested rewrites
