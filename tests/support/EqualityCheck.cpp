@@ -48,24 +48,37 @@ private:
 
 constexpr int kPoints = 5;
 
-void ReplaceVariables(Node_Object *node, const EqualityCheck::Point &point, const QString &kept)
+// Each letter of node's tree that point gives a value, but kept, replaced
+// by the number that number(letter) makes, with the sign it gives it.
+template <typename MakeNumber>
+void ReplaceLetters(Node_Object *node, const EqualityCheck::Point &point, const QString &kept,
+                    const MakeNumber &number)
 {
     for (Node_Object *child = node->firstChild; child;) {
         Node_Object *following = child->next;
-        ReplaceVariables(child, point, kept);
+        ReplaceLetters(child, point, kept, number);
         child = following;
     }
     if (!IsType(node, NodeType::Literal))
         return;
-    auto *literal = static_cast<Literal_Object *>(node);
+    const auto *literal = static_cast<const Literal_Object *>(node);
     if (literal->special || literal->constant || literal->text == kept ||
         !point.contains(literal->text))
         return;
-    const double value = point.value(literal->text);
-    auto *number = new Value_Object(std::fabs(value), node->owner);
-    const char sign = (node->sign == '-') != (value < 0) ? '-' : '+';
-    Node_Object::ReplaceBy(node, number, true);
-    number->sign = sign;
+    Value_Object *value = number(*literal);
+    const char sign = value->sign;
+    Node_Object::ReplaceBy(node, value, true);
+    value->sign = sign;
+}
+
+void ReplaceVariables(Node_Object *node, const EqualityCheck::Point &point, const QString &kept)
+{
+    ReplaceLetters(node, point, kept, [&point](const Literal_Object &letter) {
+        const double value = point.value(letter.text);
+        auto *number = new Value_Object(std::fabs(value), letter.owner);
+        number->sign = (letter.sign == '-') != (value < 0) ? '-' : '+';
+        return number;
+    });
 }
 
 // Every sign of node's tree made '+' and every number taken by its size.
@@ -109,20 +122,11 @@ private:
     // As ReplaceVariables, each number kept for the points to set.
     void PutInNumbers(Node_Object *node, const EqualityCheck::Point &point)
     {
-        for (Node_Object *child = node->firstChild; child;) {
-            Node_Object *following = child->next;
-            PutInNumbers(child, point);
-            child = following;
-        }
-        if (!IsType(node, NodeType::Literal))
-            return;
-        auto *literal = static_cast<Literal_Object *>(node);
-        if (literal->special || literal->constant || literal->text == kept ||
-            !point.contains(literal->text))
-            return;
-        auto *number = new Value_Object(0.0, node->owner);
-        putIn.push_back({number, literal->text, node->sign});
-        Node_Object::ReplaceBy(node, number, true);
+        ReplaceLetters(node, point, kept, [this](const Literal_Object &letter) {
+            auto *number = new Value_Object(0.0, letter.owner);
+            putIn.push_back({number, letter.text, letter.sign});
+            return number;
+        });
     }
 
     ScratchCopy copy;
