@@ -13,6 +13,7 @@
 static bool RegisterEmbeddedImages()
 {
     Q_INIT_RESOURCE(images);
+    Q_INIT_RESOURCE(pixels);
     return true;
 }
 
@@ -38,12 +39,15 @@ QImage ReadPng(const QString &path)
     return reader.read();
 }
 
-// Every picture is also kept undecoded, as its ARGB pixels (straight, as a
-// PNG gives them): decoding the PNGs took a third of the start-up's
-// instructions, the splash screen, the start page and the toolbar buttons
-// being drawn at once. The file is the 8-byte tag, the width and the height
-// as 32-bit little-endian numbers, and the rows.
-constexpr char kRawTag[] = "QVIMAGE1";
+// Every picture is also kept undecoded, as its ARGB pixels: decoding the
+// PNGs took a third of the start-up's instructions, the splash screen, the
+// start page and the toolbar buttons being drawn at once. The file is the
+// 8-byte tag, the width and the height as 32-bit little-endian numbers, and
+// the rows. The tag tells how the pixels are kept: straight, as a PNG gives
+// them, or premultiplied, as a pixmap keeps them (the large pictures that are
+// only drawn).
+constexpr char kStraightTag[] = "QVIMAGE1";
+constexpr char kPremultipliedTag[] = "QVIMAGE2";
 constexpr int kRawHeader = 16;
 
 QString RawName(const QString &name)
@@ -79,10 +83,12 @@ void PremultiplyRow(const uchar *source, QRgb *target, int width)
     }
 }
 
-// A null image when there is no such file or it is not whole. The pixels
-// come as they are kept (Format_ARGB32) or, asked for
-// Format_ARGB32_Premultiplied, premultiplied as they are copied out of the
-// resource: one pass over them.
+// A null image when there is no such file, it is not whole, or its pixels
+// are kept premultiplied and straight ones are asked for (the PNG gives
+// those exactly). Pixels kept as they are asked for are drawn in place, from
+// the resource itself: the image shares them read-only and copies them only
+// when somebody draws on it. Otherwise they come as a copy, premultiplied
+// while copied when kept straight and asked premultiplied: one pass over them.
 QImage ReadRaw(const QString &path, QImage::Format format)
 {
 #if Q_BYTE_ORDER != Q_LITTLE_ENDIAN
@@ -92,24 +98,32 @@ QImage ReadRaw(const QString &path, QImage::Format format)
     return QImage();
 #endif
     const QResource resource(path);
-    if (!resource.isValid())
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() < kRawHeader)
         return QImage();
-    const QByteArray bytes = resource.uncompressedData();
-    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
-    if (bytes.size() < kRawHeader || std::memcmp(data, kRawTag, 8) != 0)
+    const uchar *data = resource.data();
+    const bool premultiplied = std::memcmp(data, kPremultipliedTag, 8) == 0;
+    if (!premultiplied && std::memcmp(data, kStraightTag, 8) != 0)
         return QImage();
     const quint32 width = LittleEndian32(data + 8);
     const quint32 height = LittleEndian32(data + 12);
     if (width == 0 || height == 0 || width > 4096 || height > 4096 ||
-        qint64(bytes.size()) != kRawHeader + qint64(width) * height * 4)
+        resource.size() != kRawHeader + qint64(width) * height * 4)
         return QImage();
-    // Copied row by row: the resource's bytes need not be aligned as a
-    // QImage's rows must be.
-    QImage image(int(width), int(height), format);
+    const QImage::Format kept =
+        premultiplied ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32;
+    if (premultiplied && format != kept)
+        return QImage();
+    const uchar *pixels = data + kRawHeader;
     const int rowBytes = int(width) * 4;
+    if (format == kept && reinterpret_cast<quintptr>(pixels) % 4 == 0)
+        return QImage(pixels, int(width), int(height), rowBytes, kept);
+    // Copied row by row: the resource's bytes are not aligned as a QImage's
+    // rows must be.
+    QImage image(int(width), int(height), format);
     for (int y = 0; y < image.height(); ++y) {
-        const uchar *row = data + kRawHeader + qint64(y) * rowBytes;
-        if (format == QImage::Format_ARGB32)
+        const uchar *row = pixels + qint64(y) * rowBytes;
+        if (format == kept)
             std::memcpy(image.scanLine(y), row, size_t(rowBytes));
         else
             PremultiplyRow(row, reinterpret_cast<QRgb *>(image.scanLine(y)), int(width));
@@ -182,13 +196,6 @@ QPixmap qPixmapFromMimeSource(const QString &name)
     return pixmap;
 }
 
-QPixmap PixmapToDrawOn(const QString &name)
-{
-    if (!HasEmbeddedImage(name))
-        return QPixmap();
-    return QPixmap::fromImage(ReadEmbedded(name, QImage::Format_ARGB32_Premultiplied));
-}
-
 QBitmap PictureMask(const QPixmap &pixmap)
 {
     if (!pixmap.hasAlphaChannel())
@@ -213,10 +220,22 @@ QBitmap PictureMask(const QPixmap &pixmap)
         // pixel is inside when its alpha byte is not 0.
         const auto inside = [pixel](int x) { return uchar(pixel[x] > 0x00ffffffu); };
         int x = 0;
-        for (; x + 8 <= width; x += 8)
+        for (; x + 8 <= width; x += 8) {
+            // Most runs of eight are wholly opaque (alpha bytes and-ed stay
+            // 255) or wholly clear (alpha bytes or-ed stay 0).
+            const QRgb *run = pixel + x;
+            const QRgb all = run[0] & run[1] & run[2] & run[3] & run[4] & run[5] & run[6] & run[7];
+            if (all >= 0xff000000u) {
+                bits[x >> 3] = 0xff;
+                continue;
+            }
+            const QRgb any = run[0] | run[1] | run[2] | run[3] | run[4] | run[5] | run[6] | run[7];
+            if (any <= 0x00ffffffu)
+                continue;
             bits[x >> 3] = uchar(inside(x) | inside(x + 1) << 1 | inside(x + 2) << 2 |
                                  inside(x + 3) << 3 | inside(x + 4) << 4 | inside(x + 5) << 5 |
                                  inside(x + 6) << 6 | inside(x + 7) << 7);
+        }
         uchar last = 0;
         for (int bit = 0; x + bit < width; ++bit)
             last |= uchar(inside(x + bit) << bit);

@@ -13,10 +13,6 @@ bool HasEmbeddedImage(const QString &name);
 // The same as a pixmap (needs the GUI application); an empty pixmap for an
 // unknown name. Every window, toolbar and dialog takes its pictures here.
 QPixmap qPixmapFromMimeSource(const QString &name);
-// The same picture as a pixmap of its own, outside the cache, for a caller
-// that draws on it: drawing on a pixmap that the cache shares would first
-// copy it whole.
-QPixmap PixmapToDrawOn(const QString &name);
 // The shape of a picture as QPixmap::mask() gives it (every pixel that is
 // not wholly transparent is inside; a null bitmap for a picture without an
 // alpha channel), eight pixels at a time: the splash screen and the start

@@ -1,7 +1,9 @@
 # The embedded pictures: tools/qvimages draws them into resources/images/
-# together with their resource list, which is compiled into the engine.
+# together with their resource lists (the PNGs, and their undecoded pixels),
+# which are compiled into the engine.
 # The pictures are committed, so a build needs none of the drawing fonts.
-target_sources(quelvar_engine PRIVATE "${CMAKE_SOURCE_DIR}/resources/images/images.qrc")
+target_sources(quelvar_engine PRIVATE "${CMAKE_SOURCE_DIR}/resources/images/images.qrc"
+                                      "${CMAKE_SOURCE_DIR}/resources/images/pixels.qrc")
 
 add_custom_target(update_images
   COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0

@@ -991,14 +991,24 @@ QImage StartPage()
     return image;
 }
 
-// The undecoded form of a picture (the 8-byte tag, width and height as 32-bit
-// little-endian numbers, then the ARGB rows); the resource list
-// keeps them uncompressed.
-bool SaveRaw(const QImage &image, const QDir &folder, const QString &name, QStringList &names)
+// How a picture's undecoded pixels are kept. Straight colour, as the PNG
+// holds it, for the pictures that the program composes into others (the
+// tool-button icons); premultiplied, the form a pixmap keeps, for the large
+// pictures that are only ever drawn (the splash screen, the About box and the
+// start page): the program then draws them from the resource as they are,
+// without a copy.
+enum class Pixels { Straight, Premultiplied };
+
+// The undecoded form of a picture (the 8-byte tag, "QVIMAGE1" for straight
+// and "QVIMAGE2" for premultiplied pixels, width and height as 32-bit
+// little-endian numbers, then the ARGB rows); the pixel resource list keeps
+// them uncompressed.
+bool SaveRaw(const QImage &image, const QDir &folder, const QString &name, Pixels form,
+             QStringList &names)
 {
-    // Straight colour, as the PNG holds it: both files give the same image.
-    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
-    QByteArray bytes("QVIMAGE1", 8);
+    const QImage pixels = image.convertToFormat(
+        form == Pixels::Straight ? QImage::Format_ARGB32 : QImage::Format_ARGB32_Premultiplied);
+    QByteArray bytes(form == Pixels::Straight ? "QVIMAGE1" : "QVIMAGE2", 8);
     for (const quint32 value : {quint32(pixels.width()), quint32(pixels.height())})
         for (int shift = 0; shift < 32; shift += 8)
             bytes.append(char((value >> shift) & 0xff));
@@ -1020,14 +1030,15 @@ bool SaveRaw(const QImage &image, const QDir &folder, const QString &name, QStri
 
 // Every picture is written twice: as a PNG, the form to look at and the one
 // the program falls back on, and undecoded, the form it reads.
-bool Save(const QImage &image, const QDir &folder, const QString &name, QStringList &names)
+bool Save(const QImage &image, const QDir &folder, const QString &name, QStringList &names,
+          Pixels form = Pixels::Straight)
 {
     if (!image.save(folder.filePath(name), "PNG")) {
         std::fprintf(stderr, "qvimages: cannot write %s\n", qPrintable(folder.filePath(name)));
         return false;
     }
     names << name;
-    return SaveRaw(image, folder, name.left(name.size() - 4) + ".argb", names);
+    return SaveRaw(image, folder, name.left(name.size() - 4) + ".argb", form, names);
 }
 
 // The normal, disabled and active forms: base + "N", "D" or "A" + suffix.
@@ -1037,6 +1048,25 @@ bool SaveTriple(const QImage &normal, const QDir &folder, const QString &base,
     return Save(normal, folder, base + "N" + suffix, names) &&
            Save(DisabledForm(normal), folder, base + "D" + suffix, names) &&
            Save(ActiveForm(normal), folder, base + "A" + suffix, names);
+}
+
+// A resource list under the prefix "/images". The attributes go on every
+// file: threshold="100" keeps the undecoded pictures uncompressed, which
+// compressed would be inflated at every start.
+bool WriteResourceList(const QDir &folder, const char *listName, const QStringList &names,
+                       const char *attributes)
+{
+    QFile list(folder.filePath(QString::fromLatin1(listName)));
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        std::fprintf(stderr, "qvimages: cannot write %s\n", qPrintable(list.fileName()));
+        return false;
+    }
+    QTextStream out(&list);
+    out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/images\">\n";
+    for (const QString &name : names)
+        out << "    <file" << attributes << ">" << name << "</file>\n";
+    out << "</qresource>\n</RCC>\n";
+    return true;
 }
 
 } // namespace
@@ -1057,9 +1087,9 @@ int main(int argc, char *argv[])
         return 1;
     }
     QStringList names;
-    bool ok = Save(SplashScreen(), folder, "SplashScreen.png", names) &&
-              Save(AboutBox(), folder, "AboutBox.png", names) &&
-              Save(StartPage(), folder, "StartPage.png", names) &&
+    bool ok = Save(SplashScreen(), folder, "SplashScreen.png", names, Pixels::Premultiplied) &&
+              Save(AboutBox(), folder, "AboutBox.png", names, Pixels::Premultiplied) &&
+              Save(StartPage(), folder, "StartPage.png", names, Pixels::Premultiplied) &&
               Save(AppIcon(false), folder, "appIcon.png", names) &&
               Save(AppIcon(true), folder, "appIconGraph.png", names);
     const auto pictures = Pictures();
@@ -1081,19 +1111,17 @@ int main(int argc, char *argv[])
     if (!ok)
         return 1;
 
-    QFile list(folder.filePath("images.qrc"));
-    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        std::fprintf(stderr, "qvimages: cannot write %s\n", qPrintable(list.fileName()));
-        return 1;
-    }
-    QTextStream out(&list);
-    out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/images\">\n";
+    // Two resource lists: the PNGs, and the undecoded pixels. Every
+    // undecoded file is a whole number of 32-bit words and the resource
+    // compiler puts each file after a 32-bit length, so in a list of their
+    // own every picture's rows start on a word, as an image's rows must for
+    // the program to draw them in place.
     names.sort();
-    for (const QString &name : names) {
-        // Compressed, the undecoded pictures would be inflated at every start.
-        const char *attributes = name.endsWith(QLatin1String(".argb")) ? " threshold=\"100\"" : "";
-        out << "    <file" << attributes << ">" << name << "</file>\n";
-    }
-    out << "</qresource>\n</RCC>\n";
-    return 0;
+    QStringList pngs, pixels;
+    for (const QString &name : names)
+        (name.endsWith(QLatin1String(".argb")) ? pixels : pngs) << name;
+    return WriteResourceList(folder, "images.qrc", pngs, "") &&
+                   WriteResourceList(folder, "pixels.qrc", pixels, " threshold=\"100\"")
+               ? 0
+               : 1;
 }

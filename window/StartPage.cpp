@@ -19,17 +19,11 @@ StartPage::StartPage(ApplicationWindow *window)
     mainWindow->DisableAllActions();
     ui->setupUi(this);
 
-    QPixmap picture = PixmapToDrawOn(QStringLiteral("StartPage.png"));
-    {
-        QPainter painter(&picture);
-        painter.setPen(Qt::white);
-        painter.setFont(QFont(QStringLiteral("Verdana"), 13));
-        painter.drawText(QRect(0, 0, 650, 28), Qt::AlignCenter, tr("Welcome Page"));
-        painter.setPen(QColor(107, 107, 107));
-        painter.setFont(QFont(QStringLiteral("Verdana"), 10));
-        painter.drawText(QRect(70, 437, 130, 45), Qt::AlignCenter,
-                         tr("Get Free\nTechnical Support"));
-    }
+    // The picture is drawn as the resource keeps it; its two captions are
+    // painted over it with every drawing of the page (paintEvent), which
+    // gives the look of captions painted onto the picture without a copy of
+    // it.
+    picture = qPixmapFromMimeSource(QStringLiteral("StartPage.png"));
     setFixedSize(picture.size());
     QPalette background = palette();
     background.setBrush(QPalette::Window, QBrush(picture));
@@ -63,6 +57,24 @@ StartPage::~StartPage()
 {
     mainWindow->RestoreActions();
     delete ui;
+}
+
+void StartPage::paintEvent(QPaintEvent *)
+{
+    // The captions' sizes are points of the picture they belong to: at its
+    // dots per inch, which need not be the screen's.
+    const auto captionFont = [this](int points) {
+        QFont font(QStringLiteral("Verdana"));
+        font.setPointSizeF(points * qreal(picture.logicalDpiY()) / logicalDpiY());
+        return font;
+    };
+    QPainter painter(this);
+    painter.setPen(Qt::white);
+    painter.setFont(captionFont(13));
+    painter.drawText(QRect(0, 0, 650, 28), Qt::AlignCenter, tr("Welcome Page"));
+    painter.setPen(QColor(107, 107, 107));
+    painter.setFont(captionFont(10));
+    painter.drawText(QRect(70, 437, 130, 45), Qt::AlignCenter, tr("Get Free\nTechnical Support"));
 }
 
 QPushButton *StartPage::CloseButton() const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QRect>
 #include <QWidget>
 
@@ -34,6 +35,10 @@ public:
     static void SetLabelStyle(QWidget *widget, const QRect &geometry, int pointSize,
                               const QColor &color);
 
+protected:
+    // The captions over the picture.
+    void paintEvent(QPaintEvent *event) override;
+
 private slots:
     void ClosePressed();
     void TickBoxPressed();
@@ -48,5 +53,6 @@ private:
 
     Ui::StartPage *ui;
     ApplicationWindow *mainWindow;
+    QPixmap picture; // the resource's, shared
     QList<StartPageTopics *> topics;
 };

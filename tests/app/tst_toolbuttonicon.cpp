@@ -321,27 +321,34 @@ void TestToolButtonIcon::pictureMaskIsQtsMask_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<QImage::Format>("format");
-    QTest::newRow("13 wide, a partial byte") << 13 << QImage::Format_ARGB32;
-    QTest::newRow("8 wide, whole bytes") << 8 << QImage::Format_ARGB32_Premultiplied;
-    QTest::newRow("1 wide") << 1 << QImage::Format_ARGB32;
-    QTest::newRow("indexed with alpha") << 11 << QImage::Format_Indexed8;
-    QTest::newRow("no alpha channel: no mask") << 9 << QImage::Format_RGB32;
+    // Runs: the pattern changes every eight pixels rather than every pixel.
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("13 wide, a partial byte") << 13 << QImage::Format_ARGB32 << false;
+    QTest::newRow("8 wide, whole bytes") << 8 << QImage::Format_ARGB32_Premultiplied << false;
+    QTest::newRow("1 wide") << 1 << QImage::Format_ARGB32 << false;
+    QTest::newRow("indexed with alpha") << 11 << QImage::Format_Indexed8 << false;
+    QTest::newRow("no alpha channel: no mask") << 9 << QImage::Format_RGB32 << false;
+    QTest::newRow("runs of eight clear, faint and opaque pixels")
+        << 61 << QImage::Format_ARGB32_Premultiplied << true;
 }
 
 void TestToolButtonIcon::pictureMaskIsQtsMask()
 {
     QFETCH(int, width);
     QFETCH(QImage::Format, format);
+    QFETCH(bool, runs);
     // Clear, barely visible and opaque pixels in a pattern that differs
     // from row to row.
     QImage image(width, 5, QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < width; ++x)
+        for (int x = 0; x < width; ++x) {
+            const int step = runs ? x / 8 : x;
             image.setPixel(x, y,
                            qRgba(10 * x, 20 * y, 30,
-                                 (x * 7 + y * 3) % 3 == 0 ? 0
-                                 : (x + y) % 2            ? 1
-                                                          : 255));
+                                 (step * 7 + y * 3) % 3 == 0 ? 0
+                                 : (step + y) % 2            ? 1
+                                                             : 255));
+        }
     const QPixmap pixmap = QPixmap::fromImage(image.convertToFormat(format));
     QCOMPARE(PictureMask(pixmap).isNull(), pixmap.mask().isNull());
     QCOMPARE(PictureMask(pixmap).toImage(), pixmap.mask().toImage());

@@ -1,5 +1,6 @@
 // Start page: centred over the window with the window's actions off until it closes; links, the
 // tick box and the support area.
+#include "app/EmbeddedImages.h"
 #include "app/PackageValues.h"
 #include "document/Paper.h"
 #include "support/TestSupport.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -54,6 +56,7 @@ private slots:
     void cleanup();
     void centredWithTheWindowOffUntilClosed_data();
     void centredWithTheWindowOffUntilClosed();
+    void captionsArePaintedOverThePicture();
     void linksCloseThePageFirst();
     void releaseOutsideALinkDoesNothing();
     void tickBoxDecidesTheNextStart();
@@ -112,6 +115,43 @@ void TestStartPage::centredWithTheWindowOffUntilClosed()
     QVERIFY(!page);
     QVERIFY(window.menuBar()->isEnabled());
     QCOMPARE(EnabledActions(window), before);
+}
+
+void TestStartPage::captionsArePaintedOverThePicture()
+{
+    ApplicationWindow window;
+    window.resize(900, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.ShowWelcomePage();
+    StartPage *page = window.CurrentStartPage();
+    QVERIFY(page);
+    // The picture with its two captions painted onto it.
+    QPixmap painted =
+        QPixmap::fromImage(qPixmapFromMimeSource(QStringLiteral("StartPage.png")).toImage().copy());
+    QCOMPARE(painted.size(), page->size());
+    {
+        QPainter painter(&painted);
+        painter.setPen(Qt::white);
+        painter.setFont(QFont(QStringLiteral("Verdana"), 13));
+        painter.drawText(QRect(0, 0, 650, 28), Qt::AlignCenter, StartPage::tr("Welcome Page"));
+        painter.setPen(QColor(107, 107, 107));
+        painter.setFont(QFont(QStringLiteral("Verdana"), 10));
+        painter.drawText(QRect(70, 437, 130, 45), Qt::AlignCenter,
+                         StartPage::tr("Get Free\nTechnical Support"));
+    }
+    const QImage expected = painted.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage drawn =
+        page->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The title band (within its rounded corners) and the support caption,
+    // where no child draws; the captions make the picture differ there.
+    for (const QRect &area : {QRect(20, 0, 603, 28), QRect(70, 437, 130, 45)}) {
+        QCOMPARE(drawn.copy(area), expected.copy(area));
+        QVERIFY(expected.copy(area) != qPixmapFromMimeSource(QStringLiteral("StartPage.png"))
+                                           .toImage()
+                                           .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                           .copy(area));
+    }
 }
 
 void TestStartPage::linksCloseThePageFirst()
