@@ -19,15 +19,16 @@ constexpr int kYesDefault = QMessageBox::Yes | QMessageBox::Default;
 constexpr int kNoEscape = QMessageBox::No | QMessageBox::Escape;
 
 // The layers below the windows name the icons and buttons without them.
-static_assert(MessageIcon::Information == QMessageBox::Information &&
-                  MessageIcon::Warning == QMessageBox::Warning &&
-                  MessageIcon::Critical == QMessageBox::Critical &&
-                  MessageIcon::Question == QMessageBox::Question,
+static_assert(int(MessageIcon::Information) == int(QMessageBox::Information) &&
+                  int(MessageIcon::Warning) == int(QMessageBox::Warning) &&
+                  int(MessageIcon::Critical) == int(QMessageBox::Critical) &&
+                  int(MessageIcon::Question) == int(QMessageBox::Question),
               "MessageIcon holds QMessageBox's icon values");
-static_assert(MessageButton::Ok == QMessageBox::Ok && MessageButton::Yes == QMessageBox::Yes &&
-                  MessageButton::No == QMessageBox::No &&
-                  MessageButton::Default == QMessageBox::Default &&
-                  MessageButton::Escape == QMessageBox::Escape,
+static_assert(int(MessageButton::Ok) == int(QMessageBox::Ok) &&
+                  int(MessageButton::Yes) == int(QMessageBox::Yes) &&
+                  int(MessageButton::No) == int(QMessageBox::No) &&
+                  int(MessageButton::Default) == int(QMessageBox::Default) &&
+                  int(MessageButton::Escape) == int(QMessageBox::Escape),
               "MessageButton holds QMessageBox's button values");
 
 int ButtonValue(const QMessageBox &box, QAbstractButton *button)
