@@ -153,6 +153,11 @@ function(quelvar_add_test_support)
     quelvar_level_library(${level} library)
     add_library(${target} STATIC ${sources})
     target_link_libraries(${target} PUBLIC ${below} ${library} Qt5::Test)
+    if(level STREQUAL "engine")
+      # The local servers of the tests; the program itself reaches the
+      # network through its network module.
+      target_link_libraries(${target} PUBLIC Qt5::Network)
+    endif()
     quelvar_plain_code(${target})
     target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/tests")
     target_compile_definitions(${target} PRIVATE QUELVAR_PROGRAM_DIR="${QUELVAR_PROGRAM_DIR}"

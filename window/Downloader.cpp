@@ -2,12 +2,10 @@
 #include "window/Downloader.h"
 
 #include "app/LogCategories.h"
+#include "platform/HttpExchange.h"
 #include "window/ProgressHelper.h"
 
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -44,64 +42,64 @@ int Downloader::Download(const QString &path, const QUrl &url)
     }
     qCDebug(lcUpdate, "Downloader: file '%s' was opened for write", qPrintable(path));
 
-    QNetworkAccessManager network;
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    HttpExchange::Request request;
+    request.url = url;
     // Unpacked bytes on the wire, so Content-Length counts what is written.
-    request.setRawHeader("Accept-Encoding", "identity");
-    QNetworkReply *reply = network.get(request);
-    qCDebug(lcUpdate, "Downloader: get(%s) scheduled", qPrintable(url.toString()));
-
+    request.headers.append({QByteArrayLiteral("Accept-Encoding"), QByteArrayLiteral("identity")});
+    const std::unique_ptr<HttpExchange> exchange = NewHttpExchange();
     ProgressHelper helper(this);
-    connect(reply, &QNetworkReply::downloadProgress, &helper, &ProgressHelper::read);
     qint64 written = 0;
     bool writeFailed = false;
     const auto store = [&]() {
-        const QByteArray chunk = reply->readAll();
+        const QByteArray chunk = exchange->ReadAll();
         if (writeFailed || chunk.isEmpty())
             return;
         if (file.write(chunk) != chunk.size()) {
             writeFailed = true;
-            reply->abort();
+            exchange->Abort();
             return;
         }
         written += chunk.size();
     };
-    connect(reply, &QNetworkReply::readyRead, this, store);
-    connect(reply, &QNetworkReply::finished, this, &QDialog::accept);
+    exchange->onProgress = [&helper](qint64 received, qint64 total) {
+        helper.read(received, total);
+    };
+    exchange->onReadyRead = store;
+    exchange->onFinished = [this] { accept(); };
+    exchange->Start(request);
+    qCDebug(lcUpdate, "Downloader: get(%s) scheduled", qPrintable(url.toString()));
 
     const int shown = exec();
-    const bool cancelled = wasCanceled() || (shown != QDialog::Accepted && !reply->isFinished());
-    disconnect(reply, nullptr, this, nullptr);
+    const bool cancelled = wasCanceled() || (shown != QDialog::Accepted && !exchange->IsFinished());
+    exchange->onProgress = nullptr;
+    exchange->onReadyRead = nullptr;
+    exchange->onFinished = nullptr;
     if (cancelled && !writeFailed) {
-        reply->abort();
-        delete reply;
+        exchange->Abort();
         qCDebug(lcUpdate, "Downloader: canceled");
         return Fail(file, Cancelled);
     }
     if (!writeFailed)
         store();
     if (writeFailed) {
-        delete reply;
         qCDebug(lcUpdate, "error: cannot write file '%s'", qPrintable(path));
         return Fail(file, CannotWrite);
     }
-    const QNetworkReply::NetworkError error = reply->error();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-    delete reply;
-    if (error != QNetworkReply::NoError) {
-        qCDebug(lcUpdate, "Downloader: reply error (%d)", static_cast<int>(error));
+    const bool failed = exchange->Failed();
+    const int error = exchange->ErrorCode();
+    const int status = exchange->Status();
+    const qint64 announced = exchange->AnnouncedLength();
+    if (failed) {
+        qCDebug(lcUpdate, "Downloader: reply error (%d)", error);
         return Fail(file, ReplyError);
     }
     if (url.scheme().startsWith(QLatin1String("http")) && status != 200) {
         qCDebug(lcUpdate, "Downloader: reply status (%d)", status);
         return Fail(file, ReplyError);
     }
-    if (announced.isValid() && announced.toLongLong() != written) {
+    if (announced >= 0 && announced != written) {
         qCDebug(lcUpdate, "Downloader: %lld of %lld bytes arrived", static_cast<long long>(written),
-                static_cast<long long>(announced.toLongLong()));
+                static_cast<long long>(announced));
         return Fail(file, ReplyError);
     }
     if (!file.commit()) {

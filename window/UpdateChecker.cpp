@@ -3,11 +3,9 @@
 
 #include "app/LogCategories.h"
 #include "app/ProductIdentity.h"
+#include "platform/HttpExchange.h"
 
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QUrl>
@@ -49,9 +47,9 @@ UpdateChecker::UpdateChecker(const QString &version, const QString &folder, QObj
 
 UpdateChecker::~UpdateChecker()
 {
+    // A check still running ends here without a report.
     finished = true;
-    if (reply)
-        reply->abort();
+    exchange.reset();
 }
 
 void UpdateChecker::SetBaseUrl(const QString &url)
@@ -66,15 +64,16 @@ void UpdateChecker::Start()
                    QUrl::StrictMode);
     // The reply stays in memory: nothing of the server's is written into the
     // program folder. An https address gets Qt's full certificate check.
-    QNetworkRequest request(url);
-    // Qt's network access loads its bearer plugins and SSL libraries when it
-    // is made; a checker that never starts spares the program that.
-    if (!network)
-        network = new QNetworkAccessManager(this);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    reply = network->get(request);
-    connect(reply, &QNetworkReply::finished, this, &UpdateChecker::HttpDone);
+    HttpExchange::Request request;
+    request.url = url;
+    // Qt's network access (its module, bearer plugins and SSL libraries) is
+    // loaded when the exchange is made; a checker that never starts spares
+    // the program that.
+    if (!exchange) {
+        exchange = NewHttpExchange();
+        exchange->onFinished = [this] { HttpDone(); };
+    }
+    exchange->Start(request);
 }
 
 void UpdateChecker::Cancel()
@@ -82,8 +81,8 @@ void UpdateChecker::Cancel()
     if (finished)
         return;
     finished = true;
-    if (reply)
-        reply->abort();
+    if (exchange)
+        exchange->Abort();
     deleteLater();
 }
 
@@ -92,13 +91,12 @@ void UpdateChecker::HttpDone()
     if (finished)
         return;
     finished = true;
-    if (reply->error() != QNetworkReply::NoError) {
-        qCDebug(lcUpdate, "UpdateChecker: %s", qPrintable(reply->errorString()));
-        emit Error(reply->errorString());
+    if (exchange->Failed()) {
+        qCDebug(lcUpdate, "UpdateChecker: %s", qPrintable(exchange->ErrorText()));
+        emit Error(exchange->ErrorText());
     } else {
-        ReadBuildNumbers(reply->readAll());
+        ReadBuildNumbers(exchange->ReadAll());
     }
-    reply->deleteLater();
     deleteLater();
 }
 

@@ -2,11 +2,11 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+#include <memory>
+
+class HttpExchange;
 
 class UpdateChecker : public QObject
 {
@@ -55,7 +55,6 @@ private:
     QString versionText;
     QString programFolder;
     QString baseUrl;
-    QNetworkAccessManager *network = nullptr; // made by the first Start
-    QPointer<QNetworkReply> reply;
+    std::unique_ptr<HttpExchange> exchange; // made by the first Start
     bool finished = false;
 };

@@ -3,11 +3,9 @@
 
 #include "app/Digest.h"
 #include "app/QuelvarSettings.h"
+#include "platform/HttpExchange.h"
 
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 
 namespace {
 
@@ -27,7 +25,7 @@ QByteArray Encode(const QString &text)
 } // namespace
 
 QHttp_Proxy::QHttp_Proxy(QObject *receiver, const QString &address, const QString &secret)
-    : key(secret), network(new QNetworkAccessManager(this))
+    : key(secret)
 {
     if (IsAddress(address)) {
         url = QUrl(address);
@@ -41,7 +39,7 @@ QHttp_Proxy::QHttp_Proxy(QObject *receiver, const QString &address, const QStrin
 
 QHttp_Proxy::QHttp_Proxy(QObject *receiver, const QUrl &endpoint, const QString &user,
                          const QString &secret)
-    : key(secret), url(endpoint), query(user), network(new QNetworkAccessManager(this))
+    : key(secret), url(endpoint), query(user)
 {
     Connect(receiver);
 }
@@ -56,12 +54,9 @@ void QHttp_Proxy::Connect(QObject *receiver)
 
 QHttp_Proxy::~QHttp_Proxy()
 {
-    // A request still running ends here without a report.
-    if (reply) {
-        reply->disconnect(this);
-        reply->abort();
-        delete reply;
-    }
+    // A request still running ends here without a report (the exchange
+    // calls nobody once destroyed).
+    exchange.reset();
 }
 
 QUrl QHttp_Proxy::ScoreEndpoint(const QString &host)
@@ -125,44 +120,43 @@ void QHttp_Proxy::Post(const QString &form)
     // The address's own port; the scheme's default otherwise.
     target.setPort(url.port(
         url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80));
-    QNetworkRequest request(target);
-    request.setHeader(QNetworkRequest::ContentTypeHeader,
-                      QByteArrayLiteral("application/x-www-form-urlencoded"));
-    request.setRawHeader("x-mac", MessageCode(body).toLatin1());
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
+    HttpExchange::Request request;
+    request.url = target;
+    request.post = true;
+    request.body = body;
+    request.contentType = QByteArrayLiteral("application/x-www-form-urlencoded");
+    request.headers.append({QByteArrayLiteral("x-mac"), MessageCode(body).toLatin1()});
+    request.followRedirects = false;
     state = Accepted;
     reason = QString();
-    if (reply) {
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
+    // Qt's network access is loaded by the first post, not with the exam.
+    if (!exchange) {
+        exchange = NewHttpExchange();
+        exchange->onFinished = [this] { done(); };
     }
-    reply = network->post(request, body);
-    connect(reply, &QNetworkReply::finished, this, &QHttp_Proxy::done);
+    // A post still running is dropped without a report.
+    running = true;
+    exchange->Start(request);
 }
 
 void QHttp_Proxy::abort()
 {
-    if (reply)
-        reply->abort();
+    if (running)
+        exchange->Abort();
 }
 
 void QHttp_Proxy::done()
 {
-    QNetworkReply *finished = reply;
-    if (!finished)
+    if (!running)
         return;
-    reply = nullptr;
-    finished->deleteLater();
-    const QVariant status = finished->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid() || status.toInt() <= 0) {
+    running = false;
+    const int code = exchange->Status();
+    if (code <= 0) {
         state = TransferFailed;
-        reason = finished->errorString();
+        reason = exchange->ErrorText();
         emit error(reason);
         return;
     }
-    const int code = status.toInt();
     if (code == 200) {
         state = Accepted;
         reason = QString();
@@ -170,6 +164,6 @@ void QHttp_Proxy::done()
         return;
     }
     state = code == 403 ? WrongPassword : code == 404 ? UnknownUser : OtherStatus;
-    reason = finished->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    reason = exchange->Reason();
     emit error(reason);
 }

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+#include <memory>
+
+class HttpExchange;
 
 // Sends one URL-encoded form and sorts the reply into the outcomes that the
 // callers word for the user. Every body carries the caller's user name as its
@@ -72,6 +72,6 @@ private:
     QString key;
     QUrl url;
     QString query;
-    QNetworkAccessManager *network;
-    QPointer<QNetworkReply> reply;
+    std::unique_ptr<HttpExchange> exchange; // made by the first Post
+    bool running = false;
 };

@@ -3,13 +3,11 @@
 
 #include "document/exam/FtpTransfer.h"
 #include "document/files/FileNames.h"
+#include "platform/HttpExchange.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
 #include <QSaveFile>
 #include <QUrl>
@@ -137,29 +135,26 @@ DocumentTransfer::Result HttpTransferOf(const QString &name, const QByteArray *u
             QCoreApplication::translate("DocumentTransfer", "The address is not complete.");
         return result;
     }
-    QNetworkAccessManager manager;
-    QNetworkRequest request(url);
-    request.setTransferTimeout(kHttpTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply *reply = nullptr;
+    HttpExchange::Request request;
+    request.url = url;
+    request.timeoutMs = kHttpTimeoutMs;
     if (upload) {
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/xml"));
-        reply = manager.post(request, *upload);
-    } else {
-        reply = manager.get(request);
+        request.post = true;
+        request.contentType = QByteArrayLiteral("application/xml");
+        request.body = *upload;
     }
+    const std::unique_ptr<HttpExchange> exchange = NewHttpExchange();
     QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
+    exchange->onFinished = [&loop] { loop.quit(); };
+    exchange->Start(request);
+    if (!exchange->IsFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (reply->error() == QNetworkReply::NoError) {
+    if (!exchange->Failed()) {
         result.ok = true;
-        result.bytes = reply->readAll();
+        result.bytes = exchange->ReadAll();
     } else {
-        result.detail = reply->errorString();
+        result.detail = exchange->ErrorText();
     }
-    delete reply;
     return result;
 }
 

@@ -1,6 +1,8 @@
 // A small HTTP server on 127.0.0.1 for network tests, started and stopped by the test.
 #include "support/LocalHttpServer.h"
 
+#include "platform/HttpExchange.h"
+
 #include <QHostAddress>
 #include <QPointer>
 #include <QSslSocket>
@@ -72,7 +74,12 @@ QByteArray StatusText(int status)
 
 } // namespace
 
-LocalHttpServer::LocalHttpServer(QObject *parent) : QTcpServer(parent) {}
+LocalHttpServer::LocalHttpServer(QObject *parent) : QTcpServer(parent)
+{
+    // The program's requests go through its network module, which lies in
+    // the program folder of the build tree, not beside the test.
+    SetHttpModuleFolder(QStringLiteral(QUELVAR_PROGRAM_DIR));
+}
 
 LocalHttpServer::~LocalHttpServer()
 {
