@@ -23,7 +23,9 @@ public:
 
     void Start(const Request &) override
     {
+        // A request still running is dropped: only the last one ends.
         finished = false;
+        const int request = ++started;
         const std::shared_ptr<bool> stillAlive = alive;
         QObject *context = QCoreApplication::instance();
         if (!context) {
@@ -32,8 +34,8 @@ public:
         }
         QMetaObject::invokeMethod(
             context,
-            [this, stillAlive] {
-                if (!*stillAlive || finished)
+            [this, stillAlive, request] {
+                if (!*stillAlive || finished || request != started)
                     return;
                 finished = true;
                 if (onFinished)
@@ -62,6 +64,7 @@ public:
 private:
     QString why;
     bool finished = true;
+    int started = 0;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 

@@ -210,6 +210,8 @@ void TestHttpExchange::missingModuleFailsWithItsReason()
     const std::unique_ptr<HttpExchange> exchange = NewHttpExchange();
     HttpExchange::Request request;
     request.url = QUrl(QStringLiteral("http://127.0.0.1:9/file.txt"));
+    // Started twice, as a real exchange only the second request ends.
+    exchange->Start(request);
     exchange->Start(request);
     // The end comes from the event loop, as a real request's would.
     QVERIFY(!exchange->IsFinished());
