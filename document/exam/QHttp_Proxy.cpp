@@ -135,21 +135,17 @@ void QHttp_Proxy::Post(const QString &form)
         exchange->onFinished = [this] { done(); };
     }
     // A post still running is dropped without a report.
-    running = true;
     exchange->Start(request);
 }
 
 void QHttp_Proxy::abort()
 {
-    if (running)
+    if (exchange && !exchange->IsFinished())
         exchange->Abort();
 }
 
 void QHttp_Proxy::done()
 {
-    if (!running)
-        return;
-    running = false;
     const int code = exchange->Status();
     if (code <= 0) {
         state = TransferFailed;

@@ -73,5 +73,4 @@ private:
     QUrl url;
     QString query;
     std::unique_ptr<HttpExchange> exchange; // made by the first Post
-    bool running = false;
 };

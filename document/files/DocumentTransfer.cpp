@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
-#include <QPointer>
 #include <QSaveFile>
 #include <QUrl>
 

@@ -105,6 +105,7 @@ private slots:
     void replyStatusGivesTheState_data();
     void replyStatusGivesTheState();
     void refusedConnectionIsAFailedTransfer();
+    void abortedPostIsAFailedTransferOnce();
     void mailFormKeepsItsFieldsWhateverTheSubject();
     void mailDateCarriesTheZoneOffset();
 
@@ -245,6 +246,29 @@ void ExamPropertiesTest::replyStatusGivesTheState()
     QCOMPARE(ok.size(), 0);
     QCOMPARE(poster.proxy()->state, state);
     QVERIFY(!poster.proxy()->reason.isEmpty());
+}
+
+void ExamPropertiesTest::abortedPostIsAFailedTransferOnce()
+{
+    LocalHttpServer::Reply never;
+    never.silent = true;
+    server_->Serve(QStringLiteral("/send_mail.php"), never);
+    PostMail poster(kUser, kPassword);
+    QSignalSpy ok(&poster, &PostMail::ok);
+    QSignalSpy error(&poster, &PostMail::error);
+    // Aborting before anything was posted does nothing.
+    poster.proxy()->abort();
+    QCOMPARE(error.size(), 0);
+    poster.verify();
+    QTRY_COMPARE(server_->requests().size(), 1);
+    poster.proxy()->abort();
+    QCOMPARE(error.size(), 1);
+    QCOMPARE(poster.proxy()->state, int(QHttp_Proxy::TransferFailed));
+    // A second abort of the ended post says nothing more.
+    poster.proxy()->abort();
+    QTest::qWait(50);
+    QCOMPARE(error.size(), 1);
+    QCOMPARE(ok.size(), 0);
 }
 
 void ExamPropertiesTest::refusedConnectionIsAFailedTransfer()
