@@ -13,6 +13,7 @@
 #include "support/TestSupport.h"
 #include "support/TopicChooser.h"
 #include "window/ApplicationWindow.h"
+#include "window/WindowActions.h"
 #include "wizard/WizardCatalogue.h"
 #include "wizard/WizardData.h"
 #include "wizard/algebra/WizardPolynomial.h"
@@ -65,6 +66,8 @@ private slots:
     void typedLineSeedsRelatedTopics();
     void visibilityChangeAsksBeforeDroppingSteps();
     void chooserStartsThePolynomialWizard();
+    void refusedLineTakesKeysAgain_data();
+    void refusedLineTakesKeysAgain();
 };
 
 void TestWizardPolynomial::init()
@@ -376,6 +379,62 @@ void TestWizardPolynomial::chooserStartsThePolynomialWizard()
     page->Simplify();
     QCOMPARE(AnswerText::Write(page->data->LastLine()->root), QString("a = 5"));
     QVERIFY(recorder.texts().isEmpty());
+}
+
+void TestWizardPolynomial::refusedLineTakesKeysAgain_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<int>("erased");    // Backspaces after the refusal
+    QTest::addColumn<QString>("mended"); // typed after them
+    QTest::addColumn<QString>("last");   // the line Solve all ends on
+    QTest::newRow("a number") << "3" << QList<int>{199} << 1 << "x^2+6x" << "x^2 + 2·3x + 9";
+    QTest::newRow("a trinomial") << "x^2+6x+5" << QList<int>{197, 46} << 2 << ""
+                                 << "x^2 + 2·3x + 9";
+    QTest::newRow("no variable") << "4-4" << QList<int>{198} << 3 << "x^2-2x"
+                                 << "x^2 + 2(-1)·x + 1";
+    // clang-format on
+}
+
+void TestWizardPolynomial::refusedLineTakesKeysAgain()
+{
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, codes);
+    QFETCH(int, erased);
+    QFETCH(QString, mended);
+    QFETCH(QString, last);
+    QTemporaryDir home;
+    TestSupport::IsolateUserSettings(home.path());
+    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll",
+                             "action/Undo", "wizard/polynomials"})
+        PackageValues()[QLatin1String(name)] = true;
+    const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
+    std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
+    window->wizardCatalogue = &chapters;
+    TestSupport::MessageBoxRecorder recorder;
+    QVERIFY(TestSupport::StartTopic(*window, "Completing the square"));
+    Paper *page = window->CurrentPage();
+    QVERIFY(page && dynamic_cast<WizardPolynomial *>(page->wizard));
+    QTest::keyClicks(page->viewport(), typed);
+    window->Actions().solveAll->trigger();
+    QStringList texts;
+    for (const int code : codes)
+        texts << MessageTextOf(code);
+    QCOMPARE(recorder.texts(), texts);
+    QCOMPARE(page->data->lines.size(), size_t(1));
+    const QString refused = AnswerText::Write(page->data->FirstLine()->root);
+    // The line takes BackSpace, Ctrl+Z and new keys.
+    QTest::keyClick(page->viewport(), Qt::Key_Backspace);
+    QVERIFY(AnswerText::Write(page->data->FirstLine()->root) != refused);
+    QVERIFY(window->Actions().undo && window->Actions().undo->isEnabled());
+    window->Actions().undo->trigger();
+    QCOMPARE(AnswerText::Write(page->data->FirstLine()->root), refused);
+    for (int press = 0; press < erased; ++press)
+        QTest::keyClick(page->viewport(), Qt::Key_Backspace);
+    QTest::keyClicks(page->viewport(), mended);
+    window->Actions().solveAll->trigger();
+    QCOMPARE(AnswerText::Write(page->data->LastLine()->root), last);
 }
 
 QTEST_MAIN(TestWizardPolynomial)

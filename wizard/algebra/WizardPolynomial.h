@@ -73,6 +73,8 @@ private:
     bool DropStepsIfAgreed(int question);
     // The message, and the typed line may be edited again.
     void Refuse(int code);
+    // OK's checks of the typed line and the step they allow.
+    void CheckAndStep();
     // One OK after the input was accepted: lines until one is shown; the
     // end of the degree and type topics marks the wizard solved.
     void RunVisibleStep();

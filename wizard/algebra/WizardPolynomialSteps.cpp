@@ -140,6 +140,18 @@ Node_Object *KeepCopy(const Node_Object *node)
 
 void WizardPolynomial::OkPressed()
 {
+    CheckAndStep();
+    // Nothing came of it (an unfinished line, a refusal, no perfect square):
+    // the typed line is still the user's to mend, as the page had it.
+    if (problem->LastIndex() < 1 && !solved) {
+        SetInputsEditable(true);
+        if (page)
+            page->SetEditable(true);
+    }
+}
+
+void WizardPolynomial::CheckAndStep()
+{
     Tree_Object *first = problem->FirstLine();
     if (!first)
         return;
