@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDomDocument>
+#include <QHash>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
@@ -85,14 +86,22 @@ struct LongDivisionSheet
     bool Ready() const { return wizard != nullptr; }
     Tree_Object *Input() const { return page->data->FirstLine(); }
 
-    // Keys on the page: characters, and {Right} for the arrow.
+    // Keys on the page: characters, and {Name} for Right, Left, Home, End,
+    // Tab and Backtab.
     void Keys(const QString &keys)
     {
+        static const QHash<QString, Qt::Key> named{
+            {QStringLiteral("Right"), Qt::Key_Right}, {QStringLiteral("Left"), Qt::Key_Left},
+            {QStringLiteral("Home"), Qt::Key_Home},   {QStringLiteral("End"), Qt::Key_End},
+            {QStringLiteral("Tab"), Qt::Key_Tab},     {QStringLiteral("Backtab"), Qt::Key_Backtab}};
         QWidget *view = page->viewport();
         for (int i = 0; i < keys.size(); ++i) {
-            if (keys.mid(i).startsWith(QLatin1String("{Right}"))) {
-                QTest::keyClick(view, Qt::Key_Right);
-                i += 6;
+            const int close = keys.indexOf(QLatin1Char('}'), i);
+            if (keys.at(i) == QLatin1Char('{') && close > i) {
+                const Qt::Key key = named.value(keys.mid(i + 1, close - i - 1), Qt::Key_unknown);
+                QTest::keyClick(view, key,
+                                key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                i = close;
             } else {
                 QTest::keyClicks(view, keys.mid(i, 1));
             }
@@ -185,6 +194,8 @@ private slots:
     void inputCodes_data();
     void inputCodes();
     void emptyDivisorBoxSaysNothing();
+    void caretKeysKeepToTheBrackets_data();
+    void caretKeysKeepToTheBrackets();
     void levelNoneReplaysEverything();
     void levelAllReplaysOneStepPerSolve();
     void groupsOfTheLevels_data();
@@ -298,6 +309,32 @@ void TestWizardLongDivision::emptyDivisorBoxSaysNothing()
     // The line still takes the divisor.
     sheet.Type(QString(), QStringLiteral("x"));
     QCOMPARE(AnswerText::Write(sheet.Input()->root), QStringLiteral("(x + 1)/(x)"));
+}
+
+void TestWizardLongDivision::caretKeysKeepToTheBrackets_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("tab from the dividend to the divisor") << "x^2{Right}-4{Tab}x-2";
+    QTest::newRow("right twice past the end of the dividend")
+        << "x^2{Right}-4{Right}{Right}x-2";
+    QTest::newRow("backtab from the divisor to the dividend") << "x^2{Tab}x-2{Backtab}{Right}-4";
+    QTest::newRow("left from the divisor into the dividend")
+        << "{Tab}x-2{Left}{Left}{Left}{Left}{Left}{Left}{Left}x^2{Right}-4";
+    QTest::newRow("home and end stay in the brackets") << "{End}{Home}x^2{Right}-4{End}{End}x-2";
+    // clang-format on
+}
+
+void TestWizardLongDivision::caretKeysKeepToTheBrackets()
+{
+    QFETCH(QString, keys);
+    LongDivisionSheet sheet(0);
+    QVERIFY(sheet.Ready());
+    sheet.Keys(keys);
+    QCOMPARE(AnswerText::Write(sheet.Input()->root), QStringLiteral("(x^2 - 4)/(x - 2)"));
+    sheet.SolveAll();
+    QVERIFY2(recorder->texts().isEmpty(), qPrintable(recorder->texts().join('\n')));
+    QCOMPARE(sheet.LastLine(), QStringLiteral("x^2 - 4/x - 2 = x + 2"));
 }
 
 void TestWizardLongDivision::levelNoneReplaysEverything()

@@ -80,6 +80,8 @@ private slots:
     void savedCountReplaysTheTable();
     void resetClearsTheTable();
     void chooserStartsTheWizardAtLevelAll();
+    void tabAndArrowsKeepToTheBrackets_data();
+    void tabAndArrowsKeepToTheBrackets();
     void laterPagesKeepTheirOwnLevel();
 };
 
@@ -423,6 +425,51 @@ void TestWizardSyntheticDivision::chooserStartsTheWizardAtLevelAll()
     QCOMPARE(window->VisibilityLevel(), int(kVisibilityAll));
     if (window->Actions().visibilityButton)
         QVERIFY(!window->Actions().visibilityButton->isEnabled());
+}
+
+void TestWizardSyntheticDivision::tabAndArrowsKeepToTheBrackets_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("tab from the dividend to the divisor") << "x^2{Right}+3x+2{Tab}x+1";
+    QTest::newRow("right twice past the end of the dividend")
+        << "x^2{Right}+3x+2{Right}{Right}x+1";
+    // clang-format on
+}
+
+void TestWizardSyntheticDivision::tabAndArrowsKeepToTheBrackets()
+{
+    QFETCH(QString, keys);
+    QTemporaryDir home;
+    TestSupport::IsolateUserSettings(home.path());
+    for (const char *name : {"toolbar/standard", "action/Wizard", "action/Solve", "action/SolveAll",
+                             "wizard/polynomials"})
+        PackageValues()[QLatin1String(name)] = true;
+    const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
+    std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
+    window->wizardCatalogue = &chapters;
+    TestSupport::MessageBoxRecorder recorder;
+    QVERIFY(TestSupport::StartTopic(*window, "Synthetic division"));
+    Paper *page = window->CurrentPage();
+    QVERIFY(page);
+    auto *wizard = dynamic_cast<WizardPolynomialSynDivision *>(page->wizard);
+    QVERIFY(wizard);
+    for (int i = 0; i < keys.size(); ++i) {
+        const int close = keys.indexOf(QLatin1Char('}'), i);
+        if (keys.at(i) == QLatin1Char('{') && close > i) {
+            const QString name = keys.mid(i + 1, close - i - 1);
+            QTest::keyClick(page->viewport(),
+                            name == QLatin1String("Tab") ? Qt::Key_Tab : Qt::Key_Right);
+            i = close;
+        } else {
+            QTest::keyClicks(page->viewport(), keys.mid(i, 1));
+        }
+    }
+    QCOMPARE(AnswerText::Write(page->data->FirstLine()->root),
+             QStringLiteral("(x^2 + 3x + 2)/(x + 1)"));
+    window->Actions().solveAll->trigger();
+    QVERIFY(wizard->solved);
+    QCOMPARE(CellsOf(wizard->Current()->third), Cells({1, 2, 0}));
 }
 
 void TestWizardSyntheticDivision::laterPagesKeepTheirOwnLevel()

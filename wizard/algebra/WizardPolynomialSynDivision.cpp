@@ -19,6 +19,7 @@
 #include "wizard/WizardData.h"
 #include "wizard/algebra/WizardPolynomial.h"
 #include "wizard/geometry/GeometryForm.h"
+#include "wizard/polynomial/DivisionTemplateKeys.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -171,6 +172,12 @@ void WizardPolynomialSynDivision::SetSolved(bool flag)
     tableShown = false;
     variable.clear();
     LayoutTable();
+}
+
+bool WizardPolynomialSynDivision::KeyPressed(QKeyEvent *event)
+{
+    return DivisionTemplateKeys::Handle(page, problem->FirstLine(), event) ||
+           WizardObject::KeyPressed(event);
 }
 
 void WizardPolynomialSynDivision::ClearWorksheet()

@@ -63,6 +63,8 @@ public:
     void Refresh() override;
     void OkPressed() override;
     void SimplifyAll() override;
+    // The caret keys of the division template; Tab, Backtab as the base class.
+    bool KeyPressed(QKeyEvent *event) override;
     void WriteXml(QDomDocument &document, QDomElement &element) override;
     bool ExplanationNeeded() override;
     void PrintWithoutExplanation(QPainter &painter, QPrinter &printer, int pageWidth) override;

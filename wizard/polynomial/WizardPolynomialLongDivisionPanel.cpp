@@ -10,6 +10,7 @@
 #include "expr/ColorTable.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
+#include "wizard/polynomial/DivisionTemplateKeys.h"
 #include "wizard/polynomial/WizardPolynomialLongDivisionExplanation.h"
 
 #include <QApplication>
@@ -394,8 +395,11 @@ void WizardPolynomialLongDivision::RemovePanel()
 
 bool WizardPolynomialLongDivision::KeyPressed(QKeyEvent *event)
 {
-    if (!panel || !event)
+    if (!panel || !event) {
+        if (DivisionTemplateKeys::Handle(page, problem->FirstLine(), event))
+            return true;
         return WizardObject::KeyPressed(event);
+    }
     if (!marks)
         return false;
     switch (event->key()) {
