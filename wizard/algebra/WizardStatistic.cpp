@@ -24,6 +24,7 @@
 #include <QDomElement>
 #include <QFont>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -219,6 +220,7 @@ void WizardStatistic::AddDataPointRow(int index)
     index = std::clamp(index, 0, static_cast<int>(valueBoxes.size()));
     QWidget *viewport = page ? page->viewport() : nullptr;
     auto *box = new InputBox(this, viewport, true);
+    box->installEventFilter(this);
     if (page && !page->IsBusy())
         box->setFocus();
     valueBoxes.insert(index, box);
@@ -331,6 +333,24 @@ void WizardStatistic::removeButtonPressed(int i)
         page->UpdateContents();
     Refresh();
     FocusRow(std::max(0, i - 1));
+}
+
+bool WizardStatistic::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return WizardObject::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    const int row = valueBoxes.indexOf(dynamic_cast<InputBox *>(watched));
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || row < 0)
+        return WizardObject::eventFilter(watched, event);
+    // An empty box keeps the focus: the value still has to come.
+    if (valueBoxes.at(row)->text().isEmpty())
+        return true;
+    if (row + 1 < valueBoxes.size())
+        FocusRow(row + 1);
+    else
+        addButtonPressed(row);
+    return true;
 }
 
 void WizardStatistic::FocusRow(int i)

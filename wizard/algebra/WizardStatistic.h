@@ -82,6 +82,9 @@ public:
     bool AllowSolutionChange() override;
     // A click into a box cleared the lines: the stored values went with them.
     void SolutionDiscardedByInput() override;
+    // Return in a value box that holds a value goes on to the next row's box,
+    // or adds a row after the last one; it never stops on the row's buttons.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // --- Fields -------------------------------------------------------------------------
     QButtonGroup *addButtonGroup = nullptr;

@@ -203,6 +203,8 @@ private slots:
     void refusedSamples_data();
     void refusedSamples();
     void rowsAreAddedBelowAndRenumbered();
+    void returnAfterAValueGoesToTheNextRow_data();
+    void returnAfterAValueGoesToTheNextRow();
     void pageEndsBelowTheLastLine_data();
     void pageEndsBelowTheLastLine();
     void pageIsWideEnoughForWhatItHolds();
@@ -595,6 +597,54 @@ void TestWizardStatistic::rowsAreAddedBelowAndRenumbered()
     QCOMPARE(values.childNodes().size(), 4);
     QCOMPARE(values.firstChildElement("element3").text(), QString());
     QCOMPARE(values.firstChildElement("element4").text(), QStringLiteral("a3"));
+}
+
+void TestWizardStatistic::returnAfterAValueGoesToTheNextRow_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QString>("keys"); // \r is Return
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("final");
+    QTest::newRow("mode") << 65 << "4\r7\r7" << Texts({"4", "7", "7"}) << "M = 7";
+    QTest::newRow("median") << 64 << "3\r1\r2" << Texts({"3", "1", "2"}) << "M = 2";
+    QTest::newRow("variance") << 68 << "1\r2\r3" << Texts({"1", "2", "3"}) << "V = 2/3";
+    QTest::newRow("return on an empty box stays")
+        << 63 << "\r5\r\r6" << Texts({"5", "6"}) << "m = 11/2";
+    QTest::newRow("return in a row above the last") << 63 << "1\r2\r3" << Texts({"1", "2", "3"})
+                                                   << "m = 2";
+    // clang-format on
+}
+
+void TestWizardStatistic::returnAfterAValueGoesToTheNextRow()
+{
+    QFETCH(int, topic);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, final);
+    StatSheet sheet(topic, {});
+    sheet.page->show();
+    QApplication::setActiveWindow(sheet.page.get());
+    QVERIFY(QTest::qWaitForWindowActive(sheet.page.get()));
+    if (QTest::currentDataTag() == QByteArray("return in a row above the last")) {
+        // Three rows are there already; Return walks down them.
+        sheet.wizard->addButtons.at(0)->click();
+        sheet.wizard->addButtons.at(1)->click();
+        sheet.wizard->valueBoxes.at(0)->setFocus();
+    }
+    QCOMPARE(QApplication::focusWidget(), sheet.wizard->valueBoxes.at(0));
+    for (const QChar key : keys) {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        if (key == QLatin1Char('\r'))
+            QTest::keyClick(focused, Qt::Key_Return);
+        else
+            QTest::keyClicks(focused, QString(key));
+    }
+    QCOMPARE(RowTexts(sheet.wizard), rows);
+    QVERIFY(sheet.PressToEnd() > 0);
+    QCOMPARE(sheet.Last(), final);
+    QVERIFY(sheet.Messages().isEmpty());
 }
 
 void TestWizardStatistic::pageEndsBelowTheLastLine_data()
