@@ -266,6 +266,9 @@ void InputBox::ReleaseOnSolution()
         owner->graphStepIndex = 0;
         owner->SetSolved(false);
     }
+    // The inputs are the user's again, whether or not the topic's own reset
+    // said so: the clicked box takes the caret and the keys that follow.
+    owner->inputsEditable = true;
     setFocus();
 }
 

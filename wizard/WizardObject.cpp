@@ -72,6 +72,11 @@ WizardObject::WizardObject(Paper *page, WizardType topic, Data *problem)
 
 WizardObject::~WizardObject()
 {
+    // A box of this wizard that keeps the focus would hear that it lost it
+    // (its page hides or closes) once the wizard is gone.
+    auto *focused = dynamic_cast<InputBox *>(QApplication::focusWidget());
+    if (focused && focused->owner == this)
+        focused->clearFocus();
     focusChain.clear();
     stepPositions.clear();
 }

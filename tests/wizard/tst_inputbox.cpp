@@ -350,18 +350,30 @@ void TestInputBox::clickOnASolvedWizard_data()
 {
     // clang-format off
     QTest::addColumn<bool>("yes");
-    QTest::newRow("no keeps the solution") << false;
-    QTest::newRow("yes discards it") << true;
+    QTest::addColumn<bool>("locked"); // the page's solve left the inputs locked
+    QTest::newRow("no keeps the solution") << false << false;
+    QTest::newRow("yes discards it") << true << false;
+    QTest::newRow("no keeps a solution the page locked") << false << true;
+    QTest::newRow("yes frees the inputs the page locked") << true << true;
     // clang-format on
 }
 
 void TestInputBox::clickOnASolvedWizard()
 {
     QFETCH(bool, yes);
+    QFETCH(bool, locked);
     BoxSheet sheet;
     InputBox *box = sheet.AddBox();
     sheet.Solve(2);
     sheet.wizard->graphStepIndex = 1;
+    // The topic's reset leaves the flag alone, as several topics' do.
+    if (locked) {
+        sheet.wizard->inputsEditable = false;
+        // Shown and active, so that the press gives the focus as a real one does.
+        sheet.page->show();
+        QApplication::setActiveWindow(sheet.page.get());
+        QVERIFY(QTest::qWaitForWindowActive(sheet.page.get()));
+    }
     sheet.recorder.QueueAnswer(yes ? QMessageBox::Yes : QMessageBox::No);
 
     QTest::mouseClick(box, Qt::LeftButton);
@@ -383,6 +395,12 @@ void TestInputBox::clickOnASolvedWizard()
     QCOMPARE(sheet.wizard->Count(QStringLiteral("SolutionDiscardedByInput")), 1);
     QCOMPARE(sheet.page->focusWidget(), box);
     QVERIFY(!box->pressed);
+    // The box takes the keys typed after the click.
+    QVERIFY(sheet.wizard->inputsEditable);
+    if (locked)
+        QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, QStringLiteral("12"));
+    QCOMPARE(box->text(), QStringLiteral("12"));
 }
 
 void TestInputBox::clickWithoutASolutionClearsUnasked()
