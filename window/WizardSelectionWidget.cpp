@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QList>
 #include <QPushButton>
 #include <QStringList>
 
@@ -38,6 +39,24 @@ WizardSelectionWidget::WizardSelectionWidget(TabWidget *parent, const QStringLis
                                                      worksheetBox->sizeHint().height() +
                                                      okButton->sizeHint().height() + 50);
     okButton->setFocus();
+    const QList<QWidget *> typedInto{this, okButton, cancelButton, worksheetBox};
+    for (QWidget *widget : typedInto)
+        widget->installEventFilter(this);
+}
+
+void WizardSelectionWidget::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    shown.start();
+}
+
+bool WizardSelectionWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    // Typed before the user could see the dialog: meant for the worksheet.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        (!shown.isValid() || shown.elapsed() < kUnseenMilliseconds))
+        return true;
+    return QDialog::eventFilter(watched, event);
 }
 
 // The widgets are the dialog's children; only the form record is ours.

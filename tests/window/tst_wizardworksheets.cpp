@@ -105,6 +105,7 @@ private slots:
     void openWizardWorksheet();
     void relatedWorksheetChooser_data();
     void relatedWorksheetChooser();
+    void keysBeforeTheChooserIsSeenChooseNothing();
     void savedWizardPageReadsBack();
     void unknownLegacyNumberIsNamedByItsTopic();
     void explanationTakesTheActionsAndGivesThemBack();
@@ -243,6 +244,47 @@ void TestWizardWorksheets::relatedWorksheetChooser()
     QCOMPARE(made->input, input);
     QCOMPARE(window.Tabs()->tabText(3), QStringLiteral("Problem 4"));
     QVERIFY(window.Tabs()->RelatedWorksheetNames().isEmpty());
+}
+
+void TestWizardWorksheets::keysBeforeTheChooserIsSeenChooseNothing()
+{
+    ApplicationWindow window;
+    window.OpenWorkspaceTabs(&factory);
+    InputWizard *old = WizardOf(window.PageAt(0));
+    old->reusable = true;
+    old->givesData = true;
+    old->input = QStringLiteral("old");
+
+    bool stayedOpen = false;
+    int chosenMeanwhile = -1;
+    TestSupport::ModalDriver driver;
+    // The user still types for the new worksheet: a value and Return.
+    driver.Then("WizardSelectionWidget", [&](QWidget *widget) {
+        auto *dialog = static_cast<WizardSelectionWidget *>(widget);
+        QWidget *focused = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        QTest::keyClicks(focused, QStringLiteral("7"));
+        QTest::keyClick(focused, Qt::Key_Return);
+        QTest::keyClick(focused, Qt::Key_Down);
+        stayedOpen = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
+        chosenMeanwhile = dialog->ChosenIndex();
+        return true;
+    });
+    // Once it has been seen, Return takes the choice shown.
+    driver.Then("WizardSelectionWidget", [&](QWidget *widget) {
+        QTest::qWait(WizardSelectionWidget::kUnseenMilliseconds + 100);
+        auto *dialog = static_cast<WizardSelectionWidget *>(widget);
+        QTest::keyClick(dialog->okButton, Qt::Key_Return);
+        return true;
+    });
+    CloseStrayDialogs();
+    window.OpenWorkspaceTabs(&factory);
+    QVERIFY(driver.Finished());
+    QVERIFY(stayedOpen);
+    QCOMPARE(chosenMeanwhile, 1);
+    QCOMPARE(window.PageCount(), 2);
+    InputWizard *made = WizardOf(window.CurrentPage());
+    QVERIFY(made);
+    QCOMPARE(made->input, QStringLiteral("old"));
 }
 
 void TestWizardWorksheets::savedWizardPageReadsBack()
