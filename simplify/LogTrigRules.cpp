@@ -141,13 +141,14 @@ bool IsPowerOfBase(double x, double b, double value)
 }
 
 // value, the logarithm of x to base, is a fraction p/q with a small q:
-// b^p = x^q holds exactly (log_4(8) = 3/2), so the value is no rounding.
-bool IsExactLogValue(double x, const Node_Object *base, double value)
+// b^p = x^q holds exactly (log_4(8) = 3/2, log_8(4) = 2/3), so the value is
+// no rounding; p and q receive it in lowest terms.
+bool IsExactLogValue(double x, const Node_Object *base, double value, double &p, int &q)
 {
     constexpr int kLargestDenominator = 12;
     const double b = IsConstantE(base) ? std::exp(1.0) : SignedValue(base);
-    for (int q = 1; q <= kLargestDenominator; ++q) {
-        const double p = std::round(value * q);
+    for (q = 1; q <= kLargestDenominator; ++q) {
+        p = std::round(value * q);
         if (std::fabs(value * q - p) > 1e-9)
             continue;
         const double left = std::pow(b, p);
@@ -155,6 +156,24 @@ bool IsExactLogValue(double x, const Node_Object *base, double value)
         return std::fabs(left - right) <= 1e-9 * std::max(1.0, std::fabs(right));
     }
     return false;
+}
+
+// The exact value p/q of an evaluated logarithm in log's place: a whole
+// number, or the fraction of two whole numbers with the sign of the value
+// (log_8(2) is 1/3, not the 0.33333333 that a decimal would round it to).
+Node_Object *ReplaceWithExactValue(Node_Object *log, StepContext &context, double p, int q)
+{
+    if (q == 1)
+        return ReplaceWithSignedNumber(log, &context, p);
+    Tree_Object *line = log->owner;
+    Node_Object *fraction =
+        NewFraction(new Value_Object(std::fabs(p), line), new Value_Object(q, line), line);
+    fraction->sign = '+';
+    ReplaceSubtree(log, fraction);
+    if (p < 0.0)
+        FlipSign(fraction);
+    context.changed = true;
+    return fraction;
 }
 
 // log_b(n) → its value, n and b numbers (or b = e); log_b(b^k) → k also
@@ -191,23 +210,35 @@ void EvaluateLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
     }
     const double value =
         IsConstantE(base) ? std::log(x) : std::log(x) / std::log(SignedValue(base));
-    // A whole value is the answer itself; any other waits for the sum rules
-    // to join the logarithms beside it, unless the problem is expanding
-    // them, when they stay apart for good.
+    // In Integer arithmetic only an exact value is written, as the whole
+    // number or fraction it is (log_2(8) = 3, log_4(8) = 3/2, log_8(4) =
+    // 2/3, log_8(1/4) = −2/3); log_2(5) stays as it is, a decimal being the
+    // Real arithmetic's answer. A decimal rounded from 2/3 would be taken
+    // for the fraction 66666667/100000000.
+    double p = 0.0;
+    int q = 1;
+    const bool exact = IsExactLogValue(x, base, value, p, q);
+    // A whole value is the answer itself, and so is an exact fraction of a
+    // fraction in Integer arithmetic; any other waits for the sum rules to
+    // join the logarithms beside it, unless the problem is expanding them,
+    // when they stay apart for good.
     const bool whole = IsValue(base) && IsPowerOfBase(x, SignedValue(base), value);
-    if (!whole && (quotient || (HasLogSibling(log) && !context.problem->ExpansionStarted())))
+    const bool exactOfQuotient = quotient && exact && !context.numeric;
+    if (!whole && !exactOfQuotient &&
+        (quotient || (HasLogSibling(log) && !context.problem->ExpansionStarted())))
         return;
-    // In Integer arithmetic only an exact value is written (log_2(8) = 3,
-    // log_4(8) = 1.5, which becomes 3/2); log_2(5) stays as it is, a decimal
-    // being the Real arithmetic's answer.
-    if (!context.numeric && !IsExactLogValue(x, base, value)) {
+    if (!context.numeric && !exact) {
         log->done = true;
         return;
     }
     Node_Object *before = DetachedCopy(log);
     RewriteStep step(context, log, "EvaluateLog", kLogLevel);
-    Node_Object *result = ReplaceWithSignedNumber(log, &context, RoundToEightDecimals(value));
-    result->stage = kEvaluatedNumberStage;
+    Node_Object *result = context.numeric
+                              ? ReplaceWithSignedNumber(log, &context, RoundToEightDecimals(value))
+                              : ReplaceWithExactValue(log, context, p, q);
+    // A fraction starts its own machine from the beginning.
+    if (IsValue(result))
+        result->stage = kEvaluatedNumberStage;
     log = result;
     changed = true;
     step.Record(result, [before](Explanation &explanation) {

@@ -2,6 +2,7 @@
 // as (R)^e, for the factoring methods of squares, cubes and sums and differences of powers.
 #include "simplify/PerfectPowers.h"
 
+#include "expr/Gcd.h"
 #include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
@@ -9,6 +10,7 @@
 #include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "simplify/ExactPrimes.h"
 #include "simplify/FactoringRules.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 namespace {
@@ -412,6 +415,62 @@ double WholeValueOf(const Node_Object *node)
         }
     }
     return value >= 0.0 && value <= kLargestExactWhole ? value : -1.0;
+}
+
+namespace {
+
+// Whole numbers up to 2^53 are exact in a number's value.
+constexpr double kExactWhole = 9007199254740992.0;
+
+// The primes of a whole number of at least 2 with their exponents; empty
+// for anything else.
+std::map<std::uint64_t, int> PrimeExponents(double value)
+{
+    std::map<std::uint64_t, int> exponents;
+    if (!(value >= 2.0) || value > kExactWhole || !IsWholeNumber(value))
+        return exponents;
+    for (std::uint64_t prime : ExactPrimeFactors(static_cast<std::uint64_t>(value)))
+        ++exponents[prime];
+    return exponents;
+}
+
+} // namespace
+
+bool CommonWholeBase(double a, double b, double &base, int &aExponent, int &bExponent)
+{
+    const std::map<std::uint64_t, int> first = PrimeExponents(a);
+    const std::map<std::uint64_t, int> second = PrimeExponents(b);
+    if (first.empty() || first.size() != second.size())
+        return false;
+    // a = r^m with r no power itself: r's prime exponents are a's over
+    // their common factor m; b must be r^n for one whole n.
+    int m = 0;
+    for (const auto &entry : first)
+        m = Gcd(m, entry.second);
+    int n = 0;
+    for (const auto &entry : first) {
+        const auto match = second.find(entry.first);
+        const int step = entry.second / m;
+        if (match == second.end() || match->second % step != 0)
+            return false;
+        if (n == 0)
+            n = match->second / step;
+        else if (match->second / step != n)
+            return false;
+    }
+    // The largest base they share is r^gcd(m, n).
+    const int shared = Gcd(m, n);
+    base = 1.0;
+    for (const auto &entry : first)
+        base *= std::pow(static_cast<double>(entry.first), entry.second / m * shared);
+    aExponent = m / shared;
+    bExponent = n / shared;
+    return true;
+}
+
+bool HasSeveralPrimes(double value)
+{
+    return PrimeExponents(value).size() >= 2;
 }
 
 double WholeRootOf(double value, double n)

@@ -31,6 +31,13 @@ double WholeValueOf(const Node_Object *node);
 // The whole r with r^n = value, for a whole value and a whole n of at least
 // 2; -1 when the value is no perfect n-th power.
 double WholeRootOf(double value, double n);
+// The largest whole number base of which the whole numbers a and b (both
+// at least 2) are whole powers, with the two exponents: 8 and 4 → 2 (2^3,
+// 2^2), 36 and 216 → 6 (6^2, 6^3), 6 and 6 → 6. False when there is none
+// (6 and 4), or when a number is past what a double holds exactly.
+bool CommonWholeBase(double a, double b, double &base, int &aExponent, int &bExponent);
+// A whole number with two or more different primes (6, 12, 1000).
+bool HasSeveralPrimes(double value);
 // A product or fraction whose first child is a number.
 bool IsNumberLedTerm(const Node_Object *node);
 // The smallest degree n from 2 to 14 for which both terms of the binomial

@@ -21,6 +21,7 @@
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
 #include "simplify/NumericEvaluation.h"
+#include "simplify/PerfectPowers.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StagedMachine.h"
 #include "simplify/StepContext.h"
@@ -47,6 +48,27 @@ bool IsSquareFreeWhole(double value)
 {
     return value > 1.0 && value <= kLargestExactWhole && IsWholeNumber(value) &&
            !SomePrimeRepeats(value, 2.0);
+}
+
+// A power b^f with a letter in f, one side of an equation whose other side
+// is a whole number or a power of one that shares with b a whole base of
+// several primes: 12^(x − 1) = 144, 12^(x + 2) = 12.
+bool IsSideOverCommonBase(const Node_Object *power, const Node_Object *base)
+{
+    const Node_Object *relation = power->parent;
+    if (!IsType(relation, NodeType::Equal) || relation->childCount != 2 || power->sign != '+' ||
+        IsNumericTree(power->lastChild, true))
+        return false;
+    const Node_Object *other =
+        relation->firstChild == power ? relation->lastChild : relation->firstChild;
+    const Node_Object *number = IsPower(other) ? other->firstChild : other;
+    if (other->sign != '+' || !IsValue(number) || number->sign != '+' || base->sign != '+')
+        return false;
+    double common = 0.0;
+    int baseExponent = 0;
+    int otherExponent = 0;
+    return CommonWholeBase(ValueOf(base), ValueOf(number), common, baseExponent, otherExponent) &&
+           HasSeveralPrimes(common);
 }
 
 // The parent, or the grandparent when the parent is a bracket.
@@ -279,6 +301,12 @@ void EvaluatePowerInContext(Node_Object *&node, NodeSimplifier &simplifier, Node
     // (2·3)^A joins no two primes, and its product of numbers is multiplied
     // back at once (6^(-1) → (2·3)^(-1) → 6^(-1)).
     if (IsSquareFreeWhole(ValueOf(base)))
+        return;
+    // So does the base of a side of an exponential equation that stands on
+    // one base of several primes with its other side: the solving writes
+    // both as powers of that base and equates the exponents, where
+    // (2^2·3)^(x − 1) would be spread into 2^(2(x − 1))·3^(x − 1).
+    if (IsSideOverCommonBase(node, base))
         return;
     Node_Object *number = base;
     FactorInteger(simplifier.factoringRules, number, changed);

@@ -11,6 +11,7 @@
 #include "simplify/FactoringRules.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
+#include "simplify/PerfectPowers.h"
 #include "simplify/ProductRules.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
@@ -273,7 +274,76 @@ void CopyParts(const Node_Object *side, Node_Object *&first, Node_Object *&secon
     second = DetachedCopy(side->lastChild);
 }
 
+// Whole numbers up to 2^53 are exact in a number's value.
+constexpr double kExactWhole = 9007199254740992.0;
+
+// The whole number base of a side of an exponential equation: a positive
+// whole number itself, or the base of a power of one; 0 for anything else.
+double WholeBaseOfSide(const Node_Object *side)
+{
+    const Node_Object *number = IsPower(side) ? side->firstChild : side;
+    if (side->sign != '+' || !IsValue(number) || number->sign != '+')
+        return 0.0;
+    const double value = ValueOf(number);
+    return value >= 2.0 && value <= kExactWhole && IsWholeNumber(value) ? value : 0.0;
+}
+
+// The number side written as base^exponent (base alone for 1), as a new
+// node; the number of a power side gives way to it in place.
+void WriteOverBase(Node_Object *&side, double base, int exponent)
+{
+    Tree_Object *line = side->owner;
+    Node_Object *number = IsPower(side) ? side->firstChild : side;
+    Node_Object *power = new Value_Object(base, line);
+    if (exponent != 1)
+        power = NewPower(power, new Value_Object(exponent, line), line);
+    Node_Object::SetOwnerRecursive(line, power);
+    power->sign = '+';
+    if (number == side) {
+        PutInPlace(side, power);
+    } else {
+        ReplaceSubtree(number, power);
+        power->sign = '+';
+    }
+}
+
 } // namespace
+
+bool WriteSidesOverCommonBase(SolveScope &scope, Node_Object *&relation, const QString &names,
+                              bool &changed)
+{
+    changed = false;
+    if (!relation || relation->type != NodeType::Equal)
+        return false;
+    Node_Object *left = relation->firstChild;
+    Node_Object *right = relation->lastChild;
+    const auto nameInExponent = [&](const Node_Object *side) {
+        return IsPower(side) && ContainsVariable(scope.context, names, side->lastChild);
+    };
+    if (!nameInExponent(left) && !nameInExponent(right))
+        return false;
+    const double a = WholeBaseOfSide(left);
+    const double b = WholeBaseOfSide(right);
+    double base = 0.0;
+    int aExponent = 0;
+    int bExponent = 0;
+    if (a == 0.0 || b == 0.0 || !CommonWholeBase(a, b, base, aExponent, bExponent) ||
+        !HasSeveralPrimes(base))
+        return false;
+    if (a == b)
+        return true;
+    // 6^(x − 3) = 216 → 6^(x − 3) = 6^3
+    RewriteStep step(*scope.context, relation, "MakeBasesEqual", kStepLevel);
+    if (a != base)
+        WriteOverBase(left, base, aExponent);
+    if (b != base)
+        WriteOverBase(right, base, bExponent);
+    relation->firstChild->done = false;
+    relation->lastChild->done = false;
+    changed = true;
+    step.Record(relation, [](Explanation &text) { ExplanationEquation::BasesMadeEqual(text); });
+    return true;
+}
 
 void FactorSideIntoPrimes(SolveScope &scope, Node_Object *&side, bool &changed)
 {

@@ -10,6 +10,15 @@ class SolveScope;
 // factors (a number side as a step of its own); a product side then has
 // its brackets removed so that the primes stand as its factors.
 void FactorSideIntoPrimes(SolveScope &scope, Node_Object *&side, bool &changed);
+// b^f = c or b^f = d^g, the bases and c whole numbers with a common whole
+// base t of two or more primes, an exponent holding a name: each number
+// that is no t is written as the power of t it is, as a step (6^(x − 3) =
+// 216 → 6^(x − 3) = 6^3, 36^x = 6^(x + 1) → (6^2)^x = 6^(x + 1)); changed
+// then. True when the sides stand on such a base, written so now or
+// already (10^(x − 3) = 10): their numbers are then not split into primes,
+// which would turn the power of a product into a product of powers.
+bool WriteSidesOverCommonBase(SolveScope &scope, Node_Object *&relation, const QString &names,
+                              bool &changed);
 // 1^1 against a power b^g becomes b^0 (2^x = 1^1 → 2^x = 2^0); done tells
 // whether it did.
 void OneAsPowerOfBase(Node_Object *&first, Node_Object *&second, bool &done);

@@ -647,7 +647,11 @@ void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &n
     SolveForVariable(scope, relation, names, solved);
     bool leftFactored = false;
     bool rightFactored = false;
-    if (!solved) {
+    bool rewritten = false;
+    // Sides on one base of several primes (6^(x − 3) = 216) are written as
+    // powers of it instead: split into primes, 6^(x − 3) would become
+    // 2^(x − 3)·3^(x − 3) and then 2^x·3^x/(2^3·3^3).
+    if (!solved && !WriteSidesOverCommonBase(scope, relation, names, rewritten)) {
         relation->firstChild->done = false;
         relation->lastChild->done = false;
         Node_Object *left = relation->firstChild;
@@ -655,7 +659,7 @@ void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &n
         Node_Object *right = relation->lastChild;
         FactorSideIntoPrimes(scope, right, rightFactored);
     }
-    changed = solved || leftFactored || rightFactored;
+    changed = solved || rewritten || leftFactored || rightFactored;
     if (changed) {
         // The sides' own rules multiply prime factors out again, and the
         // factoring undoes that in turn: a rewrite that only leads back to

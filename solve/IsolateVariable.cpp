@@ -21,6 +21,7 @@
 #include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
+#include "simplify/PerfectPowers.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeContent.h"
@@ -396,6 +397,15 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
     if (HoldsName(context, names, value) || !HoldsName(context, names, power))
         return false;
     if (!euler && !IsNotIntegerPowerOf(base, value))
+        return false;
+    // 8^x = 4: both are powers of 2, and x = 2/3 comes from equating the
+    // exponents of 2^(3x) = 2^2 exactly; a logarithm would give a rounded
+    // decimal.
+    double common = 0.0;
+    int baseExponent = 0;
+    int valueExponent = 0;
+    if (!euler && IsValue(value) && base->sign == '+' && value->sign == '+' &&
+        CommonWholeBase(ValueOf(base), ValueOf(value), common, baseExponent, valueExponent))
         return false;
 
     // b^f = c → f = log_b(c)

@@ -105,16 +105,17 @@ bool IsRootOfName(const Node_Object *node, const QString &name)
     return !literal->subscript.isEmpty() && literal->head == name;
 }
 
-// One of names stands in the argument of a logarithm of node.
-bool VariableInLogArgument(const StepContext *context, const QString &names,
-                           const Node_Object *node)
+// One of names stands in the argument or the base of a logarithm of node:
+// both must be positive, and the base other than 1.
+bool VariableInLog(const StepContext *context, const QString &names, const Node_Object *node)
 {
     if (!node)
         return false;
-    if (IsLog(node) && ContainsVariable(context, names, node->firstChild))
+    if (IsLog(node) && (ContainsVariable(context, names, node->firstChild) ||
+                        ContainsVariable(context, names, node->lastChild)))
         return true;
     for (const Node_Object *child = node->firstChild; child; child = child->next) {
-        if (VariableInLogArgument(context, names, child))
+        if (VariableInLog(context, names, child))
             return true;
     }
     return false;
@@ -442,11 +443,11 @@ bool NeedsSolutionCheck(SolveScope &scope, Node_Object *statement)
     LocateVariable(scope.context, name, first->root, location);
     if (!location.found || ContainsImaginaryUnit(statement))
         return false;
-    // A logarithm takes only positive arguments: a value that makes one
-    // zero or negative solves the equation it was rewritten into, not the
-    // problem.
+    // A logarithm takes only positive arguments and bases: a value that
+    // makes one zero or negative (or a base 1) solves the equation it was
+    // rewritten into, not the problem.
     if (!location.underRadical && !location.inDenominator)
-        return VariableInLogArgument(scope.context, name, first->root) ||
+        return VariableInLog(scope.context, name, first->root) ||
                VariableInNegativePowerBase(scope.context, name, first->root);
     // A value holding another letter is checked too: x = 0 in
     // y·√(x/2)/x = 1/2 makes a denominator zero whatever y is, and the

@@ -787,6 +787,34 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: (2^x - 2)(2^x - 1) = 0")
         << "(2^x-2)(2^x-1)=0" << true << "x ∈ {1, 0}" << 0;
     QTest::newRow("4^x - 3·2^x + 2 = 0") << "4^x-3*2^x+2=0" << true << "x ∈ {1, 0}" << 0;
+    // Regression: the logarithm of 4 to the base 8 was rounded to 0.66666667,
+    // which was then written as the fraction 66666667/100000000; two powers
+    // of one base have their exponents equated instead.
+    QTest::newRow("regression: 8^x = 4") << "8^x=4" << true << "x = 2/3" << 0;
+    QTest::newRow("regression: 27^x = 9") << "27^x=9" << true << "x = 2/3" << 0;
+    QTest::newRow("regression: 125^x = 5") << "125^x=5" << true << "x = 1/3" << 0;
+    QTest::newRow("regression: 1000^x = 100") << "1000^x=100" << true << "x = 2/3" << 0;
+    QTest::newRow("regression: 8^x = 16") << "8^x=16" << true << "x = 4/3" << 0;
+    QTest::newRow("27^x = 3^16") << "27^x=3^16" << true << "x = 16/3" << 0;
+    QTest::newRow("16^x = 8") << "16^x=8" << true << "x = 3/4" << 0;
+    QTest::newRow("36^x = 216") << "36^x=216" << true << "x = 3/2" << 0;
+    QTest::newRow("100^x = 1000") << "100^x=1000" << true << "x = 3/2" << 0;
+    QTest::newRow("8^x = 1/4") << "8^x=1/4" << true << "x = -2/3" << 0;
+    // Regression: a base of several primes was split into them and a
+    // shifted exponent into a quotient, 2^x·5^x/(2^3·5^3) = 2·5, and the
+    // solving stopped with "Unable to solve equations of this type.".
+    QTest::newRow("regression: 6^(x - 3) = 216") << "6^(x-3)=216" << true << "x = 6" << 0;
+    QTest::newRow("regression: 10^(x - 3) = 1000") << "10^(x-3)=1000" << true << "x = 6" << 0;
+    QTest::newRow("regression: 10^(x - 3) = 10") << "10^(x-3)=10" << true << "x = 4" << 0;
+    QTest::newRow("regression: 6^(x - 1) = 36") << "6^(x-1)=36" << true << "x = 3" << 0;
+    QTest::newRow("regression: 12^(x - 1) = 144") << "12^(x-1)=144" << true << "x = 3" << 0;
+    QTest::newRow("regression: 12^(x + 2) = 12") << "12^(x+2)=12" << true << "x = -1" << 0;
+    QTest::newRow("10^(x + 1) = 100") << "10^(x+1)=100" << true << "x = 1" << 0;
+    QTest::newRow("6^(2x) = 36") << "6^(2x)=36" << true << "x = 1" << 0;
+    QTest::newRow("144^x = 12") << "144^x=12" << true << "x = 1/2" << 0;
+    QTest::newRow("36^x = 6^(x + 1)") << "36^x=6^(x+1)" << true << "x = 1" << 0;
+    QTest::newRow("12^(2x) = 144^(x - 1) has no solution")
+        << "12^(2x)=144^(x-1)" << true << "x ∈ ∅" << 0;
     // --- Double zeros, even roots' domains and moduli ---
     // Regression: x^2 - 2x + 1, a factor of the inequality, became (x - 1)^2
     // only after the split, and its zero 1 bounded the test intervals once:

@@ -158,6 +158,44 @@ void SolveAnswersTest::solveAllGivesTheAnswer_data()
         << "0.5x+1.5y=2;1.5x-0.5y=1" << 0 << true << "x = 1; y = 1";
     QTest::newRow("regression: 1^x = 5 has no solution")
         << "1^x=5" << kDefaultMethod << false << kNoSolution;
+    // Regression: the check wrote log_8(2) as 0.33333333, then as the
+    // fraction 33333333/100000000, and rejected the right root; a
+    // logarithm of a power of the base is its exact fraction.
+    const QString logOfX =
+        QStringLiteral("+Equal(+Log log(+Parenthesis(+Literal x), +Value %1), %2Dive(+Value %3, +Value 3))");
+    QTest::newRow("regression: log_8 x = 1/3 keeps its root")
+        << logOfX.arg("8", "+", "1") << kDefaultMethod << false << "x = 2";
+    QTest::newRow("regression: log_8 x = 2/3 keeps its root")
+        << logOfX.arg("8", "+", "2") << kDefaultMethod << false << "x = 4";
+    QTest::newRow("regression: log_8 x = 4/3 keeps its root")
+        << logOfX.arg("8", "+", "4") << kDefaultMethod << false << "x = 16";
+    QTest::newRow("regression: log_27 x = 1/3 keeps its root")
+        << logOfX.arg("27", "+", "1") << kDefaultMethod << false << "x = 3";
+    QTest::newRow("regression: log_27 x = 2/3 keeps its root")
+        << logOfX.arg("27", "+", "2") << kDefaultMethod << false << "x = 9";
+    QTest::newRow("regression: log_27 x = 4/3 keeps its root")
+        << logOfX.arg("27", "+", "4") << kDefaultMethod << false << "x = 81";
+    QTest::newRow("regression: log_64 x = 1/3 keeps its root")
+        << logOfX.arg("64", "+", "1") << kDefaultMethod << false << "x = 4";
+    QTest::newRow("regression: log_125 x = 2/3 keeps its root")
+        << logOfX.arg("125", "+", "2") << kDefaultMethod << false << "x = 25";
+    QTest::newRow("regression: log_1000 x = 1/3 keeps its root")
+        << logOfX.arg("1000", "+", "1") << kDefaultMethod << false << "x = 10";
+    QTest::newRow("log_8 x = -1/3")
+        << logOfX.arg("8", "-", "1") << kDefaultMethod << false << "x = 1/2";
+    QTest::newRow("log_8 x = 1/3 in Real arithmetic")
+        << logOfX.arg("8", "+", "1") << kDefaultMethod << true << "x = 2";
+    // Regression: the base of a logarithm is positive (and not 1), so the
+    // negative root of x^4 = 81 solves no log_x(81) = 4.
+    const QString logToX =
+        QStringLiteral("+Equal(+Log log(+Parenthesis(+Value %1), +Literal x), +Value %2)");
+    QTest::newRow("regression: log_x 81 = 4 drops -3")
+        << logToX.arg(81).arg(4) << kDefaultMethod << false << "x = 3";
+    QTest::newRow("regression: log_x 25 = 2 drops -5")
+        << logToX.arg(25).arg(2) << kDefaultMethod << false << "x = 5";
+    QTest::newRow("log_x 16 = 4 drops -2")
+        << logToX.arg(16).arg(4) << kDefaultMethod << false << "x = 2";
+    QTest::newRow("log_x 27 = 3") << logToX.arg(27).arg(3) << kDefaultMethod << false << "x = 3";
     // clang-format on
 }
 

@@ -63,6 +63,18 @@ void LogTrigRulesTest::steps_data()
                                             << QString() << QString();
     QTest::newRow("logarithm of a number") << "+Log log(+Parenthesis(+Value 100), +Value 10)" << 0
                                            << "+Value 2" << "EvaluateLog";
+    // Regression: log_8(4) was written as 0.66666667, which Integer
+    // arithmetic then took for the fraction 66666667/100000000.
+    QTest::newRow("regression: log_8(4) is 2/3")
+        << "+Log log(+Parenthesis(+Value 4), +Value 8)" << 0 << "+Dive(+Value 2, +Value 3)"
+        << "EvaluateLog";
+    QTest::newRow("log_8(2) is 1/3") << "+Log log(+Parenthesis(+Value 2), +Value 8)" << 0
+                                     << "+Dive(+Value 1, +Value 3)" << "EvaluateLog";
+    QTest::newRow("log_8(1/4) is -2/3")
+        << "+Log log(+Parenthesis(+Dive(+Value 1, +Value 4)), +Value 8)" << 0
+        << "-Dive(+Value 2, +Value 3)" << "EvaluateLog";
+    QTest::newRow("log_2(5) stays in Integer arithmetic")
+        << "+Log log(+Parenthesis(+Value 5), +Value 2)" << 0 << QString() << QString();
     QTest::newRow("natural logarithm") << "+Log ln(+Parenthesis(+Value 1), +Literal exp)" << 0
                                        << "+Value 0" << "EvaluateLog";
     QTest::newRow("logarithm of its base")

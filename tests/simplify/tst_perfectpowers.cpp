@@ -22,6 +22,8 @@ private slots:
     void takeRoot();
     void foldAndNegate_data();
     void foldAndNegate();
+    void commonWholeBase_data();
+    void commonWholeBase();
 };
 
 void PerfectPowersTest::perfectPowerTerm_data()
@@ -197,6 +199,48 @@ void PerfectPowersTest::foldAndNegate()
         FoldNumericFactors(node);
     QCOMPARE(TreeText::Write(line->root), result);
     QCOMPARE(TreeText::LinkErrors(line->root), QString());
+}
+
+void PerfectPowersTest::commonWholeBase_data()
+{
+    // clang-format off
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    // The base and the two exponents; base 0 where there is none.
+    QTest::addColumn<double>("base");
+    QTest::addColumn<int>("aExponent");
+    QTest::addColumn<int>("bExponent");
+    QTest::newRow("8 and 4 are powers of 2") << 8.0 << 4.0 << 2.0 << 3 << 2;
+    QTest::newRow("36 and 216 are powers of 6") << 36.0 << 216.0 << 6.0 << 2 << 3;
+    QTest::newRow("16 and 64 are powers of 4") << 16.0 << 64.0 << 4.0 << 2 << 3;
+    QTest::newRow("6 and 216") << 6.0 << 216.0 << 6.0 << 1 << 3;
+    QTest::newRow("12 and 12") << 12.0 << 12.0 << 12.0 << 1 << 1;
+    QTest::newRow("1000 and 100 are powers of 10") << 1000.0 << 100.0 << 10.0 << 3 << 2;
+    QTest::newRow("6 and 4 share none") << 6.0 << 4.0 << 0.0 << 0 << 0;
+    QTest::newRow("12 and 18 share none") << 12.0 << 18.0 << 0.0 << 0 << 0;
+    QTest::newRow("2 and 5 share none") << 2.0 << 5.0 << 0.0 << 0 << 0;
+    QTest::newRow("1 is no power") << 2.0 << 1.0 << 0.0 << 0 << 0;
+    QTest::newRow("a decimal is none") << 2.5 << 6.25 << 0.0 << 0 << 0;
+    // clang-format on
+}
+
+// The largest whole base that both numbers are whole powers of.
+void PerfectPowersTest::commonWholeBase()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, base);
+    QFETCH(int, aExponent);
+    QFETCH(int, bExponent);
+    double found = 0.0;
+    int m = 0;
+    int n = 0;
+    QCOMPARE(CommonWholeBase(a, b, found, m, n), base != 0.0);
+    if (base != 0.0) {
+        QCOMPARE(found, base);
+        QCOMPARE(m, aExponent);
+        QCOMPARE(n, bExponent);
+    }
 }
 
 QTEST_MAIN(PerfectPowersTest)

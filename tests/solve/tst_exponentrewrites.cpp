@@ -422,9 +422,15 @@ void ExponentRewritesTest::solvesExponentialEquations_data()
     QTest::newRow("(1/2)^x = 4 as powers of 2") << "(1/2)^x=4" << Text("x=-2") << equated;
     QTest::newRow("2·2^x = 1: the number joins the power of its base")
         << "2*2^x=1" << Text("x=-1") << QStringList{"MakeBasesEqual", "EquateExponents"};
-    // A value that is no whole power of the base is reached by a logarithm.
-    QTest::newRow("4^x = 8 by a logarithm")
-        << "4^x=8" << Text("x=3/2") << QStringList{"ExponentialToLogarithm"};
+    // A value that is no whole power of the base, but shares a base with
+    // it, is written as a power of that base.
+    QTest::newRow("4^x = 8 as powers of 2")
+        << "4^x=8" << Text("x=3/2") << QStringList{"FactorInteger", "EquateExponents"};
+    QTest::newRow("6^(x-3) = 216 as powers of 6")
+        << "6^(x-3)=216" << Text("x=6") << QStringList{"MakeBasesEqual", "EquateExponents"};
+    QTest::newRow("36^x = 216 as powers of 6")
+        << "36^x=216" << Text("x=3/2") << QStringList{"MakeBasesEqual", "EquateExponents"};
+    // Any other value is reached by a logarithm.
     QTest::newRow("2^x = 1 by a logarithm")
         << "2^x=1" << Text("x=0") << QStringList{"ExponentialToLogarithm"};
     // clang-format on
@@ -488,9 +494,9 @@ void ExponentRewritesTest::makeBaseEqualThenSolve_data()
     QTest::newRow("5^(2x) = 25: 25 as 25^1 first")
         << "5^(2x)=25" << Text("x=1")
         << QStringList{"MakeBasesEqual", "FactorInteger", "EquateExponents"};
+    // Once joined as 6^(2x), the 36 beside it is written as 6^2.
     QTest::newRow("regression: 2^(2x)·3^(2x) = 36 factors 36 once")
-        << "2^(2x)*3^(2x)=36" << Text("x=1")
-        << QStringList{"FactorInteger", "MakeBasesEqual", "EquateExponents"};
+        << "2^(2x)*3^(2x)=36" << Text("x=1") << QStringList{"MakeBasesEqual", "EquateExponents"};
     // clang-format on
 }
 

@@ -290,9 +290,12 @@ void ManipulationsTest::eachCodeGivesItsLineOrItsRefusal_data()
     row("MakeBaseEqual with different bases", Manipulation, kMakeBaseEqual, "2^x=3^x", "-", "x", "x=0", 0);
     row("MakeBaseEqual factors the bases", Manipulation, kMakeBaseEqual, "4^x=2^3", "-", "x", "2x=3", 0);
     row("regression: MakeBaseEqual factors 36 once", Manipulation, kMakeBaseEqual, "2^(2x)*3^(2x)=36", "-", "x", "2x=2", 0);
-    // 8 is no whole power of 4: the isolation writes a logarithm, and no
+    // 8 is no whole power of 4, but both are powers of 2.
+    row("MakeBaseEqual on powers of 2", Manipulation, kMakeBaseEqual, "4^x=8", "-", "x", "2x=3", 0);
+    row("MakeBaseEqual on powers of 6", Manipulation, kMakeBaseEqual, "6^(x-3)=216", "-", "x", "x-3=3", 0);
+    // 4 is no whole power of 6: the isolation writes a logarithm, and no
     // exponents are left to equate.
-    row("MakeBaseEqual without a common base", Manipulation, kMakeBaseEqual, "4^x=8", "-", "x", "", kTransformationNoEffect);
+    row("MakeBaseEqual without a common base", Manipulation, kMakeBaseEqual, "6^x=4", "-", "x", "", kTransformationNoEffect);
     row("MakeBaseEqual on a system", Manipulation, kMakeBaseEqual, "2^x=8, y=1", "-", "x,y", "", kOnlyOnEquation);
     row("ZeroProductTheorem", Manipulation, kZeroProductTheorem, "(x-1)(x+2)=0", "-", "x", "x-1=0, x+2=0", 0);
     row("ZeroProductTheorem drops a number", Manipulation, kZeroProductTheorem, "3(x-1)(x+2)=0", "-", "x", "x-1=0, x+2=0", 0);
