@@ -26,6 +26,7 @@ namespace {
 
 const QChar kInfinitySign(0x221E);
 const QChar kDegreeSign(0x00B0);
+const QChar kPercentSign(0x0025);
 
 // Editor command codes that split a number.
 constexpr int kCommandLessOrEqual = 17;
@@ -120,7 +121,7 @@ Value_Object::Value_Object(double value, Tree_Object *owner)
 
 Value_Object::Value_Object(const Value_Object &source, bool deep)
     : Node_Object(source, deep), text(source.text), value(source.value), degrees(source.degrees),
-      textRecord(&text, source.textRecord)
+      percent(source.percent), textRecord(&text, source.textRecord)
 {
     textRecord.owner = this;
 }
@@ -399,8 +400,9 @@ void Value_Object::Measure()
 {
     textRecord.Measure();
     size.width = textRecord.size.width;
-    if (degrees && textRecord.size.width > 0)
-        size.width += QFontMetrics(textRecord.DrawingFont()).horizontalAdvance(kDegreeSign);
+    if ((degrees || percent) && textRecord.size.width > 0)
+        size.width += QFontMetrics(textRecord.DrawingFont())
+                          .horizontalAdvance(degrees ? kDegreeSign : kPercentSign);
     size.ascent = textRecord.size.ascent;
     size.descent = textRecord.size.descent + 2;
 }
@@ -417,10 +419,10 @@ void Value_Object::Draw(QPainter *painter)
     textRecord.Paint(painter, false, false);
     // Right after the digits, in their font and colour; the blank that
     // the caret keeps after a number follows the sign.
-    if (degrees && !text.isEmpty())
+    if ((degrees || percent) && !text.isEmpty())
         painter->drawText(textRecord.size.x +
                               painter->fontMetrics().horizontalAdvance(textRecord.DrawnText()),
-                          textRecord.size.baseline, QString(kDegreeSign));
+                          textRecord.size.baseline, QString(degrees ? kDegreeSign : kPercentSign));
 }
 
 void Value_Object::MeasureInRow(int level, int &width, int &ascent, int &descent, int &count)
@@ -453,13 +455,15 @@ void Value_Object::WriteMathML(QString &out)
 {
     out += MathMLMinus(this);
     // One element still, wherever the number stands.
-    if (degrees)
+    if (degrees || percent)
         out += QStringLiteral("<mrow>");
     out += QStringLiteral("<mn>");
     out += String();
     out += QStringLiteral("</mn>");
     if (degrees)
         out += QStringLiteral("<mo>&#x00B0;</mo></mrow>");
+    else if (percent)
+        out += QStringLiteral("<mo>%</mo></mrow>");
 }
 
 void Value_Object::ShowError(int code)
