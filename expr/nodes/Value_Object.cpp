@@ -34,6 +34,25 @@ constexpr int kCommandGreaterOrEqual = 18;
 constexpr int kCommandLess = 19;
 constexpr int kCommandGreater = 20;
 constexpr int kCommandDivisionSign = 34;
+// The significant digits a number's text shows.
+constexpr int kShownDigits = 9;
+
+// The significant digits of a number's text ("11.2583302" 9, "0.05" 1), the
+// digits before an exponent counted alone.
+int SignificantDigits(const QString &text)
+{
+    int digits = 0;
+    bool leading = true;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('e') || c == QLatin1Char('E'))
+            break;
+        if (!c.isDigit() || (leading && c == QLatin1Char('0')))
+            continue;
+        leading = false;
+        ++digits;
+    }
+    return digits;
+}
 
 // Whole numbers are most of what the rules make: up to fifteen digits give
 // their value exactly, as the general conversion would, without it.
@@ -144,7 +163,13 @@ void Value_Object::UpdateValue()
         double converted = 0.0;
         if (!ReadWholeNumber(text, converted))
             converted = text.toDouble();
-        if (value == 0.0 || !(std::fabs(converted - value) <= 1e-9))
+        // A computed value whose text is its own nine significant digits
+        // keeps its full precision (11.2583302 stands for 13·cos 30°); a
+        // shorter text is the number itself (6.5, 126.75), and a text that
+        // was edited is read anew.
+        const bool ownDigits =
+            value != 0.0 && text == NumberText(value) && SignificantDigits(text) >= kShownDigits;
+        if (!ownDigits && (value == 0.0 || !(std::fabs(converted - value) <= 1e-9)))
             value = converted;
     }
     if (value < 0) {
