@@ -4,8 +4,12 @@
 
 #include "app/MessageCodes.h"
 #include "expr/Data.h"
+#include "expr/Gcd.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
 #include "graph/ConicGrouping.h"
 #include "graph/ConicMoves.h"
 #include "graph/ConicStandardForm.h"
@@ -15,6 +19,7 @@
 #include "graph/GraphStep.h"
 #include "graph/LineFormSteps.h"
 #include "graph/VariableScope.h"
+#include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
 
@@ -78,12 +83,67 @@ void ReduceRecognisedFunction(VariableScope &scope, Node_Object *relation, int k
     SimplifyCoefficient(scope, fraction, changed, coefficient);
 }
 
+// Every fraction of two whole numbers in the subtree that reduces, written
+// in lowest terms (5/10 as 1/2, 4/2 as 2); node follows a replaced top.
+void ReduceWholeFractions(Node_Object *&node)
+{
+    for (Node_Object *child = node->firstChild; child;) {
+        Node_Object *place = child;
+        ReduceWholeFractions(place);
+        child = place->next;
+    }
+    if (!IsReducibleFraction(node))
+        return;
+    const double top = ValueOf(node->firstChild);
+    const double bottom = ValueOf(node->lastChild);
+    const double divisor =
+        bottom == 1.0 ? 1.0 : Gcd(static_cast<int>(top), static_cast<int>(bottom));
+    Tree_Object *line = node->owner;
+    auto *numerator = new Value_Object(top / divisor, line);
+    numerator->sign = node->firstChild->sign;
+    if (bottom / divisor == 1.0) {
+        const bool flipped = numerator->sign != node->lastChild->sign;
+        numerator->sign = flipped == (node->sign == '-') ? '+' : '-';
+        node = ReplaceSubtree(node, numerator);
+        return;
+    }
+    ReplaceSubtree(node->firstChild, numerator);
+    auto *denominator = new Value_Object(bottom / divisor, line);
+    denominator->sign = node->lastChild->sign;
+    ReplaceSubtree(node->lastChild, denominator);
+}
+
+// y = 5/10·x + 1, as a decimal slope is written in Integer arithmetic: the
+// line's slope form once its fractions are reduced. The fraction is then
+// reduced, one step, and the next call recognises the line as it stands,
+// instead of moving every term to the left and solving for y again.
+void ReduceLineSlope(VariableScope &scope, Node_Object *relation, bool &changed)
+{
+    Node_Object *fraction = ReducibleFraction(relation->lastChild);
+    if (!fraction)
+        return;
+    Node_Object *copy = relation->CloneSubtree();
+    DetachClone(copy, false);
+    Tree_Object scratch(0, 0, nullptr, nullptr, copy);
+    Node_Object::SetOwnerRecursive(&scratch, copy);
+    Node_Object *side = copy->lastChild;
+    ReduceWholeFractions(side);
+    int kind = 0;
+    if (!IsLineKind(scope, copy, kind))
+        return;
+    const bool coefficient = fraction->parent && fraction->parent->type == NodeType::Multiply &&
+                             fraction->parent->firstChild == fraction;
+    SimplifyCoefficient(scope, fraction, changed, coefficient);
+}
+
 // The step of the relation's state; a state without a step only advances.
 void RunState(VariableScope &scope, Node_Object *&relation, bool &changed, bool &failed, bool &done)
 {
     switch (relation->stage) {
-    case 0: // decimals written as fractions
+    case 0: // decimals written as fractions, a line's slope reduced
         relation = DecimalsToFractions(scope.context, relation, changed);
+        if (!changed)
+            ReduceLineSlope(scope, relation, changed);
         break;
     case 1: // every term moved to the left side
         MoveAllTermsLeftStep(scope, relation, changed);

@@ -40,8 +40,10 @@ constexpr int kLogLevel = 4;
 constexpr int kTrigLevel = 4;
 // The stage that evaluated a logarithm leaves its number at.
 constexpr int kEvaluatedNumberStage = 2;
-// One degree in radians, as the program has always converted it.
-constexpr double kRadiansPerDegree = 0.0174532925;
+// One degree in radians. Only the function's value is rounded: an angle
+// rounded to eight decimals in radians (30° as 0.52359877) moves the value
+// in its eighth decimal, and cos 30 would read 0.86602541.
+constexpr double kRadiansPerDegree = 3.141592653589793 / 180.0;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 // A sum argument of a logarithm whose factoring stage is running.
 constexpr int kSumFactoringStage = 5;
@@ -316,7 +318,7 @@ double TrigValue(const Trig_Object *trig, double x, bool degrees)
         return degrees ? angle * kDegreesPerRadian : angle;
     }
     if (degrees)
-        x = RoundToEightDecimals(x * kRadiansPerDegree);
+        x *= kRadiansPerDegree;
     if (trig->name == QLatin1String("sin"))
         return std::sin(x);
     if (trig->name == QLatin1String("cos"))

@@ -26,6 +26,7 @@ namespace {
 
 const QChar kInfinitySign(0x221E);
 const QChar kDegreeSign(0x00B0);
+const QChar kPercentSign(0x0025);
 
 // Editor command codes that split a number.
 constexpr int kCommandLessOrEqual = 17;
@@ -33,6 +34,25 @@ constexpr int kCommandGreaterOrEqual = 18;
 constexpr int kCommandLess = 19;
 constexpr int kCommandGreater = 20;
 constexpr int kCommandDivisionSign = 34;
+// The significant digits a number's text shows.
+constexpr int kShownDigits = 9;
+
+// The significant digits of a number's text ("11.2583302" 9, "0.05" 1), the
+// digits before an exponent counted alone.
+int SignificantDigits(const QString &text)
+{
+    int digits = 0;
+    bool leading = true;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('e') || c == QLatin1Char('E'))
+            break;
+        if (!c.isDigit() || (leading && c == QLatin1Char('0')))
+            continue;
+        leading = false;
+        ++digits;
+    }
+    return digits;
+}
 
 // Whole numbers are most of what the rules make: up to fifteen digits give
 // their value exactly, as the general conversion would, without it.
@@ -120,7 +140,7 @@ Value_Object::Value_Object(double value, Tree_Object *owner)
 
 Value_Object::Value_Object(const Value_Object &source, bool deep)
     : Node_Object(source, deep), text(source.text), value(source.value), degrees(source.degrees),
-      textRecord(&text, source.textRecord)
+      percent(source.percent), textRecord(&text, source.textRecord)
 {
     textRecord.owner = this;
 }
@@ -143,7 +163,13 @@ void Value_Object::UpdateValue()
         double converted = 0.0;
         if (!ReadWholeNumber(text, converted))
             converted = text.toDouble();
-        if (value == 0.0 || !(std::fabs(converted - value) <= 1e-9))
+        // A computed value whose text is its own nine significant digits
+        // keeps its full precision (11.2583302 stands for 13·cos 30°); a
+        // shorter text is the number itself (6.5, 126.75), and a text that
+        // was edited is read anew.
+        const bool ownDigits =
+            value != 0.0 && text == NumberText(value) && SignificantDigits(text) >= kShownDigits;
+        if (!ownDigits && (value == 0.0 || !(std::fabs(converted - value) <= 1e-9)))
             value = converted;
     }
     if (value < 0) {
@@ -399,8 +425,9 @@ void Value_Object::Measure()
 {
     textRecord.Measure();
     size.width = textRecord.size.width;
-    if (degrees && textRecord.size.width > 0)
-        size.width += QFontMetrics(textRecord.DrawingFont()).horizontalAdvance(kDegreeSign);
+    if ((degrees || percent) && textRecord.size.width > 0)
+        size.width += QFontMetrics(textRecord.DrawingFont())
+                          .horizontalAdvance(degrees ? kDegreeSign : kPercentSign);
     size.ascent = textRecord.size.ascent;
     size.descent = textRecord.size.descent + 2;
 }
@@ -417,10 +444,10 @@ void Value_Object::Draw(QPainter *painter)
     textRecord.Paint(painter, false, false);
     // Right after the digits, in their font and colour; the blank that
     // the caret keeps after a number follows the sign.
-    if (degrees && !text.isEmpty())
+    if ((degrees || percent) && !text.isEmpty())
         painter->drawText(textRecord.size.x +
                               painter->fontMetrics().horizontalAdvance(textRecord.DrawnText()),
-                          textRecord.size.baseline, QString(kDegreeSign));
+                          textRecord.size.baseline, QString(degrees ? kDegreeSign : kPercentSign));
 }
 
 void Value_Object::MeasureInRow(int level, int &width, int &ascent, int &descent, int &count)
@@ -453,13 +480,15 @@ void Value_Object::WriteMathML(QString &out)
 {
     out += MathMLMinus(this);
     // One element still, wherever the number stands.
-    if (degrees)
+    if (degrees || percent)
         out += QStringLiteral("<mrow>");
     out += QStringLiteral("<mn>");
     out += String();
     out += QStringLiteral("</mn>");
     if (degrees)
         out += QStringLiteral("<mo>&#x00B0;</mo></mrow>");
+    else if (percent)
+        out += QStringLiteral("<mo>%</mo></mrow>");
 }
 
 void Value_Object::ShowError(int code)

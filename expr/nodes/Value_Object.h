@@ -61,6 +61,9 @@ public:
     // the eye sees it: the text, the value, the files and the comparisons
     // of trees do not.
     bool degrees = false;
+    // A percentage: drawn with a percent sign after its digits, seen by the
+    // eye alone as the degree sign is.
+    bool percent = false;
     // Held in the node, after the text it is bound to: numbers are made and
     // dropped by the thousand.
     NodeText textRecord;

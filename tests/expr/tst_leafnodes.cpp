@@ -207,6 +207,16 @@ void LeafNodesTest::computedValueKeepsPrecision()
     Value_Object number(1.0 / 3.0, nullptr);
     number.UpdateValue();
     QCOMPARE(number.value, 1.0 / 3.0);
+    // Above 1 as well: 13·cos 30° shows 11.2583302 and stays 11.2583302491977...
+    const double side = 13 * std::cos(M_PI / 6);
+    Value_Object longer(side, nullptr);
+    QCOMPARE(longer.text, QStringLiteral("11.2583302"));
+    longer.UpdateValue();
+    QVERIFY(longer.value == side);
+    // An edited text is read anew.
+    longer.text = QStringLiteral("11.2583303");
+    longer.UpdateValue();
+    QVERIFY(longer.value == 11.2583303);
     number.text = QStringLiteral("0.5");
     number.UpdateValue();
     QCOMPARE(number.value, 0.5);

@@ -205,19 +205,35 @@ void GraphCheckCommandsTest::graphStepsEndInTheGraphWindow_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("graphed");
     QTest::addColumn<bool>("stepsMade");
+    QTest::addColumn<int>("mostSteps"); // the lines the process may add; -1 any number
     QTest::newRow("line in standard form")
         << "2x+3y=6"
         << "+Equal(+Literal y, +Plus(-Multiply(+Dive(+Value 2, +Value 3), +Literal x), +Value 2))"
-        << true;
-    QTest::newRow("line already explicit") << "y=2x+1" << Typed(QStringLiteral("y=2x+1")) << false;
+        << true << -1;
+    QTest::newRow("line already explicit") << "y=2x+1" << Typed(QStringLiteral("y=2x+1")) << false
+                                           << 0;
     QTest::newRow("line in a letter with a subscript")
         << "2x_1+3y=6"
         << "+Equal(+Literal y, +Plus(-Multiply(+Dive(+Value 2, +Value 3), +Literal x1), +Value 2))"
-        << true;
+        << true << -1;
     QTest::newRow("subscripted letter solved for")
         << "2x+3y_1=6"
         << "+Equal(+Literal y1, +Plus(-Multiply(+Dive(+Value 2, +Value 3), +Literal x), +Value 2))"
-        << true;
+        << true << -1;
+    // The decimal slope is written as a fraction and reduced; the line
+    // keeps its slope form (no terms moved left and solved for y again).
+    QTest::newRow("regression: y = 0.5x + 1 keeps its slope form")
+        << "y=0.5x+1"
+        << "+Equal(+Literal y, +Plus(+Multiply(+Dive(+Value 1, +Value 2), +Literal x), +Value 1))"
+        << true << 2;
+    QTest::newRow("y = -0.25x + 3 keeps its slope form")
+        << "y=-0.25x+3"
+        << "+Equal(+Literal y, +Plus(-Multiply(+Dive(+Value 1, +Value 4), +Literal x), +Value 3))"
+        << true << 2;
+    QTest::newRow("y = 1/2x + 1 is graphed as it stands")
+        << "y=1/2*x+1"
+        << "+Equal(+Literal y, +Plus(+Multiply(+Dive(+Value 1, +Value 2), +Literal x), +Value 1))"
+        << false << 0;
     // clang-format on
 }
 
@@ -226,6 +242,7 @@ void GraphCheckCommandsTest::graphStepsEndInTheGraphWindow()
     QFETCH(QString, text);
     QFETCH(QString, graphed);
     QFETCH(bool, stepsMade);
+    QFETCH(int, mostSteps);
     TestSupport::MessageBoxRecorder boxes;
     EqualityCheck check;
     ProblemPage page(text, false);
@@ -243,6 +260,8 @@ void GraphCheckCommandsTest::graphStepsEndInTheGraphWindow()
         QVERIFY(problem.LastLine()->visible);
     }
     QCOMPARE(problem.LastIndex() > 0, stepsMade);
+    if (mostSteps >= 0)
+        QVERIFY2(problem.LastIndex() <= mostSteps, qPrintable(page.Steps().join('\n')));
     QCOMPARE(page.graphs, QStringList{graphed});
     QCOMPARE(TreeText::Write(problem.LastLine()->root), graphed);
     QVERIFY(!problem.RunFailed());

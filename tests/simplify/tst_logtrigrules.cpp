@@ -42,6 +42,11 @@ void LogTrigRulesTest::steps_data()
 
     QTest::newRow("sine in degrees") << "+Trig sin(+Parenthesis(+Value 30))" << 0 << "+Value 0.5"
                                      << "EvaluateTrigFunction";
+    // The angle itself is not rounded in radians: 0.52359877 would give 0.86602541.
+    QTest::newRow("cosine of 30 degrees to eight decimals")
+        << "+Trig cos(+Parenthesis(+Value 30))" << 0 << "+Value 0.8660254" << "EvaluateTrigFunction";
+    QTest::newRow("tangent of 60 degrees to eight decimals")
+        << "+Trig tan(+Parenthesis(+Value 60))" << 0 << "+Value 1.73205081" << "EvaluateTrigFunction";
     QTest::newRow("cosine of a negative angle") << "+Trig cos(+Parenthesis(-Value 60))" << 0
                                                 << "+Value 0.5" << "EvaluateTrigFunction";
     QTest::newRow("sine of pi in radians is 0")

@@ -4,8 +4,10 @@
 
 #include "document/Paper.h"
 #include "expr/Data.h"
+#include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/nodes/Value_Object.h"
 #include "problem/ProblemCommands.h"
 #include "simplify/StepContext.h"
 #include "wizard/InputBox.h"
@@ -104,6 +106,10 @@ void WizardPreAlgebra::SimplifyStep(Tree_Object *&step, StepContext *context)
     // graphing step; these lines are only simplified and solved.
     context->changed = ProblemCommands(*context->problem)
                            .SolveWizardLine(step, WizardSolveOptions::LikeContext(*context));
+    // The percentage asked for reads as one: 15 %, not 15.
+    if (topic == WizardPercentages && Empty(valueBox1) && step->root &&
+        step->root->type == NodeType::Value)
+        static_cast<Value_Object *>(step->root)->percent = true;
 }
 
 // --- The first line ------------------------------------------------------------------------------

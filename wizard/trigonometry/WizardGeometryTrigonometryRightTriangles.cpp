@@ -844,5 +844,7 @@ QString WizardGeometryTrigonometryRightTriangles::FormLabel(Quantity quantity) c
 
 QString WizardGeometryTrigonometryRightTriangles::NumberText(Quantity quantity) const
 {
-    return QString::number(values[quantity], 'g', 6);
+    // The digits a number of a line shows: an angle found as 36.8698976
+    // goes on as that, not as 36.8699.
+    return QString::number(values[quantity], 'g', 9);
 }

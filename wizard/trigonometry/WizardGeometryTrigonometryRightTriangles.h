@@ -272,8 +272,17 @@ private:
                         bool inDegrees = false);
     // The angle of the function on the left of line f(X) = v is known.
     bool AngleOfLineKnown(const Tree_Object *line) const;
-    // The number text a line holds for a known value: six significant digits.
+    // The number text a line holds for a known value: the nine significant
+    // digits a number shows.
     QString NumberText(Quantity quantity) const;
+    // The value the triangle gives the quantity from the other known values
+    // at full precision (quantity's own value left out); NaN when they do
+    // not fix it.
+    double TriangleValue(Quantity quantity) const;
+    // The value a finished line gives the quantity: the triangle's own when
+    // the line's number is that value rounded (13·cos 30 = 11.2583302 stands
+    // for 11.258330249...), else the line's number.
+    double UnroundedValue(Quantity quantity, double lineValue) const;
     // Draws the triangle with its right-angle mark.
     static void DrawTriangle(QPainter *painter);
     // Puts the box texts back (the ten of a related wizard).

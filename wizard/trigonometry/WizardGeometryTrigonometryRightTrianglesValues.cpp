@@ -18,6 +18,8 @@
 #include "solve/TreeSearch.h"
 #include "wizard/trigonometry/WizardGeometryTrigonometryRightTrianglesExplanation.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -266,6 +268,92 @@ double FinishedValue(const Node_Object *right)
 
 } // namespace
 
+double WizardGeometryTrigonometryRightTriangles::TriangleValue(Quantity quantity) const
+{
+    const double missing = std::numeric_limits<double>::quiet_NaN();
+    std::array<double, QuantityCount> v = values;
+    v[quantity] = -1;
+    const auto known = [&v](Quantity q) { return v[q] > 0; };
+    // Radians per unit of the problem's angles.
+    const double unit = problem->angleUnit == kAngleDegrees ? M_PI / 180.0 : 1.0;
+    // Angle A in radians from the first thing that fixes it.
+    double angle = missing;
+    if (known(AngleA))
+        angle = v[AngleA] * unit;
+    else if (known(AngleB))
+        angle = M_PI / 2 - v[AngleB] * unit;
+    else if (known(SinA))
+        angle = std::asin(v[SinA]);
+    else if (known(CosA))
+        angle = std::acos(v[CosA]);
+    else if (known(TanA))
+        angle = std::atan(v[TanA]);
+    else if (known(SinB))
+        angle = std::acos(v[SinB]);
+    else if (known(CosB))
+        angle = std::asin(v[CosB]);
+    else if (known(TanB))
+        angle = std::atan(1 / v[TanB]);
+    else if (known(SideA) && known(SideC))
+        angle = std::asin(v[SideA] / v[SideC]);
+    else if (known(SideB) && known(SideC))
+        angle = std::acos(v[SideB] / v[SideC]);
+    else if (known(SideA) && known(SideB))
+        angle = std::atan2(v[SideA], v[SideB]);
+    if (!std::isfinite(angle) || angle <= 0 || angle >= M_PI / 2)
+        return missing;
+    // The hypotenuse from the first side known.
+    double c = missing;
+    if (known(SideC))
+        c = v[SideC];
+    else if (known(SideA))
+        c = v[SideA] / std::sin(angle);
+    else if (known(SideB))
+        c = v[SideB] / std::cos(angle);
+    switch (quantity) {
+    case SinA:
+    case CosB:
+        return std::sin(angle);
+    case SinB:
+    case CosA:
+        return std::cos(angle);
+    case TanA:
+        return std::tan(angle);
+    case TanB:
+        return 1 / std::tan(angle);
+    case SideA:
+        return c * std::sin(angle);
+    case SideB:
+        return c * std::cos(angle);
+    case SideC:
+        return c;
+    case AngleA:
+        return angle / unit;
+    case AngleB:
+        return (M_PI / 2 - angle) / unit;
+    default:
+        return missing;
+    }
+}
+
+double WizardGeometryTrigonometryRightTriangles::UnroundedValue(Quantity quantity,
+                                                                double lineValue) const
+{
+    const double exact = TriangleValue(quantity);
+    if (!std::isfinite(exact))
+        return lineValue;
+    const double difference = std::fabs(exact - lineValue);
+    // Nothing lost: the line's own number stays (0.6, not 0.6000000000000001).
+    if (difference <= 1e-12 * std::max(1.0, std::fabs(lineValue)))
+        return lineValue;
+    // The step engine keeps eight decimals and nine digits; an angle found
+    // by its inverse function is shown to two decimals in degrees.
+    const bool angle = quantity == AngleA || quantity == AngleB;
+    const double shown =
+        angle && problem->angleUnit == kAngleDegrees ? 0.005 + 1e-9 : 1e-6 * std::max(1.0, exact);
+    return difference <= shown ? exact : lineValue;
+}
+
 void WizardGeometryTrigonometryRightTriangles::RecordSolvedValue(Tree_Object *line)
 {
     const Node_Object *root = line ? line->root : nullptr;
@@ -280,7 +368,8 @@ void WizardGeometryTrigonometryRightTriangles::RecordSolvedValue(Tree_Object *li
         const QString text = static_cast<const Literal_Object *>(left)->Text();
         for (int quantity = SideA; quantity <= AngleB; ++quantity)
             if (text == QLatin1String(kLetters[quantity - SideA]))
-                values[static_cast<size_t>(quantity)] = value;
+                values[static_cast<size_t>(quantity)] =
+                    UnroundedValue(static_cast<Quantity>(quantity), value);
         return;
     }
     if (!IsFunction(left))
@@ -291,8 +380,11 @@ void WizardGeometryTrigonometryRightTriangles::RecordSolvedValue(Tree_Object *li
         return;
     const QString name = const_cast<Node_Object *>(left)->String();
     static const char *const kFunctions[] = {"sin", "cos", "tan"};
-    for (int code = 0; code < 3; ++code)
-        if (name == QLatin1String(kFunctions[code]))
-            values[static_cast<size_t>(SinA + 2 * code + (angle == QLatin1String("B") ? 1 : 0))] =
-                value;
+    for (int code = 0; code < 3; ++code) {
+        if (name != QLatin1String(kFunctions[code]))
+            continue;
+        const auto ratio =
+            static_cast<Quantity>(SinA + 2 * code + (angle == QLatin1String("B") ? 1 : 0));
+        values[static_cast<size_t>(ratio)] = UnroundedValue(ratio, value);
+    }
 }

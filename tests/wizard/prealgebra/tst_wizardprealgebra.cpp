@@ -8,6 +8,7 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/nodes/Value_Object.h"
 #include "support/ConicSheet.h"
 #include "support/PreAlgebraSheet.h"
 #include "support/TextRecorder.h"
@@ -340,13 +341,20 @@ void TestWizardPreAlgebra::solveAllOnANewWizard_data()
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<int>("visibility");
     QTest::addColumn<QString>("last");
+    QTest::addColumn<bool>("percent"); // the last number is shown with its percent sign
     for (int level : {0, 4}) {
         const QByteArray at = " at level " + QByteArray::number(level);
-        QTest::newRow(("ratio" + at).constData()) << 49 << Texts({"6", "4"}) << level << "3/2";
+        QTest::newRow(("ratio" + at).constData()) << 49 << Texts({"6", "4"}) << level << "3/2"
+                                                  << false;
         QTest::newRow(("proportion" + at).constData())
-            << 50 << Texts({"3", "4", "6", ""}) << level << "x = 8";
+            << 50 << Texts({"3", "4", "6", ""}) << level << "x = 8" << false;
         QTest::newRow(("percentage" + at).constData())
-            << 51 << Texts({"20", "50", ""}) << level << "10";
+            << 51 << Texts({"20", "50", ""}) << level << "10" << false;
+        // The percentage found reads 15 %, not a bare 15.
+        QTest::newRow(("the percent found shows its sign" + at).constData())
+            << 51 << Texts({"", "60", "9"}) << level << "15" << true;
+        QTest::newRow(("the base found is no percentage" + at).constData())
+            << 51 << Texts({"20", "", "10"}) << level << "50" << false;
     }
     // clang-format on
 }
@@ -357,11 +365,19 @@ void TestWizardPreAlgebra::solveAllOnANewWizard()
     QFETCH(QStringList, boxes);
     QFETCH(int, visibility);
     QFETCH(QString, last);
+    QFETCH(bool, percent);
     PreAlgebraSheet pressed(topic, boxes, visibility);
     QVERIFY(PressToEnd(pressed) > 0);
     PreAlgebraSheet sheet(topic, boxes, visibility);
     sheet.PressAll();
     QCOMPARE(sheet.Last(), last);
+    // The sign is drawn and exported after the digits; the number's text
+    // and value stay the number's own.
+    Node_Object *root = sheet.page->data->LastLine()->root;
+    QCOMPARE(root->type == NodeType::Value && static_cast<Value_Object *>(root)->percent, percent);
+    QString mathML;
+    root->WriteMathML(mathML);
+    QCOMPARE(mathML.contains(QLatin1String("<mo>%</mo>")), percent);
     QCOMPARE(sheet.Lines(), pressed.Lines());
     QCOMPARE(sheet.Messages(), QStringList{MessageText(46)});
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.check.failures.join('\n')));

@@ -137,6 +137,8 @@ private slots:
     void acuteAngleLinkOpensItsDefinition();
     void equationBuilders_data();
     void equationBuilders();
+    void valuesKeepTheirDigits_data();
+    void valuesKeepTheirDigits();
 };
 
 void TestRightTriangleWizard::init()
@@ -925,6 +927,64 @@ void TestRightTriangleWizard::equationBuilders()
     QVERIFY(TreeText::OwnedBy(line->root, line));
     QCOMPARE(W::TrigFunctionName(-1), QString());
     QCOMPARE(W::TrigFunctionName(5), QStringLiteral("tanInv"));
+}
+
+void TestRightTriangleWizard::valuesKeepTheirDigits_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<QStringList>("shown"); // lines that must be written
+    QTest::addColumn<QStringList>("values"); // name=value the wizard keeps, to 12 digits
+    // cos 30 is 0.86602540 to eight places; a is exactly 6.5, also when it
+    // comes from b = 11.2583302...
+    QTest::newRow("regression: c = 13, A = 30, a from b")
+        << "c=13,A=30" << "cosA,b,a"
+        << QStringList{"+Equal(+Trig cos(+Parenthesis(+Literal A)), +Value 0.8660254)",
+                       "+Equal(+Literal b, +Value 11.2583302)",
+                       "+Equal(+Power(+Literal a, +Value 2), +Value 42.25)",
+                       "+Equal(+Literal a, +Value 6.5)"}
+        << QStringList{"a=6.5", "b=11.2583302491977", "cosA=0.866025403784439"};
+    QTest::newRow("c = 13, A = 30, b from a")
+        << "c=13,A=30" << "a,b"
+        << QStringList{"+Equal(+Literal a, +Value 6.5)", "+Equal(+Literal b, +Value 11.2583302)"}
+        << QStringList{"a=6.5", "b=11.2583302491977"};
+    // The angle is shown to two decimals and worked with unrounded.
+    QTest::newRow("an angle by its ratio, the other by the angle sum")
+        << "a=3,b=4" << "A,B"
+        << QStringList{"+Equal(+Literal A, +Value 36.87)", "+Equal(+Literal B, +Value 53.1301024)"}
+        << QStringList{"A=36.869897645844", "B=53.130102354156"};
+    QTest::newRow("tan 40, then the hypotenuse")
+        << "A=40,a=3" << "b,c"
+        << QStringList{"+Equal(+Trig tan(+Parenthesis(+Literal A)), +Value 0.83909963)",
+                       "+Equal(+Literal b, +Value 3.57526078)", "+Equal(+Literal c, +Value 4.66717148)"}
+        << QStringList{"b=3.57526077778263", "c=4.66717148058124"};
+    // clang-format on
+}
+
+void TestRightTriangleWizard::valuesKeepTheirDigits()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, wanted);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, values);
+    RightTriangleSheet sheet;
+    Type(sheet, given);
+    sheet.Solve();
+    QVERIFY(sheet.Choose(Quantities(wanted)));
+    sheet.SolveToEnd();
+    const QStringList lines = sheet.Lines();
+    for (const QString &line : shown)
+        QVERIFY2(lines.contains(line), qPrintable(line + "\n\n" + lines.join('\n')));
+    for (const QString &value : values) {
+        const QStringList parts = value.split(QLatin1Char('='));
+        const double kept = sheet.wizard->values[Names().value(parts.at(0))];
+        const double expected = parts.at(1).toDouble();
+        QVERIFY2(std::fabs(kept - expected) <= 1e-12 * std::max(1.0, expected),
+                 qPrintable(value + " kept as " + QString::number(kept, 'g', 17)));
+    }
+    QCOMPARE(sheet.Messages(), QStringList{kNoFurther});
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.check.failures.join('\n')));
 }
 
 QTEST_MAIN(TestRightTriangleWizard)
