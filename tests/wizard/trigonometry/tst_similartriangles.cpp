@@ -215,6 +215,8 @@ private slots:
     void firstLineOfEachRule();
     void verdictMatchesTheRatios_data();
     void verdictMatchesTheRatios();
+    void verdictBySolveAll_data();
+    void verdictBySolveAll();
     void angleAngleExplanation_data();
     void angleAngleExplanation();
     void hypotenuseLegExplanation();
@@ -435,6 +437,38 @@ void TestSimilarTriangles::verdictMatchesTheRatios()
         const Tree_Object *lastLine = sheet.page->data->LastLine();
         QCOMPARE(steps.last()->target, lastLine->root);
     }
+}
+
+void TestSimilarTriangles::verdictBySolveAll_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("visibility");
+    QTest::addColumn<QString>("verdict");
+    for (int level : {0, 2, 4}) {
+        const QByteArray at = " at level " + QByteArray::number(level);
+        QTest::newRow(("sides 3, 4, 5 and 4.5, 6, 7.5, k = 1.5" + at).constData())
+            << 3 << QStringList{"3", "4", "5", "4.5", "6", "7.5"} << level << kRatiosEqual;
+        QTest::newRow(("angles A 50, B 60 against D 70, E 50" + at).constData())
+            << 0 << QStringList{"50", "60", "", "70", "50", ""} << level << kSimilar;
+    }
+    // clang-format on
+}
+
+// Solve all, as the user gives it, reaches the same single verdict.
+void TestSimilarTriangles::verdictBySolveAll()
+{
+    QFETCH(int, rule);
+    QFETCH(QStringList, texts);
+    QFETCH(int, visibility);
+    QFETCH(QString, verdict);
+    Sheet sheet(kTopic, 0, visibility);
+    Prepare(sheet, rule, texts);
+    sheet.SolveAll();
+    sheet.SolveAll();
+    QCOMPARE(Verdicts(sheet), QStringList{verdict});
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.check.failures.join('\n')));
 }
 
 void TestSimilarTriangles::angleAngleExplanation_data()
