@@ -14,6 +14,7 @@
 #include "expr/edit/TreeShape.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Log_Object.h"
+#include "expr/nodes/Par_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/CycleGuard.h"
 #include "simplify/ExpansionRules.h"
@@ -483,7 +484,18 @@ void DropDenominatorOverZero(Node_Object *&side, SolveScope &scope, const QStrin
     Node_Object *numerator = side->firstChild;
     const bool negative = (side->sign == '-') != (numerator->sign == '-');
     const char sign = negative != (denominator == KnownSign::Negative) ? '-' : '+';
-    side = ReplaceSubtree(side, numerator);
+    Node_Object *replacement = numerator;
+    if (sign == '-' && IsType(numerator, NodeType::Plus)) {
+        // A negated sum keeps its brackets: -(-2x + 5) = 0, not -−2x + 5 = 0.
+        auto *bracket = new Par_Object(0, side->owner, false);
+        Node_Object *sum = numerator->CloneSubtree();
+        sum->parent = sum->previous = sum->next = nullptr;
+        sum->sign = '+';
+        Node_Object::InsertChildAfter(sum, bracket, nullptr);
+        Node_Object::SetOwnerRecursive(side->owner, bracket);
+        replacement = bracket;
+    }
+    side = ReplaceSubtree(side, replacement);
     side->sign = sign;
     step.Record(relation, [](Explanation &text) { ExplanationEquation::DropDenominator(text); });
     changed = true;

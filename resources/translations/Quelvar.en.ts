@@ -8710,6 +8710,16 @@ Please check the values.</translation>
         <source>&lt;p&gt;Since the ratios are not equivalent to each other,&lt;/p&gt;&lt;p&gt;therefore the triangles are not similar.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Since the ratios are not equivalent to each other,&lt;/p&gt;&lt;p&gt;therefore the triangles are not similar.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;The third angles are %1 = %2 and %3 = %4,&lt;/p&gt;&lt;p&gt;so the two triangles do not have the same angles.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %3 are the names of the third angles, %2 and %4 their sizes.</comment>
+        <translation>&lt;p&gt;The third angles are %1 = %2 and %3 = %4,&lt;/p&gt;&lt;p&gt;so the two triangles do not have the same angles.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The third angles are %1 = %2 and %3 = %4,&lt;/p&gt;&lt;p&gt;so both triangles have the angles %5, %6 and %7,&lt;/p&gt;&lt;p&gt;paired otherwise than given: %8.&lt;/p&gt;&lt;p&gt;Therefore, the given triangles are similar.&lt;/p&gt;</source>
+        <comment>NOTE: %1 and %3 are the names of the third angles, %2 and %4 their sizes; %5, %6 and %7 are the three sizes; %8 lists the angles that are equal.</comment>
+        <translation>&lt;p&gt;The third angles are %1 = %2 and %3 = %4,&lt;/p&gt;&lt;p&gt;so both triangles have the angles %5, %6 and %7,&lt;/p&gt;&lt;p&gt;paired otherwise than given: %8.&lt;/p&gt;&lt;p&gt;Therefore, the given triangles are similar.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>WizardGeometryTrigonometrySupplementExplanation</name>
@@ -8980,6 +8990,11 @@ Please check the values.</translation>
         <source>&lt;p&gt;Every &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; of the form %1 is a &lt;a href = &quot;#VERTICAL&quot;&gt;vertical&lt;/a&gt; line.&lt;/p&gt;&lt;p&gt;Therefore, we say that it has no slope&lt;/p&gt;&lt;p&gt;or that its slope is equal to %2.&lt;/p&gt;</source>
         <comment>NOTE: %1 is the form x = k and %2 the infinity sign.</comment>
         <translation>&lt;p&gt;Every &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; of the form %1 is a &lt;a href = &quot;#VERTICAL&quot;&gt;vertical&lt;/a&gt; line.&lt;/p&gt;&lt;p&gt;Therefore, we say that it has no slope&lt;/p&gt;&lt;p&gt;or that its slope is equal to %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; has the form %1:&lt;/p&gt;&lt;p&gt;it is a &lt;a href = &quot;#VERTICAL&quot;&gt;vertical&lt;/a&gt; line, parallel to the y-axis.&lt;/p&gt;&lt;p&gt;Two of its points have the same x, so the slope %2 would be a division by zero:&lt;/p&gt;&lt;p&gt;the slope of a vertical line is undefined.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the form x = k and %2 the name of the slope.</comment>
+        <translation>&lt;p&gt;The &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt; has the form %1:&lt;/p&gt;&lt;p&gt;it is a &lt;a href = &quot;#VERTICAL&quot;&gt;vertical&lt;/a&gt; line, parallel to the y-axis.&lt;/p&gt;&lt;p&gt;Two of its points have the same x, so the slope %2 would be a division by zero:&lt;/p&gt;&lt;p&gt;the slope of a vertical line is undefined.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -10687,9 +10702,11 @@ Continue to see if it is a geometric progression.</translation>
         <translation>If one term is zero, all the terms will be zero.</translation>
     </message>
     <message>
-        <source>If one term is negative, all the terms will be negative.</source>
-        <comment>NOTE: error message: two terms of a geometric progression with different signs.</comment>
-        <translation>If one term is negative, all the terms will be negative.</translation>
+        <source>Two terms of different signs an even number of places apart
+have no real common ratio: it would be an even root of a negative number.</source>
+        <comment>NOTE: error message: two terms of a geometric progression with different signs, m - k even.</comment>
+        <translation>Two terms of different signs an even number of places apart
+have no real common ratio: it would be an even root of a negative number.</translation>
     </message>
 </context>
 <context>
@@ -10712,6 +10729,11 @@ Continue to see if it is a geometric progression.</translation>
     <message>
         <source>&lt;p&gt;We can finally find %1 by applying the general formula&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
         <translation>&lt;p&gt;We can finally find %1 by applying the general formula&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since %1 is even, the root has a second real value:&lt;/p&gt;&lt;p&gt;%2 = -%3 is a common ratio as well.&lt;/p&gt;&lt;p&gt;With it, the general formula&lt;/p&gt;&lt;p&gt;%4&lt;/p&gt;&lt;p&gt;gives the second value of %5.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &quot;m - k&quot;, %2 is &quot;d&quot;, %3 is the ratio found first, %4 is an equation and %5 is &quot;an&quot;.</comment>
+        <translation>&lt;p&gt;Since %1 is even, the root has a second real value:&lt;/p&gt;&lt;p&gt;%2 = -%3 is a common ratio as well.&lt;/p&gt;&lt;p&gt;With it, the general formula&lt;/p&gt;&lt;p&gt;%4&lt;/p&gt;&lt;p&gt;gives the second value of %5.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

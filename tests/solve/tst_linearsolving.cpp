@@ -163,6 +163,11 @@ void LinearSolvingTest::solveForVariable_data()
     QTest::newRow("x/(x+1) = 0 loses its denominator")
         << "x/(x+1)=0" << 1 << ParsedText("x=0") << true << 1
         << QStringList{"DropDenominator"};
+    // The minus of the fraction stays in front of the whole sum.
+    QTest::newRow("0 = -(-2x + 5)/3 keeps its brackets, not 0 = --2x + 5")
+        << "+Equal(+Value 0, -Dive(+Plus(-Multiply(+Value 2, +Literal x), +Value 5), +Value 3))"
+        << 1 << "+Equal(+Value 0, -Parenthesis(+Plus(-Multiply(+Value 2, +Literal x), +Value 5)))"
+        << true << 1 << QStringList{"DropDenominator"};
     QTest::newRow("x/(x+1) < 0 keeps it")
         << "x/(x+1)<0" << 1 << ParsedText("x/(x+1)<0") << false << 1 << none;
     QTest::newRow("2.000001 = 2: equal up to rounding")

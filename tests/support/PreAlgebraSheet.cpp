@@ -109,6 +109,11 @@ double PreAlgebraSheet::LastValue() const
     const Node_Object *node = last->root;
     if (node->type == NodeType::Equal)
         node = node->lastChild;
+    // A converted quantity is the number before its unit (5.632704 km).
+    if (node->type == NodeType::Multiply && node->childCount == 2 &&
+        node->lastChild->type == NodeType::Literal)
+        return node->sign == '-' ? -EqualityCheck::EvaluateAt(node->firstChild, {})
+                                 : EqualityCheck::EvaluateAt(node->firstChild, {});
     return EqualityCheck::EvaluateAt(node, {});
 }
 

@@ -51,7 +51,11 @@ private slots:
     void solvesToTheEnd();
     void slopeFromAConvertedLine();
     void slopeOfAnExplicitLineIsReadAtOnce();
-    void slopeOfAVerticalLineIsInfinite();
+    void slopeOfAVerticalLineIsUndefined();
+    void slopeOfALineWithoutY_data();
+    void slopeOfALineWithoutY();
+    void interceptStepsReadAsTheyAre_data();
+    void interceptStepsReadAsTheyAre();
     void horizontalVerdictIsShownBeforeTheGraph();
     void interceptFoundBySubstitution();
     void interceptOfAnAxisOrAParallel_data();
@@ -154,14 +158,105 @@ void TestWizardLineEquations::slopeOfAnExplicitLineIsReadAtOnce()
     QCOMPARE(sheet.wizard->GraphWindows().size(), 1);
 }
 
-void TestWizardLineEquations::slopeOfAVerticalLineIsInfinite()
+void TestWizardLineEquations::slopeOfAVerticalLineIsUndefined()
 {
+    // x = 3 typed is its own answer: no line m = ∞ follows, and line 0
+    // says that the slope of a vertical line is undefined.
     LineSheet sheet(8);
     sheet.Type(QStringLiteral("x=3"));
     sheet.Press();
-    QCOMPARE(sheet.Last(), QStringLiteral("m = ∞"));
-    QVERIFY(LineSheetView::JoinedSteps(sheet.Line(1))
-                .contains(QStringLiteral("<a href = \"#VERTICAL\">vertical</a> line")));
+    QCOMPARE(sheet.Lines(), 1);
+    QVERIFY(sheet.wizard->ExplanationNeeded());
+    const QString steps = LineSheetView::JoinedSteps(sheet.Line(0));
+    QVERIFY2(steps.contains(QStringLiteral("<a href = \"#VERTICAL\">vertical</a> line")),
+             qPrintable(steps));
+    QVERIFY2(steps.contains(QStringLiteral("the slope of a vertical line is undefined")),
+             qPrintable(steps));
+    // The next press opens the graph and adds no line.
+    sheet.Press();
+    QVERIFY(sheet.wizard->solved);
+    QCOMPARE(sheet.Lines(), 1);
+    QCOMPARE(sheet.wizard->GraphWindows().size(), 1);
+}
+
+void TestWizardLineEquations::slopeOfALineWithoutY_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("slope of 2x = 10: solved for x, no m = ∞") << "2x=10" << "x = 5";
+    QTest::newRow("slope of -3x + 1 = 7") << "-3x+1=7" << "x = -2";
+    // clang-format on
+}
+
+void TestWizardLineEquations::slopeOfALineWithoutY()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, last);
+    EqualityCheck check;
+    LineSheet sheet(8, 4);
+    check.Watch(*sheet.page->data);
+    sheet.Type(typed);
+    sheet.PressAll();
+    const QStringList lines = sheet.All();
+    QCOMPARE(sheet.Last(), last);
+    // The line comes to x = k by solving, without moving a term over and
+    // back, and no slope line follows.
+    QVERIFY2(lines.last().startsWith(QStringLiteral("x = ")), qPrintable(lines.join(" | ")));
+    QCOMPARE(lines.count(lines.first()), 1);
+    for (const QString &line : lines)
+        QVERIFY2(!line.contains(QStringLiteral("m =")) && !line.contains(QStringLiteral("∞")),
+                 qPrintable(line));
+    QVERIFY(LineSheetView::JoinedSteps(sheet.page->data->LastLine())
+                .contains(QStringLiteral("the slope of a vertical line is undefined")));
+    // The explanation shows first; the next command opens the graph.
+    for (int press = 0; press < 3 && sheet.wizard->GraphWindows().isEmpty(); ++press)
+        sheet.Press();
+    QVERIFY(sheet.wizard->solved);
+    QCOMPARE(sheet.All(), lines);
+    QCOMPARE(sheet.wizard->GraphWindows().size(), 1);
+    QVERIFY2(check.failures.isEmpty(), qPrintable(Failures(check)));
+    QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(sheet.recorder.texts().join('\n')));
+}
+
+void TestWizardLineEquations::interceptStepsReadAsTheyAre_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("substituted");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("last");
+    // The negated sum keeps its brackets once the denominator goes.
+    QTest::newRow("x-intercept of 2x - 3y = 5: 0 = -(-2x + 5), not 0 = --2x + 5")
+        << 6 << "2x-3y=5" << "0 = -(-2x + 5)" << "0 = 2x - 5" << "(5/2, 0)";
+    QTest::newRow("y-intercept of 4x + 3y = -2: 0 = -(3y + 2), not 0 = -3y + 2")
+        << 7 << "4x+3y=-2" << "0 = -(3y + 2)" << "0 = -3y - 2" << "(0, -2/3)";
+    // clang-format on
+}
+
+void TestWizardLineEquations::interceptStepsReadAsTheyAre()
+{
+    QFETCH(int, topic);
+    QFETCH(QString, typed);
+    QFETCH(QString, substituted);
+    QFETCH(QString, next);
+    QFETCH(QString, last);
+    EqualityCheck check;
+    LineSheet sheet(topic, 4);
+    check.Watch(*sheet.page->data);
+    sheet.Type(typed);
+    sheet.PressAll();
+    const QStringList lines = sheet.All();
+    const int at = lines.indexOf(substituted);
+    QVERIFY2(at > 0 && at + 1 < lines.size(), qPrintable(lines.join(" | ")));
+    QCOMPARE(lines.at(at + 1), next);
+    QCOMPARE(sheet.Last(), last);
+    // (A fraction is written on one line here: -(-2x + 5)/3 reads --2x + 5/3.)
+    for (const QString &line : lines)
+        QVERIFY2(line.contains(QLatin1Char('/')) || !line.contains(QStringLiteral("= --")),
+                 qPrintable(line));
+    QVERIFY2(check.failures.isEmpty(), qPrintable(Failures(check)));
 }
 
 void TestWizardLineEquations::horizontalVerdictIsShownBeforeTheGraph()

@@ -156,8 +156,10 @@ void TestWizardLineEquationsWindow::slopeOfATypedLine_data()
                                << "is equal to";
     QTest::newRow("explicit") << "y=2x+1" << 1 << QStringList{"y = 2x + 1", "m = 2"}
                               << "numerical coefficient multiplying";
-    QTest::newRow("vertical") << "x=3" << 1 << QStringList{"x = 3", "m = ∞"}
-                              << "<a href = \"#VERTICAL\">vertical</a> line";
+    // x = 3 is its own answer: its slope is undefined, and no line m = ∞
+    // follows.
+    QTest::newRow("vertical") << "x=3" << 1 << QStringList{"x = 3"}
+                              << "the slope of a vertical line is undefined";
     // clang-format on
 }
 

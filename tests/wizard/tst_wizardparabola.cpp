@@ -125,6 +125,10 @@ private slots:
     void vertexFormKeepsTheVariableAlone();
     void interceptCounts_data();
     void interceptCounts();
+    void irrationalInterceptsBySolveAll_data();
+    void irrationalInterceptsBySolveAll();
+    void vertexFormKeepsItsBracketsBySolveAll_data();
+    void vertexFormKeepsItsBracketsBySolveAll();
     void howTheParabolaOpens_data();
     void howTheParabolaOpens();
     void refusedInputs_data();
@@ -492,6 +496,126 @@ void TestWizardParabola::interceptCounts()
     for (double value : found)
         QVERIFY(topic == 23 ? PassesThrough(typedRoot, value, 0)
                             : PassesThrough(typedRoot, 0, value));
+}
+
+// The values a solved line gives: the rows x = v of a system, the value of
+// x = v, or the members of the set x ∈ {u, v}.
+static QList<double> AnswerValues(Node_Object *root)
+{
+    QList<double> values;
+    if (!root)
+        return values;
+    if (root->type == NodeType::Forest) {
+        for (Node_Object *row = root->firstChild; row; row = row->next)
+            values << EqualityCheck::EvaluateAt(row->lastChild, {});
+    } else if (root->type == NodeType::Equal) {
+        values << EqualityCheck::EvaluateAt(root->lastChild, {});
+    } else if (root->lastChild && root->lastChild->firstChild) {
+        Node_Object *list = root->lastChild->firstChild;
+        if (list->type != NodeType::Multiply) {
+            values << EqualityCheck::EvaluateAt(list, {});
+        } else {
+            for (Node_Object *member = list->firstChild; member; member = member->next)
+                if (member->type != NodeType::Literal)
+                    values << EqualityCheck::EvaluateAt(member, {});
+        }
+    }
+    return values;
+}
+
+void TestWizardParabola::irrationalInterceptsBySolveAll_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Points>("intercepts");
+    const double root2 = std::sqrt(2.0), root10 = std::sqrt(10.0);
+    // The check would substitute the roots into the typed equation, where
+    // the other variable still stands, and find them "not valid".
+    QTest::newRow("x-intercepts of y = 2x^2 - 4x - 3: (4 ± √40)/4")
+        << 23 << "y = 2x^2 - 4x - 3" << Points{1 + root10 / 2, 1 - root10 / 2};
+    QTest::newRow("x-intercepts of y = x^2 - 2: ±√2")
+        << 23 << "y = x^2 - 2" << Points{root2, -root2};
+    QTest::newRow("x-intercepts of y = -x^2 + 3")
+        << 23 << "y = -x^2 + 3" << Points{std::sqrt(3.0), -std::sqrt(3.0)};
+    QTest::newRow("y-intercepts of x = y^2 - 2y - 1: 1 ± √2")
+        << 24 << "x = y^2 - 2y - 1" << Points{1 + root2, 1 - root2};
+    QTest::newRow("y-intercepts of x = y^2 - 2: ±√2")
+        << 24 << "x = y^2 - 2" << Points{root2, -root2};
+    QTest::newRow("x-intercepts of y = x^2 - 4x + 3, whole numbers")
+        << 23 << "y = x^2 - 4x + 3" << Points{3, 1};
+    // clang-format on
+}
+
+void TestWizardParabola::irrationalInterceptsBySolveAll()
+{
+    QFETCH(int, topic);
+    QFETCH(QString, typed);
+    QFETCH(Points, intercepts);
+    PackageValues()[QStringLiteral("solve/quadratic")] = true;
+    Sheet sheet(topic, {}, 2);
+    sheet.page->SetFirstLineText(typed);
+    for (int command = 0; command < 10 && !sheet.wizard->solved; ++command)
+        sheet.PressAll();
+    QVERIFY(sheet.wizard->solved);
+    QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Messages().join('\n')));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.check.failures.join('\n')));
+    Tree_Object *last = sheet.page->data->LastLine();
+    QVERIFY2(AllHtml(last).contains("has two"), qPrintable(sheet.Lines().join(" | ")));
+    const QList<double> found = AnswerValues(last->root);
+    QCOMPARE(found.size(), intercepts.size());
+    const Node_Object *typedRoot = sheet.page->data->FirstLine()->root;
+    for (double value : intercepts) {
+        const bool there = std::any_of(found.begin(), found.end(),
+                                       [value](double v) { return std::fabs(v - value) < 1e-9; });
+        QVERIFY2(there, qPrintable(sheet.Last() + " lacks " + QString::number(value)));
+        QVERIFY(topic == 23 ? PassesThrough(typedRoot, value, 0)
+                            : PassesThrough(typedRoot, 0, value));
+    }
+    // Both intercepts are marked on the graph.
+    QVERIFY(PressUntilGraph(sheet) > 0);
+    const std::vector<QPointF> &marks = sheet.wizard->graphs.Newest()->PlotWidget()->MarkedPoints();
+    for (double value : intercepts) {
+        const QPointF at = topic == 23 ? QPointF(value, 0) : QPointF(0, value);
+        const bool marked = std::any_of(marks.begin(), marks.end(), [at](const QPointF &mark) {
+            return std::fabs(mark.x() - at.x()) < 1e-9 && std::fabs(mark.y() - at.y()) < 1e-9;
+        });
+        QVERIFY2(marked, qPrintable(QString::number(value)));
+    }
+}
+
+void TestWizardParabola::vertexFormKeepsItsBracketsBySolveAll_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("final");
+    QTest::newRow("vertex (-1, 2), point (1, 3): not y = 1/4·x + 1^2 + 2")
+        << Texts({"-1", "2", "1", "3"}) << 0 << "y = 1/4·(x + 1)^2 + 2";
+    QTest::newRow("vertex (2, -1), point (3, -3): not y = -2x - 2^2 - 1")
+        << Texts({"2", "-1", "3", "-3"}) << 0 << "y = -2(x - 2)^2 - 1";
+    QTest::newRow("horizontal, vertex (1, -2), point (3, 0)")
+        << Texts({"1", "-2", "3", "0"}) << 1 << "x = 1/2·(y + 2)^2 + 1";
+    // clang-format on
+}
+
+void TestWizardParabola::vertexFormKeepsItsBracketsBySolveAll()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(int, option);
+    QFETCH(QString, final);
+    Sheet sheet(26, inputs, 2);
+    Start(sheet, QString(), option);
+    for (int command = 0; command < 10 && !sheet.wizard->solved; ++command)
+        sheet.PressAll();
+    QVERIFY(sheet.wizard->solved);
+    QCOMPARE(sheet.Last(), final);
+    const Node_Object *last = sheet.page->data->LastLine()->root;
+    const double vx = inputs.at(0).toDouble(), vy = inputs.at(1).toDouble();
+    QVERIFY(PassesThrough(last, vx, vy));
+    QVERIFY(PassesThrough(last, inputs.at(2).toDouble(), inputs.at(3).toDouble()));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.check.failures.join('\n')));
+    QVERIFY(sheet.Messages().isEmpty());
 }
 
 void TestWizardParabola::howTheParabolaOpens_data()

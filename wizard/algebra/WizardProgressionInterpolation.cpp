@@ -22,6 +22,8 @@
 #include <QDomElement>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 // The boxes a_k, a_m, k, m and n; Tab walks k, m, n, a_k, a_m, typing
@@ -45,6 +47,16 @@ bool IsNatural(const InputBox *box)
     const QString text = box->text();
     return !text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('/')) &&
            !text.contains(QLatin1Char('-'));
+}
+
+// The difference or ratio as a factor or a base: a negative one in brackets,
+// so that (1 - 3)·(-3) and (-2)^(n - 1) read as the numbers they are.
+Node_Object *DifferenceTerm(Node_Object *d)
+{
+    if ((d->type == NodeType::Parenthesis && d->sign == '+') ||
+        d->EvaluateSigned(QString(), 0.0) >= 0)
+        return d;
+    return ProgressionTrees::Bracket(d);
 }
 
 } // namespace
@@ -79,6 +91,7 @@ WizardProgressionInterpolation::~WizardProgressionInterpolation() = default;
 void WizardProgressionInterpolation::InitData()
 {
     phase = 0;
+    secondValuePhase = -1;
     WizardProgression::InitData();
 }
 
@@ -111,7 +124,10 @@ bool WizardProgressionInterpolation::ValidateInputs()
     const double am = StringToDouble(amBox->text());
     if (ak == 0.0 || am == 0.0)
         return RefuseInput(Message(ZeroTerm), kBox);
-    if (am / ak < 0)
+    // Terms of different signs have a real ratio only through an odd root:
+    // a_5 = -48 after a_2 = 6 gives r = -2, a_3 = 8 after a_1 = -2 none.
+    const double steps = StringToDouble(mBox->text()) - StringToDouble(kBox->text());
+    if (am / ak < 0 && std::fmod(std::fabs(steps), 2.0) == 0.0)
         return RefuseInput(Message(SignsDiffer), kBox);
     return true;
 }
@@ -179,9 +195,28 @@ void WizardProgressionInterpolation::ReadInputs()
         ShowLastLine();
 }
 
+bool WizardProgressionInterpolation::StagesDone() const
+{
+    return phase >= 3 || (phase == 2 && StringToDouble(nBox->text()) == 1.0);
+}
+
 bool WizardProgressionInterpolation::Finished() const
 {
-    return phase == 3 || (phase == 2 && StringToDouble(nBox->text()) == 1.0);
+    // The second value's line ends a phase of its own.
+    return StagesDone() &&
+           (!HasSecondValue() || (secondValuePhase >= 0 && phase > secondValuePhase));
+}
+
+bool WizardProgressionInterpolation::HasSecondValue() const
+{
+    if (!geometric)
+        return false;
+    const double k = StringToDouble(kBox->text());
+    const double m = StringToDouble(mBox->text());
+    const double n = StringToDouble(nBox->text());
+    const auto even = [](double steps) { return std::fmod(std::fabs(steps), 2.0) == 0.0; };
+    // Terms of different signs have passed the checks only for an odd m - k.
+    return even(m - k) && !even(n - k);
 }
 
 void WizardProgressionInterpolation::SolveNextStep()
@@ -192,12 +227,39 @@ void WizardProgressionInterpolation::SolveNextStep()
             FinishSolution();
             return;
         }
+        if (StagesDone() && secondValuePhase < 0) {
+            secondValuePhase = phase;
+            if (AppendSolutionLine(BuildSecondValueLine(Record())))
+                ShowLastLine();
+            return;
+        }
     }
     Tree_Object *line = NextVisibleLine();
     if (AppendSolutionLine(line))
         ShowLastLine();
     if (line && IsFinalStep(line) && Finished())
         FinishSolution();
+}
+
+Tree_Object *WizardProgressionInterpolation::BuildSecondValueLine(ProgressionRecord *record)
+{
+    using namespace ProgressionTrees;
+    const auto copy = [this](Node_Object *node) { return tools->CopyNode(node, nullptr); };
+    Node_Object *n = record->indexN.Node();
+    Node_Object *otherRatio = Bracket(Negated(copy(record->difference.Node())));
+    Node_Object *steps = Bracket(Difference(copy(n), copy(record->indexK.Node())));
+    Node_Object *right =
+        Operator(NodeType::Multiply, {copy(record->termAk.Node()), Power(otherRatio, steps)});
+    const QString name =
+        QStringLiteral("a") + QString::number(Node_Object::NumericValue(n), 'g', 6);
+    Tree_Object *line = NewSolutionLine(record, QPoint(0, 0), NamedValue(name, right));
+    auto *step = new WizardProgressionGeometricInterpolationExplanation(line->root);
+    step->SetOtherRatioText(record->difference.Node());
+    line->explanations.emplace_back(step);
+    ProblemCommands(*problem).UpdateLineVisibility(line, false);
+    if (page && problem->LastLine())
+        page->PlaceBelow(problem->LastLine(), line);
+    return line;
 }
 
 Tree_Object *WizardProgressionInterpolation::BuildInterpolationFirstLine(
@@ -238,7 +300,7 @@ Tree_Object *WizardProgressionInterpolation::BuildFirstTermLine(ProgressionRecor
     Node_Object *oneMinusK =
         Bracket(Operator(NodeType::Plus, {Number(1), Negated(copy(record->indexK.Node()))}));
     Node_Object *ak = copy(record->termAk.Node());
-    Node_Object *dCopy = copy(record->difference.Node());
+    Node_Object *dCopy = DifferenceTerm(copy(record->difference.Node()));
     Tree_Object *line = NewSolutionLine(
         record, QPoint(0, 0),
         NamedValue(QStringLiteral("a1"), GeneralTerm(ak, dCopy, oneMinusK, geometric)));
@@ -255,7 +317,7 @@ Tree_Object *WizardProgressionInterpolation::BuildNthTermLine(ProgressionRecord 
     Node_Object *n = record->indexN.Node();
     Node_Object *nMinusOne = Bracket(Operator(NodeType::Plus, {copy(n), Number(1, true)}));
     Node_Object *first = copy(record->firstTerm.Node());
-    Node_Object *d = copy(record->difference.Node());
+    Node_Object *d = DifferenceTerm(copy(record->difference.Node()));
     Node_Object *right = GeneralTerm(first, d, nMinusOne, geometric);
     const QString name =
         QStringLiteral("a") + QString::number(Node_Object::NumericValue(n), 'g', 6);
@@ -431,7 +493,9 @@ QString WizardProgressionInterpolation::Message(int check) const
     default:
         return Translate(
             "WizardProgressionGeometricInterpolation",
-            "If one term is negative, all the terms will be negative.",
-            "NOTE: error message: two terms of a geometric progression with different signs.");
+            "Two terms of different signs an even number of places apart\n"
+            "have no real common ratio: it would be an even root of a negative number.",
+            "NOTE: error message: two terms of a geometric progression with different signs, "
+            "m - k even.");
     }
 }

@@ -45,8 +45,16 @@ public:
     // The next line of the record: a pass within a stage, or the next
     // stage's line when the record's line ended its stage.
     Tree_Object *NextInterpolationLine(ProgressionRecord *record, Paper *page, Data *problem);
-    // The solution is complete: after stage 3, or after stage 2 when n is 1.
+    // The stages are over: after stage 3, or after stage 2 when n is 1.
+    bool StagesDone() const;
+    // The solution is complete: the stages are over, and the second value
+    // of a_n, when there is one, has been found.
     bool Finished() const;
+    // An even m - k gives the ratios r and -r; they give two values of
+    // a_n = a_k·r^(n - k) when n - k is odd.
+    bool HasSecondValue() const;
+    // a_n = a_k·(-r)^(n - k), r the ratio of stage 1.
+    Tree_Object *BuildSecondValueLine(ProgressionRecord *record);
 
     // The boxes, in the form's order.
     InputBox *akBox = nullptr;
@@ -55,6 +63,8 @@ public:
     InputBox *mBox = nullptr;
     InputBox *nBox = nullptr;
     int phase = 0; // 0 d, 1 a1, 2 a_n, 3 done
+    // The phase in which the second value of a_n was started; -1 before.
+    int secondValuePhase = -1;
 
 protected:
     // The checks of the messages, in order.

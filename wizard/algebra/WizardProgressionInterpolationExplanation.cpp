@@ -200,3 +200,16 @@ void WizardProgressionGeometricInterpolationExplanation::SetNthTermText(Node_Obj
 {
     SetNthTermTexts(this, true, a1, d, n);
 }
+
+void WizardProgressionGeometricInterpolationExplanation::SetOtherRatioText(Node_Object *d)
+{
+    const QString general = AddFormulaImage(QStringLiteral("a_n = a_k*d^(n-k)"));
+    html = Centered(
+        Translate("WizardProgressionGeometricInterpolationExplanation",
+                  "<p>Since %1 is even, the root has a second real value:</p><p>%2 = -%3 is a "
+                  "common ratio as well.</p><p>With it, the general formula</p><p>%4</p><p>gives "
+                  "the second value of %5.</p>",
+                  "NOTE: %1 is \"m - k\", %2 is \"d\", %3 is the ratio found first, %4 is an "
+                  "equation and %5 is \"an\".")
+            .arg(QStringLiteral("<b>m - k</b>"), kD, AddNodeImage(d), general, kAn));
+}

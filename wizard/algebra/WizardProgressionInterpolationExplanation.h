@@ -33,4 +33,7 @@ public:
     void SetInterpolationFirstText();
     void SetFirstTermText(Node_Object *k, Node_Object *ak, Node_Object *d);
     void SetNthTermText(Node_Object *a1, Node_Object *d, Node_Object *n);
+    // The other real root of an even m - k: the ratio -d, and the other
+    // value of a_n that it gives, a_n = a_k·(-d)^(n - k).
+    void SetOtherRatioText(Node_Object *d);
 };

@@ -17,6 +17,7 @@
 #include "simplify/NodeValues.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
+#include "simplify/VariableTerms.h"
 #include "wizard/InputBox.h"
 #include "wizard/geometry/LineTrees.h"
 #include "wizard/geometry/SlopeComparison.h"
@@ -146,9 +147,28 @@ void WizardLine::FindSlopeStep(Tree_Object *line, StepContext *context)
             Node_Object::DeleteSubtree(slope);
         }
     }
-    StepContext pass(problem, true, context->numeric, context->stepPass);
-    pass.explain = context->explain;
-    context->changed = GraphingPass(pass, line);
+    // A line without the vertical variable is solved for the other one
+    // (2x = 10, x = 5): the graphable form would first move 10 over and then
+    // back again.
+    const bool vertical = !scope.vertical.isEmpty() && !scope.horizontal.isEmpty() &&
+                          !ContainsVariableNamed(line->root, scope.vertical) &&
+                          ContainsVariableNamed(line->root, scope.horizontal);
+    if (vertical && phase > 0) {
+        // The verdict stands on the answer x = k: this press opens the graph.
+        context->changed = false;
+        if (context->explain) {
+            phase = 2;
+            solved = true;
+        }
+        return;
+    }
+    if (vertical) {
+        context->changed = SolvingPass(context, line, scope.horizontal);
+    } else {
+        StepContext pass(problem, true, context->numeric, context->stepPass);
+        pass.explain = context->explain;
+        context->changed = GraphingPass(pass, line);
+    }
     if (context->changed || !context->explain)
         return;
     Node_Object *slope = SlopeOf(line->root);
@@ -156,6 +176,22 @@ void WizardLine::FindSlopeStep(Tree_Object *line, StepContext *context)
         // A right side of another shape: no slope to read.
         if (page)
             page->ShowError(kNotALine);
+        return;
+    }
+    if (IsInfiniteSlope(slope)) {
+        // x = k is vertical: no number is its slope, and the line x = k is
+        // the answer, with the explanation that says so; as for the verdict
+        // of a vertical line, the panel shows it first and the next press
+        // opens the graph.
+        Node_Object::DeleteSubtree(slope);
+        Tree_Object *last = problem->LastLine();
+        if (!last)
+            return;
+        AttachLineStep<WizardLineFindSlopeExplanation>(last)->UndefinedSlopeText();
+        last->stepLevel = std::max(last->stepLevel, kResultLevel);
+        phase = 1;
+        explanationReady = true;
+        panelPending = true;
         return;
     }
     solved = true;

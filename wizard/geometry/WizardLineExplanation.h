@@ -119,6 +119,8 @@ public:
     void NoYVariableText();
     void ExplicitSlopeText(Node_Object *slope);
     void VerticalNoSlopeText();
+    // The line came to x = k: a vertical line, whose slope is undefined.
+    void UndefinedSlopeText();
     void SlopeResultText(Node_Object *slope);
 
 private:

@@ -92,6 +92,18 @@ void WizardLineFindSlopeExplanation::VerticalNoSlopeText()
            kCenterEnd;
 }
 
+void WizardLineFindSlopeExplanation::UndefinedSlopeText()
+{
+    html = kCenter +
+           tr("<p>The <a href = \"#LINE\">line</a> has the form %1:</p><p>it is a <a href = "
+              "\"#VERTICAL\">vertical</a> line, parallel to the y-axis.</p><p>Two of its points "
+              "have the same x, so the slope %2 would be a division by zero:</p><p>the slope of a "
+              "vertical line is undefined.</p>",
+              "NOTE: %1 is the form x = k and %2 the name of the slope.")
+               .arg(QStringLiteral("<b>x = k</b>"), kM) +
+           kCenterEnd;
+}
+
 void WizardLineFindSlopeExplanation::SlopeResultText(Node_Object *slope)
 {
     html = kCenter + SlopeParagraph(slope) + kCenterEnd;

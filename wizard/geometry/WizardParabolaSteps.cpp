@@ -818,6 +818,12 @@ void WizardParabola::InterceptStep(Tree_Object *step, StepContext *context, bool
     bool answered = !ConicTrees::Rows(root).isEmpty();
     for (Node_Object *row : ConicTrees::Rows(root))
         answered = answered && IsValueOf(row, solveFor);
+    // Roots that are no plain numbers ((2 + √10)/2) come to the solver's
+    // answer, which it would go on to check by substitution into the typed
+    // equation, where the other variable still stands: the answer is the
+    // end of the solution.
+    if (!answered && problem->CheckMode())
+        answered = true;
     if (answered)
         addCount(false);
 }
@@ -886,7 +892,12 @@ void WizardParabola::VertexPointStep(Tree_Object *step, StepContext *context, bo
         StepContext local = LocalContext(problem, context, false);
         Node_Object *first = right->firstChild;
         Node_Object *power = first->type == NodeType::Multiply ? first->lastChild : first;
-        bool changed = power->type == NodeType::Power && PartPass(local, power->firstChild);
+        // The pass works inside the bracket: on the bracket itself it would
+        // see no power around it and drop it, leaving a·x + 1^2.
+        Node_Object *base = power->type == NodeType::Power ? power->firstChild : nullptr;
+        if (base && base->type == NodeType::Parenthesis && base->firstChild)
+            base = base->firstChild;
+        bool changed = base && PartPass(local, base);
         changed = PartPass(local, step->root->lastChild->lastChild) || changed;
         if (changed) {
             context->changed = true;

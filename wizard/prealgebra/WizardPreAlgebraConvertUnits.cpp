@@ -6,9 +6,11 @@
 #include "document/PageWindow.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
+#include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "problem/ProblemCommands.h"
+#include "simplify/NodeValues.h"
 #include "simplify/StepContext.h"
 #include "wizard/InputBox.h"
 #include "wizard/RunStepsToEnd.h"
@@ -22,7 +24,9 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -49,36 +53,90 @@ const char *const kUnitNames[] = {
     QT_TRANSLATE_NOOP("WizardPreAlgebraConvertUnits", "seconds (s)"),
 };
 
-// The factors within each group, row the from-unit and column the
-// to-unit, in list order. They are the texts the solution line shows, kept
-// as coarse as they are (cm to inches 0.39) so that the lines a worksheet
-// holds stay the same.
-const char *const kLength[8][8] = {
-    // cm, feet, inches, km, miles, mm, m, yards
-    {"", "0.0328", "0.39", "0.00001", "0.000006", "10", "0.01", "0.0109"},
-    {"30.48", "", "12", "0.000304", "0.000189", "304.8", "0.3048", "0.3333"},
-    {"2.54", "0.0833", "", "0.000025", "0.000015", "25.4", "0.0254", "0.02778"},
-    {"100000", "3280.8399", "39370.0787", "", "0.62137", "1000000", "1000", "1093.6133"},
-    {"160934.4", "5280", "63360", "1.6093", "", "1609344", "1609.344", "1760"},
-    {"0.1", "0.00328", "0.03937", "0.000001", "0.000000621", "", "0.001", "0.00109"},
-    {"100", "3.2808", "39.37", "0.001", "0.000621", "1000", "", "1.0936"},
-    {"91.44", "3", "36", "0.000914", "0.000568", "914.4", "0.9144", ""},
+// The size of each unit, in list order, as a whole number of the smallest
+// unit its group needs: lengths in micrometres, masses in nanograms, times
+// in seconds. They are the definitions (1 inch = 2.54 cm, 1 foot = 12
+// inches, 1 yard = 3 feet, 1 mile = 1760 yards, 1 pound = 0.45359237 kg,
+// 1 ounce = 1/16 pound), so every factor between two units is exact.
+const qint64 kUnitSizes[] = {
+    10000LL,         // cm
+    304800LL,        // feet
+    25400LL,         // inches
+    1000000000LL,    // km
+    1609344000LL,    // miles
+    1000LL,          // mm
+    1000000LL,       // m
+    914400LL,        // yards
+    1000000000LL,    // g
+    1000000000000LL, // kg
+    1000000LL,       // mg
+    28349523125LL,   // ounces
+    453592370000LL,  // pounds
+    86400LL,         // days
+    3600LL,          // hours
+    60LL,            // minutes
+    1LL,             // seconds
 };
-const char *const kMass[5][5] = {
-    // g, kg, mg, ounces, pounds
-    {"", "0.001", "1000", "0.03527", "0.0022"},
-    {"1000", "", "1000000", "35.27", "2.2046"},
-    {"0.001", "0.000001", "", "0.000035", "0.000002"},
-    {"28.3495", "0.0283", "28349.523", "", "0.0625"},
-    {"453.592", "0.453592", "453592.37", "16", ""},
-};
-const char *const kTime[4][4] = {
-    // days, hours, minutes, seconds
-    {"", "24", "1440", "86400"},
-    {"0.04167", "", "60", "3600"},
-    {"0.000694", "0.0167", "", "60"},
-    {"0.000012", "0.000278", "0.0167", ""},
-};
+
+// n without its factors 2 and 5, and how many of each it had.
+qint64 WithoutTwosAndFives(qint64 n, int &twos, int &fives)
+{
+    twos = fives = 0;
+    for (; n % 2 == 0; n /= 2)
+        ++twos;
+    for (; n % 5 == 0; n /= 5)
+        ++fives;
+    return n;
+}
+
+// p/q as the decimal text it ends in; q holds no factor but 2 and 5.
+QString ExactDecimal(qint64 p, qint64 q)
+{
+    int twos = 0, fives = 0;
+    WithoutTwosAndFives(q, twos, fives);
+    const int places = std::max(twos, fives);
+    qint64 scale = 1;
+    for (int i = 0; i < places; ++i)
+        scale *= 10;
+    // p·(10^places / q) is the number with its point moved places right.
+    QString digits = QString::number(p * (scale / q));
+    if (places == 0)
+        return digits;
+    if (digits.size() <= places)
+        digits = QString(places - digits.size() + 1, QLatin1Char('0')) + digits;
+    digits.insert(digits.size() - places, QLatin1Char('.'));
+    while (digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    if (digits.endsWith(QLatin1Char('.')))
+        digits.chop(1);
+    return digits;
+}
+
+// The factor from one size to another: a decimal when it ends (1.609344),
+// else one over a decimal that ends (1 m is 1/0.3048 feet), else the
+// fraction itself; never a rounded decimal.
+QString ExactFactor(qint64 from, qint64 to)
+{
+    const qint64 common = std::gcd(from, to);
+    const qint64 p = from / common, q = to / common;
+    int twos = 0, fives = 0;
+    if (WithoutTwosAndFives(q, twos, fives) == 1)
+        return ExactDecimal(p, q);
+    if (WithoutTwosAndFives(p, twos, fives) == 1)
+        return QStringLiteral("1/") + ExactDecimal(q, p);
+    return QString::number(p) + QLatin1Char('/') + QString::number(q);
+}
+
+// A letter stands somewhere in the tree.
+bool HoldsLetter(const Node_Object *node)
+{
+    if (node->type == NodeType::Literal)
+        return true;
+    for (const Node_Object *child = node->firstChild; child; child = child->next)
+        if (HoldsLetter(child))
+            return true;
+    return false;
+}
 
 const int kLengthFirst = 1, kMassFirst = 9, kTimeFirst = 14;
 
@@ -172,15 +230,7 @@ QString WizardPreAlgebraConvertUnits::Factor(int from, int to)
     const int first = GroupFirst(from);
     if (first == 0 || GroupFirst(to) != first || from == to)
         return QString();
-    const int row = from - first, column = to - first;
-    switch (first) {
-    case kLengthFirst:
-        return QLatin1String(kLength[row][column]);
-    case kMassFirst:
-        return QLatin1String(kMass[row][column]);
-    default:
-        return QLatin1String(kTime[row][column]);
-    }
+    return ExactFactor(kUnitSizes[from - 1], kUnitSizes[to - 1]);
 }
 
 void WizardPreAlgebraConvertUnits::FillFromList()
@@ -378,7 +428,9 @@ void WizardPreAlgebraConvertUnits::AppendConversionStep()
     using namespace ConicTrees;
     const double quantity = StringToDouble(valueBox->text());
     auto *line = new Tree_Object(page->leftMargin, kFirstLineY, page->style, page, nullptr);
-    SetExpression(line, Product(line, {SignedNumber(quantity, line), Number(factorText, line)}));
+    // A factor 1/0.3048 is the fraction it is written as.
+    SetExpression(line,
+                  Product(line, {SignedNumber(quantity, line), StringToNode(factorText, line)}));
     AddConversionExplanation(line);
     GeometryForm::AppendFirstLine(this, line);
     page->UpdateContents();
@@ -393,12 +445,68 @@ void WizardPreAlgebraConvertUnits::SimplifyStep(Tree_Object *&step, StepContext 
 {
     if (!step || !step->root)
         return;
+    // The quantity with its unit is the end of the solution: the step
+    // engine would take 1·yard for the product of 1 and a variable.
+    Node_Object *root = step->root;
+    if (root->type == NodeType::Multiply && root->childCount == 2 &&
+        root->lastChild->type == NodeType::Literal) {
+        context->changed = false;
+        return;
+    }
+    // A factor such as 1/453592.37 is smaller than a number is written
+    // without an exponent, which the evaluation refuses as an overflow: the
+    // product then comes to its value at once.
+    const bool tinyFactor = root->type == NodeType::Multiply &&
+                            root->lastChild->type == NodeType::Dive &&
+                            WrittenWithExponent(root->lastChild->EvaluateSigned(QString(), 0.0));
     // The product is evaluated in real arithmetic, whatever the problem's
     // setting; a trial pass stays without explanations.
     WizardSolveOptions evaluation;
     evaluation.numeric = true;
     evaluation.explain = context->explain;
-    context->changed = ProblemCommands(*context->problem).SolveWizardLine(step, evaluation);
+    context->changed =
+        !tinyFactor && ProblemCommands(*context->problem).SolveWizardLine(step, evaluation);
+    if (!context->changed && !IsNumber(step->root) && !HoldsLetter(step->root)) {
+        const double value = step->root->EvaluateSigned(QString(), 0.0);
+        if (std::isfinite(value)) {
+            Node_Object *number = ConicTrees::SignedNumber(value, step);
+            const char sign = number->sign;
+            ConicTrees::SetExpression(step, number);
+            step->root->sign = sign;
+            context->changed = true;
+            return;
+        }
+    }
+    // The number the product came to is a quantity of the to-unit: the
+    // last line says which (5.632704 km).
+    if (!context->changed && IsNumber(step->root)) {
+        const QString unit = ResultUnit(step->root->EvaluateSigned(QString(), 0.0));
+        if (!unit.isEmpty()) {
+            using namespace ConicTrees;
+            Node_Object *number = step->root;
+            step->root = nullptr;
+            const char sign = number->sign;
+            number->sign = '+';
+            Node_Object *quantity = Product(step, {number, Letter(unit, step)});
+            quantity->sign = sign;
+            SetExpression(step, quantity);
+            context->changed = true;
+        }
+    }
+}
+
+QString WizardPreAlgebraConvertUnits::ResultUnit(double value) const
+{
+    // "kilometers (km)" gives its symbol km; a name without one is written
+    // out, in the singular for exactly one (1 foot).
+    const QString name = toCombo->currentText();
+    const int open = name.indexOf(QStringLiteral(" ("));
+    if (open >= 0 && name.endsWith(QLatin1Char(')')))
+        return name.mid(open + 2, name.size() - open - 3);
+    if (toIndex <= 0)
+        return QString();
+    return std::fabs(value) == 1.0 ? WizardPreAlgebraConvertUnitsExplanation::SingularUnitName(name)
+                                   : name;
 }
 
 void WizardPreAlgebraConvertUnits::AddConversionExplanation(Tree_Object *line)

@@ -60,6 +60,9 @@ public:
     // RunStepsToEnd without message 46 at the end.
     void RunConversionSteps();
     void SimplifyStep(Tree_Object *&step, StepContext *context) override;
+    // The name the result of value is given in: the to-unit's symbol, or
+    // its name.
+    QString ResultUnit(double value) const;
     void AddConversionExplanation(Tree_Object *line);
     bool ExplanationNeeded() override;
 

@@ -146,9 +146,9 @@ void WizardPreAlgebra::AppendFirstStep()
 
 void WizardPreAlgebra::BuildRatio(Tree_Object *line)
 {
-    // The ratio's terms are plain decimals: a typed 1/2 is the number 0.5.
-    SetExpression(line, Fraction(SignedNumber(GeometryForm::Value(valueBox1), line),
-                                 SignedNumber(GeometryForm::Value(valueBox2), line)));
+    // The terms as typed: 2/3 stays the fraction 2/3, whose decimal would
+    // be rounded and could never come back to an exact ratio.
+    SetExpression(line, Fraction(Input(valueBox1, line), Input(valueBox2, line)));
 }
 
 void WizardPreAlgebra::BuildProportion(Tree_Object *line)

@@ -12,6 +12,11 @@
 #include "simplify/TreeHelpers.h"
 #include "wizard/algebra/NodePtrList.h"
 
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using Step = WizardGeometryTrigonometrySimilarityExplanation;
@@ -107,8 +112,82 @@ void WizardGeometryTrigonometrySimilarityExplanation::AngleAngleText(const QStri
                 .arg(name(name3))
                 .arg(kIndent + name(name2))
                 .arg(name(name4));
-    html += kCenter + QStringLiteral("<p> <br> </p>") + (similar ? Similar() : NotSimilar()) +
-            kCenterEnd;
+    if (similar) {
+        html += kCenter + QStringLiteral("<p> <br> </p>") + Similar() + kCenterEnd;
+        return;
+    }
+    // The pairs as given do not match; the two given angles fix the third
+    // of each triangle, and the triangles are similar exactly when their
+    // three angles are the same, in whatever order.
+    html += kCenter + QStringLiteral("<p> <br> </p>") +
+            OtherCorrespondence(name1, name2, name3, name4) + kCenterEnd;
+}
+
+QString WizardGeometryTrigonometrySimilarityExplanation::OtherCorrespondence(
+    const QString &name1, const QString &name2, const QString &name3, const QString &name4) const
+{
+    const auto value = [](Node_Object *node) {
+        return node ? node->EvaluateSigned(QString(), 0.0) : std::nan("");
+    };
+    Node_Object *e1 = target ? target->firstChild : nullptr;
+    Node_Object *e2 = target ? target->lastChild : nullptr;
+    if (!e1 || !e2 || e1->childCount != 2 || e2->childCount != 2)
+        return NotSimilar();
+    // The angles of ABC and of DEF, in the order the letters have.
+    const auto third = [](const QString &letters, const QString &a, const QString &b) {
+        for (const QChar letter : letters) {
+            if (letter != a.at(0) && letter != b.at(0))
+                return QString(letter);
+        }
+        return QString();
+    };
+    struct Angle
+    {
+        QString letter;
+        double size;
+    };
+    const double a1 = value(e1->firstChild), a2 = value(e2->firstChild);
+    const double d1 = value(e1->lastChild), d2 = value(e2->lastChild);
+    const Angle abc[3] = {
+        {name1, a1}, {name2, a2}, {third(QStringLiteral("ABC"), name1, name2), 180.0 - a1 - a2}};
+    const Angle def[3] = {
+        {name3, d1}, {name4, d2}, {third(QStringLiteral("DEF"), name3, name4), 180.0 - d1 - d2}};
+    const auto same = [](double u, double v) {
+        return std::fabs(u - v) <= 1e-9 * std::max(1.0, std::fabs(u));
+    };
+    const auto degrees = [](double size) {
+        return QString::number(size, 'g', 9) + QStringLiteral("&deg;");
+    };
+    // Each angle of ABC with an angle of DEF of its size, each used once.
+    bool used[3] = {false, false, false};
+    QStringList pairs;
+    for (const Angle &angle : abc) {
+        if (!std::isfinite(angle.size) || angle.letter.isEmpty())
+            return NotSimilar();
+        int match = -1;
+        for (int i = 0; i < 3 && match < 0; ++i) {
+            if (!used[i] && same(angle.size, def[i].size))
+                match = i;
+        }
+        if (match < 0) {
+            return tr("<p>The third angles are %1 = %2 and %3 = %4,</p><p>so the two triangles do "
+                      "not have the same angles.</p>",
+                      "NOTE: %1 and %3 are the names of the third angles, %2 and %4 their sizes.")
+                       .arg(Bold(abc[2].letter), degrees(abc[2].size), Bold(def[2].letter),
+                            degrees(def[2].size)) +
+                   NotSimilar();
+        }
+        used[match] = true;
+        pairs << Bold(angle.letter) + QStringLiteral(" = ") + Bold(def[match].letter);
+    }
+    return tr("<p>The third angles are %1 = %2 and %3 = %4,</p><p>so both triangles have the "
+              "angles %5, %6 and %7,</p><p>paired otherwise than given: %8.</p><p>Therefore, the "
+              "given triangles are similar.</p>",
+              "NOTE: %1 and %3 are the names of the third angles, %2 and %4 their sizes; %5, %6 "
+              "and %7 are the three sizes; %8 lists the angles that are equal.")
+        .arg(Bold(abc[2].letter), degrees(abc[2].size), Bold(def[2].letter), degrees(def[2].size),
+             degrees(abc[0].size), degrees(abc[1].size), degrees(abc[2].size),
+             pairs.join(QStringLiteral(", ")));
 }
 
 void WizardGeometryTrigonometrySimilarityExplanation::HypotenuseLegText(bool final, bool holds,

@@ -23,6 +23,10 @@ public:
     // verdict.
     void AngleAngleText(const QString &name1, const QString &name2, const QString &name3,
                         const QString &name4);
+    // The verdict when the pairs as given differ: the third angles decide
+    // whether the triangles have the same angles in another pairing.
+    QString OtherCorrespondence(const QString &name1, const QString &name2, const QString &name3,
+                                const QString &name4) const;
     // The hypotenuse-leg rule with the identity h1/h2 = leg1/leg2 pictured
     // and the four values; with final the verdict follows.
     void HypotenuseLegText(bool final, bool holds, const QString &h1, const QString &h2,

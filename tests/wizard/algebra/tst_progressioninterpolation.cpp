@@ -138,19 +138,66 @@ void TestProgressionInterpolation::stagesPressByPress_data()
                        "a1 = -3 + 0·4",
                        "a1 = -3 + 0",
                        "a1 = -3"};
-    QTest::newRow("a1 = 2, a3 = 18, n = 4") << true << QStringList{"2", "18", "1", "3", "4"}
-                                            << QStringList{"d = Root((18/2), (3 - 1))",
-                                                           "d = Root(23^2/2, 2)",
-                                                           "d = Root(3^2, 2)",
-                                                           "d = 3",
-                                                           "a1 = 23^(1 - 1)",
-                                                           "a1 = 23^0",
-                                                           "a1 = 2·1",
-                                                           "a1 = 2",
-                                                           "a4 = 23^(4 - 1)",
-                                                           "a4 = 23^3",
-                                                           "a4 = 2·27",
-                                                           "a4 = 54"};
+    // r^2 = 9 has the roots 3 and -3, and a4 = a1·r^3 has two values.
+    QTest::newRow("a1 = 2, a3 = 18, n = 4: a4 = 54 or a4 = -54")
+        << true << QStringList{"2", "18", "1", "3", "4"}
+        << QStringList{"d = Root((18/2), (3 - 1))",
+                       "d = Root(23^2/2, 2)",
+                       "d = Root(3^2, 2)",
+                       "d = 3",
+                       "a1 = 23^(1 - 1)",
+                       "a1 = 23^0",
+                       "a1 = 2·1",
+                       "a1 = 2",
+                       "a4 = 23^(4 - 1)",
+                       "a4 = 23^3",
+                       "a4 = 2·27",
+                       "a4 = 54",
+                       "a4 = 2(-3)^(4 - 1)",
+                       "a4 = 2(-3)^3",
+                       "a4 = 2(-3^3)",
+                       "a4 = 2(-27)",
+                       "a4 = -2·27",
+                       "a4 = -54"};
+    // An odd m - k: the cube root of -8 is the real ratio -2.
+    QTest::newRow("a2 = 6, a5 = -48, n = 7: the ratio -2")
+        << true << QStringList{"6", "-48", "2", "5", "7"}
+        << QStringList{"d = Root((-48/6), (5 - 2))",
+                       "d = Root(-2^4·3/2·3, 3)",
+                       "d = Root(-(2^3), 3)",
+                       "d = -2",
+                       "a1 = 6(-2)^(1 - 2)",
+                       "a1 = 6(-2)^-1",
+                       "a1 = 6(-2^-1)",
+                       "a1 = 6(-1/2^1)",
+                       "a1 = 6(-1/2)",
+                       "a1 = -61/2",
+                       "a1 = -6·1/2",
+                       "a1 = -6/2",
+                       "a1 = -2·3/2",
+                       "a1 = -3",
+                       "a7 = -3(-2)^(7 - 1)",
+                       "a7 = -3(-2)^6",
+                       "a7 = -32^6",
+                       "a7 = -3·64",
+                       "a7 = -192"};
+    // A negative difference is bracketed and multiplied as any other.
+    QTest::newRow("a3 = 10, a7 = -2, n = 12: d = -3 in brackets")
+        << false << QStringList{"10", "-2", "3", "7", "12"}
+        << QStringList{"d = (-2 - 10)/(7 - 3)",
+                       "d = -12/4",
+                       "d = -2^2·3/2^2",
+                       "d = -3",
+                       "a1 = 10 + (1 - 3)·(-3)",
+                       "a1 = 10 + (-2)·(-3)",
+                       "a1 = 10 + 2·3",
+                       "a1 = 10 + 6",
+                       "a1 = 16",
+                       "a12 = 16 + (12 - 1)·(-3)",
+                       "a12 = 16 + 11(-3)",
+                       "a12 = 16 - 11·3",
+                       "a12 = 16 - 33",
+                       "a12 = -17"};
     // clang-format on
 }
 
@@ -188,6 +235,14 @@ void TestProgressionInterpolation::everyVisibilityEndsAtTheTerm_data()
             << true << QStringList{"-3", "-24", "2", "5", "6"} << visibility;
         QTest::newRow("geometric, fractions " + level)
             << true << QStringList{"1/4", "4", "1", "3", "2"} << visibility;
+        QTest::newRow("geometric, a negative ratio " + level)
+            << true << QStringList{"6", "-48", "2", "5", "7"} << visibility;
+        QTest::newRow("geometric, two values of a4 " + level)
+            << true << QStringList{"2", "18", "1", "3", "4"} << visibility;
+        QTest::newRow("geometric, two values of a1 " + level)
+            << true << QStringList{"3", "12", "2", "4", "1"} << visibility;
+        QTest::newRow("arithmetic, a negative difference " + level)
+            << false << QStringList{"10", "-2", "3", "7", "12"} << visibility;
     }
     // clang-format on
 }
@@ -205,9 +260,16 @@ void TestProgressionInterpolation::everyVisibilityEndsAtTheTerm()
     const double k = WizardObject::StringToDouble(values.at(2));
     const double m = WizardObject::StringToDouble(values.at(3));
     const double n = WizardObject::StringToDouble(values.at(4));
-    const double d = geometric ? std::pow(am / ak, 1 / (m - k)) : (am - ak) / (m - k);
+    // The real root of the quotient; an even m - k has the negative one too,
+    // which gives a second value of a_n when n - k is odd.
+    const double q = am / ak;
+    const double d =
+        geometric ? std::copysign(std::pow(std::fabs(q), 1 / (m - k)), q) : (am - ak) / (m - k);
     const double a1 = geometric ? ak * std::pow(d, 1 - k) : ak + (1 - k) * d;
     const double an = geometric ? a1 * std::pow(d, n - 1) : a1 + (n - 1) * d;
+    const bool twoValues =
+        geometric && std::fmod(m - k, 2.0) == 0 && std::fmod(std::fabs(n - k), 2.0) == 1;
+    const double other = ak * std::pow(-d, n - k);
     const Run run = SolveTopic(geometric, values, visibility);
     QVERIFY2(run.failures.isEmpty(), qPrintable(run.failures.join('\n')));
     QVERIFY(run.messages.isEmpty());
@@ -220,13 +282,19 @@ void TestProgressionInterpolation::everyVisibilityEndsAtTheTerm()
         // value every stage ends with has.
         if (std::isnan(run.values.at(i)) && !run.finals.at(i))
             continue;
-        QVERIFY2(std::fabs(run.values.at(i) - expected) < 1e-9,
+        const bool second =
+            twoValues && name == nName && std::fabs(run.values.at(i) - other) < 1e-9;
+        QVERIFY2(second || std::fabs(run.values.at(i) - expected) < 1e-9,
                  qPrintable(run.lines.at(i) + " should be " + QString::number(expected)));
     }
     QCOMPARE(run.names.last(), n == 1.0 ? QString("a1") : nName);
     QVERIFY(run.names.contains("d"));
+    // The last line holds the second value where there is one; at None its
+    // formula line shows as well as its value.
+    if (twoValues)
+        QVERIFY2(std::fabs(run.values.last() - other) < 1e-9, qPrintable(run.lines.last()));
     if (visibility == 0)
-        QCOMPARE(run.lines.size(), n == 1.0 ? 3 : 4);
+        QCOMPARE(run.lines.size(), (n == 1.0 ? 3 : 4) + (twoValues ? 2 : 0));
     QCOMPARE(run.afterEnd, QStringList{kNoFurther});
 }
 
@@ -275,9 +343,11 @@ void TestProgressionInterpolation::refusedInputs_data()
                                           << "Please, enter two different values for k and m." << 2;
     QTest::newRow("geometric, a_k = 0") << true << QStringList{"0", "2", "1", "2", "3"}
                                         << "If one term is zero, all the terms will be zero." << 2;
+    // m - k = 2: the ratio would be the square root of -4.
     QTest::newRow("geometric, a_k = -2, a_m = 8")
         << true << QStringList{"-2", "8", "1", "3", "3"}
-        << "If one term is negative, all the terms will be negative." << 2;
+        << "Two terms of different signs an even number of places apart\nhave no real common "
+           "ratio: it would be an even root of a negative number." << 2;
     // clang-format on
 }
 

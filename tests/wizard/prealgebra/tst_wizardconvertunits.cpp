@@ -6,6 +6,7 @@
 #include "document/Paper.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
+#include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "support/AnswerText.h"
@@ -28,9 +29,11 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 using TestSupport::PreAlgebraSheet;
@@ -155,10 +158,14 @@ void TestWizardConvertUnits::listsOfUnits()
 
 void TestWizardConvertUnits::everyPairHasItsFactor()
 {
-    // Every ordered pair of one group has a factor that converts a
-    // quantity there and back to within a tenth of itself (the texts are
-    // coarse: cm to inches is 0.39, mg to pounds 0.000002, which comes
-    // back 9% short), and no pair across groups has one.
+    // Every ordered pair of one group has a factor, exact to the
+    // definitions of the units (1 inch = 2.54 cm, 1 foot = 12 inches,
+    // 1 yard = 3 feet, 1 mile = 1760 yards, 1 pound = 0.45359237 kg,
+    // 1 ounce = 1/16 pound), written as a decimal or one over a decimal:
+    // there and back is 1 to the last digit, and no pair across groups has
+    // one.
+    const double sizes[] = {0.01, 0.3048, 0.0254,       1000,      1609.344, 0.001, 1,  0.9144, 1,
+                            1000, 0.001,  28.349523125, 453.59237, 86400,    3600,  60, 1};
     for (int from = 1; from <= Converter::kUnitCount; ++from)
         for (int to = 1; to <= Converter::kUnitCount; ++to) {
             const QString there = Converter::Factor(from, to);
@@ -167,15 +174,25 @@ void TestWizardConvertUnits::everyPairHasItsFactor()
                 QVERIFY(there.isEmpty());
                 continue;
             }
-            bool read = false, readBack = false;
-            const double forth = there.toDouble(&read);
-            const double back = Converter::Factor(to, from).toDouble(&readBack);
-            QVERIFY2(read && readBack && forth > 0, qPrintable(there));
-            QVERIFY2(std::fabs(forth * back - 1) < 0.1,
+            static const QRegularExpression exact(
+                QStringLiteral("^(1/)?(0|[1-9][0-9]*)(\\.[0-9]*[1-9])?$"));
+            QVERIFY2(exact.match(there).hasMatch(), qPrintable(there));
+            const double forth = WizardObject::StringToDouble(there);
+            const double back = WizardObject::StringToDouble(Converter::Factor(to, from));
+            QVERIFY2(forth > 0 && std::fabs(forth * back - 1) < 1e-12,
                      qPrintable(QStringLiteral("%1 to %2").arg(from).arg(to)));
+            const double expected = sizes[from - 1] / sizes[to - 1];
+            QVERIFY2(std::fabs(forth / expected - 1) < 1e-12,
+                     qPrintable(QStringLiteral("%1 to %2: %3").arg(from).arg(to).arg(there)));
         }
-    // Millimeters to miles: the reciprocal of 1609344, in six digits as the other entries.
-    QCOMPARE(Converter::Factor(6, 5), QStringLiteral("0.000000621"));
+    // Miles to kilometers is 1609.344/1000, not 1.6093; millimeters to
+    // miles one over 1609344; no factor is rounded.
+    QCOMPARE(Converter::Factor(5, 4), QStringLiteral("1.609344"));
+    QCOMPARE(Converter::Factor(6, 5), QStringLiteral("1/1609344"));
+    QCOMPARE(Converter::Factor(7, 2), QStringLiteral("1/0.3048"));
+    QCOMPARE(Converter::Factor(2, 8), QStringLiteral("1/3"));
+    QCOMPARE(Converter::Factor(12, 9), QStringLiteral("28.349523125"));
+    QCOMPARE(Converter::Factor(15, 14), QStringLiteral("1/24"));
 }
 
 void TestWizardConvertUnits::converted_data()
@@ -188,57 +205,71 @@ void TestWizardConvertUnits::converted_data()
     QTest::addColumn<QString>("first"); // its tree
     QTest::addColumn<QString>("html");  // the first line's explanation
     QTest::addColumn<double>("value");  // the last line's
+    QTest::addColumn<QString>("unit");  // the last line's
     for (int level : {0, 4}) {
         const QByteArray at = " at level " + QByteArray::number(level);
         QTest::newRow(("15.5 centimeters to feet" + at).constData())
-            << "15.5" << 1 << 1 << level << "+Multiply(+Value 15.5, +Value 0.0328)"
-            << "<center><p><b>1</b> centimeter equals <b>0.0328</b> feet.</p><p>In order to find "
+            << "15.5" << 1 << 1 << level
+            << "+Multiply(+Value 15.5, +Dive(+Value 1, +Value 30.48))"
+            << "<center><p><b>1</b> centimeter equals <b>1/30.48</b> feet.</p><p>In order to find "
                "out how many feet there are in <img source=\"IMAGE2\"> centimeters,</p><p>we "
-               "need to multiply <img source=\"IMAGE1\"> by <b>0.0328</b>.</p></center>"
-            << 0.5084;
+               "need to multiply <img source=\"IMAGE1\"> by <b>1/30.48</b>.</p></center>"
+            << 15.5 / 30.48 << "feet";
         QTest::newRow(("2 days to hours" + at).constData())
             << "2" << 14 << 1 << level << "+Multiply(+Value 2, +Value 24)"
             << "<center><p><b>1</b> day equals <b>24</b> hours.</p><p>In order to find out how "
                "many hours there are in <img source=\"IMAGE2\"> days,</p><p>we need to multiply "
                "<img source=\"IMAGE1\"> by <b>24</b>.</p></center>"
-            << 48.0;
+            << 48.0 << "h";
+        QTest::newRow(("3.5 miles to kilometers, not 5.63255" + at).constData())
+            << "3.5" << 5 << 4 << level << "+Multiply(+Value 3.5, +Value 1.609344)"
+            << "<center><p><b>1</b> mile equals <b>1.609344</b> kilometers.</p><p>In order to "
+               "find out how many kilometers there are in <img source=\"IMAGE2\"> miles,</p><p>we "
+               "need to multiply <img source=\"IMAGE1\"> by <b>1.609344</b>.</p></center>"
+            << 5.632704 << "km";
     }
     QTest::newRow("1 foot to inches")
         << "1" << 2 << 2 << 4 << "+Multiply(+Value 1, +Value 12)"
         << "<center><p><b>1</b> foot equals <b>12</b> inches.</p><p>In order to find out how "
            "many inches there are in <img source=\"IMAGE2\"> foot,</p><p>we need to multiply "
            "<img source=\"IMAGE1\"> by <b>12</b>.</p></center>"
-        << 12.0;
+        << 12.0 << "inches";
     QTest::newRow("feet to centimeters")
         << "3" << 2 << 1 << 2 << "+Multiply(+Value 3, +Value 30.48)"
         << "<center><p><b>1</b> foot equals <b>30.48</b> centimeters.</p><p>In order to find "
            "out how many centimeters there are in <img source=\"IMAGE2\"> feet,</p><p>we need "
            "to multiply <img source=\"IMAGE1\"> by <b>30.48</b>.</p></center>"
-        << 91.44;
+        << 91.44 << "cm";
+    QTest::newRow("3 feet to yards, exactly 1 yard")
+        << "3" << 2 << 7 << 2 << "+Multiply(+Value 3, +Dive(+Value 1, +Value 3))"
+        << "<center><p><b>1</b> foot equals <b>1/3</b> yards.</p><p>In order to find "
+           "out how many yards there are in <img source=\"IMAGE2\"> feet,</p><p>we need "
+           "to multiply <img source=\"IMAGE1\"> by <b>1/3</b>.</p></center>"
+        << 1.0 << "yard";
     QTest::newRow("kilograms to pounds")
-        << "3" << 10 << 4 << 2 << "+Multiply(+Value 3, +Value 2.2046)"
-        << "<center><p><b>1</b> kilogram equals <b>2.2046</b> pounds.</p><p>In order to find "
+        << "3" << 10 << 4 << 2 << "+Multiply(+Value 3, +Dive(+Value 1, +Value 0.45359237))"
+        << "<center><p><b>1</b> kilogram equals <b>1/0.45359237</b> pounds.</p><p>In order to find "
            "out how many pounds there are in <img source=\"IMAGE2\"> kilograms,</p><p>we need "
-           "to multiply <img source=\"IMAGE1\"> by <b>2.2046</b>.</p></center>"
-        << 6.6138;
+           "to multiply <img source=\"IMAGE1\"> by <b>1/0.45359237</b>.</p></center>"
+        << 3 / 0.45359237 << "pounds";
     QTest::newRow("milligrams to pounds")
-        << "500" << 11 << 4 << 2 << "+Multiply(+Value 500, +Value 0.000002)"
-        << "<center><p><b>1</b> miligram equals <b>0.000002</b> pounds.</p><p>In order to find "
+        << "500" << 11 << 4 << 2 << "+Multiply(+Value 500, +Dive(+Value 1, +Value 453592.37))"
+        << "<center><p><b>1</b> miligram equals <b>1/453592.37</b> pounds.</p><p>In order to find "
            "out how many pounds there are in <img source=\"IMAGE2\"> milligrams,</p><p>we need "
-           "to multiply <img source=\"IMAGE1\"> by <b>0.000002</b>.</p></center>"
-        << 0.001;
+           "to multiply <img source=\"IMAGE1\"> by <b>1/453592.37</b>.</p></center>"
+        << 500 / 453592.37 << "pounds";
     QTest::newRow("half a day in hours")
         << "1/2" << 14 << 1 << 2 << "+Multiply(+Value 0.5, +Value 24)"
         << "<center><p><b>1</b> day equals <b>24</b> hours.</p><p>In order to find out how "
            "many hours there are in <img source=\"IMAGE2\"> days,</p><p>we need to multiply "
            "<img source=\"IMAGE1\"> by <b>24</b>.</p></center>"
-        << 12.0;
+        << 12.0 << "h";
     QTest::newRow("minus 90 minutes in hours")
-        << "-90" << 16 << 2 << 2 << "+Multiply(-Value 90, +Value 0.0167)"
-        << "<center><p><b>1</b> minute equals <b>0.0167</b> hours.</p><p>In order to find out "
+        << "-90" << 16 << 2 << 2 << "+Multiply(-Value 90, +Dive(+Value 1, +Value 60))"
+        << "<center><p><b>1</b> minute equals <b>1/60</b> hours.</p><p>In order to find out "
            "how many hours there are in <img source=\"IMAGE2\"> minutes,</p><p>we need to "
-           "multiply <img source=\"IMAGE1\"> by <b>0.0167</b>.</p></center>"
-        << -1.503;
+           "multiply <img source=\"IMAGE1\"> by <b>1/60</b>.</p></center>"
+        << -1.5 << "h";
     // clang-format on
 }
 
@@ -251,6 +282,7 @@ void TestWizardConvertUnits::converted()
     QFETCH(QString, first);
     QFETCH(QString, html);
     QFETCH(double, value);
+    QFETCH(QString, unit);
     Conversion conversion(quantity, from, to, visibility);
     PreAlgebraSheet &sheet = conversion.sheet;
     QVERIFY(sheet.window.solveActions);
@@ -272,11 +304,18 @@ void TestWizardConvertUnits::converted()
         sheet.Press();
     QVERIFY(sheet.LineCount() > 1);
     QVERIFY(sheet.page->data->LastLine()->visible);
-    QVERIFY2(std::fabs(sheet.LastValue() - value) < 1e-9, qPrintable(sheet.Last()));
+    // The last line is the quantity in the to-unit: 5.632704 km.
+    Node_Object *result = sheet.page->data->LastLine()->root;
+    QCOMPARE(result->type, int(NodeType::Multiply));
+    QCOMPARE(result->childCount, 2);
+    QCOMPARE(result->lastChild->String(), unit);
+    const double number = result->EvaluateSigned(unit, 1.0);
+    QVERIFY2(std::fabs(number - value) < 1e-8 * std::max(1.0, std::fabs(value)),
+             qPrintable(sheet.Last()));
     QVERIFY(EqualityCheck::SameValue(EqualityCheck::EvaluateAt(line->root, {}), value));
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.check.failures.join('\n')));
     // The end of the solution says nothing.
-    QVERIFY(sheet.Messages().isEmpty());
+    QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Messages().join(" | ")));
     // Solve all on a new page makes the same lines in one command.
     Conversion all(quantity, from, to, visibility);
     all.sheet.page->data->realArithmetic = false;
@@ -403,7 +442,7 @@ void TestWizardConvertUnits::fromChangeOfASolvedConversion()
     sheet.Forget();
     for (int press = 0; press < 5; ++press)
         sheet.Press();
-    QVERIFY2(std::fabs(sheet.LastValue() - 15.5 * 0.0833) < 1e-9, qPrintable(sheet.Last()));
+    QVERIFY2(std::fabs(sheet.LastValue() - 15.5 / 12) < 1e-8, qPrintable(sheet.Last()));
     QVERIFY(sheet.Messages().isEmpty());
 }
 
@@ -436,11 +475,11 @@ void TestWizardConvertUnits::toChangeOfASolvedConversion()
     sheet.Forget();
     sheet.Press();
     QCOMPARE(TreeText::Write(sheet.page->data->FirstLine()->root),
-             QStringLiteral("+Multiply(+Value 15.5, +Value 0.39)"));
+             QStringLiteral("+Multiply(+Value 15.5, +Dive(+Value 1, +Value 2.54))"));
     // The new conversion is solved to its own end.
     for (int press = 0; press < 5; ++press)
         sheet.Press();
-    QVERIFY2(std::fabs(sheet.LastValue() - 6.045) < 1e-9, qPrintable(sheet.Last()));
+    QVERIFY2(std::fabs(sheet.LastValue() - 15.5 / 2.54) < 1e-8, qPrintable(sheet.Last()));
     QVERIFY(sheet.Messages().isEmpty());
 }
 
@@ -630,7 +669,7 @@ void TestWizardConvertUnits::chooserOpensTheWizards_data()
     QTest::newRow("percentage") << "Calculate percentages"
                                 << "10";
     QTest::newRow("conversion") << "Conversion of units"
-                                << "0.5084";
+                                << "0.508530184feet";
     // clang-format on
 }
 

@@ -129,9 +129,20 @@ void TestWizardPreAlgebra::solvedToTheAnswer_data()
             << "In order to find out what percent of"
             << "20" << 20.0;
     }
+    // A typed fraction stays a fraction: its decimal would be rounded.
     QTest::newRow("ratio of decimals") << 49 << Texts({"1/2", "0.75"}) << 4
-                                       << "+Dive(+Value 0.5, +Value 0.75)" << 200 << "fraction"
-                                       << "2/3" << 2.0 / 3;
+                                       << "+Dive(+Dive(+Value 1, +Value 2), +Value 0.75)" << 200
+                                       << "fraction" << "2/3" << 2.0 / 3;
+    QTest::newRow("ratio of fractions 2/3 : 5/6, not 666666667/833333333")
+        << 49 << Texts({"2/3", "5/6"}) << 4
+        << "+Dive(+Dive(+Value 2, +Value 3), +Dive(+Value 5, +Value 6))" << 200 << "fraction"
+        << "4/5" << 0.8;
+    QTest::newRow("ratio of 1/3 and a decimal")
+        << 49 << Texts({"1/3", "0.5"}) << 2
+        << "+Dive(+Dive(+Value 1, +Value 3), +Value 0.5)" << 200 << "fraction" << "2/3" << 2.0 / 3;
+    QTest::newRow("ratio of decimals 1.5 : 2.5")
+        << 49 << Texts({"1.5", "2.5"}) << 2 << "+Dive(+Value 1.5, +Value 2.5)" << 200 << "fraction"
+        << "3/5" << 0.6;
     QTest::newRow("proportion, first term")
         << 50 << Texts({"", "4", "6", "8"}) << 4
         << "+Equal(+Dive(+Literal x, +Value 4), +Dive(+Value 6, +Value 8))" << 300 << "solve"
@@ -346,6 +357,8 @@ void TestWizardPreAlgebra::solveAllOnANewWizard_data()
         const QByteArray at = " at level " + QByteArray::number(level);
         QTest::newRow(("ratio" + at).constData()) << 49 << Texts({"6", "4"}) << level << "3/2"
                                                   << false;
+        QTest::newRow(("ratio of fractions" + at).constData())
+            << 49 << Texts({"2/3", "5/6"}) << level << "4/5" << false;
         QTest::newRow(("proportion" + at).constData())
             << 50 << Texts({"3", "4", "6", ""}) << level << "x = 8" << false;
         QTest::newRow(("percentage" + at).constData())

@@ -32,8 +32,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 using W = WizardGeometryTrigonometrySimilarity;
 using Sheet = GeometrySheet<W>;
@@ -145,11 +147,23 @@ bool SimilarByNumbers(int rule, const QStringList &t)
 {
     switch (rule) {
     case W::AngleAngle: {
-        int equalPairs = 0;
-        for (int pair = 0; pair < 3; ++pair)
-            if (!t.at(pair).isEmpty())
-                equalPairs += Same(Number(t.at(pair)), Number(t.at(pair + 3))) ? 1 : 0;
-        return equalPairs == 2;
+        // Two angles give the third: similar triangles have the same three
+        // angles, in whatever order the boxes name them.
+        std::vector<double> first, second;
+        for (int pair = 0; pair < 3; ++pair) {
+            if (t.at(pair).isEmpty())
+                continue;
+            first.push_back(Number(t.at(pair)));
+            second.push_back(Number(t.at(pair + 3)));
+        }
+        first.push_back(180 - first.at(0) - first.at(1));
+        second.push_back(180 - second.at(0) - second.at(1));
+        std::sort(first.begin(), first.end());
+        std::sort(second.begin(), second.end());
+        for (int angle = 0; angle < 3; ++angle)
+            if (!Same(first.at(angle), second.at(angle)))
+                return false;
+        return true;
     }
     case W::HypotenuseLeg: {
         const int leg = t.at(0).isEmpty() ? 2 : 0;
@@ -201,6 +215,8 @@ private slots:
     void firstLineOfEachRule();
     void verdictMatchesTheRatios_data();
     void verdictMatchesTheRatios();
+    void verdictBySolveAll_data();
+    void verdictBySolveAll();
     void angleAngleExplanation_data();
     void angleAngleExplanation();
     void hypotenuseLegExplanation();
@@ -326,8 +342,13 @@ void TestSimilarTriangles::verdictMatchesTheRatios_data()
     QTest::addColumn<int>("visibility");
     QTest::addColumn<bool>("similar");
     QTest::addColumn<QString>("last");
+    // Both triangles have the angles 50, 60 and 70, paired otherwise.
     QTest::newRow("angles 50, 60 and 50, 70") << 0 << QStringList{"50", "60", "", "50", "70", ""}
-                                              << 2 << false << "0 = 0; 60 = 70";
+                                              << 2 << true << "0 = 0; 60 = 70";
+    QTest::newRow("angles A 50, B 60 against D 70, E 50, the third angles differ in place")
+        << 0 << QStringList{"50", "60", "", "70", "50", ""} << 2 << true << "";
+    QTest::newRow("angles 50, 60 and 50, 65") << 0 << QStringList{"50", "60", "", "50", "65", ""}
+                                              << 2 << false << "";
     QTest::newRow("angles 40, 60 twice") << 0 << QStringList{"40", "60", "", "40", "60", ""} << 2
                                          << true << "40 = 40; 60 = 60";
     // The angles are compared by value.
@@ -359,6 +380,12 @@ void TestSimilarTriangles::verdictMatchesTheRatios_data()
         << 3 << QStringList{"2.5", "3", "4", "5", "6", "8"} << 2 << true << "";
     QTest::newRow("sides 2.5, 3, 4 and 5, 6, 9")
         << 3 << QStringList{"2.5", "3", "4", "5", "6", "9"} << 2 << false << "";
+    QTest::newRow("sides 3, 4, 5 and 4.5, 6, 7.5, a ratio in decimals")
+        << 3 << QStringList{"3", "4", "5", "4.5", "6", "7.5"} << 2 << true << "";
+    QTest::newRow("sides 3, 4, 5 and 4.5, 6, 7.5, all steps")
+        << 3 << QStringList{"3", "4", "5", "4.5", "6", "7.5"} << 4 << true << "";
+    QTest::newRow("sides 3, 4, 5 and 4.5, 6, 8")
+        << 3 << QStringList{"3", "4", "5", "4.5", "6", "8"} << 2 << false << "";
     QTest::newRow("equal sides") << 3 << QStringList{"3", "4", "5", "3", "4", "5"} << 0 << true
                                  << "1 = 1; 1 = 1";
     QTest::newRow("side angle side") << 2 << QStringList{"40", "3", "4", "40", "6", "8"} << 2
@@ -412,6 +439,38 @@ void TestSimilarTriangles::verdictMatchesTheRatios()
     }
 }
 
+void TestSimilarTriangles::verdictBySolveAll_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("visibility");
+    QTest::addColumn<QString>("verdict");
+    for (int level : {0, 2, 4}) {
+        const QByteArray at = " at level " + QByteArray::number(level);
+        QTest::newRow(("sides 3, 4, 5 and 4.5, 6, 7.5, k = 1.5" + at).constData())
+            << 3 << QStringList{"3", "4", "5", "4.5", "6", "7.5"} << level << kRatiosEqual;
+        QTest::newRow(("angles A 50, B 60 against D 70, E 50" + at).constData())
+            << 0 << QStringList{"50", "60", "", "70", "50", ""} << level << kSimilar;
+    }
+    // clang-format on
+}
+
+// Solve all, as the user gives it, reaches the same single verdict.
+void TestSimilarTriangles::verdictBySolveAll()
+{
+    QFETCH(int, rule);
+    QFETCH(QStringList, texts);
+    QFETCH(int, visibility);
+    QFETCH(QString, verdict);
+    Sheet sheet(kTopic, 0, visibility);
+    Prepare(sheet, rule, texts);
+    sheet.SolveAll();
+    sheet.SolveAll();
+    QCOMPARE(Verdicts(sheet), QStringList{verdict});
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.check.failures.join('\n')));
+}
+
 void TestSimilarTriangles::angleAngleExplanation_data()
 {
     // clang-format off
@@ -419,21 +478,34 @@ void TestSimilarTriangles::angleAngleExplanation_data()
     QTest::addColumn<QString>("example");
     QTest::addColumn<QString>("verdict");
     const QString nb = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
+    // The pairs as given fail, and the third angles show the triangles to
+    // have the same angles: similar, with the angles paired otherwise.
     QTest::newRow("equal, not equal")
         << QStringList{"50", "60", "", "50", "70", ""}
         << "<p>In our example,</p><p>" + nb + "A is equal to D and</p><p>" + nb +
                "B is not equal to E.</p>"
-        << kNotSimilar;
+        << "<p>The third angles are <b>C</b> = 70&deg; and <b>F</b> = 60&deg;,</p><p>so both "
+           "triangles have the angles 50&deg;, 60&deg; and 70&deg;,</p><p>paired otherwise than "
+           "given: <b>A</b> = <b>D</b>, <b>B</b> = <b>F</b>, <b>C</b> = <b>E</b>.</p>" + kSimilar;
+    QTest::newRow("similar in another order, the pairs as given all fail")
+        << QStringList{"50", "60", "", "70", "50", ""}
+        << "<p>In our example,</p><p>" + nb + "A is not equal to D and</p><p>" + nb +
+               "B is not equal to E.</p>"
+        << "<p>The third angles are <b>C</b> = 70&deg; and <b>F</b> = 60&deg;,</p><p>so both "
+           "triangles have the angles 50&deg;, 60&deg; and 70&deg;,</p><p>paired otherwise than "
+           "given: <b>A</b> = <b>E</b>, <b>B</b> = <b>F</b>, <b>C</b> = <b>D</b>.</p>" + kSimilar;
     QTest::newRow("not equal, equal")
         << QStringList{"50", "", "60", "55", "", "60"}
         << "<p>In our example,</p><p>" + nb + "A is not equal to D and</p><p>" + nb +
                "C is equal to F.</p>"
-        << kNotSimilar;
+        << "<p>The third angles are <b>B</b> = 70&deg; and <b>E</b> = 65&deg;,</p><p>so the two "
+           "triangles do not have the same angles.</p>" + kNotSimilar;
     QTest::newRow("not equal, not equal")
         << QStringList{"", "50", "60", "", "55", "65"}
         << "<p>In our example,</p><p>" + nb + "B is not equal to E and</p><p>" + nb +
                "C is not equal to F.</p>"
-        << kNotSimilar;
+        << "<p>The third angles are <b>A</b> = 70&deg; and <b>D</b> = 60&deg;,</p><p>so the two "
+           "triangles do not have the same angles.</p>" + kNotSimilar;
     QTest::newRow("equal, equal")
         << QStringList{"40", "60", "", "40", "60", ""}
         << "<p>In our example,</p><p>" + nb + "<b>A</b> is equal to <b>D</b> and</p><p>" + nb +
