@@ -547,6 +547,13 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "x ∈ (-∞, -Root(5, 2) + 3/2] ∪ [Root(5, 2) - 3/2, 1]" << 0;
     // Regression: the coefficient -√2 - 1 was read as positive.
     QTest::newRow("regression: (-√2 - 1)x < 0") << "(-(2R2)-1)x<0" << true << "x ∈ (0, ∞)" << 0;
+    // Regression: terms of the variable whose coefficients hold a radical
+    // stayed apart, and the solving stopped there without a word; the
+    // variable is factored out of them, as in an equation.
+    QTest::newRow("regression: x - 2x·∛2 < 0") << "x-2x*(2R3)<0" << true << "x ∈ (0, ∞)" << 0;
+    QTest::newRow("regression: -x/∛2 < 5x") << "-((x)/(2R3))<5(x)" << true << "x ∈ (0, ∞)" << 0;
+    QTest::newRow("x + x·∛2 < 0") << "x+x*(2R3)<0" << true << "x ∈ (-∞, 0)" << 0;
+    QTest::newRow("2x - x·√3 > 0") << "2x-x*(3R2)>0" << true << "x ∈ (0, ∞)" << 0;
     // Regression: ∛(x^(-4)) lost its exponent's minus and became x·∛x.
     QTest::newRow("regression: ∛(x^(-4)) = 2")
         << "(x^(-4))R3=2" << true << "x ∈ {1/2^3/4, -1/2^3/4}" << 0;
@@ -562,6 +569,22 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("1 = (x^2 - 4)^2")
         << "1=(x^2-4)^2" << true << "x ∈ {5^1/2, -5^1/2, 3^1/2, -3^1/2}" << 0;
     QTest::newRow("(x^2 - 4)^2 = 0") << "(x^2-4)^2=0" << true << "x ∈ {2, -2}" << 0;
+    // Regression: the fourth roots of a negative number were ±v only; ±i·v
+    // solve the equation too.
+    QTest::newRow("regression: x^4 = -1/2 has four roots")
+        << "x^4=-1/2" << true
+        << "x ∈ {1/2^1/4·i^1/2, -1/2^1/4·i^1/2, 1/2^1/4·i^3/2, -1/2^1/4·i^3/2}" << 0;
+    QTest::newRow("x^4 = -16") << "x^4=-16" << true << "x ∈ {2i^1/2, -2i^1/2, 2i^3/2, -2i^3/2}"
+                               << 0;
+    QTest::newRow("(x + 1)^4 = -1")
+        << "(x+1)^4=-1" << true << "x ∈ {i^1/2 - 1, -i^1/2 - 1, i^3/2 - 1, -i^3/2 - 1}" << 0;
+    // Regression: beside non-real roots, which no check substitutes, the
+    // root 0 was kept where the denominator 2x of the problem is zero.
+    QTest::newRow("regression: x^5 = -x·x/(2x) has no root 0")
+        << "x^5=-(x*x)/(2x)" << true
+        << "x ∈ {1/2^1/4·i^1/2, -1/2^1/4·i^1/2, 1/2^1/4·i^3/2, -1/2^1/4·i^3/2}" << 0;
+    QTest::newRow("x^3 = -x·x/(2x)")
+        << "x^3=-(x*x)/(2x)" << true << "x ∈ {1/2^1/2·i, -1/2^1/2·i}" << 0;
     QTest::newRow("(x^2 + 1)^2 = -4, no complex numbers")
         << "(x^2+1)^2=-4" << false << "" << int(kComplexNumbersOff);
     // Regression: the absolute value of numbers with a radical stayed
