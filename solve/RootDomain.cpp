@@ -166,11 +166,15 @@ void CollectBounds(const Node_Object *node, const QString &name, DomainBounds &b
 // where x is not 0, so a domain bound there is left open.
 bool DenominatorZeroAt(const Node_Object *node, const QString &name, double value)
 {
-    if (IsDive(node) && node->childCount == 2 && RadicandAt(node->lastChild, name, value) == 0.0)
+    // A bound such as 1/3 is no double exactly: 3x - 1 there is 0 up to
+    // its rounding.
+    const auto zeroAt = [&name, value](const Node_Object *part) {
+        return std::fabs(RadicandAt(part, name, value)) <= 1e-12;
+    };
+    if (IsDive(node) && node->childCount == 2 && zeroAt(node->lastChild))
         return true;
     if (IsPower(node) && node->childCount == 2 && Node_Object::IsConstant(node->lastChild, false) &&
-        Node_Object::NumericValue(node->lastChild) < 0.0 &&
-        RadicandAt(node->firstChild, name, value) == 0.0)
+        Node_Object::NumericValue(node->lastChild) < 0.0 && zeroAt(node->firstChild))
         return true;
     for (const Node_Object *child = node->firstChild; child; child = child->next) {
         if (DenominatorZeroAt(child, name, value))

@@ -698,6 +698,8 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: (√x)^2 <= x/x") << "(xR2)^2<=(x)/(x)" << true << "x ∈ (0, 1]" << 0;
     QTest::newRow("(√(2 - x))^2 <= (x - 2)/(x - 2)")
         << "((2-x)R2)^2<=(x-2)/(x-2)" << true << "x ∈ [1, 2)" << 0;
+    QTest::newRow("(√(3x - 1))^2 <= (3x - 1)/(3x - 1)")
+        << "((3x-1)R2)^2<=(3x-1)/(3x-1)" << true << "x ∈ (1/3, 2/3]" << 0;
     // Regression: the one value the domain left, 0 <= x <= 0, was checked as
     // if it were the leftmost of the test intervals, and dropped.
     QTest::newRow("regression: (√x)^2 <= 0") << "(xR2)^2<=0" << true << "x = 0" << 0;
