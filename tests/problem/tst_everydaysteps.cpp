@@ -207,6 +207,10 @@ void EverydayStepsTest::shownLinesHoldNoByProduct_data()
         false, "2x·y");
     row("∜y·∜(y^3)", "(y" + kRoot + "4)*((y^3)" + kRoot + "4)", false, "y");
     row("√x·x^(3/2)", "(x" + kRoot + "2)*x^(3/2)", false, "x^2");
+    // Regression: rationalised, the denominator came to -1 and the line
+    // showed -(√3 - 2)/1 before its fraction bar went.
+    row("1/(√3 + 2)", "1/(3" + kRoot + "2+2)", false, "-Root(3, 2) + 2");
+    row("(√3 - 2)/(√3 + 2)", "(3" + kRoot + "2-2)/(3" + kRoot + "2+2)", false, "4Root(3, 2) - 7");
     // Linear equations.
     row("2x+3=7", "2x+3=7", false, "x = 2");
     row("2x+3=7 checked", "2x+3=7", true, "");
