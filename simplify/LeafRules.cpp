@@ -554,8 +554,10 @@ void RemoveTrivialities(NodeSimplifier &simplifier, Node_Object *&root)
     }
     // Only products, fractions over 1 and unit powers are tidied here: every
     // other node of the tree is passed before its parent's marks are looked at.
-    const bool overOne = IsDive(root) && root->childCount == 2 && IsOne(root->lastChild) &&
-                         root->lastChild->sign == '+';
+    // A/(-1) too: the layout's tidy after this clean-up would move its
+    // minus onto the fraction and show -(A)/1, as rationalising 1/(√3 + 2)
+    // gave -(√3 - 2)/1.
+    const bool overOne = IsDive(root) && root->childCount == 2 && IsOne(root->lastChild);
     const bool power = IsUnitPower(root);
     if (!IsMultiply(root) && !overOne && !power)
         return;
@@ -564,7 +566,12 @@ void RemoveTrivialities(NodeSimplifier &simplifier, Node_Object *&root)
                             parent->mark) != std::end(kKeepChildrenMarks))
         return;
     if (overOne) {
-        // A/1 → A, as the fraction machine's first stage writes it.
+        // A/1 → A, as the fraction machine's first stage writes it; A/(-1)
+        // is -(A/1) first.
+        if (root->lastChild->sign == '-') {
+            root->lastChild->sign = '+';
+            FlipSign(root);
+        }
         bool dropped = false;
         SimplifyTrivialFraction(simplifier.fractionRules, root, dropped);
     } else if (power) {

@@ -622,6 +622,19 @@ bool IsSplitOffRadical(const Node_Object *radical)
     return true;
 }
 
+// A factor of product other than a radical is a power of radicand with an
+// exponent that is a fraction of numbers: y^(3/4) beside ∜y.
+bool RadicalBesideItsPower(Node_Object *product, Node_Object *radicand)
+{
+    for (Node_Object *factor = product->firstChild; factor; factor = factor->next) {
+        if (IsPower(factor) && factor->childCount == 2 && factor->sign == '+' &&
+            IsDive(factor->lastChild) && IsNumericTree(factor->lastChild, false) &&
+            EqualTrees(ThroughBracket(factor->firstChild), ThroughBracket(radicand)))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void CombineRadicalFactors(NodeSimplifier &simplifier, Node_Object *&product, bool &changed)
@@ -642,7 +655,14 @@ void CombineRadicalFactors(NodeSimplifier &simplifier, Node_Object *&product, bo
             differentIndexes = true;
         radicals.push_back(factor);
     }
-    if (radicals.size() < 2)
+    // ∜y·y^(3/4): a radical beside a fractional power of its radicand
+    // becomes a power too, and the like powers are joined as any others.
+    // Bracketed as (√A·√A)·(∜y·∜(y^3)), the root of y^3 is a power before
+    // the product's rules see it.
+    if (!radicals.empty() && !differentIndexes &&
+        RadicalBesideItsPower(product, radicals.front()->firstChild))
+        differentIndexes = true;
+    else if (radicals.size() < 2)
         return;
 
     StepContext &context = *simplifier.context;

@@ -543,6 +543,7 @@ void CombineLikeFactors(TermRules &rules, Node_Object *&product, bool &changed)
         return;
     StepContext &context = *rules.context;
     std::vector<Node_Object *> heads;
+    std::vector<Node_Object *> fractionExponents;
     NodeList groups;
     GroupHeads(product, groups);
     for (Node_Object *head : groups) {
@@ -601,6 +602,8 @@ void CombineLikeFactors(TermRules &rules, Node_Object *&product, bool &changed)
         auto *power = new Pow_Object(line);
         Node_Object::InsertChildAfter(base, power, nullptr);
         Node_Object::InsertChildAfter(exponents, power, base);
+        if (IsNumericTree(exponents, false) && Node_Object::ContainsType(exponents, NodeType::Dive))
+            fractionExponents.push_back(power);
         Node_Object::SetOwnerRecursive(line, power);
         power->restart = true;
         power->sign = '+';
@@ -616,6 +619,16 @@ void CombineLikeFactors(TermRules &rules, Node_Object *&product, bool &changed)
         ExplanationMultiply::CombineLikeFactors(explanation, before, false);
     });
     Node_Object::DeleteSubtree(before);
+    if (context.problem->VisibilityLevel() == kVisibilityMedium) {
+        // The default view sees a sum of fraction exponents added in the
+        // same step: x^(1/2)·x^(1/2)·x^(1/3) gives x^(4/3), not x^(2·1/2 +
+        // 1/3) and x^(2/2 + 1/3) on lines of their own. Whole exponents,
+        // x^(1 + 1), keep their sum to show.
+        for (Node_Object *power : fractionExponents) {
+            Node_Object *exponent = power->lastChild;
+            Resimplify(&context, exponent, StepPurpose::Simplify, true);
+        }
+    }
     if (context.problem->VisibilityLevel() <= kVisibilityLow) {
         // A product left with one factor goes before the factor is
         // simplified on: simplified as the product's child, x·x^(1/3) →

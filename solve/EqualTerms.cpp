@@ -79,6 +79,22 @@ void PlusOnLeadingZero(Node_Object *side)
         side->firstChild->sign = '+';
 }
 
+// The terms of a side for matching: a sum's terms, or the side as one term.
+// A sum written with a minus, -(a + b), is one term: its terms a and b stand
+// on the side as -a and -b, and (a + b) = -(a + b) shares no term.
+void MatchableTerms(Node_Object *side, SideTermList &terms)
+{
+    if (IsPlus(side) && side->sign == '-')
+        terms.push_back(side);
+    else
+        SideTerms(side, terms);
+}
+
+bool IsSumOfTerms(const Node_Object *side)
+{
+    return IsPlus(side) && side->sign != '-';
+}
+
 // The pairs of structurally equal terms (signs included) of the two sides:
 // each left term meets the first right term equal to it that is not yet
 // taken; a side that is no sum is one term. Zeros never pair: taking 0 from
@@ -91,8 +107,8 @@ std::vector<std::pair<Node_Object *, Node_Object *>> MatchingTerms(Node_Object *
     // terms: the lists stand in place rather than in two new blocks.
     SideTermList leftTerms;
     SideTermList rightTerms;
-    SideTerms(left, leftTerms);
-    SideTerms(right, rightTerms);
+    MatchableTerms(left, leftTerms);
+    MatchableTerms(right, rightTerms);
     for (Node_Object *term : leftTerms) {
         if (IsZero(term))
             continue;
@@ -104,7 +120,7 @@ std::vector<std::pair<Node_Object *, Node_Object *>> MatchingTerms(Node_Object *
             }
         }
         // A single side matches once.
-        if (!IsPlus(left) && !pairs.empty())
+        if (!IsSumOfTerms(left) && !pairs.empty())
             break;
     }
     return pairs;

@@ -15,6 +15,7 @@
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Equation.h"
 #include "expr/nodes/Forest_Object.h"
+#include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Value_Object.h"
@@ -67,6 +68,21 @@ Node_Object *OppositeCase(const Node_Object *relation)
 {
     Node_Object *copy = DetachedCopy(relation);
     FlipSign(copy->lastChild);
+    copy->stage = 0;
+    return copy;
+}
+
+// The case x = i·v of the case x = v: x^4 = -c has the four roots ±v and
+// ±i·v.
+Node_Object *ImaginaryCase(const Node_Object *relation)
+{
+    Node_Object *copy = DetachedCopy(relation);
+    Tree_Object *line = relation->owner;
+    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
+    AppendChild(product, new Literal_Object(QChar('i'), line));
+    AppendChild(product, Unlinked(copy->lastChild));
+    AppendChild(copy, product);
+    Node_Object::SetOwnerRecursive(line, copy);
     copy->stage = 0;
     return copy;
 }
@@ -420,6 +436,10 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
         const bool evenInverseRoot = index && relation->type == NodeType::Equal && IsValue(index) &&
                                      index->sign == '-' && std::fmod(ValueOf(index), 2.0) == 0.0;
         const bool evenEquationRoot = evenRoot || evenInverseRoot;
+        // x^4 = -c: the fourth roots of a negative number are ±v and ±i·v.
+        const bool fourthRootOfNegative = evenEquationRoot && index && IsValue(index) &&
+                                          ValueOf(index) == 4.0 &&
+                                          IsNegativeConstant(relation->lastChild);
         if (evenEquationRoot && IsNegativeConstant(relation->lastChild)) {
             // x^2 = -4: the roots are ±2i.
             problem->MarkNonRealSolutions();
@@ -498,6 +518,8 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
         relation->mark = mark;
         Node_Object *target = relation;
         Node_Object *second = nullptr;
+        Node_Object *third = nullptr;
+        Node_Object *fourth = nullptr;
         if (twoSolutions) {
             // x^2 = 9 → x = 9^(1/2) or x = −9^(1/2)
             second = OppositeCase(relation);
@@ -518,6 +540,13 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
                 Node_Object::SetOwnerRecursive(relation->owner, second);
                 Node_Object::InsertChildAfter(second, relation->parent, relation);
             }
+            if (fourthRootOfNegative) {
+                // x^4 = -1/2 → x = ±(-1/2)^(1/4) or x = ±i·(-1/2)^(1/4)
+                third = ImaginaryCase(second->previous);
+                fourth = OppositeCase(third);
+                Node_Object::InsertChildAfter(third, second->parent, second);
+                Node_Object::InsertChildAfter(fourth, third->parent, third);
+            }
         }
         changed = true;
         step.Record(target, [&](Explanation &text) {
@@ -535,8 +564,10 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
                 // Within a system, the case inserted after the relation
                 // too: neither case lags behind the other.
                 QuietSides(scope, relation);
-                if (second)
-                    QuietSides(scope, second);
+                for (Node_Object *inserted : {second, third, fourth}) {
+                    if (inserted)
+                        QuietSides(scope, inserted);
+                }
             }
         }
         if (zeroTwice) {

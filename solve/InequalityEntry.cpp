@@ -320,8 +320,19 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
             // Only with the variable on the left alone: a radical inequality
             // refused above keeps it on both sides, and 2x < ∛(4x) − 2x
             // divided by 2 would have its denominator cleared again.
-            if (!ContainsVariable(context, name, relation->lastChild))
-                DivideByCoefficient(scope, relation, name, changed);
+            if (ContainsVariable(context, name, relation->lastChild))
+                break;
+            // x - 2x·∛2 < 0: terms whose coefficients the sum does not add
+            // share the variable first, x·(1 - 2∛2) < 0, as in an equation.
+            // Only a linear side: 42∛x + x^2 would be factored and
+            // multiplied back in turn.
+            if (IsPlus(relation->firstChild) &&
+                VariableOccursPlainly(context, name, relation->firstChild)) {
+                FactorLinearLeftSide(scope, relation, name, changed);
+                if (changed)
+                    break;
+            }
+            DivideByCoefficient(scope, relation, name, changed);
             break;
         case 14:
             DivideByCoefficient(scope, relation, name, changed);

@@ -3,6 +3,7 @@
 
 #include "explain/texts/ExplanationInequality.h"
 #include "expr/Data.h"
+#include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -161,6 +162,27 @@ void CollectBounds(const Node_Object *node, const QString &name, DomainBounds &b
     }
 }
 
+// Whether a denominator of node is 0 at x = value: x/x stands for 1 only
+// where x is not 0, so a domain bound there is left open.
+bool DenominatorZeroAt(const Node_Object *node, const QString &name, double value)
+{
+    // A bound such as 1/3 is no double exactly: 3x - 1 there is 0 up to
+    // its rounding.
+    const auto zeroAt = [&name, value](const Node_Object *part) {
+        return std::fabs(RadicandAt(part, name, value)) <= 1e-12;
+    };
+    if (IsDive(node) && node->childCount == 2 && zeroAt(node->lastChild))
+        return true;
+    if (IsPower(node) && node->childCount == 2 && Node_Object::IsConstant(node->lastChild, false) &&
+        Node_Object::NumericValue(node->lastChild) < 0.0 && zeroAt(node->firstChild))
+        return true;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (DenominatorZeroAt(child, name, value))
+            return true;
+    }
+    return false;
+}
+
 // p/q as a number or a fraction of two numbers, with its sign in front.
 Node_Object *BoundNode(double numerator, double denominator, Tree_Object *line)
 {
@@ -259,6 +281,25 @@ Node_Object *WithinDomain(const Node_Object *answer, const Node_Object *domain, 
     return only;
 }
 
+// a <= x <= a as the one value x = a that it holds; null for any other
+// interval.
+Node_Object *OnlyValue(const Node_Object *interval, const QString &name, Tree_Object *line)
+{
+    const Node_Object *lower = nullptr;
+    const Node_Object *upper = nullptr;
+    bool lowerIncluded = false;
+    bool upperIncluded = false;
+    if (!interval || IsType(interval, NodeType::Forest) ||
+        !IntervalEnds(interval, lower, upper, lowerIncluded, upperIncluded) || !lowerIncluded ||
+        !upperIncluded || BoundValue(lower) != BoundValue(upper))
+        return nullptr;
+    Node_Object *equation = NodeBuilder::Relation(NodeType::Equal, line);
+    AppendChild(equation, new Literal_Object(name, line, true));
+    AppendChild(equation, DetachedCopy(lower));
+    Node_Object::SetOwnerRecursive(line, equation);
+    return equation;
+}
+
 // x < a; x > b (or intervals): the alternatives of an answer, the union of
 // their values.
 bool IsUnionOfIntervals(const Node_Object *answer)
@@ -291,6 +332,10 @@ Node_Object *EvenRootDomain(const Node_Object *tree, const QString &name, Tree_O
     CollectBounds(tree, name, bounds, false);
     if (!bounds.lower && !bounds.upper)
         return nullptr;
+    if (bounds.lower && DenominatorZeroAt(tree, name, *bounds.lower))
+        bounds.lowerStrict = true;
+    if (bounds.upper && DenominatorZeroAt(tree, name, *bounds.upper))
+        bounds.upperStrict = true;
     if (bounds.lower && bounds.upper) {
         Node_Object *lower = BoundNode(bounds.lowerNumerator, bounds.lowerDenominator, line);
         Node_Object *upper = BoundNode(bounds.upperNumerator, bounds.upperDenominator, line);
@@ -354,8 +399,13 @@ bool CutAnswerToRootDomain(SolveScope &scope, Node_Object *&answer, const QStrin
         return false;
     }
     const bool empty = !intersection;
+    Node_Object *only = OnlyValue(intersection, name, line);
     if (empty) {
         intersection = NewSetStatement(name, QStringLiteral("null"), line);
+    } else if (only) {
+        // x <= 0 where x >= 0: the answer is the one value x = 0.
+        Node_Object::DeleteSubtree(intersection);
+        intersection = only;
     } else if (IsType(intersection, NodeType::Forest)) {
         for (Node_Object *interval = intersection->firstChild; interval; interval = interval->next)
             interval = ReplaceSubtree(interval, WithoutInfiniteEnd(DetachedCopy(interval), name));
@@ -378,8 +428,9 @@ bool CutAnswerToRootDomain(SolveScope &scope, Node_Object *&answer, const QStrin
     answer = both.Replace(answer, intersection, [&name](Explanation &text) {
         ExplanationInequality::SimultaneousSolution(text, name);
     });
-    // No value is left to write or check.
-    if (empty) {
+    // No value is left to write or check, or the one value left is the
+    // bound where the relation holds with equality.
+    if (empty || only) {
         context->problem->SetResultTree(answer->CloneSubtree(), true);
         context->problem->EnterCheck();
     }

@@ -506,6 +506,17 @@ bool IsRejectionReason(const Explanation &step)
                          std::strcmp(step.rule, kSidesNotEqualRule) == 0);
 }
 
+bool ValueOutsideDomain(const Node_Object *problem, const Node_Object *value, const QString &name)
+{
+    if (!problem || !value || ContainsImaginaryUnit(value))
+        return false;
+    Node_Object *copy = DetachedCopy(problem);
+    SubstituteVariable(copy, value, name);
+    const bool outside = FindDomainFault(copy) != DomainFault::None;
+    Node_Object::DeleteSubtree(copy);
+    return outside;
+}
+
 bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &changed)
 {
     StepContext *context = scope.context;

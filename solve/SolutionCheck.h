@@ -25,6 +25,9 @@ void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool 
 // with the reason, instead of being simplified into a division by zero.
 // True when it gave the verdict; changed as ReportCheckVerdict sets it.
 bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &changed);
+// Whether problem has no value where its variable name is the real number
+// value: a denominator is zero, or a logarithm's argument zero or negative.
+bool ValueOutsideDomain(const Node_Object *problem, const Node_Object *value, const QString &name);
 // A line of a check under way that has come to two different numbers
 // (1 = -1) shows them at every level at which the check shows, and says
 // first that the value is rejected and why: the next pass only gives the

@@ -2,6 +2,7 @@
 #include "solve/SolutionSet.h"
 
 #include "app/MessageCodes.h"
+#include "explain/texts/ExplanationCheckSolution.h"
 #include "explain/texts/ExplanationInequality.h"
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
@@ -16,6 +17,7 @@
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeContent.h"
+#include "simplify/TreeHelpers.h"
 #include "solve/EquationStages.h"
 #include "solve/NodeTests.h"
 #include "solve/RealValue.h"
@@ -274,6 +276,33 @@ bool VariableInNegativePowerBase(const StepContext *context, const QString &name
     return false;
 }
 
+// An answer with non-real roots is not checked by substitution: a real
+// root at which the problem has no value, x = 0 of x^5 = -x·x/(2x) beside
+// the four roots of x^4 = -1/2, is dropped before the answer is written,
+// with the reason.
+void DropRealRootsOutsideDomain(SolveScope &scope, Node_Object *roots, const QString &name)
+{
+    StepContext *context = scope.context;
+    const Tree_Object *first = context->problem->FirstLine();
+    if (!first || context->markerSeen || !ContainsImaginaryUnit(roots) ||
+        ContainsImaginaryUnit(first->root))
+        return;
+    for (Node_Object *root = roots->firstChild; root;) {
+        Node_Object *following = root->next;
+        if (root->Category() == NodeCategory::Relation && IsRootOfName(root->firstChild, name) &&
+            root->lastChild && IsNumericTree(root->lastChild, true) &&
+            ValueOutsideDomain(first->root, root->lastChild, name) && roots->childCount > 1) {
+            const OwnedNode value = Owned(DetachedCopy(root->lastChild));
+            RewriteStep step(*context, roots, "CheckOutsideDomain", kStatementLevel);
+            RemoveSubtree(root);
+            step.Record(roots, [&value](Explanation &text) {
+                ExplanationCheckSolution::OutsideDomain(text, value.get(), false);
+            });
+        }
+        root = following;
+    }
+}
+
 } // namespace
 
 void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation,
@@ -301,6 +330,7 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
                 return;
             }
         }
+        DropRealRootsOutsideDomain(scope, relation, names);
         // Root lines x = v of one name: their distinct values.
         std::vector<Node_Object *> values;
         for (Node_Object *root = relation->firstChild; root; root = root->next) {

@@ -41,9 +41,21 @@ bool IsEqualNumbersFraction(const Node_Object *node)
                static_cast<const Value_Object *>(bottom)->value;
 }
 
+// A fraction n/n of two equal numbers anywhere in node: a term of an
+// exponent's sum, x^(2/2 + 1/3), says as little as the exponent 2/2.
+bool HoldsEqualNumbersFraction(const Node_Object *node)
+{
+    if (IsEqualNumbersFraction(node))
+        return true;
+    for (const Node_Object *child = node ? node->firstChild : nullptr; child; child = child->next)
+        if (HoldsEqualNumbersFraction(child))
+            return true;
+    return false;
+}
+
 // What a rule leaves behind that says nothing to a pupil: an exponent or a
-// radical index n/n, an exponent or index 1, a fraction over 1. Empty when
-// the tree holds none.
+// radical index n/n (or holding n/n), an exponent or index 1, a fraction
+// over 1. Empty when the tree holds none.
 QString ByProduct(const Node_Object *node)
 {
     if (!node)
@@ -55,7 +67,7 @@ QString ByProduct(const Node_Object *node)
     }
     const bool power = node->type == NodeType::Power && node->childCount == 2;
     const bool root = node->type == NodeType::Root && node->childCount == 2;
-    if ((power || root) && IsEqualNumbersFraction(node->lastChild))
+    if ((power || root) && HoldsEqualNumbersFraction(node->lastChild))
         return power ? QStringLiteral("an exponent n/n") : QStringLiteral("an index n/n");
     if (power && IsNumber(node->lastChild, 1.0))
         return QStringLiteral("an exponent 1");
@@ -181,6 +193,24 @@ void EverydayStepsTest::shownLinesHoldNoByProduct_data()
     row("9^(1/2)", "9^(1/2)", false, "3");
     row("8^(2/3)", "8^(2/3)", false, "4");
     row("(x^2)^3", "(x^2)^3", false, "x^6");
+    // Regression: the exponents' sum was worked on lines of its own,
+    // x^(2·1/2 + 1/3) and x^(2/2 + 1/3), and 2^(2/2)·x^(2/2)·y^(4/4) showed.
+    row("√x·√x·∛x", "(x" + kRoot + "2)*(x" + kRoot + "2)*(x" + kRoot + "3)", false, "x^4/3");
+    row("x^(1/2)·x^(1/2)", "x^(1/2)*x^(1/2)", false, "x");
+    row("√(2x)·√(2x)·∜y·∜(y^3)",
+        "((2x)" + kRoot + "2)*((2x)" + kRoot + "2)*(y" + kRoot + "4)*((y^3)" + kRoot + "4)", false,
+        "2x·y");
+    // Regression: bracketed, the product stopped at 2x·∜y·y^(3/4), the root
+    // of y^3 being a power before the radicals were joined.
+    row("(√(2x)·√(2x))·(∜y·∜(y^3))",
+        "(((2x)" + kRoot + "2)*((2x)" + kRoot + "2))*((y" + kRoot + "4)*((y^3)" + kRoot + "4))",
+        false, "2x·y");
+    row("∜y·∜(y^3)", "(y" + kRoot + "4)*((y^3)" + kRoot + "4)", false, "y");
+    row("√x·x^(3/2)", "(x" + kRoot + "2)*x^(3/2)", false, "x^2");
+    // Regression: rationalised, the denominator came to -1 and the line
+    // showed -(√3 - 2)/1 before its fraction bar went.
+    row("1/(√3 + 2)", "1/(3" + kRoot + "2+2)", false, "-Root(3, 2) + 2");
+    row("(√3 - 2)/(√3 + 2)", "(3" + kRoot + "2-2)/(3" + kRoot + "2+2)", false, "4Root(3, 2) - 7");
     // Linear equations.
     row("2x+3=7", "2x+3=7", false, "x = 2");
     row("2x+3=7 checked", "2x+3=7", true, "");

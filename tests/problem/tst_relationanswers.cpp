@@ -378,6 +378,15 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("√x = -1 has no solution") << "xR2=-1" << true << "x ∈ ∅" << 0;
     QTest::newRow("-√x = 3 has no solution") << "-(xR2)=3" << true << "x ∈ ∅" << 0;
     QTest::newRow("8/√x = 1") << "8/(xR2)=1" << true << "x = 64" << 0;
+    // Regression: the check of 2 - √3 came to √3 + 2 = -(√3 + 2), whose
+    // terms were taken from both sides as if the minus were not there, and
+    // ended at 0 = -0: both roots were kept, where √(4x - 1) = -x needs x <= 0.
+    QTest::newRow("regression: √(4x - 1) = -x has no solution")
+        << "(4x-1)R2=-x" << true << "x ∈ ∅" << 0;
+    QTest::newRow("regression: √(6x - 4) = -x has no solution")
+        << "(6x-4)R2=-x" << true << "x ∈ ∅" << 0;
+    QTest::newRow("√(4x - 1) = x") << "(4x-1)R2=x" << true
+                                   << "x ∈ {Root(3, 2) + 2, -Root(3, 2) + 2}" << 0;
     // Regression: an inequality was raised to a negative power, multiplied
     // by its denominator or divided by a factor of unknown sign; where the
     // sign of x may change, its zeros bound test intervals instead.
@@ -538,6 +547,13 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "x ∈ (-∞, -Root(5, 2) + 3/2] ∪ [Root(5, 2) - 3/2, 1]" << 0;
     // Regression: the coefficient -√2 - 1 was read as positive.
     QTest::newRow("regression: (-√2 - 1)x < 0") << "(-(2R2)-1)x<0" << true << "x ∈ (0, ∞)" << 0;
+    // Regression: terms of the variable whose coefficients hold a radical
+    // stayed apart, and the solving stopped there without a word; the
+    // variable is factored out of them, as in an equation.
+    QTest::newRow("regression: x - 2x·∛2 < 0") << "x-2x*(2R3)<0" << true << "x ∈ (0, ∞)" << 0;
+    QTest::newRow("regression: -x/∛2 < 5x") << "-((x)/(2R3))<5(x)" << true << "x ∈ (0, ∞)" << 0;
+    QTest::newRow("x + x·∛2 < 0") << "x+x*(2R3)<0" << true << "x ∈ (-∞, 0)" << 0;
+    QTest::newRow("2x - x·√3 > 0") << "2x-x*(3R2)>0" << true << "x ∈ (0, ∞)" << 0;
     // Regression: ∛(x^(-4)) lost its exponent's minus and became x·∛x.
     QTest::newRow("regression: ∛(x^(-4)) = 2")
         << "(x^(-4))R3=2" << true << "x ∈ {1/2^3/4, -1/2^3/4}" << 0;
@@ -553,6 +569,22 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("1 = (x^2 - 4)^2")
         << "1=(x^2-4)^2" << true << "x ∈ {5^1/2, -5^1/2, 3^1/2, -3^1/2}" << 0;
     QTest::newRow("(x^2 - 4)^2 = 0") << "(x^2-4)^2=0" << true << "x ∈ {2, -2}" << 0;
+    // Regression: the fourth roots of a negative number were ±v only; ±i·v
+    // solve the equation too.
+    QTest::newRow("regression: x^4 = -1/2 has four roots")
+        << "x^4=-1/2" << true
+        << "x ∈ {1/2^1/4·i^1/2, -1/2^1/4·i^1/2, 1/2^1/4·i^3/2, -1/2^1/4·i^3/2}" << 0;
+    QTest::newRow("x^4 = -16") << "x^4=-16" << true << "x ∈ {2i^1/2, -2i^1/2, 2i^3/2, -2i^3/2}"
+                               << 0;
+    QTest::newRow("(x + 1)^4 = -1")
+        << "(x+1)^4=-1" << true << "x ∈ {i^1/2 - 1, -i^1/2 - 1, i^3/2 - 1, -i^3/2 - 1}" << 0;
+    // Regression: beside non-real roots, which no check substitutes, the
+    // root 0 was kept where the denominator 2x of the problem is zero.
+    QTest::newRow("regression: x^5 = -x·x/(2x) has no root 0")
+        << "x^5=-(x*x)/(2x)" << true
+        << "x ∈ {1/2^1/4·i^1/2, -1/2^1/4·i^1/2, 1/2^1/4·i^3/2, -1/2^1/4·i^3/2}" << 0;
+    QTest::newRow("x^3 = -x·x/(2x)")
+        << "x^3=-(x*x)/(2x)" << true << "x ∈ {1/2^1/2·i, -1/2^1/2·i}" << 0;
     QTest::newRow("(x^2 + 1)^2 = -4, no complex numbers")
         << "(x^2+1)^2=-4" << false << "" << int(kComplexNumbersOff);
     // Regression: the absolute value of numbers with a radical stayed
@@ -661,6 +693,18 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: (√x)^2 >= x") << "(xR2)^2>=x" << true << "x ∈ [0, ∞)" << 0;
     QTest::newRow("(√(2x + 1))^2 >= 2x") << "((2x+1)R2)^2>=2x" << true << "x ∈ [-1/2, ∞)" << 0;
     QTest::newRow("(√x)^4 >= 0") << "(xR2)^4>=0" << true << "x ∈ [0, ∞)" << 0;
+    // Regression: x/x became 1 and the answer kept x = 0, the bound of √x,
+    // where the denominator is 0.
+    QTest::newRow("regression: (√x)^2 <= x/x") << "(xR2)^2<=(x)/(x)" << true << "x ∈ (0, 1]" << 0;
+    QTest::newRow("(√(2 - x))^2 <= (x - 2)/(x - 2)")
+        << "((2-x)R2)^2<=(x-2)/(x-2)" << true << "x ∈ [1, 2)" << 0;
+    QTest::newRow("(√(3x - 1))^2 <= (3x - 1)/(3x - 1)")
+        << "((3x-1)R2)^2<=(3x-1)/(3x-1)" << true << "x ∈ (1/3, 2/3]" << 0;
+    // Regression: the one value the domain left, 0 <= x <= 0, was checked as
+    // if it were the leftmost of the test intervals, and dropped.
+    QTest::newRow("regression: (√x)^2 <= 0") << "(xR2)^2<=0" << true << "x = 0" << 0;
+    QTest::newRow("regression: (√(a + a))^2 <= a") << "((a+a)R2)^2<=a" << true << "a = 0" << 0;
+    QTest::newRow("(√x)^2 <= x - x") << "(xR2)^2<=x-x" << true << "x = 0" << 0;
     // Regression: 0/√x became 0, and the answer kept x = 0, where √x in a
     // denominator is 0; a root in a denominator bounds the domain strictly.
     QTest::newRow("regression: 4x + 6 > (x - x)/√x")

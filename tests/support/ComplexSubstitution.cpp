@@ -5,6 +5,7 @@
 #include "expr/Node_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "expr/predicates/SetAnswers.h"
 #include "simplify/NodeValues.h"
 #include "simplify/TreeContent.h"
 #include "support/TreeText.h"
@@ -119,6 +120,25 @@ Complex ValueAt(const Node_Object *node, const QString &name, Complex value)
 QStringList Failures(const Node_Object *relation, const Node_Object *answer)
 {
     QStringList failures;
+    if (IsSetListAnswer(answer)) {
+        // x ∈ {v1, v2, ...}: each value as the row x = v would give it.
+        const QString name = static_cast<const Literal_Object *>(answer->firstChild)->text;
+        const Node_Object *list = answer->lastChild->firstChild;
+        const bool several = IsCommaList(list);
+        for (const Node_Object *element = several ? list->firstChild : list; element;
+             element = several ? element->next : nullptr) {
+            if (IsComma(element))
+                continue;
+            const Complex value = ValueAt(element, QString(), 0.0);
+            const Complex left = ValueAt(relation->firstChild, name, value);
+            const Complex right = ValueAt(relation->lastChild, name, value);
+            if (std::isnan(value.real()) || std::isnan(left.real()) || std::isnan(right.real()) ||
+                !IsType(relation, NodeType::Equal) || !SameValue(left, right))
+                failures << QStringLiteral("%1 does not hold for %2 = %3")
+                                .arg(TreeText::Write(relation), name, TreeText::Write(element));
+        }
+        return failures;
+    }
     const bool system = IsType(answer, NodeType::Forest);
     for (const Node_Object *row = system ? answer->firstChild : answer; row;
          row = system ? row->next : nullptr) {
