@@ -20,6 +20,7 @@
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/FactoringRules.h"
+#include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
 #include "simplify/NumberLevels.h"
@@ -294,7 +295,41 @@ void DivideWholeNumber(Node_Object *part, double divisor)
     number->UpdateText();
 }
 
+// The power leaves the radical of index whole: its exponent is a whole
+// number that the index divides.
+bool LeavesWhole(const Node_Object *factor, const Node_Object *index)
+{
+    if (!IsPower(factor) || !IsValue(factor->lastChild) || factor->lastChild->sign != '+' ||
+        !IsValue(index) || ValueOf(index) < 2.0 || !IsWholeNumber(ValueOf(index)))
+        return false;
+    const double e = ValueOf(factor->lastChild);
+    return IsWholeNumber(e) && e <= kLargestWhole && std::fmod(e, ValueOf(index)) == 0.0 &&
+           !IsZero(ThroughBracket(factor->firstChild));
+}
+
 } // namespace
+
+bool IsRemovableGroup(const Node_Object *factor)
+{
+    if (!IsParenthesis(factor) || factor->sign != '+' || !IsMultiply(factor->firstChild) ||
+        !IsMultiply(factor->parent) || !IsBaseOfRoot(factor->parent))
+        return false;
+    const Node_Object *radical = factor->parent->parent;
+    while (IsParenthesis(radical))
+        radical = radical->parent;
+    const Node_Object *index = radical->lastChild;
+    for (const Node_Object *inner = factor->firstChild->firstChild; inner; inner = inner->next)
+        if (inner->sign != '+' || !LeavesWhole(inner, index))
+            return false;
+    for (const Node_Object *other = factor->parent->firstChild; other; other = other->next) {
+        if (other == factor)
+            continue;
+        if (IsParenthesis(other) ||
+            (IsPower(other) && IsWholeMultipleOfIndex(other->lastChild, index)))
+            return false;
+    }
+    return true;
+}
 
 void SplitRadicandExponents(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed)
 {
@@ -362,10 +397,18 @@ void SplitRemovableFactors(NodeSimplifier &simplifier, Node_Object *&radical, bo
             any = m >= 1.0 && ValueOf(factor->lastChild) <= kLargestWhole &&
                   std::fmod(std::trunc(ValueOf(factor->lastChild)), m) != 0.0;
         }
+        // A bracket that is already the group of removable factors leaves
+        // as one factor.
+        const auto markOrSplit = [index](Node_Object *factor) {
+            if (IsRemovableGroup(factor))
+                factor->mark = NodeMark::RemovableRadicand;
+            else
+                SplitPowerForIndex(factor, index);
+        };
         if (!any) {
             for (Node_Object *factor = radicand->firstChild; factor;) {
                 Node_Object *next = factor->next;
-                SplitPowerForIndex(factor, index);
+                markOrSplit(factor);
                 factor = next;
             }
             return;
@@ -373,7 +416,7 @@ void SplitRemovableFactors(NodeSimplifier &simplifier, Node_Object *&radical, bo
         RewriteStep step(context, radical, "SplitRemovableFactors", kSplitLevel);
         for (Node_Object *factor = radicand->firstChild; factor;) {
             Node_Object *next = factor->next;
-            SplitPowerForIndex(factor, index);
+            markOrSplit(factor);
             factor = next;
         }
         bool flattened = false;
