@@ -1015,6 +1015,31 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
     QTest::newRow("regression: x/∛|x|")
         << "(x)/(|x|R3)" << true << "x/Root(|x|, 3)" << int(kNoFurtherSimplification) << "";
     QTest::newRow("1/∛|x| = 2") << "1/(|x|R3)=2" << true << "x ∈ {1/8, -1/8}" << 0 << "";
+    // Regression: the primes of 36 under √(36x), bracketed as one factor,
+    // were taken out of their bracket and grouped into it again, which
+    // repeated a line and stopped at "Unable to simplify properly".
+    QTest::newRow("regression: √(36x)") << "(36x)R2" << true << "6Root(x, 2)" << 0 << "";
+    QTest::newRow("regression: √(100x)") << "(100x)R2" << true << "10Root(x, 2)" << 0 << "";
+    QTest::newRow("regression: √(144x)") << "(144x)R2" << true << "12Root(x, 2)" << 0 << "";
+    QTest::newRow("regression: √(196x)") << "(196x)R2" << true << "14Root(x, 2)" << 0 << "";
+    QTest::newRow("regression: √(225x)") << "(225x)R2" << true << "15Root(x, 2)" << 0 << "";
+    QTest::newRow("regression: ∛(216x)") << "(216x)R3" << true << "6Root(x, 3)" << 0 << "";
+    QTest::newRow("regression: ∜(1296x)") << "(1296x)R4" << true << "6Root(x, 4)" << 0 << "";
+    QTest::newRow("√(36x·y)") << "(36x*y)R2" << true << "6Root(x·y, 2)" << 0 << "";
+    QTest::newRow("√(x·36)") << "(x*36)R2" << true << "6Root(x, 2)" << 0 << "";
+    QTest::newRow("√(72x)") << "(72x)R2" << true << "6Root(2x, 2)" << 0 << "";
+    QTest::newRow("√(4·9·x)") << "(4*9*x)R2" << true << "6Root(x, 2)" << 0 << "";
+    QTest::newRow("√(36x) = 12") << "(36x)R2=12" << true << "x = 4" << 0 << "";
+    // Regression: the numerator left alone by its fraction's reduction kept
+    // the factoring that served the reduction, and its common factor was
+    // taken out and multiplied back in turn.
+    QTest::newRow("regression: (2b + 6)/(b/b) = 8") << "(2b+6)/(b/b)=8" << true << "b = 1" << 0 << "";
+    QTest::newRow("regression: 6a + 1 = (3a + 6)/(a/a)")
+        << "6a+1=(3a+6)/((a)/(a))" << true << "a = 5/3" << 0 << "";
+    QTest::newRow("regression: (3x - 6)/(-1) + x - 5")
+        << "(3x-6)/(-1)+x-5" << true << "-2x + 1" << 0 << "";
+    QTest::newRow("(4b + 8)/(b/b) = 12") << "(4b+8)/(b/b)=12" << true << "b = 1" << 0 << "";
+    QTest::newRow("(6x + 9)/(x/x) = 3") << "(6x+9)/(x/x)=3" << true << "x = -1" << 0 << "";
     // clang-format on
 }
 
