@@ -473,7 +473,17 @@ void DropDenominatorOverZero(Node_Object *&side, SolveScope &scope, const QStrin
     Node_Object *numerator = side->firstChild;
     const bool negative = (side->sign == '-') != (numerator->sign == '-');
     const char sign = negative != (denominator == KnownSign::Negative) ? '-' : '+';
-    side = ReplaceSubtree(side, numerator);
+    // A sum keeps its minus outside a bracket, -(A + B): a sum's own sign
+    // would read as the sign of its first term.
+    if (sign == '-' && IsPlus(numerator)) {
+        Unlinked(numerator)->sign = '+';
+        side = ReplaceSubtree(side, InBracket(numerator));
+        // Its terms come out of the bracket with their signs turned, to be
+        // simplified again.
+        ClearDoneFlags(side);
+    } else {
+        side = ReplaceSubtree(side, numerator);
+    }
     side->sign = sign;
     step.Record(relation, [](Explanation &text) { ExplanationEquation::DropDenominator(text); });
     changed = true;

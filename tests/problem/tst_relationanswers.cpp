@@ -1040,6 +1040,17 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
         << "(3x-6)/(-1)+x-5" << true << "-2x + 1" << 0 << "";
     QTest::newRow("(4b + 8)/(b/b) = 12") << "(4b+8)/(b/b)=12" << true << "b = 1" << 0 << "";
     QTest::newRow("(6x + 9)/(x/x) = 3") << "(6x+9)/(x/x)=3" << true << "x = -1" << 0 << "";
+    // Regression: a denominator dropped under a minus left a sum with a minus
+    // of its own, -(4√a + 15) written -4√a + 15, and turning both sides
+    // flipped its terms under that minus, --4√a - 15, back and forth.
+    QTest::newRow("regression: -3.75 - √a <= 0")
+        << "-3.75-(aR2)<=0" << true << "" << int(kRadicalInequality) << "";
+    QTest::newRow("regression: x + (-x) - 2.4x > x")
+        << "x+(-x)-(2.4*x)>x" << true << "x ∈ (-∞, 0)" << 0 << "";
+    QTest::newRow("regression: |11/b| = b") << "|((11)/(b))|=b" << true << "b = 11^1/2" << 0 << "";
+    QTest::newRow("x + (-x) - 1.5x < x") << "x+(-x)-(1.5*x)<x" << true << "x ∈ (0, ∞)" << 0 << "";
+    QTest::newRow("-2.5 - x <= 0") << "-2.5-x<=0" << true << "x ∈ [-5/2, ∞)" << 0 << "";
+    QTest::newRow("(-x - 3)/4 = 0") << "(-x-3)/4=0" << true << "x = -3" << 0 << "";
     // clang-format on
 }
 
