@@ -1051,6 +1051,17 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
     QTest::newRow("x + (-x) - 1.5x < x") << "x+(-x)-(1.5*x)<x" << true << "x ∈ (0, ∞)" << 0 << "";
     QTest::newRow("-2.5 - x <= 0") << "-2.5-x<=0" << true << "x ∈ [-5/2, ∞)" << 0 << "";
     QTest::newRow("(-x - 3)/4 = 0") << "(-x-3)/4=0" << true << "x = -3" << 0 << "";
+    // Regression: the square of ∛x completing the cubes of a denominator
+    // was written x^(2/3), which never met the denominator's ∛x, so each
+    // rationalising made the next. Written ∛(x^2) it makes x + 1; the
+    // equation left, x^(2/3) - ∛x - 2x - 1 = 0, is of no form solved here.
+    QTest::newRow("regression: 1/(∛x + 1)")
+        << "1/(xR3+1)" << true << "x^2/3 - Root(x, 3) + 1/x + 1" << 0 << "";
+    QTest::newRow("1/(∛x - 1)") << "1/(xR3-1)" << true << "x^2/3 + Root(x, 3) + 1/x - 1" << 0 << "";
+    QTest::newRow("regression: 1/(∛x + 1) = 2")
+        << "1/(xR3+1)=2" << true << "" << int(kCannotSolveEquationType) << "";
+    QTest::newRow("regression: x/(∛x + 1) = 2")
+        << "(x)/(xR3+1)=2" << true << "" << int(kCannotSolveEquationType) << "";
     // clang-format on
 }
 
