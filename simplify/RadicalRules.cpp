@@ -475,6 +475,14 @@ void GroupRemovableFactors(NodeSimplifier &simplifier, Node_Object *&radical, bo
         radicand->firstChild->mark = NodeMark::Plain;
         return;
     }
+    // One that leaves after one that stays, 2·x^2, which is the order the
+    // product rules give them: the grouping, x^2·2, would be put back in
+    // that order before the distribution, which takes the one that leaves
+    // first itself.
+    if (marked == 1 && radicand->childCount == 2) {
+        radicand->lastChild->mark = NodeMark::Plain;
+        return;
+    }
     // The factors that leave come first, as one group: A·B·C → (A·C)·B.
     RewriteStep step(context, radical, "GroupRemovableFactors", kGroupLevel);
     Tree_Object *line = radical->owner;
@@ -526,11 +534,17 @@ void DistributeRadical(NodeSimplifier &simplifier, Node_Object *&radical, bool &
     Node_Object *indexCopy = DetachedCopy(index);
     Tree_Object *line = radical->owner;
     if (IsMultiply(radicand)) {
-        // root(A·B) → root(A)·root(B)
+        // root(A·B) → root(A)·root(B); of two factors, one that leaves whole
+        // comes first: √(2·x^2) → √(x^2)·√2.
         RewriteStep step(context, radical, "DistributeRadical", kReshapeLevel);
         Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
         for (Node_Object *factor = radicand->firstChild; factor; factor = factor->next)
             AppendChild(product, NewRadical(DetachedCopy(ThroughBracket(factor)), index, radical));
+        const Node_Object *first = radicand->firstChild;
+        const Node_Object *last = radicand->lastChild;
+        if (radicand->childCount == 2 && LeavesWhole(last, index) && !IsPower(first) &&
+            !IsParenthesis(first))
+            AppendChild(product, Unlinked(product->firstChild));
         radical =
             step.Replace(radical, product, [radicandCopy, indexCopy](Explanation &explanation) {
                 ExplanationRoot::DistributeOverProduct(explanation, radicandCopy, indexCopy);
