@@ -1058,6 +1058,12 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
     QTest::newRow("regression: 1/(∛x + 1)")
         << "1/(xR3+1)" << true << "x^2/3 - Root(x, 3) + 1/x + 1" << 0 << "";
     QTest::newRow("1/(∛x - 1)") << "1/(xR3-1)" << true << "x^2/3 + Root(x, 3) + 1/x - 1" << 0 << "";
+    // Regression: the product rules put the number of √(x^2·2) first and
+    // the radical its removable x^2 first again, in turn.
+    QTest::newRow("regression: √((x^2)·2)") << "((x^2)*2)R2" << true << "x·Root(2, 2)" << 0 << "";
+    QTest::newRow("regression: √(x^2·2)") << "(x^2*2)R2" << true << "x·Root(2, 2)" << 0 << "";
+    QTest::newRow("√(2x^2)") << "(2x^2)R2" << true << "x·Root(2, 2)" << 0 << "";
+    QTest::newRow("√(x·y^2)") << "(x*y^2)R2" << true << "y·Root(x, 2)" << 0 << "";
     QTest::newRow("regression: 1/(∛x + 1) = 2")
         << "1/(xR3+1)=2" << true << "" << int(kCannotSolveEquationType) << "";
     QTest::newRow("regression: x/(∛x + 1) = 2")
