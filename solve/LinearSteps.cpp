@@ -173,9 +173,11 @@ void VariableToLeftSide(SolveScope &scope, Node_Object *&relation, const QString
     VariableLocation where;
     MarkTermsWithVariable(context, names, relation->firstChild, marks, where);
     // Two sides of numbers alone would only be switched back on the next
-    // pass.
+    // pass, as would two without the variable that no value decides
+    // (1 < √5·i).
     if (marks.with > 0 ||
-        (IsNumericTree(relation->firstChild, true) && IsNumericTree(relation->lastChild, true)))
+        (IsNumericTree(relation->firstChild, true) && IsNumericTree(relation->lastChild, true)) ||
+        !ContainsVariable(context, names, relation->lastChild))
         return;
     // 7 = 2x → 2x = 7; 3 < x → x > 3
     RewriteStep step(*context, relation, "SwitchSides", kSwitchLevel);

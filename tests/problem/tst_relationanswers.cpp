@@ -1064,6 +1064,24 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
     QTest::newRow("regression: √(x^2·2)") << "(x^2*2)R2" << true << "x·Root(2, 2)" << 0 << "";
     QTest::newRow("√(2x^2)") << "(2x^2)R2" << true << "x·Root(2, 2)" << 0 << "";
     QTest::newRow("√(x·y^2)") << "(x*y^2)R2" << true << "y·Root(x, 2)" << 0 << "";
+    // Regression: x^2 times a coefficient of numbers was multiplied out by
+    // the sides' simplification and the x^2 factored out again, in turn.
+    // With complex numbers its roots are imaginary, as those of x^2 = -4.
+    QTest::newRow("regression: x^2·(2 - √15) = 6")
+        << "x^2*(2-(15R2))=6" << true
+        << "x ∈ {2^1/2·3^1/2·(Root(15, 2) + 2)^1/2/11^1/2·i, "
+           "-2^1/2·3^1/2·(Root(15, 2) + 2)^1/2/11^1/2·i}"
+        << 0 << "";
+    QTest::newRow("x^3·(2 - √15) = 6")
+        << "x^3*(2-(15R2))=6" << true << "x = -2^1/3·3^1/3·(Root(15, 2) + 2)^1/3/11^1/3" << 0
+        << "";
+    // Regression: two sides without the variable, one of them imaginary,
+    // were switched back and forth; as 1 < √(-5) they stay as they are.
+    QTest::newRow("regression: x/x < √(-5)")
+        << "(x)/(x)<(-5)R2" << true << "1 < Root(5, 2)·i" << int(kNoFurtherSolution) << "";
+    QTest::newRow("x - x < √(-5)")
+        << "x-x<(-5)R2" << true << "0 < Root(5, 2)·i" << int(kNoFurtherSolution) << "";
+    QTest::newRow("regression: |b| = 8^(-1)/b") << "|b|=(8^(-1))/b" << true << "b = 1/2^3/2" << 0 << "";
     QTest::newRow("regression: 1/(∛x + 1) = 2")
         << "1/(xR3+1)=2" << true << "" << int(kCannotSolveEquationType) << "";
     QTest::newRow("regression: x/(∛x + 1) = 2")

@@ -18,8 +18,9 @@ namespace ComplexSubstitution {
 std::complex<double> ValueAt(const Node_Object *node, const QString &name,
                              std::complex<double> value);
 
-// Each row x = v of the answer (x = v, or a system of such rows) put into
-// the relation: empty when every value makes its sides agree.
+// Each row x = v of the answer (x = v, or a system of such rows), or each
+// value of x ∈ {a, b, ...}, put into the relation: empty when every value
+// makes its sides agree.
 QStringList Failures(const Node_Object *relation, const Node_Object *answer);
 
 } // namespace ComplexSubstitution
