@@ -675,7 +675,13 @@ void RootOfPowerToExponent(NodeSimplifier &simplifier, Node_Object *&radical, bo
     StepContext &context = *simplifier.context;
     changed = false;
     Node_Object *radicand = radical->firstChild;
-    if (!IsPower(radicand) || IsInDenominator(radical))
+    // Under a fraction bar the radical stays, to be rationalised, unless its
+    // radicand is a fractional power already: √(10^(2/3)) is 10^(1/3), which
+    // meets the powers of 10 above it, where the radical never would.
+    const Node_Object *exponent = IsPower(radicand) ? radicand->lastChild : nullptr;
+    const bool fractional = IsDive(exponent) && exponent->sign == '+' &&
+                            IsValue(exponent->firstChild) && IsValue(exponent->lastChild);
+    if (!IsPower(radicand) || (IsInDenominator(radical) && !fractional))
         return;
     // A power of numbers stays under the radical, where it is evaluated:
     // root[3](2^2) reads root[3](4), not 2^(2/3).

@@ -1082,6 +1082,15 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
     QTest::newRow("x - x < √(-5)")
         << "x-x<(-5)R2" << true << "0 < Root(5, 2)·i" << int(kNoFurtherSolution) << "";
     QTest::newRow("regression: |b| = 8^(-1)/b") << "|b|=(8^(-1))/b" << true << "b = 1/2^3/2" << 0 << "";
+    // Regression: the check of x = 10^(2/3) kept √(10^(2/3)) a radical under
+    // the fraction bar, and 10^(4/3) over it shared no power of 10 with it:
+    // the common factor 10 was taken out and the fraction added back, one
+    // level deeper each time. Its radicand a fractional power, the radical
+    // is one as well, 10^(1/3).
+    QTest::newRow("regression: -x^2/√x = 10") << "-x^2/(xR2)=10" << true << "x ∈ ∅" << 0 << "";
+    QTest::newRow("regression: ∛∛(y/3.75) = y")
+        << "(((y)/(3.75))R3)R3=y" << true << "y ∈ {0, 152^1/4/15^9/8, -152^1/4/15^9/8}" << 0
+        << "";
     QTest::newRow("regression: 1/(∛x + 1) = 2")
         << "1/(xR3+1)=2" << true << "" << int(kCannotSolveEquationType) << "";
     QTest::newRow("regression: x/(∛x + 1) = 2")
