@@ -1091,6 +1091,12 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
     QTest::newRow("regression: ∛∛(y/3.75) = y")
         << "(((y)/(3.75))R3)R3=y" << true << "y ∈ {0, 152^1/4/15^9/8, -152^1/4/15^9/8}" << 0
         << "";
+    // Regression: the denominator's cubes were completed with x^(2/3) and
+    // rationalised again and again, the exponents growing for minutes. Its
+    // equation, -3x^2 + x·∛x - x^(2/3) - 2 = 0, is of no form solved here;
+    // it has no real root.
+    QTest::newRow("regression: x/(-x - ∛x) = 2")
+        << "(x)/(-x-(xR3))=2" << true << "" << int(kCannotSolveEquationType) << "";
     QTest::newRow("regression: 1/(∛x + 1) = 2")
         << "1/(xR3+1)=2" << true << "" << int(kCannotSolveEquationType) << "";
     QTest::newRow("regression: x/(∛x + 1) = 2")
