@@ -96,10 +96,10 @@ bool PowerKeptForSolving(const StepContext *context, const Node_Object *power)
     return false;
 }
 
-// x·(a + 1) = 1, solved for x: the variable times a coefficient without it
-// is the form that dividing by the coefficient solves. Multiplied out, the
-// variable would only be factored out of the terms again, giving the line
-// back.
+// x·(a + 1) = 1, solved for x: the variable (or a whole power of it,
+// x^2·(2 - √15) = 6) times a coefficient without it is the form that
+// dividing by the coefficient solves. Multiplied out, the variable would only
+// be factored out of the terms again, giving the line back.
 bool ProductKeptForSolving(const StepContext *context, const Node_Object *product)
 {
     if (!IsMultiply(product))
@@ -120,7 +120,9 @@ bool ProductKeptForSolving(const StepContext *context, const Node_Object *produc
     int variables = 0;
     bool sums = false;
     for (const Node_Object *factor = product->firstChild; factor; factor = factor->next) {
-        if (IsVariableLiteral(name, factor))
+        if (IsVariableLiteral(name, factor) ||
+            (IsPower(factor) && factor->sign == '+' &&
+             IsVariableLiteral(name, factor->firstChild) && IsValue(factor->lastChild)))
             ++variables;
         else if (ContainsVariableNamed(factor, name))
             return false;

@@ -217,6 +217,13 @@ Node_Object *DropDenominatorOne(Node_Object *fraction)
     ReplaceSubtree(fraction, result);
     result->sign = fractionSign == '-' ? '-' : own;
     ClearInnerDoneFlags(result);
+    // The factoring a sum was in served the fraction's reduction, which is
+    // over: left under way, it would factor the sum standing alone (2b + 6
+    // → 2(b + 3)), which the expansion multiplies out again.
+    Node_Object *sum = ThroughBracket(numerator);
+    if (IsPlus(sum) && sum->mark > NodeMark::FirstFactoring &&
+        sum->mark <= NodeMark::NoFactoringLeft)
+        sum->mark = NodeMark::Plain;
     return result;
 }
 

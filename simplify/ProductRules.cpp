@@ -30,6 +30,7 @@
 #include "simplify/NodeValues.h"
 #include "simplify/NumberLevels.h"
 #include "simplify/NumericEvaluation.h"
+#include "simplify/RadicalRules.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StagedMachine.h"
 #include "simplify/StepContext.h"
@@ -497,6 +498,11 @@ void RemoveProductParentheses(NodeSimplifier &simplifier, Node_Object *&product,
                     !IsExpandedNext(simplifier.context, factor->next) || AllLeavesConstant(inner);
             else
                 unwrap = factor->previous && !IsBracketedSum(factor->previous);
+            // Under a radical, a bracket of the factors that leave it whole
+            // is the group the radical takes out next: opened, the radical
+            // would only group them again.
+            if (unwrap && IsRemovableGroup(factor))
+                unwrap = false;
             if (unwrap) {
                 const char sign = factor->sign == inner->sign ? '+' : '-';
                 ReplaceSubtree(factor, inner);

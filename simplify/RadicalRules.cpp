@@ -20,6 +20,7 @@
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/FactoringRules.h"
+#include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
 #include "simplify/NumberLevels.h"
@@ -294,7 +295,41 @@ void DivideWholeNumber(Node_Object *part, double divisor)
     number->UpdateText();
 }
 
+// The power leaves the radical of index whole: its exponent is a whole
+// number that the index divides.
+bool LeavesWhole(const Node_Object *factor, const Node_Object *index)
+{
+    if (!IsPower(factor) || !IsValue(factor->lastChild) || factor->lastChild->sign != '+' ||
+        !IsValue(index) || ValueOf(index) < 2.0 || !IsWholeNumber(ValueOf(index)))
+        return false;
+    const double e = ValueOf(factor->lastChild);
+    return IsWholeNumber(e) && e <= kLargestWhole && std::fmod(e, ValueOf(index)) == 0.0 &&
+           !IsZero(ThroughBracket(factor->firstChild));
+}
+
 } // namespace
+
+bool IsRemovableGroup(const Node_Object *factor)
+{
+    if (!IsParenthesis(factor) || factor->sign != '+' || !IsMultiply(factor->firstChild) ||
+        !IsMultiply(factor->parent) || !IsBaseOfRoot(factor->parent))
+        return false;
+    const Node_Object *radical = factor->parent->parent;
+    while (IsParenthesis(radical))
+        radical = radical->parent;
+    const Node_Object *index = radical->lastChild;
+    for (const Node_Object *inner = factor->firstChild->firstChild; inner; inner = inner->next)
+        if (inner->sign != '+' || !LeavesWhole(inner, index))
+            return false;
+    for (const Node_Object *other = factor->parent->firstChild; other; other = other->next) {
+        if (other == factor)
+            continue;
+        if (IsParenthesis(other) ||
+            (IsPower(other) && IsWholeMultipleOfIndex(other->lastChild, index)))
+            return false;
+    }
+    return true;
+}
 
 void SplitRadicandExponents(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed)
 {
@@ -362,10 +397,18 @@ void SplitRemovableFactors(NodeSimplifier &simplifier, Node_Object *&radical, bo
             any = m >= 1.0 && ValueOf(factor->lastChild) <= kLargestWhole &&
                   std::fmod(std::trunc(ValueOf(factor->lastChild)), m) != 0.0;
         }
+        // A bracket that is already the group of removable factors leaves
+        // as one factor.
+        const auto markOrSplit = [index](Node_Object *factor) {
+            if (IsRemovableGroup(factor))
+                factor->mark = NodeMark::RemovableRadicand;
+            else
+                SplitPowerForIndex(factor, index);
+        };
         if (!any) {
             for (Node_Object *factor = radicand->firstChild; factor;) {
                 Node_Object *next = factor->next;
-                SplitPowerForIndex(factor, index);
+                markOrSplit(factor);
                 factor = next;
             }
             return;
@@ -373,7 +416,7 @@ void SplitRemovableFactors(NodeSimplifier &simplifier, Node_Object *&radical, bo
         RewriteStep step(context, radical, "SplitRemovableFactors", kSplitLevel);
         for (Node_Object *factor = radicand->firstChild; factor;) {
             Node_Object *next = factor->next;
-            SplitPowerForIndex(factor, index);
+            markOrSplit(factor);
             factor = next;
         }
         bool flattened = false;
@@ -432,6 +475,14 @@ void GroupRemovableFactors(NodeSimplifier &simplifier, Node_Object *&radical, bo
         radicand->firstChild->mark = NodeMark::Plain;
         return;
     }
+    // One that leaves after one that stays, 2·x^2, which is the order the
+    // product rules give them: the grouping, x^2·2, would be put back in
+    // that order before the distribution, which takes the one that leaves
+    // first itself.
+    if (marked == 1 && radicand->childCount == 2) {
+        radicand->lastChild->mark = NodeMark::Plain;
+        return;
+    }
     // The factors that leave come first, as one group: A·B·C → (A·C)·B.
     RewriteStep step(context, radical, "GroupRemovableFactors", kGroupLevel);
     Tree_Object *line = radical->owner;
@@ -483,11 +534,17 @@ void DistributeRadical(NodeSimplifier &simplifier, Node_Object *&radical, bool &
     Node_Object *indexCopy = DetachedCopy(index);
     Tree_Object *line = radical->owner;
     if (IsMultiply(radicand)) {
-        // root(A·B) → root(A)·root(B)
+        // root(A·B) → root(A)·root(B); of two factors, one that leaves whole
+        // comes first: √(2·x^2) → √(x^2)·√2.
         RewriteStep step(context, radical, "DistributeRadical", kReshapeLevel);
         Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
         for (Node_Object *factor = radicand->firstChild; factor; factor = factor->next)
             AppendChild(product, NewRadical(DetachedCopy(ThroughBracket(factor)), index, radical));
+        const Node_Object *first = radicand->firstChild;
+        const Node_Object *last = radicand->lastChild;
+        if (radicand->childCount == 2 && LeavesWhole(last, index) && !IsPower(first) &&
+            !IsParenthesis(first))
+            AppendChild(product, Unlinked(product->firstChild));
         radical =
             step.Replace(radical, product, [radicandCopy, indexCopy](Explanation &explanation) {
                 ExplanationRoot::DistributeOverProduct(explanation, radicandCopy, indexCopy);
@@ -618,7 +675,13 @@ void RootOfPowerToExponent(NodeSimplifier &simplifier, Node_Object *&radical, bo
     StepContext &context = *simplifier.context;
     changed = false;
     Node_Object *radicand = radical->firstChild;
-    if (!IsPower(radicand) || IsInDenominator(radical))
+    // Under a fraction bar the radical stays, to be rationalised, unless its
+    // radicand is a fractional power already: √(10^(2/3)) is 10^(1/3), which
+    // meets the powers of 10 above it, where the radical never would.
+    const Node_Object *exponent = IsPower(radicand) ? radicand->lastChild : nullptr;
+    const bool fractional = IsDive(exponent) && exponent->sign == '+' &&
+                            IsValue(exponent->firstChild) && IsValue(exponent->lastChild);
+    if (!IsPower(radicand) || (IsInDenominator(radical) && !fractional))
         return;
     // A power of numbers stays under the radical, where it is evaluated:
     // root[3](2^2) reads root[3](4), not 2^(2/3).

@@ -13,6 +13,13 @@ Node_Object *SimplifyRadical(NodeSimplifier &simplifier, Node_Object *node);
 // number (√(-3)), which no rule can write as a real number.
 bool HoldsNonRealRadical(Node_Object *tree);
 
+// factor, a bracket among the factors of a radicand, holds powers each of
+// which leaves the radical whole, and no other factor of the radicand leaves
+// any of itself: the bracket is already the group of removable factors that
+// GroupRemovableFactors would make (√((2^2·3^2)·x)), and the radical is
+// distributed over it as it stands.
+bool IsRemovableGroup(const Node_Object *factor);
+
 // The stage rules: the radical by reference (the node in its place comes
 // back through it) and the changed flag, set when the rule rewrote.
 // A^(B+C) → A^B·A^C under the radical, where a term of the exponent leaves it.

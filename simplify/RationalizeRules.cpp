@@ -11,6 +11,7 @@
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Pow_Object.h"
+#include "expr/nodes/Root_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/FactoringRules.h"
@@ -189,9 +190,44 @@ Node_Object *CompletingRadical(FractionRules &rules, Node_Object *denominator)
     return result;
 }
 
+// A power of letters whose exponent is p/3 (x^(2/3), as the quiet
+// simplification writes the square of ∛x) written as the cube root ∛(x^p):
+// under the fraction bar it meets the cube roots of the denominator, ∛x·∛(x^2)
+// joining into x, where ∛x·x^(2/3) would stay apart for good.
+void CubeRootsOfPowers(Node_Object *sum)
+{
+    for (Node_Object *term = IsPlus(sum) ? sum->firstChild : nullptr; term; term = term->next) {
+        if (!IsPower(term) || IsNumericTree(term->firstChild, true))
+            continue;
+        const Node_Object *exponent = term->lastChild;
+        if (!IsDive(exponent) || exponent->sign != '+' || !IsValue(exponent->firstChild) ||
+            !IsValue(exponent->lastChild) || ValueOf(exponent->lastChild) != 3.0 ||
+            !IsWholeNumber(ValueOf(exponent->firstChild)))
+            continue;
+        Tree_Object *line = term->owner;
+        const double p = ValueOf(exponent->firstChild);
+        Node_Object *base = DetachedCopy(term->firstChild);
+        base->sign = '+';
+        Node_Object *radicand = base;
+        if (p != 1.0) {
+            WrapBase(base);
+            radicand = NewPower(base, new Value_Object(p, line), line);
+        }
+        auto *radical = new Root_Object(line, false);
+        radical->indexVisible = true;
+        AppendChild(radical, radicand);
+        AppendChild(radical, new Value_Object(3.0, line));
+        const char sign = term->sign;
+        term = ReplaceSubtree(term, radical);
+        term->sign = sign;
+    }
+}
+
 // a^2 − a·b + b^2 for a + b (and a^2 + a·b + b^2 for a − b), simplified
-// quietly: the factor that completes a sum or difference of cubes.
-Node_Object *CubeRootMultiplier(FractionRules &rules, const Node_Object *binomial)
+// quietly: the factor that completes a sum or difference of cubes. Written
+// to multiply the fraction (asRadicals), the cube roots of letters stay
+// radicals.
+Node_Object *CubeRootMultiplier(FractionRules &rules, const Node_Object *binomial, bool asRadicals)
 {
     Tree_Object *line = binomial->owner;
     const Node_Object *a = binomial->firstChild;
@@ -212,6 +248,8 @@ Node_Object *CubeRootMultiplier(FractionRules &rules, const Node_Object *binomia
         AppendChild(sum, NewPower(base, new Value_Object(2.0, line), line));
     }
     SimplifyQuietly(rules.factoringRules, sum, StepPurpose::NoSumFactoring);
+    if (asRadicals)
+        CubeRootsOfPowers(sum);
     return sum;
 }
 
@@ -360,7 +398,7 @@ void RationalizeDenominator(FractionRules &rules, Node_Object *&fraction, bool &
         multiplier = Conjugate(denominator);
         break;
     case DenominatorKind::CubeRootSum:
-        multiplier = CubeRootMultiplier(rules, denominator);
+        multiplier = CubeRootMultiplier(rules, denominator, true);
         break;
     case DenominatorKind::ThreeTermSum:
         multiplier = ThreeTermMultiplier(denominator);
@@ -513,7 +551,7 @@ int ConjugatePower(FractionRules &rules, Node_Object *denominator)
         return 2;
     if (!IsPlus(binomial) || binomial->childCount != 2 || !IsPlus(other) || other->childCount != 3)
         return 0;
-    Node_Object *completion = CubeRootMultiplier(rules, binomial);
+    Node_Object *completion = CubeRootMultiplier(rules, binomial, false);
     Node_Object *written = DetachedCopy(other);
     SimplifyQuietly(rules.factoringRules, written, StepPurpose::NoSumFactoring);
     bool equal = false;

@@ -14,7 +14,6 @@
 #include "expr/edit/TreeShape.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Log_Object.h"
-#include "expr/nodes/Par_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/CycleGuard.h"
 #include "simplify/ExpansionRules.h"
@@ -484,18 +483,17 @@ void DropDenominatorOverZero(Node_Object *&side, SolveScope &scope, const QStrin
     Node_Object *numerator = side->firstChild;
     const bool negative = (side->sign == '-') != (numerator->sign == '-');
     const char sign = negative != (denominator == KnownSign::Negative) ? '-' : '+';
-    Node_Object *replacement = numerator;
-    if (sign == '-' && IsType(numerator, NodeType::Plus)) {
-        // A negated sum keeps its brackets: -(-2x + 5) = 0, not -−2x + 5 = 0.
-        auto *bracket = new Par_Object(0, side->owner, false);
-        Node_Object *sum = numerator->CloneSubtree();
-        sum->parent = sum->previous = sum->next = nullptr;
-        sum->sign = '+';
-        Node_Object::InsertChildAfter(sum, bracket, nullptr);
-        Node_Object::SetOwnerRecursive(side->owner, bracket);
-        replacement = bracket;
+    // A sum keeps its minus outside a bracket, -(A + B): a sum's own sign
+    // would read as the sign of its first term.
+    if (sign == '-' && IsPlus(numerator)) {
+        Unlinked(numerator)->sign = '+';
+        side = ReplaceSubtree(side, InBracket(numerator));
+        // Its terms come out of the bracket with their signs turned, to be
+        // simplified again.
+        ClearDoneFlags(side);
+    } else {
+        side = ReplaceSubtree(side, numerator);
     }
-    side = ReplaceSubtree(side, replacement);
     side->sign = sign;
     step.Record(relation, [](Explanation &text) { ExplanationEquation::DropDenominator(text); });
     changed = true;

@@ -33,6 +33,18 @@
 
 namespace {
 
+// Numbers, radicals of them and the imaginary unit only: a side that no
+// value of a letter changes (√5·i).
+bool NumbersAndImaginaryUnit(const Node_Object *node)
+{
+    if (IsLiteral(node))
+        return IsImaginaryUnit(node);
+    for (const Node_Object *child = node ? node->firstChild : nullptr; child; child = child->next)
+        if (!NumbersAndImaginaryUnit(child))
+            return false;
+    return node != nullptr;
+}
+
 constexpr int kSwitchLevel = 2;
 constexpr int kStepLevel = 4;
 // The sum's own stage after its terms were moved.
@@ -173,9 +185,12 @@ void VariableToLeftSide(SolveScope &scope, Node_Object *&relation, const QString
     VariableLocation where;
     MarkTermsWithVariable(context, names, relation->firstChild, marks, where);
     // Two sides of numbers alone would only be switched back on the next
-    // pass.
+    // pass, as would two without the variable that no value decides
+    // (1 < √5·i).
     if (marks.with > 0 ||
-        (IsNumericTree(relation->firstChild, true) && IsNumericTree(relation->lastChild, true)))
+        (IsNumericTree(relation->firstChild, true) && IsNumericTree(relation->lastChild, true)) ||
+        (NumbersAndImaginaryUnit(relation->firstChild) &&
+         NumbersAndImaginaryUnit(relation->lastChild)))
         return;
     // 7 = 2x → 2x = 7; 3 < x → x > 3
     RewriteStep step(*context, relation, "SwitchSides", kSwitchLevel);

@@ -177,10 +177,15 @@ void ReverseRelation(Node_Object *&relation)
 void NegateBothSides(Node_Object *&relation, bool &changed)
 {
     for (Node_Object *side = relation->firstChild; side; side = side->next) {
-        if (IsPlus(side))
+        // A sum negated as a whole, -(A + B), gives up its own minus: its
+        // terms flipped under it would read -(-A - B).
+        if (IsPlus(side) && side->sign != '-') {
             FlipChildSigns(side);
-        else
+        } else {
             FlipSign(side);
+            // Its terms are simplified again as the sum they now are.
+            ClearDoneFlags(side);
+        }
     }
     ReverseRelation(relation);
     changed = true;

@@ -1087,6 +1087,92 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
     QTest::newRow("regression: x/∛|x|")
         << "(x)/(|x|R3)" << true << "x/Root(|x|, 3)" << int(kNoFurtherSimplification) << "";
     QTest::newRow("1/∛|x| = 2") << "1/(|x|R3)=2" << true << "x ∈ {1/8, -1/8}" << 0 << "";
+    // Regression: the primes of 36 under √(36x), bracketed as one factor,
+    // were taken out of their bracket and grouped into it again, which
+    // repeated a line and stopped at "Unable to simplify properly".
+    QTest::newRow("regression: √(36x)") << "(36x)R2" << true << "6Root(x, 2)" << 0 << "";
+    QTest::newRow("regression: √(100x)") << "(100x)R2" << true << "10Root(x, 2)" << 0 << "";
+    QTest::newRow("regression: √(144x)") << "(144x)R2" << true << "12Root(x, 2)" << 0 << "";
+    QTest::newRow("regression: √(196x)") << "(196x)R2" << true << "14Root(x, 2)" << 0 << "";
+    QTest::newRow("regression: √(225x)") << "(225x)R2" << true << "15Root(x, 2)" << 0 << "";
+    QTest::newRow("regression: ∛(216x)") << "(216x)R3" << true << "6Root(x, 3)" << 0 << "";
+    QTest::newRow("regression: ∜(1296x)") << "(1296x)R4" << true << "6Root(x, 4)" << 0 << "";
+    QTest::newRow("√(36x·y)") << "(36x*y)R2" << true << "6Root(x·y, 2)" << 0 << "";
+    QTest::newRow("√(x·36)") << "(x*36)R2" << true << "6Root(x, 2)" << 0 << "";
+    QTest::newRow("√(72x)") << "(72x)R2" << true << "6Root(2x, 2)" << 0 << "";
+    QTest::newRow("√(4·9·x)") << "(4*9*x)R2" << true << "6Root(x, 2)" << 0 << "";
+    QTest::newRow("√(36x) = 12") << "(36x)R2=12" << true << "x = 4" << 0 << "";
+    // Regression: the numerator left alone by its fraction's reduction kept
+    // the factoring that served the reduction, and its common factor was
+    // taken out and multiplied back in turn.
+    QTest::newRow("regression: (2b + 6)/(b/b) = 8") << "(2b+6)/(b/b)=8" << true << "b = 1" << 0 << "";
+    QTest::newRow("regression: 6a + 1 = (3a + 6)/(a/a)")
+        << "6a+1=(3a+6)/((a)/(a))" << true << "a = 5/3" << 0 << "";
+    QTest::newRow("regression: (3x - 6)/(-1) + x - 5")
+        << "(3x-6)/(-1)+x-5" << true << "-2x + 1" << 0 << "";
+    QTest::newRow("(4b + 8)/(b/b) = 12") << "(4b+8)/(b/b)=12" << true << "b = 1" << 0 << "";
+    QTest::newRow("(6x + 9)/(x/x) = 3") << "(6x+9)/(x/x)=3" << true << "x = -1" << 0 << "";
+    // Regression: a denominator dropped under a minus left a sum with a minus
+    // of its own, -(4√a + 15) written -4√a + 15, and turning both sides
+    // flipped its terms under that minus, --4√a - 15, back and forth.
+    QTest::newRow("regression: -3.75 - √a <= 0")
+        << "-3.75-(aR2)<=0" << true << "" << int(kRadicalInequality) << "";
+    QTest::newRow("regression: x + (-x) - 2.4x > x")
+        << "x+(-x)-(2.4*x)>x" << true << "x ∈ (-∞, 0)" << 0 << "";
+    QTest::newRow("regression: |11/b| = b") << "|((11)/(b))|=b" << true << "b = 11^1/2" << 0 << "";
+    QTest::newRow("x + (-x) - 1.5x < x") << "x+(-x)-(1.5*x)<x" << true << "x ∈ (0, ∞)" << 0 << "";
+    QTest::newRow("-2.5 - x <= 0") << "-2.5-x<=0" << true << "x ∈ [-5/2, ∞)" << 0 << "";
+    QTest::newRow("(-x - 3)/4 = 0") << "(-x-3)/4=0" << true << "x = -3" << 0 << "";
+    // Regression: the square of ∛x completing the cubes of a denominator
+    // was written x^(2/3), which never met the denominator's ∛x, so each
+    // rationalising made the next. Written ∛(x^2) it makes x + 1; the
+    // equation left, x^(2/3) - ∛x - 2x - 1 = 0, is of no form solved here.
+    QTest::newRow("regression: 1/(∛x + 1)")
+        << "1/(xR3+1)" << true << "x^2/3 - Root(x, 3) + 1/x + 1" << 0 << "";
+    QTest::newRow("1/(∛x - 1)") << "1/(xR3-1)" << true << "x^2/3 + Root(x, 3) + 1/x - 1" << 0 << "";
+    // Regression: the product rules put the number of √(x^2·2) first and
+    // the radical its removable x^2 first again, in turn.
+    QTest::newRow("regression: √((x^2)·2)") << "((x^2)*2)R2" << true << "x·Root(2, 2)" << 0 << "";
+    QTest::newRow("regression: √(x^2·2)") << "(x^2*2)R2" << true << "x·Root(2, 2)" << 0 << "";
+    QTest::newRow("√(2x^2)") << "(2x^2)R2" << true << "x·Root(2, 2)" << 0 << "";
+    QTest::newRow("√(x·y^2)") << "(x*y^2)R2" << true << "y·Root(x, 2)" << 0 << "";
+    // Regression: x^2 times a coefficient of numbers was multiplied out by
+    // the sides' simplification and the x^2 factored out again, in turn.
+    // With complex numbers its roots are imaginary, as those of x^2 = -4.
+    QTest::newRow("regression: x^2·(2 - √15) = 6")
+        << "x^2*(2-(15R2))=6" << true
+        << "x ∈ {2^1/2·3^1/2·(Root(15, 2) + 2)^1/2/11^1/2·i, "
+           "-2^1/2·3^1/2·(Root(15, 2) + 2)^1/2/11^1/2·i}"
+        << 0 << "";
+    QTest::newRow("x^3·(2 - √15) = 6")
+        << "x^3*(2-(15R2))=6" << true << "x = -2^1/3·3^1/3·(Root(15, 2) + 2)^1/3/11^1/3" << 0
+        << "";
+    // Regression: two sides without the variable, one of them imaginary,
+    // were switched back and forth; as 1 < √(-5) they stay as they are.
+    QTest::newRow("regression: x/x < √(-5)")
+        << "(x)/(x)<(-5)R2" << true << "1 < Root(5, 2)·i" << int(kNoFurtherSolution) << "";
+    QTest::newRow("x - x < √(-5)")
+        << "x-x<(-5)R2" << true << "0 < Root(5, 2)·i" << int(kNoFurtherSolution) << "";
+    QTest::newRow("regression: |b| = 8^(-1)/b") << "|b|=(8^(-1))/b" << true << "b = 1/2^3/2" << 0 << "";
+    // Regression: the check of x = 10^(2/3) kept √(10^(2/3)) a radical under
+    // the fraction bar, and 10^(4/3) over it shared no power of 10 with it:
+    // the common factor 10 was taken out and the fraction added back, one
+    // level deeper each time. Its radicand a fractional power, the radical
+    // is one as well, 10^(1/3).
+    QTest::newRow("regression: -x^2/√x = 10") << "-x^2/(xR2)=10" << true << "x ∈ ∅" << 0 << "";
+    QTest::newRow("regression: ∛∛(y/3.75) = y")
+        << "(((y)/(3.75))R3)R3=y" << true << "y ∈ {0, 152^1/4/15^9/8, -152^1/4/15^9/8}" << 0
+        << "";
+    // Regression: the denominator's cubes were completed with x^(2/3) and
+    // rationalised again and again, the exponents growing for minutes. Its
+    // equation, -3x^2 + x·∛x - x^(2/3) - 2 = 0, is of no form solved here;
+    // it has no real root.
+    QTest::newRow("regression: x/(-x - ∛x) = 2")
+        << "(x)/(-x-(xR3))=2" << true << "" << int(kCannotSolveEquationType) << "";
+    QTest::newRow("regression: 1/(∛x + 1) = 2")
+        << "1/(xR3+1)=2" << true << "" << int(kCannotSolveEquationType) << "";
+    QTest::newRow("regression: x/(∛x + 1) = 2")
+        << "(x)/(xR3+1)=2" << true << "" << int(kCannotSolveEquationType) << "";
     // clang-format on
 }
 

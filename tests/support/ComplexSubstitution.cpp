@@ -117,23 +117,31 @@ Complex ValueAt(const Node_Object *node, const QString &name, Complex value)
     return node->sign == '-' ? -unsigned_ : unsigned_;
 }
 
+namespace {
+
+// The relation holds with the letter name put in as the value of node.
+bool HoldsAt(const Node_Object *relation, const QString &name, const Node_Object *node)
+{
+    const Complex value = ComplexSubstitution::ValueAt(node, QString(), 0.0);
+    const Complex left = ComplexSubstitution::ValueAt(relation->firstChild, name, value);
+    const Complex right = ComplexSubstitution::ValueAt(relation->lastChild, name, value);
+    return !std::isnan(value.real()) && !std::isnan(left.real()) && !std::isnan(right.real()) &&
+           IsType(relation, NodeType::Equal) && SameValue(left, right);
+}
+
+} // namespace
+
 QStringList Failures(const Node_Object *relation, const Node_Object *answer)
 {
     QStringList failures;
-    if (IsSetListAnswer(answer)) {
-        // x ∈ {v1, v2, ...}: each value as the row x = v would give it.
+    // x ∈ {a, b, ...}: each value put in on its own.
+    if (IsSetListAnswer(answer) && IsType(answer->firstChild, NodeType::Literal)) {
         const QString name = static_cast<const Literal_Object *>(answer->firstChild)->text;
         const Node_Object *list = answer->lastChild->firstChild;
         const bool several = IsCommaList(list);
         for (const Node_Object *element = several ? list->firstChild : list; element;
              element = several ? element->next : nullptr) {
-            if (IsComma(element))
-                continue;
-            const Complex value = ValueAt(element, QString(), 0.0);
-            const Complex left = ValueAt(relation->firstChild, name, value);
-            const Complex right = ValueAt(relation->lastChild, name, value);
-            if (std::isnan(value.real()) || std::isnan(left.real()) || std::isnan(right.real()) ||
-                !IsType(relation, NodeType::Equal) || !SameValue(left, right))
+            if (!IsComma(element) && !HoldsAt(relation, name, element))
                 failures << QStringLiteral("%1 does not hold for %2 = %3")
                                 .arg(TreeText::Write(relation), name, TreeText::Write(element));
         }

@@ -19,8 +19,8 @@ std::complex<double> ValueAt(const Node_Object *node, const QString &name,
                              std::complex<double> value);
 
 // Each row x = v of the answer (x = v, or a system of such rows), or each
-// value of a set x ∈ {v1, v2, ...}, put into the relation: empty when every
-// value makes its sides agree.
+// value of x ∈ {a, b, ...}, put into the relation: empty when every value
+// makes its sides agree.
 QStringList Failures(const Node_Object *relation, const Node_Object *answer);
 
 } // namespace ComplexSubstitution
