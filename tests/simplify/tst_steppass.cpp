@@ -532,7 +532,7 @@ void StepPassTest::runOnSubtreeRecordsPathsInTheWholeLine()
              QStringLiteral("+Plus(+Literal x, +Dive(+Value 5, +Value 10), +Literal y)"));
     QCOMPARE(result, line->root->ChildAt(1));
     QCOMPARE(line->explanations.size(), size_t(1));
-    QCOMPARE(line->explanations.front()->FindTarget(line.get()), result);
+    QCOMPARE(line->explanations.front()->FindTarget(line.get(), PanelPlacement::Beside), result);
     QVERIFY(!line->detachedParent);
     QVERIFY2(TreeText::LinkErrors(line->root).isEmpty(),
              qPrintable(TreeText::LinkErrors(line->root)));
