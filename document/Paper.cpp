@@ -110,7 +110,7 @@ void Paper::SetUp()
     // A new problem shows its steps at the level the user chose for
     // worksheets; problem sets, templates and exams show answers only.
     if (mainWindow && mainWindow->WorkspaceKind() == kWorksheetWorkspace)
-        data->visibilityLevel = mainWindow->VisibilityLevel();
+        data->EditSettings().visibilityLevel = mainWindow->VisibilityLevel();
 }
 
 Paper::~Paper()

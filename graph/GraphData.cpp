@@ -140,7 +140,7 @@ void GraphData::Setup(GraphHost *host, const Data *source, Node_Object *tree)
     problem = std::make_unique<Data>(nullptr);
     problem->graphing = &graphing;
     if (source) {
-        static_cast<ProblemSettings &>(*problem) = *source;
+        problem->EditSettings() = source->UserSettings();
         problem->checks = source->checks;
         problem->CopyStepState(*source);
         // The window's explanations are its own.

@@ -236,7 +236,7 @@ void CombinedAnswersTest::setAnswer()
     QFETCH(QString, answer);
     QFETCH(bool, texted);
     Data problem(nullptr);
-    problem.intervalNotation = interval;
+    problem.EditSettings().intervalNotation = interval;
     StepContext context(&problem, false, false, &RunStepPass);
     auto line = Line(tree);
     Node_Object *root = line->root;
