@@ -3,10 +3,10 @@
 
 #include "app/EmbeddedImages.h"
 #include "app/LogCategories.h"
-#include "app/MessageBox.h"
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
+#include "document/MessageBox.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
