@@ -1,7 +1,6 @@
 // The program's main window.
 #include "window/ApplicationWindow.h"
 
-#include "app/EmbeddedImages.h"
 #include "app/LogCategories.h"
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
@@ -11,6 +10,7 @@
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "graph/EmbeddedImages.h"
 #include "platform/InstanceMutex.h"
 #include "platform/Shell.h"
 #include "problem/ProblemCommands.h"

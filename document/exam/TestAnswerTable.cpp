@@ -2,7 +2,6 @@
 // answer generation.
 #include "document/exam/TestAnswerTable.h"
 
-#include "app/EmbeddedImages.h"
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "document/PageWindow.h"
@@ -21,6 +20,7 @@
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SetAnswers.h"
 #include "expr/predicates/SolvedForm.h"
+#include "graph/EmbeddedImages.h"
 #include "graph/GraphData.h"
 #include "graph/Plot.h"
 #include "problem/ProblemCommands.h"
