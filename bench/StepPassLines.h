@@ -26,7 +26,7 @@ inline void RunStepPassLines(Data &problem, bool graph)
     const auto run = [&problem, &guard, &leftTidy, graph]() {
         std::unique_ptr<Tree_Object> line(
             problem.NewLine(problem.LastIndex(), problem.LastIndex()));
-        StepContext context(&problem, graph, problem.realArithmetic, &RunStepPass);
+        StepContext context(&problem, graph, problem.RealArithmetic(), &RunStepPass);
         context.handedRecord = guard.LastFedForNewLine();
         context.handedTidy = leftTidy;
         line->root = RunStepPass(context, line->root);

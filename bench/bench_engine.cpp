@@ -174,7 +174,7 @@ bool barePasses = false;
 int Solve(const QString &text, QByteArray *written = nullptr, QByteArray *details = nullptr)
 {
     Data problem(nullptr);
-    problem.visibilityLevel = kVisibilityMedium;
+    problem.EditSettings().visibilityLevel = kVisibilityMedium;
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
     QList<MatrixText> matrices;
     TextParser parser(TakeMatrices(text, matrices), &scratch);

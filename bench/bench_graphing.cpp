@@ -30,7 +30,7 @@ void GraphOnce(const char *text)
     GraphStepRunner graphing;
     Data problem(nullptr);
     problem.graphing = &graphing;
-    problem.visibilityLevel = kVisibilityMedium;
+    problem.EditSettings().visibilityLevel = kVisibilityMedium;
     problem.EnterGraphMode();
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
     TextParser parser(QString::fromLatin1(text), &scratch);

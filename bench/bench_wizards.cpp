@@ -1,8 +1,8 @@
 // Every wizard topic through the main window: the time of each Solve step press and of one Solve
 // all, with typical inputs.
-#include "app/MessageBox.h"
 #include "app/PackageValues.h"
 #include "app/QuelvarSettings.h"
+#include "document/MessageBox.h"
 #include "document/Paper.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"

@@ -1,14 +1,16 @@
-# Checks that the rule and solver folders keep no state of their own between
-# passes: no variable at namespace scope and no static variable, in a
-# function or a class, unless it is const or constexpr (tables). What a pass
-# must remember or report lives in the problem and the records it points
-# at, so that two problems never see each other's counts, bounds or
-# observers. Run as a script:
+# Checks that the rule, solver and explanation folders (with their
+# subfolders) keep no state of their own between passes: no variable at
+# namespace scope and no static variable, in a function or a class, unless it
+# is const or constexpr (tables). What a pass must remember or report lives
+# in the problem and the records it points at, so that two problems never see
+# each other's counts, bounds or observers; what an explanation shows depends
+# on what its request hands in (where the panel stands), not on what a panel
+# last did. Run as a script:
 #   cmake -DSOURCE_DIR=<tree> -P cmake/CheckEngineState.cmake
 #
 # The check reads the layout clang-format gives: a namespace-scope
 # declaration starts at column 0, a continuation line never does.
-set(QUELVAR_STATELESS_FOLDERS simplify solve)
+set(QUELVAR_STATELESS_FOLDERS simplify solve explain)
 
 include("${CMAKE_CURRENT_LIST_DIR}/SourceLines.cmake")
 
@@ -27,7 +29,7 @@ set(declaration
 
 set(faults "")
 foreach(folder IN LISTS QUELVAR_STATELESS_FOLDERS)
-  file(GLOB files "${SOURCE_DIR}/${folder}/*.cpp" "${SOURCE_DIR}/${folder}/*.h")
+  file(GLOB_RECURSE files "${SOURCE_DIR}/${folder}/*.cpp" "${SOURCE_DIR}/${folder}/*.h")
   foreach(file IN LISTS files)
     file(RELATIVE_PATH name "${SOURCE_DIR}" "${file}")
     file(READ "${file}" text)

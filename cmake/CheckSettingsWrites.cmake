@@ -4,8 +4,13 @@
 # level, notation or arithmetic for a while makes it its own choice in the
 # step state (StepState::UseQuadraticMethod, or a keeper on one of the run's
 # fields); the settings stay the user's. Writes found: an assignment, an
-# increment, a keeper or a reference on a settings field, and a non-const
-# reference to the whole record. Run as a script:
+# increment, a keeper or a reference on a settings field, a non-const
+# reference to the whole record, and the problem's settings opened for a
+# change (Data::EditSettings). The problem hides the fields themselves; there
+# the settings are read as the run works with them (Data::VisibilityLevel and
+# the like), never as the user chose them past the run's own choice
+# (Data::UserSettings, which the worksheet and the window read). Run as a
+# script:
 #   cmake -DSOURCE_DIR=<tree> -P cmake/CheckSettingsWrites.cmake
 set(QUELVAR_SETTINGS_READERS simplify solve problem)
 set(QUELVAR_SETTINGS_FIELDS
@@ -31,6 +36,9 @@ set(handed "(Keeper[A-Za-z0-9_<>]* +[A-Za-z_][A-Za-z0-9_]* *[({]|std::exchange *
 set(address "(^|[^&])& *[A-Za-z_][A-Za-z0-9_.>()*-]*(\\.|->)(${fields})([^A-Za-z0-9_(]|$)")
 # The whole record reached for writing.
 set(record "ProblemSettings *&")
+# The problem's settings opened for a change, or read past the run's choice.
+set(opened "(\\.|->) *EditSettings *\\(")
+set(past "(\\.|->) *UserSettings *\\(")
 
 set(faults "")
 foreach(folder IN LISTS QUELVAR_SETTINGS_READERS)
@@ -50,16 +58,20 @@ foreach(folder IN LISTS QUELVAR_SETTINGS_READERS)
         set(write TRUE)
       endif()
       string(REGEX REPLACE "const +ProblemSettings" "" unconst "${code}")
-      if(unconst MATCHES "${record}")
+      if(unconst MATCHES "${record}" OR code MATCHES "${opened}")
         set(write TRUE)
       endif()
       if(write)
         quelvar_shown_line("${line}" shown)
         list(APPEND faults "settings write: ${name}:${number}: ${shown}")
+      elseif(code MATCHES "${past}")
+        quelvar_shown_line("${line}" shown)
+        list(APPEND faults "settings read past the run's choice: ${name}:${number}: ${shown}")
       endif()
     endforeach()
   endforeach()
 endforeach()
 
 string(REPLACE ";" ", " folders "${QUELVAR_SETTINGS_READERS}")
-quelvar_report_faults("${faults}" "No write to the problem's settings in ${folders}")
+quelvar_report_faults("${faults}"
+                      "No write to the problem's settings in ${folders}, and no read past the run's choice")

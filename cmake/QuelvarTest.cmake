@@ -1,8 +1,7 @@
 # What a test or benchmark program needs, by its includes: the engine alone;
 # the problem's commands on it (a header of problem/); or the core with the
-# layers above (a header of theirs, a widget below them in
-# QUELVAR_WIDGETS_BELOW, or a Qt header that is neither Qt Core's, Gui's nor
-# Test's). A program that includes a test helper needs what the helper
+# layers above (a header of theirs, or a Qt header that is neither Qt Core's,
+# Gui's nor Test's). A program that includes a test helper needs what the helper
 # needs. The helpers of tests/support/ are sorted the same way, each .h/.cpp
 # pair as one, into three support libraries.
 
@@ -18,8 +17,7 @@ function(quelvar_includes_level src out problem_support core_support)
     set(needs engine)
     if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
       set(header "${CMAKE_MATCH_1}")
-      if(header MATCHES "^(graph|document|wizard|window|app/startup)/"
-         OR header IN_LIST QUELVAR_WIDGETS_BELOW)
+      if(header MATCHES "^(graph|document|wizard|window|app/startup)/")
         set(needs core)
       elseif(header MATCHES "^problem/")
         set(needs problem)

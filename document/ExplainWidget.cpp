@@ -247,11 +247,12 @@ void ExplainWidget::Reposition()
             page->LayoutWithExplanation();
     }
 
-    Explanation::panelBetweenLines = placedBelow;
-    Tree_Object::HighlightStepTarget(stepSource, line, current);
+    const PanelPlacement placement =
+        placedBelow ? PanelPlacement::BetweenLines : PanelPlacement::Beside;
+    Tree_Object::HighlightStepTarget(stepSource, line, current, placement);
     page->UpdateProblem(line);
     if (previousLine) {
-        Tree_Object::HighlightStepTarget(stepSource, previousLine, current);
+        Tree_Object::HighlightStepTarget(stepSource, previousLine, current, placement);
         page->UpdateProblem(previousLine);
     }
 

@@ -96,7 +96,7 @@ void PagePrinter::MarkStepParts(Tree_Object *stepLine, Tree_Object *line, QPaint
 {
     const int steps = static_cast<int>(stepLine->explanations.size());
     for (int k = 0; k < steps; ++k) {
-        Tree_Object::HighlightStepTarget(stepLine, line, k);
+        Tree_Object::HighlightStepTarget(stepLine, line, k, PanelPlacement::Beside);
         // The highlight's rectangle is known once the line has been painted.
         QImage scratch(1, 1, QImage::Format_ARGB32);
         QPainter offscreen(&scratch);

@@ -24,9 +24,9 @@ bool PageReplay::Apply(const PageContents &contents, QString &why)
             ApplyCount(item.count);
             break;
         case PageItem::Kind::Visibility:
-            page.data->visibilityLevel = item.visibility;
+            page.data->EditSettings().visibilityLevel = item.visibility;
             if (page.mainWindow)
-                page.mainWindow->SetVisibilityLevel(page.data->visibilityLevel);
+                page.mainWindow->SetVisibilityLevel(page.data->UserSettings().visibilityLevel);
             break;
         case PageItem::Kind::Solved:
             ApplySolved(item.solved);
@@ -207,7 +207,7 @@ bool PageReplay::ReplayStep()
     // not come here; this is how every earlier file was read.
     if (!page.solveMode)
         page.Graph();
-    else if ((data->CheckMode() || data->CheckDone()) && !data->graphAfterSolution)
+    else if ((data->CheckMode() || data->CheckDone()) && !data->GraphAfterSolution())
         page.CheckSolution();
     else
         page.Simplify();

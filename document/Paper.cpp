@@ -2,12 +2,12 @@
 // clicks, and reports to the user.
 #include "document/Paper.h"
 
-#include "app/MessageBox.h"
 #include "app/MessageCodes.h"
 #include "app/ProductIdentity.h"
 #include "document/DefinitionWidget.h"
 #include "document/ExplainBrowser.h"
 #include "document/ExplainWidget.h"
+#include "document/MessageBox.h"
 #include "document/PageWindow.h"
 #include "document/PageWizard.h"
 #include "document/SelectLCMGCFDialog.h"
@@ -110,7 +110,7 @@ void Paper::SetUp()
     // A new problem shows its steps at the level the user chose for
     // worksheets; problem sets, templates and exams show answers only.
     if (mainWindow && mainWindow->WorkspaceKind() == kWorksheetWorkspace)
-        data->visibilityLevel = mainWindow->VisibilityLevel();
+        data->EditSettings().visibilityLevel = mainWindow->VisibilityLevel();
 }
 
 Paper::~Paper()

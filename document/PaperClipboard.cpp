@@ -2,9 +2,9 @@
 // one node tree, or as plain text.
 #include "document/Paper.h"
 
-#include "app/MessageBox.h"
 #include "app/MessageCatalogue.h"
 #include "app/ProductIdentity.h"
+#include "document/MessageBox.h"
 #include "document/NodeXml.h"
 #include "document/PageWizard.h"
 #include "document/files/GuardedXml.h"

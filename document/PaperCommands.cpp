@@ -46,7 +46,7 @@ void Paper::UpdateActions()
             mainWindow->EnableEditingToolBars(false);
         else if (line)
             line->UpdateSelectionActions();
-        mainWindow->SetVisibilityLevel(data->visibilityLevel);
+        mainWindow->SetVisibilityLevel(data->UserSettings().visibilityLevel);
         return;
     }
     if (explainPanel)
@@ -68,7 +68,7 @@ void Paper::UpdateActions()
         mainWindow->EnableSolveActions(false);
         mainWindow->SetManipulateChecked(false);
     }
-    mainWindow->SetVisibilityLevel(data->visibilityLevel);
+    mainWindow->SetVisibilityLevel(data->UserSettings().visibilityLevel);
 }
 
 void Paper::ApplyNotation()
@@ -86,7 +86,7 @@ void Paper::ApplyNotation()
 
 void Paper::SetRealArithmetic(bool on)
 {
-    data->realArithmetic = on;
+    data->EditSettings().realArithmetic = on;
 }
 
 void Paper::SyncSolutionSettings()
@@ -94,14 +94,14 @@ void Paper::SyncSolutionSettings()
     if (!mainWindow)
         return;
     SolutionParameters parameters;
-    parameters.arithmetic = data->realArithmetic ? 1 : 0;
-    parameters.systemMethod = data->systemMethod;
-    parameters.quadraticMethod = data->quadraticMethod;
+    parameters.arithmetic = data->UserSettings().realArithmetic ? 1 : 0;
+    parameters.systemMethod = data->UserSettings().systemMethod;
+    parameters.quadraticMethod = data->UserSettings().quadraticMethod;
     // The page's own choice: the package switch only hides it, and reading
     // it through the switch wrote "off" back into the page and the window.
-    parameters.inequalityNotation = data->intervalNotation ? 1 : 0;
-    parameters.angleUnit = data->angleUnit;
-    parameters.showGraph = data->graphAfterSolution;
+    parameters.inequalityNotation = data->UserSettings().intervalNotation ? 1 : 0;
+    parameters.angleUnit = data->UserSettings().angleUnit;
+    parameters.showGraph = data->UserSettings().graphAfterSolution;
     mainWindow->ShowSolutionParameters(parameters);
 }
 
@@ -217,7 +217,7 @@ void Paper::SetVisibilityLevel(int level, int &stored)
     MarkChanged();
     if (mainWindow)
         mainWindow->SetVisibilityLevel(level);
-    data->visibilityLevel = level;
+    data->EditSettings().visibilityLevel = level;
     stored = level;
     setFocus();
     UpdateContents();
@@ -284,7 +284,7 @@ void Paper::RestartProblem(bool repaint)
     ResetWholeState();
     data->SetSolveFor(QString());
     if (mainWindow)
-        data->visibilityLevel = mainWindow->VisibilityLevel();
+        data->EditSettings().visibilityLevel = mainWindow->VisibilityLevel();
     setFocus();
     if (Tree_Object *first = data->FirstLine()) {
         Node_Object::ClearFlagsRecursive(first->root);

@@ -61,7 +61,7 @@ void Paper::Explanation(bool fromLastStep)
         return;
     if (!data || data->lines.empty())
         return;
-    if (data->visibilityLevel == kVisibilityNone) {
+    if (data->VisibilityLevel() == kVisibilityNone) {
         // Silence would look like a broken command.
         ShowMessage(
             tr("The explanation visibility level is None: only the answer is shown, so there "

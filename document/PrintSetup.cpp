@@ -2,8 +2,8 @@
 #include "document/PrintSetup.h"
 
 #include "app/LogCategories.h"
-#include "app/MessageBox.h"
 #include "app/ProductIdentity.h"
+#include "document/MessageBox.h"
 #include "document/PageWindow.h"
 #include "document/Paper.h"
 #include "graph/GraphData.h"

@@ -44,17 +44,17 @@ void ProblemXml::WriteSolved(const Data &problem, bool solveMode, QDomDocument &
                              QDomElement &page)
 {
     PageElement::WriteSolved(document, page, SolvedText(problem, solveMode));
-    PageElement::WriteVisibility(document, page, problem.visibilityLevel);
+    PageElement::WriteVisibility(document, page, problem.UserSettings().visibilityLevel);
 }
 
 PageParameters ProblemXml::Parameters(const Data &problem)
 {
     PageParameters parameters;
-    parameters.reals = problem.realArithmetic ? 1 : 0;
-    parameters.equations = problem.systemMethod;
-    parameters.quadratic = problem.quadraticMethod;
-    parameters.notation = problem.intervalNotation ? 1 : 0;
-    parameters.angle = problem.angleUnit;
+    parameters.reals = problem.UserSettings().realArithmetic ? 1 : 0;
+    parameters.equations = problem.UserSettings().systemMethod;
+    parameters.quadratic = problem.UserSettings().quadraticMethod;
+    parameters.notation = problem.UserSettings().intervalNotation ? 1 : 0;
+    parameters.angle = problem.UserSettings().angleUnit;
     return parameters;
 }
 
@@ -236,15 +236,15 @@ bool ProblemXml::ReadsBackAs(Node_Object *tree, Node_Object *saved)
 void ProblemXml::ApplyParameters(Data &problem, const PageParameters &parameters)
 {
     if (parameters.reals)
-        problem.realArithmetic = *parameters.reals != 0;
+        problem.EditSettings().realArithmetic = *parameters.reals != 0;
     if (parameters.equations)
-        problem.systemMethod = *parameters.equations;
+        problem.EditSettings().systemMethod = *parameters.equations;
     if (parameters.quadratic)
-        problem.quadraticMethod = *parameters.quadratic;
+        problem.EditSettings().quadraticMethod = *parameters.quadratic;
     if (parameters.notation)
-        problem.intervalNotation = *parameters.notation != 0;
+        problem.EditSettings().intervalNotation = *parameters.notation != 0;
     if (parameters.angle)
-        problem.angleUnit = *parameters.angle;
+        problem.EditSettings().angleUnit = *parameters.angle;
 }
 
 void ProblemXml::MathMLDocument(const Data &problem, QDomDocument &document)

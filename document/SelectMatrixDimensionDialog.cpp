@@ -1,8 +1,8 @@
 // The small modal dialog that asks for the rows and columns of a new matrix or determinant.
 #include "document/SelectMatrixDimensionDialog.h"
 
-#include "app/MessageBox.h"
 #include "app/ProductIdentity.h"
+#include "document/MessageBox.h"
 
 #include "ui_SelectMatrixDimensionDialog.h"
 

@@ -68,8 +68,6 @@ void AppendPath(Node_Object *target, StepPath &path)
 
 } // namespace
 
-bool Explanation::panelBetweenLines = false;
-
 Explanation::Explanation(Node_Object *target)
     : target(target), madeOn(target ? target->owner : nullptr)
 {
@@ -91,9 +89,9 @@ StepPath Explanation::PathTo(Node_Object *target)
     return path;
 }
 
-Node_Object *Explanation::FindTarget(Tree_Object *line)
+Node_Object *Explanation::FindTarget(Tree_Object *line, PanelPlacement placement)
 {
-    return finder ? finder->Find(*this, line, OnOwnLine(line)) : PathTarget(line);
+    return finder ? finder->Find(*this, line, OnOwnLine(line), placement) : PathTarget(line);
 }
 
 bool Explanation::OnOwnLine(const Tree_Object *line) const

@@ -34,7 +34,8 @@ public:
     virtual ~StepFinder() = default;
     // The node the panel highlights in line; null when the finder has
     // highlighted everything itself.
-    virtual Node_Object *Find(Explanation &step, Tree_Object *line, bool ownLine) = 0;
+    virtual Node_Object *Find(Explanation &step, Tree_Object *line, bool ownLine,
+                              PanelPlacement placement) = 0;
 };
 
 // A rule records a step on the node it produced in the line it builds: the
@@ -55,7 +56,7 @@ public:
 
     // The node to highlight for this step in line: the path followed down
     // from the line's root; the root itself for an empty path.
-    Node_Object *FindTarget(Tree_Object *line) override;
+    Node_Object *FindTarget(Tree_Object *line, PanelPlacement placement) override;
     // The node at the recorded path in line, whatever the finder.
     Node_Object *PathTarget(Tree_Object *line) const;
     // The path of any node of a line, recorded as for a target, and the
@@ -101,10 +102,6 @@ public:
     const char *rule = nullptr;
     Tree_Object *madeOn = nullptr;      // the line the step was made on; not owned
     std::unique_ptr<StepFinder> finder; // null: the path finds the target
-
-    // Set by the explanation panel while it highlights: it stands between
-    // the line before and the explained line rather than beside them.
-    static bool panelBetweenLines;
 };
 
 // The img tag of a new picture of node appended to a picture list:

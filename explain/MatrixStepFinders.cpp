@@ -67,7 +67,8 @@ public:
         : row(row), column(column), matrixPath(std::move(matrixPath))
     {
     }
-    Node_Object *Find(Explanation &step, Tree_Object *line, bool ownLine) override
+    Node_Object *Find(Explanation &step, Tree_Object *line, bool ownLine,
+                      PanelPlacement placement) override
     {
         Node_Object *node = NodeAt(matrixPath, line);
         if (ownLine)
@@ -89,7 +90,8 @@ public:
         : row(row), column(column), matrixPath(std::move(matrixPath))
     {
     }
-    Node_Object *Find(Explanation &step, Tree_Object *line, bool ownLine) override
+    Node_Object *Find(Explanation &step, Tree_Object *line, bool ownLine,
+                      PanelPlacement placement) override
     {
         if (ownLine) {
             Node_Object *matrix = NodeAt(matrixPath, line);
@@ -126,7 +128,8 @@ public:
         : row(row), column(column), inner(inner), matrixPath(std::move(matrixPath))
     {
     }
-    Node_Object *Find(Explanation &step, Tree_Object *line, bool ownLine) override
+    Node_Object *Find(Explanation &step, Tree_Object *line, bool ownLine,
+                      PanelPlacement placement) override
     {
         if (ownLine) {
             Node_Object *matrix = NodeAt(matrixPath, line);
@@ -173,7 +176,7 @@ public:
             b, 0,
             QRect(QPoint(largestMiddle - 7, top), QPoint(largestMiddle + 6, lastOfB.top() - 1)),
             Colour(line, kBandColour));
-        if (Explanation::panelBetweenLines)
+        if (placement == PanelPlacement::BetweenLines)
             Mark(widest, line, false, step.highlightPlus);
         return nullptr;
     }
@@ -190,7 +193,8 @@ public:
         : column(column), size(size), zero(zero), expansionPath(std::move(expansionPath))
     {
     }
-    Node_Object *Find(Explanation &step, Tree_Object *line, bool ownLine) override
+    Node_Object *Find(Explanation &step, Tree_Object *line, bool ownLine,
+                      PanelPlacement placement) override
     {
         Node_Object *target = NodeAt(expansionPath, line);
         if (target && target->type == NodeType::Parenthesis && target->firstChild)
@@ -202,7 +206,7 @@ public:
                 const QRect whole = Mark(target, line, true, true);
                 line->ClearMarks();
                 // The panel points at the expansion without marking any of it.
-                line->selectionBounds = Explanation::panelBetweenLines
+                line->selectionBounds = placement == PanelPlacement::BetweenLines
                                             ? QRect(whole.topLeft(), QSize(whole.width(), 1))
                                             : QRect(whole.topRight(), QSize(1, whole.height()));
                 return nullptr;
@@ -247,7 +251,8 @@ class InverseMoveRowFinder : public StepFinder
 {
 public:
     explicit InverseMoveRowFinder(int sourceRow) : sourceRow(sourceRow) {}
-    Node_Object *Find(Explanation &step, Tree_Object *line, bool ownLine) override
+    Node_Object *Find(Explanation &step, Tree_Object *line, bool ownLine,
+                      PanelPlacement placement) override
     {
         Node_Object *moved = step.PathTarget(line);
         if (ownLine || !moved || !moved->parent)
@@ -261,7 +266,8 @@ class InverseSubtractFinder : public StepFinder
 {
 public:
     explicit InverseSubtractFinder(int pivot) : pivot(pivot) {}
-    Node_Object *Find(Explanation &step, Tree_Object *line, bool ownLine) override
+    Node_Object *Find(Explanation &step, Tree_Object *line, bool ownLine,
+                      PanelPlacement placement) override
     {
         Node_Object *row = step.PathTarget(line);
         if (ownLine || !row || !row->parent)
@@ -294,7 +300,8 @@ public:
 class InverseCheckFinder : public StepFinder
 {
 public:
-    Node_Object *Find(Explanation &step, Tree_Object *line, bool ownLine) override
+    Node_Object *Find(Explanation &step, Tree_Object *line, bool ownLine,
+                      PanelPlacement placement) override
     {
         Node_Object *product = step.PathTarget(line);
         return ownLine && product ? product->lastChild : product;

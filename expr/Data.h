@@ -22,7 +22,11 @@ class Tree_Object;
 // reached through the host (messages, the busy flag), and a problem without
 // one (a scratch problem) shows nothing. The commands that make its new
 // lines are ProblemCommands, above the step engine.
-class Data : public QObject, public ProblemSettings, public StepState
+//
+// The settings are read through the accessors below, which give a run's own
+// choice where it made one; they are set only above the problem commands (the
+// page, the window, the worksheet reader, the wizards), through EditSettings.
+class Data : public QObject, private ProblemSettings, public StepState
 {
     Q_OBJECT
 public:
@@ -104,7 +108,8 @@ public:
     bool UsesIntervalNotation() const;
     // The settings as the present run works with them: the run's own choice
     // where it made one (StepState), else the user's setting. Passes read
-    // these; the fields of ProblemSettings stay the user's choices.
+    // these; the fields of ProblemSettings stay the user's choices. A setting
+    // no run chooses for itself reads as the user set it.
     int QuadraticMethod() const
     {
         return RunQuadraticMethod() >= 0 ? RunQuadraticMethod() : quadraticMethod;
@@ -118,6 +123,16 @@ public:
     {
         return RunIntervalNotation() >= 0 ? RunIntervalNotation() == 1 : intervalNotation;
     }
+    int AngleUnit() const { return angleUnit; }
+    int SystemMethod() const { return systemMethod; }
+    bool GraphAfterSolution() const { return graphAfterSolution; }
+    bool OpensGraphWindow() const { return openGraphWindow; }
+    // The user's choices as made, whatever a run works with now: what the
+    // worksheet saves and the window shows.
+    const ProblemSettings &UserSettings() const { return *this; }
+    // The user's choices, to be changed: by the page, the window, the
+    // worksheet reader and the wizards, never by a pass.
+    ProblemSettings &EditSettings() { return *this; }
     // A private problem of a pass works as problem works now: with its
     // graphing and record, its arithmetic, angle unit and notation.
     void WorkLike(const Data &problem);

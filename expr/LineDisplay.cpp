@@ -465,7 +465,8 @@ void Tree_Object::SelectionChanged(int, int)
         style->UpdateSelectionActions(false, false);
 }
 
-void Tree_Object::HighlightStepTarget(Tree_Object *explained, Tree_Object *line, int step)
+void Tree_Object::HighlightStepTarget(Tree_Object *explained, Tree_Object *line, int step,
+                                      PanelPlacement placement)
 {
     if (!line)
         return;
@@ -474,7 +475,7 @@ void Tree_Object::HighlightStepTarget(Tree_Object *explained, Tree_Object *line,
         return;
     }
     LineStep *explanation = explained->explanations[step].get();
-    Node_Object *target = explanation->FindTarget(line);
+    Node_Object *target = explanation->FindTarget(line, placement);
     if (!target)
         return;
     HighlightNode(target, line, explanation->highlightMinus, explanation->highlightPlus);

@@ -3,6 +3,7 @@
 
 #include "expr/Frame.h"
 #include "expr/LineOrigin.h"
+#include "expr/LineStep.h"
 #include "expr/NodePool.h"
 #include "expr/SizeRecord.h"
 #include "expr/edit/KeyInput.h"
@@ -17,7 +18,6 @@
 #include <vector>
 
 class LineHost;
-class LineStep;
 class LineStyle;
 class Node_Object;
 class QPainter;
@@ -66,8 +66,10 @@ public:
     // Selects the items whose boxes meet the dragged rectangle.
     void SelectInRect(bool update, QRect rectangle);
     // Highlights the target of explanation step `step` of the explained
-    // line on line; the whole line when that step is missing.
-    static void HighlightStepTarget(Tree_Object *explained, Tree_Object *line, int step);
+    // line on line, for a panel placed as given; the whole line when that
+    // step is missing.
+    static void HighlightStepTarget(Tree_Object *explained, Tree_Object *line, int step,
+                                    PanelPlacement placement);
     // Shows node as selected on line, with its minus or plus sign as asked.
     static void HighlightNode(Node_Object *node, Tree_Object *line, bool markMinus, bool markPlus);
     // The walks of the whole line over its items, operator signs and minus

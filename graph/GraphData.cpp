@@ -5,8 +5,6 @@
 #include "app/LogCategories.h"
 #include "app/WaitCursor.h"
 
-#include "app/EmbeddedImages.h"
-#include "app/IconImages.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
 #include "explain/ExplainTree.h"
@@ -18,11 +16,13 @@
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SetAnswers.h"
 #include "expr/predicates/SolvedForm.h"
+#include "graph/EmbeddedImages.h"
 #include "graph/FunctionGraphs.h"
 #include "graph/GraphClient.h"
 #include "graph/GraphHost.h"
 #include "graph/GraphKind.h"
 #include "graph/GraphReaders.h"
+#include "graph/IconImages.h"
 #include "graph/Legend.h"
 #include "graph/Plot.h"
 #include "graph/PlotZoomer.h"
@@ -140,7 +140,7 @@ void GraphData::Setup(GraphHost *host, const Data *source, Node_Object *tree)
     problem = std::make_unique<Data>(nullptr);
     problem->graphing = &graphing;
     if (source) {
-        static_cast<ProblemSettings &>(*problem) = *source;
+        problem->EditSettings() = source->UserSettings();
         problem->checks = source->checks;
         problem->CopyStepState(*source);
         // The window's explanations are its own.

@@ -166,14 +166,14 @@ void ProblemCommands::MakeGraphStep()
         return;
     }
     const bool graphable = IsGraphableForm(problem.LastLine()->root);
-    if (graphable && !problem.openGraphWindow) {
+    if (graphable && !problem.OpensGraphWindow()) {
         // The answer generator only wants to know; the result stays dropped.
         keptResult->Release();
         solveFor.Release();
         return;
     }
     if (problem.CheckMode()) {
-        if (ApplySolutionNotation(line->root) && problem.openGraphWindow) {
+        if (ApplySolutionNotation(line->root) && problem.OpensGraphWindow()) {
             if (problem.host)
                 problem.host->ShowGraph(line->root);
             return;

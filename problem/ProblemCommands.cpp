@@ -314,7 +314,7 @@ void ProblemCommands::FinishedSolutionStep()
             problem.host->UpdateProblem(problem.LastLine());
         return;
     }
-    if (problem.graphAfterSolution)
+    if (problem.GraphAfterSolution())
         MakeGraphStep();
     else
         ReportNoFurtherStep();

@@ -531,7 +531,7 @@ Node_Object *ReplacePi(NodeSimplifier &simplifier, Node_Object *node)
     StepContext &context = *simplifier.context;
     context.changed = false;
     const bool inTrig = InsideTrig(node);
-    const bool degrees = context.problem->angleUnit == kAngleDegrees;
+    const bool degrees = context.problem->AngleUnit() == kAngleDegrees;
     // Inside sin, cos and tan in degrees, pi is 180 whatever the arithmetic;
     // elsewhere only Real arithmetic writes it as a decimal.
     if (inTrig && degrees)

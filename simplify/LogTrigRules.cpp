@@ -402,7 +402,7 @@ Node_Object *EvaluateTrigFunction(NodeSimplifier &simplifier, Node_Object *node)
         node->done = true;
         return node;
     }
-    const bool degrees = context.problem->angleUnit == kAngleDegrees;
+    const bool degrees = context.problem->AngleUnit() == kAngleDegrees;
     const double x = RoundToEightDecimals(ArgumentValue(argument));
     const double value = TrigValue(static_cast<Trig_Object *>(node), x, degrees);
     if (!std::isfinite(value)) {

@@ -657,7 +657,7 @@ void RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &n
     });
     // As for any root of both sides, coarser views see both cases with
     // their sides settled in the same step, so that neither lags behind.
-    if (context->problem->visibilityLevel < kVisibilityHigh) {
+    if (context->problem->VisibilityLevel() < kVisibilityHigh) {
         QuietSides(scope, IsType(relation, NodeType::Forest) ? relation->firstChild : relation);
         if (second)
             QuietSides(scope, second);

@@ -163,7 +163,7 @@ void ClearCheckMode(Data *problem)
 
 bool IsCramerMode(const SolverRecord &record)
 {
-    return record.cramerMode || record.context->problem->systemMethod == kSystemCramersRule;
+    return record.cramerMode || record.context->problem->SystemMethod() == kSystemCramersRule;
 }
 
 Node_Object *ZeroTerm(const QString &name, Tree_Object *line)

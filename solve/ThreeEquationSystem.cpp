@@ -91,7 +91,7 @@ void PrepareThreeEquationSystem(SolverRecord &record, Node_Object *&system, bool
     changed = false;
     StepContext *context = record.context;
     Data *problem = context->problem;
-    const int method = problem->systemMethod;
+    const int method = problem->SystemMethod();
     if (method == kSystemCramersRule && !VariablesWithinLimit(system, 3)) {
         if (!problem->IsPaperBusy())
             problem->ReportMessage(kCramerZeroDeterminant);
@@ -285,7 +285,7 @@ void ReduceThirdOfThreeStep(SolverRecord &record, Node_Object *&system, bool &ch
         ++system->stage;
     }
     if (changed) {
-        const bool elimination = context->problem->systemMethod == kSystemElimination;
+        const bool elimination = context->problem->SystemMethod() == kSystemElimination;
         step.Record(system, [=](Explanation &text) {
             if (elimination)
                 ExplanationSystemEquations::SubstituteEquation(text, substituted, 3, 2);
@@ -384,7 +384,7 @@ void BackSubstituteIntoFirstStep(SolverRecord &record, Node_Object *&system, boo
     }
     changed = source != 0;
     if (changed) {
-        const bool elimination = context->problem->systemMethod == kSystemElimination;
+        const bool elimination = context->problem->SystemMethod() == kSystemElimination;
         const int count = qReady && rReady ? 2 : 1;
         step.Record(system, [=](Explanation &text) {
             if (elimination)
@@ -550,7 +550,7 @@ void IdentityLastStep(SolverRecord &record, Node_Object *&system, bool &changed,
 {
     StepContext *context = record.context;
     const int stage = system->stage;
-    if (context->problem->systemMethod == kSystemCramersRule ||
+    if (context->problem->SystemMethod() == kSystemCramersRule ||
         (stage >= kFirstSubstitutionState && stage <= kLastSubstitutionState) ||
         !HoldsIdentity(context, system) || !ContainsVariable(context, TakingPart(names), system))
         return;

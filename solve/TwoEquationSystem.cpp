@@ -79,7 +79,7 @@ void PrepareTwoEquationSystem(SolverRecord &record, Node_Object *&system, bool &
     record.scope->result = 0;
     StepContext *context = record.context;
     Data *problem = context->problem;
-    const int method = problem->systemMethod;
+    const int method = problem->SystemMethod();
     if (method == kSystemCramersRule && !VariablesWithinLimit(system, 2)) {
         if (!problem->IsPaperBusy())
             problem->ReportMessage(kCannotUseCramer);
@@ -479,7 +479,7 @@ void SolveSystem(SolveScope &scope, bool &threeEquations, const QString &names, 
         for (Node_Object *equation = root->firstChild; equation; equation = equation->next) {
             if (!IsValue(equation->firstChild) || !IsValue(equation->lastChild))
                 continue;
-            if (context->problem->systemMethod == kSystemCramersRule) {
+            if (context->problem->SystemMethod() == kSystemCramersRule) {
                 context->problem->ReportMessage(kCannotUseCramer);
                 threeEquations = record.threeEquations;
                 return;

@@ -1,8 +1,8 @@
 // The About dialog.
 #include "window/AboutBox.h"
 
-#include "app/EmbeddedImages.h"
 #include "app/ProductIdentity.h"
+#include "graph/EmbeddedImages.h"
 
 #include "ui_AboutBox.h"
 

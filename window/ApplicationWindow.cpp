@@ -1,16 +1,16 @@
 // The program's main window.
 #include "window/ApplicationWindow.h"
 
-#include "app/EmbeddedImages.h"
 #include "app/LogCategories.h"
-#include "app/MessageBox.h"
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
+#include "document/MessageBox.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "graph/EmbeddedImages.h"
 #include "platform/InstanceMutex.h"
 #include "platform/Shell.h"
 #include "problem/ProblemCommands.h"
@@ -231,21 +231,21 @@ void ApplicationWindow::SetAngleUnits(int unit)
 {
     solutionParameters.angleUnit = std::max(unit, 0);
     if (Paper *page = CurrentPage())
-        page->data->angleUnit = solutionParameters.angleUnit;
+        page->data->EditSettings().angleUnit = solutionParameters.angleUnit;
 }
 
 void ApplicationWindow::SetQuadraticMethod(int method)
 {
     solutionParameters.quadraticMethod = std::max(method, 0);
     if (Paper *page = CurrentPage())
-        page->data->quadraticMethod = solutionParameters.quadraticMethod;
+        page->data->EditSettings().quadraticMethod = solutionParameters.quadraticMethod;
 }
 
 void ApplicationWindow::SetSystemMethod(int method)
 {
     solutionParameters.systemMethod = std::max(method, 0);
     if (Paper *page = CurrentPage())
-        page->data->systemMethod = solutionParameters.systemMethod;
+        page->data->EditSettings().systemMethod = solutionParameters.systemMethod;
 }
 
 void ApplicationWindow::SetArithmetics(int arithmetic)
@@ -259,7 +259,7 @@ void ApplicationWindow::SetInequalityNotation(int notation)
 {
     solutionParameters.inequalityNotation = std::max(notation, 0);
     if (Paper *page = CurrentPage())
-        page->data->intervalNotation = solutionParameters.inequalityNotation != 0;
+        page->data->EditSettings().intervalNotation = solutionParameters.inequalityNotation != 0;
 }
 
 void ApplicationWindow::SetShowGraph(bool on)
@@ -268,7 +268,7 @@ void ApplicationWindow::SetShowGraph(bool on)
     Paper *page = CurrentPage();
     if (!page)
         return;
-    page->data->graphAfterSolution = on;
+    page->data->EditSettings().graphAfterSolution = on;
     // The graph that follows says more than the system's verdict.
     if (on && page->data->PendingMessage() == kConsistentIndependentSystem)
         page->data->ClearMessage();
@@ -277,12 +277,12 @@ void ApplicationWindow::SetShowGraph(bool on)
 void ApplicationWindow::GiveSolutionParameters(Paper *page) const
 {
     Data *problem = page->data;
-    problem->realArithmetic = solutionParameters.arithmetic != 0;
-    problem->systemMethod = solutionParameters.systemMethod;
-    problem->quadraticMethod = solutionParameters.quadraticMethod;
-    problem->intervalNotation = solutionParameters.inequalityNotation != 0;
-    problem->angleUnit = solutionParameters.angleUnit;
-    problem->graphAfterSolution = solutionParameters.showGraph;
+    problem->EditSettings().realArithmetic = solutionParameters.arithmetic != 0;
+    problem->EditSettings().systemMethod = solutionParameters.systemMethod;
+    problem->EditSettings().quadraticMethod = solutionParameters.quadraticMethod;
+    problem->EditSettings().intervalNotation = solutionParameters.inequalityNotation != 0;
+    problem->EditSettings().angleUnit = solutionParameters.angleUnit;
+    problem->EditSettings().graphAfterSolution = solutionParameters.showGraph;
 }
 
 void ApplicationWindow::ShowSolutionParameters(const SolutionParameters &parameters)

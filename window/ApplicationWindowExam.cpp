@@ -2,8 +2,8 @@
 #include "window/ApplicationWindow.h"
 
 #include "app/LanguageInfo.h"
-#include "app/MessageBox.h"
 #include "app/ProductIdentity.h"
+#include "document/MessageBox.h"
 #include "document/exam/CheckCorrectAnswers.h"
 #include "document/exam/EnabledFeaturesDialog.h"
 #include "document/exam/ExamProperties.h"

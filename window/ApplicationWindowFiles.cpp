@@ -2,15 +2,15 @@
 // commands.
 #include "window/ApplicationWindow.h"
 
-#include "app/MessageBox.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
 #include "app/WaitCursor.h"
+#include "document/AskOverwrite.h"
+#include "document/MessageBox.h"
 #include "document/Paper.h"
 #include "document/PrintSetup.h"
 #include "document/exam/ProblemPaper.h"
 #include "document/exam/ProblemPaperZero.h"
-#include "document/files/AskOverwrite.h"
 #include "document/files/DocumentTransfer.h"
 #include "document/files/ExamFile.h"
 #include "document/files/FileFilters.h"

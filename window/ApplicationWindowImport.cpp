@@ -1,9 +1,9 @@
 // The main window's import of worksheets of the program's version 2.1.
 #include "window/ApplicationWindow.h"
 
-#include "app/MessageBox.h"
 #include "app/ProductIdentity.h"
 #include "app/WaitCursor.h"
+#include "document/MessageBox.h"
 #include "document/Paper.h"
 #include "document/files/FileNames.h"
 #include "document/template/ImportOldProblemsDialog.h"

@@ -2,10 +2,10 @@
 // import of problem sets.
 #include "window/ApplicationWindow.h"
 
-#include "app/MessageBox.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
 #include "app/WaitCursor.h"
+#include "document/MessageBox.h"
 #include "document/exam/ExamProblem.h"
 #include "document/exam/ProblemPaper.h"
 #include "document/files/DocumentLimits.h"

@@ -2,8 +2,8 @@
 // runs.
 #include "window/ApplicationWindow.h"
 
-#include "app/EmbeddedImages.h"
 #include "app/PackageValues.h"
+#include "graph/EmbeddedImages.h"
 #include "window/ToolBarsAndMenus.h"
 
 #include <QAction>

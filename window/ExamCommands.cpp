@@ -2,8 +2,8 @@
 // exam lock, the student id) and the exam properties of a problem set.
 #include "window/ExamCommands.h"
 
-#include "app/MessageBox.h"
 #include "app/ProductIdentity.h"
+#include "document/MessageBox.h"
 #include "document/exam/ExamProperties.h"
 #include "document/exam/StudentIdDialog.h"
 #include "document/files/WorkspaceDocument.h"

@@ -2,8 +2,8 @@
 // read from a file, and what is asked before a workspace is written or read.
 #include "window/FileCommands.h"
 
-#include "app/MessageBox.h"
 #include "app/ProductIdentity.h"
+#include "document/MessageBox.h"
 #include "document/Paper.h"
 #include "document/exam/PlainFtpConsent.h"
 #include "document/exam/ProblemPaper.h"

@@ -1,8 +1,8 @@
 // The editor page of the preferences: basic or advanced editing of exponents.
 #include "window/PreferencesEditorPanel.h"
 
-#include "app/IconImages.h"
 #include "app/PackageValues.h"
+#include "graph/IconImages.h"
 #include "window/PreferencesWindow.h"
 
 #include "ui_PreferencesEditorPanel.h"

@@ -2,10 +2,10 @@
 // OK.
 #include "window/PreferencesWindow.h"
 
-#include "app/EmbeddedImages.h"
-#include "app/IconImages.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
+#include "graph/EmbeddedImages.h"
+#include "graph/IconImages.h"
 #include "window/ApplicationWindow.h"
 #include "window/ColorLabel.h"
 #include "window/PreferencesColorPanel.h"

@@ -28,9 +28,9 @@ void TakeFrontPageLevel(const QTabWidget *tabs, Paper *page, ApplicationWindow *
     if (!page)
         return;
     if (front && front != page)
-        page->data->visibilityLevel = front->data->visibilityLevel;
+        page->data->EditSettings().visibilityLevel = front->data->UserSettings().visibilityLevel;
     if (window && window->WorkspaceKind() == kWorksheetWorkspace)
-        window->SetVisibilityLevel(page->data->visibilityLevel);
+        window->SetVisibilityLevel(page->data->UserSettings().visibilityLevel);
 }
 
 } // namespace

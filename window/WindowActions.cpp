@@ -1,11 +1,11 @@
 // The main window's actions, their icon sets, and the switches that turn groups of them on and off.
 #include "window/WindowActions.h"
 
-#include "app/EmbeddedImages.h"
-#include "app/IconImages.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
 #include "document/WorkspaceKinds.h"
+#include "graph/EmbeddedImages.h"
+#include "graph/IconImages.h"
 
 #include <QAction>
 #include <QCoreApplication>

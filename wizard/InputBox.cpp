@@ -1,9 +1,9 @@
 // The numeric entry fields in which every topic wizard takes its given values.
 #include "wizard/InputBox.h"
 
-#include "app/MessageBox.h"
 #include "app/MessageCodes.h"
 #include "app/ProductIdentity.h"
+#include "document/MessageBox.h"
 #include "document/Paper.h"
 #include "wizard/WizardObject.h"
 #include "wizard/basicops/WizardBasicOps.h"

@@ -27,7 +27,7 @@ Appended AppendNextLine(WizardObject *wizard, bool reportEnd)
     if (last < 0)
         return Appended::Nothing;
     const int lastVisible = problem->LastVisibleIndex();
-    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
+    StepContext context(problem, false, problem->RealArithmetic(), &RunStepPass);
     Tree_Object *lastLine = problem->LastLine();
     // Tidy has said what is wrong with the line.
     if (!lastLine->Tidy(lastLine->root))

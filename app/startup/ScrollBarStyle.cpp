@@ -2,7 +2,7 @@
 // groove and the icons of hidden buttons read when first drawn.
 #include "app/startup/ScrollBarStyle.h"
 
-#include "app/IconImages.h"
+#include "graph/IconImages.h"
 
 #include <QGuiApplication>
 #include <QPainter>

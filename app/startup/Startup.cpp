@@ -2,10 +2,10 @@
 #include "app/startup/Startup.h"
 
 #include "app/LogCategories.h"
-#include "app/MessageBox.h"
 #include "app/PackageValues.h"
 #include "app/QuelvarSettings.h"
 #include "app/startup/Quelvar.h"
+#include "document/MessageBox.h"
 #include "platform/Shell.h"
 #include "window/ApplicationWindow.h"
 

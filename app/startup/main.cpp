@@ -1,12 +1,12 @@
 // Program entry: the start-up sequence from options to the event loop.
 #include "app/LogCategories.h"
-#include "app/MessageBox.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
 #include "app/QuelvarPackages.h"
 #include "app/startup/Quelvar.h"
 #include "app/startup/QuelvarSplashScreen.h"
 #include "app/startup/Startup.h"
+#include "document/MessageBox.h"
 #include "platform/ExamLockFile.h"
 #include "window/AboutBox.h"
 #include "window/ApplicationWindow.h"

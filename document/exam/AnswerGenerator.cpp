@@ -57,11 +57,11 @@ Node_Object *AnswerCopy(const Node_Object *root)
 
 void CopySettings(Data *work, const AnswerSettings &settings)
 {
-    work->realArithmetic = settings.realArithmetic;
-    work->quadraticMethod = settings.quadraticMethod;
-    work->systemMethod = settings.systemMethod;
-    work->intervalNotation = settings.intervalNotation;
-    work->angleUnit = settings.angleUnit;
+    work->EditSettings().realArithmetic = settings.realArithmetic;
+    work->EditSettings().quadraticMethod = settings.quadraticMethod;
+    work->EditSettings().systemMethod = settings.systemMethod;
+    work->EditSettings().intervalNotation = settings.intervalNotation;
+    work->EditSettings().angleUnit = settings.angleUnit;
 }
 
 // The tree becomes the work problem's current line.
@@ -148,7 +148,7 @@ void TidyInPlace(Node_Object *&node, bool realArithmetic, StepPurpose purpose,
     if (!node)
         return;
     Data scratch(nullptr);
-    scratch.realArithmetic = realArithmetic;
+    scratch.EditSettings().realArithmetic = realArithmetic;
     Tree_Object *owner = node->owner;
     Node_Object *copy = DetachedCopy(node);
     Tree_Object line(0, 0, nullptr, nullptr, copy);
@@ -371,7 +371,7 @@ void GraphForCorrectAnswer(LineHost *page, Data *work, Node_Object *&tree,
     CopySettings(work, settings);
     failed = false;
     work->EnterGraphMode();
-    work->openGraphWindow = false;
+    work->EditSettings().openGraphWindow = false;
     // The graph steps of the page's own Graph command, without its window:
     // each adds the next shown line until the graphing process is over.
     StepContext::RepeatPasses(

@@ -74,10 +74,10 @@ bool UsesSeveralVariables(const Node_Object *node)
 void SimplifyQuietly(Node_Object *&tree, const Data *problem)
 {
     Data scratch(nullptr);
-    scratch.realArithmetic = problem->realArithmetic;
+    scratch.EditSettings().realArithmetic = problem->RealArithmetic();
     scratch.checks = problem->checks;
     Tree_Object line(0, 0, nullptr, nullptr, tree);
-    StepContext context(&scratch, false, scratch.realArithmetic, &RunStepPass);
+    StepContext context(&scratch, false, scratch.RealArithmetic(), &RunStepPass);
     context.explain = false;
     StepContext::RepeatPasses(
         scratch,
@@ -107,7 +107,7 @@ Node_Object *Difference(const QString &name, Node_Object *value, Tree_Object *ow
 // only plainly.
 bool IsSystemInXAndY(Data *problem, Node_Object *question)
 {
-    StepContext context(problem, true, problem->realArithmetic, &RunStepPass);
+    StepContext context(problem, true, problem->RealArithmetic(), &RunStepPass);
     SolveScope scope(&context);
     StepFieldKeeper message(problem->PendingMessageField(), -1);
     bool plain = false;
@@ -154,7 +154,7 @@ void ReplaceByTwoLines(Data *problem, Node_Object *&answer)
     Node_Object *question = questionLine ? questionLine->root : nullptr;
     if (!question || question->childCount < 2)
         return;
-    StepContext context(problem, true, problem->realArithmetic, &RunStepPass);
+    StepContext context(problem, true, problem->RealArithmetic(), &RunStepPass);
     VariableScope scope(&context);
     AssignGraphVariables(scope, question);
     Node_Object *slopes[2] = {nullptr, nullptr};
@@ -265,7 +265,7 @@ Node_Object *MakePointSlopeLine(const QString &name1, Node_Object *x0, const QSt
 Node_Object *MakeTwoLineAnswer(Data *problem, Node_Object *answer, Node_Object *slope1,
                                Node_Object *slope2)
 {
-    if (!IsTwoEquationSystemSolved(answer, problem->realArithmetic))
+    if (!IsTwoEquationSystemSolved(answer, problem->RealArithmetic()))
         return answer;
     Node_Object *s1 = VarySlope(slope1, problem);
     Node_Object *s2 = VarySlope(slope2, problem);

@@ -1,7 +1,7 @@
 // Every problem of an exam being made must have its correct answer chosen.
 #include "document/exam/CheckCorrectAnswers.h"
 
-#include "app/MessageBox.h"
+#include "document/MessageBox.h"
 #include "document/exam/ProblemPaper.h"
 #include "document/exam/TestAnswerTable.h"
 

@@ -2,8 +2,8 @@
 // teacher's account.
 #include "document/exam/ExamProperties.h"
 
-#include "app/MessageBox.h"
 #include "app/QuelvarSettings.h"
+#include "document/MessageBox.h"
 #include "document/exam/PostMail.h"
 #include "document/exam/QHttp_Proxy.h"
 #include "document/exam/TeacherToken.h"

@@ -2,14 +2,14 @@
 // file.
 #include "document/exam/ExamPublisher.h"
 
-#include "app/MessageBox.h"
 #include "app/ProductIdentity.h"
 #include "app/QuelvarSettings.h"
+#include "document/AskOverwrite.h"
+#include "document/MessageBox.h"
 #include "document/exam/FtpFileDialog.h"
 #include "document/exam/FtpInfoDialog.h"
 #include "document/exam/FtpSession.h"
 #include "document/exam/PlainFtpConsent.h"
-#include "document/files/AskOverwrite.h"
 #include "document/files/ExamFile.h"
 #include "document/files/FileFilters.h"
 

@@ -2,7 +2,7 @@
 #include "document/exam/FtpFileDialog.h"
 
 #include "app/LogCategories.h"
-#include "app/MessageBox.h"
+#include "document/MessageBox.h"
 #include "document/exam/FtpEntry.h"
 #include "document/exam/FtpViewItem.h"
 

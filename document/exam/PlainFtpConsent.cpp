@@ -1,9 +1,9 @@
 // The user's consent, remembered per host, to use FTP without encryption.
 #include "document/exam/PlainFtpConsent.h"
 
-#include "app/MessageBox.h"
 #include "app/ProductIdentity.h"
 #include "app/QuelvarSettings.h"
+#include "document/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QStringList>

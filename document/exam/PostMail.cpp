@@ -3,7 +3,7 @@
 #include "document/exam/PostMail.h"
 
 #include "app/Digest.h"
-#include "app/MessageBox.h"
+#include "document/MessageBox.h"
 #include "document/exam/QHttp_Proxy.h"
 #include "document/exam/TeacherToken.h"
 

@@ -273,7 +273,7 @@ void ProblemPaper::ApplyNotation()
 
 void ProblemPaper::SetRealArithmetic(bool on)
 {
-    data->realArithmetic = on;
+    data->EditSettings().realArithmetic = on;
     if (editable)
         ApplyNotation();
 }

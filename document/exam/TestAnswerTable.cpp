@@ -2,7 +2,6 @@
 // answer generation.
 #include "document/exam/TestAnswerTable.h"
 
-#include "app/EmbeddedImages.h"
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "document/PageWindow.h"
@@ -21,6 +20,7 @@
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SetAnswers.h"
 #include "expr/predicates/SolvedForm.h"
+#include "graph/EmbeddedImages.h"
 #include "graph/GraphData.h"
 #include "graph/Plot.h"
 #include "problem/ProblemCommands.h"
@@ -121,7 +121,7 @@ bool IsPointOrIntervalAnswer(Node_Object *tree)
 // left graph mode: the answer has no graph then.
 bool GraphUntilGraphable(Data *problem, Node_Object *&tree)
 {
-    StepContext context(problem, true, problem->realArithmetic, &RunStepPass);
+    StepContext context(problem, true, problem->RealArithmetic(), &RunStepPass);
     context.explain = false;
     Tree_Object line(0, 0, nullptr, nullptr, tree);
     Node_Object::SetOwnerRecursive(&line, tree);
@@ -146,11 +146,11 @@ bool GraphUntilGraphable(Data *problem, Node_Object *&tree)
 AnswerSettings SettingsOf(const Data *problem)
 {
     AnswerSettings settings;
-    settings.realArithmetic = problem->realArithmetic;
-    settings.quadraticMethod = problem->quadraticMethod;
-    settings.systemMethod = problem->systemMethod;
+    settings.realArithmetic = problem->UserSettings().realArithmetic;
+    settings.quadraticMethod = problem->UserSettings().quadraticMethod;
+    settings.systemMethod = problem->UserSettings().systemMethod;
     settings.intervalNotation = problem->UsesIntervalNotation();
-    settings.angleUnit = problem->angleUnit;
+    settings.angleUnit = problem->UserSettings().angleUnit;
     return settings;
 }
 
@@ -695,7 +695,7 @@ void TestAnswerTable::fillAlgebraicAnswers()
         }
     }
     const bool generated = AnswerGenerator::GenerateDistractors(
-        correct, cell, answers, keepValue, problem->realArithmetic, &scratch, false);
+        correct, cell, answers, keepValue, problem->RealArithmetic(), &scratch, false);
     Node_Object::DeleteSubtree(correct);
     if (!generated) {
         for (int i = 0; i < rowCount; ++i) {
@@ -752,7 +752,7 @@ void TestAnswerTable::fillGraphicAnswers()
             answers.push_back(i == cell ? Copy(correct) : nullptr);
     }
     const bool generated = AnswerGenerator::GenerateDistractors(
-        correct, cell, answers, keepValue, problem->realArithmetic, &scratch, true);
+        correct, cell, answers, keepValue, problem->RealArithmetic(), &scratch, true);
     Node_Object::DeleteSubtree(correct);
     if (!generated) {
         for (Node_Object *answer : answers)
@@ -824,13 +824,13 @@ void TestAnswerTable::CheckAnswerNotation()
     Data fresh(nullptr);
     fresh.graphing = problem->graphing;
     fresh.checks = problem->checks;
-    fresh.realArithmetic = problem->realArithmetic;
-    StepContext context(&fresh, false, problem->realArithmetic, &RunStepPass);
+    fresh.EditSettings().realArithmetic = problem->RealArithmetic();
+    StepContext context(&fresh, false, problem->RealArithmetic(), &RunStepPass);
     bool anyChanged = false;
     for (int i = 0; i < rowCount; ++i) {
         Tree_Object *line = problem->lines[size_t(firstAnswerLine + i)].get();
         bool changed = false;
-        if (problem->realArithmetic)
+        if (problem->RealArithmetic())
             FractionsToDecimals(line->root, &context, changed);
         else
             ReplaceDecimalsByFractions(line->root, &context, changed);

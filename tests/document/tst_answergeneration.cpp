@@ -525,7 +525,7 @@ void AnswerGenerationTest::graphableFormOfTheQuestion()
                                            true);
     QVERIFY(!failed);
     QCOMPARE(AnswerText::Write(tree), QStringLiteral("y = 2x + 1"));
-    QCOMPARE(work->openGraphWindow, false);
+    QCOMPARE(work->UserSettings().openGraphWindow, false);
     Node_Object::DeleteSubtree(tree);
 }
 

@@ -326,7 +326,7 @@ void AnswerTableTest::answersInTheOtherNotationAreNamed()
     for (int i = 0; i < 5; ++i)
         TestAnswerTable::ReplaceLineTree(fixture.page.data, 1 + i,
                                          AnswerLines::Parsed(QString::fromLatin1(answers[i])));
-    fixture.page.data->intervalNotation = true;
+    fixture.page.data->EditSettings().intervalNotation = true;
     TestSupport::MessageBoxRecorder recorder;
     fixture.table->CheckAnswerNotation();
     QCOMPARE(recorder.texts(), QStringList{"Answers: b, c and e are not in interval notation."});

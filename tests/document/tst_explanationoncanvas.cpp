@@ -58,7 +58,7 @@ struct SteppedPage
         canvas.page.resize(size);
         canvas.page.show();
         // Every step shows, so that the new line is the pass's own.
-        canvas.page.data->visibilityLevel = kVisibilityAll;
+        canvas.page.data->EditSettings().visibilityLevel = kVisibilityAll;
         canvas.Type(QStringLiteral("x+0.5-1.25"));
         stepped = StepOnPage(canvas.page);
     }
@@ -226,7 +226,7 @@ void ExplanationOnCanvasTest::lineWithoutStepsSaysWhy()
 void ExplanationOnCanvasTest::noPanelAtLevelNoneOrOnTheFirstLine()
 {
     SteppedPage page;
-    page.canvas.page.data->visibilityLevel = kVisibilityNone;
+    page.canvas.page.data->EditSettings().visibilityLevel = kVisibilityNone;
     page.canvas.page.Explanation(false);
     QVERIFY(!page.Panel());
     // At level None no step is shown, and the user is told so.
@@ -235,7 +235,7 @@ void ExplanationOnCanvasTest::noPanelAtLevelNoneOrOnTheFirstLine()
         QStringLiteral("The explanation visibility level is None")));
 
     page.canvas.recorder.clear();
-    page.canvas.page.data->visibilityLevel = kVisibilityAll;
+    page.canvas.page.data->EditSettings().visibilityLevel = kVisibilityAll;
     page.canvas.page.data->SetCurrentIndex(0);
     page.canvas.page.Explanation(false);
     QVERIFY(!page.Panel());

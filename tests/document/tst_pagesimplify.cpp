@@ -272,14 +272,14 @@ void PageSimplifyTest::notationChangeRewritesAFinishedSolution()
     data->EnterCheck();
     data->SetResultTree(parsed->CloneSubtree(), true);
 
-    data->intervalNotation = true;
+    data->EditSettings().intervalNotation = true;
     sheet.page.ApplyNotation();
     QCOMPARE(data->LastIndex(), 1);
     QVERIFY(IsIntervalNotation(data->LastLine()->root));
     QCOMPARE(sheet.Line(), data->LastLine());
     QVERIFY(HasInk(sheet.Painted(data->LastLine()->rect)));
 
-    data->intervalNotation = false;
+    data->EditSettings().intervalNotation = false;
     sheet.page.ApplyNotation();
     QCOMPARE(data->LastIndex(), 0);
     QCOMPARE(data->LastLine(), solution);

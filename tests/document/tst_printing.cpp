@@ -109,7 +109,7 @@ void TestPrinting::defaultsFollowTheWorkspace()
 void TestPrinting::stepsWithExplanationsReachThePaper()
 {
     WindowWorksheet sheet(QStringLiteral("2x+4=10"));
-    sheet.page->data->visibilityLevel = kVisibilityAll;
+    sheet.page->data->EditSettings().visibilityLevel = kVisibilityAll;
     sheet.SolveAll();
     Data &problem = *sheet.page->data;
     int shown = 0;
@@ -150,7 +150,7 @@ void TestPrinting::stepsWithExplanationsReachThePaper()
 void TestPrinting::withoutExplanationsThereAreNoSteps()
 {
     WindowWorksheet sheet(QStringLiteral("2x+4=10"));
-    sheet.page->data->visibilityLevel = kVisibilityAll;
+    sheet.page->data->EditSettings().visibilityLevel = kVisibilityAll;
     sheet.SolveAll();
     PrintSetup setup(&sheet.window, &sheet.window);
     const QString file = dir.filePath(QStringLiteral("plain.pdf"));
@@ -166,7 +166,7 @@ void TestPrinting::withoutExplanationsThereAreNoSteps()
 void TestPrinting::markedPartsAreFramedClearOfTheirCharacters()
 {
     WindowWorksheet sheet(QStringLiteral("2x+4=10"));
-    sheet.page->data->visibilityLevel = kVisibilityAll;
+    sheet.page->data->EditSettings().visibilityLevel = kVisibilityAll;
     sheet.SolveAll();
     PrintSetup setup(&sheet.window, &sheet.window);
     PaintRecorder paper;
@@ -233,7 +233,7 @@ void TestPrinting::narrowBoxesStartTheirOwnRowsAndPrintingEnds()
     // On paper this wide every box is narrower than a fifth of the page: the
     // first stays at the start of its row, each later one starts a new row.
     WindowWorksheet sheet(QStringLiteral("2x+4=10"));
-    sheet.page->data->visibilityLevel = kVisibilityAll;
+    sheet.page->data->EditSettings().visibilityLevel = kVisibilityAll;
     sheet.SolveAll();
     Data &problem = *sheet.page->data;
     Tree_Object *stepLine = nullptr;

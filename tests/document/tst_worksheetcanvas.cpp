@@ -329,7 +329,7 @@ void WorksheetCanvasTest::restartKeepsOnlyTheProblemAsTyped()
     QCOMPARE(sheet.page.data->lines.size(), size_t(1));
     QCOMPARE(sheet.Line(), first);
     QVERIFY(sheet.page.data->SolveFor().isEmpty());
-    QCOMPARE(sheet.page.data->visibilityLevel, sheet.window.visibilityLevel);
+    QCOMPARE(sheet.page.data->UserSettings().visibilityLevel, sheet.window.visibilityLevel);
 }
 
 // An inequality solved by test intervals leaves the solver's interval mode

@@ -101,7 +101,7 @@ void TestExplanation::pathIsRecordedAndFollowed()
     Node_Object *expected = onRoot ? other->root : InnerTarget(other.get());
     if (!findsTarget)
         expected = expected->parent;
-    QCOMPARE(step.FindTarget(other.get()), expected);
+    QCOMPARE(step.FindTarget(other.get(), PanelPlacement::Beside), expected);
 }
 
 void TestExplanation::nullTargetHasEmptyPathAndFindsRoot()
@@ -109,8 +109,8 @@ void TestExplanation::nullTargetHasEmptyPathAndFindsRoot()
     Explanation step(nullptr);
     QVERIFY(step.path.isEmpty());
     auto line = TreeText::Line(QStringLiteral("+Plus(+Value 1, +Value 2)"));
-    QCOMPARE(step.FindTarget(line.get()), line->root);
-    QCOMPARE(step.FindTarget(nullptr), static_cast<Node_Object *>(nullptr));
+    QCOMPARE(step.FindTarget(line.get(), PanelPlacement::Beside), line->root);
+    QCOMPARE(step.FindTarget(nullptr, PanelPlacement::Beside), static_cast<Node_Object *>(nullptr));
 }
 
 // Deeper than a path holds in its step: it goes on in memory of its own.
@@ -133,7 +133,7 @@ void TestExplanation::deepPathIsRecordedAndFollowed()
     Node_Object *same = other->root;
     while (same->lastChild)
         same = same->lastChild;
-    QCOMPARE(step.FindTarget(other.get()), same);
+    QCOMPARE(step.FindTarget(other.get(), PanelPlacement::Beside), same);
 }
 
 void TestExplanation::pathOfDetachedSubtree_data()
@@ -200,7 +200,7 @@ void TestExplanation::pathBeyondLineStops()
     auto line = TreeText::Line(QStringLiteral("+Plus(+Value 2, +Value 3)"));
     Explanation step(nullptr);
     step.path = StepPath(path.begin(), path.end());
-    QCOMPARE(TreeText::Write(step.FindTarget(line.get())), found);
+    QCOMPARE(TreeText::Write(step.FindTarget(line.get(), PanelPlacement::Beside)), found);
 }
 
 void TestExplanation::pictureTagsAreNumbered()

@@ -366,10 +366,10 @@ void LineDisplayTest::highlightNegativeNumberIncludesMinus()
 void LineDisplayTest::highlightMissingStepHighlightsWholeLine()
 {
     Page page(kTwoXPlusThree);
-    Tree_Object::HighlightStepTarget(nullptr, page.line, 0);
+    Tree_Object::HighlightStepTarget(nullptr, page.line, 0, PanelPlacement::Beside);
     QCOMPARE(page.line->selectionBounds, BoxRect(page.line->size));
     Page other(kTwoXPlusThree);
-    Tree_Object::HighlightStepTarget(other.line, page.line, 3);
+    Tree_Object::HighlightStepTarget(other.line, page.line, 3, PanelPlacement::Beside);
     QCOMPARE(page.line->selectionBounds, BoxRect(page.line->size));
 }
 

@@ -134,8 +134,8 @@ void ProblemModelTest::resetForgetsTheStepState()
     problem.StopSumFactoring();
     problem.EnterGraphMode();
     problem.SetLcmMode(true);
-    problem.realArithmetic = true;
-    problem.visibilityLevel = kVisibilityHigh;
+    problem.EditSettings().realArithmetic = true;
+    problem.EditSettings().visibilityLevel = kVisibilityHigh;
     problem.SetSolveFor(QStringLiteral("x,y"));
     problem.SetVariableName(QStringLiteral("y"), 1);
     auto line = TreeText::Line(QStringLiteral("+Equal(+Literal x, +Value 2)"));
@@ -154,8 +154,8 @@ void ProblemModelTest::resetForgetsTheStepState()
     QCOMPARE(problem.SolveFor().isEmpty(), full);
     QCOMPARE(problem.VariableName1().isEmpty(), full);
     // Settings are no step state.
-    QVERIFY(problem.realArithmetic);
-    QCOMPARE(problem.visibilityLevel, int(kVisibilityHigh));
+    QVERIFY(problem.UserSettings().realArithmetic);
+    QCOMPARE(problem.UserSettings().visibilityLevel, int(kVisibilityHigh));
     // The dropped result tree stays the caller's.
     Node_Object::DeleteSubtree(result);
 }
@@ -173,12 +173,12 @@ void ProblemModelTest::secondVariableNameTakesAnyOtherWhich()
 void ProblemModelTest::intervalNotationNeedsThePackage()
 {
     Data problem(nullptr);
-    problem.intervalNotation = true;
+    problem.EditSettings().intervalNotation = true;
     PackageValues().remove(QStringLiteral("settings/inequality"));
     QVERIFY(!problem.UsesIntervalNotation());
     PackageValues()[QStringLiteral("settings/inequality")] = true;
     QVERIFY(problem.UsesIntervalNotation());
-    problem.intervalNotation = false;
+    problem.EditSettings().intervalNotation = false;
     QVERIFY(!problem.UsesIntervalNotation());
 }
 
@@ -220,7 +220,7 @@ void ProblemModelTest::visibilityLevelAndStepLevelDecideWhatShows()
     QFETCH(int, stepLevel);
     QFETCH(bool, shown);
     Data problem(nullptr);
-    problem.visibilityLevel = visibility;
+    problem.EditSettings().visibilityLevel = visibility;
     auto line = TreeText::Line(QStringLiteral("+Plus(+Value 2, +Value 3)"));
     line->stepLevel = stepLevel;
     line->visible = !shown;
@@ -232,7 +232,7 @@ void ProblemModelTest::visibilityLevelAndStepLevelDecideWhatShows()
 void ProblemModelTest::checkModeShowsEveryNewLine()
 {
     Data problem(nullptr);
-    problem.visibilityLevel = kVisibilityNone;
+    problem.EditSettings().visibilityLevel = kVisibilityNone;
     problem.EnterCheck();
     auto line = TreeText::Line(QStringLiteral("+Equal(+Literal x, +Value 3)"));
     problem.UpdateLineVisibility(line.get());
@@ -440,9 +440,9 @@ void ProblemModelTest::scratchCopyStandsWhereTheProblemStands()
     problem.EnterCheck();
     problem.StartExpansion();
     problem.MarkIntervalSolution();
-    problem.systemMethod = kSystemSmartChoice;
-    problem.visibilityLevel = kVisibilityAll;
-    problem.realArithmetic = true;
+    problem.EditSettings().systemMethod = kSystemSmartChoice;
+    problem.EditSettings().visibilityLevel = kVisibilityAll;
+    problem.EditSettings().realArithmetic = true;
     for (int count = 0; count < 2; ++count)
         problem.CountCheck();
     problem.SetResultTree(TreeText::Read(QStringLiteral("+Equal(+Literal x, +Value 4)"), nullptr),
@@ -457,9 +457,9 @@ void ProblemModelTest::scratchCopyStandsWhereTheProblemStands()
     QCOMPARE(copy->ChosenVariable(), 2);
     QCOMPARE(copy->SolveFor(), QStringLiteral("x,y,z"));
     QVERIFY(copy->CheckMode() && copy->ExpansionStarted() && copy->IntervalSolution());
-    QCOMPARE(copy->systemMethod, int(kSystemSmartChoice));
-    QCOMPARE(copy->visibilityLevel, int(kVisibilityAll));
-    QVERIFY(copy->realArithmetic);
+    QCOMPARE(copy->UserSettings().systemMethod, int(kSystemSmartChoice));
+    QCOMPARE(copy->UserSettings().visibilityLevel, int(kVisibilityAll));
+    QVERIFY(copy->UserSettings().realArithmetic);
     QCOMPARE(copy->CheckCounter(), 2);
     QCOMPARE(copy->ResultTree() != nullptr, withResult);
     if (withResult) {

@@ -36,7 +36,8 @@ QStringList GraphAll(GraphRun &run)
 
 int KindOfLastLine(StepHarness &harness)
 {
-    StepContext context(&harness.problem, true, harness.problem.realArithmetic, &RunStepPass);
+    StepContext context(&harness.problem, true, harness.problem.UserSettings().realArithmetic,
+                        &RunStepPass);
     VariableScope scope(&context);
     int kind = -1;
     if (!ClassifyGraphKind(scope, harness.problem.LastLine()->root, kind))

@@ -204,7 +204,7 @@ void GraphStepTest::collectedTermsCombineBeforeCollectingAgainAtTheAllLevel()
     QFETCH(QString, typed);
     QFETCH(QString, graphable);
     GraphRun run(typed);
-    run.harness.problem.visibilityLevel = kVisibilityAll;
+    run.harness.problem.EditSettings().visibilityLevel = kVisibilityAll;
     const QStringList lines = run.harness.Run();
     QVERIFY2(run.harness.Faults().isEmpty(), qPrintable(run.harness.Faults()));
     QVERIFY2(lines.size() < 12, qPrintable(lines.join('\n')));

@@ -1,6 +1,7 @@
 # The engine state check itself, on small trees planted in a scratch folder:
 # it must find a mutable variable at namespace scope, a static one in a
-# function and in a class, and pass constant tables, functions and locals.
+# function and in a class (in the rules, the solver and the explanations,
+# their subfolders too), and pass constant tables, functions and locals.
 # Run as a script:
 #   cmake -DCHECK=<cmake/CheckEngineState.cmake> -DWORK=<scratch folder> -P EngineStateCases.cmake
 
@@ -31,6 +32,16 @@ plant_alone("${WORK}/member" simplify/Member.h
       "#pragma once\n\nclass Member\n{\npublic:\n    static int bound@\n    static int Bound()@\n}@\n")
 expect("a static data member" "${WORK}/member"
        "mutable state: simplify/Member.h:6: static int bound")
+
+plant_alone("${WORK}/panel" explain/Panel.h
+      "#pragma once\n\nclass Panel\n{\npublic:\n    static bool betweenLines@\n}@\n")
+expect("a static data member of the explanations" "${WORK}/panel"
+       "mutable state: explain/Panel.h:6: static bool betweenLines")
+
+plant_alone("${WORK}/texts" explain/texts/Shown.cpp
+      "namespace {\n\nint shown = 0@\n\n} // namespace\n")
+expect("a counter in a folder of the explanations" "${WORK}/texts"
+       "mutable state: explain/texts/Shown.cpp:3: int shown = 0")
 
 plant_alone("${WORK}/tables" simplify/Tables.cpp
       "namespace {\n\nconstexpr int kStage = 4@\nconst char *const kNames[] = {\"a\", \"b\"}@\nconst QString kText = QStringLiteral(\"x\")@\n\nint Twice(int value)\n{\n    int result = value * 2@\n    return result@\n}\n\n} // namespace\n\nclass Tables@\nstatic constexpr int kMore = 1@\nstatic int Helper(int a = 0)@\n")

@@ -1,7 +1,8 @@
 # The settings write check itself, on small trees planted in a scratch
-# folder: it must find an assignment, a keeper, a taken address and a
-# non-const reference to the record, and pass reads, comparisons, a run's own
-# choice and writes in a folder above the problem commands.
+# folder: it must find an assignment, a keeper, a taken address, a non-const
+# reference to the record, the settings opened for a change and a read past
+# the run's choice, and pass reads, comparisons, a run's own choice and
+# writes and the user's choices read in a folder above the problem commands.
 # Run as a script:
 #   cmake -DCHECK=<cmake/CheckSettingsWrites.cmake> -DWORK=<scratch folder> -P SettingsWriteCases.cmake
 
@@ -40,10 +41,22 @@ plant_alone("${WORK}/stepped" solve/Unit.cpp
 expect("a setting stepped" "${WORK}/stepped"
        "settings write: solve/Unit.cpp:3:")
 
+plant_alone("${WORK}/opened" solve/Opened.cpp
+      "void Formula(Data *problem)\n{\n    problem->EditSettings().quadraticMethod = 2@\n}\n")
+expect("the settings opened for a change" "${WORK}/opened"
+       "settings write: solve/Opened.cpp:3:")
+
+plant_alone("${WORK}/past" solve/Past.cpp
+      "bool Quiet(const StepContext &context)\n{\n    return context.problem->UserSettings().visibilityLevel < 3@\n}\n")
+expect("the user's level read past the run's" "${WORK}/past"
+       "settings read past the run's choice: solve/Past.cpp:3:")
+
 plant_alone("${WORK}/reads" simplify/Reads.cpp
       "bool Formula(const Data &problem, const ProblemSettings &settings)\n{\n    // problem.quadraticMethod = 2 would be a write\n    const bool all = problem.visibilityLevel == 4 && problem.realArithmetic@\n    StepFieldKeeper level(problem.RunVisibilityLevelField(), 1)@\n    int method = problem.QuadraticMethod()@\n    return all && settings.quadraticMethod != method@\n}\n")
 plant("${WORK}/reads" window/Menus.cpp
       "void Apply(Data *problem, int method)\n{\n    problem->quadraticMethod = method@\n}\n")
+plant("${WORK}/reads" document/Save.cpp
+      "void Save(Data *problem, Parameters &saved)\n{\n    saved.quadratic = problem->UserSettings().quadraticMethod@\n    problem->EditSettings().angleUnit = saved.angle@\n}\n")
 expect("reads, a run's own choice and the window's writes" "${WORK}/reads" "")
 
 if(failures GREATER 0)

@@ -38,7 +38,7 @@ struct ProblemPage : FakePage
     {
         data->graphing = &graphing;
         solveMode = solving;
-        data->visibilityLevel = kVisibilityMedium;
+        data->EditSettings().visibilityLevel = kVisibilityMedium;
         data->SetGraphMode(!solving);
         SetLineText(data->FirstLine(), text);
     }
@@ -273,7 +273,7 @@ void GraphCheckCommandsTest::withoutGraphWindowTheEndIsQuiet()
 {
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(QStringLiteral("y=2x+1"), false);
-    page.data->openGraphWindow = false;
+    page.data->EditSettings().openGraphWindow = false;
     ProblemCommands(*page.data).MakeGraphStep();
     QCOMPARE(page.data->LastIndex(), 0);
     QVERIFY(page.graphs.isEmpty());
@@ -355,7 +355,7 @@ void GraphCheckCommandsTest::graphAfterSolutionGraphsTheSolution()
 {
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(QStringLiteral("2x-3=7"), true);
-    page.data->graphAfterSolution = true;
+    page.data->EditSettings().graphAfterSolution = true;
     ProblemCommands(*page.data).SimplifyAll();
     QVERIFY(page.data->CheckMode());
     QCOMPARE(TreeText::Write(page.data->LastLine()->root), Typed(QStringLiteral("x=5")));

@@ -66,7 +66,7 @@ void PagelessProblemsTest::aProblemWithoutAPageMeasuresNothing()
     EqualityCheck check;
     Data problem(nullptr);
     check.Watch(problem);
-    problem.visibilityLevel = kVisibilityMedium;
+    problem.EditSettings().visibilityLevel = kVisibilityMedium;
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
     Node_Object *tree = ParseLine(text, &scratch);
     QVERIFY(tree);
@@ -128,14 +128,14 @@ void PagelessProblemsTest::anAnswerDoesNotDependOnThePage()
     FakePage page;
     check.Watch(*page.data);
     page.solveMode = true;
-    page.data->visibilityLevel = kVisibilityMedium;
+    page.data->EditSettings().visibilityLevel = kVisibilityMedium;
     page.StartProblem(text);
     ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(AnswerText::Write(page.data->LastLine()->root), answer);
 
     Data problem(nullptr);
     check.Watch(problem);
-    problem.visibilityLevel = kVisibilityMedium;
+    problem.EditSettings().visibilityLevel = kVisibilityMedium;
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
     Node_Object *tree = ParseLine(text, &scratch);
     QVERIFY(tree);

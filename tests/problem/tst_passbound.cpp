@@ -26,7 +26,7 @@ struct BoundPage : FakePage
     explicit BoundPage(const QString &text)
     {
         solveMode = true;
-        data->visibilityLevel = kVisibilityMedium;
+        data->EditSettings().visibilityLevel = kVisibilityMedium;
         TestSupport::StartProblemText(*this, text);
     }
     BoundPage(const BoundPage &) = delete;

@@ -27,7 +27,7 @@ struct ProblemPage : FakePage
     explicit ProblemPage(const QString &text, int visibility = 2)
     {
         solveMode = true;
-        data->visibilityLevel = visibility;
+        data->EditSettings().visibilityLevel = visibility;
         StartProblem(text);
     }
     ProblemPage(const ProblemPage &) = delete;
@@ -478,7 +478,7 @@ void ProblemCommandsTest::finishedInequalityTakesTheChosenNotation()
     PackageValues()[QStringLiteral("settings/inequality")] = true;
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(text);
-    page.data->intervalNotation = intervalNotation;
+    page.data->EditSettings().intervalNotation = intervalNotation;
     MarkFinished(page, QStringLiteral("x"));
 
     ProblemCommands(*page.data).Simplify();
@@ -506,13 +506,13 @@ void ProblemCommandsTest::intervalLineIsTakenBackWhenTheNotationIsOff()
     PackageValues()[QStringLiteral("settings/inequality")] = true;
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(QStringLiteral("x <= -1"));
-    page.data->intervalNotation = true;
+    page.data->EditSettings().intervalNotation = true;
     MarkFinished(page, QStringLiteral("x"));
     const QString inequality = TreeText::Write(page.data->LastLine()->root);
     QVERIFY(ProblemCommands(*page.data).AdjustResultNotation());
     QCOMPARE(page.data->LastIndex(), 1);
 
-    page.data->intervalNotation = false;
+    page.data->EditSettings().intervalNotation = false;
     QVERIFY(!ProblemCommands(*page.data).AdjustResultNotation());
     QCOMPARE(page.data->LastIndex(), 0);
     QCOMPARE(page.data->CurrentLine(), page.data->LastLine());
@@ -560,7 +560,7 @@ void ProblemCommandsTest::threeEquationSystemsAreSolvedByEveryMethod()
     TestSupport::MessageBoxRecorder boxes;
     ProblemPage page(text);
     check.Watch(*page.data);
-    page.data->systemMethod = method;
+    page.data->EditSettings().systemMethod = method;
     ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(TreeText::Write(page.data->LastLine()->root), answer);
     // Elimination may order the variables as its equations hold them; the
@@ -581,7 +581,8 @@ void ProblemCommandsTest::aTrialPassLeavesTheProblemAsItWas()
     ProblemPage page(QStringLiteral("x+y+z=6;z=1;y+z=3"));
     Data &problem = *page.data;
     problem.SetSolveFor(QStringLiteral("x,y,z"));
-    problem.systemMethod = kSystemSubstitution; // Substitution: the solver chooses and reorders
+    problem.EditSettings().systemMethod =
+        kSystemSubstitution; // Substitution: the solver chooses and reorders
     const int anchor = problem.ExplanationAnchor();
     const Tree_Object *first = problem.FirstLine();
     const Node_Object *typed = first->root;
@@ -592,7 +593,7 @@ void ProblemCommandsTest::aTrialPassLeavesTheProblemAsItWas()
     QCOMPARE(problem.FirstLine(), first);
     QCOMPARE(first->root, typed);
     QCOMPARE(TreeText::Write(first->root), text);
-    QCOMPARE(problem.systemMethod, int(kSystemSubstitution));
+    QCOMPARE(problem.UserSettings().systemMethod, int(kSystemSubstitution));
     QCOMPARE(problem.ChosenVariable(), -1);
     QCOMPARE(problem.SolveFor(), QStringLiteral("x,y,z"));
     QCOMPARE(problem.PendingMessage(), -1);

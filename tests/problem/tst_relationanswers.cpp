@@ -44,12 +44,12 @@ struct RelationProblem : FakePage
     {
         solveMode = true;
         const SolutionParameters defaults;
-        data->visibilityLevel = kVisibilityMedium;
-        data->systemMethod = defaults.systemMethod;
-        data->quadraticMethod = defaults.quadraticMethod;
-        data->realArithmetic = defaults.arithmetic != 0;
-        data->intervalNotation = defaults.inequalityNotation != 0;
-        data->angleUnit = defaults.angleUnit;
+        data->EditSettings().visibilityLevel = kVisibilityMedium;
+        data->EditSettings().systemMethod = defaults.systemMethod;
+        data->EditSettings().quadraticMethod = defaults.quadraticMethod;
+        data->EditSettings().realArithmetic = defaults.arithmetic != 0;
+        data->EditSettings().intervalNotation = defaults.inequalityNotation != 0;
+        data->EditSettings().angleUnit = defaults.angleUnit;
         TestSupport::StartProblemText(*this, text);
     }
     RelationProblem(const RelationProblem &) = delete;
@@ -65,12 +65,12 @@ struct PagelessRelation
     explicit PagelessRelation(const QString &text) : data(nullptr)
     {
         const SolutionParameters defaults;
-        data.visibilityLevel = kVisibilityMedium;
-        data.systemMethod = defaults.systemMethod;
-        data.quadraticMethod = defaults.quadraticMethod;
-        data.realArithmetic = defaults.arithmetic != 0;
-        data.intervalNotation = defaults.inequalityNotation != 0;
-        data.angleUnit = defaults.angleUnit;
+        data.EditSettings().visibilityLevel = kVisibilityMedium;
+        data.EditSettings().systemMethod = defaults.systemMethod;
+        data.EditSettings().quadraticMethod = defaults.quadraticMethod;
+        data.EditSettings().realArithmetic = defaults.arithmetic != 0;
+        data.EditSettings().intervalNotation = defaults.inequalityNotation != 0;
+        data.EditSettings().angleUnit = defaults.angleUnit;
         Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
         Node_Object *tree = ParseLine(text, &scratch);
         if (!tree)
@@ -1242,7 +1242,7 @@ void RelationAnswersTest::relationGivesItsAnswerAtEveryVisibility()
         EqualityCheck check;
         TestSupport::MessageBoxRecorder boxes;
         RelationProblem page(Typed(text));
-        page.data->visibilityLevel = level;
+        page.data->EditSettings().visibilityLevel = level;
         check.Watch(*page.data);
         ProblemCommands(*page.data).SimplifyAll();
         const QByteArray where = QByteArray("at visibility ") + QByteArray::number(level);
@@ -1486,7 +1486,7 @@ void RelationAnswersTest::rootCasesKeepPace()
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
     RelationProblem page(Typed(text));
-    page.data->visibilityLevel = visibility;
+    page.data->EditSettings().visibilityLevel = visibility;
     check.Watch(*page.data);
     ProblemCommands(*page.data).SimplifyAll();
     QStringList lines;

@@ -32,12 +32,13 @@ struct SolvingProblem : FakePage
     {
         solveMode = true;
         const SolutionParameters defaults;
-        data->visibilityLevel = kVisibilityMedium;
-        data->systemMethod = method == kDefaultMethod ? defaults.systemMethod : method;
-        data->quadraticMethod = defaults.quadraticMethod;
-        data->realArithmetic = real || defaults.arithmetic != 0;
-        data->intervalNotation = defaults.inequalityNotation != 0;
-        data->angleUnit = defaults.angleUnit;
+        data->EditSettings().visibilityLevel = kVisibilityMedium;
+        data->EditSettings().systemMethod =
+            method == kDefaultMethod ? defaults.systemMethod : method;
+        data->EditSettings().quadraticMethod = defaults.quadraticMethod;
+        data->EditSettings().realArithmetic = real || defaults.arithmetic != 0;
+        data->EditSettings().intervalNotation = defaults.inequalityNotation != 0;
+        data->EditSettings().angleUnit = defaults.angleUnit;
         TestSupport::StartProblemText(*this, text);
     }
     SolvingProblem(const SolvingProblem &) = delete;

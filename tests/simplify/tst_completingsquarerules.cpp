@@ -34,7 +34,7 @@ bool RunState(StepHarness &harness, int state, State method, int &mark)
 // An equation solved for x by completing the square.
 void Prepare(StepHarness &harness)
 {
-    harness.problem.quadraticMethod = kQuadraticCompletingSquare;
+    harness.problem.EditSettings().quadraticMethod = kQuadraticCompletingSquare;
     harness.problem.SetSolveFor(QStringLiteral("x"));
 }
 

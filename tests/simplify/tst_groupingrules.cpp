@@ -248,7 +248,7 @@ void GroupingRulesTest::constantGroupLeavesAFactorableTrinomial()
 
     StepHarness harness(problem);
     harness.problem.SetSolveFor(QStringLiteral("x"));
-    harness.problem.quadraticMethod = method;
+    harness.problem.EditSettings().quadraticMethod = method;
     Tree_Object *line = harness.problem.LastLine();
     StepContext context(&harness.problem, false, false, &RunStepPass);
     FactoringRules rules(&context);
@@ -271,14 +271,14 @@ void GroupingRulesTest::constantGroupKeepsTheChosenQuadraticMethod()
 {
     StepHarness harness(QStringLiteral("x^2 + 3 + 2x + 4 = 0"));
     harness.problem.SetSolveFor(QStringLiteral("x"));
-    harness.problem.quadraticMethod = kQuadraticFactoring;
+    harness.problem.EditSettings().quadraticMethod = kQuadraticFactoring;
     Tree_Object *line = harness.problem.LastLine();
     StepContext context(&harness.problem, false, false, &RunStepPass);
     FactoringRules rules(&context);
     Node_Object *sum = line->root->firstChild;
     bool changed = false;
     TryConstantGroup(rules, sum, changed);
-    QCOMPARE(harness.problem.quadraticMethod, int(kQuadraticFactoring));
+    QCOMPARE(harness.problem.UserSettings().quadraticMethod, int(kQuadraticFactoring));
     QVERIFY(!changed);
 }
 
@@ -289,7 +289,7 @@ void GroupingRulesTest::constantsAlreadyGroupedAreNotGroupedAgain()
 {
     StepHarness harness(QStringLiteral("x^2 + 2x + (3 + 4) = 0"));
     harness.problem.SetSolveFor(QStringLiteral("x"));
-    harness.problem.quadraticMethod = kQuadraticFormula;
+    harness.problem.EditSettings().quadraticMethod = kQuadraticFormula;
     Tree_Object *line = harness.problem.LastLine();
     const QString before = TreeText::Write(line->root);
     StepContext context(&harness.problem, false, false, &RunStepPass);

@@ -124,7 +124,7 @@ void LogTrigRulesTest::steps()
     QFETCH(QString, rule);
 
     StepHarness harness(problem, false, 2, StepHarness::Tree);
-    harness.problem.angleUnit = angleUnit;
+    harness.problem.EditSettings().angleUnit = angleUnit;
     const QStringList lines = harness.Run();
     if (result.isEmpty()) {
         QCOMPARE(lines, QStringList{});

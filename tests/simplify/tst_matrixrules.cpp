@@ -437,12 +437,12 @@ void MatrixRulesTest::stepsMarkWhatTheyWorkedOn()
     made->Measure();
     Explanation *explanation = Explanation::Of(made, static_cast<size_t>(step));
 
-    Node_Object *own = explanation->FindTarget(made);
+    Node_Object *own = explanation->FindTarget(made, PanelPlacement::Beside);
     QVERIFY(own);
     if (!onResult.isEmpty())
         QCOMPARE(TreeText::Write(own), onResult);
 
-    Node_Object *found = explanation->FindTarget(before);
+    Node_Object *found = explanation->FindTarget(before, PanelPlacement::Beside);
     QCOMPARE(found ? TreeText::Write(found) : QString(), onBefore);
     QStringList selected;
     QStringList shown;

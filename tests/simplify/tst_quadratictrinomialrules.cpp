@@ -147,7 +147,7 @@ void QuadraticTrinomialRulesTest::theFormulaWritesBothRoots()
     QFETCH(QString, roots);
     PackageFlagSetting package(kQuadratic, true);
     StepHarness harness(equation);
-    harness.problem.quadraticMethod = kQuadraticFormula;
+    harness.problem.EditSettings().quadraticMethod = kQuadraticFormula;
     harness.problem.SetSolveFor(QStringLiteral("x"));
     Run(harness, 8);
     QCOMPARE(harness.Line(), roots);
@@ -161,7 +161,7 @@ void QuadraticTrinomialRulesTest::theFormulaNeedsZeroOnTheOtherSide()
 {
     PackageFlagSetting package(kQuadratic, true);
     StepHarness harness(QStringLiteral("x^2+5x+6=2"));
-    harness.problem.quadraticMethod = kQuadraticFormula;
+    harness.problem.EditSettings().quadraticMethod = kQuadraticFormula;
     harness.problem.SetSolveFor(QStringLiteral("x"));
     Run(harness, 8);
     for (const QString &line : harness.Lines())
@@ -173,7 +173,7 @@ void QuadraticTrinomialRulesTest::aNegativeDiscriminantMarksNonRealSolutions()
 {
     PackageFlagSetting package(kQuadratic, true);
     StepHarness harness(QStringLiteral("x^2+2x+5=0"));
-    harness.problem.quadraticMethod = kQuadraticFormula;
+    harness.problem.EditSettings().quadraticMethod = kQuadraticFormula;
     harness.problem.SetSolveFor(QStringLiteral("x"));
     Run(harness, 8);
     QVERIFY(harness.problem.NonRealSolutions());
@@ -188,16 +188,16 @@ void QuadraticTrinomialRulesTest::anUnfactorableTrinomialSwitchesFactoringToTheF
     QCOMPARE(Run(harness, 8), QStringList());
     // The formula is the run's choice; the user's setting stays factoring.
     QCOMPARE(harness.problem.QuadraticMethod(), int(kQuadraticFormula));
-    QCOMPARE(harness.problem.quadraticMethod, int(kQuadraticFactoring));
+    QCOMPARE(harness.problem.UserSettings().quadraticMethod, int(kQuadraticFactoring));
 }
 
 void QuadraticTrinomialRulesTest::theUsersChosenMethodIsKept()
 {
     PackageFlagSetting package(kQuadratic, true);
     StepHarness harness(QStringLiteral("x^2+x+1"));
-    harness.problem.quadraticMethod = kQuadraticCompletingSquare;
+    harness.problem.EditSettings().quadraticMethod = kQuadraticCompletingSquare;
     QCOMPARE(Run(harness, 8), QStringList());
-    QCOMPARE(harness.problem.quadraticMethod, int(kQuadraticCompletingSquare));
+    QCOMPARE(harness.problem.UserSettings().quadraticMethod, int(kQuadraticCompletingSquare));
 }
 
 void QuadraticTrinomialRulesTest::quadraticSolvingSwitchedOffPostsItsMessage()
@@ -212,7 +212,7 @@ void QuadraticTrinomialRulesTest::theFormulaTextListsTheCoefficients()
 {
     PackageFlagSetting package(kQuadratic, true);
     StepHarness harness(QStringLiteral("2x^2-3x-5=0"));
-    harness.problem.quadraticMethod = kQuadraticFormula;
+    harness.problem.EditSettings().quadraticMethod = kQuadraticFormula;
     harness.problem.SetSolveFor(QStringLiteral("x"));
     QVERIFY(Step(harness, 8));
     const auto &steps = harness.problem.LastLine()->explanations;
@@ -246,7 +246,7 @@ void QuadraticTrinomialRulesTest::completingTheSquareGroupsThenCompletes()
 {
     PackageFlagSetting package(kQuadratic, true);
     StepHarness harness(QStringLiteral("2x^2+8x+3=0"));
-    harness.problem.quadraticMethod = kQuadraticCompletingSquare;
+    harness.problem.EditSettings().quadraticMethod = kQuadraticCompletingSquare;
     harness.problem.SetSolveFor(QStringLiteral("x"));
     const QStringList lines = Run(harness, 8);
     QVERIFY(!lines.isEmpty());
@@ -324,7 +324,7 @@ void QuadraticTrinomialRulesTest::aTrinomialNoOrderFitsKeepsItsExponents()
 {
     PackageFlagSetting package(kQuadratic, true);
     StepHarness harness(QStringLiteral("2^(2x+1)+2^x+5"));
-    harness.problem.quadraticMethod = kQuadraticCompletingSquare;
+    harness.problem.EditSettings().quadraticMethod = kQuadraticCompletingSquare;
     Tree_Object *line = harness.problem.LastLine();
     const QString before = TreeText::Write(line->root);
     StepContext context(&harness.problem, false, false, &RunStepPass);
@@ -336,7 +336,7 @@ void QuadraticTrinomialRulesTest::aTrinomialNoOrderFitsKeepsItsExponents()
     QVERIFY(!changed);
     QCOMPARE(TreeText::Write(line->root), before);
     QCOMPARE(TreeText::LinkErrors(line->root), QString());
-    QCOMPARE(harness.problem.quadraticMethod, int(kQuadraticCompletingSquare));
+    QCOMPARE(harness.problem.UserSettings().quadraticMethod, int(kQuadraticCompletingSquare));
 }
 
 // Solved to the end, the formula's numbered roots x1 and x2 are the
@@ -346,7 +346,7 @@ void QuadraticTrinomialRulesTest::theFormulaSolvesToBothRoots()
     PackageFlagSetting package(kQuadratic, true);
     StepHarness harness(QStringLiteral("x^2+5x+6=0"), false, 2, StepHarness::Typed);
     harness.problem.SetSolveFor(QStringLiteral("x"));
-    harness.problem.quadraticMethod = kQuadraticFormula;
+    harness.problem.EditSettings().quadraticMethod = kQuadraticFormula;
     const QStringList lines = harness.RunToAnswer();
     QVERIFY(harness.AllRules().contains(QStringLiteral("QuadraticFormula")));
     const Node_Object *answer = harness.problem.LastLine()->root;
@@ -357,7 +357,7 @@ void QuadraticTrinomialRulesTest::theFormulaSolvesToBothRoots()
         IntervalSamples::Failures(harness.problem.FirstLine()->root, answer, QStringLiteral("x"))
             .join(QLatin1Char('\n')),
         QString());
-    QCOMPARE(harness.problem.quadraticMethod, int(kQuadraticFormula));
+    QCOMPARE(harness.problem.UserSettings().quadraticMethod, int(kQuadraticFormula));
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
     QCOMPARE(harness.check.failures, QStringList());
 }
@@ -370,7 +370,7 @@ void QuadraticTrinomialRulesTest::complexRootsAreTheAnswer()
     PackageFlagSetting imaginary(QStringLiteral("type/Literal/Im"), true);
     StepHarness harness(QStringLiteral("x^2+2x+5=0"), false, 2, StepHarness::Typed);
     harness.problem.SetSolveFor(QStringLiteral("x"));
-    harness.problem.quadraticMethod = kQuadraticFormula;
+    harness.problem.EditSettings().quadraticMethod = kQuadraticFormula;
     harness.RunToAnswer();
     QVERIFY(harness.problem.NonRealSolutions());
     QCOMPARE(AnswerText::Write(harness.problem.LastLine()->root),

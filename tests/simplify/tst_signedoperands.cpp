@@ -24,7 +24,8 @@ struct PastedProblem : FakePage
     explicit PastedProblem(const QString &text)
     {
         solveMode = true;
-        data->visibilityLevel = kVisibilityMedium; // Medium, as a new worksheet starts
+        data->EditSettings().visibilityLevel =
+            kVisibilityMedium; // Medium, as a new worksheet starts
         StartProblem(text);
     }
 

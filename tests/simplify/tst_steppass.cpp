@@ -187,7 +187,7 @@ void StepPassTest::runUntilStableReportsAnyChange()
     auto line = OwnedLine(QStringLiteral("+Plus(+Literal x, +Value 0.5)"));
     Data problem(nullptr);
     // At Medium no rule finishes its new parts in passes of its own.
-    problem.visibilityLevel = kVisibilityMedium;
+    problem.EditSettings().visibilityLevel = kVisibilityMedium;
     StepCheckRecord record;
     problem.checks = &record;
     StepContext context(&problem, false, false, &RunStepPass);
@@ -223,7 +223,7 @@ void StepPassTest::aPassHandedItsTreeAsTidyMakesTheSameLines()
         const bool stepped = plain.Step();
         const TreeShape record(lines.LastRoot());
         std::unique_ptr<Tree_Object> line(lines.NewLine(lines.LastIndex(), lines.LastIndex()));
-        StepContext context(&lines, false, lines.realArithmetic, &RunStepPass);
+        StepContext context(&lines, false, lines.UserSettings().realArithmetic, &RunStepPass);
         context.handedRecord = record.SurvivesValueUpdate() ? &record : nullptr;
         context.handedTidy = leftTidy;
         handedTidy += context.handedRecord && leftTidy ? 1 : 0;
@@ -510,7 +510,7 @@ void StepPassTest::inverseMatrixEntriesAtMedium()
     Node_Object::InsertChildAfter(inverse, line->root, nullptr);
 
     Data problem(nullptr);
-    problem.visibilityLevel = kVisibilityMedium;
+    problem.EditSettings().visibilityLevel = kVisibilityMedium;
     StepContext context(&problem, false, false, &RunStepPass);
     NodeSimplifier simplifier(&context);
     simplifier.SimplifyNode(inverse, false);
@@ -532,7 +532,7 @@ void StepPassTest::runOnSubtreeRecordsPathsInTheWholeLine()
              QStringLiteral("+Plus(+Literal x, +Dive(+Value 5, +Value 10), +Literal y)"));
     QCOMPARE(result, line->root->ChildAt(1));
     QCOMPARE(line->explanations.size(), size_t(1));
-    QCOMPARE(line->explanations.front()->FindTarget(line.get()), result);
+    QCOMPARE(line->explanations.front()->FindTarget(line.get(), PanelPlacement::Beside), result);
     QVERIFY(!line->detachedParent);
     QVERIFY2(TreeText::LinkErrors(line->root).isEmpty(),
              qPrintable(TreeText::LinkErrors(line->root)));

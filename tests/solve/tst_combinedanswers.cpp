@@ -191,7 +191,7 @@ void CombinedAnswersTest::intervalAnswer()
     QCOMPARE(line->explanations.size(), size_t(steps));
     Explanation *step = Explanation::Of(line.get(), line->explanations.size() - 1);
     QCOMPARE(step->target, root);
-    QCOMPARE(step->FindTarget(line.get()), root);
+    QCOMPARE(step->FindTarget(line.get(), PanelPlacement::Beside), root);
     QVERIFY(step->html.contains(QLatin1String("</center>")));
     // The pictures list the system's lines, and more for the answer.
     QVERIFY(step->pictureCount >= 2);
@@ -236,7 +236,7 @@ void CombinedAnswersTest::setAnswer()
     QFETCH(QString, answer);
     QFETCH(bool, texted);
     Data problem(nullptr);
-    problem.intervalNotation = interval;
+    problem.EditSettings().intervalNotation = interval;
     StepContext context(&problem, false, false, &RunStepPass);
     auto line = Line(tree);
     Node_Object *root = line->root;

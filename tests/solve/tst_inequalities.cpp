@@ -51,7 +51,7 @@ struct Problem
         harness = std::make_unique<StepHarness>(text, false, 2,
                                                 tree ? StepHarness::Tree : StepHarness::Typed);
         harness->problem.SetSolveFor(kX);
-        harness->problem.intervalNotation = intervals;
+        harness->problem.EditSettings().intervalNotation = intervals;
         harness->problem.host = &page;
     }
     ~Problem() { harness->problem.host = nullptr; }

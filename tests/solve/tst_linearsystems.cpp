@@ -30,7 +30,7 @@ std::unique_ptr<StepHarness> Solved(const QString &system, int method,
 {
     auto harness = std::make_unique<StepHarness>(system);
     harness->problem.SetSolveFor(names);
-    harness->problem.systemMethod = method;
+    harness->problem.EditSettings().systemMethod = method;
     harness->RunToAnswer();
     return harness;
 }
@@ -83,7 +83,7 @@ struct SystemStep
           scope(&context), record{&scope, &context, false}
     {
         harness.problem.SetSolveFor(QStringLiteral("x,y"));
-        harness.problem.systemMethod = method;
+        harness.problem.EditSettings().systemMethod = method;
     }
     Node_Object *&System() { return harness.problem.LastLine()->root; }
 
@@ -418,7 +418,7 @@ void LinearSystemsTest::substitutionKeepsChosenVariable()
 {
     StepHarness harness(QStringLiteral("y=2x+1;3x+y=6"));
     harness.problem.SetSolveFor(QStringLiteral("x,y"));
-    harness.problem.systemMethod = Substitution;
+    harness.problem.EditSettings().systemMethod = Substitution;
     QVERIFY(harness.Step());
     QCOMPARE(harness.Line(), ParsedText(QStringLiteral("y=2x+1;3x+(2x+1)=6")));
     QVERIFY(harness.Rules().contains(QStringLiteral("SubstituteToReduce")));
@@ -435,7 +435,7 @@ void LinearSystemsTest::explicitSecondEquationMovesFirst()
 {
     StepHarness harness(QStringLiteral("3x+y=6;y=2x+1"));
     harness.problem.SetSolveFor(QStringLiteral("x,y"));
-    harness.problem.systemMethod = Substitution;
+    harness.problem.EditSettings().systemMethod = Substitution;
     QVERIFY(harness.Step());
     QCOMPARE(harness.Line(1), ParsedText(QStringLiteral("y=2x+1;3x+y=6")));
     QVERIFY(harness.AllTexts().join(QString()).contains(QStringLiteral("explicitly")));

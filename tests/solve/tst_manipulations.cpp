@@ -29,7 +29,7 @@ struct RecordingPage : FakePage
     {
         data->RemoveLinesFrom(0);
         data->currentIndex = -1;
-        data->visibilityLevel = kVisibilityMedium;
+        data->EditSettings().visibilityLevel = kVisibilityMedium;
         auto *line = new Tree_Object(60, 100, nullptr, this, nullptr);
         Node_Object::DeleteSubtree(line->root);
         line->root = form == StepHarness::Tree ? TreeText::Read(text, line) : ParseLine(text, line);
@@ -523,7 +523,7 @@ void ManipulationsTest::simplifyFactorsAWholeNumber()
     EqualityCheck check;
     RecordingPage page(QStringLiteral("14"), StepHarness::Typed, QString());
     check.Watch(*page.data);
-    page.data->visibilityLevel = visibility;
+    page.data->EditSettings().visibilityLevel = visibility;
     ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.data->LastIndex(), 1);
     QCOMPARE(TreeText::Write(page.data->LastLine()->root), ParsedText("2*7"));
@@ -549,10 +549,10 @@ void ManipulationsTest::quadraticFormKeepsTheChosenMethod()
     EqualityCheck check;
     RecordingPage page(QStringLiteral("x^2-5x+6=0"), StepHarness::Typed, QStringLiteral("x"));
     check.Watch(*page.data);
-    page.data->quadraticMethod = method;
+    page.data->EditSettings().quadraticMethod = method;
     QVERIFY(ProblemCommands(*page.data).Manipulate(kQuadraticForm, false));
     QCOMPARE(page.shown, QList<int>());
-    QCOMPARE(page.data->quadraticMethod, method);
+    QCOMPARE(page.data->UserSettings().quadraticMethod, method);
     QVERIFY(!page.data->RootNumbering());
     // x_1,2 = (-(-5) ± sqrt((-5)^2 - 4*6))/2, whatever the method.
     QCOMPARE(TreeText::Write(page.data->LastLine()->root),

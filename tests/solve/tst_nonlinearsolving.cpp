@@ -201,6 +201,8 @@ private slots:
     void zeroProduct();
     void exponentiateBothSides_data();
     void exponentiateBothSides();
+    void rootOfAPowerSideSettlesAtTheRunsLevel_data();
+    void rootOfAPowerSideSettlesAtTheRunsLevel();
     void divideByCommonFactor_data();
     void divideByCommonFactor();
     void stageRewrites_data();
@@ -538,6 +540,43 @@ void NonlinearSolvingTest::exponentiateBothSides()
     QCOMPARE(root->type == NodeType::Forest ? root->childCount : 1, lines);
     QCOMPARE(harness->problem.NoNumericEvaluation(), noNumeric);
     QCOMPARE(harness->Faults(), QString());
+}
+
+void NonlinearSolvingTest::rootOfAPowerSideSettlesAtTheRunsLevel_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("relation");
+    QTest::newRow("regression: (x^2 - 4)^3 = 1 settles at the run's level, not the user's")
+        << "(x^2-4)^3=1";
+    QTest::newRow("(x+1)^2 = 9") << "(x+1)^2=9";
+    QTest::newRow("(2x-1)^3 = -8") << "(2x-1)^3=-8";
+    // clang-format on
+}
+
+// A run that works at another view level than the user chose (a
+// manipulation, a wizard's own steps) takes the root of a power side as the
+// user would at that level: coarse levels settle both sides in the same step.
+void NonlinearSolvingTest::rootOfAPowerSideSettlesAtTheRunsLevel()
+{
+    QFETCH(QString, relation);
+    auto all = HarnessOn(relation, kVisibilityAll);
+    const StepOutcome atAll = RunSolverStep(*all, RootOfPowerSide, kX);
+    auto medium = HarnessOn(relation, kVisibilityMedium);
+    const StepOutcome atMedium = RunSolverStep(*medium, RootOfPowerSide, kX);
+    QVERIFY(atMedium.changed);
+    QVERIFY(atMedium.relation != atAll.relation);
+
+    auto run = HarnessOn(relation, kVisibilityAll);
+    StepOutcome atRunLevel;
+    {
+        StepFieldKeeper level(run->problem.RunVisibilityLevelField(), int(kVisibilityMedium));
+        atRunLevel = RunSolverStep(*run, RootOfPowerSide, kX);
+    }
+    QCOMPARE(atRunLevel.relation, atMedium.relation);
+    QCOMPARE(atRunLevel.rules, atMedium.rules);
+    QCOMPARE(run->problem.UserSettings().visibilityLevel, int(kVisibilityAll));
+    QCOMPARE(run->Faults(), QString());
+    QCOMPARE(medium->Faults(), QString());
 }
 
 void NonlinearSolvingTest::divideByCommonFactor_data()

@@ -37,7 +37,7 @@ struct CheckPage : FakePage
     explicit CheckPage(const QString &text, int visibility = 2)
     {
         solveMode = true;
-        data->visibilityLevel = visibility;
+        data->EditSettings().visibilityLevel = visibility;
         data->RemoveLinesFrom(0);
         data->currentIndex = -1;
         data->AppendLine(new Tree_Object(60, 100, nullptr, this, nullptr), true);

@@ -34,7 +34,7 @@ std::unique_ptr<StepHarness> Solved(const QString &system, int method)
 {
     auto harness = std::make_unique<StepHarness>(system);
     harness->problem.SetSolveFor(kNames);
-    harness->problem.systemMethod = method;
+    harness->problem.EditSettings().systemMethod = method;
     harness->RunToAnswer();
     return harness;
 }
@@ -152,7 +152,7 @@ void ThreeEquationSystemsTest::cramerManipulationOneLine()
 {
     StepHarness harness(QStringLiteral("y+x+z=6;x-y+z=2;2x+y-z=1"));
     harness.problem.SetSolveFor(kNames);
-    harness.problem.systemMethod = Substitution;
+    harness.problem.EditSettings().systemMethod = Substitution;
     const bool changed = harness.Transform([](StepContext &context, Node_Object *&root) {
         SolveScope scope(&context);
         SolverRecord record{&scope, &context, false};

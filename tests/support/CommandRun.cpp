@@ -19,7 +19,7 @@ CommandRun::CommandRun(const QString &text, int visibility)
     check.Watch(*page.data);
     AnswerLines::EnableAllTypes();
     page.solveMode = true;
-    page.data->visibilityLevel = visibility;
+    page.data->EditSettings().visibilityLevel = visibility;
     page.data->RemoveLinesFrom(0);
     page.data->currentIndex = -1;
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);

@@ -73,7 +73,7 @@ ConicSheet<W>::ConicSheet(int topic, const QStringList &texts, int visibility, W
                     : PaperForWizard(&factory, nullptr, &window));
     check.Watch(*page->data);
     wizard = dynamic_cast<W *>(page->wizard);
-    page->data->visibilityLevel = visibility;
+    page->data->EditSettings().visibilityLevel = visibility;
     const QList<InputBox *> boxes = wizard->Boxes();
     for (int i = 0; i < texts.size() && i < boxes.size(); ++i)
         boxes.at(i)->setText(texts.at(i));

@@ -21,7 +21,7 @@ FunctionSheet::FunctionSheet(int topic, int visibility, WizardData *data)
                     : PaperForWizard(&factory, nullptr, &window));
     check.Watch(*page->data);
     wizard = dynamic_cast<WizardFunctions *>(page->wizard);
-    page->data->visibilityLevel = visibility;
+    page->data->EditSettings().visibilityLevel = visibility;
 }
 
 FunctionSheet::~FunctionSheet()

@@ -20,8 +20,8 @@ GeometrySheet<W>::GeometrySheet(int topic, int angleUnit, int visibility, Wizard
                     : PaperForWizard(&factory, nullptr, &window));
     check.Watch(*page->data);
     wizard = dynamic_cast<W *>(page->wizard);
-    page->data->angleUnit = angleUnit;
-    page->data->visibilityLevel = visibility;
+    page->data->EditSettings().angleUnit = angleUnit;
+    page->data->EditSettings().visibilityLevel = visibility;
     check.degrees = angleUnit == kAngleDegrees;
 }
 

@@ -28,7 +28,8 @@ QString AfterStep(StepHarness &harness, int state, GraphingStateStep step, bool 
 {
     std::unique_ptr<Tree_Object> line(
         harness.problem.NewLine(harness.problem.LastIndex(), harness.problem.LastIndex()));
-    StepContext context(&harness.problem, true, harness.problem.realArithmetic, &RunStepPass);
+    StepContext context(&harness.problem, true, harness.problem.UserSettings().realArithmetic,
+                        &RunStepPass);
     changed = false;
     {
         VariableScope scope(&context);

@@ -17,7 +17,7 @@ LineSheet::LineSheet(int topic, int visibility) : factory(WizardType(topic))
     window.kind = 0;
     page.reset(PaperForWizard(&factory, nullptr, &window));
     wizard = dynamic_cast<WizardLine *>(page->wizard);
-    page->data->visibilityLevel = visibility;
+    page->data->EditSettings().visibilityLevel = visibility;
 }
 
 LineSheet::LineSheet(int topic, WizardData *data) : factory(WizardType(topic))

@@ -31,8 +31,8 @@ PolynomialSheet<W>::PolynomialSheet(int topic, const QString &typed, int visibil
                     : PaperForWizard(&factory, nullptr, &window));
     check.Watch(*page->data);
     wizard = dynamic_cast<W *>(page->wizard);
-    page->data->visibilityLevel = visibility;
-    page->data->realArithmetic = real;
+    page->data->EditSettings().visibilityLevel = visibility;
+    page->data->EditSettings().realArithmetic = real;
     if (!typed.isEmpty())
         page->SetFirstLineText(typed);
 }

@@ -50,7 +50,7 @@ PreAlgebraSheet::PreAlgebraSheet(int topic, const QStringList &texts, int visibi
     page.reset(data ? PaperForWizardData(factory, data, nullptr, &window)
                     : PaperForWizard(factory, nullptr, &window));
     check.Watch(*page->data);
-    page->data->visibilityLevel = visibility;
+    page->data->EditSettings().visibilityLevel = visibility;
     wizard = dynamic_cast<WizardPreAlgebra *>(page->wizard);
     converter = dynamic_cast<WizardPreAlgebraConvertUnits *>(page->wizard);
     const QList<InputBox *> boxes = wizard ? wizard->Boxes() : converter->Boxes();

@@ -26,8 +26,8 @@ ProgressionSheet<W>::ProgressionSheet(const QStringList &texts, int visibility, 
     page.reset(PaperForWizard(&factory, nullptr, &window));
     check.Watch(*page->data);
     wizard = dynamic_cast<W *>(page->wizard);
-    page->data->visibilityLevel = visibility;
-    page->data->realArithmetic = realArithmetic;
+    page->data->EditSettings().visibilityLevel = visibility;
+    page->data->EditSettings().realArithmetic = realArithmetic;
     for (int i = 0; i < texts.size(); ++i)
         Type(i, texts.at(i));
 }

@@ -401,11 +401,11 @@ RelationRun::RelationRun(const QString &text, int visibility) : text(text), run(
     // A new worksheet's solution settings.
     const SolutionParameters defaults;
     Data &data = *run.page.data;
-    data.systemMethod = defaults.systemMethod;
-    data.quadraticMethod = defaults.quadraticMethod;
-    data.realArithmetic = defaults.arithmetic != 0;
-    data.intervalNotation = defaults.inequalityNotation != 0;
-    data.angleUnit = defaults.angleUnit;
+    data.EditSettings().systemMethod = defaults.systemMethod;
+    data.EditSettings().quadraticMethod = defaults.quadraticMethod;
+    data.EditSettings().realArithmetic = defaults.arithmetic != 0;
+    data.EditSettings().intervalNotation = defaults.inequalityNotation != 0;
+    data.EditSettings().angleUnit = defaults.angleUnit;
 }
 
 void RelationRun::SimplifyAll()

@@ -21,8 +21,8 @@ RightTriangleSheet::RightTriangleSheet(int angleUnit, int visibility) : factory(
     page.reset(PaperForWizard(&factory, nullptr, &window));
     check.Watch(*page->data);
     wizard = dynamic_cast<Wizard *>(page->wizard);
-    page->data->angleUnit = angleUnit;
-    page->data->visibilityLevel = visibility;
+    page->data->EditSettings().angleUnit = angleUnit;
+    page->data->EditSettings().visibilityLevel = visibility;
     check.degrees = angleUnit == kAngleDegrees;
 }
 

@@ -16,8 +16,8 @@
 SolvingPage::SolvingPage(const QString &text, int visibility, bool realArithmetic)
 {
     solveMode = true;
-    data->visibilityLevel = visibility;
-    data->realArithmetic = realArithmetic;
+    data->EditSettings().visibilityLevel = visibility;
+    data->EditSettings().realArithmetic = realArithmetic;
     data->RemoveLinesFrom(0);
     data->currentIndex = -1;
     auto *line = new Tree_Object(60, 100, nullptr, this, nullptr);

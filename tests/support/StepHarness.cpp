@@ -21,8 +21,8 @@ StepHarness::StepHarness(const QString &text, bool realArithmetic, int visibilit
     : problem(nullptr)
 {
     check.Watch(problem);
-    problem.realArithmetic = realArithmetic;
-    problem.visibilityLevel = visibility;
+    problem.EditSettings().realArithmetic = realArithmetic;
+    problem.EditSettings().visibilityLevel = visibility;
     auto line = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, nullptr);
     Node_Object *tree =
         form == Tree ? TreeText::Read(text, line.get()) : ParseLine(text, line.get());
@@ -49,8 +49,9 @@ void StepHarness::AppendLine(const QString &text)
 bool StepHarness::Step()
 {
     std::unique_ptr<Tree_Object> line(problem.NewLine(problem.LastIndex(), problem.LastIndex()));
-    StepContext context(&problem, problem.GraphMode(), problem.realArithmetic, &RunStepPass);
-    check.degrees = problem.angleUnit == kAngleDegrees;
+    StepContext context(&problem, problem.GraphMode(), problem.UserSettings().realArithmetic,
+                        &RunStepPass);
+    check.degrees = problem.UserSettings().angleUnit == kAngleDegrees;
     line->root = RunStepPass(context, line->root);
     if (EqualTrees(line->root, problem.LastLine()->root))
         return false;
@@ -79,8 +80,9 @@ void StepHarness::FailOnGuard()
 bool StepHarness::Transform(const std::function<bool(StepContext &, Node_Object *&)> &rule)
 {
     std::unique_ptr<Tree_Object> line(problem.NewLine(problem.LastIndex(), problem.LastIndex()));
-    StepContext context(&problem, problem.GraphMode(), problem.realArithmetic, &RunStepPass);
-    check.degrees = problem.angleUnit == kAngleDegrees;
+    StepContext context(&problem, problem.GraphMode(), problem.UserSettings().realArithmetic,
+                        &RunStepPass);
+    check.degrees = problem.UserSettings().angleUnit == kAngleDegrees;
     Node_Object *root = line->root;
     const bool changed = rule(context, root);
     line->root = root;

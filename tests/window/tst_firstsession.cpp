@@ -191,7 +191,7 @@ void TestFirstSession::firstRunShowsTheStepsAndExplainsThem()
     QCOMPARE(started.VisibilityLevel(), int(kVisibilityMedium));
     Paper *page = NewSheet(QStringLiteral("2x+3=7"));
     QVERIFY(page);
-    QCOMPARE(page->data->visibilityLevel, int(kVisibilityMedium));
+    QCOMPARE(page->data->UserSettings().visibilityLevel, int(kVisibilityMedium));
     Press(Qt::Key_F3, Qt::ShiftModifier);
     const QStringList shown = ShownLines(page);
     QCOMPARE(shown, (QStringList{QStringLiteral("2x + 3 = 7"), QStringLiteral("2x = 4"),
@@ -229,7 +229,7 @@ void TestFirstSession::explainAtLevelNoneSaysWhy()
     Start();
     Paper *page = NewSheet(QStringLiteral("2x+3=7"));
     QVERIFY(page);
-    QCOMPARE(page->data->visibilityLevel, int(kVisibilityNone));
+    QCOMPARE(page->data->UserSettings().visibilityLevel, int(kVisibilityNone));
     Press(Qt::Key_F3, Qt::ShiftModifier);
     QCOMPARE(ShownLines(page),
              (QStringList{QStringLiteral("2x + 3 = 7"), QStringLiteral("x = 2")}));

@@ -122,7 +122,7 @@ void TestGraphAndCheck::graphOnASolvedProblemAsksFirst()
 {
     QFETCH(int, answer);
     WindowWorksheet sheet(QStringLiteral("2x+3=5x"));
-    sheet.page->data->visibilityLevel = kVisibilityMedium;
+    sheet.page->data->EditSettings().visibilityLevel = kVisibilityMedium;
     sheet.window.Actions().solveStep->trigger();
     QVERIFY(sheet.page->solveMode);
     QVERIFY(!sheet.page->data->CheckMode());
@@ -156,7 +156,7 @@ void TestGraphAndCheck::checkSolutionOnASolvedEquation()
 {
     WindowWorksheet sheet(QStringLiteral("2x-3=7"));
     // At level None the check runs to its end in one command, without a verdict box.
-    sheet.page->data->visibilityLevel = kVisibilityMedium;
+    sheet.page->data->EditSettings().visibilityLevel = kVisibilityMedium;
     sheet.SolveAll();
     QCOMPARE(LastLine(sheet), Typed(QStringLiteral("x=5")));
     sheet.recorder.clear();

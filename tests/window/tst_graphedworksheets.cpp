@@ -385,7 +385,7 @@ void GraphedWorksheetsTest::cornerIsJoinedNotDrawnAsAPole()
 void GraphedWorksheetsTest::rationalFunctionGraphsAtLevelNone()
 {
     WindowWorksheet sheet{QString()};
-    sheet.page->data->visibilityLevel = kVisibilityNone;
+    sheet.page->data->EditSettings().visibilityLevel = kVisibilityNone;
     GraphData *window = GraphAll(sheet, QStringLiteral("y=1/((x-1)(x+2)(x-3))"));
     QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(sheet.recorder.texts().join('\n')));
     QVERIFY(window);
@@ -413,7 +413,7 @@ void GraphedWorksheetsTest::graphKeyStepsAndLeavesOneWindow()
     QFETCH(QString, text);
     QFETCH(int, presses);
     WindowWorksheet sheet{QString()};
-    sheet.page->data->visibilityLevel = kVisibilityAll;
+    sheet.page->data->EditSettings().visibilityLevel = kVisibilityAll;
     SetFirstLine(sheet, text);
     QAction *graph = sheet.window.Actions().graph;
     QPointer<GraphData> first;
@@ -541,7 +541,7 @@ void GraphedWorksheetsTest::savedWorksheetReopensWithEveryLine()
     TestSupport::MessageBoxRecorder recorder;
     window.NewWorkspace();
     Paper *page = window.PageAt(0);
-    page->data->visibilityLevel = kVisibilityAll;
+    page->data->EditSettings().visibilityLevel = kVisibilityAll;
     Tree_Object *first = page->data->FirstLine();
     first->ReplaceNode(first->root, ParseLine(text, first), true);
     for (QChar command : commands) {

@@ -1,8 +1,8 @@
 // Installer downloads against a local server: complete, short, cancelled and unwritable files;
 // nothing is started.
-#include "app/MessageBox.h"
 #include "app/MessageCatalogue.h"
 #include "app/ProductIdentity.h"
+#include "document/MessageBox.h"
 #include "support/LocalHttpServer.h"
 #include "support/MessageBoxRecorder.h"
 #include "window/ApplicationWindow.h"

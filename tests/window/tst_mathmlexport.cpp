@@ -160,7 +160,7 @@ QByteArray MathMLExportTest::ExportSolved(const QString &problem, const QString 
 {
     WindowWorksheet sheet(QStringLiteral("1"));
     sheet.window.SetVisibilityLevel(4);
-    sheet.page->data->visibilityLevel = kVisibilityAll;
+    sheet.page->data->EditSettings().visibilityLevel = kVisibilityAll;
     Tree_Object *line = sheet.page->data->FirstLine();
     Node_Object *tree = TreeText::Read(problem, line);
     if (!tree)

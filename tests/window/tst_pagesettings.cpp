@@ -105,12 +105,12 @@ void TestPageSettings::tabChangeGivesTheWindowThePagesSettings()
     QVERIFY(second);
     auto *tabs = window.findChild<TabWidget *>();
     tabs->setCurrentWidget(sheet.page);
-    second->data->realArithmetic = true;
-    second->data->quadraticMethod = kQuadraticFormula;
-    second->data->systemMethod = kSystemSubstitution;
-    second->data->angleUnit = kAngleRadians;
-    second->data->intervalNotation = false;
-    second->data->graphAfterSolution = true;
+    second->data->EditSettings().realArithmetic = true;
+    second->data->EditSettings().quadraticMethod = kQuadraticFormula;
+    second->data->EditSettings().systemMethod = kSystemSubstitution;
+    second->data->EditSettings().angleUnit = kAngleRadians;
+    second->data->EditSettings().intervalNotation = false;
+    second->data->EditSettings().graphAfterSolution = true;
     tabs->setCurrentWidget(second);
     QCOMPARE(window.solutionParameters.arithmetic, 1);
     QCOMPARE(window.solutionParameters.quadraticMethod, int(kQuadraticFormula));
@@ -120,9 +120,11 @@ void TestPageSettings::tabChangeGivesTheWindowThePagesSettings()
     QVERIFY(window.solutionParameters.showGraph);
     // The first page's own settings come back with its tab.
     tabs->setCurrentWidget(sheet.page);
-    QCOMPARE(window.solutionParameters.arithmetic, sheet.page->data->realArithmetic ? 1 : 0);
-    QCOMPARE(window.solutionParameters.quadraticMethod, sheet.page->data->quadraticMethod);
-    QCOMPARE(second->data->quadraticMethod, int(kQuadraticFormula));
+    QCOMPARE(window.solutionParameters.arithmetic,
+             sheet.page->data->UserSettings().realArithmetic ? 1 : 0);
+    QCOMPARE(window.solutionParameters.quadraticMethod,
+             sheet.page->data->UserSettings().quadraticMethod);
+    QCOMPARE(second->data->UserSettings().quadraticMethod, int(kQuadraticFormula));
 }
 
 // With the notation switch hidden by the package, a tab change read the
@@ -135,11 +137,11 @@ void TestPageSettings::tabChangeKeepsAHiddenIntervalNotation()
     window.NewWorksheet();
     Paper *second = window.PageAt(1);
     QVERIFY(second);
-    second->data->intervalNotation = true;
+    second->data->EditSettings().intervalNotation = true;
     auto *tabs = window.findChild<TabWidget *>();
     tabs->setCurrentWidget(sheet.page);
     tabs->setCurrentWidget(second);
-    QVERIFY(second->data->intervalNotation);
+    QVERIFY(second->data->UserSettings().intervalNotation);
     QCOMPARE(window.solutionParameters.inequalityNotation, 1);
 }
 
@@ -157,7 +159,7 @@ void TestPageSettings::formulaForAWhileKeepsTheChosenMethod()
     Data *problem = sheet.page->data;
     QVERIFY(problem->LastIndex() > 0);
     QCOMPARE(problem->QuadraticMethod(), int(kQuadraticFormula));
-    QCOMPARE(problem->quadraticMethod, int(kQuadraticFactoring));
+    QCOMPARE(problem->UserSettings().quadraticMethod, int(kQuadraticFactoring));
 
     window.NewWorksheet();
     auto *tabs = window.findChild<TabWidget *>();

@@ -160,7 +160,7 @@ void TestSolutionSettings::notationAloneIsStoredWithoutRestart()
     sheet.SolveAll();
     const size_t lines = sheet.page->data->lines.size();
     QVERIFY(lines > 1);
-    QVERIFY(sheet.page->data->intervalNotation);
+    QVERIFY(sheet.page->data->UserSettings().intervalNotation);
     auto *settings = new SolnSettingsWidget(&sheet.window);
     Choose(settings, SolnSettingsWidget::Notation, 0);
     settings->GraphBox()->setChecked(true);
@@ -168,9 +168,9 @@ void TestSolutionSettings::notationAloneIsStoredWithoutRestart()
     QVERIFY(sheet.recorder.texts().isEmpty());
     QCOMPARE(sheet.page->data->lines.size(), lines);
     QCOMPARE(sheet.window.solutionParameters.inequalityNotation, 0);
-    QVERIFY(!sheet.page->data->intervalNotation);
+    QVERIFY(!sheet.page->data->UserSettings().intervalNotation);
     QVERIFY(sheet.window.solutionParameters.showGraph);
-    QVERIFY(sheet.page->data->graphAfterSolution);
+    QVERIFY(sheet.page->data->UserSettings().graphAfterSolution);
 }
 
 void TestSolutionSettings::changedMethodOnWorksheetAsksToRestart_data()
@@ -200,7 +200,7 @@ void TestSolutionSettings::changedMethodOnWorksheetAsksToRestart()
     Button(settings, "OK")->click();
     QCOMPARE(sheet.recorder.texts(), QStringList{MessageText(kLoseOldProblem)});
     QCOMPARE(sheet.window.solutionParameters.quadraticMethod, method);
-    QCOMPARE(sheet.page->data->quadraticMethod, method);
+    QCOMPARE(sheet.page->data->UserSettings().quadraticMethod, method);
     // A refusal stores none of the choices.
     QCOMPARE(sheet.window.solutionParameters.inequalityNotation, restarted ? 0 : 1);
     QCOMPARE(sheet.page->data->lines.size(), restarted ? size_t(1) : lines);
@@ -220,9 +220,9 @@ void TestSolutionSettings::otherWorkspacesStoreWithoutQuestion()
     Button(settings, "OK")->click();
     QVERIFY(sheet.recorder.texts().isEmpty());
     QCOMPARE(Values(sheet.window.solutionParameters), QList<int>({0, 1, 1, 1, 1, 0}));
-    QCOMPARE(sheet.page->data->systemMethod, int(kSystemSubstitution));
-    QVERIFY(sheet.page->data->realArithmetic);
-    QCOMPARE(sheet.page->data->angleUnit, int(kAngleRadians));
+    QCOMPARE(sheet.page->data->UserSettings().systemMethod, int(kSystemSubstitution));
+    QVERIFY(sheet.page->data->UserSettings().realArithmetic);
+    QCOMPARE(sheet.page->data->UserSettings().angleUnit, int(kAngleRadians));
     QCOMPARE(sheet.page->data->lines.size(), lines);
 }
 
@@ -245,9 +245,9 @@ void TestSolutionSettings::settersClampAndReachTheCurrentProblem()
     window.SetShowGraph(true);
     QCOMPARE(problem->PendingMessage(), -1);
     window.SetArithmetics(1);
-    QVERIFY(problem->realArithmetic);
+    QVERIFY(problem->UserSettings().realArithmetic);
     window.SetInequalityNotation(0);
-    QVERIFY(!problem->intervalNotation);
+    QVERIFY(!problem->UserSettings().intervalNotation);
 }
 
 void TestSolutionSettings::newPageTakesTheWindowsChoices()
@@ -257,12 +257,12 @@ void TestSolutionSettings::newPageTakesTheWindowsChoices()
     window.solutionParameters = {1, 2, 1, 0, 1, true};
     window.NewWorksheet();
     Data *problem = window.CurrentPage()->data;
-    QCOMPARE(problem->quadraticMethod, int(kQuadraticCompletingSquare));
-    QCOMPARE(problem->systemMethod, int(kSystemCramersRule));
-    QVERIFY(problem->realArithmetic);
-    QVERIFY(!problem->intervalNotation);
-    QCOMPARE(problem->angleUnit, int(kAngleRadians));
-    QVERIFY(problem->graphAfterSolution);
+    QCOMPARE(problem->UserSettings().quadraticMethod, int(kQuadraticCompletingSquare));
+    QCOMPARE(problem->UserSettings().systemMethod, int(kSystemCramersRule));
+    QVERIFY(problem->UserSettings().realArithmetic);
+    QVERIFY(!problem->UserSettings().intervalNotation);
+    QCOMPARE(problem->UserSettings().angleUnit, int(kAngleRadians));
+    QVERIFY(problem->UserSettings().graphAfterSolution);
 }
 
 QTEST_MAIN(TestSolutionSettings)

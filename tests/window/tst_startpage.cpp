@@ -1,8 +1,8 @@
 // Start page: centred over the window with the window's actions off until it closes; links, the
 // tick box and the support area.
-#include "app/EmbeddedImages.h"
 #include "app/PackageValues.h"
 #include "document/Paper.h"
+#include "graph/EmbeddedImages.h"
 #include "support/TestSupport.h"
 #include "window/ApplicationWindow.h"
 #include "window/StartPage.h"

@@ -44,7 +44,7 @@ void AnswerRows(const char *outcome)
 // Each Solve step then shows the line it makes.
 void ShowEveryStep(WindowWorksheet &sheet)
 {
-    sheet.page->data->visibilityLevel = kVisibilityAll;
+    sheet.page->data->EditSettings().visibilityLevel = kVisibilityAll;
 }
 
 QString LineText(const WindowWorksheet &sheet, int index)

@@ -156,7 +156,7 @@ void TestVisibilityLevel::pageWithStepsAsksBeforeTakingTheLevel()
     QCOMPARE(Checked(sheet.window), QList<int>{level});
     QCOMPARE(sheet.LineCount(), restarted ? 1 : lines);
     if (restarted)
-        QCOMPARE(sheet.page->data->visibilityLevel, int(kVisibilityAll));
+        QCOMPARE(sheet.page->data->UserSettings().visibilityLevel, int(kVisibilityAll));
 }
 
 void TestVisibilityLevel::pageWithoutStepsTakesTheLevelAtOnce()
@@ -167,7 +167,7 @@ void TestVisibilityLevel::pageWithoutStepsTakesTheLevelAtOnce()
     sheet.window.VisibilityMenu()->actions().at(3)->trigger();
     QVERIFY(sheet.recorder.texts().isEmpty());
     QCOMPARE(sheet.window.VisibilityLevel(), int(kVisibilityHigh));
-    QCOMPARE(sheet.page->data->visibilityLevel, int(kVisibilityHigh));
+    QCOMPARE(sheet.page->data->UserSettings().visibilityLevel, int(kVisibilityHigh));
     QVERIFY(!sheet.window.saved);
 }
 
@@ -189,7 +189,7 @@ void TestVisibilityLevel::newProblemShowsItsStepsAtTheWindowsLevel()
     ApplicationWindow window;
     window.SetVisibilityLevel(level);
     window.NewWorksheet();
-    QCOMPARE(window.PageAt(0)->data->visibilityLevel, level);
+    QCOMPARE(window.PageAt(0)->data->UserSettings().visibilityLevel, level);
     QCOMPARE(window.VisibilityLevel(), level);
 }
 

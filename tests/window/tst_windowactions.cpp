@@ -498,7 +498,7 @@ void TestWindowActions::solveCommandsRunOnTheTypedLine()
     for (const QString &key : switchesOff)
         PackageValues().remove(key);
     WindowWorksheet sheet(keys);
-    sheet.page->data->visibilityLevel = kVisibilityAll;
+    sheet.page->data->EditSettings().visibilityLevel = kVisibilityAll;
     QAction *command = sheet.window.findChild<QAction *>(action);
     QVERIFY(command);
     QVERIFY(command->isEnabled());
@@ -515,7 +515,7 @@ void TestWindowActions::explainOpensThePanelOnTheCurrentLine()
     SetPackage(true);
     WindowWorksheet sheet(QStringLiteral("x+0.5-1.25"));
     // Every step shows, so the new line carries the steps of its own pass.
-    sheet.page->data->visibilityLevel = kVisibilityAll;
+    sheet.page->data->EditSettings().visibilityLevel = kVisibilityAll;
     sheet.window.Actions().solveStep->trigger();
     QVERIFY(sheet.page->data->CurrentLine() != sheet.typed);
     QVERIFY(!sheet.page->explainPanel);

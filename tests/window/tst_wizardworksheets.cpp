@@ -349,7 +349,7 @@ void TestWizardWorksheets::explanationTakesTheActionsAndGivesThemBack()
     InputWizard *wizard = WizardOf(page);
     wizard->linesToAdd = 1;
     wizard->OkPressed();
-    page->data->visibilityLevel = kVisibilityAll;
+    page->data->EditSettings().visibilityLevel = kVisibilityAll;
     page->data->SetCurrentIndex(0);
     window.TabChanged(page);
     WindowActions &actions = window.Actions();

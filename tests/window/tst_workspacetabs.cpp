@@ -475,7 +475,7 @@ void TestWorkspaceTabs::notationChangeChecksTheAnswers()
     window.Tabs()->setCurrentWidget(page);
     TestAnswerTable::ReplaceLineTree(page->data, 1, AnswerLines::Parsed(QStringLiteral("x=1")));
     TestAnswerTable::ReplaceLineTree(page->data, 2, AnswerLines::Parsed(QStringLiteral("x<3")));
-    page->data->intervalNotation = true;
+    page->data->EditSettings().intervalNotation = true;
     PackageValues()[QStringLiteral("settings/inequality")] = true;
     TestSupport::MessageBoxRecorder recorder;
     window.RefreshCurrentPage();

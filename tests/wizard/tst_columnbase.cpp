@@ -355,7 +355,7 @@ void TestColumnBase::reloadReplaysExactlyTheSavedSteps()
     // still replays exactly the three steps that were applied.
     ColumnSheet reread;
     QVERIFY(reread.page->LoadXml(element, nullptr));
-    QCOMPARE(reread.page->data->visibilityLevel, int(kVisibilityNone));
+    QCOMPARE(reread.page->data->UserSettings().visibilityLevel, int(kVisibilityNone));
     QCOMPARE(reread.window.level, 0);
     QCOMPARE(reread.wizard->firstOperand->text(), QStringLiteral("45.7"));
     QCOMPARE(reread.wizard->secondOperand->text(), QStringLiteral("8.65"));

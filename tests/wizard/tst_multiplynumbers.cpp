@@ -913,7 +913,7 @@ void TestMultiplyNumbers::reloadShowsTheSavedSteps()
     {
         MultiplySheet sheet(0);
         QVERIFY(sheet.Ready());
-        QCOMPARE(sheet.page->data->visibilityLevel, int(kVisibilityNone));
+        QCOMPARE(sheet.page->data->UserSettings().visibilityLevel, int(kVisibilityNone));
         sheet.Type(QStringLiteral("47"), QStringLiteral("36"));
         for (int press = 0; press < 4; ++press)
             sheet.SolveStep();
@@ -934,7 +934,7 @@ void TestMultiplyNumbers::reloadShowsTheSavedSteps()
     QVERIFY(window->LoadWorkspace(document.documentElement(), QStringLiteral("products.qvw")));
     auto *wizard = dynamic_cast<WizardBasicOpsMultiplyNumbers *>(window->CurrentPage()->wizard);
     QVERIFY(wizard);
-    QCOMPARE(window->CurrentPage()->data->visibilityLevel, int(kVisibilityNone));
+    QCOMPARE(window->CurrentPage()->data->UserSettings().visibilityLevel, int(kVisibilityNone));
     QCOMPARE(wizard->AppliedSteps(), applied);
     QStringList reread;
     for (int row = 0; row < wizard->MultiplyTable()->rows; ++row)

@@ -64,7 +64,7 @@ public:
         window.kind = 0;
         page.reset(PaperForWizard(&factory, nullptr, &window));
         wizard = dynamic_cast<W *>(page->wizard);
-        page->data->visibilityLevel = visibility;
+        page->data->EditSettings().visibilityLevel = visibility;
         if (firstLine.isEmpty())
             return;
         std::unique_ptr<Tree_Object> line = TreeText::Line(firstLine, page.get());

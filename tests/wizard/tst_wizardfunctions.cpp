@@ -704,10 +704,10 @@ void TestWizardFunctions::domainTopicsWriteIntervals()
 {
     for (const int topic : {40, 41}) {
         FunctionSheet sheet(topic);
-        QVERIFY(sheet.page->data->intervalNotation);
+        QVERIFY(sheet.page->data->UserSettings().intervalNotation);
     }
     FunctionSheet other(47);
-    QVERIFY(!other.page->data->intervalNotation);
+    QVERIFY(!other.page->data->UserSettings().intervalNotation);
 }
 
 namespace {
@@ -771,7 +771,7 @@ void TestWizardFunctions::domain()
     QFETCH(QStringList, expected);
     const bool oddRoot = QByteArray(QTest::currentDataTag()) == "odd root";
     FunctionSheet sheet(40);
-    sheet.page->data->intervalNotation = false;
+    sheet.page->data->EditSettings().intervalNotation = false;
     sheet.SetTree(kDefinitionOfX.arg(right));
     PressToEnd(sheet);
     const QStringList lines = sheet.Lines();
@@ -798,7 +798,7 @@ void TestWizardFunctions::domain()
 void TestWizardFunctions::domainExplainsEachLine()
 {
     FunctionSheet sheet(40);
-    sheet.page->data->intervalNotation = false;
+    sheet.page->data->EditSettings().intervalNotation = false;
     sheet.SetTree(
         kDefinitionOfX.arg(QStringLiteral("+Dive(+Root/hidden(+Plus(+Literal x, -Value 2), +Value "
                                           "2), +Plus(+Literal x, -Value 5))")));
@@ -856,7 +856,7 @@ void TestWizardFunctions::domainOfARootInTheDenominator()
     QFETCH(QStringList, expected);
     PackageValues()[QStringLiteral("settings/inequality")] = intervals;
     FunctionSheet sheet(40);
-    sheet.page->data->intervalNotation = intervals;
+    sheet.page->data->EditSettings().intervalNotation = intervals;
     sheet.SetTree(
         kDefinitionOfX.arg(QStringLiteral("+Dive(+Value 1, +Root/hidden(+Literal x, +Value 2))")));
     PressToEnd(sheet);
@@ -875,7 +875,7 @@ void TestWizardFunctions::domainOfARootInTheDenominator()
 void TestWizardFunctions::domainStatesEachConditionThenIntersects()
 {
     FunctionSheet sheet(40);
-    sheet.page->data->intervalNotation = false;
+    sheet.page->data->EditSettings().intervalNotation = false;
     sheet.SetTree(
         kDefinitionOfX.arg(QStringLiteral("+Plus(+Log log(+Literal x, +Value 10), "
                                           "+Root/hidden(+Plus(+Literal x, +Value 3), +Value 2))")));
@@ -904,7 +904,7 @@ void TestWizardFunctions::domainStatesEachConditionThenIntersects()
 void TestWizardFunctions::domainOfAConstantLogarithm()
 {
     FunctionSheet sheet(40);
-    sheet.page->data->intervalNotation = false;
+    sheet.page->data->EditSettings().intervalNotation = false;
     sheet.SetTree(
         kDefinitionOfX.arg(QStringLiteral("+Plus(+Log log(+Value 5, +Value 10), +Literal x)")));
     sheet.Press();
@@ -940,7 +940,7 @@ void TestWizardFunctions::domainChecksAPreliminaryConditionSet()
     QFETCH(QString, condition);
     QFETCH(QString, preliminary);
     FunctionSheet sheet(40);
-    sheet.page->data->intervalNotation = false;
+    sheet.page->data->EditSettings().intervalNotation = false;
     sheet.SetTree(kDefinitionOfX.arg(right));
     PressToEnd(sheet);
     const QStringList lines = sheet.Lines();
@@ -995,7 +995,7 @@ void TestWizardFunctions::domainPageReopensWithItsLines()
     QFETCH(QString, right);
     QFETCH(int, presses);
     FunctionSheet sheet(40);
-    sheet.page->data->intervalNotation = false;
+    sheet.page->data->EditSettings().intervalNotation = false;
     sheet.SetTree(kDefinitionOfX.arg(right));
     if (presses == 0)
         PressToEnd(sheet);
@@ -1061,7 +1061,7 @@ void TestWizardFunctions::domainDropsFactorsWithoutRealZeros()
     QFETCH(QString, right);
     QFETCH(QString, zeros);
     FunctionSheet sheet(40);
-    sheet.page->data->intervalNotation = false;
+    sheet.page->data->EditSettings().intervalNotation = false;
     sheet.SetTree(kDefinitionOfX.arg(right));
     PressToEnd(sheet);
     const QStringList lines = sheet.Lines();
@@ -1102,8 +1102,8 @@ void TestWizardFunctions::domainSolvesTheDenominatorByFactoring()
     QFETCH(QString, zeros);
     PackageFlagSetting quadratic(QStringLiteral("solve/quadratic"), true);
     FunctionSheet sheet(40);
-    sheet.page->data->intervalNotation = false;
-    sheet.page->data->quadraticMethod = chosenMethod;
+    sheet.page->data->EditSettings().intervalNotation = false;
+    sheet.page->data->EditSettings().quadraticMethod = chosenMethod;
     sheet.SetTree(kDefinitionOfX.arg(right));
     PressToEnd(sheet);
     const QStringList lines = sheet.Lines();
@@ -1111,7 +1111,7 @@ void TestWizardFunctions::domainSolvesTheDenominatorByFactoring()
     // The zeros are found by factoring, whatever method the user chose, and
     // the problem's run keeps that method afterwards; the user's choice stays.
     QCOMPARE(sheet.page->data->QuadraticMethod(), int(kQuadraticFactoring));
-    QCOMPARE(sheet.page->data->quadraticMethod, chosenMethod);
+    QCOMPARE(sheet.page->data->UserSettings().quadraticMethod, chosenMethod);
     VerifyDomainAt(sheet, {-4.0, -3.0, -1.0, 0.0, 1.0, 2.0, 2.5, 3.0, 4.0});
     if (QTest::currentTestFailed())
         return;
@@ -1135,8 +1135,8 @@ void TestWizardFunctions::domainOfADenominatorThatDoesNotFactorIsNotGuessed()
     QFETCH(int, chosenMethod);
     PackageFlagSetting quadratic(QStringLiteral("solve/quadratic"), true);
     FunctionSheet sheet(40);
-    sheet.page->data->intervalNotation = false;
-    sheet.page->data->quadraticMethod = chosenMethod;
+    sheet.page->data->EditSettings().intervalNotation = false;
+    sheet.page->data->EditSettings().quadraticMethod = chosenMethod;
     sheet.SetTree(kDefinitionOfX.arg(QStringLiteral(
         "+Dive(+Value 1, +Plus(+Power(+Literal x, +Value 2), -Multiply(+Value 2, +Literal x), "
         "-Value 1))")));
@@ -1165,7 +1165,7 @@ void TestWizardFunctions::domainEndOpensAGraphWindowEachSolve()
     PackageValues()[QStringLiteral("settings/inequality")] = intervals;
     TestSupport::CloseGraphWindows();
     FunctionSheet sheet(40);
-    sheet.page->data->intervalNotation = intervals;
+    sheet.page->data->EditSettings().intervalNotation = intervals;
     sheet.SetTree(
         kDefinitionOfX.arg(QStringLiteral("+Dive(+Root/hidden(+Plus(+Literal x, -Value 2), +Value "
                                           "2), +Plus(+Literal x, -Value 5))")));
@@ -1201,7 +1201,7 @@ void TestWizardFunctions::domainGraphShowsTheDomainAlone()
     PackageValues()[QStringLiteral("settings/inequality")] = intervals;
     TestSupport::CloseGraphWindows();
     FunctionSheet sheet(40);
-    sheet.page->data->intervalNotation = intervals;
+    sheet.page->data->EditSettings().intervalNotation = intervals;
     sheet.SetTree(kDefinitionOfX.arg(
         QStringLiteral("+Root/hidden(+Plus(+Power(+Literal x, +Value 2), -Value 4), +Value 2)")));
     PressToEnd(sheet);
@@ -1236,7 +1236,7 @@ void TestWizardFunctions::domainNotationSwitchRemovesAndAddsTheIntervalStep()
     const QString interval = sheet.Last();
     QVERIFY2(IsIntervalNotation(sheet.Line(lines - 1)->root), qPrintable(sheet.Lines().join('\n')));
     // Inequality notation: the interval step goes.
-    sheet.page->data->intervalNotation = false;
+    sheet.page->data->EditSettings().intervalNotation = false;
     sheet.page->ApplyNotation();
     QCOMPARE(sheet.LineCount(), lines - 1);
     QCOMPARE(sheet.Last(), QStringLiteral("2 <= x < 5; 5 < x < ∞"));
@@ -1244,7 +1244,7 @@ void TestWizardFunctions::domainNotationSwitchRemovesAndAddsTheIntervalStep()
     sheet.page->ApplyNotation();
     QCOMPARE(sheet.LineCount(), lines - 1);
     // Interval notation: it comes back, explained.
-    sheet.page->data->intervalNotation = true;
+    sheet.page->data->EditSettings().intervalNotation = true;
     sheet.page->ApplyNotation();
     PackageValues()[QStringLiteral("settings/inequality")] = false;
     QCOMPARE(sheet.LineCount(), lines);
@@ -1279,7 +1279,7 @@ void TestWizardFunctions::rangeThroughTheInverse()
 {
     TestSupport::CloseGraphWindows();
     FunctionSheet sheet(41);
-    sheet.page->data->intervalNotation = false;
+    sheet.page->data->EditSettings().intervalNotation = false;
     sheet.Type(QStringLiteral("f(x)=1/x"));
     sheet.Press();
     QCOMPARE(sheet.Lines().at(1), QStringLiteral("y = 1/x"));

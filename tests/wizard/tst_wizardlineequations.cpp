@@ -396,7 +396,7 @@ void TestWizardLineEquations::perpendicularVerdicts()
     EqualityCheck check;
     LineSheet sheet(12);
     check.Watch(*sheet.page->data);
-    sheet.page->data->realArithmetic = real;
+    sheet.page->data->EditSettings().realArithmetic = real;
     sheet.Type(typed);
     sheet.PressToGraph();
     QStringList shown = sheet.Shown();

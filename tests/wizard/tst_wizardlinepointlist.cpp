@@ -276,7 +276,7 @@ void TestWizardLinePointList::boxTextsBecomeNumbersAndNodes()
     QFETCH(double, value);
     QFETCH(QString, node);
     LineSheet sheet(15);
-    sheet.page->data->realArithmetic = real;
+    sheet.page->data->EditSettings().realArithmetic = real;
     QCOMPARE(WizardLine::TextToDouble(text), value);
     Node_Object *made = sheet.wizard->TextToNode(text, sheet.Line(0));
     QCOMPARE(TreeText::Write(made), node);

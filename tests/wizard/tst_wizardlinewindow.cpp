@@ -123,7 +123,7 @@ void TestWizardLineWindow::pointTopicsSolvePressByPress()
     check.Watch(*sheet.page->data);
     QVERIFY(sheet.wizard);
     sheet.ShowLevel(level);
-    QCOMPARE(sheet.page->data->visibilityLevel, level);
+    QCOMPARE(sheet.page->data->UserSettings().visibilityLevel, level);
     sheet.Fill(boxes);
     QVERIFY(sheet.window->Actions().solveStep->isEnabled());
     for (int press = 0; press < first.size(); ++press)

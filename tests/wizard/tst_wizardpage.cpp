@@ -464,7 +464,7 @@ void TestWizardPage::explanationChoices()
 {
     WizardSheet sheet;
     sheet.Solve(2);
-    sheet.page->data->visibilityLevel = kVisibilityAll;
+    sheet.page->data->EditSettings().visibilityLevel = kVisibilityAll;
     sheet.wizard->ownExplanation = true;
     sheet.page->Explanation(false);
     QVERIFY(!sheet.page->explainPanel);
@@ -508,7 +508,7 @@ void TestWizardPage::visibilityChange()
     sheet.page->SetVisibilityLevel(3, stored);
     QCOMPARE(sheet.wizard->calls, QStringList{"SetSolved 0"});
     QCOMPARE(stored, 3);
-    QCOMPARE(sheet.page->data->visibilityLevel, int(kVisibilityHigh));
+    QCOMPARE(sheet.page->data->UserSettings().visibilityLevel, int(kVisibilityHigh));
 
     sheet.Solve(2);
     sheet.wizard->answer = 0;

@@ -491,14 +491,14 @@ void TestWizardSyntheticDivision::laterPagesKeepTheirOwnLevel()
     // stays the one the user chose.
     QVERIFY(window->VisibilityMenu()->actions().at(4)->isChecked());
     QVERIFY(!window->Actions().visibilityButton->isEnabled());
-    const int chosen = division->data->visibilityLevel;
+    const int chosen = division->data->UserSettings().visibilityLevel;
     QVERIFY(chosen != 4);
     // The next wizard page shows the level chosen.
     QVERIFY(TestSupport::StartTopic(*window, "Degree of a polynomial"));
     Paper *degree = window->CurrentPage();
     QVERIFY(degree && degree != division);
     degree->viewport()->grab();
-    QCOMPARE(degree->data->visibilityLevel, chosen);
+    QCOMPARE(degree->data->UserSettings().visibilityLevel, chosen);
     QCOMPARE(window->VisibilityLevel(), chosen);
     QVERIFY(window->VisibilityMenu()->actions().at(chosen)->isChecked());
     QVERIFY(!window->VisibilityMenu()->actions().at(4)->isChecked());

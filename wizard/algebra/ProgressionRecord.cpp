@@ -79,9 +79,9 @@ Tree_Object *ProgressionRecord::NextLine(Paper *page, Data *problem)
     Tree_Object *copy = CopyStep(previous, tools.get());
     ownedLine.reset(copy);
     line = copy;
-    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
+    StepContext context(problem, false, problem->RealArithmetic(), &RunStepPass);
     ProblemCommands commands(*problem);
-    if (!problem->realArithmetic && ContainsDecimal(copy->root, false)) {
+    if (!problem->RealArithmetic() && ContainsDecimal(copy->root, false)) {
         // Typed decimals become fractions before anything is worked out.
         tools->DecimalsToFractions(copy->root, &context);
         commands.UpdateLineVisibility(copy, false);

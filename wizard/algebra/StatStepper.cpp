@@ -366,12 +366,12 @@ Tree_Object *StatStepper::NextStep(Data *problem, Paper *page)
     Tree_Object *previous = lastStep;
     Tree_Object *line = CopyStep(previous, tools.get());
     lastStep = line;
-    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
+    StepContext context(problem, false, problem->RealArithmetic(), &RunStepPass);
     context.changed = true;
     Node_Object *&root = line->root;
-    if (!problem->realArithmetic && ContainsDecimal(root, false)) {
+    if (!problem->RealArithmetic() && ContainsDecimal(root, false)) {
         tools->DecimalsToFractions(root, &context);
-    } else if (problem->realArithmetic && tools->HasNumberFraction(root)) {
+    } else if (problem->RealArithmetic() && tools->HasNumberFraction(root)) {
         tools->FractionsToDecimals(root, &context);
     } else if (root && root->type == NodeType::Equal && root->childCount == 2) {
         context.RunOnSubtree(root->lastChild);
@@ -385,11 +385,11 @@ Tree_Object *StatStepper::NextStep(Data *problem, Paper *page)
 Tree_Object *StatStepper::SimplifyFully(Tree_Object *step, Data *problem)
 {
     Tree_Object *copy = CopyStep(step, tools.get());
-    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
+    StepContext context(problem, false, problem->RealArithmetic(), &RunStepPass);
     context.changed = true;
     // The caller explains each changed value itself.
     context.explain = false;
-    if (!problem->realArithmetic)
+    if (!problem->RealArithmetic())
         tools->DecimalsToFractions(copy->root, &context);
     else
         tools->FractionsToDecimals(copy->root, &context);

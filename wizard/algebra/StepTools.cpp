@@ -45,7 +45,7 @@ bool StepWouldChange(Tree_Object *step, Data *problem, const ValueNodeTools *too
 {
     if (!step || !step->root || step->root->type != NodeType::Equal || !problem)
         return false;
-    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
+    StepContext context(problem, false, problem->RealArithmetic(), &RunStepPass);
     context.changed = true;
     // A trial: its steps are never shown.
     context.explain = false;

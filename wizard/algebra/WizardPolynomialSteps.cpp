@@ -188,7 +188,7 @@ std::unique_ptr<Tree_Object> WizardPolynomial::SimplifiedCopy(const Data *proble
     // The trial works on a scratch problem: nothing it posts reaches the page.
     std::unique_ptr<Data> scratchProblem = problem->ScratchCopy(false);
     auto line = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, node->CloneSubtree());
-    StepContext context(scratchProblem.get(), false, problem->realArithmetic, &RunStepPass);
+    StepContext context(scratchProblem.get(), false, problem->RealArithmetic(), &RunStepPass);
     context.RunUntilStableQuiet(line->root, StepPurpose::Simplify);
     return line;
 }

@@ -333,7 +333,7 @@ void WizardPolynomialSynDivision::CheckInput()
 
 void WizardPolynomialSynDivision::RewriteStep()
 {
-    StepContext local(problem, false, problem->realArithmetic, &RunStepPass);
+    StepContext local(problem, false, problem->RealArithmetic(), &RunStepPass);
     Tree_Object *last = problem->LastLine();
     if (!last->Tidy(last->root)) {
         stop = stepFinished = true;

@@ -210,7 +210,7 @@ void WizardProgression::ReadBoxValues(const QDomElement &element, const QList<In
 
 Tree_Object *WizardProgression::NextVisibleLine()
 {
-    const bool none = problem->visibilityLevel == kVisibilityNone;
+    const bool none = problem->VisibilityLevel() == kVisibilityNone;
     // Each solver line changes its right side, so a stage settles; the bound
     // only guards against a rule that never does.
     for (int pass = 0; pass < StepContext::kMaxPasses; ++pass) {
@@ -336,7 +336,7 @@ bool WizardProgression::ConfirmClearSteps()
 
 void WizardProgression::SimplifyStep(Tree_Object *&step, StepContext *context)
 {
-    SimplifyRightSide(step, context, problem->realArithmetic);
+    SimplifyRightSide(step, context, problem->RealArithmetic());
 }
 
 void WizardProgression::WriteXml(QDomDocument &document, QDomElement &element)

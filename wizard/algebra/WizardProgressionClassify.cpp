@@ -445,7 +445,7 @@ Tree_Object *WizardProgressionClassify::BuildRatioCheckLine(ProgressionRecord *r
                                                             Node_Object *previous)
 {
     Node_Object *ratio =
-        ProgressionTrees::Quotient(Copy(later), Copy(earlier), problem->realArithmetic);
+        ProgressionTrees::Quotient(Copy(later), Copy(earlier), problem->RealArithmetic());
     return FinishCheckLine(record, QPoint(0, 0), ratio, true, earlier, later, k, last, previous);
 }
 

@@ -273,7 +273,7 @@ Tree_Object *WizardProgressionInterpolation::BuildInterpolationFirstLine(
     record->indexM.Set(*tools, m, page);
     record->indexN.Set(*tools, n, page);
     const auto copy = [this](Node_Object *node) { return tools->CopyNode(node, nullptr); };
-    const bool divisionSign = problem->realArithmetic;
+    const bool divisionSign = problem->RealArithmetic();
     Node_Object *indexDifference = Bracket(Difference(copy(m), copy(k)));
     Node_Object *right = nullptr;
     if (geometric) {

@@ -162,7 +162,7 @@ Tree_Object *WizardStatistic::NextVisibleStep()
     // Every line made here but the answer is discarded.
     std::vector<std::unique_ptr<Tree_Object>> made;
     bool final = false;
-    if (problem->visibilityLevel == kVisibilityNone) {
+    if (problem->VisibilityLevel() == kVisibilityNone) {
         for (int pass = 0; pass < StepContext::kMaxPasses; ++pass) {
             Tree_Object *line = stepper->NextStep(problem, page);
             if (!line)
@@ -460,7 +460,7 @@ void WizardStatistic::SimplifyAll()
 
 void WizardStatistic::SimplifyStep(Tree_Object *&step, StepContext *context)
 {
-    SimplifyRightSide(step, context, problem->realArithmetic);
+    SimplifyRightSide(step, context, problem->RealArithmetic());
 }
 
 bool WizardStatistic::ConfirmClearSteps()

@@ -32,7 +32,7 @@ Tree_Object *PrepareList(WizardStatistic *wizard)
     StatStepper *stepper = wizard->stepper.get();
     if (!last)
         return nullptr;
-    const bool real = problem->realArithmetic;
+    const bool real = problem->RealArithmetic();
     if (!real && ContainsDecimal(last->root, false))
         return stepper->SimplifyListValues(problem, wizard->page);
     if (real && stepper->tools->HasNumberFraction(last->root)) {

@@ -448,7 +448,7 @@ int WizardBasicOps::VisibilityLevel() const
 {
     if (page && page->mainWindow)
         return page->mainWindow->VisibilityLevel();
-    return problem ? problem->visibilityLevel : 0;
+    return problem ? problem->VisibilityLevel() : 0;
 }
 
 // --- The window's actions --------------------------------------------------------------

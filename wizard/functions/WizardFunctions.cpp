@@ -71,7 +71,7 @@ WizardFunctions::WizardFunctions(WizardType topic, Paper *page, Data *problem)
     }
     // The domain and range are written as intervals wherever the package allows it.
     if (topic == WizardFunctionDomain || topic == WizardFunctionRange) {
-        problem->intervalNotation = true;
+        problem->EditSettings().intervalNotation = true;
         if (page && page->mainWindow)
             page->mainWindow->SetInequalityNotation(1);
     }

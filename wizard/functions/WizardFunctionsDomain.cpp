@@ -622,7 +622,8 @@ bool WizardFunctions::HasOnlyImaginaryZeros(const Node_Object *expression)
     scratch->LeaveCheck();
     scratch->ClearCheckDone();
     scratch->ClearMessage();
-    scratch->quadraticMethod = kQuadraticFormula; // the formula writes the imaginary roots
+    scratch->EditSettings().quadraticMethod =
+        kQuadraticFormula; // the formula writes the imaginary roots
     auto *line = new Tree_Object(0, 0, nullptr, nullptr, nullptr);
     scratch->lines.emplace_back(line);
     LineTrees::SetRoot(line, LineTrees::Equality(LineTrees::Copy(expression, line),
@@ -795,7 +796,7 @@ void WizardFunctions::GraphAtEnd()
     const Tree_Object *last = problem->LastLine();
     if (index > 0 && last && IsIntervalNotation(last->root))
         --index;
-    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
+    StepContext context(problem, false, problem->RealArithmetic(), &RunStepPass);
     Graph(&context, index);
 }
 
@@ -836,7 +837,7 @@ void WizardFunctions::NotationChanged()
     if (!last || !last->root)
         return;
     if (problem->UsesIntervalNotation()) {
-        StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
+        StepContext context(problem, false, problem->RealArithmetic(), &RunStepPass);
         if (!IsInequalityProblem(context, last->root))
             return;
         std::unique_ptr<Tree_Object> line(

@@ -757,7 +757,7 @@ void WizardFunctions::SubstituteValues(Tree_Object *line)
     const Tree_Object *values = problem->LastIndex() >= 1 ? problem->lines[1].get() : nullptr;
     if (!definition || !values || !definition->root || !values->root)
         return;
-    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
+    StepContext context(problem, false, problem->RealArithmetic(), &RunStepPass);
     ExplanationTargetGuard guard(&context);
     Node_Object *root = LineTrees::Copy(definition->root, line);
     LineTrees::SetRoot(line, root);
@@ -831,7 +831,7 @@ void WizardFunctions::Compose(Tree_Object *line)
     Node_Object *system = first ? first->root : nullptr;
     if (!system || system->childCount != 2 || !variable1 || !variable2)
         return;
-    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
+    StepContext context(problem, false, problem->RealArithmetic(), &RunStepPass);
     ExplanationTargetGuard guard(&context);
     Node_Object *outer = secondComposition ? system->lastChild : system->firstChild;
     Node_Object *inner = secondComposition ? system->firstChild : system->lastChild;
@@ -953,7 +953,7 @@ void WizardFunctions::SwapInverseVariable(Tree_Object *line)
         line->ReleaseSubtree(bare, bracket);
     }
     {
-        StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
+        StepContext context(problem, false, problem->RealArithmetic(), &RunStepPass);
         ExplanationTargetGuard guard(&context);
         SubstituteVariable(line->root, variable1, variable2->Text());
     }

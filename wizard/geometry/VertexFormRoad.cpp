@@ -246,7 +246,7 @@ bool VertexFormStep(Tree_Object *line, StepContext &graphing)
         MoveStepsToTheirSide(line, before);
         if (changed) {
             // The clean-up and the brackets that every pass gives its line.
-            if (problem->visibilityLevel != kVisibilityAll)
+            if (problem->VisibilityLevel() != kVisibilityAll)
                 graphing.FinishStep(root);
             NormalizeTree(&graphing, root);
             root = TidyNode(root, false);

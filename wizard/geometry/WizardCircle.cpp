@@ -333,7 +333,7 @@ bool WizardCircle::CheckCircleEquation(Node_Object *expression)
         HasOtherVariable(QStringLiteral("XY"), expression))
         return GeometryForm::Refuse(this, kEquationNotInXAndY);
     Tree_Object scratch(0, 0, nullptr, nullptr, expression->CloneSubtree());
-    StepContext context(problem, true, problem->realArithmetic, &RunStepPass);
+    StepContext context(problem, true, problem->RealArithmetic(), &RunStepPass);
     context.explain = false;
     BusyGuard busy(*problem, true);
     GraphToTheEnd(context, scratch);
@@ -376,7 +376,7 @@ void WizardCircle::NextStep()
         return;
     // The solution is complete: each further command opens a graph window.
     problem->LeaveCheck();
-    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
+    StepContext context(problem, false, problem->RealArithmetic(), &RunStepPass);
     Graph(&context, problem->LastIndex());
 }
 
@@ -393,7 +393,7 @@ void WizardCircle::Graph(StepContext *, int lineIndex)
         // The typed equation, carried through the whole graphing process.
         graphed = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr,
                                                 problem->FirstLine()->root->CloneSubtree());
-        StepContext context(problem, true, problem->realArithmetic, &RunStepPass);
+        StepContext context(problem, true, problem->RealArithmetic(), &RunStepPass);
         {
             BusyGuard busy(*problem, true);
             GraphToTheEnd(context, *graphed);

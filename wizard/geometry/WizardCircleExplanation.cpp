@@ -478,7 +478,7 @@ void WizardCircle::ExplainGraphableForm(Tree_Object *line, StepContext *context)
     } else if (stage == 20) {
         line->explanations.clear();
         // The paragraph counts the left side's x terms, y terms and numbers.
-        StepContext scopeContext(problem, true, problem->realArithmetic, &RunStepPass);
+        StepContext scopeContext(problem, true, problem->RealArithmetic(), &RunStepPass);
         VariableScope scope(&scopeContext);
         int xTerms = 0, yTerms = 0, numbers = 0;
         bool xFirst = false;

@@ -221,7 +221,7 @@ void WizardCircle::SimplifyPass(Tree_Object *line, StepContext *context)
     if (!context->explain)
         return;
     context->changed = false;
-    StepContext local(problem, true, problem->realArithmetic, &RunStepPass);
+    StepContext local(problem, true, problem->RealArithmetic(), &RunStepPass);
     Node_Object *root = line->root;
     if (TypesEquation()) {
         line->root = RunStepPass(local, root);
@@ -277,7 +277,7 @@ void WizardCircle::ComputeRadius(Tree_Object *line)
         return;
     Tree_Object scratch(0, 0, nullptr, nullptr, SquareRoot(CopyFor(root->lastChild, line)));
     Node_Object::SetOwnerRecursive(&scratch, scratch.root);
-    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
+    StepContext context(problem, false, problem->RealArithmetic(), &RunStepPass);
     context.explain = false;
     StepContext::RepeatPasses(
         *problem,
@@ -378,7 +378,7 @@ void WizardCircle::ExpandSystem()
         return;
     {
         StepFieldKeeper level(problem->RunVisibilityLevelField(), int(kVisibilityAll));
-        StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
+        StepContext context(problem, false, problem->RealArithmetic(), &RunStepPass);
         const QList<InputBox *> coordinates = {box1, box2, box3, box4, box5, box6};
         const QList<Node_Object *> rows = ConicTrees::Rows(line->root);
         for (int i = 0; i < rows.size() && i < 3; ++i) {
@@ -529,7 +529,7 @@ void WizardCircle::SubstituteCenter()
             const QString name = row->firstChild->String();
             SubstituteVariable(third, row->lastChild, name);
         }
-        StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
+        StepContext context(problem, false, problem->RealArithmetic(), &RunStepPass);
         NormalizeTree(&context, third);
         Node_Object::SetOwnerRecursive(line.get(), line->root);
         ExplainSubstituteCenter(line.get());
@@ -611,7 +611,7 @@ void WizardCircle::BuildFinalEquation()
         for (Node_Object *row : ConicTrees::Rows(kept.root))
             if (row->firstChild && row->firstChild->type == NodeType::Literal)
                 SubstituteVariable(line->root, row->lastChild, row->firstChild->String());
-        StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
+        StepContext context(problem, false, problem->RealArithmetic(), &RunStepPass);
         NormalizeTree(&context, line->root);
         Node_Object::SetOwnerRecursive(line.get(), line->root);
         stage = 6;

@@ -334,7 +334,7 @@ void WizardEllipse::NextStep()
     if (RunStepsToEnd(this, false) != RunStepsEnd::Unchanged)
         return;
     // The solution is complete: each further command opens a graph window.
-    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
+    StepContext context(problem, false, problem->RealArithmetic(), &RunStepPass);
     Graph(&context, problem->LastIndex());
 }
 

@@ -259,7 +259,7 @@ void WizardGraphingPointsCurves::OkPressed()
         // An empty or unfinished line says nothing; Tidy has told what is missing.
         if (!lastLine->root || !lastLine->Tidy(lastLine->root))
             return;
-        StepContext context(problem, true, problem->realArithmetic, &RunStepPass);
+        StepContext context(problem, true, problem->RealArithmetic(), &RunStepPass);
         std::unique_ptr<Tree_Object> line(problem->NewLine(last, lastVisible));
         if (!line)
             return;

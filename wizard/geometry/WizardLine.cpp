@@ -583,7 +583,7 @@ void WizardLine::NextStep()
             return;
         const int lastVisible = problem->LastVisibleIndex();
         auto context =
-            std::make_unique<StepContext>(problem, false, problem->realArithmetic, &RunStepPass);
+            std::make_unique<StepContext>(problem, false, problem->RealArithmetic(), &RunStepPass);
         Tree_Object *lastLine = problem->LastLine();
         if (!lastLine->Tidy(lastLine->root))
             return;
@@ -736,7 +736,7 @@ bool WizardLine::ValidateTypedLine(Node_Object *root)
     if (!root)
         return false;
     Tree_Object scratch(0, 0, page ? page->style : nullptr, page, root->CloneSubtree());
-    StepContext context(problem, true, problem->realArithmetic, &RunStepPass);
+    StepContext context(problem, true, problem->RealArithmetic(), &RunStepPass);
     const bool explain = context.SuspendExplain();
     {
         // The graphing passes say nothing; the wizard's message says it all.

@@ -42,7 +42,8 @@ std::unique_ptr<Tree_Object> WizardLine::GraphableFirstLine()
         return nullptr;
     auto line = std::make_unique<Tree_Object>(0, 0, page ? page->style : nullptr, page,
                                               first->root->CloneSubtree());
-    ToGraphableForm(StepContext(problem, true, problem->realArithmetic, &RunStepPass), line.get());
+    ToGraphableForm(StepContext(problem, true, problem->RealArithmetic(), &RunStepPass),
+                    line.get());
     return line;
 }
 
@@ -53,7 +54,7 @@ std::unique_ptr<Tree_Object> WizardLine::ThroughPointGraphTree(StepContext *cont
         return nullptr;
     Tree_Object given(0, 0, page ? page->style : nullptr, page, first->root->CloneSubtree());
     ToGraphableForm(context ? *context
-                            : StepContext(problem, true, problem->realArithmetic, &RunStepPass),
+                            : StepContext(problem, true, problem->RealArithmetic(), &RunStepPass),
                     &given);
     if (!given.root)
         return nullptr;

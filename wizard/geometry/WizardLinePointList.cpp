@@ -197,7 +197,7 @@ double WizardLine::TextToDouble(const QString &text)
 
 Node_Object *WizardLine::TextToNode(const QString &text, Tree_Object *owner) const
 {
-    if (text.contains(QLatin1Char('/')) && problem->realArithmetic)
+    if (text.contains(QLatin1Char('/')) && problem->RealArithmetic())
         return LineTrees::Number(TextToDouble(text), owner);
     return StringToNode(text, owner);
 }

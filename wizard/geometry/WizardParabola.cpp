@@ -339,7 +339,7 @@ bool WizardParabola::CheckParabolaEquation(Node_Object *expression)
     Tree_Object scratch(0, 0, nullptr, nullptr, expression->CloneSubtree());
     scratch.root->stage = 0;
     problem->ResetState(false);
-    StepContext context(problem, true, problem->realArithmetic, &RunStepPass);
+    StepContext context(problem, true, problem->RealArithmetic(), &RunStepPass);
     context.explain = false;
     {
         BusyGuard busy(*problem, true);
@@ -445,7 +445,7 @@ void WizardParabola::NextStep()
         phase = 1;
         return;
     }
-    StepContext context(problem, false, problem->realArithmetic, &RunStepPass);
+    StepContext context(problem, false, problem->RealArithmetic(), &RunStepPass);
     Graph(&context, problem->LastIndex());
 }
 
@@ -458,7 +458,7 @@ Node_Object *WizardParabola::GraphableTypedEquation(Tree_Object *line)
         return nullptr;
     Tree_Object scratch(0, 0, nullptr, nullptr, first->root->CloneSubtree());
     Node_Object::SetOwnerRecursive(&scratch, scratch.root);
-    StepContext context(problem, true, problem->realArithmetic, &RunStepPass);
+    StepContext context(problem, true, problem->RealArithmetic(), &RunStepPass);
     context.explain = false;
     {
         BusyGuard busy(*problem, true);

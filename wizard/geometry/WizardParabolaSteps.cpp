@@ -524,7 +524,7 @@ bool WizardParabola::IsGraphableParabola(Tree_Object *line)
     Node_Object *root = line->root;
     if (!root || root->type != NodeType::Equal)
         return false;
-    StepContext context(problem, true, problem->realArithmetic, &RunStepPass);
+    StepContext context(problem, true, problem->RealArithmetic(), &RunStepPass);
     VariableScope scope(&context);
     int kind = 0;
     return IsParabolaKind(scope, root, kind) &&

@@ -302,7 +302,7 @@ int WizardPolynomialLongDivision::VisibilityLevel() const
 {
     if (page && page->mainWindow)
         return page->mainWindow->VisibilityLevel();
-    return problem ? problem->visibilityLevel : 0;
+    return problem ? problem->VisibilityLevel() : 0;
 }
 
 LongDivisionStepIt WizardPolynomialLongDivision::AdvanceByVisibility(LongDivisionStepIt position,

@@ -99,7 +99,7 @@ bool WizardGeometryTrigonometry::IsAngleTopic(int topic)
 
 bool WizardGeometryTrigonometry::Radians() const
 {
-    return problem && problem->angleUnit != kAngleDegrees;
+    return problem && problem->AngleUnit() != kAngleDegrees;
 }
 
 double WizardGeometryTrigonometry::Angle() const
@@ -255,14 +255,14 @@ void WizardGeometryTrigonometry::BuildComplementExpression(Tree_Object *line)
 void WizardGeometryTrigonometry::AddSupplementExplanation(Tree_Object *line)
 {
     auto *step = new WizardGeometryTrigonometrySupplementExplanation(line->root);
-    step->SetText(problem->angleUnit);
+    step->SetText(problem->AngleUnit());
     line->explanations.emplace_back(step);
 }
 
 void WizardGeometryTrigonometry::AddComplementExplanation(Tree_Object *line)
 {
     auto *step = new WizardGeometryTrigonometryComplementExplanation(line->root);
-    step->SetText(problem->angleUnit);
+    step->SetText(problem->AngleUnit());
     line->explanations.emplace_back(step);
 }
 

@@ -195,7 +195,7 @@ bool WizardGeometryTrigonometryRightTriangles::HasText(Quantity quantity) const
 
 double WizardGeometryTrigonometryRightTriangles::RightAngle() const
 {
-    return problem && problem->angleUnit == kAngleRadians ? M_PI / 2.0 : 90.0;
+    return problem && problem->AngleUnit() == kAngleRadians ? M_PI / 2.0 : 90.0;
 }
 
 // --- The form ------------------------------------------------------------------------
@@ -357,7 +357,7 @@ bool WizardGeometryTrigonometryRightTriangles::CheckTanB()
 
 bool WizardGeometryTrigonometryRightTriangles::ReadAndCheckValues()
 {
-    const bool radians = problem && problem->angleUnit == kAngleRadians;
+    const bool radians = problem && problem->AngleUnit() == kAngleRadians;
     // The acute angles: positive and below the right angle. A = 2 in
     // radians would make cos and tan negative, so radians are held to π/2.
     for (const Quantity angle : {AngleA, AngleB}) {

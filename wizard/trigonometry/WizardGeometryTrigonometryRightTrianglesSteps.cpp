@@ -200,7 +200,7 @@ void WizardGeometryTrigonometryRightTriangles::WriteRouteEquation(const RightTri
         PythagorasEquation(s1, s2, s3, e.plus, line);
         break;
     case RightTriangleEquation::AngleSum:
-        AngleSumEquation(line, problem && problem->angleUnit == kAngleRadians);
+        AngleSumEquation(line, problem && problem->AngleUnit() == kAngleRadians);
         break;
     case RightTriangleEquation::FunctionOfAngle:
         FunctionOfAngleEquation(e.code, s1, NumberText(e.value), line);

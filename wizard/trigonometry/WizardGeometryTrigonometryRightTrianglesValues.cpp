@@ -96,7 +96,7 @@ bool WizardGeometryTrigonometryRightTriangles::SubstituteKnownValues(Tree_Object
         if (value > 0 && SubstituteName(quantity, value, line))
             NoteGivenValue(quantity == NoQuantity ? AngleLabel(QStringLiteral("C"))
                                                   : Label(quantity),
-                           value, step, line, angle && problem->angleUnit == kAngleDegrees);
+                           value, step, line, angle && problem->AngleUnit() == kAngleDegrees);
     }
     for (int ratio = SinA; ratio <= TanB; ++ratio) {
         const auto quantity = static_cast<Quantity>(ratio);
@@ -203,7 +203,7 @@ bool WizardGeometryTrigonometryRightTriangles::ApplyInverseFunction(Tree_Object 
     if (code < 0 || !std::isfinite(w) || (x != QLatin1String("A") && x != QLatin1String("B")))
         return false;
     // Degrees to two decimals, rounded: asin 0.6 gives 36.87.
-    if (problem->angleUnit == kAngleDegrees)
+    if (problem->AngleUnit() == kAngleDegrees)
         w = std::round(w * 180.0 / M_PI * 100.0) / 100.0;
 
     // The three pictures of the explanation, on lines of their own.
@@ -236,7 +236,7 @@ bool WizardGeometryTrigonometryRightTriangles::ApplyInverseFunction(Tree_Object 
 void WizardGeometryTrigonometryRightTriangles::ShowAngleInDegrees(Tree_Object *line) const
 {
     Node_Object *root = line ? line->root : nullptr;
-    if (problem->angleUnit != kAngleDegrees || !root || root->type != NodeType::Equal)
+    if (problem->AngleUnit() != kAngleDegrees || !root || root->type != NodeType::Equal)
         return;
     // The last side is the angle's value: X = w, and X = g(v) = w in the picture.
     Node_Object *value = root->lastChild;

@@ -181,7 +181,7 @@ void WizardGeometryTrigonometrySimilarity::ExplainHypotenuseLeg(Tree_Object *lin
     // the verdict can be given at once.
     std::unique_ptr<Tree_Object> trial = TrialLine(line);
     std::unique_ptr<Data> scratch = problem->ScratchCopy(false);
-    StepContext context(scratch.get(), false, problem->realArithmetic, &RunStepPass);
+    StepContext context(scratch.get(), false, problem->RealArithmetic(), &RunStepPass);
     context.explain = false;
     bool changed = false;
     {
@@ -203,7 +203,7 @@ void WizardGeometryTrigonometrySimilarity::ExplainSideSideSide(Tree_Object *line
     // verdict would then contradict the one the lines reach.
     std::unique_ptr<Tree_Object> trial = TrialLine(line);
     std::unique_ptr<Data> scratch = problem->ScratchCopy(false);
-    StepContext context(scratch.get(), false, problem->realArithmetic, &RunStepPass);
+    StepContext context(scratch.get(), false, problem->RealArithmetic(), &RunStepPass);
     context.explain = false;
     bool changed = false;
     {

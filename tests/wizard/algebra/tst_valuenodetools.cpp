@@ -260,7 +260,7 @@ void TestValueNodeTools::stepWouldChange()
     EqualityCheck check;
     Data problem(nullptr);
     check.Watch(problem);
-    problem.realArithmetic = real;
+    problem.EditSettings().realArithmetic = real;
     std::unique_ptr<Tree_Object> line = TreeText::Line(tree);
     const QString before = TreeText::Write(line->root);
     ValueNodeTools tools;

@@ -49,8 +49,8 @@ public:
                         : PaperForWizard(factory.get(), nullptr, &window));
         check.Watch(*page->data);
         wizard = dynamic_cast<WizardStatistic *>(page->wizard);
-        page->data->visibilityLevel = visibility;
-        page->data->realArithmetic = real;
+        page->data->EditSettings().visibilityLevel = visibility;
+        page->data->EditSettings().realArithmetic = real;
         for (int i = 0; i < texts.size(); ++i) {
             if (i >= wizard->RowCount())
                 wizard->addButtons.at(i - 1)->click();

@@ -299,7 +299,7 @@ void TestWizardConvertUnits::converted()
     QCOMPARE(step->html, html);
     QCOMPARE(step->pictures.size(), size_t(2));
     // The product evaluated, whatever the problem's arithmetic.
-    sheet.page->data->realArithmetic = false;
+    sheet.page->data->EditSettings().realArithmetic = false;
     for (int press = 0; press < 10; ++press)
         sheet.Press();
     QVERIFY(sheet.LineCount() > 1);
@@ -318,7 +318,7 @@ void TestWizardConvertUnits::converted()
     QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Messages().join(" | ")));
     // Solve all on a new page makes the same lines in one command.
     Conversion all(quantity, from, to, visibility);
-    all.sheet.page->data->realArithmetic = false;
+    all.sheet.page->data->EditSettings().realArithmetic = false;
     all.sheet.PressAll();
     QCOMPARE(all.sheet.Lines(), sheet.Lines());
     QVERIFY(all.sheet.Messages().isEmpty());

@@ -456,8 +456,8 @@ void TestRightTriangleWorksheet::inTheWindow()
     const int lines = static_cast<int>(page->data->lines.size());
     QVERIFY(lines >= 4);
     // The page took the window's visibility level, so its steps explain.
-    QCOMPARE(page->data->visibilityLevel, window->VisibilityLevel());
-    QVERIFY(page->data->visibilityLevel > kVisibilityNone);
+    QCOMPARE(page->data->UserSettings().visibilityLevel, window->VisibilityLevel());
+    QVERIFY(page->data->UserSettings().visibilityLevel > kVisibilityNone);
     window->Explanation();
     QVERIFY(page->explainPanel);
     page->CloseExplanation();
@@ -498,7 +498,7 @@ void TestRightTriangleWorksheet::legByPythagorasIsADecimalInTheWindow()
     QVERIFY(wizard);
     QTest::keyClicks(wizard->boxes[W::AngleA], QStringLiteral("30"));
     QTest::keyClicks(wizard->boxes[W::SideC], QStringLiteral("10"));
-    const bool ownArithmetic = page->data->realArithmetic;
+    const bool ownArithmetic = page->data->UserSettings().realArithmetic;
     window->SimplifyAll();
     TrigOptions *panel = wizard->optionsPanel;
     QVERIFY(panel && panel->isVisible());
@@ -511,7 +511,7 @@ void TestRightTriangleWorksheet::legByPythagorasIsADecimalInTheWindow()
     QCOMPARE(TreeText::Write(page->data->LastLine()->root),
              QStringLiteral("+Equal(+Literal b, +Value 8.66025404)"));
     // The problem keeps its own arithmetic for what follows.
-    QCOMPARE(page->data->realArithmetic, ownArithmetic);
+    QCOMPARE(page->data->UserSettings().realArithmetic, ownArithmetic);
     QCOMPARE(recorder.texts(), QStringList{MessageText(46)});
 }
 

@@ -177,7 +177,7 @@ void TestSupplementComplement::firstLineThenAnswer()
     QFETCH(QString, answer);
     QFETCH(double, value);
     Sheet sheet(topic, unit);
-    sheet.page->data->realArithmetic = real;
+    sheet.page->data->EditSettings().realArithmetic = real;
     TypeAngle(sheet, angle);
     QCOMPARE(sheet.wizard->angleBox->text(), angle);
     sheet.Solve();
@@ -338,7 +338,7 @@ void TestSupplementComplement::savedWorksheetReopens()
     Sheet opened(topic, 1 - unit, 2);
     QVERIFY(opened.Load(page));
     QCOMPARE(opened.wizard->angleBox->text(), angle);
-    QCOMPARE(opened.page->data->angleUnit, unit);
+    QCOMPARE(opened.page->data->UserSettings().angleUnit, unit);
     QCOMPARE(opened.Lines(), saved.Lines());
     QVERIFY(opened.Messages().isEmpty());
 }

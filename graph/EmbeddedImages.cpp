@@ -1,5 +1,5 @@
 // Lookup of the program's embedded images by file name.
-#include "app/EmbeddedImages.h"
+#include "graph/EmbeddedImages.h"
 
 #include <QColor>
 #include <QImageReader>

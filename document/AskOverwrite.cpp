@@ -1,8 +1,8 @@
 // The question before a file is replaced.
-#include "document/files/AskOverwrite.h"
+#include "document/AskOverwrite.h"
 
-#include "app/MessageBox.h"
 #include "app/ProductIdentity.h"
+#include "document/MessageBox.h"
 
 #include <QCoreApplication>
 

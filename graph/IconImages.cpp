@@ -1,7 +1,7 @@
 // Composition of the large tool-button icons: picture, caption in the user's language, three modes.
-#include "app/IconImages.h"
+#include "graph/IconImages.h"
 
-#include "app/EmbeddedImages.h"
+#include "graph/EmbeddedImages.h"
 
 #include <QGuiApplication>
 #include <QIconEngine>

@@ -1,9 +1,9 @@
 // Message boxes: captions, icons, buttons, and remembered confirmations.
-#include "app/MessageBox.h"
 #include "app/MessageCatalogue.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
 #include "app/QuelvarSettings.h"
+#include "document/MessageBox.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TestSupport.h"
 
