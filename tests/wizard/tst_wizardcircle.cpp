@@ -46,6 +46,8 @@ private slots:
     void typedEquationEndsWithRadiusOrCentre();
     void threePointsOneShownLinePerPress_data();
     void threePointsOneShownLinePerPress();
+    void threePointsEndWithFinishedNumbers_data();
+    void threePointsEndWithFinishedNumbers();
     void refusedInputs_data();
     void refusedInputs();
     void refusedTypedEquations_data();
@@ -228,6 +230,52 @@ void TestWizardCircle::threePointsOneShownLinePerPress()
             positiveRoot = positiveRoot ||
                            Explanation::Of(line.get(), i)->html.contains("only keep the positive");
     QVERIFY(positiveRoot);
+}
+
+void TestWizardCircle::threePointsEndWithFinishedNumbers_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("points");
+    QTest::addColumn<int>("visibility");
+    QTest::addColumn<QString>("squared");
+    QTest::addColumn<QString>("final");
+    for (int level = 0; level <= 4; ++level) {
+        const QByteArray suffix = " at level " + QByteArray::number(level);
+        QTest::newRow(("r^2 = 5·13/3^2 is worked out before its root" + suffix).constData())
+            << Texts({"0", "0", "1", "5", "-1", "1"}) << level << "a = 4/3; b = 7/3; 65/9 = r^2"
+            << "(x - 4/3)^2 + (y - 7/3)^2 = 65/9";
+        QTest::newRow(("r^2 of whole numbers" + suffix).constData())
+            << Texts({"0", "0", "4", "0", "0", "2"}) << level << "a = 2; b = 1; 5 = r^2"
+            << "(x - 2)^2 + (y - 1)^2 = 5";
+        QTest::newRow(("r^2 = 1 + 2^6 is worked out" + suffix).constData())
+            << Texts({"0", "0", "2", "0", "0", "16"}) << level << "a = 1; b = 8; 65 = r^2"
+            << "(x - 1)^2 + (y - 8)^2 = 65";
+    }
+    // clang-format on
+}
+
+void TestWizardCircle::threePointsEndWithFinishedNumbers()
+{
+    QFETCH(QStringList, points);
+    QFETCH(int, visibility);
+    QFETCH(QString, squared);
+    QFETCH(QString, final);
+    // Solve all, as the user runs it.
+    Sheet sheet(34, points, visibility);
+    sheet.PressAll();
+    QCOMPARE(sheet.Last(), final);
+    // The root of r^2 is taken of a finished number, which is shown.
+    const QStringList lines = sheet.Lines(true);
+    QString beforeRoot;
+    for (const QString &line : lines)
+        if (line.endsWith("= r^2"))
+            beforeRoot = line;
+    QCOMPARE(beforeRoot, squared);
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.check.failures.join('\n')));
+    const Node_Object *last = sheet.page->data->LastLine()->root;
+    for (int i = 0; i + 1 < points.size(); i += 2)
+        QVERIFY(PassesThrough(last, WizardCircle::StringToDouble(points.at(i)),
+                              WizardCircle::StringToDouble(points.at(i + 1))));
 }
 
 void TestWizardCircle::refusedInputs_data()

@@ -81,6 +81,9 @@ public:
     void SolveLinearPair();
     void SubstituteCenter();
     void SolveRadius();
+    // One simplification pass on each side of the last row of line that
+    // holds numbers only; whether it changed the line.
+    bool FinishRowNumbers(Tree_Object *line);
     void BuildFinalEquation();
     // Copies of the terms of a row's expanded left side but a^2 and b^2.
     static QList<Node_Object *> CopyNonSquareTerms(Node_Object *row, Tree_Object *line);

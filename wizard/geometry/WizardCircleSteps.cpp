@@ -17,6 +17,7 @@
 #include "expr/nodes/Forest_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/Manipulations.h"
 #include "solve/TreeSearch.h"
@@ -553,6 +554,13 @@ void WizardCircle::SolveRadius()
         return;
     if (firstPass)
         ClearDoneFlags(line->root);
+    // The numbers of the row are worked out before the solver takes their
+    // root, one shown line a command: the root of 5·13/3^2 would stay a
+    // product of roots, and the radius would be read off an unfinished sum.
+    if (FinishRowNumbers(line.get())) {
+        AppendStageLine(line.release(), true);
+        return;
+    }
     Node_Object *system = line->root;
     if (system->type == NodeType::Forest && system->lastChild) {
         // The row is solved as a line of its own: the solver's state is
@@ -591,6 +599,32 @@ void WizardCircle::SolveRadius()
     }
     problem->LeaveCheck();
     stage = 5;
+}
+
+bool WizardCircle::FinishRowNumbers(Tree_Object *line)
+{
+    Node_Object *system = line->root;
+    Node_Object *row = system && system->type == NodeType::Forest ? system->lastChild : nullptr;
+    if (!row || row->Category() != NodeCategory::Relation)
+        return false;
+    // The sides are simplified as numbers, not solved as a relation.
+    StepFieldKeeper solveFor(problem->SolveForField(), QString());
+    StepFieldKeeper checking(problem->CheckModeField(), false);
+    StepContext pass(problem, false, problem->realArithmetic, &RunStepPass);
+    bool changed = false;
+    for (Node_Object *side = row->firstChild; side && !changed;) {
+        Node_Object *following = side->next;
+        if (!ContainsNonConstant(side)) {
+            Node_Object *before = side->CloneSubtree();
+            ClearDoneFlags(side);
+            Node_Object *result = pass.RunOnSubtree(side);
+            changed = !EqualTrees(before, result);
+            Node_Object::DeleteSubtree(before);
+        }
+        side = following;
+    }
+    Node_Object::SetOwnerRecursive(line, line->root);
+    return changed;
 }
 
 void WizardCircle::BuildFinalEquation()

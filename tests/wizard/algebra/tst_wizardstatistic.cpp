@@ -260,6 +260,11 @@ void TestWizardStatistic::topicsToTheEnd_data()
         {"median in Real arithmetic", 64, Texts({"1", "2"}), true, "[1, 2]", "M = 1.5"},
         {"median of fractions", 64, Texts({"0.5", "1", "3/4"}), false, "[0.5, 3/4, 1]",
          "M = 3/4"},
+        {"median 8/2 ends as a whole number, not a power", 64, Texts({"7", "1", "5", "3"}), false,
+         "[1, 3, 5, 7]", "M = 4"},
+        {"median 9/2 ends as a fraction of whole numbers", 64, Texts({"1", "2", "7", "8"}), false,
+         "[1, 2, 7, 8]", "M = 9/2"},
+        {"median 12/2 ends as a whole number", 64, Texts({"5", "7"}), false, "[5, 7]", "M = 6"},
         {"range", 66, Texts({"-3", "5"}), false, "[-3, 5]", "R = 8"},
         {"range of unsorted values", 66, Texts({"7", "2", "10", "4"}), false, "[2, 4, 7, 10]",
          "R = 8"},
@@ -279,7 +284,7 @@ void TestWizardStatistic::topicsToTheEnd_data()
          "CV = 0.40824829"},
     };
     for (const auto &row : rows)
-        for (int level : {0, 2, 4})
+        for (int level : {0, 1, 2, 3, 4})
             QTest::newRow(QByteArray(row.name).append(" at level ").append(QByteArray::number(level)).constData())
                 << row.topic << row.values << row.real << level << QString::fromLatin1(row.first)
                 << QString::fromLatin1(row.final);
@@ -322,6 +327,13 @@ void TestWizardStatistic::topicsToTheEnd()
             stages += line->root->done ? 1 : 0;
         QVERIFY2(sheet.LineCount() <= 2 * stages + 1, qPrintable(lines.join(" | ")));
     }
+    // Solve all ends on the same finished value.
+    StatSheet all(topic, values, visibility, real);
+    all.PressAll();
+    QVERIFY(all.page->data->CheckMode());
+    if (!final.isEmpty())
+        QCOMPARE(all.Last(), final);
+    QVERIFY(all.LastLine()->visible);
 }
 
 void TestWizardStatistic::modeLists_data()
