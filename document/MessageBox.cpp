@@ -120,7 +120,12 @@ int MessageBox::Warning(QWidget *parent, const QString &caption, const QString &
 
 int MessageBox::Critical(const QString &caption, const QString &text)
 {
-    MessageBox box(caption, text, QMessageBox::Critical, kOkDefault, 0, 0, nullptr);
+    return Critical(nullptr, caption, text);
+}
+
+int MessageBox::Critical(QWidget *parent, const QString &caption, const QString &text)
+{
+    MessageBox box(caption, text, QMessageBox::Critical, kOkDefault, 0, 0, parent);
     return box.Run();
 }
 

@@ -38,6 +38,8 @@ public:
     static int Information(QWidget *parent, const QString &caption, const QString &text);
     static int Warning(QWidget *parent, const QString &caption, const QString &text);
     static int Critical(const QString &caption, const QString &text);
+    // Over the parent window, whose icon it takes.
+    static int Critical(QWidget *parent, const QString &caption, const QString &text);
     // Yes/No question on a numbered message.
     static int Ask(QWidget *parent, int code);
     // Like Ask, with "Do not show this message again."; a Yes given with the

@@ -1,6 +1,7 @@
 // The "node" element of one expression tree: its writer and its reader.
 #include "document/NodeXml.h"
 
+#include "app/MessageCatalogue.h"
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "document/PageWindow.h"
@@ -141,8 +142,8 @@ bool FitsParent(const Node_Object *child, const Node_Object *parent)
 class TreeReader
 {
 public:
-    TreeReader(Data *problem, Tree_Object *line, const PageWindow *captionWindow, QString &error)
-        : problem(problem), line(line), captionWindow(captionWindow), error(error)
+    TreeReader(Tree_Object *line, const PageWindow *captionWindow, QString &error)
+        : line(line), captionWindow(captionWindow), error(error)
     {
     }
 
@@ -199,13 +200,9 @@ public:
     }
 
 private:
-    void Refuse(int code)
-    {
-        if (problem)
-            problem->ReportMessage(code);
-    }
+    // A structure the package switches off: the catalogue says why.
+    void Refuse(int code) { error = MessageText(code); }
 
-    Data *problem;
     Tree_Object *line;
     const PageWindow *captionWindow;
     QString &error;
@@ -301,10 +298,10 @@ QDomElement TreeToXml(Node_Object *root, QDomDocument &document)
     return element;
 }
 
-Node_Object *ReadNodeTreeXml(Data *problem, Tree_Object *line, const QDomElement &element,
-                             QString &error, const PageWindow *captionWindow)
+Node_Object *ReadNodeTreeXml(Tree_Object *line, const QDomElement &element, QString &error,
+                             const PageWindow *captionWindow)
 {
-    return TreeReader(problem, line, captionWindow, error).Read(element, 0);
+    return TreeReader(line, captionWindow, error).Read(element, 0);
 }
 
 void ReadSignXml(const QDomElement &element, Node_Object *node)

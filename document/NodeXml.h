@@ -31,14 +31,14 @@ void AppendNodeChildrenXml(Node_Object *node, QDomDocument &document, QDomElemen
 QDomElement TreeToXml(Node_Object *root, QDomDocument &document);
 
 // The tree read from a "node" element, owned by line, or null. On failure
-// error says why, or, for a system or a double inequality that the package
-// switches off, the problem's pending message does (problem may be null).
+// error says why: for a system or a double inequality that the package
+// switches off, the catalogue's message of that refusal.
 // The literals that a file marks "tr" take the caption translation of the
 // window of the line's page; a line of no page (the scratch problems that
 // exam problems and templates are read into) takes captionWindow's, and
 // without either such texts stay as written.
-Node_Object *ReadNodeTreeXml(Data *problem, Tree_Object *line, const QDomElement &element,
-                             QString &error, const PageWindow *captionWindow = nullptr);
+Node_Object *ReadNodeTreeXml(Tree_Object *line, const QDomElement &element, QString &error,
+                             const PageWindow *captionWindow = nullptr);
 // One node without children, or null with error set.
 Node_Object *NodeFromXml(Tree_Object *line, const QDomElement &element, QString &error,
                          const PageWindow *captionWindow = nullptr);

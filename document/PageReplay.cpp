@@ -122,7 +122,7 @@ bool PageReplay::ReadTransformedLine(const PageLine &line, QString &error)
 {
     Data *data = page.data;
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
-    Node_Object *saved = ReadNodeTreeXml(data, &scratch, line.tree, error, page.mainWindow);
+    Node_Object *saved = ReadNodeTreeXml(&scratch, line.tree, error, page.mainWindow);
     if (!saved)
         return false;
     const auto matches = [saved](Node_Object *tree) {

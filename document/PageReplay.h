@@ -19,7 +19,7 @@ public:
     explicit PageReplay(Paper &page) : page(page) {}
 
     // What the element holds, applied in its order; false when a line
-    // cannot be read (why says why, or the problem's pending message does).
+    // cannot be read (why says why).
     bool Apply(const PageContents &contents, QString &why);
 
 private:

@@ -187,8 +187,8 @@ public:
     // Appends the page's element ("Problem") to parent.
     virtual void SaveXml(QDomDocument &document, QDomElement &parent);
     // Fills a new page from its element, replaying the saved steps; false
-    // when a line cannot be read, error or the problem's pending message
-    // saying why. The caller keeps the page busy meanwhile.
+    // when a line cannot be read, error saying why. The caller keeps the
+    // page busy meanwhile.
     virtual bool LoadXml(const QDomElement &element, QString *error);
     // Fills document with the MathML of the shown lines; a wizard page adds nothing.
     virtual void ExportMathML(QDomDocument &document);

@@ -2,7 +2,6 @@
 // one node tree, or as plain text.
 #include "document/Paper.h"
 
-#include "app/MessageCatalogue.h"
 #include "app/ProductIdentity.h"
 #include "document/MessageBox.h"
 #include "document/NodeXml.h"
@@ -10,7 +9,6 @@
 #include "document/files/GuardedXml.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
-#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/DeleteSelection.h"
 #include "expr/edit/TextParser.h"
@@ -114,16 +112,9 @@ Node_Object *Paper::ClipboardTree(Tree_Object *line)
         if (element.tagName() != QLatin1String("node"))
             return nullptr;
         QString error;
-        // A message the reading leaves stays; otherwise the one before comes back.
-        StepFieldKeeper pending(data->PendingMessageField(), -1);
-        Node_Object *tree = ReadNodeTreeXml(data, line, element, error);
-        if (!tree) {
-            if (error.isEmpty() && data->PendingMessage() > 0)
-                error = MessageText(data->PendingMessage());
+        Node_Object *tree = ReadNodeTreeXml(line, element, error);
+        if (!tree)
             ShowPasteError(error);
-        }
-        if (data->PendingMessage() >= 0)
-            pending.Release();
         return tree;
     }
     TextParser parser(text, line);

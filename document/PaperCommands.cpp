@@ -49,8 +49,11 @@ void Paper::UpdateActions()
         mainWindow->SetVisibilityLevel(data->UserSettings().visibilityLevel);
         return;
     }
-    if (explainPanel)
+    if (explainPanel) {
+        // The window may come from another page's state: the explanation's own.
+        SetActionsForExplanation(true);
         return;
+    }
     if (line) {
         line->UpdateSelectionActions();
         // A line the user types himself is his own step under "Check your work":
@@ -280,13 +283,20 @@ void Paper::RestartProblem(bool repaint)
     const bool keepLines = wizard && wizard->Topic() == PageWizardTopic::EvaluateFunction;
     if (!keepLines)
         data->RemoveLinesFrom(1);
+    // What was given after the problem as typed goes with its lines: the
+    // commands it names, and the level the steps raised it to.
+    Tree_Object *first = data->FirstLine();
+    if (first && data->lines.size() == 1 && !wizard) {
+        first->origin.nothingAfter = LineOrigin::Command::None;
+        first->stepLevel = 0;
+    }
     data->SetCurrentIndex(keepLines && data->lines.size() > 1 ? 1 : 0);
     ResetWholeState();
     data->SetSolveFor(QString());
     if (mainWindow)
         data->EditSettings().visibilityLevel = mainWindow->VisibilityLevel();
     setFocus();
-    if (Tree_Object *first = data->FirstLine()) {
+    if (first) {
         Node_Object::ClearFlagsRecursive(first->root);
         if (repaint) {
             UpdateProblem(first);
@@ -321,9 +331,14 @@ bool Paper::ConfirmRestart()
         setFocus();
         return false;
     }
-    // A problem as typed has no steps to lose.
-    if (data->lines.size() == 1)
+    // A problem as typed has no steps to lose; the commands given on it
+    // under the old settings (made nothing: refused by an overflow of whole
+    // numbers, say) are forgotten all the same, or the worksheet would give
+    // them again under the new ones.
+    if (data->lines.size() == 1) {
+        RestartProblem(true);
         return true;
+    }
     if (!AskYesNo(this, kLoseOldProblem)) {
         setFocus();
         return false;

@@ -200,7 +200,7 @@ bool ProblemXml::ReadLine(Data &problem, const QDomElement &element, int positio
         }
         Node_Object::SetOwnerRecursive(line, line->root);
     }
-    Node_Object *tree = ReadNodeTreeXml(&problem, line, element, error, captionWindow);
+    Node_Object *tree = ReadNodeTreeXml(line, element, error, captionWindow);
     if (!tree) {
         if (position > 0 && !appended)
             delete line;
@@ -227,7 +227,7 @@ bool ProblemXml::ReadsBackAs(Node_Object *tree, Node_Object *saved)
     const QDomElement element = TreeToXml(tree, document);
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
     QString error;
-    Node_Object *read = ReadNodeTreeXml(nullptr, &scratch, element, error);
+    Node_Object *read = ReadNodeTreeXml(&scratch, element, error);
     const bool same = read && EqualTrees(read, saved);
     Node_Object::DeleteSubtree(read);
     return same;

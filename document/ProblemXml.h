@@ -53,7 +53,7 @@ int ReplayCount(const Data &problem, int index);
 
 // Reads a "node" into the problem: position 0 replaces the first line's
 // tree, a later position appends a line below the last visible one. False
-// with error or the problem's pending message saying why; the line then
+// with error saying why; the line then
 // keeps what it had. captionWindow translates the texts marked for it when
 // the problem has no page (ReadNodeTreeXml).
 bool ReadLine(Data &problem, const QDomElement &element, int position, QString &error,

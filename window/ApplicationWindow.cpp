@@ -585,6 +585,16 @@ void ApplicationWindow::TabChanged(QWidget *widget)
     auto *page = qobject_cast<Paper *>(widget);
     if (!page)
         return;
+    actions.pageExportsMathML = !page->wizard;
+    if (workspaceKind == kWorksheetWorkspace && tabWidget && tabWidget->isEnabled()) {
+        // What a page switched off for itself (a wizard's page takes no
+        // typing, its explanation holds the window) is its own: the page
+        // shown now starts from the workspace's state and sets its own over it.
+        SetNoWorkspaceState();
+        SetLoadedActions();
+    } else {
+        actions.EnableMathMLExport(actions.close && actions.close->isEnabled(), workspaceKind);
+    }
     page->UpdateActions();
     page->SyncSolutionSettings();
     page->UpdateSolveFor();

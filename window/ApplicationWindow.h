@@ -103,6 +103,9 @@ public:
     // (-1 when it was maximized).
     void LoadSettings(int &width, int &height);
     void SaveSettings();
+    // The folder of the file last chosen in a file dialog, where the next
+    // one starts (in this program and in any started after it).
+    void RememberLastFolder(const QString &folder);
     // Moves the window onto the screen it is on, or the main one, so that
     // its title bar can be reached.
     void KeepOnScreen();
@@ -229,9 +232,13 @@ public:
     void CreateTemplateTabs();
     // Removes the problem pages that show nothing the teacher wrote.
     void RemoveProblemPages();
-    // "<program> was unable to open <shortName>".
-    // "%1 was unable to open %2", and why when the reason is known.
-    static void ShowUnableToOpen(const QString &shortName, const QString &why = QString());
+    // "%1 was unable to open %2", and why when the reason is known, over
+    // this window.
+    void ShowUnableToOpen(const QString &shortName, const QString &why = QString());
+    // Whether the document is refused whole before any page is made of it
+    // (not XML, nesting too deep, an exam that does not decipher, beyond the
+    // bounds, not for a student), and why.
+    bool RefusesDocument(const QByteArray &bytes, QString &why) const;
     // A new wizard worksheet of the factory's topic; no factory, no page.
     void OpenWorkspaceTabs(WizardFactory *factory);
 
@@ -293,6 +300,8 @@ public:
     QString AskPdfFileName(const QString &name) override;
     // The current worksheet as an XHTML page with MathML; false when nothing was written.
     bool ExportMathML(const QString &name);
+    // The current page is a worksheet of formulas (not a wizard's page).
+    bool CurrentPageHasMathML();
     QDomDocument PageMathMLDocument();
     // Puts the name first in the recent files (without any log-in it holds).
     void AddRecentWorkspace(const QString &name);

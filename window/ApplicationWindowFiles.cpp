@@ -58,7 +58,59 @@ void ApplicationWindow::ShowUnableToOpen(const QString &shortName, const QString
     QString text = DialogMessage("%1 was unable to open %2").arg(ProgramName, shortName);
     if (!why.isEmpty())
         text += QStringLiteral("\n\n") + why;
-    MessageBox::Critical(ProgramCaption, text);
+    MessageBox::Critical(this, ProgramCaption, text);
+}
+
+namespace {
+
+QString NoPageText()
+{
+    return DialogMessage("It holds no page.");
+}
+
+// Why a student may not open a document of that type.
+QString NotForStudentsText(const QString &type)
+{
+    return type == QLatin1String("template")
+               ? DialogMessage("It is a problem template, which only a teacher opens.")
+               : DialogMessage("It is a problem set, which only a teacher opens.");
+}
+
+} // namespace
+
+bool ApplicationWindow::RefusesDocument(const QByteArray &bytes, QString &why) const
+{
+    QDomDocument document;
+    if (GuardedXml::Parse(document, bytes, &why) != GuardedXml::Outcome::Parsed)
+        return true;
+    QDomDocument inner;
+    QDomElement root = document.documentElement();
+    if (PackageFlag("exam") && root.tagName() == QLatin1String("exam")) {
+        inner = ExamFile::WorkspaceDocument(root, &why);
+        if (inner.isNull())
+            return true;
+        root = inner.documentElement();
+    }
+    const WorkspaceContents contents = WorkspaceDocument::Read(root, teacher);
+    switch (contents.refusal) {
+    case WorkspaceContents::Refusal::BeyondLimits:
+        why = contents.why;
+        return true;
+    case WorkspaceContents::Refusal::NotForStudents:
+        why = NotForStudentsText(contents.type);
+        return true;
+    case WorkspaceContents::Refusal::None:
+        break;
+    }
+    // Problem sets and exams always have their title page; a worksheet or
+    // template without a page opens nothing.
+    if (contents.pages.empty() &&
+        (contents.kind == kWorksheetWorkspace || contents.kind == kTemplateWorkspace)) {
+        why = NoPageText();
+        return true;
+    }
+    why.clear();
+    return false;
 }
 
 // --- The workspace document ------------------------------------------------
@@ -108,7 +160,7 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
     }
     workspaceKind = contents.kind;
     if (contents.refusal == WorkspaceContents::Refusal::NotForStudents) {
-        ShowUnableToOpen(shortName);
+        ShowUnableToOpen(shortName, NotForStudentsText(contents.type));
         workspaceKind = kWorksheetWorkspace;
         return false;
     }
@@ -267,7 +319,7 @@ bool ApplicationWindow::OpenDocumentBytes(const QString &name, bool readOk, cons
     QString why;
     const GuardedXml::Outcome read = GuardedXml::Parse(document, bytes, &why);
     if (read != GuardedXml::Outcome::Parsed) {
-        ShowUnableToOpen(shortName, read == GuardedXml::Outcome::TooDeep ? why : QString());
+        ShowUnableToOpen(shortName, why);
         return false;
     }
     const QDomElement root = document.documentElement();
@@ -286,16 +338,18 @@ void ApplicationWindow::OpenFile(const QString &file, const QString &caption,
 {
     CloseStartPage();
     if (tabWidget) {
-        // A local file that cannot be read, or is no document, would leave
-        // the other program empty: this one says why and starts nothing.
+        // A local file that cannot be read, or that is refused whole, would
+        // leave the other program's window empty behind its message: this
+        // one says why and starts nothing.
         if (!IsRemoteName(file)) {
             const DocumentTransfer::Result result = DocumentTransfer::Read(file);
             if (!result.ok) {
                 OpenDocumentBytes(file, false, QByteArray(), result.detail);
                 return;
             }
-            if (!QDomDocument().setContent(result.bytes)) {
-                ShowUnableToOpen(FileNameFromPath(file));
+            QString why;
+            if (RefusesDocument(result.bytes, why)) {
+                ShowUnableToOpen(FileNameFromPath(file), why);
                 return;
             }
         }
@@ -376,7 +430,7 @@ QString ApplicationWindow::AskOpenFileName(const QString &filter, const QString 
     if (name.isEmpty())
         return QString();
     if (!IsRemoteName(name))
-        lastFolder = QFileInfo(name).absolutePath();
+        RememberLastFolder(QFileInfo(name).absolutePath());
     return name;
 }
 
@@ -406,7 +460,7 @@ QString ApplicationWindow::AskSaveFileName(const QString &filter, const QString 
                 return QString();
         }
         if (!IsRemoteName(name))
-            lastFolder = QFileInfo(name).absolutePath();
+            RememberLastFolder(QFileInfo(name).absolutePath());
         return name;
     }
 }
@@ -572,7 +626,7 @@ bool ApplicationWindow::SaveAs(bool asTitle)
 
 bool ApplicationWindow::SaveAsMathML()
 {
-    if (workspaceKind != kWorksheetWorkspace || !tabWidget)
+    if (workspaceKind != kWorksheetWorkspace || !tabWidget || !CurrentPageHasMathML())
         return false;
     const QString name =
         AskSaveFileName(MathMLFileFilter(), DialogTitle("Export Worksheet as MathML"), QString());
@@ -589,8 +643,21 @@ QDomDocument ApplicationWindow::PageMathMLDocument()
     return document;
 }
 
+bool ApplicationWindow::CurrentPageHasMathML()
+{
+    Paper *page = CurrentPage();
+    return page && !page->wizard;
+}
+
 bool ApplicationWindow::ExportMathML(const QString &name)
 {
+    if (!CurrentPageHasMathML()) {
+        // A wizard's page holds boxes and tables, no formulas: a page of
+        // nothing written in silence would pass for the export.
+        MessageBox::Information(this, ProgramCaption,
+                                DialogMessage("This page has no formulas to export as MathML."));
+        return false;
+    }
     const QDomDocument page = XhtmlExport::Page(XhtmlExport::ShownLabel(PageTitle(CurrentPage())),
                                                 languageCode, PageMathMLDocument());
     if (page.isNull()) {

@@ -59,7 +59,7 @@ void ApplicationWindow::ReadOldWorksheet(const QString &file)
 {
     QFile source(file);
     if (!source.open(QIODevice::ReadOnly)) {
-        ShowUnableToOpen(FileNameFromPath(file));
+        ShowUnableToOpen(FileNameFromPath(file), source.errorString());
         return;
     }
     const QByteArray bytes = source.readAll();

@@ -142,6 +142,22 @@ void ApplicationWindow::LoadSettings(int &width, int &height)
     settings.endGroup();
 }
 
+void ApplicationWindow::RememberLastFolder(const QString &folder)
+{
+    if (folder.isEmpty() || folder == lastFolder)
+        return;
+    lastFolder = folder;
+    // Kept at once, not only when the window closes: a second file is opened
+    // by another program instance, whose dialogs start where this one's
+    // last dialog ended.
+    if (!PackageFlag("savesettings"))
+        return;
+    QuelvarSettings settings;
+    settings.beginGroup(Key("Misc"));
+    settings.setValue(Key("FilePath"), lastFolder);
+    settings.endGroup();
+}
+
 void ApplicationWindow::SaveSettings()
 {
     // Only what changed is written: a session that changed nothing leaves

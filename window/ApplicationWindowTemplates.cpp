@@ -43,13 +43,11 @@ QDomDocument ReadXmlFile(const QString &name, QString &why)
 {
     QFile file(name);
     QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = file.errorString();
         return QDomDocument();
-    QString reason;
-    const GuardedXml::Outcome read = GuardedXml::Parse(document, file.readAll(), &reason);
-    if (read == GuardedXml::Outcome::TooDeep)
-        why = reason;
-    if (read != GuardedXml::Outcome::Parsed)
+    }
+    if (GuardedXml::Parse(document, file.readAll(), &why) != GuardedXml::Outcome::Parsed)
         return QDomDocument();
     why = DocumentLimits::Check(document.documentElement());
     return why.isEmpty() ? document : QDomDocument();
@@ -88,7 +86,7 @@ void ApplicationWindow::InstantiateTemplateFile(const QString &file)
             ProblemTemplate record;
             QString error;
             if (!ProblemTemplateXml::ReadProblemTemplate(record, element, error, this)) {
-                MessageBox::Critical(ProgramCaption,
+                MessageBox::Critical(this, ProgramCaption,
                                      DialogMessage("Error loading problem template.") +
                                          QStringLiteral("\n\n") + error);
                 continue;
@@ -130,10 +128,11 @@ void ApplicationWindow::ImportProblemFile(const QString &file)
                 saved = false;
                 continue;
             }
-            MessageBox::Critical(ProgramCaption, DialogMessage("Error loading problem '%1'",
-                                                               "NOTE: %1 is the worksheet's name.")
-                                                         .arg(PageTitle(page)) +
-                                                     QStringLiteral("\n\n") + error);
+            MessageBox::Critical(
+                this, ProgramCaption,
+                DialogMessage("Error loading problem '%1'", "NOTE: %1 is the worksheet's name.")
+                        .arg(PageTitle(page)) +
+                    QStringLiteral("\n\n") + error);
             tabWidget->removeTab(tabWidget->indexOf(page));
             page->deleteLater();
         }

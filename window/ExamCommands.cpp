@@ -27,8 +27,9 @@ bool ExamCommands::TakeExamLock()
     if (w.workspaceKind != kStudentExamWorkspace || !w.examLock || w.examLock->TryLockExclusive())
         return true;
     MessageBox::Critical(
-        ProgramCaption, DialogMessage("Cannot open a test while other instances\nof %1 are opened.")
-                            .arg(ProgramName));
+        &w, ProgramCaption,
+        DialogMessage("Cannot open a test while other instances\nof %1 are opened.")
+            .arg(ProgramName));
     w.workspaceKind = kWorksheetWorkspace;
     return false;
 }

@@ -10,8 +10,6 @@
 #include "document/exam/ProblemPaperZero.h"
 #include "document/files/WorkspaceDocument.h"
 #include "document/template/ProblemTemplatePaper.h"
-#include "expr/Data.h"
-#include "expr/StepStateKeeper.h"
 #include "window/ApplicationWindow.h"
 #include "window/TabWidget.h"
 #include "wizard/WizardCatalogue.h"
@@ -27,11 +25,12 @@ QString DialogMessage(const char *text)
     return QCoreApplication::translate("ApplicationDialogMessage", text);
 }
 
-// "Error loading worksheet '%1'." and why.
-void ShowPageError(const QString &name, const QString &why)
+// "Error loading worksheet '%1'." and why, over the window.
+void ShowPageError(QWidget *window, const QString &name, const QString &why)
 {
-    MessageBox::Critical(ProgramCaption, DialogMessage("Error loading worksheet '%1'.").arg(name) +
-                                             QStringLiteral("\n\n") + why);
+    MessageBox::Critical(window, ProgramCaption,
+                         DialogMessage("Error loading worksheet '%1'.").arg(name) +
+                             QStringLiteral("\n\n") + why);
 }
 
 } // namespace
@@ -73,7 +72,7 @@ bool FileCommands::OpenPages(const WorkspaceContents &contents, const QString &s
         // A document without a readable page opens nothing, and says so
         // unless its pages already said why.
         if (!pageFailed)
-            ApplicationWindow::ShowUnableToOpen(shortName);
+            w.ShowUnableToOpen(shortName, DialogMessage("It holds no page."));
         w.workspaceKind = kWorksheetWorkspace;
         // The pages that were made on the way switched the solve actions on.
         w.SetNoWorkspaceState();
@@ -125,7 +124,7 @@ Paper *FileCommands::AddPage(const WorkspacePage &element)
         // A topic this program lacks: the user hears which worksheet stayed
         // out, and the other pages still open.
         ShowPageError(
-            w.TranslateFileCaption(element.wizardName, QString(), true),
+            &w, w.TranslateFileCaption(element.wizardName, QString(), true),
             DialogMessage("Unknown wizard: '%1'.").arg(wizardNameForMessage(element.wizardType)));
         return nullptr;
     }
@@ -135,20 +134,14 @@ Paper *FileCommands::AddPage(const WorkspacePage &element)
 bool FileCommands::LoadPage(Paper *page, const WorkspacePage &element)
 {
     page->SetBusy(true);
-    // The loading's own message is read only when the page fails; a page
-    // that loads keeps the message it had.
-    StepFieldKeeper pending(page->data->PendingMessageField(), -1);
+    // The load says why it failed; the problem's step state is not touched.
     QString error;
     const bool loaded = page->LoadXml(element.element, &error);
     page->SetBusy(false);
     if (loaded)
         return true;
-    if (page->data->PendingMessage() >= 0)
-        page->ShowError(page->data->PendingMessage());
-    else
-        ShowPageError(window.PageTitle(page), error);
+    ShowPageError(&window, window.PageTitle(page), error);
     window.tabWidget->removeTab(window.tabWidget->indexOf(page));
-    pending.Release();
     delete page;
     return false;
 }

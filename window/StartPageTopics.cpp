@@ -21,12 +21,18 @@ void StartPageTopics::enterEvent(QEvent *event)
 {
     QWidget::enterEvent(event);
     setCursor(Qt::PointingHandCursor);
+    // The lines are drawn in the page's quiet grey: underlined under the
+    // pointer, they show that they are links and not a disabled text.
+    hovered = true;
+    update();
 }
 
 void StartPageTopics::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
     setCursor(Qt::ArrowCursor);
+    hovered = false;
+    update();
 }
 
 void StartPageTopics::paintEvent(QPaintEvent *event)
@@ -34,7 +40,9 @@ void StartPageTopics::paintEvent(QPaintEvent *event)
     Q_UNUSED(event);
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.setFont(font());
+    QFont shown = font();
+    shown.setUnderline(hovered);
+    painter.setFont(shown);
     painter.drawText(0, height() - 5, text);
 }
 

@@ -14,6 +14,8 @@ public:
     explicit StartPageTopics(QWidget *parent = nullptr);
 
     QString Text() const { return text; }
+    // The pointer is over the line, which shows it underlined.
+    bool Hovered() const { return hovered; }
     void setText(const QString &value);
 
 signals:
@@ -28,4 +30,5 @@ protected:
 
 private:
     QString text;
+    bool hovered = false;
 };

@@ -461,7 +461,7 @@ void WindowActions::EnableFileActions(bool on, int workspaceKind)
 
 void WindowActions::EnableMathMLExport(bool on, int workspaceKind)
 {
-    SetOn({mathML}, on && workspaceKind == kWorksheetWorkspace);
+    SetOn({mathML}, on && workspaceKind == kWorksheetWorkspace && pageExportsMathML);
 }
 
 void WindowActions::EnableEditActions(bool on)

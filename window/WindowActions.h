@@ -29,7 +29,9 @@ public:
     // The file group; the MathML export as EnableMathMLExport.
     void EnableFileActions(bool on, int workspaceKind);
     // The export writes a worksheet's lines: it is on only in a workspace
-    // of worksheets (kind 0), never in a problem set, template or exam.
+    // of worksheets (kind 0), never in a problem set, template or exam, and
+    // only while the current page has lines of its own to write (a wizard's
+    // page has none: its boxes and tables are no formulas).
     void EnableMathMLExport(bool on, int workspaceKind);
     void EnableEditActions(bool on);
     // New structures, symbols and relations, then EnableSymbolActions.
@@ -49,6 +51,10 @@ public:
     // selection without both ends only turns Cut, Copy and the formula
     // toolbars off; (false, true) changes nothing.
     void UpdateSelectionActions(bool selecting, bool valid);
+
+    // The current page's lines can be exported (false on a wizard's page);
+    // the window sets it when the current page changes.
+    bool pageExportsMathML = true;
 
     // File
     QAction *newWorksheet = nullptr;

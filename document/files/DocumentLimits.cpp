@@ -14,10 +14,23 @@ qint64 CountOf(const QDomElement &element)
     return number && value > 0 ? value : 0;
 }
 
-QString PageName(const QDomElement &page)
+// The elements the window makes a tab of.
+bool IsPageElement(const QDomElement &element)
+{
+    const QString tag = element.tagName();
+    return tag == QLatin1String("Problem") || tag == QLatin1String("wizard") ||
+           tag == QLatin1String("EProblem") || tag == QLatin1String("ProblemTemplate");
+}
+
+// The page's name as its tab would show it: its own, or the tab's "Problem"
+// and its number among the pages.
+QString PageName(const QDomElement &page, int number)
 {
     const QString name = page.firstChildElement(QStringLiteral("name")).text();
-    return name.isEmpty() ? page.tagName() : name;
+    if (!name.isEmpty())
+        return name;
+    return QCoreApplication::translate("TabWidget", "Problem") + QLatin1Char(' ') +
+           QString::number(number);
 }
 
 } // namespace
@@ -34,9 +47,12 @@ QString DocumentLimits::Check(const QDomElement &root)
             .arg(defaultAnswers)
             .arg(kMaxAnswers);
     int pages = 0;
+    int pageNumber = 0; // of the page among the tabs
     qint64 documentSteps = 0;
     for (QDomElement page = root.firstChildElement(); !page.isNull();
          page = page.nextSiblingElement()) {
+        if (IsPageElement(page))
+            ++pageNumber;
         if (++pages > kMaxPages)
             return QCoreApplication::translate("ApplicationDialogMessage",
                                                "It holds more than %1 pages.")
@@ -63,13 +79,13 @@ QString DocumentLimits::Check(const QDomElement &root)
                 return QCoreApplication::translate(
                            "ApplicationDialogMessage",
                            "Its page '%1' asks for more than %2 lines and steps.")
-                    .arg(PageName(page))
+                    .arg(PageName(page, pageNumber))
                     .arg(kMaxPageSteps);
         }
         if (answers > kMaxAnswers || graphAnswers > kMaxAnswers)
             return QCoreApplication::translate("ApplicationDialogMessage",
                                                "Its problem '%1' has more than %2 answers.")
-                .arg(PageName(page))
+                .arg(PageName(page, pageNumber))
                 .arg(kMaxAnswers);
         documentSteps += pageSteps;
         if (documentSteps > kMaxDocumentSteps)

@@ -5,6 +5,8 @@
 #include "document/files/DocumentType.h"
 #include "document/files/GuardedXml.h"
 
+#include <QCoreApplication>
+
 #include <QDomCDATASection>
 #include <QDomElement>
 #include <QDomImplementation>
@@ -37,8 +39,12 @@ QDomDocument ExamFile::WorkspaceDocument(const QDomElement &exam, QString *why)
     QString reason;
     const GuardedXml::Outcome read = GuardedXml::Parse(workspace, text, &reason);
     if (text.isEmpty() || read != GuardedXml::Outcome::Parsed) {
-        if (why && read == GuardedXml::Outcome::TooDeep)
-            *why = reason;
+        if (why)
+            *why = read == GuardedXml::Outcome::TooDeep
+                       ? reason
+                       : QCoreApplication::translate("ApplicationDialogMessage",
+                                                     "The exam cannot be deciphered: the file is "
+                                                     "damaged or was altered.");
         return QDomDocument();
     }
     return workspace;

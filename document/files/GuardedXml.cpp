@@ -40,10 +40,12 @@ GuardedXml::Outcome ParseGuarded(QDomDocument &document, const Source &source, Q
         return GuardedXml::Outcome::TooDeep;
     }
     QString message;
-    if (!document.setContent(source, false, &message)) {
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(source, false, &message, &line, &column)) {
         document = QDomDocument();
         if (why)
-            *why = message;
+            *why = GuardedXml::NotWellFormedText(message, line, column);
         return GuardedXml::Outcome::NotWellFormed;
     }
     return GuardedXml::Outcome::Parsed;
@@ -68,4 +70,13 @@ QString GuardedXml::TooDeepText()
                                        "deep. No document the program writes does, so it is "
                                        "damaged and cannot be read.")
         .arg(kMaxDepth);
+}
+
+QString GuardedXml::NotWellFormedText(const QString &message, int line, int column)
+{
+    return QCoreApplication::translate("ApplicationDialogMessage",
+                                       "It is not a well-formed document: %1 (line %2, column %3).")
+        .arg(message)
+        .arg(line)
+        .arg(column);
 }

@@ -18,7 +18,7 @@ constexpr int kMaxDepth = 256;
 
 enum class Outcome {
     Parsed,
-    NotWellFormed, // the text is no XML document: the callers' own message
+    NotWellFormed, // the text is no XML document: why says where the parser stopped
     TooDeep,       // why is the text for the user
 };
 
@@ -29,4 +29,7 @@ Outcome Parse(QDomDocument &document, const QString &text, QString *why = nullpt
 
 // The reason given for a document that nests too deep.
 QString TooDeepText();
+// The reason given for a text that is no XML document: the parser's message
+// and where it stopped.
+QString NotWellFormedText(const QString &message, int line, int column);
 } // namespace GuardedXml

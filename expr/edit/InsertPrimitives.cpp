@@ -558,7 +558,14 @@ bool Tree_Object::InsertAtCursor(Node_Object *node)
             KeyInput key;
             key.key = cursorNode == left ? Qt::Key_Delete : Qt::Key_Backspace;
             DeleteAtEdge(this, key);
-            return InsertAtCursor(node);
+            // Only a delete that parted the two factors starts the insertion
+            // again; where it could not, the operator goes in as between any
+            // two factors.
+            Node_Object *stillLeft = nullptr;
+            Node_Object *stillRight = nullptr;
+            if (!BetweenJuxtaposedFactors(this, stillLeft, stillRight) || stillLeft != left ||
+                stillRight != right)
+                return InsertAtCursor(node);
         }
         if (IsStacked(node) && cursorNode == right) {
             cursorNode = left;

@@ -1,4 +1,5 @@
 // The node element of expression trees: written and read back, and what the reader refuses.
+#include "app/MessageCatalogue.h"
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "document/NodeXml.h"
@@ -54,7 +55,7 @@ private slots:
     void imaginaryUnitOnlyWithItsSwitch();
     void refusals_data();
     void refusals();
-    void switchedOffRelationsLeaveAPendingMessage();
+    void switchedOffRelationsAreRefusedWithTheirMessage();
 
 private:
     // Reads a document's node element for the page's line; the error text
@@ -78,7 +79,7 @@ Node_Object *NodeXmlTest::Read(const QString &xml, QString &error)
     QDomDocument document;
     if (!document.setContent(xml))
         return nullptr;
-    return ReadNodeTreeXml(page.data, page.CurrentLine(), document.documentElement(), error);
+    return ReadNodeTreeXml(page.CurrentLine(), document.documentElement(), error);
 }
 
 void NodeXmlTest::treesComeBackAsWritten_data()
@@ -257,7 +258,9 @@ void NodeXmlTest::refusals()
     QCOMPARE(said, error);
 }
 
-void NodeXmlTest::switchedOffRelationsLeaveAPendingMessage()
+// The read says why in its own result; the problem's step state, which
+// carries what a pass reports, is not touched.
+void NodeXmlTest::switchedOffRelationsAreRefusedWithTheirMessage()
 {
     const QString x =
         Element(QStringLiteral("Literal"), QString(), QStringLiteral(" string=\"x\""));
@@ -265,12 +268,13 @@ void NodeXmlTest::switchedOffRelationsLeaveAPendingMessage()
     page.data->ClearMessage();
     QVERIFY(
         !Read(Element(QStringLiteral("Forest"), Element(QStringLiteral("Equal"), x + x)), error));
-    QCOMPARE(page.data->PendingMessage(), int(kNoSystem));
-    page.data->ClearMessage();
+    QCOMPARE(error, MessageText(kNoSystem));
+    QCOMPARE(page.data->PendingMessage(), -1);
+    error.clear();
     const QString inner = Element(QStringLiteral("LessThan"), x + x);
     QVERIFY(!Read(Element(QStringLiteral("LessThan"), x + inner), error));
-    QCOMPARE(page.data->PendingMessage(), int(kNoDoubleInequality));
-    QVERIFY(error.isEmpty());
+    QCOMPARE(error, MessageText(kNoDoubleInequality));
+    QCOMPARE(page.data->PendingMessage(), -1);
 }
 
 QTEST_MAIN(NodeXmlTest)

@@ -37,7 +37,7 @@ QString TreeOf(const QDomElement &node)
 {
     Tree_Object scratch(0, 0, nullptr, nullptr, nullptr);
     QString error;
-    Node_Object *tree = ReadNodeTreeXml(nullptr, &scratch, node, error);
+    Node_Object *tree = ReadNodeTreeXml(&scratch, node, error);
     const QString text = tree ? TreeText::Write(tree) : QStringLiteral("error: ") + error;
     Node_Object::DeleteSubtree(tree);
     return text;

@@ -10,6 +10,8 @@
 #include "expr/nodes/Value_Object.h"
 #include "support/EditorPage.h"
 #include "support/FakePage.h"
+#include "support/FakeWindow.h"
+#include "support/KeyFuzzInput.h"
 #include "support/KeyScript.h"
 #include "support/TreeText.h"
 
@@ -137,6 +139,8 @@ private slots:
     void tidyTurnsUndefinedPairIntoProduct();
     void lineCountGoesThroughInsertion();
     void randomKeysKeepTreeConsistent();
+    void fuzzedKeysKeepTreeConsistent_data();
+    void fuzzedKeysKeepTreeConsistent();
 };
 
 void TypingTest::init()
@@ -885,6 +889,25 @@ void TypingTest::randomKeysKeepTreeConsistent()
                                      .arg(key, problem, page.Tree())));
         }
     }
+}
+
+void TypingTest::fuzzedKeysKeepTreeConsistent_data()
+{
+    // The inputs as the key fuzzer reads them (see tests/fuzz/seeds/fuzz_keys/).
+    QTest::addColumn<QByteArray>("input");
+    // A product with a bracket typed after x and 0, Home, Shift+Home and
+    // Greater or equal: taking the invisible product away removed nothing,
+    // and the insertion began again without end.
+    QTest::newRow("relation between juxtaposed factors that stay joined")
+        << QByteArray::fromHex("0afffe220317022500100000061d223bff");
+}
+
+void TypingTest::fuzzedKeysKeepTreeConsistent()
+{
+    QFETCH(QByteArray, input);
+    FakeWindow window;
+    const QString problem = KeyFuzzInput::Run(&window, input);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_MAIN(TypingTest)

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (root.tagName() == QLatin1String("node")) {
         Tree_Object line(0, 0, nullptr, nullptr, nullptr);
         QString error;
-        Node_Object *tree = ReadNodeTreeXml(nullptr, &line, root, error);
+        Node_Object *tree = ReadNodeTreeXml(&line, root, error);
         if (!tree && error.isEmpty())
             std::abort(); // a refusal always says why
         FuzzChecks::CheckLinks(tree);

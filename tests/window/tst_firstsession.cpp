@@ -751,7 +751,9 @@ void TestFirstSession::fileThatCannotOpenStartsNoOtherProgram_data()
     QTest::newRow("gone since it was used") << "gone.qvw" << QByteArray() << "Opening file failed: ";
     QTest::newRow("a folder") << "folder.qvw" << QByteArray("folder") << "Opening file failed: ";
     QTest::newRow("not a document") << "picture.qvw" << QByteArray("\x89PNG\r\n") << "was unable to open picture.qvw";
-    QTest::newRow("a worksheet") << "sheet.qvw" << QByteArray("<workspace/>") << "";
+    // The other program would have said so and stayed open, empty.
+    QTest::newRow("a worksheet without a page") << "empty.qvw" << QByteArray("<workspace/>") << "It holds no page.";
+    QTest::newRow("a worksheet") << "sheet.qvw" << QByteArray("<workspace><Problem><name>A</name></Problem></workspace>") << "";
     // clang-format on
 }
 

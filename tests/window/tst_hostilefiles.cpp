@@ -95,6 +95,8 @@ private slots:
     void countsBeyondTheBoundsAreRefused();
     void countsWithinTheBoundsOpen();
     void deeplyBracketedPagesOpen();
+    void refusedFileStartsNoOtherWindow_data();
+    void refusedFileStartsNoOtherWindow();
 
 private:
     QString Path(const QString &name) const { return folder_->filePath(name); }
@@ -230,6 +232,15 @@ void HostileFilesTest::countsBeyondTheBoundsAreRefused_data()
         << true
         << QStringLiteral("Its page 'Mid' asks for more than %1 lines and steps.")
                .arg(DocumentLimits::kMaxPageSteps);
+    // A page without a name of its own is named as its tab would be.
+    QTest::newRow("replayed steps of an unnamed page")
+        << "unnamed.qvw"
+        << workspace.arg(Page(QStringLiteral("a"), QString()) +
+                         QStringLiteral("<Problem><count>2000000000</count></Problem>"))
+               .toUtf8()
+        << true
+        << QStringLiteral("Its page 'Problem 2' asks for more than %1 lines and steps.")
+               .arg(DocumentLimits::kMaxPageSteps);
     QString manySteps;
     for (int i = 0; i < 11; ++i)
         manySteps += Page(QStringLiteral("p%1").arg(i), QStringLiteral("<count>999</count>"));
@@ -276,6 +287,8 @@ void HostileFilesTest::countsBeyondTheBoundsAreRefused()
     // the name; a count that were acted on would keep this test running.
     window.OpenFile(Path(file), QString(), QString(), false);
     QCOMPARE(boxes_->texts(), QStringList{UnableToOpen(file, why)});
+    // Over the window, with its icon.
+    QVERIFY(boxes_->shown().first().hasParent);
     QVERIFY(!window.Tabs());
     QCOMPARE(window.workspaceKind, int(kWorksheetWorkspace));
 }
@@ -337,6 +350,72 @@ void HostileFilesTest::deeplyBracketedPagesOpen()
         // Far taller than any screen: the brackets grow with every level.
         QVERIFY2(line->rect.height() > 30000, qPrintable(QString::number(line->rect.height())));
     }
+}
+
+void HostileFilesTest::refusedFileStartsNoOtherWindow_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("why");
+
+    const QString open = QStringLiteral("<node><type>Parenthesis</type><sign>+</sign>");
+    const QString close = QStringLiteral("</node>");
+    const QString brackets =
+        open.repeated(20000) +
+        QStringLiteral("<node string=\"x\"><type>Literal</type><sign>+</sign></node>") +
+        close.repeated(20000);
+    QTest::newRow("one page 20000 brackets deep")
+        << "brackets.qvw"
+        << (kDoctype + QStringLiteral("<workspace>") + Page(QStringLiteral("a"), brackets) +
+            QStringLiteral("</workspace>"))
+               .toUtf8()
+        << GuardedXml::TooDeepText();
+    QTest::newRow("one page beyond the steps")
+        << "steps.qvw"
+        << (kDoctype + QStringLiteral("<workspace><Problem><count>5000</count></Problem>"
+                                      "</workspace>"))
+               .toUtf8()
+        << QStringLiteral("Its page 'Problem 1' asks for more than %1 lines and steps.")
+               .arg(DocumentLimits::kMaxPageSteps);
+    QTest::newRow("not well-formed")
+        << "broken1.qvw"
+        << (kDoctype + QStringLiteral("<workspace><Problem></workspace>")).toUtf8()
+        << "It is not a well-formed document: tag mismatch (line 2, column 32).";
+    // clang-format on
+}
+
+// Opening a second file while a worksheet is open hands it to another
+// program; a file that program refuses left its window empty behind the
+// message, or with no message at all. This window says why and starts none.
+void HostileFilesTest::refusedFileStartsNoOtherWindow()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+    Write(Path(file), bytes);
+    ApplicationWindow window;
+    window.NewWorksheet();
+    QStringList started;
+    window.processStarter = [&started](const QString &, const QStringList &arguments) {
+        started << arguments;
+        return true;
+    };
+    window.OpenFile(Path(file), QString(), QString(), false);
+    QCOMPARE(boxes_->texts(), QStringList{UnableToOpen(file, why)});
+    QVERIFY(boxes_->shown().first().hasParent);
+    QCOMPARE(started, QStringList());
+    QCOMPARE(window.PageCount(), 1);
+    // A good file still goes to the other program.
+    boxes_->clear();
+    const QString good = Path(QStringLiteral("good.qvw"));
+    Write(good, (kDoctype + QStringLiteral("<workspace>") + Page(QStringLiteral("a"), QString()) +
+                 QStringLiteral("</workspace>"))
+                    .toUtf8());
+    window.OpenFile(good, QString(), QString(), false);
+    QCOMPARE(boxes_->texts(), QStringList());
+    QVERIFY(started.contains(good));
+    window.saved = true;
 }
 
 QTEST_MAIN(HostileFilesTest)

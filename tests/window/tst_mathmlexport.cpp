@@ -9,8 +9,17 @@
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "support/AnswerLines.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/ProgramPackages.h"
+#include "support/TestSupport.h"
+#include "support/TopicChooser.h"
 #include "support/TreeText.h"
 #include "support/WindowWorksheet.h"
+#include "support/WizardBoxes.h"
+#include "window/ApplicationWindow.h"
+#include "window/TabWidget.h"
+#include "window/WindowActions.h"
+#include "wizard/WizardObject.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -131,6 +140,9 @@ private slots:
     void symbolLiteralsExportAsUnicode();
     void pageStyleAndTitle();
     void exportIsValidAgainstItsDocumentType();
+    // Last: it loads the program's own packages.
+    void wizardPageHasNoMathMLForm_data();
+    void wizardPageHasNoMathMLForm();
 
 private:
     // Exports the worksheet with the problem solved at visibility All.
@@ -383,6 +395,78 @@ void MathMLExportTest::exportIsValidAgainstItsDocumentType()
     const QByteArray errors = lint.readAllStandardError();
     QVERIFY2(lint.exitCode() == 0, errors.constData());
     QCOMPARE(errors, QByteArray());
+}
+
+void MathMLExportTest::wizardPageHasNoMathMLForm_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<bool>("solve"); // Solve all pressed before the export
+    QTest::newRow("multiply numbers 347 x 2.6, solved")
+        << "Multiply numbers" << QStringList{"347", "2.6"} << true;
+    QTest::newRow("add numbers 128 + 56, solved")
+        << "Add numbers" << QStringList{"128", "56"} << true;
+    QTest::newRow("solve right triangles, sides typed")
+        << "Solve right triangles" << QStringList{"3", "4"} << false;
+    // clang-format on
+}
+
+// A wizard's page holds boxes and tables, not formulas: the export wrote a
+// page with the title and an empty body and said nothing.
+void MathMLExportTest::wizardPageHasNoMathMLForm()
+{
+    QFETCH(QString, title);
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, solve);
+    QTemporaryDir settings;
+    TestSupport::IsolateUserSettings(settings.path());
+    QString error;
+    QVERIFY2(TestSupport::LoadProgramPackages(&error), qPrintable(error));
+    TestSupport::MessageBoxRecorder recorder;
+    std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
+    window->Actions().newWorksheet->trigger();
+    Paper *worksheet = window->CurrentPage();
+    QVERIFY(worksheet && !worksheet->wizard);
+    QAction *mathML = window->Actions().mathML;
+    QVERIFY(mathML->isEnabled());
+
+    QVERIFY(TestSupport::StartTopic(*window, title));
+    Paper *page = window->CurrentPage();
+    QVERIFY(page && page != worksheet && page->wizard);
+    TestSupport::FillWizardBoxes(*page, *dynamic_cast<WizardObject *>(page->wizard), boxes);
+    if (solve)
+        window->Actions().solveAll->trigger();
+    QVERIFY(!mathML->isEnabled());
+    // Nor do the menus bring it back after the start page.
+    window->DisableAllActions();
+    window->RestoreActions();
+    QVERIFY(!mathML->isEnabled());
+
+    recorder.clear();
+    const QString file = folder_->filePath(QStringLiteral("wizard.xhtml"));
+    int asked = 0;
+    window->fileDialog = [&](bool, const QString &, const QString &, const QString &) {
+        ++asked;
+        return file;
+    };
+    QVERIFY(!window->SaveAsMathML());
+    QCOMPARE(asked, 0);
+    QVERIFY(!window->ExportMathML(file));
+    QVERIFY(!QFile::exists(file));
+    QCOMPARE(recorder.texts(),
+             QStringList{QStringLiteral("This page has no formulas to export as MathML.")});
+
+    // The worksheet beside it exports as before.
+    window->Tabs()->setCurrentWidget(worksheet);
+    QVERIFY(mathML->isEnabled());
+    recorder.clear();
+    QVERIFY(window->SaveAsMathML());
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(recorder.texts(), QStringList());
+    window->Tabs()->setCurrentWidget(page);
+    QVERIFY(!mathML->isEnabled());
+    window->saved = true;
 }
 
 QTEST_MAIN(MathMLExportTest)

@@ -298,7 +298,8 @@ void OldWorksheetImportTest::damagedOrEmptyFilesSaySo_data()
     QTest::addColumn<QByteArray>("bytes"); // null: no such file
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("missing") << "gone.exp" << QByteArray() << "%1 was unable to open gone.exp";
+    QTest::newRow("missing")
+        << "gone.exp" << QByteArray() << "%1 was unable to open gone.exp\n\nNo such file or directory";
     QTest::newRow("empty") << "empty.exp" << QByteArray("") << "empty.exp holds no problems to import.";
     QTest::newRow("only solution lines")
         << "sol.exp" << QByteArray("a.sol\nx=1\nb@\n2\n") << "sol.exp holds no problems to import.";

@@ -5,6 +5,8 @@
 // editing tool bars stand as they stood (off on a column-arithmetic page, which takes no typing).
 #include "document/Paper.h"
 #include "expr/Data.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "support/AnswerText.h"
 #include "support/GraphWindows.h"
@@ -14,6 +16,7 @@
 #include "support/TopicChooser.h"
 #include "support/WizardBoxes.h"
 #include "window/ApplicationWindow.h"
+#include "window/TabWidget.h"
 #include "window/WindowActions.h"
 #include "wizard/WizardObject.h"
 #include "wizard/WizardOptionDialog.h"
@@ -132,6 +135,8 @@ private slots:
     void cleanup();
     void reopenedPageOffersWhatItOffered_data();
     void reopenedPageOffersWhatItOffered();
+    void wizardPageKeepsItsToolBarStateToItself_data();
+    void wizardPageKeepsItsToolBarStateToItself();
 
 private:
     QTemporaryDir settingsDir;
@@ -264,6 +269,81 @@ void TestReopenedWizards::reopenedPageOffersWhatItOffered()
     QCOMPARE(Lines(again), lines);
     QCOMPARE(Offered(*window), before);
     QCOMPARE(recorder.texts(), QStringList());
+    window->saved = true;
+}
+
+void TestReopenedWizards::wizardPageKeepsItsToolBarStateToItself_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<bool>("columns"); // a column-arithmetic page: its steps fill a table
+    QTest::newRow("add numbers") << "Add numbers" << QStringList{"128", "56"} << true;
+    QTest::newRow("multiply numbers") << "Multiply numbers" << QStringList{"347", "2.6"} << true;
+    QTest::newRow("mean") << "Mean of a data set" << QStringList{"2", "4", "6", "8"} << false;
+    QTest::newRow("right triangle") << "Solve right triangles" << QStringList{"3", "4"} << false;
+    QTest::newRow("distance")
+        << "Distance between two points" << QStringList{"1", "2", "4", "6"} << false;
+    QTest::newRow("percentage") << "Calculate percentages" << QStringList{"20", "50"} << false;
+    // clang-format on
+}
+
+// A wizard's page greys the formula tool bars for itself; after it, the
+// second entry tool bar (division, the relations, subscript) stayed grey on
+// every page of the window, so that no less-or-equal sign could be entered.
+void TestReopenedWizards::wizardPageKeepsItsToolBarStateToItself()
+{
+    QFETCH(QString, title);
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, columns);
+    TestSupport::MessageBoxRecorder recorder;
+    std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
+    WindowActions &actions = window->Actions();
+    actions.newWorksheet->trigger();
+    Paper *worksheet = window->CurrentPage();
+    QVERIFY(worksheet && !worksheet->wizard);
+    const QStringList offered = Offered(*window);
+    QVERIFY(offered.contains(QStringLiteral("advanced tool bar on")));
+
+    QVERIFY(TestSupport::StartTopic(*window, title));
+    Paper *page = window->CurrentPage();
+    QVERIFY(page && page->wizard);
+    auto *wizard = dynamic_cast<WizardObject *>(page->wizard);
+    TestSupport::FillWizardBoxes(*page, *wizard, boxes);
+    for (int press = 0; press < (columns ? 60 : 40) && actions.solveStep->isEnabled(); ++press) {
+        const size_t before = page->data->lines.size();
+        actions.solveStep->trigger();
+        if (ChooseFirstOffered(wizard) || ChooseFirstOption())
+            continue;
+        if (!columns && page->data->lines.size() == before && press > 0)
+            break;
+    }
+    const QStringList onWizard = Offered(*window);
+    if (columns)
+        QVERIFY(onWizard.contains(QStringLiteral("advanced tool bar off")));
+
+    // The worksheet left before offers again what it offered.
+    window->Tabs()->setCurrentWidget(worksheet);
+    QCOMPARE(Offered(*window), offered);
+    for (QAction *action : {actions.lessEqual, actions.greaterEqual, actions.lessThan,
+                            actions.greaterThan, actions.divide, actions.subscript})
+        if (action)
+            QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+    // And the sign goes onto its line.
+    Type(worksheet, QStringLiteral("x"));
+    actions.lessEqual->trigger();
+    Tree_Object *line = worksheet->data->FirstLine();
+    QVERIFY(line && line->root);
+    QCOMPARE(line->root->type, int(NodeType::LessThanOrEqual));
+
+    // A worksheet opened after the wizard offers the same tool bars.
+    actions.newWorksheet->trigger();
+    QStringList bars = Offered(*window).filter(QStringLiteral("tool bar"));
+    QCOMPARE(bars, offered.filter(QStringLiteral("tool bar")));
+    // And the wizard's page keeps its own state.
+    window->Tabs()->setCurrentWidget(page);
+    QCOMPARE(Offered(*window).filter(QStringLiteral("tool bar")),
+             onWizard.filter(QStringLiteral("tool bar")));
     window->saved = true;
 }
 

@@ -20,10 +20,13 @@
 #include "support/TreeText.h"
 #include "support/WindowWorksheet.h"
 #include "window/ApplicationWindow.h"
+#include "window/SolnSettingsWidget.h"
 #include "window/TransformationMenu.h"
 #include "window/WindowActions.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDomDocument>
 #include <QInputDialog>
@@ -156,6 +159,18 @@ void Give(ApplicationWindow &window, const QString &command)
         return actions.graphAll->trigger();
     if (command == QLatin1String("check"))
         return actions.checkSolution->trigger();
+    if (command == QLatin1String("real")) {
+        // Settings, Real arithmetic, OK; a question whether the steps may go
+        // is answered by its default.
+        window.SolutionSettings();
+        auto *settings = window.findChild<SolnSettingsWidget *>();
+        QVERIFY(settings);
+        settings->Choices(SolnSettingsWidget::Arithmetic)->button(1)->click();
+        for (QPushButton *button : settings->findChildren<QPushButton *>())
+            if (button->text() == QLatin1String("OK"))
+                return button->click();
+        QFAIL("no OK button");
+    }
     QString rest = command.mid(1);
     int factor = 0;
     if (rest.contains(QLatin1Char('*'))) {
@@ -439,6 +454,11 @@ void SavedCommandsTest::everyCommandSurvivesSavingAndReopening_data()
         {"Check", "2x+3=7", {"all", "check"}},
         {"Check to the end", "x^2-5x+6=0", {"all", "check", "check", "check", "check"}},
         {"Factor then Solve all", "x^2-9", {"M10", "all"}},
+        // A step refused by an overflow of whole numbers made no line, yet
+        // the file named it: given again in Real arithmetic, it made lines,
+        // and the worksheet reopened with a warning on every open.
+        {"Overflow, then Real arithmetic", "123456789*987654321",
+         {"all?", "step?", "real?", "all?"}},
         {"Expand then Solve all", "2(x+3)=10", {"M12@0", "all"}},
     };
     for (const Row &row : rows)

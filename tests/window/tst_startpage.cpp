@@ -59,6 +59,7 @@ private slots:
     void captionsArePaintedOverThePicture();
     void linksCloseThePageFirst();
     void releaseOutsideALinkDoesNothing();
+    void linkUnderThePointerIsUnderlined();
     void tickBoxDecidesTheNextStart();
     void supportAreaAsksForSupport();
     void onePageAtATime();
@@ -200,6 +201,27 @@ void TestStartPage::releaseOutsideALinkDoesNothing()
     QTest::mouseRelease(link, Qt::LeftButton, Qt::NoModifier, QPoint(5, 60));
     QCOMPARE(window.CurrentStartPage(), page);
     QVERIFY(!window.CurrentPage());
+}
+
+// The links are drawn in the page's quiet grey, which read as disabled text;
+// under the pointer a link shows itself underlined.
+void TestStartPage::linkUnderThePointerIsUnderlined()
+{
+    ApplicationWindow window;
+    window.ShowWelcomePage();
+    StartPage *page = window.CurrentStartPage();
+    StartPageTopics *link = page->Topics().at(1);
+    QVERIFY(link->isEnabled());
+    const QImage plain = link->grab().toImage();
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(link, &enter);
+    QVERIFY(link->Hovered());
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(link->grab().toImage() != plain);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(link, &leave);
+    QVERIFY(!link->Hovered());
+    QCOMPARE(link->grab().toImage(), plain);
 }
 
 void TestStartPage::tickBoxDecidesTheNextStart()

@@ -273,11 +273,15 @@ void TemplateCommandsTest::damagedFilesAreRefusedAndChangeNothing_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes"); // empty: the file is not there
     QTest::addColumn<bool>("import");
+    QTest::addColumn<QString>("why"); // each refusal says why
 
-    QTest::newRow("missing template file") << "gone.qpt" << QByteArray() << false;
-    QTest::newRow("nonsense template file") << "noise.qpt" << QByteArray("\x01\xff<ProblemTemplate") << false;
+    QTest::newRow("missing template file") << "gone.qpt" << QByteArray() << false
+                                           << "No such file or directory";
+    QTest::newRow("nonsense template file") << "noise.qpt" << QByteArray("\x01\xff<ProblemTemplate") << false
+                                            << "It is not a well-formed document: error occurred while parsing element (line 1, column 1).";
     QTest::newRow("truncated problem set") << "cut.qps"
-                                           << QByteArray("<workspace><EProblem><name>a</name>") << true;
+                                           << QByteArray("<workspace><EProblem><name>a</name>") << true
+                                           << "It is not a well-formed document: unexpected end of file (line 1, column 36).";
     // clang-format on
 }
 
@@ -286,6 +290,7 @@ void TemplateCommandsTest::damagedFilesAreRefusedAndChangeNothing()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(bool, import);
+    QFETCH(QString, why);
 
     const QString file = Path(name);
     if (!bytes.isEmpty())
@@ -299,8 +304,9 @@ void TemplateCommandsTest::damagedFilesAreRefusedAndChangeNothing()
         window.ImportProblemFile(file);
     else
         window.InstantiateTemplateFile(file);
-    QCOMPARE(recorder_->texts(),
-             QStringList{QStringLiteral("%1 was unable to open %2").arg(ProgramName, name)});
+    QCOMPARE(
+        recorder_->texts(),
+        QStringList{QStringLiteral("%1 was unable to open %2\n\n%3").arg(ProgramName, name, why)});
     QCOMPARE(window.Tabs()->count(), 2);
     QVERIFY(window.saved);
 

@@ -68,6 +68,8 @@ private slots:
     void editorValuesGoBackToThePackage();
     void closingOffersToSaveAChangedWorkspace_data();
     void closingOffersToSaveAChangedWorkspace();
+    void nextProgramsDialogsStartInTheLastFolder_data();
+    void nextProgramsDialogsStartInTheLastFolder();
 
 private:
     QTemporaryDir home;
@@ -291,6 +293,49 @@ void TestWindowSettings::closingOffersToSaveAChangedWorkspace()
     // The settings are kept only when the window really closes.
     QCOMPARE(StoredKeys().contains("Misc/StartPage"), closed);
     QVERIFY(sheet.window.closing == closed);
+}
+
+void TestWindowSettings::nextProgramsDialogsStartInTheLastFolder_data()
+{
+    // clang-format off
+    QTest::addColumn<bool>("save"); // the package value "savesettings"
+    QTest::addColumn<bool>("saveDialog");
+    QTest::newRow("open dialog") << true << false;
+    QTest::newRow("save dialog") << true << true;
+    QTest::newRow("settings not kept") << false << false;
+    // clang-format on
+}
+
+// A second file opens in another program, which read its settings while
+// this one still ran: its file dialogs started in the folder the store held
+// from the session before, not in the one the user had just used.
+void TestWindowSettings::nextProgramsDialogsStartInTheLastFolder()
+{
+    QFETCH(bool, save);
+    QFETCH(bool, saveDialog);
+    PackageValues()[QStringLiteral("savesettings")] = save;
+    QTemporaryDir folder;
+    const QString chosen = folder.filePath(QStringLiteral("algebra.qvw"));
+    ApplicationWindow first;
+    Load(first);
+    first.fileDialog = [&](bool, const QString &, const QString &, const QString &) {
+        return chosen;
+    };
+    const QString filter = QStringLiteral("Quelvar Workspace (*.qvw)");
+    QCOMPARE(saveDialog ? first.AskSaveFileName(filter, QStringLiteral("Save"), QString())
+                        : first.AskOpenFileName(filter, QStringLiteral("Open"), QString()),
+             chosen);
+    QCOMPARE(first.lastFolder, QFileInfo(chosen).absolutePath());
+
+    ApplicationWindow next;
+    Load(next);
+    QString startedIn;
+    next.fileDialog = [&](bool, const QString &, const QString &, const QString &start) {
+        startedIn = start;
+        return QString();
+    };
+    QVERIFY(next.AskOpenFileName(filter, QStringLiteral("Open"), QString()).isNull());
+    QCOMPARE(startedIn, save ? QFileInfo(chosen).absolutePath() : QString());
 }
 
 QTEST_MAIN(TestWindowSettings)

@@ -1,6 +1,8 @@
 // Workspace files through the main window: save and reopen, exams, refusals, damaged files, other
 // instances, export and close.
 #include "app/EncryptedBlob.h"
+#include "app/MessageCatalogue.h"
+#include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
 #include "document/NodeXml.h"
@@ -227,14 +229,18 @@ void WorkspaceFilesTest::studentIsRefusedProblemSetsAndTemplates_data()
 {
     // clang-format off
     QTest::addColumn<QString>("type");
-    QTest::newRow("problem set") << "problems";
-    QTest::newRow("template") << "template";
+    QTest::addColumn<QString>("why");
+    QTest::newRow("problem set")
+        << "problems" << "It is a problem set, which only a teacher opens.";
+    QTest::newRow("template")
+        << "template" << "It is a problem template, which only a teacher opens.";
     // clang-format on
 }
 
 void WorkspaceFilesTest::studentIsRefusedProblemSetsAndTemplates()
 {
     QFETCH(QString, type);
+    QFETCH(QString, why);
     const QString file = Path(QStringLiteral("set.qps"));
     WriteAll(file, QStringLiteral("<!DOCTYPE Quelvar5.1>\n<workspace type=\"%1\" "
                                   "currentPage=\"0\"><Problem/></workspace>\n")
@@ -245,8 +251,9 @@ void WorkspaceFilesTest::studentIsRefusedProblemSetsAndTemplates()
     window.OpenFile(file, QString(), QString(), false);
     QVERIFY(!window.Tabs());
     QCOMPARE(window.workspaceKind, int(kWorksheetWorkspace));
-    QCOMPARE(recorder_->texts(),
-             QStringList{QStringLiteral("%1 was unable to open set.qps").arg(ProgramName)});
+    QCOMPARE(
+        recorder_->texts(),
+        QStringList{QStringLiteral("%1 was unable to open set.qps\n\n").arg(ProgramName) + why});
     QVERIFY(window.recentWorkspaces.isEmpty());
 }
 
@@ -382,25 +389,41 @@ void WorkspaceFilesTest::damagedFilesSayWhyAndLoseNothing_data()
     // clang-format off
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
-    const QString unable = QStringLiteral("%1 was unable to open damaged.qvw").arg(ProgramName);
+    QTest::addColumn<QString>("off"); // a package switch off while the file opens
+    // Each says why: the reader knows it.
+    const QString unable =
+        QStringLiteral("%1 was unable to open damaged.qvw\n\n").arg(ProgramName);
     QTest::newRow("cut short")
         << QByteArray("<!DOCTYPE Quelvar5.1>\n<workspace currentPage=\"0\">\n <Problem>\n  <name>")
-        << unable;
-    QTest::newRow("not XML") << QByteArray("\x89PNG\r\n\x1a\n") << unable;
-    QTest::newRow("no page") << QByteArray("<workspace currentPage=\"0\"/>") << unable;
-    QTest::newRow("another document") << QByteArray("<html><body/></html>") << unable;
+        << unable + "It is not a well-formed document: unexpected end of file (line 4, column 9)." << QString();
+    QTest::newRow("not XML")
+        << QByteArray("\x89PNG\r\n\x1a\n")
+        << unable + "It is not a well-formed document: error occurred while parsing element "
+                    "(line 1, column 1)." << QString();
+    QTest::newRow("no page")
+        << QByteArray("<workspace currentPage=\"0\"/>") << unable + "It holds no page." << QString();
+    QTest::newRow("another document")
+        << QByteArray("<html><body/></html>") << unable + "It holds no page." << QString();
     QTest::newRow("altered exam") << QByteArray(
                                          "<exam><![CDATA[" +
                                          EncryptString(QStringLiteral("<workspace type=\"exam\"/>"))
                                              .toLatin1()
                                              .replace('a', 'b') +
                                          "]]></exam>")
-                                  << unable;
+                                  << unable + "The exam cannot be deciphered: the file is "
+                                              "damaged or was altered." << QString();
     QTest::newRow("unknown node type")
         << QByteArray("<workspace><Problem><name>A</name><node><type>Bogus</type><sign>+</sign></"
                       "node><count>0</count>"
                       "</Problem></workspace>")
-        << QStringLiteral("Error loading worksheet 'A'.\n\nUnknown type 'Bogus'");
+        << QStringLiteral("Error loading worksheet 'A'.\n\nUnknown type 'Bogus'") << QString();
+    // A structure the package switches off: the load says so in its own
+    // result, and the box names the page as its tab would.
+    QTest::newRow("system switched off")
+        << QByteArray("<workspace><Problem><node><type>Forest</type><sign>+</sign>"
+                      "<node><type>Undefined</type><sign>+</sign></node></node><count>0</count>"
+                      "</Problem></workspace>")
+        << QStringLiteral("Error loading worksheet 'Problem 1'.\n\n") + MessageText(kNoSystem) << "type/system";
     // clang-format on
 }
 
@@ -408,6 +431,21 @@ void WorkspaceFilesTest::damagedFilesSayWhyAndLoseNothing()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
+    QFETCH(QString, off);
+    struct SwitchedOff
+    {
+        explicit SwitchedOff(const QString &key) : key(key)
+        {
+            if (!key.isEmpty())
+                PackageValues()[key] = false;
+        }
+        ~SwitchedOff()
+        {
+            if (!key.isEmpty())
+                PackageValues()[key] = true;
+        }
+        QString key;
+    } switchedOff(off);
     const QString file = Path(QStringLiteral("damaged.qvw"));
     WriteAll(file, bytes);
     ApplicationWindow window;
@@ -416,6 +454,8 @@ void WorkspaceFilesTest::damagedFilesSayWhyAndLoseNothing()
     QVERIFY(!window.Tabs());
     QCOMPARE(window.workspaceKind, int(kWorksheetWorkspace));
     QCOMPARE(recorder_->texts(), QStringList{message});
+    // Over the window, with its icon.
+    QVERIFY(recorder_->shown().first().hasParent);
     QVERIFY(window.recentWorkspaces.isEmpty());
     QCOMPARE(ReadAll(file), bytes);
 
@@ -439,7 +479,8 @@ void WorkspaceFilesTest::secondDocumentGoesToAnotherInstance()
     // The file is read here first, so that a file that cannot be opened
     // starts no empty program: it must be there.
     QTemporaryDir folder;
-    WriteAll(folder.filePath(QStringLiteral("-rf.qvw")), "<workspace/>");
+    WriteAll(folder.filePath(QStringLiteral("-rf.qvw")),
+             "<workspace><Problem><name>A</name></Problem></workspace>");
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(folder.path()));
     window.OpenFile(QStringLiteral("-rf.qvw"), QStringLiteral("Lesson 2"), QString(), true);
