@@ -610,7 +610,7 @@ bool WizardCircle::FinishRowNumbers(Tree_Object *line)
     // The sides are simplified as numbers, not solved as a relation.
     StepFieldKeeper solveFor(problem->SolveForField(), QString());
     StepFieldKeeper checking(problem->CheckModeField(), false);
-    StepContext pass(problem, false, problem->realArithmetic, &RunStepPass);
+    StepContext pass(problem, false, problem->RealArithmetic(), &RunStepPass);
     bool changed = false;
     for (Node_Object *side = row->firstChild; side && !changed;) {
         Node_Object *following = side->next;

@@ -275,7 +275,7 @@ double WizardGeometryTrigonometryRightTriangles::TriangleValue(Quantity quantity
     v[quantity] = -1;
     const auto known = [&v](Quantity q) { return v[q] > 0; };
     // Radians per unit of the problem's angles.
-    const double unit = problem->angleUnit == kAngleDegrees ? M_PI / 180.0 : 1.0;
+    const double unit = problem->AngleUnit() == kAngleDegrees ? M_PI / 180.0 : 1.0;
     // Angle A in radians from the first thing that fixes it.
     double angle = missing;
     if (known(AngleA))
@@ -350,7 +350,7 @@ double WizardGeometryTrigonometryRightTriangles::UnroundedValue(Quantity quantit
     // by its inverse function is shown to two decimals in degrees.
     const bool angle = quantity == AngleA || quantity == AngleB;
     const double shown =
-        angle && problem->angleUnit == kAngleDegrees ? 0.005 + 1e-9 : 1e-6 * std::max(1.0, exact);
+        angle && problem->AngleUnit() == kAngleDegrees ? 0.005 + 1e-9 : 1e-6 * std::max(1.0, exact);
     return difference <= shown ? exact : lineValue;
 }
 
