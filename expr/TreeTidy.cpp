@@ -184,8 +184,18 @@ Node_Object *Tree_Object::TidyParentheses(Node_Object *node, bool keepTop, bool 
             if (second && !second->isEmpty() && second->at(0).unicode() == kElementOfCode &&
                 IsElementOf(first->next))
                 return node;
-            const bool takesSigns = node->type == NodeType::Multiply ||
-                                    node->type == NodeType::Dive || node->type == NodeType::Divide;
+            // A fraction a rule built to show the signs of its parts, both
+            // sides of a relation divided by a negative number, keeps them
+            // through the one tidy that follows; the next tidy moves them.
+            const bool keepsSigns =
+                node->type == NodeType::Dive && node->mark == NodeMark::ShowAsBuilt;
+            if (keepsSigns) {
+                changed = true;
+                node->mark = NodeMark::Plain;
+            }
+            const bool takesSigns =
+                !keepsSigns && (node->type == NodeType::Multiply || node->type == NodeType::Dive ||
+                                node->type == NodeType::Divide);
             for (Node_Object *child = first; child;) {
                 Node_Object *following = child->next;
                 // A leaf is tidy as it stands.

@@ -454,6 +454,13 @@ void DivideByCoefficient(SolveScope &scope, Node_Object *&relation, const QStrin
         if (negative)
             ReverseRelation(relation);
         MoveTermAcross(scope, new Dive_Object(line), relation, coefficient);
+        if (shown->sign == '-') {
+            // The line shows the division by the negative number that the
+            // text names, (-3x)/(-3) < 6/(-3), not the signs already moved.
+            for (Node_Object *side = relation->firstChild; side; side = side->next)
+                if (IsDive(side))
+                    side->mark = NodeMark::ShowAsBuilt;
+        }
         relation->stage = stage;
         changed = true;
         step.Record(relation, [&](Explanation &text) {

@@ -148,6 +148,8 @@ private slots:
     void rejectedValueIsSaidFirst();
     void checkEndsAtItsVerdict_data();
     void checkEndsAtItsVerdict();
+    void divisionLineShowsTheNumberItsTextNames_data();
+    void divisionLineShowsTheNumberItsTextNames();
 };
 
 void EverydayStepsTest::initTestCase()
@@ -436,6 +438,49 @@ void EverydayStepsTest::checkEndsAtItsVerdict()
     QVERIFY2(shown.size() >= tail.size(), qPrintable(Listing(*run.page.data)));
     QCOMPARE(shown.mid(shown.size() - tail.size()), tail);
     QVERIFY2(run.check.failures.isEmpty(), qPrintable(run.check.failures.join('\n')));
+}
+
+void EverydayStepsTest::divisionLineShowsTheNumberItsTextNames_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("line");    // the shown line of the division
+    QTest::addColumn<QString>("divisor"); // the number its text divides by
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("-3x > 6 is divided by -3, not shown as 3x/3 < -6/3")
+        << "-3x>6" << "-3x/-3 < 6/-3" << "-Value 3" << "x ∈ (-∞, -2)";
+    QTest::newRow("-3x < 6") << "-3x<6" << "-3x/-3 > 6/-3" << "-Value 3" << "x ∈ (-2, ∞)";
+    QTest::newRow("-3x = 6") << "-3x=6" << "-3x/-3 = 6/-3" << "-Value 3" << "x = -2";
+    QTest::newRow("-3x > -6") << "-3x>-6" << "-3x/-3 < -6/-3" << "-Value 3" << "x ∈ (-∞, 2)";
+    QTest::newRow("2x > 6") << "2x>6" << "2x/2 > 6/2" << "+Value 2" << "x ∈ (3, ∞)";
+    // clang-format on
+}
+
+// At the level All the line that divides both sides by the coefficient
+// shows the number its explanation names, with its sign.
+void EverydayStepsTest::divisionLineShowsTheNumberItsTextNames()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, line);
+    QFETCH(QString, divisor);
+    QFETCH(QString, answer);
+    RelationRun relation(problem, 4);
+    relation.SimplifyAll();
+    const Data &data = *relation.run.page.data;
+    if (qEnvironmentVariableIsSet("QUELVAR_STEPS_LIST"))
+        qInfo().noquote() << "\n" << Listing(data);
+    const Tree_Object *shown = ShownLine(data, line);
+    QVERIFY2(shown, qPrintable(Listing(data)));
+    QCOMPARE(shown->explanations.size(), size_t(1));
+    const Explanation *step = Explanation::Of(shown, 0);
+    QCOMPARE(QString::fromLatin1(step->rule), QStringLiteral("DivideByCoefficient"));
+    QCOMPARE(PictureText::Picture(*step, 1), divisor);
+    QVERIFY2(Plain(step->html).contains(QLatin1String("if both sides are divided by")),
+             qPrintable(Plain(step->html)));
+    QCOMPARE(relation.Answer(), answer);
+    const QString faults = relation.Failures().join(QLatin1Char('\n'));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults + QLatin1Char('\n') + Listing(data)));
 }
 
 QTEST_MAIN(EverydayStepsTest)

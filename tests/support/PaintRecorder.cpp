@@ -21,8 +21,10 @@ public:
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
     void drawTextItem(const QPointF &p, const QTextItem &textItem) override
     {
-        device->drawn.append(
-            {painter()->transform().map(p), textItem.text(), painter()->pen().color()});
+        const QRectF box(p.x(), p.y() - textItem.ascent(), textItem.width(),
+                         textItem.ascent() + textItem.descent());
+        device->drawn.append({painter()->transform().map(p), textItem.text(),
+                              painter()->pen().color(), painter()->transform().mapRect(box)});
     }
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
     void drawRects(const QRectF *rects, int count) override

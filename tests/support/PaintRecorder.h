@@ -13,8 +13,9 @@ class QPaintEngine;
 
 // A page of the given size at 96 dots per inch; every text drawn on it
 // (directly, or by a text document's layout) is kept in the order drawn,
-// with the left end of its baseline and its pen colour, and every
-// rectangle with whether it was filled. Nothing else is kept.
+// with the left end of its baseline, the box its line fills and its pen
+// colour, and every rectangle with whether it was filled. Nothing else is
+// kept.
 class PaintRecorder : public QPaintDevice
 {
 public:
@@ -23,6 +24,8 @@ public:
         QPointF at;
         QString text;
         QColor colour;
+        // From the ascent above the baseline to the descent below it.
+        QRectF box;
     };
 
     struct DrawnRect

@@ -17,6 +17,7 @@
 #include "support/AnswerText.h"
 #include "support/EqualityCheck.h"
 #include "support/GraphWindows.h"
+#include "support/PaintRecorder.h"
 #include "support/PictureText.h"
 #include "support/StepHarness.h"
 #include "support/TestSupport.h"
@@ -110,6 +111,29 @@ void Keep(QWidget *window, QString name)
         name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9+-]")), QStringLiteral("_")));
 }
 
+// Where the plot drew its point labels (marks) or its tick values: each
+// text with the small boxes drawn under it, as drawn, not as laid out.
+QList<QRectF> DrawnLabels(const PaintRecorder &page, bool marks)
+{
+    QList<QRectF> labels;
+    for (const PaintRecorder::DrawnText &text : page.drawn) {
+        if (text.text.startsWith(QLatin1Char('(')) != marks)
+            continue;
+        QRectF label = text.box;
+        bool boxed = false;
+        for (const PaintRecorder::DrawnRect &rect : page.rects) {
+            if (rect.filled && rect.rect.width() < 150 && rect.rect.height() < 40 &&
+                rect.rect.contains(text.at)) {
+                label |= rect.rect;
+                boxed = true;
+            }
+        }
+        if (boxed)
+            labels << label;
+    }
+    return labels;
+}
+
 // Every line of the page, visible and hidden, with its visibility.
 QStringList AllLines(const Paper *page)
 {
@@ -146,6 +170,8 @@ private slots:
     void firstViewIsTheFunctionsRange();
     void numberLineHasNoGrid();
     void vertexLabelKeepsOffTickLabels();
+    void vertexLabelKeepsOffTheDrawnTickLabels_data();
+    void vertexLabelKeepsOffTheDrawnTickLabels();
     void savedWorksheetReopensWithEveryLine_data();
     void savedWorksheetReopensWithEveryLine();
 
@@ -518,6 +544,50 @@ void GraphedWorksheetsTest::vertexLabelKeepsOffTickLabels()
     QVERIFY(std::any_of(ticks.begin(), ticks.end(),
                         [&](const QRectF &tick) { return below.intersects(tick); }));
     Keep(window, QStringLiteral("vertex-label"));
+}
+
+void GraphedWorksheetsTest::vertexLabelKeepsOffTheDrawnTickLabels_data()
+{
+    QTest::addColumn<QSize>("size"); // the window's; empty: as it opens
+    QTest::newRow("as the window opens") << QSize();
+    QTest::newRow("500 x 450") << QSize(500, 450);
+    QTest::newRow("700 x 600") << QSize(700, 600);
+    QTest::newRow("900 x 800") << QSize(900, 800);
+    QTest::newRow("1200 x 1000") << QSize(1200, 1000);
+}
+
+// The label of the vertex (0, -4) and the tick values where they are drawn,
+// text and boxes, not where the layout put them: they do not meet.
+void GraphedWorksheetsTest::vertexLabelKeepsOffTheDrawnTickLabels()
+{
+    QFETCH(QSize, size);
+    WindowWorksheet sheet{QString()};
+    GraphData *window = GraphAll(sheet, QStringLiteral("y=x^2-4"));
+    QVERIFY(window);
+    if (size.isValid()) {
+        window->resize(size);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    Plot *plot = window->PlotWidget();
+    plot->replot();
+    PaintRecorder page(plot->width(), plot->height());
+    plot->render(&page);
+    const QList<QRectF> marks = DrawnLabels(page, true);
+    const QList<QRectF> ticks = DrawnLabels(page, false);
+    QCOMPARE(marks.size(), 1);
+    QVERIFY(ticks.size() > 4);
+    for (const QRectF &tick : ticks)
+        QVERIFY2(!marks.front().intersects(tick),
+                 qPrintable(QStringLiteral("(%1, %2, %3, %4) meets (%5, %6, %7, %8)")
+                                .arg(marks.front().x())
+                                .arg(marks.front().y())
+                                .arg(marks.front().width())
+                                .arg(marks.front().height())
+                                .arg(tick.x())
+                                .arg(tick.y())
+                                .arg(tick.width())
+                                .arg(tick.height())));
 }
 
 void GraphedWorksheetsTest::savedWorksheetReopensWithEveryLine_data()
