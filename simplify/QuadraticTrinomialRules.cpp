@@ -558,6 +558,21 @@ void WriteRoots(FactoringRules &rules, Node_Object *&sum, Node_Object *d, Node_O
     problem.ServeQuadraticFormulaRequest();
 }
 
+// A trinomial that a test read and left as it stood keeps its parts'
+// finished marks: a part the test touched would otherwise be taken up by
+// the next pass, which tries the trinomial again and again.
+void KeepFinishedMarks(const Node_Object *before, Node_Object *after)
+{
+    if (!before || !after)
+        return;
+    after->done = before->done;
+    const Node_Object *from = before->firstChild;
+    for (Node_Object *to = after->firstChild; from && to; to = to->next) {
+        KeepFinishedMarks(from, to);
+        from = from->next;
+    }
+}
+
 } // namespace
 
 TrinomialParts::~TrinomialParts()
@@ -719,6 +734,8 @@ void ArrangeQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &c
         context.ResumeExplain(explain);
     }
     const bool normalized = !EqualTrees(original, sum);
+    if (!normalized)
+        KeepFinishedMarks(original, sum);
     // The package may leave quadratic equations out: a trinomial that is
     // quadratic ends factoring with the message that says so.
     const bool switchedOff = position >= 0 && !PackageFlag("solve/quadratic");
@@ -849,8 +866,11 @@ void FactorQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &ch
     }
     RewriteStep step(context, sum, "FactorQuadraticTrinomial", kSplitLevel);
     TrinomialParts parts;
+    const OwnedNode before = Owned(DetachedCopy(sum));
     MatchQuadraticTrinomial(rules, sum, d, QStringLiteral("123"), true, found, needsExplicit, 0,
                             &parts);
+    if (EqualTrees(before.get(), sum))
+        KeepFinishedMarks(before.get(), sum);
     if (!d) {
         sum->mark = NodeMark::RearrangeTwoTwo;
         return;

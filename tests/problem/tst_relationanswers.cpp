@@ -259,6 +259,17 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::addColumn<int>("message");
     // Regression: a / a^(-n) read the exponent of a, which is no power.
     QTest::newRow("regression: x^(-2)/x = 1") << "(x^(-2))/(x)=1" << true << "x = 1" << 0;
+    // Regression: the trinomial x^2 - √5·x - 1, whose roots (√5 ± 3)/2 are
+    // no whole numbers, was tried for its split in every pass of the
+    // simplification of its side; the test left its middle term unfinished,
+    // so the next pass tried it again, to the loop's bound, for minutes.
+    QTest::newRow("regression: x - √5 - 1/x = √10")
+        << "x-(5R2)-((1)/(x))=10R2" << true
+        << "x ∈ {Root(5, 2) + Root(10, 2) + Root(10Root(2, 2) + 19, 2)/2, Root(5, 2) + Root(10, 2) - Root(10Root(2, 2) + 19, 2)/2}"
+        << 0;
+    QTest::newRow("x - √2 - 1/x = √3") << "x-(2R2)-((1)/(x))=3R2" << true << "" << 0;
+    QTest::newRow("regression: (x^2 - √5·x - 1)/x")
+        << "(x^2-(5R2)*x-1)/(x)" << true << "x^2 - Root(5, 2)·x - 1/x" << 0;
     // Regression: without complex numbers √(-3) was split into √3·√(-1) and
     // joined again without end; an even root of a negative number stops
     // with the message, once.
