@@ -6,21 +6,11 @@
 #include "graph/GraphReaders.h"
 #include "graph/Plot.h"
 #include "simplify/NodeValues.h"
+#include "simplify/VariableTerms.h"
 
 #include <cmath>
 
 namespace {
-
-// A letter stands somewhere in the tree: the value is no number.
-bool HoldsLetter(const Node_Object *node)
-{
-    if (node->type == NodeType::Literal)
-        return true;
-    for (const Node_Object *child = node->firstChild; child; child = child->next)
-        if (HoldsLetter(child))
-            return true;
-    return false;
-}
 
 QString LeftLetter(const Node_Object *result)
 {
@@ -163,7 +153,7 @@ void GraphData::ShowParabolaCurves()
 void GraphData::MarkParabolaIntercept(int topic, Node_Object *value)
 {
     // A number, or an exact value such as (2 + √10)/2 by its decimal.
-    if (!value || HoldsLetter(value))
+    if (!value || ContainsLiteral(value))
         return;
     const double v = IsNumber(value) ? ConstantValue(value) : value->EvaluateSigned(QString(), 0);
     if (!std::isfinite(v))

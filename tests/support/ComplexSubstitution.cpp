@@ -8,6 +8,7 @@
 #include "expr/predicates/SetAnswers.h"
 #include "simplify/NodeValues.h"
 #include "simplify/TreeContent.h"
+#include "support/EqualityCheck.h"
 #include "support/TreeText.h"
 
 #include <cmath>
@@ -135,13 +136,11 @@ QStringList Failures(const Node_Object *relation, const Node_Object *answer)
 {
     QStringList failures;
     // x ∈ {a, b, ...}: each value put in on its own.
-    if (IsSetListAnswer(answer) && IsType(answer->firstChild, NodeType::Literal)) {
-        const QString name = static_cast<const Literal_Object *>(answer->firstChild)->text;
-        const Node_Object *list = answer->lastChild->firstChild;
-        const bool several = IsCommaList(list);
-        for (const Node_Object *element = several ? list->firstChild : list; element;
-             element = several ? element->next : nullptr) {
-            if (!IsComma(element) && !HoldsAt(relation, name, element))
+    std::vector<const Node_Object *> elements;
+    const QString name = SetAnswerValues(answer, elements);
+    if (!name.isEmpty()) {
+        for (const Node_Object *element : elements) {
+            if (!HoldsAt(relation, name, element))
                 failures << QStringLiteral("%1 does not hold for %2 = %3")
                                 .arg(TreeText::Write(relation), name, TreeText::Write(element));
         }

@@ -634,18 +634,28 @@ QStringList ParameterFailures(const Node_Object *relation, const QString &name,
 
 } // namespace
 
+QString SetAnswerValues(const Node_Object *answer, std::vector<const Node_Object *> &values)
+{
+    if (!IsSetListAnswer(answer) || !IsType(answer->firstChild, NodeType::Literal))
+        return QString();
+    const Node_Object *list = answer->lastChild->firstChild;
+    const bool several = IsCommaList(list);
+    for (const Node_Object *element = several ? list->firstChild : list; element;
+         element = several ? element->next : nullptr) {
+        if (!IsComma(element))
+            values.push_back(element);
+    }
+    return static_cast<const Literal_Object *>(answer->firstChild)->text;
+}
+
 QStringList SubstitutionFailures(const Node_Object *relation, const Node_Object *answer)
 {
     QStringList failures;
     // x ∈ {a, b, ...}: each element on its own.
-    if (IsSetListAnswer(answer) && IsType(answer->firstChild, NodeType::Literal)) {
-        const QString name = static_cast<const Literal_Object *>(answer->firstChild)->text;
-        const Node_Object *list = answer->lastChild->firstChild;
-        const bool several = IsCommaList(list);
-        for (const Node_Object *element = several ? list->firstChild : list; element;
-             element = several ? element->next : nullptr) {
-            if (IsComma(element))
-                continue;
+    std::vector<const Node_Object *> elements;
+    const QString name = SetAnswerValues(answer, elements);
+    if (!name.isEmpty()) {
+        for (const Node_Object *element : elements) {
             const QStringList parameters = OtherLetters(element, name);
             if (!parameters.isEmpty()) {
                 failures << ParameterFailures(relation, name, element, parameters);

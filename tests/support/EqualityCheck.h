@@ -118,6 +118,10 @@ private:
     std::vector<Snapshot> open; // nested rewrites
 };
 
+// The letter of a set answer x ∈ {a, b, ...}, its values put in values;
+// an empty letter (and no value) for any other answer.
+QString SetAnswerValues(const Node_Object *answer, std::vector<const Node_Object *> &values);
+
 // Every solution of answer, put into relation, makes it hold. answer is a
 // solution statement: x = value, a system of such lines, x ∈ {a, b, ...}
 // (each element substituted on its own), or a family x = f(z), y = g(z),

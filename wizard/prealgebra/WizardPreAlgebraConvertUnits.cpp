@@ -12,6 +12,7 @@
 #include "problem/ProblemCommands.h"
 #include "simplify/NodeValues.h"
 #include "simplify/StepContext.h"
+#include "simplify/VariableTerms.h"
 #include "wizard/InputBox.h"
 #include "wizard/RunStepsToEnd.h"
 #include "wizard/WizardData.h"
@@ -125,17 +126,6 @@ QString ExactFactor(qint64 from, qint64 to)
     if (WithoutTwosAndFives(p, twos, fives) == 1)
         return QStringLiteral("1/") + ExactDecimal(q, p);
     return QString::number(p) + QLatin1Char('/') + QString::number(q);
-}
-
-// A letter stands somewhere in the tree.
-bool HoldsLetter(const Node_Object *node)
-{
-    if (node->type == NodeType::Literal)
-        return true;
-    for (const Node_Object *child = node->firstChild; child; child = child->next)
-        if (HoldsLetter(child))
-            return true;
-    return false;
 }
 
 const int kLengthFirst = 1, kMassFirst = 9, kTimeFirst = 14;
@@ -466,7 +456,7 @@ void WizardPreAlgebraConvertUnits::SimplifyStep(Tree_Object *&step, StepContext 
     evaluation.explain = context->explain;
     context->changed =
         !tinyFactor && ProblemCommands(*context->problem).SolveWizardLine(step, evaluation);
-    if (!context->changed && !IsNumber(step->root) && !HoldsLetter(step->root)) {
+    if (!context->changed && !IsNumber(step->root) && !ContainsLiteral(step->root)) {
         const double value = step->root->EvaluateSigned(QString(), 0.0);
         if (std::isfinite(value)) {
             Node_Object *number = ConicTrees::SignedNumber(value, step);
