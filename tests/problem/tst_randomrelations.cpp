@@ -376,6 +376,16 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
                .arg(QChar(0x00DD))
         << QStringLiteral("the check of a root with nested radicals multiplies out its powers past "
                           "200 lines");
+    // Found by the relation fuzz target: ∛(3/4·√(x/2)·x/x)·x/x - x/2 - x/2 >= 1/2
+    // comes to ∛(6√x) - x·∛(2·2^2·√2)/∛(2^2·2·√2) >= 1/2, whose cube-root
+    // denominator is rationalised by ∛8 and comes back as it was: the guard
+    // stops the loop at "Unable to simplify properly".
+    QTest::newRow("found: ∛(3/4·√(x/2)·x/x)·x/x - x·x/(2x) - x·x/(2x) >= 1/2 rationalises in a circle")
+        << QStringLiteral("((((3/4)*((1/2)*x)%1 2*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/"
+                          "(x)>=(1/2)")
+               .arg(QChar(0x00DD))
+        << QStringLiteral("a cube-root denominator of nested radicals is rationalised back to "
+                          "itself");
     // clang-format on
 }
 
