@@ -24,6 +24,7 @@
 #include "solve/SolveScope.h"
 #include "solve/SystemTests.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -269,13 +270,25 @@ void SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const QString 
     if (IsType(root, NodeType::Forest)) {
         int lineCount = root->childCount;
         bool skipNext = false;
+        // Each line of the system goes on until it makes a step the view
+        // shows, whatever level the lines before it gave the new line: so
+        // the roots x1 and x2 of the formula advance side by side, instead
+        // of the first taking its hidden steps at once while the second
+        // shows each of them. The new line takes the highest level reached.
+        Tree_Object *owner = root->owner;
+        const int startLevel = owner ? owner->stepLevel : 0;
+        int reachedLevel = startLevel;
         for (Node_Object *line = root->firstChild; line;) {
             Node_Object *following = line->next;
             if (skipNext) {
                 skipNext = false;
             } else if (!line->done) {
                 bool progress = false;
+                if (owner)
+                    owner->stepLevel = startLevel;
                 SolveEquation(scope, line, names, kStageLimit, progress);
+                if (owner)
+                    reachedLevel = std::max(reachedLevel, owner->stepLevel);
                 following = line ? line->next : following;
                 changed = changed || progress;
                 // A line split into several: the new line is not solved
@@ -287,6 +300,8 @@ void SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const QString 
             }
             line = following;
         }
+        if (owner)
+            owner->stepLevel = std::max(reachedLevel, owner->stepLevel);
         root = TidyNode(root, false);
         FlattenNestedSystems(root);
         NumberSolutionsBySubscript(context, root, names);

@@ -1484,11 +1484,128 @@ void RelationAnswersTest::rootCasesKeepPace_data()
         << "(x^2-4)^2=1" << int(kVisibilityMedium)
         << QStringList{"x^2 = 5; x^2 = 3", "x = 5^1/2; x = -5^1/2; x = 3^1/2; x = -3^1/2",
                        "x ∈ {5^1/2, -5^1/2, 3^1/2, -3^1/2}"};
+    // Regression: the roots of the quadratic formula were simplified at
+    // different speeds: the first took its hidden steps at once, up to the
+    // first shown one, while the second, finding the line already shown,
+    // showed each of its own; x1 read √2 + 1 with x2 still at 2 - √(2^3)/2.
+    QTest::newRow("regression: x^2 - 2x - 1 = 0")
+        << "x^2-2x-1=0" << int(kVisibilityMedium)
+        << QStringList{"x1 = -(-2) + Root((-2)^2 - 4(-1), 2)/2; x2 = -(-2) - Root((-2)^2 - 4(-1), 2)/2",
+                       "x1 = 2 + Root(2^2 + 4, 2)/2; x2 = 2 - Root(2^2 + 4, 2)/2",
+                       "x1 = 2 + Root(2^2·2, 2)/2; x2 = 2 - Root(2^2·2, 2)/2",
+                       "x1 = 2 + Root(2^2, 2)·Root(2, 2)/2; x2 = 2 - Root(2^2, 2)·Root(2, 2)/2",
+                       "x1 = 2 + 2Root(2, 2)/2; x2 = 2 - 2Root(2, 2)/2",
+                       "x1 = 2(Root(2, 2) + 1)/2; x2 = 2(-Root(2, 2) + 1)/2",
+                       "x1 = Root(2, 2) + 1; x2 = -Root(2, 2) + 1",
+                       "x ∈ {Root(2, 2) + 1, -Root(2, 2) + 1}"};
+    QTest::newRow("x^2 - 2x - 1 = 0 at High")
+        << "x^2-2x-1=0" << int(kVisibilityHigh)
+        << QStringList{"x1 = -(-2) + Root((-2)^2 - 4(-1), 2)/2; x2 = -(-2) - Root((-2)^2 - 4(-1), 2)/2",
+                       "x1 = 2 + Root(2^2 + 4, 2)/2; x2 = 2 - Root(2^2 + 4, 2)/2",
+                       "x1 = 2 + Root(4 + 4, 2)/2; x2 = 2 - Root(4 + 4, 2)/2",
+                       "x1 = 2 + Root(8, 2)/2; x2 = 2 - Root(8, 2)/2",
+                       "x1 = 2 + Root(2^3, 2)/2; x2 = 2 - Root(2^3, 2)/2",
+                       "x1 = 2 + Root(2^2·2, 2)/2; x2 = 2 - Root(2^2·2, 2)/2",
+                       "x1 = 2 + Root(2^2, 2)·Root(2, 2)/2; x2 = 2 - Root(2^2, 2)·Root(2, 2)/2",
+                       "x1 = 2 + 2Root(2, 2)/2; x2 = 2 - 2Root(2, 2)/2",
+                       "x1 = 2Root(2, 2) + 2/2; x2 = -2Root(2, 2) + 2/2",
+                       "x1 = 2(2Root(2, 2)/2 + 2/2)/2; x2 = 2(-2Root(2, 2)/2 + 2/2)/2",
+                       "x1 = 2(Root(2, 2) + 1)/2; x2 = 2(-(Root(2, 2)) + 1)/2",
+                       "x1 = Root(2, 2) + 1; x2 = -Root(2, 2) + 1",
+                       "x ∈ {Root(2, 2) + 1, -Root(2, 2) + 1}"};
+    QTest::newRow("x^2 - 2x - 1 = 0 at Low")
+        << "x^2-2x-1=0" << int(kVisibilityLow)
+        << QStringList{"x1 = -(-2) + Root((-2)^2 - 4(-1), 2)/2; x2 = -(-2) - Root((-2)^2 - 4(-1), 2)/2",
+                       "x1 = 2 + Root(2^2, 2)·Root(2, 2)/2; x2 = 2 - Root(2^2, 2)·Root(2, 2)/2",
+                       "x1 = 2 + 2Root(2, 2)/2; x2 = 2 - 2Root(2, 2)/2",
+                       "x1 = 2(Root(2, 2) + 1)/2; x2 = 2(-Root(2, 2) + 1)/2",
+                       "x1 = Root(2, 2) + 1; x2 = -Root(2, 2) + 1",
+                       "x ∈ {Root(2, 2) + 1, -Root(2, 2) + 1}"};
+    QTest::newRow("x^2 + 4x + 1 = 0")
+        << "x^2+4x+1=0" << int(kVisibilityMedium)
+        << QStringList{"x1 = -4 + Root(4^2 - 4, 2)/2; x2 = -4 - Root(4^2 - 4, 2)/2",
+                       "x1 = -4 + Root(2^2, 2)·Root(3, 2)/2; x2 = -4 - Root(2^2, 2)·Root(3, 2)/2",
+                       "x1 = -4 + 2Root(3, 2)/2; x2 = -4 - 2Root(3, 2)/2",
+                       "x1 = 2(Root(3, 2) - 2)/2; x2 = 2(-Root(3, 2) - 2)/2",
+                       "x1 = Root(3, 2) - 2; x2 = -Root(3, 2) - 2",
+                       "x ∈ {Root(3, 2) - 2, -Root(3, 2) - 2}"};
+    QTest::newRow("2x^2 - 4x - 1 = 0")
+        << "2x^2-4x-1=0" << int(kVisibilityMedium)
+        << QStringList{"x1 = -(-4) + Root((-4)^2 - 4·2(-1), 2)/2·2; x2 = -(-4) - Root((-4)^2 - 4·2(-1), 2)/2·2",
+                       "x1 = 4 + Root(4^2 + 4·2, 2)/2·2; x2 = 4 - Root(4^2 + 4·2, 2)/2·2",
+                       "x1 = 4 + Root(2^2·2·3, 2)/2·2; x2 = 4 - Root(2^2·2·3, 2)/2·2",
+                       "x1 = 4 + Root(2^2, 2)·Root(2·3, 2)/2·2; x2 = 4 - Root(2^2, 2)·Root(2·3, 2)/2·2",
+                       "x1 = 4 + 2Root(6, 2)/2·2; x2 = 4 - 2Root(6, 2)/2·2",
+                       "x1 = 2(Root(6, 2) + 2)/2·2; x2 = 2(-Root(6, 2) + 2)/2·2",
+                       "x1 = Root(6, 2) + 2/2; x2 = -Root(6, 2) + 2/2",
+                       "x ∈ {Root(6, 2) + 2/2, -Root(6, 2) + 2/2}"};
+    // Regression: likewise x1 = 1 stood beside x2 = -2 - √16/2.
+    QTest::newRow("regression: x/(x - 1) + 1/(x + 1) = 2/(x^2 - 1)")
+        << "x/(x-1)+1/(x+1)=2/(x^2-1)" << int(kVisibilityMedium)
+        << QStringList{"(x + 1)·x + (x - 1)/(x - 1)·(x + 1) = 2/x^2 - 1^2",
+                       "(x + 1)·x + x - 1/(x - 1)·(x + 1) = 2/(x - 1)·(x + 1)",
+                       "(x·x + x) + x - 1/(x - 1)·(x + 1) = 2/(x - 1)·(x + 1)",
+                       "(x^1 + 1 + x) + x - 1/(x - 1)·(x + 1) = 2/(x - 1)·(x + 1)",
+                       "x^2 + x + x - 1/(x - 1)·(x + 1) = 2/(x - 1)·(x + 1)",
+                       "x^2 + 2x - 1/(x - 1)·(x + 1) = 2/(x - 1)·(x + 1)",
+                       "x^2 + 2x - 3 = 0",
+                       "x1 = -2 + Root(2^2 - 4(-3), 2)/2; x2 = -2 - Root(2^2 - 4(-3), 2)/2",
+                       "x1 = -2 + Root(4 + 4·3, 2)/2; x2 = -2 - Root(4 + 4·3, 2)/2",
+                       "x1 = -2 + 2^2/2; x2 = -2 - 2^2/2",
+                       "x1 = 1; x2 = -3",
+                       "x ∈ {1, -3}",
+                       "1/1 - 1 + 1/1 + 1 = 2/1^2 - 1",
+                       "x = -3",
+                       "-3/-3 - 1 + 1/-3 + 1 = 2/(-3)^2 - 1",
+                       "3 + 2(-1)/2^2 = 2/3^2 - 1",
+                       "3 - 2/2^2 = 2/9 - 1",
+                       "1/2^2 = 1/2^2",
+                       "x = -3"};
     // clang-format on
 }
 
-// The two cases of an even root of both sides go on side by side: neither
-// is shown still holding the root the other has already taken.
+// The shown lines at which one case of a system moved on while another,
+// still short of the form it ends in, stood as on the shown line before.
+QStringList LaggingCases(const std::vector<const Node_Object *> &shown)
+{
+    const auto caseTexts = [](const Node_Object *root) {
+        QStringList texts;
+        if (IsType(root, NodeType::Forest)) {
+            for (const Node_Object *line = root->firstChild; line; line = line->next)
+                texts << AnswerText::Write(line);
+        }
+        return texts;
+    };
+    QStringList lagging;
+    for (size_t i = 1; i < shown.size(); ++i) {
+        const QStringList before = caseTexts(shown[i - 1]);
+        const QStringList now = caseTexts(shown[i]);
+        if (before.size() < 2 || now.size() != before.size())
+            continue;
+        // The form each case ends in: its text on the last shown line that
+        // is a system of as many cases.
+        QStringList last = now;
+        for (size_t k = i + 1; k < shown.size(); ++k) {
+            const QStringList later = caseTexts(shown[k]);
+            if (later.size() != now.size())
+                break;
+            last = later;
+        }
+        bool moved = false;
+        for (int c = 0; c < now.size(); ++c)
+            moved = moved || now[c] != before[c];
+        for (int c = 0; moved && c < now.size(); ++c) {
+            if (now[c] == before[c] && now[c] != last[c])
+                lagging
+                    << QStringLiteral("%1 beside %2").arg(now[c], now.join(QStringLiteral("; ")));
+        }
+    }
+    return lagging;
+}
+
+// The two cases of an even root of both sides, and the two roots of the
+// quadratic formula, go on side by side: neither is shown still holding a
+// step the other has already taken.
 void RelationAnswersTest::rootCasesKeepPace()
 {
     QFETCH(QString, text);
@@ -1501,11 +1618,15 @@ void RelationAnswersTest::rootCasesKeepPace()
     check.Watch(*page.data);
     ProblemCommands(*page.data).SimplifyAll();
     QStringList lines;
+    std::vector<const Node_Object *> cases;
     for (int i = 1; i <= page.data->LastIndex(); ++i) {
-        if (page.data->lines[i]->visible)
+        if (page.data->lines[i]->visible) {
             lines << AnswerText::Write(page.data->lines[i]->root);
+            cases.push_back(page.data->lines[i]->root);
+        }
     }
     QCOMPARE(lines, shown);
+    QCOMPARE(LaggingCases(cases), QStringList());
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
     QCOMPARE(check.record.boundHits, 0);
     QCOMPARE(SubstitutionFailures(page.data->FirstLine()->root, page.data->LastLine()->root),
