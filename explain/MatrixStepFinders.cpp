@@ -68,7 +68,7 @@ public:
     {
     }
     Node_Object *Find(Explanation &step, Tree_Object *line, bool ownLine,
-                      PanelPlacement placement) override
+                      PanelPlacement /*placement*/) override
     {
         Node_Object *node = NodeAt(matrixPath, line);
         if (ownLine)
@@ -91,7 +91,7 @@ public:
     {
     }
     Node_Object *Find(Explanation &step, Tree_Object *line, bool ownLine,
-                      PanelPlacement placement) override
+                      PanelPlacement /*placement*/) override
     {
         if (ownLine) {
             Node_Object *matrix = NodeAt(matrixPath, line);
@@ -252,7 +252,7 @@ class InverseMoveRowFinder : public StepFinder
 public:
     explicit InverseMoveRowFinder(int sourceRow) : sourceRow(sourceRow) {}
     Node_Object *Find(Explanation &step, Tree_Object *line, bool ownLine,
-                      PanelPlacement placement) override
+                      PanelPlacement /*placement*/) override
     {
         Node_Object *moved = step.PathTarget(line);
         if (ownLine || !moved || !moved->parent)
@@ -267,7 +267,7 @@ class InverseSubtractFinder : public StepFinder
 public:
     explicit InverseSubtractFinder(int pivot) : pivot(pivot) {}
     Node_Object *Find(Explanation &step, Tree_Object *line, bool ownLine,
-                      PanelPlacement placement) override
+                      PanelPlacement /*placement*/) override
     {
         Node_Object *row = step.PathTarget(line);
         if (ownLine || !row || !row->parent)
@@ -301,7 +301,7 @@ class InverseCheckFinder : public StepFinder
 {
 public:
     Node_Object *Find(Explanation &step, Tree_Object *line, bool ownLine,
-                      PanelPlacement placement) override
+                      PanelPlacement /*placement*/) override
     {
         Node_Object *product = step.PathTarget(line);
         return ownLine && product ? product->lastChild : product;
