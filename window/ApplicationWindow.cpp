@@ -55,7 +55,7 @@ ApplicationWindow::ApplicationWindow(QWidget *parent) : QMainWindow(parent)
 {
     programFolder = QCoreApplication::applicationDirPath();
     setWindowIcon(qPixmapFromMimeSource(QStringLiteral("appIcon.png")));
-    teacher = PackageValues()[QStringLiteral("teacher")].toBool();
+    Exam().teacher = PackageValues()[QStringLiteral("teacher")].toBool();
     BuildActions(languageCode, [](const QString &) {});
     RebuildRecentMenu();
 }
@@ -90,7 +90,7 @@ void ApplicationWindow::BuildActions(const QString &captionLanguage,
                                      const std::function<void(const QString &)> &progress)
 {
     progress(QCoreApplication::translate("ApplicationInitialization", "Loading actions..."));
-    actions.Create(this, teacher, captionLanguage);
+    actions.Create(this, Exam().teacher, captionLanguage);
     ToolBarsAndMenus bars(*this);
     bars.BuildVisibilityControl();
     bars.ConnectActions();
@@ -603,7 +603,7 @@ void ApplicationWindow::TabChanged(QWidget *widget)
 
 void ApplicationWindow::EnableAllActions(bool on)
 {
-    actions.EnableAllActions(on, workspaceKind, !teacherToken.isEmpty());
+    actions.EnableAllActions(on, workspaceKind, !Exam().teacherToken.isEmpty());
 }
 
 void ApplicationWindow::SetMenusEnabled(bool on)
@@ -778,13 +778,13 @@ void ApplicationWindow::SetFont(const QFont &font)
 ApplicationWindow::ApplicationWindow(const WindowStart &start)
     : QMainWindow(nullptr), instanceMutex(start.instanceMutex)
 {
-    examLock = start.examLock;
+    Exam().examLock = start.examLock;
     instanceOptions = start.instanceOptions;
     supportLinks = start.support;
     programFolder = QCoreApplication::applicationDirPath();
     languageCode = start.languageCode;
     setWindowIcon(qPixmapFromMimeSource(QStringLiteral("appIcon.png")));
-    teacher = PackageValues()[QStringLiteral("teacher")].toBool();
+    Exam().teacher = PackageValues()[QStringLiteral("teacher")].toBool();
     workspaceFileName = tr("Unnamed file");
     unnamed = true;
     if (!start.geometry)
@@ -801,7 +801,7 @@ ApplicationWindow::ApplicationWindow(const WindowStart &start)
     InitFontTable();
     if (start.demo)
         ToolBarsAndMenus(*this).ApplyDemoLayout();
-    defaultAnswers = PackageValues()[QStringLiteral("editor/advanced/answers")].toInt();
+    Exam().defaultAnswers = PackageValues()[QStringLiteral("editor/advanced/answers")].toInt();
     RemoveOldInstallers();
 
     blinkTimer = new QTimer(this);
@@ -948,8 +948,8 @@ QString ApplicationWindow::PageTitlePrefix(Paper *page) const
 
 QString ApplicationWindow::ExamName() const
 {
-    if (!examTitle.isEmpty())
-        return examTitle;
+    if (!Exam().examTitle.isEmpty())
+        return Exam().examTitle;
     const QString name = WorkspaceBaseName();
     const int dot = name.lastIndexOf('.');
     return dot < 0 ? name : name.left(dot);
@@ -1024,7 +1024,7 @@ void ApplicationWindow::NewWorksheet()
         tabWidget->blockSignals(false);
     } else if (workspaceKind == kProblemSetWorkspace) {
         tabWidget->blockSignals(true);
-        tabWidget->AddExamProblemPage(true, true, nullptr, defaultAnswers);
+        tabWidget->AddExamProblemPage(true, true, nullptr, Exam().defaultAnswers);
         tabWidget->blockSignals(false);
     }
 }

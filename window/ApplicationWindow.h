@@ -8,6 +8,7 @@
 #include "expr/SolutionParameters.h"
 #include "platform/SecretStore.h"
 #include "window/ButtonChoices.h"
+#include "window/ExamCommands.h"
 #include "window/TransformationMenu.h"
 #include "window/UpdateChecker.h"
 #include "window/WindowActions.h"
@@ -264,6 +265,10 @@ public:
     void DiscardWorkspace();
 
     // --- Exams -----------------------------------------------------------------
+    // The exam of the workspace: who runs the program, the exam's
+    // properties and a student's account.
+    ExamSession &Exam() { return examCommands.Session(); }
+    const ExamSession &Exam() const { return examCommands.Session(); }
     // Writes the exam file of a problem set or teacher's exam after the
     // correct-answer check and the exam properties; false when stopped.
     bool GenerateTest();
@@ -322,7 +327,6 @@ public:
     // choice cancels).
     std::function<QByteArray(const QString &file, const QList<QByteArray> &choices)>
         encodingChooser;
-    ExamLockFile *examLock = nullptr; // not owned; none: exams need no lock
     QStringList instanceOptions;
     SupportLinks supportLinks;
     // Translation context of file captions; empty for none.
@@ -343,20 +347,6 @@ public:
     bool closing = false;
     // The file opened by "removeTemporaryFile" is deleted when the window closes.
     bool removeTemporaryFile = false;
-    bool teacher = false;
-
-    QString examTitle;
-    QString examIntroduction;
-    int defaultAnswers = 0;
-    QString teacherToken;
-    bool rememberUser = false;
-    bool showScores = false;
-    bool allowSave = false;
-    QString studentId;
-    bool scoresSent = false;
-    // The score server of the exam: the teacher's entry, or what the exam
-    // file carries for a student.
-    QString scoreHost;
 
     // Flag 0: the topic chooser opens on its chapters; 1 to 20: open chapters.
     std::array<bool, 21> chooserState{true};
@@ -550,6 +540,7 @@ private:
     friend class FileCommands;
     friend class ExamCommands;
     friend class ToolBarsAndMenus;
+    ExamCommands examCommands{*this};
     // Shared by both constructors: actions, menus and toolbars, each
     // stage announced to progress.
     void BuildActions(const QString &languageCode,

@@ -50,7 +50,7 @@ bool ApplicationWindow::GenerateTest()
     const QString title = DialogTitle("Generate Exam");
     if (!CheckCorrectAnswers(this, title, tabWidget))
         return false;
-    if (!ExamCommands(*this).ConfirmProperties(title))
+    if (!examCommands.ConfirmProperties(title))
         return false;
     const QString name = AskSaveFileName(ExamFileFilter(), title, QString());
     if (name.isEmpty())
@@ -67,7 +67,7 @@ bool ApplicationWindow::PublishTest()
     const QString title = ExamPublisher::Title();
     if (!CheckCorrectAnswers(this, title, tabWidget))
         return false;
-    if (!ExamCommands(*this).ConfirmProperties(title))
+    if (!examCommands.ConfirmProperties(title))
         return false;
     ExamPublisher publisher(this, Secrets());
     const ExamPublisher::Outcome outcome =
@@ -77,7 +77,7 @@ bool ApplicationWindow::PublishTest()
 
 void ApplicationWindow::TakeExam()
 {
-    if (teacher || workspaceKind == kStudentExamWorkspace)
+    if (Exam().teacher || workspaceKind == kStudentExamWorkspace)
         return;
     const QString name = AskOpenFileName(ExamFileFilter() + QStringLiteral(";;"),
                                          DialogTitle("Select an exam to take"), QString());
@@ -98,7 +98,7 @@ QString ApplicationWindow::ScoreSubject() const
 {
     GradeReport report;
     report.examName = ExamName();
-    report.studentId = studentId;
+    report.studentId = Exam().studentId;
     report.score = ScoreText();
     return ::ScoreSubject(report);
 }
@@ -106,10 +106,10 @@ QString ApplicationWindow::ScoreSubject() const
 QString ApplicationWindow::ScoreBody() const
 {
     GradeReport report;
-    report.teacherUser = TeacherTokenUser(teacherToken);
+    report.teacherUser = TeacherTokenUser(Exam().teacherToken);
     report.examName = ExamName();
     report.fileName = WorkspaceBaseName();
-    report.studentId = studentId;
+    report.studentId = Exam().studentId;
     report.score = ScoreText();
     report.submitted = LanguageInfo(languageCode).FormatDateTime(QDateTime::currentDateTime());
     return ::ScoreBody(report);
@@ -118,14 +118,14 @@ QString ApplicationWindow::ScoreBody() const
 void ApplicationWindow::sendScore()
 {
     const QString title = DialogTitle("Send score");
-    if (scoresSent) {
+    if (Exam().scoresSent) {
         MessageBox ask(title, DialogMessage("Already sent scores\nDo you want to resend?"),
                        QMessageBox::Question, QMessageBox::Yes | QMessageBox::Default,
                        QMessageBox::No | QMessageBox::Escape, 0, this);
         if (ask.Run() != QMessageBox::Yes)
             return;
     }
-    if (!QHttp_Proxy::ScoreEndpoint(scoreHost).isValid()) {
+    if (!QHttp_Proxy::ScoreEndpoint(Exam().scoreHost).isValid()) {
         // An exam made before the teacher entered a score server names none:
         // nothing can be sent, and the student learns why.
         MessageBox::Warning(
@@ -137,7 +137,8 @@ void ApplicationWindow::sendScore()
         closing = false;
         return;
     }
-    const std::unique_ptr<PostMail> poster = PostMail::ForTeacher(teacherToken, scoreHost);
+    const std::unique_ptr<PostMail> poster =
+        PostMail::ForTeacher(Exam().teacherToken, Exam().scoreHost);
     poster->sendmail(ScoreSubject(), ScoreBody());
     if (poster->WaitInBox(this, title, DialogMessage("Sending scores to teacher"))) {
         ShowScoreSubmitted(title);
@@ -162,9 +163,9 @@ void ApplicationWindow::sendScore()
 
 void ApplicationWindow::ShowScoreSubmitted(const QString &title)
 {
-    scoresSent = true;
-    const QString text = showScores ? DialogMessage("Score: %1").arg(ScoreText())
-                                    : DialogMessage("The score has been submitted.");
+    Exam().scoresSent = true;
+    const QString text = Exam().showScores ? DialogMessage("Score: %1").arg(ScoreText())
+                                           : DialogMessage("The score has been submitted.");
     MessageBox::Information(this, title, text);
     if (closing)
         FinishClose();

@@ -91,7 +91,7 @@ bool ApplicationWindow::RefusesDocument(const QByteArray &bytes, QString &why) c
             return true;
         root = inner.documentElement();
     }
-    const WorkspaceContents contents = WorkspaceDocument::Read(root, teacher);
+    const WorkspaceContents contents = WorkspaceDocument::Read(root, Exam().teacher);
     switch (contents.refusal) {
     case WorkspaceContents::Refusal::BeyondLimits:
         why = contents.why;
@@ -121,21 +121,21 @@ QDomDocument ApplicationWindow::WorkspaceDocument(bool forExam)
         workspaceKind >= kProblemSetWorkspace && workspaceKind <= kTeacherExamWorkspace;
     if (examKind && tabWidget) {
         if (auto *titlePage = qobject_cast<ProblemPaperZero *>(tabWidget->widget(0))) {
-            examTitle = titlePage->Title();
-            examIntroduction = titlePage->Introduction();
-            defaultAnswers = titlePage->AnswerCount();
+            Exam().examTitle = titlePage->Title();
+            Exam().examIntroduction = titlePage->Introduction();
+            Exam().defaultAnswers = titlePage->AnswerCount();
         }
     }
     ExamProperties properties;
-    properties.title = examTitle;
-    properties.introduction = examIntroduction;
-    properties.defaultAnswers = defaultAnswers;
-    properties.teacherToken = teacherToken;
-    properties.showScores = showScores;
-    properties.allowSave = allowSave;
-    properties.studentId = studentId;
-    properties.scoresSent = scoresSent;
-    properties.scoreHost = scoreHost;
+    properties.title = Exam().examTitle;
+    properties.introduction = Exam().examIntroduction;
+    properties.defaultAnswers = Exam().defaultAnswers;
+    properties.teacherToken = Exam().teacherToken;
+    properties.showScores = Exam().showScores;
+    properties.allowSave = Exam().allowSave;
+    properties.studentId = Exam().studentId;
+    properties.scoresSent = Exam().scoresSent;
+    properties.scoreHost = Exam().scoreHost;
     QDomDocument document = WorkspaceDocument::Create();
     QDomElement root = WorkspaceDocument::AppendRoot(document, workspaceKind, forExam, properties);
     if (root.isNull())
@@ -153,7 +153,7 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
 {
     // The document is read whole before anything is built for it; then the
     // window takes what it says, page by page.
-    const WorkspaceContents contents = WorkspaceDocument::Read(root, teacher);
+    const WorkspaceContents contents = WorkspaceDocument::Read(root, Exam().teacher);
     if (contents.refusal == WorkspaceContents::Refusal::BeyondLimits) {
         ShowUnableToOpen(shortName, contents.why);
         return false;
@@ -164,7 +164,7 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
         workspaceKind = kWorksheetWorkspace;
         return false;
     }
-    ExamCommands exams(*this);
+    ExamCommands &exams = examCommands;
     if (!exams.TakeExamLock())
         return false;
     exams.TakeProperties(contents);
@@ -203,14 +203,14 @@ void ApplicationWindow::SetLoadedActions()
         actions.EnableSplitButtons(false);
         for (QAction *action : {actions.save, actions.saveAs})
             if (action)
-                action->setEnabled(allowSave);
+                action->setEnabled(Exam().allowSave);
         for (QAction *action : {actions.print, actions.exit})
             if (action)
                 action->setEnabled(true);
         if (actions.transformationMenu)
             actions.transformationMenu->setEnabled(false);
         if (actions.sendScore)
-            actions.sendScore->setEnabled(!teacherToken.isEmpty());
+            actions.sendScore->setEnabled(!Exam().teacherToken.isEmpty());
     }
 }
 
@@ -289,7 +289,7 @@ void ApplicationWindow::WriteWorkspaceFile(const QString &name)
     case kTeacherExamWorkspace: // a teacher's view of an exam is never written back
         return;
     case kStudentExamWorkspace:
-        if (allowSave)
+        if (Exam().allowSave)
             WriteDocument(name, ExamDocument());
         return;
     case kTemplateWorkspace:
@@ -406,7 +406,7 @@ QString ApplicationWindow::TranslateFileCaption(const QString &caption, const QS
 
 void ApplicationWindow::SetDefaultAnswers(int count)
 {
-    defaultAnswers = count;
+    Exam().defaultAnswers = count;
 }
 
 bool ApplicationWindow::StartNewInstance(const QStringList &arguments, const QStringList &options)
@@ -495,7 +495,7 @@ void ApplicationWindow::addProblem()
     if (tabWidget) {
         if (workspaceKind == kProblemSetWorkspace) {
             tabWidget->blockSignals(true);
-            tabWidget->AddExamProblemPage(true, true, nullptr, defaultAnswers);
+            tabWidget->AddExamProblemPage(true, true, nullptr, Exam().defaultAnswers);
             tabWidget->blockSignals(false);
         } else {
             StartNewInstance({QStringLiteral("npr")});
@@ -523,9 +523,9 @@ void ApplicationWindow::StartTabs(const QString &fileName)
 void ApplicationWindow::CreateExamTabs()
 {
     StartTabs(tr("Unnamed Exam"));
-    examTitle.clear();
-    examIntroduction.clear();
-    defaultAnswers = PackageValues()[QStringLiteral("editor/advanced/answers")].toInt();
+    Exam().examTitle.clear();
+    Exam().examIntroduction.clear();
+    Exam().defaultAnswers = PackageValues()[QStringLiteral("editor/advanced/answers")].toInt();
     tabWidget->AddInformationPage(true);
     tabWidget->show();
     tabWidget->blockSignals(false);
@@ -562,7 +562,7 @@ void ApplicationWindow::OpenWorkspace()
     if (exams) {
         filters << ExamFileFilter();
         patterns << QStringLiteral("*.qve");
-        if (teacher) {
+        if (Exam().teacher) {
             filters << ProblemSetFileFilter() << TemplateFileFilter();
             patterns << QStringLiteral("*.qps") << QStringLiteral("*.qpt");
         }
@@ -683,7 +683,7 @@ bool ApplicationWindow::CloseWorkspace()
         return true;
     }
     const QString shortName = FileNameFromPath(NameWithoutCredentials(workspaceFileName));
-    if (workspaceKind == kStudentExamWorkspace && !allowSave) {
+    if (workspaceKind == kStudentExamWorkspace && !Exam().allowSave) {
         MessageBox box(ProgramCaption,
                        DialogMessage("You have modified %1, but you are not allowed to save.\n"
                                      "Do you really want to exit?")
@@ -731,10 +731,10 @@ void ApplicationWindow::DiscardWorkspace()
     readOnly = false;
     setCaptionMain();
     fileContext.clear();
-    if (workspaceKind == kStudentExamWorkspace && !teacher && examLock)
-        examLock->ReopenShared();
+    if (workspaceKind == kStudentExamWorkspace && !Exam().teacher && Exam().examLock)
+        Exam().examLock->ReopenShared();
     workspaceKind = kWorksheetWorkspace;
-    scoresSent = false;
+    Exam().scoresSent = false;
     SetNoWorkspaceState();
 }
 

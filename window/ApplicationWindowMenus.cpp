@@ -69,7 +69,7 @@ void ApplicationWindow::BuildFileMenu()
         QT_TRANSLATE_NOOP3("Menu", "&File", "NOTE: This text is part of the main menu.")));
     menu->setObjectName(QStringLiteral("FileMenu"));
     actions.fileMenu = menu;
-    if (teacher && PackageFlag("exam")) {
+    if (Exam().teacher && PackageFlag("exam")) {
         newMenu = menu->addMenu(QCoreApplication::translate("MenuFile", "&New..."));
         AddExisting(newMenu, {actions.newWorkspace, actions.newExam, actions.newTemplate});
     }

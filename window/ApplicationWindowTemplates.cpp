@@ -96,7 +96,7 @@ void ApplicationWindow::InstantiateTemplateFile(const QString &file)
             if (!problem)
                 continue;
             tabWidget->blockSignals(true);
-            tabWidget->AddExamProblemPage(true, true, problem.get(), defaultAnswers);
+            tabWidget->AddExamProblemPage(true, true, problem.get(), Exam().defaultAnswers);
             tabWidget->blockSignals(false);
             saved = false;
         }
@@ -115,10 +115,11 @@ void ApplicationWindow::ImportProblemFile(const QString &file)
         const QDomElement root = document.documentElement();
         for (QDomElement element = root.firstChildElement(); !element.isNull();
              element = element.nextSiblingElement()) {
-            if (!teacher || element.tagName() != QLatin1String("EProblem"))
+            if (!Exam().teacher || element.tagName() != QLatin1String("EProblem"))
                 continue;
             tabWidget->blockSignals(true);
-            ProblemPaper *page = tabWidget->AddExamProblemPage(true, true, nullptr, defaultAnswers);
+            ProblemPaper *page =
+                tabWidget->AddExamProblemPage(true, true, nullptr, Exam().defaultAnswers);
             tabWidget->blockSignals(false);
             page->SetBusy(true);
             QString error;

@@ -24,7 +24,8 @@ QString DialogMessage(const char *text)
 bool ExamCommands::TakeExamLock()
 {
     ApplicationWindow &w = window;
-    if (w.workspaceKind != kStudentExamWorkspace || !w.examLock || w.examLock->TryLockExclusive())
+    if (w.workspaceKind != kStudentExamWorkspace || !session.examLock ||
+        session.examLock->TryLockExclusive())
         return true;
     MessageBox::Critical(
         &w, ProgramCaption,
@@ -40,52 +41,52 @@ void ExamCommands::TakeProperties(const WorkspaceContents &contents)
     const ExamProperties &properties = contents.properties;
     const int kind = w.workspaceKind;
     if (kind == kStudentExamWorkspace) {
-        w.teacherToken = properties.teacherToken;
-        w.studentId = properties.studentId;
-        w.showScores = properties.showScores;
-        w.allowSave = properties.allowSave;
-        w.scoresSent = properties.scoresSent;
-        w.scoreHost = properties.scoreHost;
+        session.teacherToken = properties.teacherToken;
+        session.studentId = properties.studentId;
+        session.showScores = properties.showScores;
+        session.allowSave = properties.allowSave;
+        session.scoresSent = properties.scoresSent;
+        session.scoreHost = properties.scoreHost;
         if (contents.studentIdMissing)
             w.unnamed = true;
     }
     if (kind == kProblemSetWorkspace)
-        w.defaultAnswers = properties.defaultAnswers;
+        session.defaultAnswers = properties.defaultAnswers;
     if (kind >= kProblemSetWorkspace && kind <= kTeacherExamWorkspace) {
-        w.examTitle = properties.title;
-        w.examIntroduction = properties.introduction;
+        session.examTitle = properties.title;
+        session.examIntroduction = properties.introduction;
     }
 }
 
 bool ExamCommands::AskStudentId()
 {
     ApplicationWindow &w = window;
-    if (w.workspaceKind != kStudentExamWorkspace || !w.studentId.isEmpty())
+    if (w.workspaceKind != kStudentExamWorkspace || !session.studentId.isEmpty())
         return true;
     StudentIdDialog dialog(&w);
-    dialog.setWindowTitle(StudentIdDialog::TitleFor(w.examTitle));
+    dialog.setWindowTitle(StudentIdDialog::TitleFor(session.examTitle));
     if (dialog.exec() != QDialog::Accepted) {
         w.workspaceKind = kWorksheetWorkspace;
-        if (w.examLock)
-            w.examLock->ReopenShared();
+        if (session.examLock)
+            session.examLock->ReopenShared();
         return false;
     }
-    w.studentId = dialog.StudentId();
+    session.studentId = dialog.StudentId();
     return true;
 }
 
 bool ExamCommands::ConfirmProperties(const QString &title)
 {
     ApplicationWindow &w = window;
-    ExamPropertyValues values{w.teacherToken, w.rememberUser, w.showScores, w.allowSave,
-                              w.scoreHost};
+    ExamPropertyValues values{session.teacherToken, session.rememberUser, session.showScores,
+                              session.allowSave, session.scoreHost};
     const bool confirmed = EditExamProperties(&w, title, values, w.Secrets());
-    w.teacherToken = values.teacherToken;
+    session.teacherToken = values.teacherToken;
     if (confirmed) {
-        w.rememberUser = values.remember;
-        w.showScores = values.showScores;
-        w.allowSave = values.allowSave;
-        w.scoreHost = values.scoreHost;
+        session.rememberUser = values.remember;
+        session.showScores = values.showScores;
+        session.allowSave = values.allowSave;
+        session.scoreHost = values.scoreHost;
     }
     return confirmed;
 }

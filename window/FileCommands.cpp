@@ -49,9 +49,9 @@ bool FileCommands::OpenPages(const WorkspaceContents &contents, const QString &s
     if (kind >= kProblemSetWorkspace && kind <= kTeacherExamWorkspace) {
         auto *titlePage = static_cast<ProblemPaperZero *>(
             w.tabWidget->AddInformationPage(kind == kProblemSetWorkspace));
-        titlePage->SetTitle(w.examTitle);
-        titlePage->SetIntroduction(w.examIntroduction);
-        titlePage->SetAnswerCount(w.defaultAnswers);
+        titlePage->SetTitle(w.Exam().examTitle);
+        titlePage->SetIntroduction(w.Exam().examIntroduction);
+        titlePage->SetAnswerCount(w.Exam().defaultAnswers);
     }
     bool pageFailed = false;
     QStringList unreplayed; // pages whose saved steps did not all come back as they were made
@@ -112,8 +112,9 @@ Paper *FileCommands::AddPage(const WorkspacePage &element)
         // A teacher edits a problem set, a student chooses answers in an
         // exam, and a teacher's exam view changes nothing.
         return w.tabWidget->AddExamProblemPage(
-            w.workspaceKind == kProblemSetWorkspace && w.teacher,
-            !(w.teacher && w.workspaceKind == kTeacherExamWorkspace), nullptr, w.defaultAnswers);
+            w.workspaceKind == kProblemSetWorkspace && w.Exam().teacher,
+            !(w.Exam().teacher && w.workspaceKind == kTeacherExamWorkspace), nullptr,
+            w.Exam().defaultAnswers);
     case WorkspacePage::Kind::Template:
         return w.tabWidget->AddTemplatePage();
     case WorkspacePage::Kind::Wizard:

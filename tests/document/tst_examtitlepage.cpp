@@ -207,18 +207,18 @@ void ExamTitlePageTest::readerCountIsNoChangeButTheTeachersIs()
 {
     PackageValues()[QLatin1String(kAnswersKey)] = 2;
     ApplicationWindow window;
-    window.defaultAnswers = 2;
+    window.Exam().defaultAnswers = 2;
     ProblemPaperZero page(nullptr, &window, true);
     window.saved = true;
     page.SetAnswerCount(4);
     QCOMPARE(page.answerSpin->value(), 4);
     QCOMPARE(page.AnswerCount(), 4);
     QVERIFY(window.saved);
-    QCOMPARE(window.defaultAnswers, 2);
+    QCOMPARE(window.Exam().defaultAnswers, 2);
     QCOMPARE(PackageValues()[QLatin1String(kAnswersKey)].toInt(), 2);
     page.answerSpin->setValue(5);
     QVERIFY(!window.saved);
-    QCOMPARE(window.defaultAnswers, 5);
+    QCOMPARE(window.Exam().defaultAnswers, 5);
     QCOMPARE(PackageValues()[QLatin1String(kAnswersKey)].toInt(), 5);
     QCOMPARE(page.AnswerCount(), 5);
 }

@@ -303,7 +303,7 @@ void TestPrinting::examPrintoutStartsWithTitleAndIntroduction()
     QFETCH(bool, explanations);
     TestSupport::MessageBoxRecorder recorder;
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     window.NewExam();
     auto *titlePage = qobject_cast<ProblemPaperZero *>(window.PageAt(0));
     QVERIFY(titlePage);

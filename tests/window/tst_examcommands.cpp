@@ -48,7 +48,7 @@ ProblemPaper *AddProblem(ApplicationWindow &window, int correct)
 // A teacher's problem set of one problem whose first answer is correct, saved.
 void StartProblemSet(ApplicationWindow &window)
 {
-    window.teacher = true;
+    window.Exam().teacher = true;
     window.secretStore = std::make_unique<TestSupport::MemorySecretStore>();
     window.NewExam();
     AddProblem(window, 0);
@@ -110,7 +110,7 @@ void ExamCommandsTest::cleanup()
 void ExamCommandsTest::generatingStopsAtAProblemWithoutACorrectAnswer()
 {
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     window.secretStore = std::make_unique<TestSupport::MemorySecretStore>();
     window.NewExam();
     AddProblem(window, 1);
@@ -154,9 +154,9 @@ void ExamCommandsTest::generatedExamCarriesTheVerifiedTeacher()
     QCOMPARE(server_->received().size(), 1);
     QVERIFY(QFile::exists(name));
     QVERIFY(window.saved);
-    QCOMPARE(TeacherTokenUser(window.teacherToken), QStringLiteral("msmith"));
-    QVERIFY(window.showScores);
-    QVERIFY(!window.allowSave);
+    QCOMPARE(TeacherTokenUser(window.Exam().teacherToken), QStringLiteral("msmith"));
+    QVERIFY(window.Exam().showScores);
+    QVERIFY(!window.Exam().allowSave);
 }
 
 void ExamCommandsTest::failedWriteIsReportedAndKeepsTheOldFile_data()
@@ -236,10 +236,10 @@ void ExamCommandsTest::sentScoreIsRecorded()
     window.NewExam();
     AddProblem(window, 0);
     window.workspaceKind = kStudentExamWorkspace;
-    window.examTitle = QStringLiteral("Fractions");
-    window.studentId = QStringLiteral("Ann Lee");
-    window.teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
-    window.scoreHost = ServerHost();
+    window.Exam().examTitle = QStringLiteral("Fractions");
+    window.Exam().studentId = QStringLiteral("Ann Lee");
+    window.Exam().teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
+    window.Exam().scoreHost = ServerHost();
     QCOMPARE(window.ScoreText(), QStringLiteral("0% (0 of 1)"));
     window.sendScore();
     QCOMPARE(server_->received().size(), 1);
@@ -249,7 +249,7 @@ void ExamCommandsTest::sentScoreIsRecorded()
     QVERIFY(FormField(body, QStringLiteral("body"))
                 .startsWith(QStringLiteral("Teacher: msmith\nExam: Fractions\n")));
     QCOMPARE(FormField(body, QStringLiteral("token")), QStringLiteral("msmith"));
-    QVERIFY(window.scoresSent);
+    QVERIFY(window.Exam().scoresSent);
     QCOMPARE(boxes_->texts(), QStringList{QStringLiteral("The score has been submitted.")});
 }
 
@@ -275,12 +275,12 @@ void ExamCommandsTest::refusedTeacherDataStopsAClose()
     ApplicationWindow window;
     window.NewExam();
     window.workspaceKind = kStudentExamWorkspace;
-    window.teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
-    window.scoreHost = ServerHost();
+    window.Exam().teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
+    window.Exam().scoreHost = ServerHost();
     window.closing = true;
     window.sendScore();
     QCOMPARE(boxes_->texts(), QStringList{message});
-    QVERIFY(!window.scoresSent);
+    QVERIFY(!window.Exam().scoresSent);
     QVERIFY(!window.closing);
 }
 
@@ -289,9 +289,9 @@ void ExamCommandsTest::resendingNeedsConsent()
     ApplicationWindow window;
     window.NewExam();
     window.workspaceKind = kStudentExamWorkspace;
-    window.teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
-    window.scoreHost = ServerHost();
-    window.scoresSent = true;
+    window.Exam().teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
+    window.Exam().scoreHost = ServerHost();
+    window.Exam().scoresSent = true;
     boxes_->QueueAnswer(QMessageBox::No);
     window.sendScore();
     QCOMPARE(boxes_->texts(),

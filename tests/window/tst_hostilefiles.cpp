@@ -172,7 +172,7 @@ void HostileFilesTest::deepDocumentsAreRefused()
     QFETCH(QString, command);
     Write(Path(file), bytes);
     ApplicationWindow window;
-    window.teacher = teacher;
+    window.Exam().teacher = teacher;
     if (command == QLatin1String("ipt"))
         window.InstantiateTemplateFile(Path(file));
     else if (command == QLatin1String("ipr"))
@@ -282,7 +282,7 @@ void HostileFilesTest::countsBeyondTheBoundsAreRefused()
     QFETCH(QString, why);
     Write(Path(file), bytes);
     ApplicationWindow window;
-    window.teacher = teacher;
+    window.Exam().teacher = teacher;
     // A refusal comes before anything is built, so it takes no time worth
     // the name; a count that were acted on would keep this test running.
     window.OpenFile(Path(file), QString(), QString(), false);

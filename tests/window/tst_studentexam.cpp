@@ -155,7 +155,7 @@ void StudentExamTest::cleanupTestCase()
 bool StudentExamTest::GenerateExam(const QString &name)
 {
     ApplicationWindow teacher;
-    teacher.teacher = true;
+    teacher.Exam().teacher = true;
     teacher.secretStore = std::make_unique<TestSupport::MemorySecretStore>();
     teacher.NewExam();
     auto *title = qobject_cast<ProblemPaperZero *>(teacher.PageAt(0));
@@ -197,7 +197,7 @@ void StudentExamTest::studentTakesTheExamAndTheScoreReachesTheTeachersServer()
     LoadProgramPackages(false);
     QCOMPARE(PackageValues().value(QStringLiteral("exam")), QVariant(true));
     ApplicationWindow student;
-    QVERIFY(!student.teacher);
+    QVERIFY(!student.Exam().teacher);
     ModalDriver driver;
     driver.Then("StudentIdDialog", [](QWidget *dialog) {
         static_cast<StudentIdDialog *>(dialog)->idEditor->setText(QStringLiteral("Ann Lee"));
@@ -220,7 +220,7 @@ void StudentExamTest::studentTakesTheExamAndTheScoreReachesTheTeachersServer()
     QCOMPARE(student.ScoreText(), QStringLiteral("50% (1 of 2)"));
 
     student.sendScore();
-    QVERIFY(student.scoresSent);
+    QVERIFY(student.Exam().scoresSent);
     QCOMPARE(boxes_->texts(), QStringList{QStringLiteral("Score: 50% (1 of 2)")});
     QCOMPARE(server_->requests().size(), 2);
     const QByteArray request = server_->received().last();
@@ -271,7 +271,7 @@ void StudentExamTest::emptyScoreServerIsRefusedBeforeAnyRequest()
     QFETCH(QString, host);
     QFETCH(QString, message);
     ApplicationWindow teacher;
-    teacher.teacher = true;
+    teacher.Exam().teacher = true;
     teacher.secretStore = std::make_unique<TestSupport::MemorySecretStore>();
     teacher.NewExam();
     teacher.Tabs()->AddExamProblemPage(true, true, nullptr, 3)->answerTable->SetAnswerChecked(0);
@@ -327,7 +327,7 @@ void StudentExamTest::examWithoutAScoreServerTellsTheStudent()
                                   "This exam does not say where scores go, so your score cannot "
                                   "be sent. Please ask your teacher for a new copy of the exam.")});
     QCOMPARE(server_->received().size(), verified);
-    QVERIFY(!student.scoresSent);
+    QVERIFY(!student.Exam().scoresSent);
     QVERIFY(!student.closing);
 }
 
@@ -391,7 +391,7 @@ void StudentExamTest::problemPagesOpenAtTheirTop()
         home_.filePath(exam ? QStringLiteral("long.qve") : QStringLiteral("long.qps"));
     {
         ApplicationWindow teacher;
-        teacher.teacher = true;
+        teacher.Exam().teacher = true;
         teacher.resize(800, 600);
         teacher.show();
         QVERIFY(QTest::qWaitForWindowExposed(&teacher));
@@ -408,7 +408,7 @@ void StudentExamTest::problemPagesOpenAtTheirTop()
         }
         teacher.Tabs()->setCurrentIndex(1);
         if (exam) {
-            teacher.scoreHost = ServerHost();
+            teacher.Exam().scoreHost = ServerHost();
             QVERIFY(teacher.SaveExamFile(name));
         } else {
             teacher.fileDialog = [&](bool, const QString &, const QString &, const QString &) {

@@ -178,7 +178,7 @@ void TemplateCommandsTest::threeTemplatesMakeANewProblemSet()
                           {"", "a*x=b", {Range("a", 2, 5), Range("b", -9, -1)}},
                           {"Square", "x^2=c", {Range("c", 1, 1)}}});
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     window.InstantiateTemplateFile(file);
 
     QVERIFY(window.Tabs());
@@ -207,7 +207,7 @@ void TemplateCommandsTest::openProblemSetLosesOnlyItsEmptyPages()
     const QString file = Path(QStringLiteral("one.qpt"));
     WriteTemplates(file, {{"Fixed", "x+a=5", {Range("a", 3, 3)}}});
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     window.NewExam();
     window.NewWorksheet(); // stays empty
     window.NewWorksheet();
@@ -252,7 +252,7 @@ void TemplateCommandsTest::otherWorkspacesHandTheFileToANewInstance()
     const QString file = Path(QStringLiteral("elsewhere.qpt"));
     WriteTemplates(file, {{"T", "a", {Range("a", 1, 1)}}});
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     QList<QStringList> started;
     RecordStarts(window, started);
     window.NewWorkspace();
@@ -296,7 +296,7 @@ void TemplateCommandsTest::damagedFilesAreRefusedAndChangeNothing()
     if (!bytes.isEmpty())
         WriteFile(file, bytes);
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     window.NewExam();
     window.NewWorksheet(); // an empty page, which a read file would remove
     window.saved = true;
@@ -312,7 +312,7 @@ void TemplateCommandsTest::damagedFilesAreRefusedAndChangeNothing()
 
     // Without a workspace nothing is set up either.
     ApplicationWindow empty;
-    empty.teacher = true;
+    empty.Exam().teacher = true;
     empty.InstantiateTemplateFile(file);
     QVERIFY(!empty.Tabs());
 }
@@ -345,7 +345,7 @@ void TemplateCommandsTest::unreadableOrImpossibleTemplatesAreLeftOut()
     WriteFile(file, document.toByteArray());
 
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     window.InstantiateTemplateFile(file);
     QCOMPARE(TabTexts(window), (QStringList{"Information", "First", "Last"}));
     QCOMPARE(Question(window, 1), QStringLiteral("2"));
@@ -362,7 +362,7 @@ void TemplateCommandsTest::importKeepsTheProblemsAroundABrokenOne()
     const QString file = Path(QStringLiteral("set.qps"));
     WriteProblems(file, {"x+1=2", "broken", "2x=6"});
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     window.ImportProblemFile(file);
     QCOMPARE(window.workspaceKind, int(kProblemSetWorkspace));
     QCOMPARE(window.Tabs()->count(), 3);
@@ -382,7 +382,7 @@ void TemplateCommandsTest::importByAStudentAddsNothing()
     const QString file = Path(QStringLiteral("student.qps"));
     WriteProblems(file, {"x+1=2"});
     ApplicationWindow window;
-    window.teacher = false;
+    window.Exam().teacher = false;
     window.ImportProblemFile(file);
     QVERIFY(window.Tabs());
     QCOMPARE(window.Tabs()->count(), 1);
@@ -396,7 +396,7 @@ void TemplateCommandsTest::menuCommandsAskForTheirFile()
     const QString problems = Path(QStringLiteral("menu.qps"));
     WriteProblems(problems, {"x=1"});
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     QStringList titles;
     QStringList filters;
     QStringList answers{templates, problems, QString()};
@@ -418,7 +418,7 @@ void TemplateCommandsTest::menuCommandsAskForTheirFile()
 void TemplateCommandsTest::savedTemplateWorkspaceReopensAndInstantiates()
 {
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     QList<QStringList> started;
     RecordStarts(window, started);
     window.NewTemplate();
@@ -458,7 +458,7 @@ void TemplateCommandsTest::savedTemplateWorkspaceReopensAndInstantiates()
 
     // The file the program wrote instantiates into a problem set of its own.
     ApplicationWindow other;
-    other.teacher = true;
+    other.Exam().teacher = true;
     other.InstantiateTemplateFile(saved);
     QCOMPARE(TabTexts(other), (QStringList{"Information", "Sum", "Problem 2"}));
     QCOMPARE(Question(other, 1), QStringLiteral("9"));
@@ -469,7 +469,7 @@ void TemplateCommandsTest::invalidTemplateRowsAreNotLostOnSave()
 {
     PackageValues()[QStringLiteral("action/Save")] = true;
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     window.NewTemplate();
     auto *page = qobject_cast<ProblemTemplatePaper *>(window.Tabs()->widget(0));
     KeyScript::Type(page->data->FirstLine(), QStringLiteral("a+b"));

@@ -615,7 +615,7 @@ void TestWindowActions::mathMLExportGreyedOutsideWorksheets()
     worksheets.NewWorksheet();
     QVERIFY(worksheets.Actions().mathML->isEnabled());
     ApplicationWindow problems;
-    problems.teacher = true;
+    problems.Exam().teacher = true;
     problems.NewExam();
     QAction *mathML = problems.Actions().mathML;
     QVERIFY(!mathML->isEnabled());
@@ -654,7 +654,7 @@ void TestWindowActions::startPageLeavesTheStateItFound()
     QVERIFY(window.menuBar()->isEnabled());
 
     ApplicationWindow problems;
-    problems.teacher = true;
+    problems.Exam().teacher = true;
     problems.NewExam();
     const QStringList problemSet = EnabledActions(problems);
     problems.DisableAllActions();

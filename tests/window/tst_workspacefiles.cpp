@@ -71,7 +71,7 @@ QStringList ShownLines(ApplicationWindow &window)
 bool WriteSmallExam(const QString &name)
 {
     ApplicationWindow teacher;
-    teacher.teacher = true;
+    teacher.Exam().teacher = true;
     teacher.NewExam();
     teacher.Tabs()->AddProblemPage();
     return teacher.SaveExamFile(name);
@@ -211,7 +211,7 @@ void WorkspaceFilesTest::problemSetPagesAreReadFromTheirElements()
     const QString file = Path(QStringLiteral("linear.qps"));
     WriteAll(file, "<!DOCTYPE Quelvar5.1>\n" + document.toByteArray());
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     window.OpenFile(file, QString(), QString(), false);
     QVERIFY(window.Tabs());
     QCOMPARE(window.workspaceKind, int(kProblemSetWorkspace));
@@ -247,7 +247,7 @@ void WorkspaceFilesTest::studentIsRefusedProblemSetsAndTemplates()
                        .arg(type)
                        .toUtf8());
     ApplicationWindow window;
-    window.teacher = false;
+    window.Exam().teacher = false;
     window.OpenFile(file, QString(), QString(), false);
     QVERIFY(!window.Tabs());
     QCOMPARE(window.workspaceKind, int(kWorksheetWorkspace));
@@ -262,7 +262,7 @@ void WorkspaceFilesTest::examFileRoundTripsAndDeciphersToTheExamWorkspace()
     const QString examFile = Path(QStringLiteral("unit3.qve"));
     {
         ApplicationWindow teacher;
-        teacher.teacher = true;
+        teacher.Exam().teacher = true;
         teacher.NewExam();
         QCOMPARE(teacher.workspaceKind, int(kProblemSetWorkspace));
         auto *titlePage = qobject_cast<ProblemPaperZero *>(teacher.PageAt(0));
@@ -270,9 +270,9 @@ void WorkspaceFilesTest::examFileRoundTripsAndDeciphersToTheExamWorkspace()
         titlePage->SetTitle(QStringLiteral("Unit 3 & more"));
         titlePage->SetIntroduction(QStringLiteral("Show your work."));
         TypeOnPage(teacher.Tabs()->AddProblemPage(), QStringLiteral("x+1=3"));
-        teacher.teacherToken = QStringLiteral("token");
-        teacher.allowSave = true;
-        teacher.showScores = true;
+        teacher.Exam().teacherToken = QStringLiteral("token");
+        teacher.Exam().allowSave = true;
+        teacher.Exam().showScores = true;
         teacher.saved = false;
         QVERIFY(teacher.SaveExamFile(examFile));
         QVERIFY(!teacher.saved);
@@ -296,7 +296,7 @@ void WorkspaceFilesTest::examFileRoundTripsAndDeciphersToTheExamWorkspace()
     QCOMPARE(root.firstChildElement().tagName(), QStringLiteral("Problem"));
 
     ApplicationWindow student;
-    student.teacher = false;
+    student.Exam().teacher = false;
     TestSupport::ModalDriver driver;
     QString askedTitle;
     driver.Then("StudentIdDialog", [&askedTitle](QWidget *dialog) {
@@ -310,7 +310,7 @@ void WorkspaceFilesTest::examFileRoundTripsAndDeciphersToTheExamWorkspace()
     QVERIFY(driver.Finished());
     QCOMPARE(askedTitle, QStringLiteral("Take exam: Unit 3 & more"));
     QCOMPARE(student.workspaceKind, int(kStudentExamWorkspace));
-    QCOMPARE(student.studentId, QStringLiteral("s-17"));
+    QCOMPARE(student.Exam().studentId, QStringLiteral("s-17"));
     QVERIFY(student.unnamed);
     QCOMPARE(student.Tabs()->count(), 2);
     auto *shownTitle = qobject_cast<ProblemPaperZero *>(student.PageAt(0));
@@ -334,7 +334,7 @@ void WorkspaceFilesTest::examFileRoundTripsAndDeciphersToTheExamWorkspace()
              QStringLiteral("false"));
 
     ApplicationWindow viewer;
-    viewer.teacher = true;
+    viewer.Exam().teacher = true;
     viewer.OpenFile(examFile, QString(), QString(), false);
     QCOMPARE(viewer.workspaceKind, int(kTeacherExamWorkspace));
     QCOMPARE(viewer.workspaceFileName, QStringLiteral("Preview"));
@@ -350,8 +350,8 @@ void WorkspaceFilesTest::examWithoutStudentIdAsksAndCancelOpensNothing()
     ExamLockFile lock(Path(QStringLiteral("exam.lock")));
     QVERIFY(lock.ReopenShared());
     ApplicationWindow student;
-    student.teacher = false;
-    student.examLock = &lock;
+    student.Exam().teacher = false;
+    student.Exam().examLock = &lock;
     TestSupport::ModalDriver driver;
     driver.Then("StudentIdDialog", [](QWidget *dialog) {
         static_cast<QDialog *>(dialog)->reject();
@@ -374,8 +374,8 @@ void WorkspaceFilesTest::examLockHeldElsewhereRefusesTheExam()
     ExamLockFile mine(Path(QStringLiteral("held.lock")));
     QVERIFY(mine.ReopenShared());
     ApplicationWindow student;
-    student.teacher = false;
-    student.examLock = &mine;
+    student.Exam().teacher = false;
+    student.Exam().examLock = &mine;
     student.OpenFile(examFile, QString(), QString(), false);
     QVERIFY(!student.Tabs());
     QCOMPARE(
@@ -449,7 +449,7 @@ void WorkspaceFilesTest::damagedFilesSayWhyAndLoseNothing()
     const QString file = Path(QStringLiteral("damaged.qvw"));
     WriteAll(file, bytes);
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     window.OpenFile(file, QString(), QString(), false);
     QVERIFY(!window.Tabs());
     QCOMPARE(window.workspaceKind, int(kWorksheetWorkspace));
@@ -500,7 +500,7 @@ void WorkspaceFilesTest::secondDocumentGoesToAnotherInstance()
 void WorkspaceFilesTest::examPreviewGoesToAPrivateTemporaryFile()
 {
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     QList<QStringList> started;
     window.processStarter = [&started](const QString &, const QStringList &arguments) {
         started << arguments;
@@ -526,7 +526,7 @@ void WorkspaceFilesTest::examPreviewGoesToAPrivateTemporaryFile()
 
     // The instance that opened it removes it when it closes.
     ApplicationWindow viewer;
-    viewer.teacher = true;
+    viewer.Exam().teacher = true;
     viewer.removeTemporaryFile = true;
     viewer.temporaryFile = preview;
     viewer.OpenFile(preview, QString(), QString(), false);

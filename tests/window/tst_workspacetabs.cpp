@@ -152,7 +152,7 @@ void TestWorkspaceTabs::examAndWorkspaceNames()
     QFETCH(QString, examName);
     ApplicationWindow window;
     window.workspaceFileName = file;
-    window.examTitle = title;
+    window.Exam().examTitle = title;
     QCOMPARE(window.WorkspaceBaseName(), baseName);
     QCOMPARE(window.ExamName(), examName);
 }
@@ -403,7 +403,7 @@ void TestWorkspaceTabs::newProblemOfAProblemSetHasTheDefaultAnswers()
     ApplicationWindow window;
     window.NewExam();
     QCOMPARE(window.workspaceKind, int(kProblemSetWorkspace));
-    window.defaultAnswers = 3;
+    window.Exam().defaultAnswers = 3;
     window.NewWorksheet();
     TabWidget *tabs = window.Tabs();
     QCOMPARE(tabs->count(), 2);
@@ -445,7 +445,7 @@ void TestWorkspaceTabs::addProblemByWorkspace()
         window.NewWorkspace();
     else if (open == 2)
         window.NewExam();
-    window.defaultAnswers = 2;
+    window.Exam().defaultAnswers = 2;
     TestSupport::MessageBoxRecorder recorder;
     window.addProblem();
     QCOMPARE(recorder.texts(), messages);
@@ -469,7 +469,7 @@ void TestWorkspaceTabs::notationChangeChecksTheAnswers()
 {
     ApplicationWindow window;
     window.NewExam();
-    window.defaultAnswers = 2;
+    window.Exam().defaultAnswers = 2;
     window.addProblem();
     auto *page = qobject_cast<ProblemPaper *>(window.Tabs()->widget(1));
     window.Tabs()->setCurrentWidget(page);
