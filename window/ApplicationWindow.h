@@ -9,6 +9,7 @@
 #include "platform/SecretStore.h"
 #include "window/ButtonChoices.h"
 #include "window/ExamCommands.h"
+#include "window/FileCommands.h"
 #include "window/TransformationMenu.h"
 #include "window/UpdateChecker.h"
 #include "window/WindowActions.h"
@@ -329,24 +330,10 @@ public:
         encodingChooser;
     QStringList instanceOptions;
     SupportLinks supportLinks;
-    // Translation context of file captions; empty for none.
-    QString fileContext;
-    // The file opened after "removeTemporaryFile", removed when the window goes.
-    QString temporaryFile;
-
-    int workspaceKind = kWorksheetWorkspace; // a WorkspaceKindCode
-    bool unnamed = true;
-    bool saved = false;
-    // The workspace was opened read-only (an example the program brings):
-    // it is there to be looked at and tried, never written back, so closing
-    // it asks nothing. Saving it under a name of the user's makes it his.
-    bool readOnly = false;
-    QString workspaceFileName;
-    QString lastFolder;
-    QStringList recentWorkspaces;
-    bool closing = false;
-    // The file opened by "removeTemporaryFile" is deleted when the window closes.
-    bool removeTemporaryFile = false;
+    // The workspace file: its kind, name and state, the recent files and
+    // the folder file dialogs start in.
+    WorkspaceFile &File() { return fileCommands.File(); }
+    const WorkspaceFile &File() const { return fileCommands.File(); }
 
     // Flag 0: the topic chooser opens on its chapters; 1 to 20: open chapters.
     std::array<bool, 21> chooserState{true};
@@ -541,6 +528,7 @@ private:
     friend class ExamCommands;
     friend class ToolBarsAndMenus;
     ExamCommands examCommands{*this};
+    FileCommands fileCommands{*this};
     // Shared by both constructors: actions, menus and toolbars, each
     // stage announced to progress.
     void BuildActions(const QString &languageCode,
@@ -580,8 +568,6 @@ private:
     // The encoding in which an old worksheet's bytes are read: asked only
     // when they are neither plain ASCII nor UTF-8; empty when cancelled.
     QByteArray ChooseTextEncoding(const QString &file, const QByteArray &bytes);
-    // The full name of the file being read, for the reader.
-    QString openingFileName;
 
     WindowActions actions;
     ColorTable colorTable;

@@ -45,7 +45,8 @@ SecretStore *ApplicationWindow::Secrets()
 
 bool ApplicationWindow::GenerateTest()
 {
-    if (workspaceKind != kProblemSetWorkspace && workspaceKind != kTeacherExamWorkspace)
+    if (File().workspaceKind != kProblemSetWorkspace &&
+        File().workspaceKind != kTeacherExamWorkspace)
         return false;
     const QString title = DialogTitle("Generate Exam");
     if (!CheckCorrectAnswers(this, title, tabWidget))
@@ -62,7 +63,8 @@ bool ApplicationWindow::GenerateTest()
 
 bool ApplicationWindow::PublishTest()
 {
-    if (workspaceKind != kProblemSetWorkspace && workspaceKind != kTeacherExamWorkspace)
+    if (File().workspaceKind != kProblemSetWorkspace &&
+        File().workspaceKind != kTeacherExamWorkspace)
         return false;
     const QString title = ExamPublisher::Title();
     if (!CheckCorrectAnswers(this, title, tabWidget))
@@ -77,7 +79,7 @@ bool ApplicationWindow::PublishTest()
 
 void ApplicationWindow::TakeExam()
 {
-    if (Exam().teacher || workspaceKind == kStudentExamWorkspace)
+    if (Exam().teacher || File().workspaceKind == kStudentExamWorkspace)
         return;
     const QString name = AskOpenFileName(ExamFileFilter() + QStringLiteral(";;"),
                                          DialogTitle("Select an exam to take"), QString());
@@ -89,7 +91,7 @@ void ApplicationWindow::TakeExam()
 
 QString ApplicationWindow::ScoreText() const
 {
-    if (workspaceKind != kStudentExamWorkspace)
+    if (File().workspaceKind != kStudentExamWorkspace)
         return QString();
     return ::ScoreText(CountScore(tabWidget));
 }
@@ -134,7 +136,7 @@ void ApplicationWindow::sendScore()
                                         "This exam does not say where scores go, so your score "
                                         "cannot be sent. Please ask your teacher for a new copy "
                                         "of the exam."));
-        closing = false;
+        File().closing = false;
         return;
     }
     const std::unique_ptr<PostMail> poster =
@@ -158,7 +160,7 @@ void ApplicationWindow::sendScore()
         break;
     }
     // A close that started the sending does not go on.
-    closing = false;
+    File().closing = false;
 }
 
 void ApplicationWindow::ShowScoreSubmitted(const QString &title)
@@ -167,7 +169,7 @@ void ApplicationWindow::ShowScoreSubmitted(const QString &title)
     const QString text = Exam().showScores ? DialogMessage("Score: %1").arg(ScoreText())
                                            : DialogMessage("The score has been submitted.");
     MessageBox::Information(this, title, text);
-    if (closing)
+    if (File().closing)
         FinishClose();
 }
 

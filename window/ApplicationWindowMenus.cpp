@@ -246,7 +246,7 @@ void ApplicationWindow::SolveVarChanged(int position)
 void ApplicationWindow::RebuildRecentMenu()
 {
     recentMenu->clear();
-    for (const QString &name : recentWorkspaces)
+    for (const QString &name : File().recentWorkspaces)
         recentMenu->addAction(name);
 }
 

@@ -98,7 +98,7 @@ void ApplicationWindow::InstantiateTemplateFile(const QString &file)
             tabWidget->blockSignals(true);
             tabWidget->AddExamProblemPage(true, true, problem.get(), Exam().defaultAnswers);
             tabWidget->blockSignals(false);
-            saved = false;
+            File().saved = false;
         }
     }
     FinishProblemSetSource(showFirst);
@@ -126,7 +126,7 @@ void ApplicationWindow::ImportProblemFile(const QString &file)
             const bool loaded = page->LoadXml(element, &error);
             page->SetBusy(false);
             if (loaded) {
-                saved = false;
+                File().saved = false;
                 continue;
             }
             MessageBox::Critical(
@@ -145,7 +145,7 @@ bool ApplicationWindow::OpenProblemSetSource(const QString &file, const QString 
                                              QDomDocument &document, bool &showFirst)
 {
     CloseStartPage();
-    if (tabWidget && workspaceKind != kProblemSetWorkspace) {
+    if (tabWidget && File().workspaceKind != kProblemSetWorkspace) {
         StartNewInstance({command, file});
         return false;
     }
@@ -157,8 +157,8 @@ bool ApplicationWindow::OpenProblemSetSource(const QString &file, const QString 
     }
     const bool hadWorkspace = tabWidget != nullptr;
     if (!hadWorkspace) {
-        workspaceKind = kProblemSetWorkspace;
-        saved = false;
+        File().workspaceKind = kProblemSetWorkspace;
+        File().saved = false;
     }
     RemoveProblemPages();
     if (!hadWorkspace || tabWidget->count() == 0) {

@@ -24,14 +24,14 @@ QString DialogMessage(const char *text)
 bool ExamCommands::TakeExamLock()
 {
     ApplicationWindow &w = window;
-    if (w.workspaceKind != kStudentExamWorkspace || !session.examLock ||
+    if (w.File().workspaceKind != kStudentExamWorkspace || !session.examLock ||
         session.examLock->TryLockExclusive())
         return true;
     MessageBox::Critical(
         &w, ProgramCaption,
         DialogMessage("Cannot open a test while other instances\nof %1 are opened.")
             .arg(ProgramName));
-    w.workspaceKind = kWorksheetWorkspace;
+    w.File().workspaceKind = kWorksheetWorkspace;
     return false;
 }
 
@@ -39,7 +39,7 @@ void ExamCommands::TakeProperties(const WorkspaceContents &contents)
 {
     ApplicationWindow &w = window;
     const ExamProperties &properties = contents.properties;
-    const int kind = w.workspaceKind;
+    const int kind = w.File().workspaceKind;
     if (kind == kStudentExamWorkspace) {
         session.teacherToken = properties.teacherToken;
         session.studentId = properties.studentId;
@@ -48,7 +48,7 @@ void ExamCommands::TakeProperties(const WorkspaceContents &contents)
         session.scoresSent = properties.scoresSent;
         session.scoreHost = properties.scoreHost;
         if (contents.studentIdMissing)
-            w.unnamed = true;
+            w.File().unnamed = true;
     }
     if (kind == kProblemSetWorkspace)
         session.defaultAnswers = properties.defaultAnswers;
@@ -61,12 +61,12 @@ void ExamCommands::TakeProperties(const WorkspaceContents &contents)
 bool ExamCommands::AskStudentId()
 {
     ApplicationWindow &w = window;
-    if (w.workspaceKind != kStudentExamWorkspace || !session.studentId.isEmpty())
+    if (w.File().workspaceKind != kStudentExamWorkspace || !session.studentId.isEmpty())
         return true;
     StudentIdDialog dialog(&w);
     dialog.setWindowTitle(StudentIdDialog::TitleFor(session.examTitle));
     if (dialog.exec() != QDialog::Accepted) {
-        w.workspaceKind = kWorksheetWorkspace;
+        w.File().workspaceKind = kWorksheetWorkspace;
         if (session.examLock)
             session.examLock->ReopenShared();
         return false;

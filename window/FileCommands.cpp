@@ -38,7 +38,7 @@ void ShowPageError(QWidget *window, const QString &name, const QString &why)
 bool FileCommands::OpenPages(const WorkspaceContents &contents, const QString &shortName)
 {
     ApplicationWindow &w = window;
-    const int kind = w.workspaceKind;
+    const int kind = file.workspaceKind;
     w.tabWidget = new TabWidget(&w);
     QObject::connect(w.tabWidget, &QTabWidget::currentChanged, &w, [&w](int index) {
         w.TabChanged(w.tabWidget ? w.tabWidget->widget(index) : nullptr);
@@ -64,7 +64,7 @@ bool FileCommands::OpenPages(const WorkspaceContents &contents, const QString &s
         if (page->unreplayedSteps > 0)
             unreplayed << QStringLiteral("'%1'").arg(w.PageTitle(page));
     }
-    w.workspaceFileName = w.openingFileName;
+    file.workspaceFileName = file.openingFileName;
     if (w.tabWidget->count() == 0) {
         QApplication::restoreOverrideCursor();
         delete w.tabWidget;
@@ -73,7 +73,7 @@ bool FileCommands::OpenPages(const WorkspaceContents &contents, const QString &s
         // unless its pages already said why.
         if (!pageFailed)
             w.ShowUnableToOpen(shortName, DialogMessage("It holds no page."));
-        w.workspaceKind = kWorksheetWorkspace;
+        file.workspaceKind = kWorksheetWorkspace;
         // The pages that were made on the way switched the solve actions on.
         w.SetNoWorkspaceState();
         return false;
@@ -85,10 +85,10 @@ bool FileCommands::OpenPages(const WorkspaceContents &contents, const QString &s
     w.tabWidget->show();
     w.tabWidget->blockSignals(false);
     w.TabChanged(w.tabWidget->currentWidget());
-    w.saved = true;
-    if (w.workspaceKind == kTeacherExamWorkspace) {
-        w.workspaceFileName = ApplicationWindow::tr("Preview");
-        w.unnamed = true;
+    file.saved = true;
+    if (file.workspaceKind == kTeacherExamWorkspace) {
+        file.workspaceFileName = ApplicationWindow::tr("Preview");
+        file.unnamed = true;
     }
     w.setCaptionMain();
     // Said once for the whole file, after it is open, so that the user sees
@@ -112,8 +112,8 @@ Paper *FileCommands::AddPage(const WorkspacePage &element)
         // A teacher edits a problem set, a student chooses answers in an
         // exam, and a teacher's exam view changes nothing.
         return w.tabWidget->AddExamProblemPage(
-            w.workspaceKind == kProblemSetWorkspace && w.Exam().teacher,
-            !(w.Exam().teacher && w.workspaceKind == kTeacherExamWorkspace), nullptr,
+            file.workspaceKind == kProblemSetWorkspace && w.Exam().teacher,
+            !(w.Exam().teacher && file.workspaceKind == kTeacherExamWorkspace), nullptr,
             w.Exam().defaultAnswers);
     case WorkspacePage::Kind::Template:
         return w.tabWidget->AddTemplatePage();

@@ -52,7 +52,7 @@ void StartProblemSet(ApplicationWindow &window)
     window.secretStore = std::make_unique<TestSupport::MemorySecretStore>();
     window.NewExam();
     AddProblem(window, 0);
-    window.saved = true;
+    window.File().saved = true;
 }
 
 QString FormField(const QByteArray &body, const QString &name)
@@ -116,7 +116,7 @@ void ExamCommandsTest::generatingStopsAtAProblemWithoutACorrectAnswer()
     AddProblem(window, 1);
     AddProblem(window, -1)->SetWorksheetName(QStringLiteral("Second"));
     window.Tabs()->setCurrentIndex(0);
-    window.saved = false;
+    window.File().saved = false;
     int fileQuestions = 0;
     window.fileDialog = [&](bool, const QString &, const QString &, const QString &) {
         ++fileQuestions;
@@ -129,7 +129,7 @@ void ExamCommandsTest::generatingStopsAtAProblemWithoutACorrectAnswer()
     QCOMPARE(window.Tabs()->currentIndex(), 2);
     QCOMPARE(fileQuestions, 0);
     QVERIFY(server_->received().isEmpty());
-    QVERIFY(!window.saved);
+    QVERIFY(!window.File().saved);
 }
 
 void ExamCommandsTest::generatedExamCarriesTheVerifiedTeacher()
@@ -153,7 +153,7 @@ void ExamCommandsTest::generatedExamCarriesTheVerifiedTeacher()
     QVERIFY(driver.Finished());
     QCOMPARE(server_->received().size(), 1);
     QVERIFY(QFile::exists(name));
-    QVERIFY(window.saved);
+    QVERIFY(window.File().saved);
     QCOMPARE(TeacherTokenUser(window.Exam().teacherToken), QStringLiteral("msmith"));
     QVERIFY(window.Exam().showScores);
     QVERIFY(!window.Exam().allowSave);
@@ -227,7 +227,7 @@ void ExamCommandsTest::failedWriteIsReportedAndKeepsTheOldFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);
     // Generating changes nothing about whether the problem set is saved.
-    QVERIFY(window.saved);
+    QVERIFY(window.File().saved);
 }
 
 void ExamCommandsTest::sentScoreIsRecorded()
@@ -235,7 +235,7 @@ void ExamCommandsTest::sentScoreIsRecorded()
     ApplicationWindow window;
     window.NewExam();
     AddProblem(window, 0);
-    window.workspaceKind = kStudentExamWorkspace;
+    window.File().workspaceKind = kStudentExamWorkspace;
     window.Exam().examTitle = QStringLiteral("Fractions");
     window.Exam().studentId = QStringLiteral("Ann Lee");
     window.Exam().teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
@@ -274,21 +274,21 @@ void ExamCommandsTest::refusedTeacherDataStopsAClose()
     server_->Serve(QStringLiteral("/send_mail.php"), reply);
     ApplicationWindow window;
     window.NewExam();
-    window.workspaceKind = kStudentExamWorkspace;
+    window.File().workspaceKind = kStudentExamWorkspace;
     window.Exam().teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
     window.Exam().scoreHost = ServerHost();
-    window.closing = true;
+    window.File().closing = true;
     window.sendScore();
     QCOMPARE(boxes_->texts(), QStringList{message});
     QVERIFY(!window.Exam().scoresSent);
-    QVERIFY(!window.closing);
+    QVERIFY(!window.File().closing);
 }
 
 void ExamCommandsTest::resendingNeedsConsent()
 {
     ApplicationWindow window;
     window.NewExam();
-    window.workspaceKind = kStudentExamWorkspace;
+    window.File().workspaceKind = kStudentExamWorkspace;
     window.Exam().teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
     window.Exam().scoreHost = ServerHost();
     window.Exam().scoresSent = true;

@@ -207,7 +207,7 @@ void StudentExamTest::studentTakesTheExamAndTheScoreReachesTheTeachersServer()
     student.OpenFile(name, QString(), QString(), false);
     QVERIFY(driver.Finished());
     QVERIFY2(boxes_->texts().isEmpty(), qPrintable(boxes_->texts().join(QLatin1Char('\n'))));
-    QCOMPARE(student.workspaceKind, int(kStudentExamWorkspace));
+    QCOMPARE(student.File().workspaceKind, int(kStudentExamWorkspace));
     QCOMPARE(student.Tabs()->count(), 3);
     QCOMPARE(ExamMenuEntries(student),
              (QStringList{QStringLiteral("&Send score"), QStringLiteral("&Take exam")}));
@@ -320,15 +320,15 @@ void StudentExamTest::examWithoutAScoreServerTellsTheStudent()
     LoadProgramPackages(false);
     ApplicationWindow student;
     student.OpenFile(name, QString(), QString(), false);
-    QCOMPARE(student.workspaceKind, int(kStudentExamWorkspace));
-    student.closing = true;
+    QCOMPARE(student.File().workspaceKind, int(kStudentExamWorkspace));
+    student.File().closing = true;
     student.sendScore();
     QCOMPARE(boxes_->texts(), QStringList{QStringLiteral(
                                   "This exam does not say where scores go, so your score cannot "
                                   "be sent. Please ask your teacher for a new copy of the exam.")});
     QCOMPARE(server_->received().size(), verified);
     QVERIFY(!student.Exam().scoresSent);
-    QVERIFY(!student.closing);
+    QVERIFY(!student.File().closing);
 }
 
 void StudentExamTest::studentProgramOpensTheExamFile()
@@ -429,7 +429,7 @@ void StudentExamTest::problemPagesOpenAtTheirTop()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.OpenFile(name, QString(), QString(), false);
     QVERIFY2(boxes_->texts().isEmpty(), qPrintable(boxes_->texts().join(QLatin1Char('\n'))));
-    QCOMPARE(window.workspaceKind, exam ? 3 : 2);
+    QCOMPARE(window.File().workspaceKind, exam ? 3 : 2);
     for (int index : {1, 2}) {
         window.Tabs()->setCurrentIndex(index);
         QApplication::processEvents();

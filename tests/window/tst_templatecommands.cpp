@@ -182,9 +182,9 @@ void TemplateCommandsTest::threeTemplatesMakeANewProblemSet()
     window.InstantiateTemplateFile(file);
 
     QVERIFY(window.Tabs());
-    QCOMPARE(window.workspaceKind, int(kProblemSetWorkspace));
-    QCOMPARE(window.workspaceFileName, QStringLiteral("Unnamed Exam"));
-    QVERIFY(!window.saved);
+    QCOMPARE(window.File().workspaceKind, int(kProblemSetWorkspace));
+    QCOMPARE(window.File().workspaceFileName, QStringLiteral("Unnamed Exam"));
+    QVERIFY(!window.File().saved);
     QCOMPARE(window.Tabs()->count(), 4);
     QCOMPARE(window.Tabs()->currentIndex(), 0);
     // A named template names its page; the unnamed one keeps its number.
@@ -214,7 +214,7 @@ void TemplateCommandsTest::openProblemSetLosesOnlyItsEmptyPages()
     ProblemPaper *filled = ProblemPage(window, 2);
     KeyScript::Type(filled->data->FirstLine(), QStringLiteral("2x=8"));
     QVERIFY(!filled->IsEmptyProblem());
-    window.saved = true;
+    window.File().saved = true;
 
     window.InstantiateTemplateFile(file);
     QCOMPARE(window.Tabs()->count(), 3);
@@ -222,16 +222,16 @@ void TemplateCommandsTest::openProblemSetLosesOnlyItsEmptyPages()
     QCOMPARE(Question(window, 1), QStringLiteral("2x = 8"));
     QCOMPARE(Question(window, 2), QStringLiteral("x + 3 = 5"));
     QCOMPARE(window.Tabs()->tabText(2), QStringLiteral("Fixed"));
-    QVERIFY(!window.saved);
+    QVERIFY(!window.File().saved);
 
     // A file without templates only takes the empty pages away.
     const QString none = Path(QStringLiteral("none.qpt"));
     WriteTemplates(none, {});
     window.NewWorksheet();
-    window.saved = true;
+    window.File().saved = true;
     window.InstantiateTemplateFile(none);
     QCOMPARE(window.Tabs()->count(), 3);
-    QVERIFY(window.saved);
+    QVERIFY(window.File().saved);
 }
 
 void TemplateCommandsTest::otherWorkspacesHandTheFileToANewInstance_data()
@@ -263,7 +263,7 @@ void TemplateCommandsTest::otherWorkspacesHandTheFileToANewInstance()
         window.InstantiateTemplateFile(file);
     QCOMPARE(started, (QList<QStringList>{{"--", command, file}}));
     QCOMPARE(window.Tabs(), tabs);
-    QCOMPARE(window.workspaceKind, int(kWorksheetWorkspace));
+    QCOMPARE(window.File().workspaceKind, int(kWorksheetWorkspace));
     QCOMPARE(tabs->count(), 1);
 }
 
@@ -299,7 +299,7 @@ void TemplateCommandsTest::damagedFilesAreRefusedAndChangeNothing()
     window.Exam().teacher = true;
     window.NewExam();
     window.NewWorksheet(); // an empty page, which a read file would remove
-    window.saved = true;
+    window.File().saved = true;
     if (import)
         window.ImportProblemFile(file);
     else
@@ -308,7 +308,7 @@ void TemplateCommandsTest::damagedFilesAreRefusedAndChangeNothing()
         recorder_->texts(),
         QStringList{QStringLiteral("%1 was unable to open %2\n\n%3").arg(ProgramName, name, why)});
     QCOMPARE(window.Tabs()->count(), 2);
-    QVERIFY(window.saved);
+    QVERIFY(window.File().saved);
 
     // Without a workspace nothing is set up either.
     ApplicationWindow empty;
@@ -364,7 +364,7 @@ void TemplateCommandsTest::importKeepsTheProblemsAroundABrokenOne()
     ApplicationWindow window;
     window.Exam().teacher = true;
     window.ImportProblemFile(file);
-    QCOMPARE(window.workspaceKind, int(kProblemSetWorkspace));
+    QCOMPARE(window.File().workspaceKind, int(kProblemSetWorkspace));
     QCOMPARE(window.Tabs()->count(), 3);
     QCOMPARE(window.Tabs()->currentIndex(), 0);
     QCOMPARE(Question(window, 1), QStringLiteral("x + 1 = 2"));
@@ -374,7 +374,7 @@ void TemplateCommandsTest::importKeepsTheProblemsAroundABrokenOne()
     QCOMPARE(texts.size(), 1);
     QVERIFY2(texts.at(0).startsWith(QLatin1String("Error loading problem 'Problem 2'\n\n")),
              qPrintable(texts.at(0)));
-    QVERIFY(!window.saved);
+    QVERIFY(!window.File().saved);
 }
 
 void TemplateCommandsTest::importByAStudentAddsNothing()
@@ -386,7 +386,7 @@ void TemplateCommandsTest::importByAStudentAddsNothing()
     window.ImportProblemFile(file);
     QVERIFY(window.Tabs());
     QCOMPARE(window.Tabs()->count(), 1);
-    QCOMPARE(window.workspaceKind, int(kProblemSetWorkspace));
+    QCOMPARE(window.File().workspaceKind, int(kProblemSetWorkspace));
 }
 
 void TemplateCommandsTest::menuCommandsAskForTheirFile()
@@ -422,8 +422,8 @@ void TemplateCommandsTest::savedTemplateWorkspaceReopensAndInstantiates()
     QList<QStringList> started;
     RecordStarts(window, started);
     window.NewTemplate();
-    QCOMPARE(window.workspaceKind, int(kTemplateWorkspace));
-    QCOMPARE(window.workspaceFileName, QStringLiteral("Unnamed Template"));
+    QCOMPARE(window.File().workspaceKind, int(kTemplateWorkspace));
+    QCOMPARE(window.File().workspaceFileName, QStringLiteral("Unnamed Template"));
     auto *page = qobject_cast<ProblemTemplatePaper *>(window.Tabs()->widget(0));
     QVERIFY(page);
     KeyScript::Type(page->data->FirstLine(), QStringLiteral("a+b"));
@@ -444,12 +444,12 @@ void TemplateCommandsTest::savedTemplateWorkspaceReopensAndInstantiates()
     };
     QVERIFY(window.Save());
     const QString saved = file + QStringLiteral(".qpt");
-    QCOMPARE(window.workspaceFileName, saved);
+    QCOMPARE(window.File().workspaceFileName, saved);
     window.DiscardWorkspace();
 
     window.OpenFile(saved, QString(), QString(), false);
     QVERIFY(window.Tabs());
-    QCOMPARE(window.workspaceKind, int(kTemplateWorkspace));
+    QCOMPARE(window.File().workspaceKind, int(kTemplateWorkspace));
     QCOMPARE(window.Tabs()->count(), 2);
     QCOMPARE(window.Tabs()->tabText(0), QStringLiteral("Sum"));
     auto *read = qobject_cast<ProblemTemplatePaper *>(window.Tabs()->widget(0));
@@ -499,7 +499,7 @@ void TemplateCommandsTest::invalidTemplateRowsAreNotLostOnSave()
     recorder_->clear();
     recorder_->QueueAnswer(QMessageBox::Yes);
     QVERIFY(window.Save());
-    QVERIFY(window.saved);
+    QVERIFY(window.File().saved);
     QFile written(file + QStringLiteral(".qpt"));
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();

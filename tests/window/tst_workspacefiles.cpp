@@ -167,9 +167,9 @@ void WorkspaceFilesTest::worksheetSavesWithTypeLineAndReopensWithSameTabs()
     QVERIFY(window.Save());
     QCOMPARE(answers.titles, QStringList{QStringLiteral("Save Workspace")});
     const QString file = Path(QStringLiteral("work.qvw"));
-    QVERIFY(window.saved);
-    QCOMPARE(window.workspaceFileName, file);
-    QCOMPARE(window.recentWorkspaces.value(0), file);
+    QVERIFY(window.File().saved);
+    QCOMPARE(window.File().workspaceFileName, file);
+    QCOMPARE(window.File().recentWorkspaces.value(0), file);
     const QByteArray bytes = ReadAll(file);
     QVERIFY(bytes.startsWith("<!DOCTYPE Quelvar5.1>\n<workspace"));
     QDomDocument document;
@@ -188,8 +188,8 @@ void WorkspaceFilesTest::worksheetSavesWithTypeLineAndReopensWithSameTabs()
     QCOMPARE(window.Tabs()->tabText(1), QStringLiteral("Sums"));
     QCOMPARE(window.Tabs()->currentIndex(), 1);
     QCOMPARE(ShownLines(window), before);
-    QVERIFY(window.saved);
-    QVERIFY(!window.unnamed);
+    QVERIFY(window.File().saved);
+    QVERIFY(!window.File().unnamed);
     QCOMPARE(recorder_->texts(), QStringList());
 }
 
@@ -214,7 +214,7 @@ void WorkspaceFilesTest::problemSetPagesAreReadFromTheirElements()
     window.Exam().teacher = true;
     window.OpenFile(file, QString(), QString(), false);
     QVERIFY(window.Tabs());
-    QCOMPARE(window.workspaceKind, int(kProblemSetWorkspace));
+    QCOMPARE(window.File().workspaceKind, int(kProblemSetWorkspace));
     auto *page = qobject_cast<ProblemPaper *>(window.Tabs()->widget(1));
     QVERIFY(page);
     QVERIFY(page->editable);
@@ -250,11 +250,11 @@ void WorkspaceFilesTest::studentIsRefusedProblemSetsAndTemplates()
     window.Exam().teacher = false;
     window.OpenFile(file, QString(), QString(), false);
     QVERIFY(!window.Tabs());
-    QCOMPARE(window.workspaceKind, int(kWorksheetWorkspace));
+    QCOMPARE(window.File().workspaceKind, int(kWorksheetWorkspace));
     QCOMPARE(
         recorder_->texts(),
         QStringList{QStringLiteral("%1 was unable to open set.qps\n\n").arg(ProgramName) + why});
-    QVERIFY(window.recentWorkspaces.isEmpty());
+    QVERIFY(window.File().recentWorkspaces.isEmpty());
 }
 
 void WorkspaceFilesTest::examFileRoundTripsAndDeciphersToTheExamWorkspace()
@@ -264,7 +264,7 @@ void WorkspaceFilesTest::examFileRoundTripsAndDeciphersToTheExamWorkspace()
         ApplicationWindow teacher;
         teacher.Exam().teacher = true;
         teacher.NewExam();
-        QCOMPARE(teacher.workspaceKind, int(kProblemSetWorkspace));
+        QCOMPARE(teacher.File().workspaceKind, int(kProblemSetWorkspace));
         auto *titlePage = qobject_cast<ProblemPaperZero *>(teacher.PageAt(0));
         QVERIFY(titlePage);
         titlePage->SetTitle(QStringLiteral("Unit 3 & more"));
@@ -273,9 +273,9 @@ void WorkspaceFilesTest::examFileRoundTripsAndDeciphersToTheExamWorkspace()
         teacher.Exam().teacherToken = QStringLiteral("token");
         teacher.Exam().allowSave = true;
         teacher.Exam().showScores = true;
-        teacher.saved = false;
+        teacher.File().saved = false;
         QVERIFY(teacher.SaveExamFile(examFile));
-        QVERIFY(!teacher.saved);
+        QVERIFY(!teacher.File().saved);
     }
     QDomDocument exam;
     QVERIFY(exam.setContent(ReadAll(examFile)));
@@ -309,9 +309,9 @@ void WorkspaceFilesTest::examFileRoundTripsAndDeciphersToTheExamWorkspace()
     student.OpenFile(examFile, QString(), QString(), false);
     QVERIFY(driver.Finished());
     QCOMPARE(askedTitle, QStringLiteral("Take exam: Unit 3 & more"));
-    QCOMPARE(student.workspaceKind, int(kStudentExamWorkspace));
+    QCOMPARE(student.File().workspaceKind, int(kStudentExamWorkspace));
     QCOMPARE(student.Exam().studentId, QStringLiteral("s-17"));
-    QVERIFY(student.unnamed);
+    QVERIFY(student.File().unnamed);
     QCOMPARE(student.Tabs()->count(), 2);
     auto *shownTitle = qobject_cast<ProblemPaperZero *>(student.PageAt(0));
     QVERIFY(shownTitle && shownTitle->titleLabel);
@@ -336,9 +336,9 @@ void WorkspaceFilesTest::examFileRoundTripsAndDeciphersToTheExamWorkspace()
     ApplicationWindow viewer;
     viewer.Exam().teacher = true;
     viewer.OpenFile(examFile, QString(), QString(), false);
-    QCOMPARE(viewer.workspaceKind, int(kTeacherExamWorkspace));
-    QCOMPARE(viewer.workspaceFileName, QStringLiteral("Preview"));
-    QVERIFY(viewer.unnamed);
+    QCOMPARE(viewer.File().workspaceKind, int(kTeacherExamWorkspace));
+    QCOMPARE(viewer.File().workspaceFileName, QStringLiteral("Preview"));
+    QVERIFY(viewer.File().unnamed);
     QVERIFY(!viewer.Save());
     QVERIFY(recorder_->texts().isEmpty());
 }
@@ -360,7 +360,7 @@ void WorkspaceFilesTest::examWithoutStudentIdAsksAndCancelOpensNothing()
     student.OpenFile(examFile, QString(), QString(), false);
     QVERIFY(driver.Finished());
     QVERIFY(!student.Tabs());
-    QCOMPARE(student.workspaceKind, int(kWorksheetWorkspace));
+    QCOMPARE(student.File().workspaceKind, int(kWorksheetWorkspace));
     QVERIFY(lock.IsOpen());
     QVERIFY(!lock.IsExclusive());
 }
@@ -452,11 +452,11 @@ void WorkspaceFilesTest::damagedFilesSayWhyAndLoseNothing()
     window.Exam().teacher = true;
     window.OpenFile(file, QString(), QString(), false);
     QVERIFY(!window.Tabs());
-    QCOMPARE(window.workspaceKind, int(kWorksheetWorkspace));
+    QCOMPARE(window.File().workspaceKind, int(kWorksheetWorkspace));
     QCOMPARE(recorder_->texts(), QStringList{message});
     // Over the window, with its icon.
     QVERIFY(recorder_->shown().first().hasParent);
-    QVERIFY(window.recentWorkspaces.isEmpty());
+    QVERIFY(window.File().recentWorkspaces.isEmpty());
     QCOMPARE(ReadAll(file), bytes);
 
     recorder_->clear();
@@ -494,7 +494,7 @@ void WorkspaceFilesTest::secondDocumentGoesToAnotherInstance()
     QCOMPARE(started.at(2), (QStringList{"-student", "-lang=de", "--", "npr"}));
     QCOMPARE(window.Tabs(), tabs);
     QCOMPARE(tabs->count(), 1);
-    QCOMPARE(window.workspaceKind, int(kWorksheetWorkspace));
+    QCOMPARE(window.File().workspaceKind, int(kWorksheetWorkspace));
 }
 
 void WorkspaceFilesTest::examPreviewGoesToAPrivateTemporaryFile()
@@ -508,7 +508,7 @@ void WorkspaceFilesTest::examPreviewGoesToAPrivateTemporaryFile()
     };
     window.NewExam();
     window.Tabs()->AddProblemPage();
-    window.saved = false;
+    window.File().saved = false;
     window.PreviewExam();
     QCOMPARE(started.size(), 1);
     const QStringList arguments = started.at(0);
@@ -522,15 +522,15 @@ void WorkspaceFilesTest::examPreviewGoesToAPrivateTemporaryFile()
     QDomDocument exam;
     QVERIFY(exam.setContent(ReadAll(preview)));
     QCOMPARE(exam.documentElement().tagName(), QStringLiteral("exam"));
-    QVERIFY(!window.saved);
+    QVERIFY(!window.File().saved);
 
     // The instance that opened it removes it when it closes.
     ApplicationWindow viewer;
     viewer.Exam().teacher = true;
-    viewer.removeTemporaryFile = true;
-    viewer.temporaryFile = preview;
+    viewer.File().removeTemporaryFile = true;
+    viewer.File().temporaryFile = preview;
     viewer.OpenFile(preview, QString(), QString(), false);
-    QCOMPARE(viewer.workspaceKind, int(kTeacherExamWorkspace));
+    QCOMPARE(viewer.File().workspaceKind, int(kTeacherExamWorkspace));
     viewer.close();
     QVERIFY(!QFile::exists(preview));
 }
@@ -559,7 +559,7 @@ void WorkspaceFilesTest::saveDialogAddsExtensionAndAsksBeforeReplacing()
         QStringLiteral("%1 already exists.\nDo you want to overwrite it?").arg(existing);
     QCOMPARE(recorder_->texts(), (QStringList{question, question}));
     QCOMPARE(ReadAll(existing), QByteArray("old"));
-    QCOMPARE(window.workspaceFileName, Path(QStringLiteral("caps.QVW.qvw")));
+    QCOMPARE(window.File().workspaceFileName, Path(QStringLiteral("caps.QVW.qvw")));
 }
 
 void WorkspaceFilesTest::failedSaveKeepsNameAndReports()
@@ -572,10 +572,10 @@ void WorkspaceFilesTest::failedSaveKeepsNameAndReports()
     QVERIFY(window.SaveAs(true));
     const QByteArray before = ReadAll(good);
     TypeOnPage(window.PageAt(0), QStringLiteral("5"));
-    window.saved = false;
+    window.File().saved = false;
     QVERIFY(!window.SaveAs(true));
-    QCOMPARE(window.workspaceFileName, good);
-    QVERIFY(!window.saved);
+    QCOMPARE(window.File().workspaceFileName, good);
+    QVERIFY(!window.File().saved);
     QCOMPARE(recorder_->texts().size(), 1);
     QVERIFY(recorder_->texts().at(0).startsWith(
         QStringLiteral("Saving of %1 failed: ").arg(Path(QStringLiteral("missing/bad.qvw")))));
@@ -594,10 +594,10 @@ void WorkspaceFilesTest::exportWritesOneParagraphPerShownLine()
     int shown = 0;
     for (const auto &line : page->data->lines)
         shown += line->visible ? 1 : 0;
-    window.saved = false;
+    window.File().saved = false;
     const QString file = Path(QStringLiteral("sheet.xhtml"));
     QVERIFY(window.ExportMathML(file));
-    QVERIFY(!window.saved);
+    QVERIFY(!window.File().saved);
     const QByteArray bytes = ReadAll(file);
     QVERIFY(bytes.startsWith("<?xml version='1.0' encoding='UTF-8'?>"));
     QDomDocument page2;
@@ -659,24 +659,24 @@ void WorkspaceFilesTest::closeAsksOnlyAboutChanges()
 {
     ApplicationWindow window;
     window.NewWorkspace();
-    window.saved = true;
+    window.File().saved = true;
     QVERIFY(window.CloseWorkspace());
     QVERIFY(!window.Tabs());
     QVERIFY(recorder_->texts().isEmpty());
 
     window.NewWorkspace();
-    window.saved = false;
-    window.closing = true;
+    window.File().saved = false;
+    window.File().closing = true;
     recorder_->QueueAnswer(QMessageBox::Cancel);
     QVERIFY(!window.CloseWorkspace());
     QVERIFY(window.Tabs());
-    QVERIFY(!window.closing);
+    QVERIFY(!window.File().closing);
     QCOMPARE(recorder_->texts(),
              QStringList{QStringLiteral("Do you want to save the changes in Unnamed Workspace?")});
     recorder_->QueueAnswer(QMessageBox::No);
     QVERIFY(window.CloseWorkspace());
     QVERIFY(!window.Tabs());
-    QCOMPARE(window.workspaceFileName, QStringLiteral("Unnamed Workspace"));
+    QCOMPARE(window.File().workspaceFileName, QStringLiteral("Unnamed Workspace"));
 }
 
 QTEST_MAIN(WorkspaceFilesTest)
