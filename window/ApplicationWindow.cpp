@@ -91,7 +91,6 @@ void ApplicationWindow::BuildActions(const QString &captionLanguage,
 {
     progress(QCoreApplication::translate("ApplicationInitialization", "Loading actions..."));
     actions.Create(this, Exam().teacher, captionLanguage);
-    ToolBarsAndMenus bars(*this);
     bars.BuildVisibilityControl();
     bars.ConnectActions();
     progress(QCoreApplication::translate("ApplicationInitialization", "Building menus..."));
@@ -199,19 +198,19 @@ void ApplicationWindow::Explanation()
 
 void ApplicationWindow::ToggleStdTB()
 {
-    ToolBarsAndMenus(*this).ToggleToolBar(1, actions.standardToolBar);
+    bars.ToggleToolBar(1, actions.standardToolBar);
 }
 void ApplicationWindow::ToggleEditorTB()
 {
-    ToolBarsAndMenus(*this).ToggleToolBar(2, actions.editorToolBar);
+    bars.ToggleToolBar(2, actions.editorToolBar);
 }
 void ApplicationWindow::ToggleMathTB()
 {
-    ToolBarsAndMenus(*this).ToggleToolBar(3, actions.mathToolBar);
+    bars.ToggleToolBar(3, actions.mathToolBar);
 }
 void ApplicationWindow::ToggleAdvTB()
 {
-    ToolBarsAndMenus(*this).ToggleToolBar(4, actions.advancedToolBar);
+    bars.ToggleToolBar(4, actions.advancedToolBar);
 }
 
 void ApplicationWindow::About()
@@ -640,17 +639,17 @@ void ApplicationWindow::EnableVisibilityControl(bool on)
         return;
     if (File().workspaceKind == kWorksheetWorkspace) {
         actions.visibilityButton->setEnabled(on);
-        if (!visibilityButtonShown) {
+        if (!Bars().visibilityButtonShown) {
             SetVisibilityLevel(savedVisibilityLevel);
-            ToolBarsAndMenus(*this).ShowVisibilityButton(true);
+            bars.ShowVisibilityButton(true);
         }
         return;
     }
     // Problem sets and exams show answers only; the worksheets' level
     // comes back with them.
-    if (visibilityButtonShown) {
+    if (Bars().visibilityButtonShown) {
         savedVisibilityLevel = visibilityLevel;
-        ToolBarsAndMenus(*this).ShowVisibilityButton(false);
+        bars.ShowVisibilityButton(false);
     }
     SetVisibilityLevel(kVisibilityNone);
 }
@@ -675,7 +674,7 @@ void ApplicationWindow::SetVisibilityLevel(int level)
     auto *button = qobject_cast<QToolButton *>(actions.visibilityButton);
     if (!button)
         return;
-    const QList<QAction *> items = visibilityMenu->actions();
+    const QList<QAction *> items = Bars().visibilityMenu->actions();
     for (QAction *item : items)
         item->setChecked(false);
     if (level < 0 || level >= items.size())
@@ -801,7 +800,7 @@ ApplicationWindow::ApplicationWindow(const WindowStart &start)
     RebuildRecentMenu();
     InitFontTable();
     if (start.demo)
-        ToolBarsAndMenus(*this).ApplyDemoLayout();
+        bars.ApplyDemoLayout();
     Exam().defaultAnswers = PackageValues()[QStringLiteral("editor/advanced/answers")].toInt();
     RemoveOldInstallers();
 
@@ -1346,15 +1345,15 @@ void ApplicationWindow::RemoveOldInstallers()
 
 QMenu *ApplicationWindow::DemosMenu()
 {
-    if (!demoMenu) {
-        demoMenu = new DemoMenu(programFolder, this);
-        demoMenu->Refresh();
-    } else if (demoMenu->ProgramFolder() != programFolder) {
+    if (!Bars().demoMenu) {
+        Bars().demoMenu = new DemoMenu(programFolder, this);
+        Bars().demoMenu->Refresh();
+    } else if (Bars().demoMenu->ProgramFolder() != programFolder) {
         // The menu was built before the window's program folder changed.
-        demoMenu->SetProgramFolder(programFolder);
-        demoMenu->Refresh();
+        Bars().demoMenu->SetProgramFolder(programFolder);
+        Bars().demoMenu->Refresh();
     }
-    return demoMenu->Menu();
+    return Bars().demoMenu->Menu();
 }
 
 QString ApplicationWindow::DemoFileName(const QString &title)
@@ -1365,13 +1364,13 @@ QString ApplicationWindow::DemoFileName(const QString &title)
 void ApplicationWindow::RefreshDemos()
 {
     DemosMenu();
-    demoMenu->Refresh();
+    Bars().demoMenu->Refresh();
 }
 
 void ApplicationWindow::ShowDemo(QAction *action)
 {
     DemosMenu();
-    demoMenu->Show(action);
+    Bars().demoMenu->Show(action);
 }
 
 void ApplicationWindow::OpenWithDeterminant(Node_Object *determinant)

@@ -72,7 +72,7 @@ void ApplicationWindow::LoadSettings(int &width, int &height)
             item.toolBar->setHidden(settings.value(Key(item.key), false).toBool());
     // The status bar starts hidden; one toggle shows it.
     statusBar()->hide();
-    statusBarEntry->setChecked(false);
+    Bars().statusBarEntry->setChecked(false);
     if (settings.value(Key("Status"), false).toBool())
         ToggleStatusBar();
     settings.endGroup();
@@ -190,7 +190,7 @@ void ApplicationWindow::SaveSettings()
     if (PackageFlag("action/Visibility")) {
         // A problem set hides the button and shows level 0; the level to
         // keep is the one the user had on worksheets.
-        const bool hidden = actions.visibilityButton && !visibilityButtonShown;
+        const bool hidden = actions.visibilityButton && !Bars().visibilityButtonShown;
         WriteSetting(settings, Key("Visibility"), hidden ? savedVisibilityLevel : visibilityLevel);
     }
     for (const SolutionKey &item : kSolutionKeys)
