@@ -55,7 +55,7 @@ ApplicationWindow::ApplicationWindow(QWidget *parent) : QMainWindow(parent)
 {
     programFolder = QCoreApplication::applicationDirPath();
     setWindowIcon(qPixmapFromMimeSource(QStringLiteral("appIcon.png")));
-    teacher = PackageValues()[QStringLiteral("teacher")].toBool();
+    Exam().teacher = PackageValues()[QStringLiteral("teacher")].toBool();
     BuildActions(languageCode, [](const QString &) {});
     RebuildRecentMenu();
 }
@@ -90,8 +90,7 @@ void ApplicationWindow::BuildActions(const QString &captionLanguage,
                                      const std::function<void(const QString &)> &progress)
 {
     progress(QCoreApplication::translate("ApplicationInitialization", "Loading actions..."));
-    actions.Create(this, teacher, captionLanguage);
-    ToolBarsAndMenus bars(*this);
+    actions.Create(this, Exam().teacher, captionLanguage);
     bars.BuildVisibilityControl();
     bars.ConnectActions();
     progress(QCoreApplication::translate("ApplicationInitialization", "Building menus..."));
@@ -199,19 +198,19 @@ void ApplicationWindow::Explanation()
 
 void ApplicationWindow::ToggleStdTB()
 {
-    ToolBarsAndMenus(*this).ToggleToolBar(1, actions.standardToolBar);
+    bars.ToggleToolBar(1, actions.standardToolBar);
 }
 void ApplicationWindow::ToggleEditorTB()
 {
-    ToolBarsAndMenus(*this).ToggleToolBar(2, actions.editorToolBar);
+    bars.ToggleToolBar(2, actions.editorToolBar);
 }
 void ApplicationWindow::ToggleMathTB()
 {
-    ToolBarsAndMenus(*this).ToggleToolBar(3, actions.mathToolBar);
+    bars.ToggleToolBar(3, actions.mathToolBar);
 }
 void ApplicationWindow::ToggleAdvTB()
 {
-    ToolBarsAndMenus(*this).ToggleToolBar(4, actions.advancedToolBar);
+    bars.ToggleToolBar(4, actions.advancedToolBar);
 }
 
 void ApplicationWindow::About()
@@ -483,7 +482,7 @@ void ApplicationWindow::SetNoWorkspaceState()
 
 void ApplicationWindow::SetWorksheetActions()
 {
-    actions.EnableFileActions(true, workspaceKind);
+    actions.EnableFileActions(true, File().workspaceKind);
     actions.EnableEditActions(true);
     actions.EnableInsertActions(true);
     actions.EnableHelpActions();
@@ -505,7 +504,7 @@ void ApplicationWindow::SetWorksheetActions()
 
 void ApplicationWindow::SetProblemSetActions()
 {
-    actions.EnableFileActions(true, workspaceKind);
+    actions.EnableFileActions(true, File().workspaceKind);
     EnableAllActions(true);
     for (QAction *action : {actions.undo, actions.redo})
         action->setEnabled(false);
@@ -513,12 +512,12 @@ void ApplicationWindow::SetProblemSetActions()
     for (QAction *action : {actions.instantiateTemplate, actions.importProblems,
                             actions.previewExam, actions.generateExam, actions.publishExam})
         if (action)
-            action->setEnabled(workspaceKind == kProblemSetWorkspace);
+            action->setEnabled(File().workspaceKind == kProblemSetWorkspace);
     if (actions.sendScore)
-        actions.sendScore->setEnabled(workspaceKind == kStudentExamWorkspace);
+        actions.sendScore->setEnabled(File().workspaceKind == kStudentExamWorkspace);
     if (actions.takeExam)
-        actions.takeExam->setEnabled(workspaceKind == kWorksheetWorkspace ||
-                                     workspaceKind == kStudentExamWorkspace);
+        actions.takeExam->setEnabled(File().workspaceKind == kWorksheetWorkspace ||
+                                     File().workspaceKind == kStudentExamWorkspace);
     SetMenusEnabled(true);
     SetSolveActionsEnabled(false);
 }
@@ -550,13 +549,13 @@ void ApplicationWindow::DisableAllActions()
 
 void ApplicationWindow::EnableAllMenus(bool on)
 {
-    actions.EnableAllMenus(on, workspaceKind);
+    actions.EnableAllMenus(on, File().workspaceKind);
 }
 
 void ApplicationWindow::WizardExplanationClosed()
 {
     SetNoWorkspaceState();
-    actions.EnableFileActions(true, workspaceKind);
+    actions.EnableFileActions(true, File().workspaceKind);
     actions.EnableEditActions(true);
     WindowActions::EnableMenuActions(actions.transformationMenu, true);
     RestoreActions();
@@ -586,14 +585,15 @@ void ApplicationWindow::TabChanged(QWidget *widget)
     if (!page)
         return;
     actions.pageExportsMathML = !page->wizard;
-    if (workspaceKind == kWorksheetWorkspace && tabWidget && tabWidget->isEnabled()) {
+    if (File().workspaceKind == kWorksheetWorkspace && tabWidget && tabWidget->isEnabled()) {
         // What a page switched off for itself (a wizard's page takes no
         // typing, its explanation holds the window) is its own: the page
         // shown now starts from the workspace's state and sets its own over it.
         SetNoWorkspaceState();
         SetLoadedActions();
     } else {
-        actions.EnableMathMLExport(actions.close && actions.close->isEnabled(), workspaceKind);
+        actions.EnableMathMLExport(actions.close && actions.close->isEnabled(),
+                                   File().workspaceKind);
     }
     page->UpdateActions();
     page->SyncSolutionSettings();
@@ -603,7 +603,7 @@ void ApplicationWindow::TabChanged(QWidget *widget)
 
 void ApplicationWindow::EnableAllActions(bool on)
 {
-    actions.EnableAllActions(on, workspaceKind, !teacherToken.isEmpty());
+    actions.EnableAllActions(on, File().workspaceKind, !Exam().teacherToken.isEmpty());
 }
 
 void ApplicationWindow::SetMenusEnabled(bool on)
@@ -623,7 +623,7 @@ void ApplicationWindow::SetMenusEnabled(bool on)
 void ApplicationWindow::EnableSolveActions(bool on)
 {
     // Only worksheets are solved step by step.
-    const bool value = on && workspaceKind == kWorksheetWorkspace;
+    const bool value = on && File().workspaceKind == kWorksheetWorkspace;
     solveActionsOn = value;
     for (QAction *action : {actions.solveStep, actions.solveAll, actions.graph, actions.graphAll,
                             actions.checkSolution, actions.explain, actions.checkWork})
@@ -637,19 +637,19 @@ void ApplicationWindow::EnableVisibilityControl(bool on)
 {
     if (!actions.visibilityButton)
         return;
-    if (workspaceKind == kWorksheetWorkspace) {
+    if (File().workspaceKind == kWorksheetWorkspace) {
         actions.visibilityButton->setEnabled(on);
-        if (!visibilityButtonShown) {
+        if (!Bars().visibilityButtonShown) {
             SetVisibilityLevel(savedVisibilityLevel);
-            ToolBarsAndMenus(*this).ShowVisibilityButton(true);
+            bars.ShowVisibilityButton(true);
         }
         return;
     }
     // Problem sets and exams show answers only; the worksheets' level
     // comes back with them.
-    if (visibilityButtonShown) {
+    if (Bars().visibilityButtonShown) {
         savedVisibilityLevel = visibilityLevel;
-        ToolBarsAndMenus(*this).ShowVisibilityButton(false);
+        bars.ShowVisibilityButton(false);
     }
     SetVisibilityLevel(kVisibilityNone);
 }
@@ -674,7 +674,7 @@ void ApplicationWindow::SetVisibilityLevel(int level)
     auto *button = qobject_cast<QToolButton *>(actions.visibilityButton);
     if (!button)
         return;
-    const QList<QAction *> items = visibilityMenu->actions();
+    const QList<QAction *> items = Bars().visibilityMenu->actions();
     for (QAction *item : items)
         item->setChecked(false);
     if (level < 0 || level >= items.size())
@@ -740,13 +740,13 @@ void ApplicationWindow::EnableWizardAction(WizardAction action, bool on)
 
 void ApplicationWindow::SetManipulateEnabled(bool on)
 {
-    if (workspaceKind == kWorksheetWorkspace)
+    if (File().workspaceKind == kWorksheetWorkspace)
         actions.checkWork->setEnabled(on);
 }
 
 void ApplicationWindow::SetManipulateChecked(bool on)
 {
-    if (workspaceKind == kWorksheetWorkspace)
+    if (File().workspaceKind == kWorksheetWorkspace)
         actions.checkWork->setChecked(on);
 }
 
@@ -778,15 +778,15 @@ void ApplicationWindow::SetFont(const QFont &font)
 ApplicationWindow::ApplicationWindow(const WindowStart &start)
     : QMainWindow(nullptr), instanceMutex(start.instanceMutex)
 {
-    examLock = start.examLock;
+    Exam().examLock = start.examLock;
     instanceOptions = start.instanceOptions;
     supportLinks = start.support;
     programFolder = QCoreApplication::applicationDirPath();
     languageCode = start.languageCode;
     setWindowIcon(qPixmapFromMimeSource(QStringLiteral("appIcon.png")));
-    teacher = PackageValues()[QStringLiteral("teacher")].toBool();
-    workspaceFileName = tr("Unnamed file");
-    unnamed = true;
+    Exam().teacher = PackageValues()[QStringLiteral("teacher")].toBool();
+    File().workspaceFileName = tr("Unnamed file");
+    File().unnamed = true;
     if (!start.geometry)
         setMinimumSize(640, 480);
     setCaptionMain();
@@ -800,8 +800,8 @@ ApplicationWindow::ApplicationWindow(const WindowStart &start)
     RebuildRecentMenu();
     InitFontTable();
     if (start.demo)
-        ToolBarsAndMenus(*this).ApplyDemoLayout();
-    defaultAnswers = PackageValues()[QStringLiteral("editor/advanced/answers")].toInt();
+        bars.ApplyDemoLayout();
+    Exam().defaultAnswers = PackageValues()[QStringLiteral("editor/advanced/answers")].toInt();
     RemoveOldInstallers();
 
     blinkTimer = new QTimer(this);
@@ -867,12 +867,12 @@ bool ApplicationWindow::BlinkTimerActive() const
 
 int ApplicationWindow::WorkspaceKind() const
 {
-    return workspaceKind;
+    return File().workspaceKind;
 }
 
 void ApplicationWindow::MarkChanged()
 {
-    saved = false;
+    File().saved = false;
 }
 
 void ApplicationWindow::SetUndoEnabled(bool on)
@@ -937,8 +937,9 @@ QString ApplicationWindow::PageTitle(Paper *page) const
 
 QString ApplicationWindow::WorkspaceBaseName() const
 {
-    const int slash = qMax(workspaceFileName.lastIndexOf('/'), workspaceFileName.lastIndexOf('\\'));
-    return workspaceFileName.mid(slash + 1);
+    const int slash =
+        qMax(File().workspaceFileName.lastIndexOf('/'), File().workspaceFileName.lastIndexOf('\\'));
+    return File().workspaceFileName.mid(slash + 1);
 }
 
 QString ApplicationWindow::PageTitlePrefix(Paper *page) const
@@ -948,8 +949,8 @@ QString ApplicationWindow::PageTitlePrefix(Paper *page) const
 
 QString ApplicationWindow::ExamName() const
 {
-    if (!examTitle.isEmpty())
-        return examTitle;
+    if (!Exam().examTitle.isEmpty())
+        return Exam().examTitle;
     const QString name = WorkspaceBaseName();
     const int dot = name.lastIndexOf('.');
     return dot < 0 ? name : name.left(dot);
@@ -998,7 +999,7 @@ void ApplicationWindow::CreateWorkspaceTabs()
     tabWidget->AddProblemPage();
     tabWidget->show();
     tabWidget->blockSignals(false);
-    saved = false;
+    File().saved = false;
     SetWorksheetActions();
 }
 
@@ -1006,25 +1007,25 @@ void ApplicationWindow::NewWorksheet()
 {
     CloseStartPage();
     if (!tabWidget) {
-        workspaceKind = kWorksheetWorkspace;
+        File().workspaceKind = kWorksheetWorkspace;
         CreateWorkspaceTabs();
         return;
     }
     // Problem sets, templates and exams add their own kind of page.
-    if (workspaceKind == kWorksheetWorkspace) {
+    if (File().workspaceKind == kWorksheetWorkspace) {
         tabWidget->blockSignals(true);
         tabWidget->AddProblemPage();
         tabWidget->blockSignals(false);
         // The window shows the new page's own state, not the one of the
         // page left: Check your work and the levels belong to a page.
         TabChanged(tabWidget->currentWidget());
-    } else if (workspaceKind == kTemplateWorkspace) {
+    } else if (File().workspaceKind == kTemplateWorkspace) {
         tabWidget->blockSignals(true);
         tabWidget->AddTemplatePage();
         tabWidget->blockSignals(false);
-    } else if (workspaceKind == kProblemSetWorkspace) {
+    } else if (File().workspaceKind == kProblemSetWorkspace) {
         tabWidget->blockSignals(true);
-        tabWidget->AddExamProblemPage(true, true, nullptr, defaultAnswers);
+        tabWidget->AddExamProblemPage(true, true, nullptr, Exam().defaultAnswers);
         tabWidget->blockSignals(false);
     }
 }
@@ -1049,7 +1050,7 @@ void ApplicationWindow::OpenWorkspaceTabs(WizardFactory *factory)
     if (tabWidget) {
         // Wizards are worksheets; a problem set, template or exam keeps
         // its kind and the wizard opens in a program of its own.
-        if (workspaceKind == kWorksheetWorkspace) {
+        if (File().workspaceKind == kWorksheetWorkspace) {
             tabWidget->blockSignals(true);
             tabWidget->AddWizardPage(factory);
             tabWidget->blockSignals(false);
@@ -1059,11 +1060,11 @@ void ApplicationWindow::OpenWorkspaceTabs(WizardFactory *factory)
         }
         return;
     }
-    workspaceKind = kWorksheetWorkspace;
+    File().workspaceKind = kWorksheetWorkspace;
     StartTabs(tr("Unnamed Workspace"));
-    saved = false;
+    File().saved = false;
     EnableAllActions(false);
-    actions.EnableFileActions(true, workspaceKind);
+    actions.EnableFileActions(true, File().workspaceKind);
     actions.EnableEditActions(true);
     actions.EnableHelpActions();
     WindowActions::EnableMenuActions(actions.transformationMenu, true);
@@ -1076,14 +1077,14 @@ void ApplicationWindow::RemoveWorksheet()
 {
     if (!tabWidget)
         return;
-    if (!(workspaceKind == kWorksheetWorkspace ||
-          (workspaceKind == kProblemSetWorkspace && tabWidget->currentIndex() != 0)))
+    if (!(File().workspaceKind == kWorksheetWorkspace ||
+          (File().workspaceKind == kProblemSetWorkspace && tabWidget->currentIndex() != 0)))
         return;
     auto *page = qobject_cast<Paper *>(tabWidget->currentWidget());
     if (tabWidget->count() > 1) {
         if (MessageBox::Ask(page, 278) != QMessageBox::Yes)
             return;
-        saved = false;
+        File().saved = false;
         tabWidget->removeTab(tabWidget->indexOf(page));
         if (page)
             page->deleteLater();
@@ -1105,11 +1106,11 @@ void ApplicationWindow::focusInEvent(QFocusEvent *event)
 
 void ApplicationWindow::closeEvent(QCloseEvent *event)
 {
-    closing = true;
-    if (removeTemporaryFile && !temporaryFile.isEmpty())
-        QFile::remove(temporaryFile);
+    File().closing = true;
+    if (File().removeTemporaryFile && !File().temporaryFile.isEmpty())
+        QFile::remove(File().temporaryFile);
     FinishClose();
-    if (closing)
+    if (File().closing)
         event->accept();
     else
         event->ignore();
@@ -1120,7 +1121,7 @@ void ApplicationWindow::FinishClose()
     // A changed workspace is offered for saving first; Cancel, or a save
     // that fails, keeps the window open with its work.
     CloseWorkspace();
-    if (closing && PackageFlag("savesettings"))
+    if (File().closing && PackageFlag("savesettings"))
         SaveSettings();
 }
 
@@ -1344,15 +1345,15 @@ void ApplicationWindow::RemoveOldInstallers()
 
 QMenu *ApplicationWindow::DemosMenu()
 {
-    if (!demoMenu) {
-        demoMenu = new DemoMenu(programFolder, this);
-        demoMenu->Refresh();
-    } else if (demoMenu->ProgramFolder() != programFolder) {
+    if (!Bars().demoMenu) {
+        Bars().demoMenu = new DemoMenu(programFolder, this);
+        Bars().demoMenu->Refresh();
+    } else if (Bars().demoMenu->ProgramFolder() != programFolder) {
         // The menu was built before the window's program folder changed.
-        demoMenu->SetProgramFolder(programFolder);
-        demoMenu->Refresh();
+        Bars().demoMenu->SetProgramFolder(programFolder);
+        Bars().demoMenu->Refresh();
     }
-    return demoMenu->Menu();
+    return Bars().demoMenu->Menu();
 }
 
 QString ApplicationWindow::DemoFileName(const QString &title)
@@ -1363,13 +1364,13 @@ QString ApplicationWindow::DemoFileName(const QString &title)
 void ApplicationWindow::RefreshDemos()
 {
     DemosMenu();
-    demoMenu->Refresh();
+    Bars().demoMenu->Refresh();
 }
 
 void ApplicationWindow::ShowDemo(QAction *action)
 {
     DemosMenu();
-    demoMenu->Show(action);
+    Bars().demoMenu->Show(action);
 }
 
 void ApplicationWindow::OpenWithDeterminant(Node_Object *determinant)

@@ -8,6 +8,9 @@
 #include "expr/SolutionParameters.h"
 #include "platform/SecretStore.h"
 #include "window/ButtonChoices.h"
+#include "window/ExamCommands.h"
+#include "window/FileCommands.h"
+#include "window/ToolBarsAndMenus.h"
 #include "window/TransformationMenu.h"
 #include "window/UpdateChecker.h"
 #include "window/WindowActions.h"
@@ -98,6 +101,8 @@ public:
     void SetWorksheetActions();
     // Problem sets, templates and exams, by the workspace kind.
     void SetProblemSetActions();
+    // The actions of a workspace just read, by its kind.
+    void SetLoadedActions();
     // Reads the window's layout and the user's choices from the settings
     // store and applies them; width and height are the stored window size
     // (-1 when it was maximized).
@@ -127,22 +132,22 @@ public:
     void Transform(TransformationMenu::Kind kind, int code);
     // The recent files submenu anew from the list.
     void RebuildRecentMenu();
-    QMenu *RecentMenu() const { return recentMenu; }
-    QMenu *SolveForMenu() const { return solveForMenu; }
-    QMenu *ProblemsMenu() const { return problemsMenu; }
+    QMenu *RecentMenu() const { return Bars().recentMenu; }
+    QMenu *SolveForMenu() const { return Bars().solveForMenu; }
+    QMenu *ProblemsMenu() const { return Bars().problemsMenu; }
     // The start page while it is shown, else null.
     StartPage *CurrentStartPage() const;
     void StartPageClosed();
     // Hides and deletes the start page at once when it is shown, so that no
     // workspace opens underneath it.
     void CloseStartPage();
-    QMenu *FormulasMenu() const { return formulasMenu; }
+    QMenu *FormulasMenu() const { return Bars().formulasMenu; }
     // The View menu's entry of toolbar 1 to 4; null when it has none.
     QAction *ToolBarEntry(int index) const
     {
-        return toolBarEntries[static_cast<size_t>(index - 1)];
+        return Bars().toolBarEntries[static_cast<size_t>(index - 1)];
     }
-    QAction *StatusBarEntry() const { return statusBarEntry; }
+    QAction *StatusBarEntry() const { return Bars().statusBarEntry; }
     // The start page opens at start-up.
     bool showStartPage = true;
 
@@ -185,9 +190,9 @@ public:
     // its icon and tip; a level outside 0 to 4 only clears the checks.
     void SetVisibilityLevel(int level) override;
     // The visibility menu: its entries are the levels 0 to 4.
-    QMenu *VisibilityMenu() const { return visibilityMenu; }
+    QMenu *VisibilityMenu() const { return Bars().visibilityMenu; }
     // Whether the visibility button is offered: worksheets only.
-    bool VisibilityButtonShown() const { return visibilityButtonShown; }
+    bool VisibilityButtonShown() const { return Bars().visibilityButtonShown; }
     // The menu text of a visibility level (0 to 4).
     static QString VisibilityText(int level);
     // Page index of the tabs; null without tabs or for a bad index.
@@ -203,6 +208,9 @@ public:
     // The title of toolbar 1 to 4 ("unknown toolbar" for others).
     static QString ToolBarName(int index);
     TabWidget *Tabs() const { return tabWidget; }
+    // The tab widget of the workspace being opened, or none once its
+    // tabs were deleted.
+    void SetTabs(TabWidget *tabs) { tabWidget = tabs; }
     // The current page of the tabs, null without a workspace.
     Paper *CurrentPage() const override;
 
@@ -264,6 +272,10 @@ public:
     void DiscardWorkspace();
 
     // --- Exams -----------------------------------------------------------------
+    // The exam of the workspace: who runs the program, the exam's
+    // properties and a student's account.
+    ExamSession &Exam() { return examCommands.Session(); }
+    const ExamSession &Exam() const { return examCommands.Session(); }
     // Writes the exam file of a problem set or teacher's exam after the
     // correct-answer check and the exam properties; false when stopped.
     bool GenerateTest();
@@ -322,41 +334,12 @@ public:
     // choice cancels).
     std::function<QByteArray(const QString &file, const QList<QByteArray> &choices)>
         encodingChooser;
-    ExamLockFile *examLock = nullptr; // not owned; none: exams need no lock
     QStringList instanceOptions;
     SupportLinks supportLinks;
-    // Translation context of file captions; empty for none.
-    QString fileContext;
-    // The file opened after "removeTemporaryFile", removed when the window goes.
-    QString temporaryFile;
-
-    int workspaceKind = kWorksheetWorkspace; // a WorkspaceKindCode
-    bool unnamed = true;
-    bool saved = false;
-    // The workspace was opened read-only (an example the program brings):
-    // it is there to be looked at and tried, never written back, so closing
-    // it asks nothing. Saving it under a name of the user's makes it his.
-    bool readOnly = false;
-    QString workspaceFileName;
-    QString lastFolder;
-    QStringList recentWorkspaces;
-    bool closing = false;
-    // The file opened by "removeTemporaryFile" is deleted when the window closes.
-    bool removeTemporaryFile = false;
-    bool teacher = false;
-
-    QString examTitle;
-    QString examIntroduction;
-    int defaultAnswers = 0;
-    QString teacherToken;
-    bool rememberUser = false;
-    bool showScores = false;
-    bool allowSave = false;
-    QString studentId;
-    bool scoresSent = false;
-    // The score server of the exam: the teacher's entry, or what the exam
-    // file carries for a student.
-    QString scoreHost;
+    // The workspace file: its kind, name and state, the recent files and
+    // the folder file dialogs start in.
+    WorkspaceFile &File() { return fileCommands.File(); }
+    const WorkspaceFile &File() const { return fileCommands.File(); }
 
     // Flag 0: the topic chooser opens on its chapters; 1 to 20: open chapters.
     std::array<bool, 21> chooserState{true};
@@ -546,10 +529,13 @@ protected:
     void FinishClose();
 
 private:
-    // The File and exam commands' work, which reads and builds the window's workspace.
-    friend class FileCommands;
-    friend class ExamCommands;
-    friend class ToolBarsAndMenus;
+    // The File and exam commands' work, which reads and builds the window's
+    // workspace, and the parts of its bars, each with the state it keeps.
+    ExamCommands examCommands{*this};
+    FileCommands fileCommands{*this};
+    ToolBarsAndMenus bars{*this};
+    BarHandles &Bars() { return bars.Handles(); }
+    const BarHandles &Bars() const { return bars.Handles(); }
     // Shared by both constructors: actions, menus and toolbars, each
     // stage announced to progress.
     void BuildActions(const QString &languageCode,
@@ -575,8 +561,6 @@ private:
     // The bytes of a read turned into the workspace; false when nothing opened.
     bool OpenDocumentBytes(const QString &name, bool readOk, const QByteArray &bytes,
                            const QString &detail);
-    // The actions of a workspace just read, by its kind.
-    void SetLoadedActions();
     // The file of a problem-set command read, and the problem set ready for
     // its pages; false when the command ends here (another instance took
     // it, or the file could not be read).
@@ -589,8 +573,6 @@ private:
     // The encoding in which an old worksheet's bytes are read: asked only
     // when they are neither plain ASCII nor UTF-8; empty when cancelled.
     QByteArray ChooseTextEncoding(const QString &file, const QByteArray &bytes);
-    // The full name of the file being read, for the reader.
-    QString openingFileName;
 
     WindowActions actions;
     ColorTable colorTable;
@@ -598,22 +580,7 @@ private:
     TabWidget *tabWidget = nullptr;
     QTimer *blinkTimer = nullptr;
     QPointer<UpdateChecker> updateChecker;
-    DemoMenu *demoMenu = nullptr;
-    QMenu *visibilityMenu = nullptr;
-    QMenu *newMenu = nullptr; // only for a teacher with exams
-    QMenu *recentMenu = nullptr;
-    QMenu *solveForMenu = nullptr;
-    QMenu *toolBarsMenu = nullptr;
-    QMenu *problemsMenu = nullptr;
-    QMenu *formulasMenu = nullptr;
-    QMenu *graphMenu = nullptr;
-    std::array<QMenu *, 9> choiceMenus{}; // by SplitButton; null without a menu
-    std::array<QAction *, 4> toolBarEntries{};
-    QAction *statusBarEntry = nullptr;
-    QAction *visibilityPlace = nullptr; // the visibility button on its toolbar
     QPointer<StartPage> startPage;
-    // Whether the visibility button is offered; its toolbar shows it accordingly.
-    bool visibilityButtonShown = true;
     InstanceMutex *instanceMutex = nullptr; // not owned
     // The window's place, size and state as the last run left them; empty
     // on a first run.

@@ -45,12 +45,13 @@ SecretStore *ApplicationWindow::Secrets()
 
 bool ApplicationWindow::GenerateTest()
 {
-    if (workspaceKind != kProblemSetWorkspace && workspaceKind != kTeacherExamWorkspace)
+    if (File().workspaceKind != kProblemSetWorkspace &&
+        File().workspaceKind != kTeacherExamWorkspace)
         return false;
     const QString title = DialogTitle("Generate Exam");
     if (!CheckCorrectAnswers(this, title, tabWidget))
         return false;
-    if (!ExamCommands(*this).ConfirmProperties(title))
+    if (!examCommands.ConfirmProperties(title))
         return false;
     const QString name = AskSaveFileName(ExamFileFilter(), title, QString());
     if (name.isEmpty())
@@ -62,12 +63,13 @@ bool ApplicationWindow::GenerateTest()
 
 bool ApplicationWindow::PublishTest()
 {
-    if (workspaceKind != kProblemSetWorkspace && workspaceKind != kTeacherExamWorkspace)
+    if (File().workspaceKind != kProblemSetWorkspace &&
+        File().workspaceKind != kTeacherExamWorkspace)
         return false;
     const QString title = ExamPublisher::Title();
     if (!CheckCorrectAnswers(this, title, tabWidget))
         return false;
-    if (!ExamCommands(*this).ConfirmProperties(title))
+    if (!examCommands.ConfirmProperties(title))
         return false;
     ExamPublisher publisher(this, Secrets());
     const ExamPublisher::Outcome outcome =
@@ -77,7 +79,7 @@ bool ApplicationWindow::PublishTest()
 
 void ApplicationWindow::TakeExam()
 {
-    if (teacher || workspaceKind == kStudentExamWorkspace)
+    if (Exam().teacher || File().workspaceKind == kStudentExamWorkspace)
         return;
     const QString name = AskOpenFileName(ExamFileFilter() + QStringLiteral(";;"),
                                          DialogTitle("Select an exam to take"), QString());
@@ -89,7 +91,7 @@ void ApplicationWindow::TakeExam()
 
 QString ApplicationWindow::ScoreText() const
 {
-    if (workspaceKind != kStudentExamWorkspace)
+    if (File().workspaceKind != kStudentExamWorkspace)
         return QString();
     return ::ScoreText(CountScore(tabWidget));
 }
@@ -98,7 +100,7 @@ QString ApplicationWindow::ScoreSubject() const
 {
     GradeReport report;
     report.examName = ExamName();
-    report.studentId = studentId;
+    report.studentId = Exam().studentId;
     report.score = ScoreText();
     return ::ScoreSubject(report);
 }
@@ -106,10 +108,10 @@ QString ApplicationWindow::ScoreSubject() const
 QString ApplicationWindow::ScoreBody() const
 {
     GradeReport report;
-    report.teacherUser = TeacherTokenUser(teacherToken);
+    report.teacherUser = TeacherTokenUser(Exam().teacherToken);
     report.examName = ExamName();
     report.fileName = WorkspaceBaseName();
-    report.studentId = studentId;
+    report.studentId = Exam().studentId;
     report.score = ScoreText();
     report.submitted = LanguageInfo(languageCode).FormatDateTime(QDateTime::currentDateTime());
     return ::ScoreBody(report);
@@ -118,14 +120,14 @@ QString ApplicationWindow::ScoreBody() const
 void ApplicationWindow::sendScore()
 {
     const QString title = DialogTitle("Send score");
-    if (scoresSent) {
+    if (Exam().scoresSent) {
         MessageBox ask(title, DialogMessage("Already sent scores\nDo you want to resend?"),
                        QMessageBox::Question, QMessageBox::Yes | QMessageBox::Default,
                        QMessageBox::No | QMessageBox::Escape, 0, this);
         if (ask.Run() != QMessageBox::Yes)
             return;
     }
-    if (!QHttp_Proxy::ScoreEndpoint(scoreHost).isValid()) {
+    if (!QHttp_Proxy::ScoreEndpoint(Exam().scoreHost).isValid()) {
         // An exam made before the teacher entered a score server names none:
         // nothing can be sent, and the student learns why.
         MessageBox::Warning(
@@ -134,10 +136,11 @@ void ApplicationWindow::sendScore()
                                         "This exam does not say where scores go, so your score "
                                         "cannot be sent. Please ask your teacher for a new copy "
                                         "of the exam."));
-        closing = false;
+        File().closing = false;
         return;
     }
-    const std::unique_ptr<PostMail> poster = PostMail::ForTeacher(teacherToken, scoreHost);
+    const std::unique_ptr<PostMail> poster =
+        PostMail::ForTeacher(Exam().teacherToken, Exam().scoreHost);
     poster->sendmail(ScoreSubject(), ScoreBody());
     if (poster->WaitInBox(this, title, DialogMessage("Sending scores to teacher"))) {
         ShowScoreSubmitted(title);
@@ -157,16 +160,16 @@ void ApplicationWindow::sendScore()
         break;
     }
     // A close that started the sending does not go on.
-    closing = false;
+    File().closing = false;
 }
 
 void ApplicationWindow::ShowScoreSubmitted(const QString &title)
 {
-    scoresSent = true;
-    const QString text = showScores ? DialogMessage("Score: %1").arg(ScoreText())
-                                    : DialogMessage("The score has been submitted.");
+    Exam().scoresSent = true;
+    const QString text = Exam().showScores ? DialogMessage("Score: %1").arg(ScoreText())
+                                           : DialogMessage("The score has been submitted.");
     MessageBox::Information(this, title, text);
-    if (closing)
+    if (File().closing)
         FinishClose();
 }
 

@@ -91,7 +91,7 @@ bool ApplicationWindow::RefusesDocument(const QByteArray &bytes, QString &why) c
             return true;
         root = inner.documentElement();
     }
-    const WorkspaceContents contents = WorkspaceDocument::Read(root, teacher);
+    const WorkspaceContents contents = WorkspaceDocument::Read(root, Exam().teacher);
     switch (contents.refusal) {
     case WorkspaceContents::Refusal::BeyondLimits:
         why = contents.why;
@@ -117,27 +117,28 @@ bool ApplicationWindow::RefusesDocument(const QByteArray &bytes, QString &why) c
 
 QDomDocument ApplicationWindow::WorkspaceDocument(bool forExam)
 {
-    const bool examKind =
-        workspaceKind >= kProblemSetWorkspace && workspaceKind <= kTeacherExamWorkspace;
+    const bool examKind = File().workspaceKind >= kProblemSetWorkspace &&
+                          File().workspaceKind <= kTeacherExamWorkspace;
     if (examKind && tabWidget) {
         if (auto *titlePage = qobject_cast<ProblemPaperZero *>(tabWidget->widget(0))) {
-            examTitle = titlePage->Title();
-            examIntroduction = titlePage->Introduction();
-            defaultAnswers = titlePage->AnswerCount();
+            Exam().examTitle = titlePage->Title();
+            Exam().examIntroduction = titlePage->Introduction();
+            Exam().defaultAnswers = titlePage->AnswerCount();
         }
     }
     ExamProperties properties;
-    properties.title = examTitle;
-    properties.introduction = examIntroduction;
-    properties.defaultAnswers = defaultAnswers;
-    properties.teacherToken = teacherToken;
-    properties.showScores = showScores;
-    properties.allowSave = allowSave;
-    properties.studentId = studentId;
-    properties.scoresSent = scoresSent;
-    properties.scoreHost = scoreHost;
+    properties.title = Exam().examTitle;
+    properties.introduction = Exam().examIntroduction;
+    properties.defaultAnswers = Exam().defaultAnswers;
+    properties.teacherToken = Exam().teacherToken;
+    properties.showScores = Exam().showScores;
+    properties.allowSave = Exam().allowSave;
+    properties.studentId = Exam().studentId;
+    properties.scoresSent = Exam().scoresSent;
+    properties.scoreHost = Exam().scoreHost;
     QDomDocument document = WorkspaceDocument::Create();
-    QDomElement root = WorkspaceDocument::AppendRoot(document, workspaceKind, forExam, properties);
+    QDomElement root =
+        WorkspaceDocument::AppendRoot(document, File().workspaceKind, forExam, properties);
     if (root.isNull())
         return QDomDocument();
     if (tabWidget) {
@@ -153,29 +154,29 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
 {
     // The document is read whole before anything is built for it; then the
     // window takes what it says, page by page.
-    const WorkspaceContents contents = WorkspaceDocument::Read(root, teacher);
+    const WorkspaceContents contents = WorkspaceDocument::Read(root, Exam().teacher);
     if (contents.refusal == WorkspaceContents::Refusal::BeyondLimits) {
         ShowUnableToOpen(shortName, contents.why);
         return false;
     }
-    workspaceKind = contents.kind;
+    File().workspaceKind = contents.kind;
     if (contents.refusal == WorkspaceContents::Refusal::NotForStudents) {
         ShowUnableToOpen(shortName, NotForStudentsText(contents.type));
-        workspaceKind = kWorksheetWorkspace;
+        File().workspaceKind = kWorksheetWorkspace;
         return false;
     }
-    ExamCommands exams(*this);
+    ExamCommands &exams = examCommands;
     if (!exams.TakeExamLock())
         return false;
     exams.TakeProperties(contents);
     if (!exams.AskStudentId())
         return false;
-    return FileCommands(*this).OpenPages(contents, shortName);
+    return fileCommands.OpenPages(contents, shortName);
 }
 
 void ApplicationWindow::SetLoadedActions()
 {
-    if (workspaceKind == kTeacherExamWorkspace) {
+    if (File().workspaceKind == kTeacherExamWorkspace) {
         // The teacher's view of an exam: nothing changes, the exam can be generated or published
         // again.
         actions.EnableSplitButtons(false);
@@ -190,27 +191,27 @@ void ApplicationWindow::SetLoadedActions()
                 menu->setEnabled(false);
         return;
     }
-    if (workspaceKind == kWorksheetWorkspace) {
+    if (File().workspaceKind == kWorksheetWorkspace) {
         SetWorksheetActions();
         SetSolveActionsEnabled(true);
         return;
     }
     SetProblemSetActions();
-    if (workspaceKind == kStudentExamWorkspace) {
-        actions.EnableFileActions(false, workspaceKind);
+    if (File().workspaceKind == kStudentExamWorkspace) {
+        actions.EnableFileActions(false, File().workspaceKind);
         actions.EnableInsertActions(false);
         actions.EnableEditActions(false);
         actions.EnableSplitButtons(false);
         for (QAction *action : {actions.save, actions.saveAs})
             if (action)
-                action->setEnabled(allowSave);
+                action->setEnabled(Exam().allowSave);
         for (QAction *action : {actions.print, actions.exit})
             if (action)
                 action->setEnabled(true);
         if (actions.transformationMenu)
             actions.transformationMenu->setEnabled(false);
         if (actions.sendScore)
-            actions.sendScore->setEnabled(!teacherToken.isEmpty());
+            actions.sendScore->setEnabled(!Exam().teacherToken.isEmpty());
     }
 }
 
@@ -236,17 +237,18 @@ bool ApplicationWindow::OpenExamDocument(const QDomElement &root, const QString 
 
 bool ApplicationWindow::SaveExamFile(const QString &name)
 {
-    if (workspaceKind != kProblemSetWorkspace && workspaceKind != kTeacherExamWorkspace)
+    if (File().workspaceKind != kProblemSetWorkspace &&
+        File().workspaceKind != kTeacherExamWorkspace)
         return false;
-    const bool wasSaved = saved;
+    const bool wasSaved = File().saved;
     const bool written = WriteDocument(name, ExamDocument());
-    saved = wasSaved;
+    File().saved = wasSaved;
     return written;
 }
 
 void ApplicationWindow::PreviewExam()
 {
-    if (workspaceKind != kProblemSetWorkspace)
+    if (File().workspaceKind != kProblemSetWorkspace)
         return;
     // A private file of its own, never a fixed name in the current folder
     // that another user or instance could replace or read.
@@ -267,10 +269,10 @@ void ApplicationWindow::PreviewExam()
 
 bool ApplicationWindow::WriteDocument(const QString &name, const QDomDocument &document)
 {
-    saved = false;
+    File().saved = false;
     const DocumentTransfer::Result result =
         DocumentTransfer::Write(name, document.toByteArray(1), [this](const QString &host) {
-            return FileCommands(*this).AllowPlainFtp(host);
+            return fileCommands.AllowPlainFtp(host);
         });
     if (!result.ok) {
         MessageBox::Information(
@@ -279,21 +281,21 @@ bool ApplicationWindow::WriteDocument(const QString &name, const QDomDocument &d
                 QStringLiteral(": ") + result.detail);
         return false;
     }
-    saved = true;
+    File().saved = true;
     return true;
 }
 
 void ApplicationWindow::WriteWorkspaceFile(const QString &name)
 {
-    switch (workspaceKind) {
+    switch (File().workspaceKind) {
     case kTeacherExamWorkspace: // a teacher's view of an exam is never written back
         return;
     case kStudentExamWorkspace:
-        if (allowSave)
+        if (Exam().allowSave)
             WriteDocument(name, ExamDocument());
         return;
     case kTemplateWorkspace:
-        if (!FileCommands(*this).ConfirmTemplateRows())
+        if (!fileCommands.ConfirmTemplateRows())
             return;
         WriteDocument(name, WorkspaceDocument(false));
         return;
@@ -323,13 +325,13 @@ bool ApplicationWindow::OpenDocumentBytes(const QString &name, bool readOk, cons
         return false;
     }
     const QDomElement root = document.documentElement();
-    openingFileName = name;
+    File().openingFileName = name;
     const bool opened = PackageFlag("exam") && root.tagName() == QLatin1String("exam")
                             ? OpenExamDocument(root, shortName)
                             : LoadWorkspace(root, shortName);
-    openingFileName.clear();
-    if (opened && !unnamed)
-        AddRecentWorkspace(workspaceFileName);
+    File().openingFileName.clear();
+    if (opened && !File().unnamed)
+        AddRecentWorkspace(File().workspaceFileName);
     return opened;
 }
 
@@ -363,14 +365,14 @@ void ApplicationWindow::OpenFile(const QString &file, const QString &caption,
         StartNewInstance({file}, options);
         return;
     }
-    unnamed = readOnly;
-    fileContext = context;
+    File().unnamed = readOnly;
+    File().fileContext = context;
     const DocumentTransfer::Result result = DocumentTransfer::Read(
-        file, [this](const QString &host) { return FileCommands(*this).AllowPlainFtp(host); });
+        file, [this](const QString &host) { return fileCommands.AllowPlainFtp(host); });
     OpenDocumentBytes(file, result.ok, result.bytes, result.detail);
-    this->readOnly = readOnly && tabWidget;
+    File().readOnly = readOnly && tabWidget;
     if (!caption.isEmpty() && tabWidget) {
-        workspaceFileName = TranslateFileCaption(caption, QString(), false);
+        File().workspaceFileName = TranslateFileCaption(caption, QString(), false);
         setCaptionMain();
     }
 }
@@ -378,19 +380,19 @@ void ApplicationWindow::OpenFile(const QString &file, const QString &caption,
 void ApplicationWindow::AddRecentWorkspace(const QString &name)
 {
     const QString shown = NameWithoutCredentials(name);
-    recentWorkspaces.removeAll(shown);
-    recentWorkspaces.prepend(shown);
-    while (recentWorkspaces.size() > kMaxRecentWorkspaces)
-        recentWorkspaces.removeLast();
+    File().recentWorkspaces.removeAll(shown);
+    File().recentWorkspaces.prepend(shown);
+    while (File().recentWorkspaces.size() > kMaxRecentWorkspaces)
+        File().recentWorkspaces.removeLast();
     RebuildRecentMenu();
 }
 
 QString ApplicationWindow::TranslateFileCaption(const QString &caption, const QString &comment,
                                                 bool keepNumber) const
 {
-    if (fileContext.isEmpty())
+    if (File().fileContext.isEmpty())
         return caption;
-    const QByteArray context = fileContext.toUtf8();
+    const QByteArray context = File().fileContext.toUtf8();
     const QByteArray note = comment.toUtf8();
     static const QRegularExpression number(QStringLiteral(" ([0-9.]+)$"));
     const QRegularExpressionMatch match = number.match(caption);
@@ -406,7 +408,7 @@ QString ApplicationWindow::TranslateFileCaption(const QString &caption, const QS
 
 void ApplicationWindow::SetDefaultAnswers(int count)
 {
-    defaultAnswers = count;
+    Exam().defaultAnswers = count;
 }
 
 bool ApplicationWindow::StartNewInstance(const QStringList &arguments, const QStringList &options)
@@ -424,7 +426,7 @@ bool ApplicationWindow::StartNewInstance(const QStringList &arguments, const QSt
 QString ApplicationWindow::AskOpenFileName(const QString &filter, const QString &title,
                                            const QString &start)
 {
-    const QString startAt = start.isNull() ? lastFolder : start;
+    const QString startAt = start.isNull() ? File().lastFolder : start;
     const QString name = fileDialog ? fileDialog(false, title, filter, startAt)
                                     : QFileDialog::getOpenFileName(this, title, startAt, filter);
     if (name.isEmpty())
@@ -437,7 +439,7 @@ QString ApplicationWindow::AskOpenFileName(const QString &filter, const QString 
 QString ApplicationWindow::AskSaveFileName(const QString &filter, const QString &title,
                                            const QString &start)
 {
-    QString startAt = start.isNull() ? lastFolder : start;
+    QString startAt = start.isNull() ? File().lastFolder : start;
     for (;;) {
         QString selected = filter.section(QStringLiteral(";;"), 0, 0);
         QString name = fileDialog
@@ -474,7 +476,7 @@ void ApplicationWindow::NewWorkspace()
         StartNewInstance({QStringLiteral("nws")});
         return;
     }
-    workspaceKind = kWorksheetWorkspace;
+    File().workspaceKind = kWorksheetWorkspace;
     CreateWorkspaceTabs();
 }
 
@@ -485,7 +487,7 @@ void ApplicationWindow::NewExam()
         StartNewInstance({QStringLiteral("npr")});
         return;
     }
-    workspaceKind = kProblemSetWorkspace;
+    File().workspaceKind = kProblemSetWorkspace;
     CreateExamTabs();
 }
 
@@ -493,16 +495,16 @@ void ApplicationWindow::addProblem()
 {
     CloseStartPage();
     if (tabWidget) {
-        if (workspaceKind == kProblemSetWorkspace) {
+        if (File().workspaceKind == kProblemSetWorkspace) {
             tabWidget->blockSignals(true);
-            tabWidget->AddExamProblemPage(true, true, nullptr, defaultAnswers);
+            tabWidget->AddExamProblemPage(true, true, nullptr, Exam().defaultAnswers);
             tabWidget->blockSignals(false);
         } else {
             StartNewInstance({QStringLiteral("npr")});
         }
         return;
     }
-    workspaceKind = kProblemSetWorkspace;
+    File().workspaceKind = kProblemSetWorkspace;
     MessageBox::Information(
         this, ProgramCaption,
         DialogMessage("Before entering problems, you need to define test properties."));
@@ -515,21 +517,21 @@ void ApplicationWindow::StartTabs(const QString &fileName)
     connect(tabWidget, &QTabWidget::currentChanged, this,
             [this](int index) { TabChanged(tabWidget ? tabWidget->widget(index) : nullptr); });
     tabWidget->blockSignals(true);
-    workspaceFileName = fileName;
-    unnamed = true;
+    File().workspaceFileName = fileName;
+    File().unnamed = true;
     setCaptionMain();
 }
 
 void ApplicationWindow::CreateExamTabs()
 {
     StartTabs(tr("Unnamed Exam"));
-    examTitle.clear();
-    examIntroduction.clear();
-    defaultAnswers = PackageValues()[QStringLiteral("editor/advanced/answers")].toInt();
+    Exam().examTitle.clear();
+    Exam().examIntroduction.clear();
+    Exam().defaultAnswers = PackageValues()[QStringLiteral("editor/advanced/answers")].toInt();
     tabWidget->AddInformationPage(true);
     tabWidget->show();
     tabWidget->blockSignals(false);
-    saved = false;
+    File().saved = false;
     SetProblemSetActions();
 }
 
@@ -540,7 +542,7 @@ void ApplicationWindow::NewTemplate()
         StartNewInstance({QStringLiteral("npt")});
         return;
     }
-    workspaceKind = kTemplateWorkspace;
+    File().workspaceKind = kTemplateWorkspace;
     CreateTemplateTabs();
 }
 
@@ -550,7 +552,7 @@ void ApplicationWindow::CreateTemplateTabs()
     tabWidget->AddTemplatePage();
     tabWidget->show();
     tabWidget->blockSignals(false);
-    saved = false;
+    File().saved = false;
     SetProblemSetActions();
 }
 
@@ -562,7 +564,7 @@ void ApplicationWindow::OpenWorkspace()
     if (exams) {
         filters << ExamFileFilter();
         patterns << QStringLiteral("*.qve");
-        if (teacher) {
+        if (Exam().teacher) {
             filters << ProblemSetFileFilter() << TemplateFileFilter();
             patterns << QStringLiteral("*.qps") << QStringLiteral("*.qpt");
         }
@@ -578,10 +580,10 @@ bool ApplicationWindow::Save()
 {
     if (!tabWidget)
         return false;
-    if (unnamed)
+    if (File().unnamed)
         return SaveAs(false);
-    WriteWorkspaceFile(workspaceFileName);
-    return saved;
+    WriteWorkspaceFile(File().workspaceFileName);
+    return File().saved;
 }
 
 bool ApplicationWindow::SaveAs(bool asTitle)
@@ -590,7 +592,7 @@ bool ApplicationWindow::SaveAs(bool asTitle)
         return false;
     QString filter;
     QString title;
-    switch (workspaceKind) {
+    switch (File().workspaceKind) {
     case kWorksheetWorkspace:
         filter = WorkspaceFileFilter();
         title = asTitle ? DialogTitle("Save Workspace as") : DialogTitle("Save Workspace");
@@ -614,11 +616,11 @@ bool ApplicationWindow::SaveAs(bool asTitle)
     if (name.isNull())
         return false;
     WriteWorkspaceFile(name);
-    if (!saved)
+    if (!File().saved)
         return false;
-    workspaceFileName = name;
-    unnamed = false;
-    readOnly = false;
+    File().workspaceFileName = name;
+    File().unnamed = false;
+    File().readOnly = false;
     setCaptionMain();
     AddRecentWorkspace(name);
     return true;
@@ -626,7 +628,7 @@ bool ApplicationWindow::SaveAs(bool asTitle)
 
 bool ApplicationWindow::SaveAsMathML()
 {
-    if (workspaceKind != kWorksheetWorkspace || !tabWidget || !CurrentPageHasMathML())
+    if (File().workspaceKind != kWorksheetWorkspace || !tabWidget || !CurrentPageHasMathML())
         return false;
     const QString name =
         AskSaveFileName(MathMLFileFilter(), DialogTitle("Export Worksheet as MathML"), QString());
@@ -668,9 +670,9 @@ bool ApplicationWindow::ExportMathML(const QString &name)
                 QStringLiteral(": ") + DialogMessage("The page could not be built."));
         return false;
     }
-    const bool wasSaved = saved;
+    const bool wasSaved = File().saved;
     const bool written = WriteDocument(name, page);
-    saved = wasSaved;
+    File().saved = wasSaved;
     return written;
 }
 
@@ -678,12 +680,12 @@ bool ApplicationWindow::CloseWorkspace()
 {
     if (!tabWidget)
         return true;
-    if (saved || readOnly || !PackageFlag("action/Save")) {
+    if (File().saved || File().readOnly || !PackageFlag("action/Save")) {
         DiscardWorkspace();
         return true;
     }
-    const QString shortName = FileNameFromPath(NameWithoutCredentials(workspaceFileName));
-    if (workspaceKind == kStudentExamWorkspace && !allowSave) {
+    const QString shortName = FileNameFromPath(NameWithoutCredentials(File().workspaceFileName));
+    if (File().workspaceKind == kStudentExamWorkspace && !Exam().allowSave) {
         MessageBox box(ProgramCaption,
                        DialogMessage("You have modified %1, but you are not allowed to save.\n"
                                      "Do you really want to exit?")
@@ -694,7 +696,7 @@ bool ApplicationWindow::CloseWorkspace()
             DiscardWorkspace();
             return true;
         }
-        closing = false;
+        File().closing = false;
         return false;
     }
     MessageBox box(ProgramCaption,
@@ -707,14 +709,14 @@ bool ApplicationWindow::CloseWorkspace()
             DiscardWorkspace();
             return true;
         }
-        closing = false;
+        File().closing = false;
         return false;
     }
     if (answer == QMessageBox::No) {
         DiscardWorkspace();
         return true;
     }
-    closing = false;
+    File().closing = false;
     return false;
 }
 
@@ -726,15 +728,15 @@ void ApplicationWindow::DiscardWorkspace()
         tabWidget->deleteLater();
         tabWidget = nullptr;
     }
-    workspaceFileName = tr("Unnamed Workspace");
-    unnamed = true;
-    readOnly = false;
+    File().workspaceFileName = tr("Unnamed Workspace");
+    File().unnamed = true;
+    File().readOnly = false;
     setCaptionMain();
-    fileContext.clear();
-    if (workspaceKind == kStudentExamWorkspace && !teacher && examLock)
-        examLock->ReopenShared();
-    workspaceKind = kWorksheetWorkspace;
-    scoresSent = false;
+    File().fileContext.clear();
+    if (File().workspaceKind == kStudentExamWorkspace && !Exam().teacher && Exam().examLock)
+        Exam().examLock->ReopenShared();
+    File().workspaceKind = kWorksheetWorkspace;
+    Exam().scoresSent = false;
     SetNoWorkspaceState();
 }
 
@@ -748,7 +750,7 @@ QString ApplicationWindow::AskPdfFileName(const QString &name)
     base.replace(QLatin1Char('\\'), QLatin1Char('-'));
     if (base.trimmed().isEmpty())
         base = ProgramName;
-    const QString folder = lastFolder.isEmpty() ? QDir::homePath() : lastFolder;
+    const QString folder = File().lastFolder.isEmpty() ? QDir::homePath() : File().lastFolder;
     return AskSaveFileName(tr("PDF Document") + QStringLiteral(" (*.pdf)"),
                            DialogTitle("Print to PDF"),
                            QDir(folder).filePath(base + QStringLiteral(".pdf")));

@@ -69,14 +69,14 @@ void ApplicationWindow::BuildFileMenu()
         QT_TRANSLATE_NOOP3("Menu", "&File", "NOTE: This text is part of the main menu.")));
     menu->setObjectName(QStringLiteral("FileMenu"));
     actions.fileMenu = menu;
-    if (teacher && PackageFlag("exam")) {
-        newMenu = menu->addMenu(QCoreApplication::translate("MenuFile", "&New..."));
-        AddExisting(newMenu, {actions.newWorkspace, actions.newExam, actions.newTemplate});
+    if (Exam().teacher && PackageFlag("exam")) {
+        Bars().newMenu = menu->addMenu(QCoreApplication::translate("MenuFile", "&New..."));
+        AddExisting(Bars().newMenu, {actions.newWorkspace, actions.newExam, actions.newTemplate});
     }
     menu->addAction(actions.newWorksheet);
     menu->addSeparator();
-    recentMenu = menu->addMenu(QCoreApplication::translate("MenuFile", "Open &recent"));
-    connect(recentMenu, &QMenu::triggered, this, &ApplicationWindow::RecentWSClicked);
+    Bars().recentMenu = menu->addMenu(QCoreApplication::translate("MenuFile", "Open &recent"));
+    connect(Bars().recentMenu, &QMenu::triggered, this, &ApplicationWindow::RecentWSClicked);
     AddExisting(menu, {actions.open, actions.close});
     menu->addSeparator();
     if (AddExisting(menu, {actions.save, actions.saveAs}))
@@ -110,31 +110,31 @@ void ApplicationWindow::BuildViewMenu()
         QT_TRANSLATE_NOOP3("Menu", "&View", "NOTE: This text is part of the main menu.")));
     menu->setObjectName(QStringLiteral("ViewMenu"));
     actions.viewMenu = menu;
-    toolBarsMenu = new QMenu(QCoreApplication::translate("MenuView", "&Toolbars"), this);
+    Bars().toolBarsMenu = new QMenu(QCoreApplication::translate("MenuView", "&Toolbars"), this);
     static const char *const switches[] = {"toolbar/standard", "toolbar/editor", "toolbar/math",
                                            "toolbar/advanced"};
     const std::array<void (ApplicationWindow::*)(), 4> toggles = {
         &ApplicationWindow::ToggleStdTB, &ApplicationWindow::ToggleEditorTB,
         &ApplicationWindow::ToggleMathTB, &ApplicationWindow::ToggleAdvTB};
     for (int i = 0; i < 4; ++i) {
-        toolBarEntries[i] = nullptr;
+        Bars().toolBarEntries[i] = nullptr;
         if (!PackageFlag(switches[i]))
             continue;
-        QAction *entry = toolBarsMenu->addAction(ToolBarName(i + 1), this, toggles[i]);
+        QAction *entry = Bars().toolBarsMenu->addAction(ToolBarName(i + 1), this, toggles[i]);
         entry->setCheckable(true);
         entry->setChecked(true);
-        toolBarEntries[i] = entry;
+        Bars().toolBarEntries[i] = entry;
     }
-    toolBarsMenu->addAction(QCoreApplication::translate("MenuView", "Reset toolbars"), this,
-                            &ApplicationWindow::ResetToolbars);
-    if (toolBarsMenu->actions().size() > 1) {
-        menu->addMenu(toolBarsMenu);
+    Bars().toolBarsMenu->addAction(QCoreApplication::translate("MenuView", "Reset toolbars"), this,
+                                   &ApplicationWindow::ResetToolbars);
+    if (Bars().toolBarsMenu->actions().size() > 1) {
+        menu->addMenu(Bars().toolBarsMenu);
         menu->addSeparator();
     }
-    statusBarEntry = menu->addAction(QCoreApplication::translate("MenuView", "Status &bar"), this,
-                                     &ApplicationWindow::ToggleStatusBar);
-    statusBarEntry->setCheckable(true);
-    statusBarEntry->setChecked(!statusBar()->isHidden());
+    Bars().statusBarEntry = menu->addAction(QCoreApplication::translate("MenuView", "Status &bar"),
+                                            this, &ApplicationWindow::ToggleStatusBar);
+    Bars().statusBarEntry->setCheckable(true);
+    Bars().statusBarEntry->setChecked(!statusBar()->isHidden());
 }
 
 void ApplicationWindow::BuildSolutionMenu()
@@ -146,10 +146,11 @@ void ApplicationWindow::BuildSolutionMenu()
     AddExisting(menu, {actions.solveStep, actions.solveAll, actions.graph, actions.graphAll});
     menu->addSeparator();
     AddExisting(menu, {actions.checkSolution, actions.explain, actions.checkWork});
-    solveForMenu = menu->addMenu(QCoreApplication::translate("MenuSolution", "Solve for"));
-    solveForMenu->menuAction()->setEnabled(false);
-    connect(solveForMenu, &QMenu::triggered, this,
-            [this](QAction *entry) { SolveVarChanged(solveForMenu->actions().indexOf(entry)); });
+    Bars().solveForMenu = menu->addMenu(QCoreApplication::translate("MenuSolution", "Solve for"));
+    Bars().solveForMenu->menuAction()->setEnabled(false);
+    connect(Bars().solveForMenu, &QMenu::triggered, this, [this](QAction *entry) {
+        SolveVarChanged(Bars().solveForMenu->actions().indexOf(entry));
+    });
     menu->addSeparator();
     menu->addAction(QCoreApplication::translate("MenuSolution", "Settings..."), this,
                     &ApplicationWindow::SolutionSettings);
@@ -179,7 +180,7 @@ void ApplicationWindow::BuildExamMenu()
 
 void ApplicationWindow::BuildHelpMenu()
 {
-    ToolBarsAndMenus(*this).BuildExampleMenus();
+    bars.BuildExampleMenus();
     QMenu *menu = menuBar()->addMenu(MenuTitle(
         QT_TRANSLATE_NOOP3("Menu", "&Help", "NOTE: This text is part of the main menu.")));
     menu->setObjectName(QStringLiteral("HelpMenu"));
@@ -191,8 +192,8 @@ void ApplicationWindow::BuildHelpMenu()
     menu->addMenu(DemosMenu());
     // Tutors downloaded since the last look show up the next time the menu opens.
     connect(menu, &QMenu::aboutToShow, this, &ApplicationWindow::RefreshDemos);
-    menu->addMenu(problemsMenu);
-    menu->addMenu(formulasMenu);
+    menu->addMenu(Bars().problemsMenu);
+    menu->addMenu(Bars().formulasMenu);
     menu->addSeparator();
     menu->addAction(QCoreApplication::translate("MenuHelp", "Check for updates"), this,
                     &ApplicationWindow::UpdateCheck);
@@ -214,17 +215,17 @@ void ApplicationWindow::Transform(TransformationMenu::Kind kind, int code)
 
 void ApplicationWindow::UpdateSolveFor(const QString &variable, bool more)
 {
-    solveForMenu->clear();
-    QAction *entry = solveForMenu->addAction(variable);
+    Bars().solveForMenu->clear();
+    QAction *entry = Bars().solveForMenu->addAction(variable);
     entry->setCheckable(true);
     entry->setChecked(true);
     if (more)
-        solveForMenu->addAction(QCoreApplication::translate("MenuSolution", "Others..."));
+        Bars().solveForMenu->addAction(QCoreApplication::translate("MenuSolution", "Others..."));
 }
 
 void ApplicationWindow::SetEnabledSolveFor(bool on)
 {
-    solveForMenu->menuAction()->setEnabled(on);
+    Bars().solveForMenu->menuAction()->setEnabled(on);
 }
 
 void ApplicationWindow::SolveVarChanged(int position)
@@ -232,7 +233,7 @@ void ApplicationWindow::SolveVarChanged(int position)
     // The variable's own entry is already the choice and keeps its mark;
     // only "Others..." asks.
     if (position == 0)
-        solveForMenu->actions().first()->setChecked(true);
+        Bars().solveForMenu->actions().first()->setChecked(true);
     if (position != 1)
         return;
     Paper *page = CurrentPage();
@@ -245,9 +246,9 @@ void ApplicationWindow::SolveVarChanged(int position)
 
 void ApplicationWindow::RebuildRecentMenu()
 {
-    recentMenu->clear();
-    for (const QString &name : recentWorkspaces)
-        recentMenu->addAction(name);
+    Bars().recentMenu->clear();
+    for (const QString &name : File().recentWorkspaces)
+        Bars().recentMenu->addAction(name);
 }
 
 void ApplicationWindow::RecentWSClicked(QAction *entry)
@@ -258,7 +259,7 @@ void ApplicationWindow::RecentWSClicked(QAction *entry)
 void ApplicationWindow::ToggleStatusBar()
 {
     statusBar()->setHidden(!statusBar()->isHidden());
-    statusBarEntry->setChecked(!statusBar()->isHidden());
+    Bars().statusBarEntry->setChecked(!statusBar()->isHidden());
 }
 
 void ApplicationWindow::ShowProblem(const QString &path, const QString &context)

@@ -72,17 +72,17 @@ void ApplicationWindow::LoadSettings(int &width, int &height)
             item.toolBar->setHidden(settings.value(Key(item.key), false).toBool());
     // The status bar starts hidden; one toggle shows it.
     statusBar()->hide();
-    statusBarEntry->setChecked(false);
+    Bars().statusBarEntry->setChecked(false);
     if (settings.value(Key("Status"), false).toBool())
         ToggleStatusBar();
     settings.endGroup();
 
     settings.beginGroup(Key("Recent Workspace"));
-    recentWorkspaces.clear();
+    File().recentWorkspaces.clear();
     for (int i = 1; i <= 5; ++i) {
         const QString entry = settings.value(Key("Workspace") + QString::number(i)).toString();
         if (!entry.isEmpty())
-            recentWorkspaces << entry;
+            File().recentWorkspaces << entry;
     }
     settings.endGroup();
 
@@ -137,16 +137,16 @@ void ApplicationWindow::LoadSettings(int &width, int &height)
     width = settings.value(Key("WindowWidth"), std::max(800, toolBarsWidth)).toInt();
     move(settings.value(Key("XPosition"), 0).toInt(), settings.value(Key("YPosition"), 0).toInt());
     savedWindowGeometry = settings.value(Key("WindowGeometry")).toByteArray();
-    lastFolder = settings.value(Key("FilePath")).toString();
+    File().lastFolder = settings.value(Key("FilePath")).toString();
     autoUpdate = settings.value(Key("Updates"), true).toBool();
     settings.endGroup();
 }
 
 void ApplicationWindow::RememberLastFolder(const QString &folder)
 {
-    if (folder.isEmpty() || folder == lastFolder)
+    if (folder.isEmpty() || folder == File().lastFolder)
         return;
-    lastFolder = folder;
+    File().lastFolder = folder;
     // Kept at once, not only when the window closes: a second file is opened
     // by another program instance, whose dialogs start where this one's
     // last dialog ended.
@@ -154,7 +154,7 @@ void ApplicationWindow::RememberLastFolder(const QString &folder)
         return;
     QuelvarSettings settings;
     settings.beginGroup(Key("Misc"));
-    settings.setValue(Key("FilePath"), lastFolder);
+    settings.setValue(Key("FilePath"), File().lastFolder);
     settings.endGroup();
 }
 
@@ -175,10 +175,10 @@ void ApplicationWindow::SaveSettings()
     settings.endGroup();
 
     settings.beginGroup(Key("Recent Workspace"));
-    for (int i = 0; i < recentWorkspaces.size(); ++i)
-        if (!recentWorkspaces.at(i).isEmpty())
+    for (int i = 0; i < File().recentWorkspaces.size(); ++i)
+        if (!File().recentWorkspaces.at(i).isEmpty())
             WriteSetting(settings, Key("Workspace") + QString::number(i + 1),
-                         recentWorkspaces.at(i));
+                         File().recentWorkspaces.at(i));
     settings.endGroup();
 
     settings.beginGroup(Key("ButtonIndex"));
@@ -190,7 +190,7 @@ void ApplicationWindow::SaveSettings()
     if (PackageFlag("action/Visibility")) {
         // A problem set hides the button and shows level 0; the level to
         // keep is the one the user had on worksheets.
-        const bool hidden = actions.visibilityButton && !visibilityButtonShown;
+        const bool hidden = actions.visibilityButton && !Bars().visibilityButtonShown;
         WriteSetting(settings, Key("Visibility"), hidden ? savedVisibilityLevel : visibilityLevel);
     }
     for (const SolutionKey &item : kSolutionKeys)
@@ -227,7 +227,7 @@ void ApplicationWindow::SaveSettings()
     // The frame's place and the window's size and state in one, as the
     // window system reports them: restored, the window comes back where it was.
     WriteSetting(settings, Key("WindowGeometry"), saveGeometry());
-    WriteSetting(settings, Key("FilePath"), lastFolder);
+    WriteSetting(settings, Key("FilePath"), File().lastFolder);
     WriteSetting(settings, Key("Updates"), autoUpdate);
     settings.endGroup();
 }

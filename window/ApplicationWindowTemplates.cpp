@@ -96,9 +96,9 @@ void ApplicationWindow::InstantiateTemplateFile(const QString &file)
             if (!problem)
                 continue;
             tabWidget->blockSignals(true);
-            tabWidget->AddExamProblemPage(true, true, problem.get(), defaultAnswers);
+            tabWidget->AddExamProblemPage(true, true, problem.get(), Exam().defaultAnswers);
             tabWidget->blockSignals(false);
-            saved = false;
+            File().saved = false;
         }
     }
     FinishProblemSetSource(showFirst);
@@ -115,17 +115,18 @@ void ApplicationWindow::ImportProblemFile(const QString &file)
         const QDomElement root = document.documentElement();
         for (QDomElement element = root.firstChildElement(); !element.isNull();
              element = element.nextSiblingElement()) {
-            if (!teacher || element.tagName() != QLatin1String("EProblem"))
+            if (!Exam().teacher || element.tagName() != QLatin1String("EProblem"))
                 continue;
             tabWidget->blockSignals(true);
-            ProblemPaper *page = tabWidget->AddExamProblemPage(true, true, nullptr, defaultAnswers);
+            ProblemPaper *page =
+                tabWidget->AddExamProblemPage(true, true, nullptr, Exam().defaultAnswers);
             tabWidget->blockSignals(false);
             page->SetBusy(true);
             QString error;
             const bool loaded = page->LoadXml(element, &error);
             page->SetBusy(false);
             if (loaded) {
-                saved = false;
+                File().saved = false;
                 continue;
             }
             MessageBox::Critical(
@@ -144,7 +145,7 @@ bool ApplicationWindow::OpenProblemSetSource(const QString &file, const QString 
                                              QDomDocument &document, bool &showFirst)
 {
     CloseStartPage();
-    if (tabWidget && workspaceKind != kProblemSetWorkspace) {
+    if (tabWidget && File().workspaceKind != kProblemSetWorkspace) {
         StartNewInstance({command, file});
         return false;
     }
@@ -156,8 +157,8 @@ bool ApplicationWindow::OpenProblemSetSource(const QString &file, const QString 
     }
     const bool hadWorkspace = tabWidget != nullptr;
     if (!hadWorkspace) {
-        workspaceKind = kProblemSetWorkspace;
-        saved = false;
+        File().workspaceKind = kProblemSetWorkspace;
+        File().saved = false;
     }
     RemoveProblemPages();
     if (!hadWorkspace || tabWidget->count() == 0) {

@@ -314,7 +314,7 @@ QToolButton *ApplicationWindow::NewSplitButton(SplitButton button, const char *n
     }
     tool->setMenu(menu);
     tool->setPopupMode(QToolButton::MenuButtonPopup);
-    choiceMenus[static_cast<size_t>(button)] = menu;
+    Bars().choiceMenus[static_cast<size_t>(button)] = menu;
     return tool;
 }
 
@@ -329,7 +329,7 @@ void ApplicationWindow::BuildToolBars()
         *member = nullptr;
     actions.constantsMenu = nullptr;
     actions.functionsMenu = nullptr;
-    choiceMenus.fill(nullptr);
+    Bars().choiceMenus.fill(nullptr);
     if (PackageFlag("toolbar/standard")) {
         BuildStandardToolBar();
         addToolBarBreak(Qt::TopToolBarArea);
@@ -352,7 +352,7 @@ void ApplicationWindow::BuildToolBars()
 
 void ApplicationWindow::BuildStandardToolBar()
 {
-    QToolBar *bar = ToolBarsAndMenus(*this).NewToolBar(1, "StandardToolBar", 48, 64);
+    QToolBar *bar = bars.NewToolBar(1, "StandardToolBar", 48, 64);
     actions.standardToolBar = bar;
     AddExisting(bar, {actions.newWorksheet, actions.open, actions.save, actions.print});
     bar->addSeparator();
@@ -360,16 +360,16 @@ void ApplicationWindow::BuildStandardToolBar()
                       actions.checkSolution});
     bar->addSeparator();
     if (actions.graph) {
-        graphMenu = new QMenu(this);
-        graphMenu->addAction(actions.graph->icon(), actions.graph->text(), this,
-                             [this] { ChangeChoice(SplitButton::Graph, 1); });
-        graphMenu->addAction(actions.graphAll->icon(), actions.graphAll->text(), this,
-                             [this] { ChangeChoice(SplitButton::Graph, 2); });
+        Bars().graphMenu = new QMenu(this);
+        Bars().graphMenu->addAction(actions.graph->icon(), actions.graph->text(), this,
+                                    [this] { ChangeChoice(SplitButton::Graph, 1); });
+        Bars().graphMenu->addAction(actions.graphAll->icon(), actions.graphAll->text(), this,
+                                    [this] { ChangeChoice(SplitButton::Graph, 2); });
         auto *graphButton = new QToolButton(this);
         graphButton->setObjectName(QStringLiteral("GraphButton"));
         graphButton->setEnabled(false);
         graphButton->setAutoRaise(true);
-        graphButton->setMenu(graphMenu);
+        graphButton->setMenu(Bars().graphMenu);
         graphButton->setPopupMode(QToolButton::MenuButtonPopup);
         bar->addWidget(graphButton);
         actions.graphButton = graphButton;
@@ -377,8 +377,8 @@ void ApplicationWindow::BuildStandardToolBar()
     AddExisting(bar, {actions.explain});
     if (QWidget *button = actions.visibilityButton) {
         button->setEnabled(false);
-        visibilityPlace = bar->addWidget(button);
-        visibilityPlace->setVisible(visibilityButtonShown);
+        Bars().visibilityPlace = bar->addWidget(button);
+        Bars().visibilityPlace->setVisible(Bars().visibilityButtonShown);
     }
     SetVisibilityLevel(kVisibilityHigh);
     bar->addAction(actions.checkWork);
@@ -388,7 +388,7 @@ void ApplicationWindow::BuildStandardToolBar()
 
 void ApplicationWindow::BuildEditorToolBar()
 {
-    QToolBar *bar = ToolBarsAndMenus(*this).NewToolBar(2, "EditorToolBar", 32, 32);
+    QToolBar *bar = bars.NewToolBar(2, "EditorToolBar", 32, 32);
     bar->setEnabled(false);
     actions.editorToolBar = bar;
     AddExisting(bar, {actions.undo, actions.redo, actions.cut, actions.copy, actions.paste});
@@ -396,7 +396,7 @@ void ApplicationWindow::BuildEditorToolBar()
 
 void ApplicationWindow::BuildMathToolBar()
 {
-    QToolBar *bar = ToolBarsAndMenus(*this).NewToolBar(3, "MathToolBar", 32, 32);
+    QToolBar *bar = bars.NewToolBar(3, "MathToolBar", 32, 32);
     bar->setEnabled(false);
     actions.mathToolBar = bar;
     QToolButton *bracket = NewSplitButton(SplitButton::Bracket, "BracketButton");
@@ -424,7 +424,7 @@ void ApplicationWindow::BuildMathToolBar()
 
 void ApplicationWindow::BuildAdvancedToolBar()
 {
-    QToolBar *bar = ToolBarsAndMenus(*this).NewToolBar(4, "AdvancedToolBar", 32, 32);
+    QToolBar *bar = bars.NewToolBar(4, "AdvancedToolBar", 32, 32);
     bar->setEnabled(false);
     actions.advancedToolBar = bar;
     AddExisting(bar, {actions.divide});
@@ -465,21 +465,21 @@ void ApplicationWindow::BuildAdvancedToolBar()
 
 void ApplicationWindow::ResetToolbars()
 {
-    QToolBar *const bars[] = {qobject_cast<QToolBar *>(actions.standardToolBar),
-                              qobject_cast<QToolBar *>(actions.editorToolBar),
-                              qobject_cast<QToolBar *>(actions.mathToolBar),
-                              qobject_cast<QToolBar *>(actions.advancedToolBar)};
-    for (QToolBar *bar : bars)
+    QToolBar *const toolBars[] = {qobject_cast<QToolBar *>(actions.standardToolBar),
+                                  qobject_cast<QToolBar *>(actions.editorToolBar),
+                                  qobject_cast<QToolBar *>(actions.mathToolBar),
+                                  qobject_cast<QToolBar *>(actions.advancedToolBar)};
+    for (QToolBar *bar : toolBars)
         if (bar)
             removeToolBar(bar);
     // Standard on the first row, editor and math on the second, advanced on the third.
     for (int i = 0; i < 4; ++i) {
         if (i == 1 || i == 3)
             addToolBarBreak(Qt::TopToolBarArea);
-        if (QToolBar *bar = bars[i]) {
+        if (QToolBar *bar = toolBars[i]) {
             addToolBar(Qt::TopToolBarArea, bar);
             bar->show();
-            ToolBarsAndMenus(*this).MarkToolBarEntry(i + 1, true);
+            bars.MarkToolBarEntry(i + 1, true);
         }
     }
     for (SplitButton button :

@@ -24,13 +24,14 @@ QString DialogMessage(const char *text)
 bool ExamCommands::TakeExamLock()
 {
     ApplicationWindow &w = window;
-    if (w.workspaceKind != kStudentExamWorkspace || !w.examLock || w.examLock->TryLockExclusive())
+    if (w.File().workspaceKind != kStudentExamWorkspace || !session.examLock ||
+        session.examLock->TryLockExclusive())
         return true;
     MessageBox::Critical(
         &w, ProgramCaption,
         DialogMessage("Cannot open a test while other instances\nof %1 are opened.")
             .arg(ProgramName));
-    w.workspaceKind = kWorksheetWorkspace;
+    w.File().workspaceKind = kWorksheetWorkspace;
     return false;
 }
 
@@ -38,54 +39,54 @@ void ExamCommands::TakeProperties(const WorkspaceContents &contents)
 {
     ApplicationWindow &w = window;
     const ExamProperties &properties = contents.properties;
-    const int kind = w.workspaceKind;
+    const int kind = w.File().workspaceKind;
     if (kind == kStudentExamWorkspace) {
-        w.teacherToken = properties.teacherToken;
-        w.studentId = properties.studentId;
-        w.showScores = properties.showScores;
-        w.allowSave = properties.allowSave;
-        w.scoresSent = properties.scoresSent;
-        w.scoreHost = properties.scoreHost;
+        session.teacherToken = properties.teacherToken;
+        session.studentId = properties.studentId;
+        session.showScores = properties.showScores;
+        session.allowSave = properties.allowSave;
+        session.scoresSent = properties.scoresSent;
+        session.scoreHost = properties.scoreHost;
         if (contents.studentIdMissing)
-            w.unnamed = true;
+            w.File().unnamed = true;
     }
     if (kind == kProblemSetWorkspace)
-        w.defaultAnswers = properties.defaultAnswers;
+        session.defaultAnswers = properties.defaultAnswers;
     if (kind >= kProblemSetWorkspace && kind <= kTeacherExamWorkspace) {
-        w.examTitle = properties.title;
-        w.examIntroduction = properties.introduction;
+        session.examTitle = properties.title;
+        session.examIntroduction = properties.introduction;
     }
 }
 
 bool ExamCommands::AskStudentId()
 {
     ApplicationWindow &w = window;
-    if (w.workspaceKind != kStudentExamWorkspace || !w.studentId.isEmpty())
+    if (w.File().workspaceKind != kStudentExamWorkspace || !session.studentId.isEmpty())
         return true;
     StudentIdDialog dialog(&w);
-    dialog.setWindowTitle(StudentIdDialog::TitleFor(w.examTitle));
+    dialog.setWindowTitle(StudentIdDialog::TitleFor(session.examTitle));
     if (dialog.exec() != QDialog::Accepted) {
-        w.workspaceKind = kWorksheetWorkspace;
-        if (w.examLock)
-            w.examLock->ReopenShared();
+        w.File().workspaceKind = kWorksheetWorkspace;
+        if (session.examLock)
+            session.examLock->ReopenShared();
         return false;
     }
-    w.studentId = dialog.StudentId();
+    session.studentId = dialog.StudentId();
     return true;
 }
 
 bool ExamCommands::ConfirmProperties(const QString &title)
 {
     ApplicationWindow &w = window;
-    ExamPropertyValues values{w.teacherToken, w.rememberUser, w.showScores, w.allowSave,
-                              w.scoreHost};
+    ExamPropertyValues values{session.teacherToken, session.rememberUser, session.showScores,
+                              session.allowSave, session.scoreHost};
     const bool confirmed = EditExamProperties(&w, title, values, w.Secrets());
-    w.teacherToken = values.teacherToken;
+    session.teacherToken = values.teacherToken;
     if (confirmed) {
-        w.rememberUser = values.remember;
-        w.showScores = values.showScores;
-        w.allowSave = values.allowSave;
-        w.scoreHost = values.scoreHost;
+        session.rememberUser = values.remember;
+        session.showScores = values.showScores;
+        session.allowSave = values.allowSave;
+        session.scoreHost = values.scoreHost;
     }
     return confirmed;
 }

@@ -5,13 +5,37 @@
 #include <QString>
 
 class ApplicationWindow;
+class ExamLockFile;
 struct WorkspaceContents;
 
-// Made for one command on the window it works for; holds no state of its own.
+// The exam of the window's workspace: who runs the program, what a problem set or exam says of
+// itself, and a student's account, id and switches.
+struct ExamSession
+{
+    bool teacher = false;
+    QString examTitle;
+    QString examIntroduction;
+    int defaultAnswers = 0;
+    QString teacherToken;
+    bool rememberUser = false;
+    bool showScores = false;
+    bool allowSave = false;
+    QString studentId;
+    bool scoresSent = false;
+    // The score server of the exam: the teacher's entry, or what the exam
+    // file carries for a student.
+    QString scoreHost;
+    ExamLockFile *examLock = nullptr; // not owned; none: exams need no lock
+};
+
+// Made once with the window it works for; keeps the window's exam session.
 class ExamCommands
 {
 public:
     explicit ExamCommands(ApplicationWindow &window) : window(window) {}
+
+    ExamSession &Session() { return session; }
+    const ExamSession &Session() const { return session; }
 
     // A student's exam is opened only while no other instance runs: takes
     // the exam lock; false (the user told, worksheets again) when another
@@ -31,4 +55,5 @@ public:
 
 private:
     ApplicationWindow &window;
+    ExamSession session;
 };

@@ -38,20 +38,20 @@ void ShowPageError(QWidget *window, const QString &name, const QString &why)
 bool FileCommands::OpenPages(const WorkspaceContents &contents, const QString &shortName)
 {
     ApplicationWindow &w = window;
-    const int kind = w.workspaceKind;
-    w.tabWidget = new TabWidget(&w);
-    QObject::connect(w.tabWidget, &QTabWidget::currentChanged, &w, [&w](int index) {
-        w.TabChanged(w.tabWidget ? w.tabWidget->widget(index) : nullptr);
+    const int kind = file.workspaceKind;
+    w.SetTabs(new TabWidget(&w));
+    QObject::connect(w.Tabs(), &QTabWidget::currentChanged, &w, [&w](int index) {
+        w.TabChanged(w.Tabs() ? w.Tabs()->widget(index) : nullptr);
     });
-    w.tabWidget->blockSignals(true);
-    w.tabWidget->hide();
+    w.Tabs()->blockSignals(true);
+    w.Tabs()->hide();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (kind >= kProblemSetWorkspace && kind <= kTeacherExamWorkspace) {
         auto *titlePage = static_cast<ProblemPaperZero *>(
-            w.tabWidget->AddInformationPage(kind == kProblemSetWorkspace));
-        titlePage->SetTitle(w.examTitle);
-        titlePage->SetIntroduction(w.examIntroduction);
-        titlePage->SetAnswerCount(w.defaultAnswers);
+            w.Tabs()->AddInformationPage(kind == kProblemSetWorkspace));
+        titlePage->SetTitle(w.Exam().examTitle);
+        titlePage->SetIntroduction(w.Exam().examIntroduction);
+        titlePage->SetAnswerCount(w.Exam().defaultAnswers);
     }
     bool pageFailed = false;
     QStringList unreplayed; // pages whose saved steps did not all come back as they were made
@@ -64,31 +64,31 @@ bool FileCommands::OpenPages(const WorkspaceContents &contents, const QString &s
         if (page->unreplayedSteps > 0)
             unreplayed << QStringLiteral("'%1'").arg(w.PageTitle(page));
     }
-    w.workspaceFileName = w.openingFileName;
-    if (w.tabWidget->count() == 0) {
+    file.workspaceFileName = file.openingFileName;
+    if (w.Tabs()->count() == 0) {
         QApplication::restoreOverrideCursor();
-        delete w.tabWidget;
-        w.tabWidget = nullptr;
+        delete w.Tabs();
+        w.SetTabs(nullptr);
         // A document without a readable page opens nothing, and says so
         // unless its pages already said why.
         if (!pageFailed)
             w.ShowUnableToOpen(shortName, DialogMessage("It holds no page."));
-        w.workspaceKind = kWorksheetWorkspace;
+        file.workspaceKind = kWorksheetWorkspace;
         // The pages that were made on the way switched the solve actions on.
         w.SetNoWorkspaceState();
         return false;
     }
     const int current = contents.currentPage;
-    w.tabWidget->setCurrentIndex(current >= 0 && current < w.tabWidget->count() ? current : 0);
+    w.Tabs()->setCurrentIndex(current >= 0 && current < w.Tabs()->count() ? current : 0);
     w.SetLoadedActions();
     QApplication::restoreOverrideCursor();
-    w.tabWidget->show();
-    w.tabWidget->blockSignals(false);
-    w.TabChanged(w.tabWidget->currentWidget());
-    w.saved = true;
-    if (w.workspaceKind == kTeacherExamWorkspace) {
-        w.workspaceFileName = ApplicationWindow::tr("Preview");
-        w.unnamed = true;
+    w.Tabs()->show();
+    w.Tabs()->blockSignals(false);
+    w.TabChanged(w.Tabs()->currentWidget());
+    file.saved = true;
+    if (file.workspaceKind == kTeacherExamWorkspace) {
+        file.workspaceFileName = ApplicationWindow::tr("Preview");
+        file.unnamed = true;
     }
     w.setCaptionMain();
     // Said once for the whole file, after it is open, so that the user sees
@@ -107,15 +107,16 @@ Paper *FileCommands::AddPage(const WorkspacePage &element)
     ApplicationWindow &w = window;
     switch (element.kind) {
     case WorkspacePage::Kind::Worksheet:
-        return w.tabWidget->AddProblemPage();
+        return w.Tabs()->AddProblemPage();
     case WorkspacePage::Kind::ExamProblem:
         // A teacher edits a problem set, a student chooses answers in an
         // exam, and a teacher's exam view changes nothing.
-        return w.tabWidget->AddExamProblemPage(
-            w.workspaceKind == kProblemSetWorkspace && w.teacher,
-            !(w.teacher && w.workspaceKind == kTeacherExamWorkspace), nullptr, w.defaultAnswers);
+        return w.Tabs()->AddExamProblemPage(
+            file.workspaceKind == kProblemSetWorkspace && w.Exam().teacher,
+            !(w.Exam().teacher && file.workspaceKind == kTeacherExamWorkspace), nullptr,
+            w.Exam().defaultAnswers);
     case WorkspacePage::Kind::Template:
-        return w.tabWidget->AddTemplatePage();
+        return w.Tabs()->AddTemplatePage();
     case WorkspacePage::Kind::Wizard:
         break;
     }
@@ -128,7 +129,7 @@ Paper *FileCommands::AddPage(const WorkspacePage &element)
             DialogMessage("Unknown wizard: '%1'.").arg(wizardNameForMessage(element.wizardType)));
         return nullptr;
     }
-    return w.tabWidget->AddWorksheetPage(factory);
+    return w.Tabs()->AddWorksheetPage(factory);
 }
 
 bool FileCommands::LoadPage(Paper *page, const WorkspacePage &element)
@@ -141,14 +142,14 @@ bool FileCommands::LoadPage(Paper *page, const WorkspacePage &element)
     if (loaded)
         return true;
     ShowPageError(&window, window.PageTitle(page), error);
-    window.tabWidget->removeTab(window.tabWidget->indexOf(page));
+    window.Tabs()->removeTab(window.Tabs()->indexOf(page));
     delete page;
     return false;
 }
 
 bool FileCommands::ConfirmTemplateRows()
 {
-    TabWidget *tabs = window.tabWidget;
+    TabWidget *tabs = window.Tabs();
     QStringList texts;
     for (int index = 0; tabs && index < tabs->count(); ++index) {
         if (auto *page = qobject_cast<ProblemTemplatePaper *>(tabs->widget(index))) {

@@ -2,18 +2,49 @@
 // read from a file, and what is asked before a workspace is written or read.
 #pragma once
 
+#include "document/WorkspaceKinds.h"
+
 #include <QString>
+#include <QStringList>
 
 class ApplicationWindow;
 class Paper;
 struct WorkspaceContents;
 struct WorkspacePage;
 
-// Made for one command on the window it works for; holds no state of its own.
+// The window's workspace file: its kind, name and state, the recent files and the folder file
+// dialogs start in.
+struct WorkspaceFile
+{
+    int workspaceKind = kWorksheetWorkspace; // a WorkspaceKindCode
+    bool unnamed = true;
+    bool saved = false;
+    // The workspace was opened read-only (an example the program brings):
+    // it is there to be looked at and tried, never written back, so closing
+    // it asks nothing. Saving it under a name of the user's makes it his.
+    bool readOnly = false;
+    QString workspaceFileName;
+    QString lastFolder;
+    QStringList recentWorkspaces;
+    bool closing = false;
+    // The file opened by "removeTemporaryFile" is deleted when the window closes.
+    bool removeTemporaryFile = false;
+    // The file opened after "removeTemporaryFile", removed when the window goes.
+    QString temporaryFile;
+    // Translation context of file captions; empty for none.
+    QString fileContext;
+    // The full name of the file being read, for the reader.
+    QString openingFileName;
+};
+
+// Made once with the window it works for; keeps the window's workspace file.
 class FileCommands
 {
 public:
     explicit FileCommands(ApplicationWindow &window) : window(window) {}
+
+    WorkspaceFile &File() { return file; }
+    const WorkspaceFile &File() const { return file; }
 
     // The tabs of a workspace admitted for opening (its kind, exam
     // properties and student id taken): the exam title page of problem sets
@@ -36,4 +67,5 @@ private:
     bool LoadPage(Paper *page, const WorkspacePage &element);
 
     ApplicationWindow &window;
+    WorkspaceFile file;
 };

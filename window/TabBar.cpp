@@ -38,7 +38,7 @@ TabBar::~TabBar() = default;
 
 int TabBar::Kind() const
 {
-    return tabs->mainWindow()->workspaceKind;
+    return tabs->mainWindow()->WorkspaceKind();
 }
 
 bool TabBar::FirstTabIsFixed() const

@@ -19,7 +19,7 @@
 void ToolBarsAndMenus::ConnectActions()
 {
     ApplicationWindow *w = &window;
-    const WindowActions &actions = w->actions;
+    const WindowActions &actions = w->Actions();
     const std::pair<QAction *, void (ApplicationWindow::*)()> commands[] = {
         {actions.newWorksheet, &ApplicationWindow::NewWorksheet},
         {actions.undo, &ApplicationWindow::Undo},
@@ -93,13 +93,13 @@ QToolBar *ToolBarsAndMenus::NewToolBar(int index, const char *name, int iconWidt
     bar->setIconSize(QSize(iconWidth, iconHeight));
     // The View menu's mark follows the toolbar however it is shown or hidden.
     QObject::connect(bar->toggleViewAction(), &QAction::toggled, w,
-                     [w, index](bool on) { ToolBarsAndMenus(*w).MarkToolBarEntry(index, on); });
+                     [this, index](bool on) { MarkToolBarEntry(index, on); });
     return bar;
 }
 
 void ToolBarsAndMenus::MarkToolBarEntry(int index, bool on)
 {
-    if (QAction *entry = window.toolBarEntries[static_cast<size_t>(index - 1)])
+    if (QAction *entry = handles.toolBarEntries[static_cast<size_t>(index - 1)])
         entry->setChecked(on);
 }
 
@@ -113,7 +113,7 @@ void ToolBarsAndMenus::ToggleToolBar(int index, QWidget *toolBar)
 
 void ToolBarsAndMenus::ApplyDemoLayout()
 {
-    const WindowActions &actions = window.actions;
+    const WindowActions &actions = window.Actions();
     window.ResetToolbars();
     if (QWidget *editor = actions.editorToolBar) {
         editor->hide();
@@ -137,33 +137,34 @@ void ToolBarsAndMenus::BuildVisibilityControl()
     static const char *const icons[] = {"visibilityNone", "visibilityLow", "visibilityMedium",
                                         "visibilityHigh", "visibilityAll"};
     ApplicationWindow *w = &window;
-    w->visibilityMenu = new QMenu(w);
+    handles.visibilityMenu = new QMenu(w);
     for (int level = 0; level < 5; ++level) {
-        QAction *item = w->visibilityMenu->addAction(w->actions.Icon(QLatin1String(icons[level])),
-                                                     ApplicationWindow::VisibilityText(level));
+        QAction *item =
+            handles.visibilityMenu->addAction(w->Actions().Icon(QLatin1String(icons[level])),
+                                              ApplicationWindow::VisibilityText(level));
         item->setCheckable(true);
     }
-    QObject::connect(w->visibilityMenu, &QMenu::triggered, w, [w](QAction *item) {
-        w->VisibilityChanged(w->visibilityMenu->actions().indexOf(item));
+    QObject::connect(handles.visibilityMenu, &QMenu::triggered, w, [this, w](QAction *item) {
+        w->VisibilityChanged(handles.visibilityMenu->actions().indexOf(item));
     });
     if (!PackageFlag("action/Visibility"))
         return;
     auto *button = new QToolButton(w);
     button->setObjectName(QStringLiteral("VisibilityButton"));
     button->setPopupMode(QToolButton::InstantPopup);
-    button->setMenu(w->visibilityMenu);
+    button->setMenu(handles.visibilityMenu);
     button->setEnabled(false);
     button->hide();
-    w->actions.visibilityButton = button;
+    w->Actions().visibilityButton = button;
 }
 
 void ToolBarsAndMenus::ShowVisibilityButton(bool on)
 {
-    window.visibilityButtonShown = on;
+    handles.visibilityButtonShown = on;
     // A loose button would sit over the menu bar: it shows only once a
     // toolbar holds it.
-    if (window.visibilityPlace)
-        window.visibilityPlace->setVisible(on);
+    if (handles.visibilityPlace)
+        handles.visibilityPlace->setVisible(on);
 }
 
 void ToolBarsAndMenus::BuildExampleMenus()
@@ -177,6 +178,6 @@ void ToolBarsAndMenus::BuildExampleMenus()
                                        QStringLiteral("qvw"), QStringLiteral("Formulas"), w);
     formulas->setTitle(QCoreApplication::translate("MenuHelp", "Formulas"));
     QObject::connect(formulas, &PopupFileMenu::activated, w, &ApplicationWindow::ShowFormula);
-    w->problemsMenu = problems;
-    w->formulasMenu = formulas;
+    handles.problemsMenu = problems;
+    handles.formulasMenu = formulas;
 }

@@ -2,16 +2,44 @@
 // the explanation visibility button, the example menus, the actions wired to the window's slots.
 #pragma once
 
+#include <array>
+
 class ApplicationWindow;
+class DemoMenu;
+class QAction;
+class QMenu;
 class QToolBar;
 class QWidget;
 
-// Made for one step of building or showing the window's bars; holds no
-// state of its own (what it makes, the window keeps).
+// The menus and bar entries of the window that its commands reach again after building them.
+struct BarHandles
+{
+    DemoMenu *demoMenu = nullptr;
+    QMenu *visibilityMenu = nullptr;
+    QMenu *newMenu = nullptr; // only for a teacher with exams
+    QMenu *recentMenu = nullptr;
+    QMenu *solveForMenu = nullptr;
+    QMenu *toolBarsMenu = nullptr;
+    QMenu *problemsMenu = nullptr;
+    QMenu *formulasMenu = nullptr;
+    QMenu *graphMenu = nullptr;
+    std::array<QMenu *, 9> choiceMenus{}; // by SplitButton; null without a menu
+    std::array<QAction *, 4> toolBarEntries{};
+    QAction *statusBarEntry = nullptr;
+    QAction *visibilityPlace = nullptr; // the visibility button on its toolbar
+    // Whether the visibility button is offered; its toolbar shows it accordingly.
+    bool visibilityButtonShown = true;
+};
+
+// Made once with the window whose bars it builds and shows; keeps the handles of what it made
+// (the window, as their Qt parent, owns the menus and actions themselves).
 class ToolBarsAndMenus
 {
 public:
     explicit ToolBarsAndMenus(ApplicationWindow &window) : window(window) {}
+
+    BarHandles &Handles() { return handles; }
+    const BarHandles &Handles() const { return handles; }
 
     // The window's actions end in its slots.
     void ConnectActions();
@@ -34,4 +62,5 @@ public:
 
 private:
     ApplicationWindow &window;
+    BarHandles handles;
 };

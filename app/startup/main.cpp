@@ -105,8 +105,8 @@ void RunCommand(ApplicationWindow &window, const StartupCommand &command)
             window.OpenWorkspaceTabs(factory);
         break;
     case StartupCommand::RemoveTemporaryFile:
-        window.removeTemporaryFile = true;
-        window.temporaryFile = command.argument;
+        window.File().removeTemporaryFile = true;
+        window.File().temporaryFile = command.argument;
         window.OpenFile(command.argument, QString(), QString(), false);
         break;
     case StartupCommand::OpenFile:
@@ -209,7 +209,7 @@ int main(int argc, char *argv[])
         QTimer::singleShot(0, window.get(), [&window] {
             // Nobody is there to answer a save question, and the workspace
             // opened by the start-up command holds nothing to keep.
-            window->saved = true;
+            window->File().saved = true;
             window->close();
             QCoreApplication::quit();
         });

@@ -174,12 +174,12 @@ void ExamTitlePageTest::newProblemSetShowsPromptsAndPackageCount()
 void ExamTitlePageTest::typingOnThePageGoesToTheTitle()
 {
     ApplicationWindow window;
-    window.saved = true;
+    window.File().saved = true;
     ProblemPaperZero page(nullptr, &window, true);
     QTest::keyClicks(&page, QStringLiteral("Un"));
     QTest::keyClick(&page, Qt::Key_Shift);
     QCOMPARE(page.Title(), QStringLiteral("Un"));
-    QVERIFY(!window.saved);
+    QVERIFY(!window.File().saved);
     QCOMPARE(page.titleEdit->textCursor().position(), 2);
 }
 
@@ -207,18 +207,18 @@ void ExamTitlePageTest::readerCountIsNoChangeButTheTeachersIs()
 {
     PackageValues()[QLatin1String(kAnswersKey)] = 2;
     ApplicationWindow window;
-    window.defaultAnswers = 2;
+    window.Exam().defaultAnswers = 2;
     ProblemPaperZero page(nullptr, &window, true);
-    window.saved = true;
+    window.File().saved = true;
     page.SetAnswerCount(4);
     QCOMPARE(page.answerSpin->value(), 4);
     QCOMPARE(page.AnswerCount(), 4);
-    QVERIFY(window.saved);
-    QCOMPARE(window.defaultAnswers, 2);
+    QVERIFY(window.File().saved);
+    QCOMPARE(window.Exam().defaultAnswers, 2);
     QCOMPARE(PackageValues()[QLatin1String(kAnswersKey)].toInt(), 2);
     page.answerSpin->setValue(5);
-    QVERIFY(!window.saved);
-    QCOMPARE(window.defaultAnswers, 5);
+    QVERIFY(!window.File().saved);
+    QCOMPARE(window.Exam().defaultAnswers, 5);
     QCOMPARE(PackageValues()[QLatin1String(kAnswersKey)].toInt(), 5);
     QCOMPARE(page.AnswerCount(), 5);
 }
@@ -235,10 +235,10 @@ void ExamTitlePageTest::examTitlePageShowsLabelsAndIgnoresKeys()
     QCOMPARE(page.introLabel->font().pointSize(), 10);
     QCOMPARE(page.titleLabel->size(), QSize(600, 32));
     QCOMPARE(page.introLabel->size(), QSize(600, 250));
-    window.saved = true;
+    window.File().saved = true;
     QTest::keyClicks(&page, QStringLiteral("x"));
     QCOMPARE(page.Title(), QStringLiteral("Unit 3"));
-    QVERIFY(window.saved);
+    QVERIFY(window.File().saved);
 }
 
 void ExamTitlePageTest::studentIdDialogAcceptsEnterAndEmptyIds()

@@ -49,7 +49,7 @@ private slots:
 void TestGraphWindowHost::titleNamesWorkspaceAndWorksheet()
 {
     CanvasPage canvas;
-    canvas.window.workspaceFileName = QStringLiteral("/home/student/algebra.qvw");
+    canvas.window.File().workspaceFileName = QStringLiteral("/home/student/algebra.qvw");
     canvas.page.SetWorksheetName(QStringLiteral("Lines"));
     SetFirstLine(canvas.page, QStringLiteral("y<2x+1"));
     canvas.page.ShowGraph(canvas.page.data->FirstLine()->root);

@@ -84,7 +84,7 @@ void PageSimplifyTest::simplifyAllShowsTheValueAsTheCurrentLine()
     QVERIFY(sheet.page.solveMode);
     QVERIFY(sheet.page.lastRunAll);
     QVERIFY(!sheet.page.editable);
-    QVERIFY(!sheet.window.saved);
+    QVERIFY(!sheet.window.File().saved);
     // Laid out under the typed line and painted there.
     QVERIFY(last->rect.top() > typed->rect.bottom());
     QVERIFY(HasInk(sheet.Painted(last->rect)));

@@ -97,7 +97,7 @@ void TestPrinting::defaultsFollowTheWorkspace()
     QFETCH(int, fonts);
     QFETCH(bool, explanations);
     WindowWorksheet sheet(QStringLiteral("2x+4=10"));
-    sheet.window.workspaceKind = kind;
+    sheet.window.File().workspaceKind = kind;
     PrintSetup setup(&sheet.window, &sheet.window);
     QCOMPARE(int(setup.ChosenRange()), range);
     QCOMPARE(int(setup.ChosenFontSize()), fonts);
@@ -303,7 +303,7 @@ void TestPrinting::examPrintoutStartsWithTitleAndIntroduction()
     QFETCH(bool, explanations);
     TestSupport::MessageBoxRecorder recorder;
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     window.NewExam();
     auto *titlePage = qobject_cast<ProblemPaperZero *>(window.PageAt(0));
     QVERIFY(titlePage);
@@ -311,7 +311,7 @@ void TestPrinting::examPrintoutStartsWithTitleAndIntroduction()
     titlePage->SetIntroduction(QStringLiteral("Answer every question before the bell."));
     ProblemPaper *problem = window.Tabs()->AddExamProblemPage(true, true, nullptr, 2);
     problem->SetWorksheetName(QStringLiteral("Linear equations"));
-    window.workspaceKind = kind;
+    window.File().workspaceKind = kind;
 
     PrintSetup setup(&window, &window);
     QCOMPARE(setup.ChosenRange(), PrintSetup::AllWorksheets);

@@ -83,7 +83,7 @@ void WorksheetCanvasTest::solveActionsOnlyInAWorksheetWorkspace()
     QVERIFY(window.solveActionsOn);
     QVERIFY(!window.editActions.undoOn);
     ApplicationWindow problemSet;
-    problemSet.workspaceKind = kProblemSetWorkspace;
+    problemSet.File().workspaceKind = kProblemSetWorkspace;
     Paper problem(nullptr, &problemSet);
     QVERIFY(!problemSet.solveActionsOn);
 }
@@ -150,7 +150,7 @@ void WorksheetCanvasTest::typedKeysReachTheLine()
     // Every key that changed the line left an undo state.
     QVERIFY(sheet.page.data->CanUndo());
     QVERIFY(sheet.window.editActions.undoOn);
-    QVERIFY(!sheet.window.saved);
+    QVERIFY(!sheet.window.File().saved);
     // A key without a flag (F5) and Control keys change nothing.
     sheet.Key(Qt::Key_F5);
     sheet.Key(Qt::Key_A, Qt::ControlModifier);

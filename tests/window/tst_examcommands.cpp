@@ -48,11 +48,11 @@ ProblemPaper *AddProblem(ApplicationWindow &window, int correct)
 // A teacher's problem set of one problem whose first answer is correct, saved.
 void StartProblemSet(ApplicationWindow &window)
 {
-    window.teacher = true;
+    window.Exam().teacher = true;
     window.secretStore = std::make_unique<TestSupport::MemorySecretStore>();
     window.NewExam();
     AddProblem(window, 0);
-    window.saved = true;
+    window.File().saved = true;
 }
 
 QString FormField(const QByteArray &body, const QString &name)
@@ -110,13 +110,13 @@ void ExamCommandsTest::cleanup()
 void ExamCommandsTest::generatingStopsAtAProblemWithoutACorrectAnswer()
 {
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     window.secretStore = std::make_unique<TestSupport::MemorySecretStore>();
     window.NewExam();
     AddProblem(window, 1);
     AddProblem(window, -1)->SetWorksheetName(QStringLiteral("Second"));
     window.Tabs()->setCurrentIndex(0);
-    window.saved = false;
+    window.File().saved = false;
     int fileQuestions = 0;
     window.fileDialog = [&](bool, const QString &, const QString &, const QString &) {
         ++fileQuestions;
@@ -129,7 +129,7 @@ void ExamCommandsTest::generatingStopsAtAProblemWithoutACorrectAnswer()
     QCOMPARE(window.Tabs()->currentIndex(), 2);
     QCOMPARE(fileQuestions, 0);
     QVERIFY(server_->received().isEmpty());
-    QVERIFY(!window.saved);
+    QVERIFY(!window.File().saved);
 }
 
 void ExamCommandsTest::generatedExamCarriesTheVerifiedTeacher()
@@ -153,10 +153,10 @@ void ExamCommandsTest::generatedExamCarriesTheVerifiedTeacher()
     QVERIFY(driver.Finished());
     QCOMPARE(server_->received().size(), 1);
     QVERIFY(QFile::exists(name));
-    QVERIFY(window.saved);
-    QCOMPARE(TeacherTokenUser(window.teacherToken), QStringLiteral("msmith"));
-    QVERIFY(window.showScores);
-    QVERIFY(!window.allowSave);
+    QVERIFY(window.File().saved);
+    QCOMPARE(TeacherTokenUser(window.Exam().teacherToken), QStringLiteral("msmith"));
+    QVERIFY(window.Exam().showScores);
+    QVERIFY(!window.Exam().allowSave);
 }
 
 void ExamCommandsTest::failedWriteIsReportedAndKeepsTheOldFile_data()
@@ -227,7 +227,7 @@ void ExamCommandsTest::failedWriteIsReportedAndKeepsTheOldFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);
     // Generating changes nothing about whether the problem set is saved.
-    QVERIFY(window.saved);
+    QVERIFY(window.File().saved);
 }
 
 void ExamCommandsTest::sentScoreIsRecorded()
@@ -235,11 +235,11 @@ void ExamCommandsTest::sentScoreIsRecorded()
     ApplicationWindow window;
     window.NewExam();
     AddProblem(window, 0);
-    window.workspaceKind = kStudentExamWorkspace;
-    window.examTitle = QStringLiteral("Fractions");
-    window.studentId = QStringLiteral("Ann Lee");
-    window.teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
-    window.scoreHost = ServerHost();
+    window.File().workspaceKind = kStudentExamWorkspace;
+    window.Exam().examTitle = QStringLiteral("Fractions");
+    window.Exam().studentId = QStringLiteral("Ann Lee");
+    window.Exam().teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
+    window.Exam().scoreHost = ServerHost();
     QCOMPARE(window.ScoreText(), QStringLiteral("0% (0 of 1)"));
     window.sendScore();
     QCOMPARE(server_->received().size(), 1);
@@ -249,7 +249,7 @@ void ExamCommandsTest::sentScoreIsRecorded()
     QVERIFY(FormField(body, QStringLiteral("body"))
                 .startsWith(QStringLiteral("Teacher: msmith\nExam: Fractions\n")));
     QCOMPARE(FormField(body, QStringLiteral("token")), QStringLiteral("msmith"));
-    QVERIFY(window.scoresSent);
+    QVERIFY(window.Exam().scoresSent);
     QCOMPARE(boxes_->texts(), QStringList{QStringLiteral("The score has been submitted.")});
 }
 
@@ -274,24 +274,24 @@ void ExamCommandsTest::refusedTeacherDataStopsAClose()
     server_->Serve(QStringLiteral("/send_mail.php"), reply);
     ApplicationWindow window;
     window.NewExam();
-    window.workspaceKind = kStudentExamWorkspace;
-    window.teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
-    window.scoreHost = ServerHost();
-    window.closing = true;
+    window.File().workspaceKind = kStudentExamWorkspace;
+    window.Exam().teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
+    window.Exam().scoreHost = ServerHost();
+    window.File().closing = true;
     window.sendScore();
     QCOMPARE(boxes_->texts(), QStringList{message});
-    QVERIFY(!window.scoresSent);
-    QVERIFY(!window.closing);
+    QVERIFY(!window.Exam().scoresSent);
+    QVERIFY(!window.File().closing);
 }
 
 void ExamCommandsTest::resendingNeedsConsent()
 {
     ApplicationWindow window;
     window.NewExam();
-    window.workspaceKind = kStudentExamWorkspace;
-    window.teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
-    window.scoreHost = ServerHost();
-    window.scoresSent = true;
+    window.File().workspaceKind = kStudentExamWorkspace;
+    window.Exam().teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
+    window.Exam().scoreHost = ServerHost();
+    window.Exam().scoresSent = true;
     boxes_->QueueAnswer(QMessageBox::No);
     window.sendScore();
     QCOMPARE(boxes_->texts(),

@@ -205,7 +205,7 @@ void TestExampleMenus::exampleSavedUnderTheUsersNameAsksAgain()
     QVERIFY(!window.close());
     QCOMPARE(recorder.texts(),
              QStringList{QStringLiteral("Do you want to save the changes in mine.qvw?")});
-    window.saved = true;
+    window.File().saved = true;
 }
 
 QTEST_MAIN(TestExampleMenus)

@@ -134,7 +134,7 @@ void FileCaptionsTest::markedLiteralsAreTranslated()
     TestSupport::MessageBoxRecorder boxes;
     german_.notes.clear();
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     window.OpenFile(file, QString(), context, true);
     QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(QLatin1Char('\n'))));
     Paper *opened = window.PageAt(problemSet ? 1 : 0);

@@ -142,7 +142,7 @@ void TestFirstSession::cleanup()
 {
     if (window) {
         // Nobody is there to answer the save question.
-        window->saved = true;
+        window->File().saved = true;
         window.reset();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -382,7 +382,7 @@ void TestFirstSession::welcomePageGivesTheWindowBack()
     };
     Press(Qt::Key_S, Qt::ControlModifier);
     QVERIFY(QFileInfo::exists(file));
-    QVERIFY(started.saved);
+    QVERIFY(started.File().saved);
 }
 
 void TestFirstSession::askingWithoutAMailProgramGivesTheAddress()
@@ -733,10 +733,10 @@ void TestFirstSession::lookingAtAnExampleLeavesNothingToSave()
     started.ShowProblem(example, QStringLiteral("Problems/Linear_equations/Two-step_equation"));
     Paper *page = started.CurrentPage();
     QVERIFY(page);
-    QVERIFY(started.saved);
+    QVERIFY(started.File().saved);
     ClickLine(page, 0);
     QTest::mouseClick(page->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
-    QVERIFY(started.saved);
+    QVERIFY(started.File().saved);
     QVERIFY(started.close());
     QVERIFY(recorder->texts().isEmpty());
     window.reset();

@@ -172,7 +172,7 @@ void HostileFilesTest::deepDocumentsAreRefused()
     QFETCH(QString, command);
     Write(Path(file), bytes);
     ApplicationWindow window;
-    window.teacher = teacher;
+    window.Exam().teacher = teacher;
     if (command == QLatin1String("ipt"))
         window.InstantiateTemplateFile(Path(file));
     else if (command == QLatin1String("ipr"))
@@ -181,7 +181,7 @@ void HostileFilesTest::deepDocumentsAreRefused()
         window.OpenFile(Path(file), QString(), QString(), false);
     QCOMPARE(boxes_->texts(), QStringList{UnableToOpen(file, GuardedXml::TooDeepText())});
     QVERIFY(!window.Tabs());
-    QCOMPARE(window.workspaceKind, int(kWorksheetWorkspace));
+    QCOMPARE(window.File().workspaceKind, int(kWorksheetWorkspace));
 }
 
 void HostileFilesTest::deepPasteIsRefused()
@@ -282,7 +282,7 @@ void HostileFilesTest::countsBeyondTheBoundsAreRefused()
     QFETCH(QString, why);
     Write(Path(file), bytes);
     ApplicationWindow window;
-    window.teacher = teacher;
+    window.Exam().teacher = teacher;
     // A refusal comes before anything is built, so it takes no time worth
     // the name; a count that were acted on would keep this test running.
     window.OpenFile(Path(file), QString(), QString(), false);
@@ -290,7 +290,7 @@ void HostileFilesTest::countsBeyondTheBoundsAreRefused()
     // Over the window, with its icon.
     QVERIFY(boxes_->shown().first().hasParent);
     QVERIFY(!window.Tabs());
-    QCOMPARE(window.workspaceKind, int(kWorksheetWorkspace));
+    QCOMPARE(window.File().workspaceKind, int(kWorksheetWorkspace));
 }
 
 void HostileFilesTest::countsWithinTheBoundsOpen()
@@ -415,7 +415,7 @@ void HostileFilesTest::refusedFileStartsNoOtherWindow()
     window.OpenFile(good, QString(), QString(), false);
     QCOMPARE(boxes_->texts(), QStringList());
     QVERIFY(started.contains(good));
-    window.saved = true;
+    window.File().saved = true;
 }
 
 QTEST_MAIN(HostileFilesTest)

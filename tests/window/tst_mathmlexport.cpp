@@ -466,7 +466,7 @@ void MathMLExportTest::wizardPageHasNoMathMLForm()
     QCOMPARE(recorder.texts(), QStringList());
     window->Tabs()->setCurrentWidget(page);
     QVERIFY(!mathML->isEnabled());
-    window->saved = true;
+    window->File().saved = true;
 }
 
 QTEST_MAIN(MathMLExportTest)

@@ -215,8 +215,8 @@ void OldWorksheetImportTest::shortWorksheetBecomesOnePagePerProblem()
     window.ImportWorksheet();
     QCOMPARE(filters, QStringList{QStringLiteral("%1 2.1 (*.exp)").arg(ProgramName)});
     QVERIFY(window.Tabs());
-    QCOMPARE(window.workspaceKind, int(kWorksheetWorkspace));
-    QVERIFY(!window.saved);
+    QCOMPARE(window.File().workspaceKind, int(kWorksheetWorkspace));
+    QVERIFY(!window.File().saved);
     QCOMPARE(PageNames(window), (QStringList{"p1", "p2", "p3"}));
     QCOMPARE(window.Tabs()->tabText(1), QStringLiteral("p2"));
     QCOMPARE(FirstLine(window, 0), QStringLiteral("1x = 2"));

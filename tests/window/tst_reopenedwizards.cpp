@@ -269,7 +269,7 @@ void TestReopenedWizards::reopenedPageOffersWhatItOffered()
     QCOMPARE(Lines(again), lines);
     QCOMPARE(Offered(*window), before);
     QCOMPARE(recorder.texts(), QStringList());
-    window->saved = true;
+    window->File().saved = true;
 }
 
 void TestReopenedWizards::wizardPageKeepsItsToolBarStateToItself_data()
@@ -344,7 +344,7 @@ void TestReopenedWizards::wizardPageKeepsItsToolBarStateToItself()
     window->Tabs()->setCurrentWidget(page);
     QCOMPARE(Offered(*window).filter(QStringLiteral("tool bar")),
              onWizard.filter(QStringLiteral("tool bar")));
-    window->saved = true;
+    window->File().saved = true;
 }
 
 QTEST_MAIN(TestReopenedWizards)

@@ -268,8 +268,8 @@ std::unique_ptr<ApplicationWindow> SavedCommandsTest::SaveAndReopen(ApplicationW
     window.fileDialog = [&](bool, const QString &, const QString &, const QString &) {
         return folder_.filePath(name);
     };
-    if (!window.unnamed)
-        window.workspaceFileName = file;
+    if (!window.File().unnamed)
+        window.File().workspaceFileName = file;
     if (!window.Save() || !QFile::exists(file))
         return nullptr;
     auto reopened = std::make_unique<ApplicationWindow>();
@@ -322,7 +322,7 @@ void SavedCommandsTest::factoredLineReopensAndSolvesOn()
     QCOMPARE(recorder_->texts(), said);
     QVERIFY2(Record(again) == solvedOn, qPrintable(FirstDifference(solvedOn, Record(again))));
     QCOMPARE(record.cycles, 0);
-    window->saved = reopened->saved = true;
+    window->File().saved = reopened->File().saved = true;
 }
 
 void SavedCommandsTest::factoredLineOfAnEarlierFileSolvesOn()
@@ -352,7 +352,7 @@ void SavedCommandsTest::factoredLineOfAnEarlierFileSolvesOn()
     reopened.Actions().solveAll->trigger();
     QVERIFY2(Record(reopened.CurrentPage()) == solvedOn,
              qPrintable(FirstDifference(solvedOn, Record(reopened.CurrentPage()))));
-    window->saved = saved->saved = reopened.saved = true;
+    window->File().saved = saved->File().saved = reopened.File().saved = true;
 }
 
 void SavedCommandsTest::everyCommandSurvivesSavingAndReopening_data()
@@ -520,7 +520,8 @@ void SavedCommandsTest::everyCommandSurvivesSavingAndReopening()
     const QStringList earlierShown = Shown(fourth.CurrentPage());
     QVERIFY2(earlierShown.mid(0, Shown(page).size()) == Shown(page),
              qPrintable(FirstDifference(Shown(page), earlierShown)));
-    window->saved = reopened->saved = third->saved = fourth.saved = true;
+    window->File().saved = reopened->File().saved = third->File().saved = fourth.File().saved =
+        true;
 }
 
 void SavedCommandsTest::cancelledSolveForLeavesNothingToReplay_data()
@@ -594,7 +595,7 @@ void SavedCommandsTest::cancelledSolveForLeavesNothingToReplay()
     QCOMPARE(sheet.recorder.texts(), QStringList());
     QVERIFY2(Record(reopened->CurrentPage()) == made,
              qPrintable(FirstDifference(made, Record(reopened->CurrentPage()))));
-    window.saved = cancelled->saved = reopened->saved = true;
+    window.File().saved = cancelled->File().saved = reopened->File().saved = true;
 }
 
 void SavedCommandsTest::cancelledListQuestionLeavesNothingToReplay_data()
@@ -630,7 +631,7 @@ void SavedCommandsTest::cancelledListQuestionLeavesNothingToReplay()
     QVERIFY(reopened);
     QVERIFY(!ReadAll(folder_.filePath(QStringLiteral("list.qvw"))).contains("steps="));
     QCOMPARE(recorder_->texts(), QStringList());
-    window->saved = reopened->saved = true;
+    window->File().saved = reopened->File().saved = true;
 }
 
 QTEST_MAIN(SavedCommandsTest)

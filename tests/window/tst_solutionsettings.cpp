@@ -212,7 +212,7 @@ void TestSolutionSettings::otherWorkspacesStoreWithoutQuestion()
     WindowWorksheet sheet(QStringLiteral("2+3*4"));
     sheet.SolveAll();
     const size_t lines = sheet.page->data->lines.size();
-    sheet.window.workspaceKind = kProblemSetWorkspace;
+    sheet.window.File().workspaceKind = kProblemSetWorkspace;
     auto *settings = new SolnSettingsWidget(&sheet.window);
     Choose(settings, SolnSettingsWidget::System, 1);
     Choose(settings, SolnSettingsWidget::Arithmetic, 1);

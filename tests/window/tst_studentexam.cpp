@@ -155,7 +155,7 @@ void StudentExamTest::cleanupTestCase()
 bool StudentExamTest::GenerateExam(const QString &name)
 {
     ApplicationWindow teacher;
-    teacher.teacher = true;
+    teacher.Exam().teacher = true;
     teacher.secretStore = std::make_unique<TestSupport::MemorySecretStore>();
     teacher.NewExam();
     auto *title = qobject_cast<ProblemPaperZero *>(teacher.PageAt(0));
@@ -197,7 +197,7 @@ void StudentExamTest::studentTakesTheExamAndTheScoreReachesTheTeachersServer()
     LoadProgramPackages(false);
     QCOMPARE(PackageValues().value(QStringLiteral("exam")), QVariant(true));
     ApplicationWindow student;
-    QVERIFY(!student.teacher);
+    QVERIFY(!student.Exam().teacher);
     ModalDriver driver;
     driver.Then("StudentIdDialog", [](QWidget *dialog) {
         static_cast<StudentIdDialog *>(dialog)->idEditor->setText(QStringLiteral("Ann Lee"));
@@ -207,7 +207,7 @@ void StudentExamTest::studentTakesTheExamAndTheScoreReachesTheTeachersServer()
     student.OpenFile(name, QString(), QString(), false);
     QVERIFY(driver.Finished());
     QVERIFY2(boxes_->texts().isEmpty(), qPrintable(boxes_->texts().join(QLatin1Char('\n'))));
-    QCOMPARE(student.workspaceKind, int(kStudentExamWorkspace));
+    QCOMPARE(student.File().workspaceKind, int(kStudentExamWorkspace));
     QCOMPARE(student.Tabs()->count(), 3);
     QCOMPARE(ExamMenuEntries(student),
              (QStringList{QStringLiteral("&Send score"), QStringLiteral("&Take exam")}));
@@ -220,7 +220,7 @@ void StudentExamTest::studentTakesTheExamAndTheScoreReachesTheTeachersServer()
     QCOMPARE(student.ScoreText(), QStringLiteral("50% (1 of 2)"));
 
     student.sendScore();
-    QVERIFY(student.scoresSent);
+    QVERIFY(student.Exam().scoresSent);
     QCOMPARE(boxes_->texts(), QStringList{QStringLiteral("Score: 50% (1 of 2)")});
     QCOMPARE(server_->requests().size(), 2);
     const QByteArray request = server_->received().last();
@@ -271,7 +271,7 @@ void StudentExamTest::emptyScoreServerIsRefusedBeforeAnyRequest()
     QFETCH(QString, host);
     QFETCH(QString, message);
     ApplicationWindow teacher;
-    teacher.teacher = true;
+    teacher.Exam().teacher = true;
     teacher.secretStore = std::make_unique<TestSupport::MemorySecretStore>();
     teacher.NewExam();
     teacher.Tabs()->AddExamProblemPage(true, true, nullptr, 3)->answerTable->SetAnswerChecked(0);
@@ -320,15 +320,15 @@ void StudentExamTest::examWithoutAScoreServerTellsTheStudent()
     LoadProgramPackages(false);
     ApplicationWindow student;
     student.OpenFile(name, QString(), QString(), false);
-    QCOMPARE(student.workspaceKind, int(kStudentExamWorkspace));
-    student.closing = true;
+    QCOMPARE(student.File().workspaceKind, int(kStudentExamWorkspace));
+    student.File().closing = true;
     student.sendScore();
     QCOMPARE(boxes_->texts(), QStringList{QStringLiteral(
                                   "This exam does not say where scores go, so your score cannot "
                                   "be sent. Please ask your teacher for a new copy of the exam.")});
     QCOMPARE(server_->received().size(), verified);
-    QVERIFY(!student.scoresSent);
-    QVERIFY(!student.closing);
+    QVERIFY(!student.Exam().scoresSent);
+    QVERIFY(!student.File().closing);
 }
 
 void StudentExamTest::studentProgramOpensTheExamFile()
@@ -391,7 +391,7 @@ void StudentExamTest::problemPagesOpenAtTheirTop()
         home_.filePath(exam ? QStringLiteral("long.qve") : QStringLiteral("long.qps"));
     {
         ApplicationWindow teacher;
-        teacher.teacher = true;
+        teacher.Exam().teacher = true;
         teacher.resize(800, 600);
         teacher.show();
         QVERIFY(QTest::qWaitForWindowExposed(&teacher));
@@ -408,7 +408,7 @@ void StudentExamTest::problemPagesOpenAtTheirTop()
         }
         teacher.Tabs()->setCurrentIndex(1);
         if (exam) {
-            teacher.scoreHost = ServerHost();
+            teacher.Exam().scoreHost = ServerHost();
             QVERIFY(teacher.SaveExamFile(name));
         } else {
             teacher.fileDialog = [&](bool, const QString &, const QString &, const QString &) {
@@ -429,7 +429,7 @@ void StudentExamTest::problemPagesOpenAtTheirTop()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.OpenFile(name, QString(), QString(), false);
     QVERIFY2(boxes_->texts().isEmpty(), qPrintable(boxes_->texts().join(QLatin1Char('\n'))));
-    QCOMPARE(window.workspaceKind, exam ? 3 : 2);
+    QCOMPARE(window.File().workspaceKind, exam ? 3 : 2);
     for (int index : {1, 2}) {
         window.Tabs()->setCurrentIndex(index);
         QApplication::processEvents();

@@ -178,13 +178,13 @@ void TemplateCommandsTest::threeTemplatesMakeANewProblemSet()
                           {"", "a*x=b", {Range("a", 2, 5), Range("b", -9, -1)}},
                           {"Square", "x^2=c", {Range("c", 1, 1)}}});
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     window.InstantiateTemplateFile(file);
 
     QVERIFY(window.Tabs());
-    QCOMPARE(window.workspaceKind, int(kProblemSetWorkspace));
-    QCOMPARE(window.workspaceFileName, QStringLiteral("Unnamed Exam"));
-    QVERIFY(!window.saved);
+    QCOMPARE(window.File().workspaceKind, int(kProblemSetWorkspace));
+    QCOMPARE(window.File().workspaceFileName, QStringLiteral("Unnamed Exam"));
+    QVERIFY(!window.File().saved);
     QCOMPARE(window.Tabs()->count(), 4);
     QCOMPARE(window.Tabs()->currentIndex(), 0);
     // A named template names its page; the unnamed one keeps its number.
@@ -207,14 +207,14 @@ void TemplateCommandsTest::openProblemSetLosesOnlyItsEmptyPages()
     const QString file = Path(QStringLiteral("one.qpt"));
     WriteTemplates(file, {{"Fixed", "x+a=5", {Range("a", 3, 3)}}});
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     window.NewExam();
     window.NewWorksheet(); // stays empty
     window.NewWorksheet();
     ProblemPaper *filled = ProblemPage(window, 2);
     KeyScript::Type(filled->data->FirstLine(), QStringLiteral("2x=8"));
     QVERIFY(!filled->IsEmptyProblem());
-    window.saved = true;
+    window.File().saved = true;
 
     window.InstantiateTemplateFile(file);
     QCOMPARE(window.Tabs()->count(), 3);
@@ -222,16 +222,16 @@ void TemplateCommandsTest::openProblemSetLosesOnlyItsEmptyPages()
     QCOMPARE(Question(window, 1), QStringLiteral("2x = 8"));
     QCOMPARE(Question(window, 2), QStringLiteral("x + 3 = 5"));
     QCOMPARE(window.Tabs()->tabText(2), QStringLiteral("Fixed"));
-    QVERIFY(!window.saved);
+    QVERIFY(!window.File().saved);
 
     // A file without templates only takes the empty pages away.
     const QString none = Path(QStringLiteral("none.qpt"));
     WriteTemplates(none, {});
     window.NewWorksheet();
-    window.saved = true;
+    window.File().saved = true;
     window.InstantiateTemplateFile(none);
     QCOMPARE(window.Tabs()->count(), 3);
-    QVERIFY(window.saved);
+    QVERIFY(window.File().saved);
 }
 
 void TemplateCommandsTest::otherWorkspacesHandTheFileToANewInstance_data()
@@ -252,7 +252,7 @@ void TemplateCommandsTest::otherWorkspacesHandTheFileToANewInstance()
     const QString file = Path(QStringLiteral("elsewhere.qpt"));
     WriteTemplates(file, {{"T", "a", {Range("a", 1, 1)}}});
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     QList<QStringList> started;
     RecordStarts(window, started);
     window.NewWorkspace();
@@ -263,7 +263,7 @@ void TemplateCommandsTest::otherWorkspacesHandTheFileToANewInstance()
         window.InstantiateTemplateFile(file);
     QCOMPARE(started, (QList<QStringList>{{"--", command, file}}));
     QCOMPARE(window.Tabs(), tabs);
-    QCOMPARE(window.workspaceKind, int(kWorksheetWorkspace));
+    QCOMPARE(window.File().workspaceKind, int(kWorksheetWorkspace));
     QCOMPARE(tabs->count(), 1);
 }
 
@@ -296,10 +296,10 @@ void TemplateCommandsTest::damagedFilesAreRefusedAndChangeNothing()
     if (!bytes.isEmpty())
         WriteFile(file, bytes);
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     window.NewExam();
     window.NewWorksheet(); // an empty page, which a read file would remove
-    window.saved = true;
+    window.File().saved = true;
     if (import)
         window.ImportProblemFile(file);
     else
@@ -308,11 +308,11 @@ void TemplateCommandsTest::damagedFilesAreRefusedAndChangeNothing()
         recorder_->texts(),
         QStringList{QStringLiteral("%1 was unable to open %2\n\n%3").arg(ProgramName, name, why)});
     QCOMPARE(window.Tabs()->count(), 2);
-    QVERIFY(window.saved);
+    QVERIFY(window.File().saved);
 
     // Without a workspace nothing is set up either.
     ApplicationWindow empty;
-    empty.teacher = true;
+    empty.Exam().teacher = true;
     empty.InstantiateTemplateFile(file);
     QVERIFY(!empty.Tabs());
 }
@@ -345,7 +345,7 @@ void TemplateCommandsTest::unreadableOrImpossibleTemplatesAreLeftOut()
     WriteFile(file, document.toByteArray());
 
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     window.InstantiateTemplateFile(file);
     QCOMPARE(TabTexts(window), (QStringList{"Information", "First", "Last"}));
     QCOMPARE(Question(window, 1), QStringLiteral("2"));
@@ -362,9 +362,9 @@ void TemplateCommandsTest::importKeepsTheProblemsAroundABrokenOne()
     const QString file = Path(QStringLiteral("set.qps"));
     WriteProblems(file, {"x+1=2", "broken", "2x=6"});
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     window.ImportProblemFile(file);
-    QCOMPARE(window.workspaceKind, int(kProblemSetWorkspace));
+    QCOMPARE(window.File().workspaceKind, int(kProblemSetWorkspace));
     QCOMPARE(window.Tabs()->count(), 3);
     QCOMPARE(window.Tabs()->currentIndex(), 0);
     QCOMPARE(Question(window, 1), QStringLiteral("x + 1 = 2"));
@@ -374,7 +374,7 @@ void TemplateCommandsTest::importKeepsTheProblemsAroundABrokenOne()
     QCOMPARE(texts.size(), 1);
     QVERIFY2(texts.at(0).startsWith(QLatin1String("Error loading problem 'Problem 2'\n\n")),
              qPrintable(texts.at(0)));
-    QVERIFY(!window.saved);
+    QVERIFY(!window.File().saved);
 }
 
 void TemplateCommandsTest::importByAStudentAddsNothing()
@@ -382,11 +382,11 @@ void TemplateCommandsTest::importByAStudentAddsNothing()
     const QString file = Path(QStringLiteral("student.qps"));
     WriteProblems(file, {"x+1=2"});
     ApplicationWindow window;
-    window.teacher = false;
+    window.Exam().teacher = false;
     window.ImportProblemFile(file);
     QVERIFY(window.Tabs());
     QCOMPARE(window.Tabs()->count(), 1);
-    QCOMPARE(window.workspaceKind, int(kProblemSetWorkspace));
+    QCOMPARE(window.File().workspaceKind, int(kProblemSetWorkspace));
 }
 
 void TemplateCommandsTest::menuCommandsAskForTheirFile()
@@ -396,7 +396,7 @@ void TemplateCommandsTest::menuCommandsAskForTheirFile()
     const QString problems = Path(QStringLiteral("menu.qps"));
     WriteProblems(problems, {"x=1"});
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     QStringList titles;
     QStringList filters;
     QStringList answers{templates, problems, QString()};
@@ -418,12 +418,12 @@ void TemplateCommandsTest::menuCommandsAskForTheirFile()
 void TemplateCommandsTest::savedTemplateWorkspaceReopensAndInstantiates()
 {
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     QList<QStringList> started;
     RecordStarts(window, started);
     window.NewTemplate();
-    QCOMPARE(window.workspaceKind, int(kTemplateWorkspace));
-    QCOMPARE(window.workspaceFileName, QStringLiteral("Unnamed Template"));
+    QCOMPARE(window.File().workspaceKind, int(kTemplateWorkspace));
+    QCOMPARE(window.File().workspaceFileName, QStringLiteral("Unnamed Template"));
     auto *page = qobject_cast<ProblemTemplatePaper *>(window.Tabs()->widget(0));
     QVERIFY(page);
     KeyScript::Type(page->data->FirstLine(), QStringLiteral("a+b"));
@@ -444,12 +444,12 @@ void TemplateCommandsTest::savedTemplateWorkspaceReopensAndInstantiates()
     };
     QVERIFY(window.Save());
     const QString saved = file + QStringLiteral(".qpt");
-    QCOMPARE(window.workspaceFileName, saved);
+    QCOMPARE(window.File().workspaceFileName, saved);
     window.DiscardWorkspace();
 
     window.OpenFile(saved, QString(), QString(), false);
     QVERIFY(window.Tabs());
-    QCOMPARE(window.workspaceKind, int(kTemplateWorkspace));
+    QCOMPARE(window.File().workspaceKind, int(kTemplateWorkspace));
     QCOMPARE(window.Tabs()->count(), 2);
     QCOMPARE(window.Tabs()->tabText(0), QStringLiteral("Sum"));
     auto *read = qobject_cast<ProblemTemplatePaper *>(window.Tabs()->widget(0));
@@ -458,7 +458,7 @@ void TemplateCommandsTest::savedTemplateWorkspaceReopensAndInstantiates()
 
     // The file the program wrote instantiates into a problem set of its own.
     ApplicationWindow other;
-    other.teacher = true;
+    other.Exam().teacher = true;
     other.InstantiateTemplateFile(saved);
     QCOMPARE(TabTexts(other), (QStringList{"Information", "Sum", "Problem 2"}));
     QCOMPARE(Question(other, 1), QStringLiteral("9"));
@@ -469,7 +469,7 @@ void TemplateCommandsTest::invalidTemplateRowsAreNotLostOnSave()
 {
     PackageValues()[QStringLiteral("action/Save")] = true;
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     window.NewTemplate();
     auto *page = qobject_cast<ProblemTemplatePaper *>(window.Tabs()->widget(0));
     KeyScript::Type(page->data->FirstLine(), QStringLiteral("a+b"));
@@ -499,7 +499,7 @@ void TemplateCommandsTest::invalidTemplateRowsAreNotLostOnSave()
     recorder_->clear();
     recorder_->QueueAnswer(QMessageBox::Yes);
     QVERIFY(window.Save());
-    QVERIFY(window.saved);
+    QVERIFY(window.File().saved);
     QFile written(file + QStringLiteral(".qpt"));
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();

@@ -104,7 +104,7 @@ void TestVisibilityLevel::withoutTheSwitchThereIsNoButton()
     window.SetVisibilityLevel(4);
     QCOMPARE(window.VisibilityLevel(), int(kVisibilityAll));
     window.NewWorksheet();
-    window.workspaceKind = kProblemSetWorkspace;
+    window.File().workspaceKind = kProblemSetWorkspace;
     window.SetProblemSetActions();
     QCOMPARE(window.VisibilityLevel(), int(kVisibilityAll));
 }
@@ -116,12 +116,12 @@ void TestVisibilityLevel::problemSetHidesTheLevelUntilWorksheetsComeBack()
     window.SetVisibilityLevel(3);
     QVERIFY(Button(window)->isEnabled());
     QVERIFY(window.VisibilityButtonShown());
-    window.workspaceKind = kProblemSetWorkspace;
+    window.File().workspaceKind = kProblemSetWorkspace;
     window.SetProblemSetActions();
     QVERIFY(!window.VisibilityButtonShown());
     QCOMPARE(window.VisibilityLevel(), int(kVisibilityNone));
     QCOMPARE(Checked(window), QList<int>{0});
-    window.workspaceKind = kWorksheetWorkspace;
+    window.File().workspaceKind = kWorksheetWorkspace;
     window.SetWorksheetActions();
     QVERIFY(window.VisibilityButtonShown());
     QCOMPARE(window.VisibilityLevel(), int(kVisibilityHigh));
@@ -163,12 +163,12 @@ void TestVisibilityLevel::pageWithoutStepsTakesTheLevelAtOnce()
 {
     WindowWorksheet sheet(QStringLiteral("2+3*4"));
     sheet.window.SetVisibilityLevel(1);
-    sheet.window.saved = true;
+    sheet.window.File().saved = true;
     sheet.window.VisibilityMenu()->actions().at(3)->trigger();
     QVERIFY(sheet.recorder.texts().isEmpty());
     QCOMPARE(sheet.window.VisibilityLevel(), int(kVisibilityHigh));
     QCOMPARE(sheet.page->data->UserSettings().visibilityLevel, int(kVisibilityHigh));
-    QVERIFY(!sheet.window.saved);
+    QVERIFY(!sheet.window.File().saved);
 }
 
 void TestVisibilityLevel::newProblemShowsItsStepsAtTheWindowsLevel_data()

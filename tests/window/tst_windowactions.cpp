@@ -175,7 +175,7 @@ void TestWindowActions::enabledActionsByState()
     QFETCH(QStringList, enabled);
     SetPackage(teacher);
     ApplicationWindow window;
-    window.workspaceKind = kind;
+    window.File().workspaceKind = kind;
     if (state == QLatin1String("worksheet"))
         window.SetWorksheetActions();
     else if (state == QLatin1String("new page"))
@@ -252,12 +252,12 @@ void TestWindowActions::packageSwitchHidesAction()
     window.SetWizardMode(false);
     window.UpdateSelectionActions(true, true);
     window.UpdateSelectionActions(true, false);
-    window.workspaceKind = kProblemSetWorkspace;
+    window.File().workspaceKind = kProblemSetWorkspace;
     window.SetProblemSetActions();
     window.EnableAllActions(true);
     window.DisableAllActions();
     window.SetNoWorkspaceState();
-    window.workspaceKind = kWorksheetWorkspace;
+    window.File().workspaceKind = kWorksheetWorkspace;
     window.NewWorksheet();
     QVERIFY(window.findChild<QAction *>("Paste")->isEnabled());
 }
@@ -329,7 +329,7 @@ void TestWindowActions::manipulateOnlyOnWorksheets()
     window.SetManipulateChecked(true);
     QVERIFY(checkWork->isEnabled());
     QVERIFY(checkWork->isChecked());
-    window.workspaceKind = kProblemSetWorkspace;
+    window.File().workspaceKind = kProblemSetWorkspace;
     window.SetManipulateEnabled(false);
     window.SetManipulateChecked(false);
     QVERIFY(checkWork->isEnabled());
@@ -603,7 +603,7 @@ void TestWindowActions::checkYourWorkBelongsToItsPage()
         QVERIFY(!visibility->isEnabled());
     }
     QVERIFY(sheet.recorder.texts().isEmpty());
-    window.saved = true;
+    window.File().saved = true;
 }
 
 // The export writes a worksheet's lines; in an exam window it did nothing
@@ -615,7 +615,7 @@ void TestWindowActions::mathMLExportGreyedOutsideWorksheets()
     worksheets.NewWorksheet();
     QVERIFY(worksheets.Actions().mathML->isEnabled());
     ApplicationWindow problems;
-    problems.teacher = true;
+    problems.Exam().teacher = true;
     problems.NewExam();
     QAction *mathML = problems.Actions().mathML;
     QVERIFY(!mathML->isEnabled());
@@ -627,7 +627,7 @@ void TestWindowActions::mathMLExportGreyedOutsideWorksheets()
     worksheets.DisableAllActions();
     worksheets.RestoreActions();
     QVERIFY(worksheets.Actions().mathML->isEnabled());
-    worksheets.saved = problems.saved = true;
+    worksheets.File().saved = problems.File().saved = true;
 }
 
 void TestWindowActions::startPageLeavesTheStateItFound()
@@ -654,7 +654,7 @@ void TestWindowActions::startPageLeavesTheStateItFound()
     QVERIFY(window.menuBar()->isEnabled());
 
     ApplicationWindow problems;
-    problems.teacher = true;
+    problems.Exam().teacher = true;
     problems.NewExam();
     const QStringList problemSet = EnabledActions(problems);
     problems.DisableAllActions();

@@ -121,7 +121,7 @@ void TestWindowSettings::firstRunDefaults()
     QCOMPARE(window.buttonChoices.brace, 0);
     QVERIFY(window.showStartPage);
     QVERIFY(window.autoUpdate);
-    QVERIFY(window.recentWorkspaces.isEmpty());
+    QVERIFY(window.File().recentWorkspaces.isEmpty());
     QVERIFY(window.statusBar()->isHidden());
     QCOMPARE(Values(window.solutionParameters), QList<int>({0, 3, 0, 1, 0, 0}));
     QCOMPARE(window.ColorEntry(2), QColor(209, 0, 0));
@@ -143,7 +143,7 @@ void TestWindowSettings::roundTrip()
         window.SetColor(5, QColor(1, 2, 3));
         window.showStartPage = false;
         window.autoUpdate = false;
-        window.lastFolder = QStringLiteral("/home/t/algebra");
+        window.File().lastFolder = QStringLiteral("/home/t/algebra");
         window.ToggleStatusBar();
         window.resize(700, 500);
         window.move(30, 40);
@@ -164,7 +164,7 @@ void TestWindowSettings::roundTrip()
     QCOMPARE(window.ColorEntry(5), QColor(1, 2, 3));
     QVERIFY(!window.showStartPage);
     QVERIFY(!window.autoUpdate);
-    QCOMPARE(window.lastFolder, QString("/home/t/algebra"));
+    QCOMPARE(window.File().lastFolder, QString("/home/t/algebra"));
     QVERIFY(!window.statusBar()->isHidden());
     QuelvarSettings settings;
     QCOMPARE(settings.value("SolutionPara/Visibility").toInt(), 4);
@@ -177,7 +177,7 @@ void TestWindowSettings::recentListWritesOnlyItsEntries()
 {
     {
         ApplicationWindow window;
-        window.recentWorkspaces = QStringList{"/w/a.qvw", "/w/b.qvw", "/w/c.qvw"};
+        window.File().recentWorkspaces = QStringList{"/w/a.qvw", "/w/b.qvw", "/w/c.qvw"};
         window.SaveSettings();
     }
     QuelvarSettings settings;
@@ -186,7 +186,7 @@ void TestWindowSettings::recentListWritesOnlyItsEntries()
     settings.endGroup();
     ApplicationWindow window;
     Load(window);
-    QCOMPARE(window.recentWorkspaces, QStringList({"/w/a.qvw", "/w/b.qvw", "/w/c.qvw"}));
+    QCOMPARE(window.File().recentWorkspaces, QStringList({"/w/a.qvw", "/w/b.qvw", "/w/c.qvw"}));
 }
 
 void TestWindowSettings::maximizedWindowOpensMaximized()
@@ -214,7 +214,7 @@ void TestWindowSettings::problemSetKeepsTheWorksheetLevel()
     ApplicationWindow window;
     window.NewWorksheet();
     window.SetVisibilityLevel(4);
-    window.workspaceKind = kProblemSetWorkspace;
+    window.File().workspaceKind = kProblemSetWorkspace;
     window.SetProblemSetActions();
     QCOMPARE(window.VisibilityLevel(), int(kVisibilityNone));
     QVERIFY(!window.VisibilityButtonShown());
@@ -281,9 +281,9 @@ void TestWindowSettings::closingOffersToSaveAChangedWorkspace()
     const QString file = QDir(home.path()).filePath(QStringLiteral("algebra.qvw"));
     QFile::remove(file);
     WindowWorksheet sheet(QStringLiteral("2+3"));
-    sheet.window.workspaceFileName = file;
-    sheet.window.unnamed = false;
-    QVERIFY(!sheet.window.saved);
+    sheet.window.File().workspaceFileName = file;
+    sheet.window.File().unnamed = false;
+    QVERIFY(!sheet.window.File().saved);
     sheet.recorder.QueueAnswer(answer);
     QCOMPARE(sheet.window.close(), closed);
     QCOMPARE(sheet.recorder.texts(),
@@ -292,7 +292,7 @@ void TestWindowSettings::closingOffersToSaveAChangedWorkspace()
     QCOMPARE(!sheet.window.Tabs(), closed);
     // The settings are kept only when the window really closes.
     QCOMPARE(StoredKeys().contains("Misc/StartPage"), closed);
-    QVERIFY(sheet.window.closing == closed);
+    QVERIFY(sheet.window.File().closing == closed);
 }
 
 void TestWindowSettings::nextProgramsDialogsStartInTheLastFolder_data()
@@ -325,7 +325,7 @@ void TestWindowSettings::nextProgramsDialogsStartInTheLastFolder()
     QCOMPARE(saveDialog ? first.AskSaveFileName(filter, QStringLiteral("Save"), QString())
                         : first.AskOpenFileName(filter, QStringLiteral("Open"), QString()),
              chosen);
-    QCOMPARE(first.lastFolder, QFileInfo(chosen).absolutePath());
+    QCOMPARE(first.File().lastFolder, QFileInfo(chosen).absolutePath());
 
     ApplicationWindow next;
     Load(next);

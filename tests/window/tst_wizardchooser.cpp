@@ -400,7 +400,7 @@ void TestWizardChooser::problemSetStartsANewInstance()
 {
     ApplicationWindow &window = Window();
     window.NewExam();
-    QCOMPARE(window.workspaceKind, int(kProblemSetWorkspace));
+    QCOMPARE(window.File().workspaceKind, int(kProblemSetWorkspace));
     const int pages = window.PageCount();
     QPointer<Wizard> chooser = TestSupport::OpenChooser(window, ChooserRoad::ToolBarButton);
     QVERIFY(chooser);
@@ -413,7 +413,7 @@ void TestWizardChooser::problemSetStartsANewInstance()
     // The untranslated title goes to the new instance.
     QCOMPARE(started, (QStringList{"wzd", "Domain of a function"}));
     QCOMPARE(window.PageCount(), pages);
-    QCOMPARE(window.workspaceKind, int(kProblemSetWorkspace));
+    QCOMPARE(window.File().workspaceKind, int(kProblemSetWorkspace));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(chooser.isNull());
 }

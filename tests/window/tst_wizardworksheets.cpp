@@ -176,9 +176,9 @@ void TestWizardWorksheets::openWizardWorksheet()
     window.Tabs()->ResetWidgetPos();
     QCOMPARE(wizard->Count(QStringLiteral("ResetWidgetPos")), 1);
     if (workspace < 0) {
-        QCOMPARE(window.workspaceFileName, QStringLiteral("Unnamed Workspace"));
-        QVERIFY(window.unnamed);
-        QCOMPARE(window.workspaceKind, int(kWorksheetWorkspace));
+        QCOMPARE(window.File().workspaceFileName, QStringLiteral("Unnamed Workspace"));
+        QVERIFY(window.File().unnamed);
+        QCOMPARE(window.File().workspaceKind, int(kWorksheetWorkspace));
         QVERIFY(window.Actions().save->isEnabled());
     }
 }

@@ -71,7 +71,7 @@ QStringList ShownLines(ApplicationWindow &window)
 bool WriteSmallExam(const QString &name)
 {
     ApplicationWindow teacher;
-    teacher.teacher = true;
+    teacher.Exam().teacher = true;
     teacher.NewExam();
     teacher.Tabs()->AddProblemPage();
     return teacher.SaveExamFile(name);
@@ -167,9 +167,9 @@ void WorkspaceFilesTest::worksheetSavesWithTypeLineAndReopensWithSameTabs()
     QVERIFY(window.Save());
     QCOMPARE(answers.titles, QStringList{QStringLiteral("Save Workspace")});
     const QString file = Path(QStringLiteral("work.qvw"));
-    QVERIFY(window.saved);
-    QCOMPARE(window.workspaceFileName, file);
-    QCOMPARE(window.recentWorkspaces.value(0), file);
+    QVERIFY(window.File().saved);
+    QCOMPARE(window.File().workspaceFileName, file);
+    QCOMPARE(window.File().recentWorkspaces.value(0), file);
     const QByteArray bytes = ReadAll(file);
     QVERIFY(bytes.startsWith("<!DOCTYPE Quelvar5.1>\n<workspace"));
     QDomDocument document;
@@ -188,8 +188,8 @@ void WorkspaceFilesTest::worksheetSavesWithTypeLineAndReopensWithSameTabs()
     QCOMPARE(window.Tabs()->tabText(1), QStringLiteral("Sums"));
     QCOMPARE(window.Tabs()->currentIndex(), 1);
     QCOMPARE(ShownLines(window), before);
-    QVERIFY(window.saved);
-    QVERIFY(!window.unnamed);
+    QVERIFY(window.File().saved);
+    QVERIFY(!window.File().unnamed);
     QCOMPARE(recorder_->texts(), QStringList());
 }
 
@@ -211,10 +211,10 @@ void WorkspaceFilesTest::problemSetPagesAreReadFromTheirElements()
     const QString file = Path(QStringLiteral("linear.qps"));
     WriteAll(file, "<!DOCTYPE Quelvar5.1>\n" + document.toByteArray());
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     window.OpenFile(file, QString(), QString(), false);
     QVERIFY(window.Tabs());
-    QCOMPARE(window.workspaceKind, int(kProblemSetWorkspace));
+    QCOMPARE(window.File().workspaceKind, int(kProblemSetWorkspace));
     auto *page = qobject_cast<ProblemPaper *>(window.Tabs()->widget(1));
     QVERIFY(page);
     QVERIFY(page->editable);
@@ -247,14 +247,14 @@ void WorkspaceFilesTest::studentIsRefusedProblemSetsAndTemplates()
                        .arg(type)
                        .toUtf8());
     ApplicationWindow window;
-    window.teacher = false;
+    window.Exam().teacher = false;
     window.OpenFile(file, QString(), QString(), false);
     QVERIFY(!window.Tabs());
-    QCOMPARE(window.workspaceKind, int(kWorksheetWorkspace));
+    QCOMPARE(window.File().workspaceKind, int(kWorksheetWorkspace));
     QCOMPARE(
         recorder_->texts(),
         QStringList{QStringLiteral("%1 was unable to open set.qps\n\n").arg(ProgramName) + why});
-    QVERIFY(window.recentWorkspaces.isEmpty());
+    QVERIFY(window.File().recentWorkspaces.isEmpty());
 }
 
 void WorkspaceFilesTest::examFileRoundTripsAndDeciphersToTheExamWorkspace()
@@ -262,20 +262,20 @@ void WorkspaceFilesTest::examFileRoundTripsAndDeciphersToTheExamWorkspace()
     const QString examFile = Path(QStringLiteral("unit3.qve"));
     {
         ApplicationWindow teacher;
-        teacher.teacher = true;
+        teacher.Exam().teacher = true;
         teacher.NewExam();
-        QCOMPARE(teacher.workspaceKind, int(kProblemSetWorkspace));
+        QCOMPARE(teacher.File().workspaceKind, int(kProblemSetWorkspace));
         auto *titlePage = qobject_cast<ProblemPaperZero *>(teacher.PageAt(0));
         QVERIFY(titlePage);
         titlePage->SetTitle(QStringLiteral("Unit 3 & more"));
         titlePage->SetIntroduction(QStringLiteral("Show your work."));
         TypeOnPage(teacher.Tabs()->AddProblemPage(), QStringLiteral("x+1=3"));
-        teacher.teacherToken = QStringLiteral("token");
-        teacher.allowSave = true;
-        teacher.showScores = true;
-        teacher.saved = false;
+        teacher.Exam().teacherToken = QStringLiteral("token");
+        teacher.Exam().allowSave = true;
+        teacher.Exam().showScores = true;
+        teacher.File().saved = false;
         QVERIFY(teacher.SaveExamFile(examFile));
-        QVERIFY(!teacher.saved);
+        QVERIFY(!teacher.File().saved);
     }
     QDomDocument exam;
     QVERIFY(exam.setContent(ReadAll(examFile)));
@@ -296,7 +296,7 @@ void WorkspaceFilesTest::examFileRoundTripsAndDeciphersToTheExamWorkspace()
     QCOMPARE(root.firstChildElement().tagName(), QStringLiteral("Problem"));
 
     ApplicationWindow student;
-    student.teacher = false;
+    student.Exam().teacher = false;
     TestSupport::ModalDriver driver;
     QString askedTitle;
     driver.Then("StudentIdDialog", [&askedTitle](QWidget *dialog) {
@@ -309,9 +309,9 @@ void WorkspaceFilesTest::examFileRoundTripsAndDeciphersToTheExamWorkspace()
     student.OpenFile(examFile, QString(), QString(), false);
     QVERIFY(driver.Finished());
     QCOMPARE(askedTitle, QStringLiteral("Take exam: Unit 3 & more"));
-    QCOMPARE(student.workspaceKind, int(kStudentExamWorkspace));
-    QCOMPARE(student.studentId, QStringLiteral("s-17"));
-    QVERIFY(student.unnamed);
+    QCOMPARE(student.File().workspaceKind, int(kStudentExamWorkspace));
+    QCOMPARE(student.Exam().studentId, QStringLiteral("s-17"));
+    QVERIFY(student.File().unnamed);
     QCOMPARE(student.Tabs()->count(), 2);
     auto *shownTitle = qobject_cast<ProblemPaperZero *>(student.PageAt(0));
     QVERIFY(shownTitle && shownTitle->titleLabel);
@@ -334,11 +334,11 @@ void WorkspaceFilesTest::examFileRoundTripsAndDeciphersToTheExamWorkspace()
              QStringLiteral("false"));
 
     ApplicationWindow viewer;
-    viewer.teacher = true;
+    viewer.Exam().teacher = true;
     viewer.OpenFile(examFile, QString(), QString(), false);
-    QCOMPARE(viewer.workspaceKind, int(kTeacherExamWorkspace));
-    QCOMPARE(viewer.workspaceFileName, QStringLiteral("Preview"));
-    QVERIFY(viewer.unnamed);
+    QCOMPARE(viewer.File().workspaceKind, int(kTeacherExamWorkspace));
+    QCOMPARE(viewer.File().workspaceFileName, QStringLiteral("Preview"));
+    QVERIFY(viewer.File().unnamed);
     QVERIFY(!viewer.Save());
     QVERIFY(recorder_->texts().isEmpty());
 }
@@ -350,8 +350,8 @@ void WorkspaceFilesTest::examWithoutStudentIdAsksAndCancelOpensNothing()
     ExamLockFile lock(Path(QStringLiteral("exam.lock")));
     QVERIFY(lock.ReopenShared());
     ApplicationWindow student;
-    student.teacher = false;
-    student.examLock = &lock;
+    student.Exam().teacher = false;
+    student.Exam().examLock = &lock;
     TestSupport::ModalDriver driver;
     driver.Then("StudentIdDialog", [](QWidget *dialog) {
         static_cast<QDialog *>(dialog)->reject();
@@ -360,7 +360,7 @@ void WorkspaceFilesTest::examWithoutStudentIdAsksAndCancelOpensNothing()
     student.OpenFile(examFile, QString(), QString(), false);
     QVERIFY(driver.Finished());
     QVERIFY(!student.Tabs());
-    QCOMPARE(student.workspaceKind, int(kWorksheetWorkspace));
+    QCOMPARE(student.File().workspaceKind, int(kWorksheetWorkspace));
     QVERIFY(lock.IsOpen());
     QVERIFY(!lock.IsExclusive());
 }
@@ -374,8 +374,8 @@ void WorkspaceFilesTest::examLockHeldElsewhereRefusesTheExam()
     ExamLockFile mine(Path(QStringLiteral("held.lock")));
     QVERIFY(mine.ReopenShared());
     ApplicationWindow student;
-    student.teacher = false;
-    student.examLock = &mine;
+    student.Exam().teacher = false;
+    student.Exam().examLock = &mine;
     student.OpenFile(examFile, QString(), QString(), false);
     QVERIFY(!student.Tabs());
     QCOMPARE(
@@ -449,14 +449,14 @@ void WorkspaceFilesTest::damagedFilesSayWhyAndLoseNothing()
     const QString file = Path(QStringLiteral("damaged.qvw"));
     WriteAll(file, bytes);
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     window.OpenFile(file, QString(), QString(), false);
     QVERIFY(!window.Tabs());
-    QCOMPARE(window.workspaceKind, int(kWorksheetWorkspace));
+    QCOMPARE(window.File().workspaceKind, int(kWorksheetWorkspace));
     QCOMPARE(recorder_->texts(), QStringList{message});
     // Over the window, with its icon.
     QVERIFY(recorder_->shown().first().hasParent);
-    QVERIFY(window.recentWorkspaces.isEmpty());
+    QVERIFY(window.File().recentWorkspaces.isEmpty());
     QCOMPARE(ReadAll(file), bytes);
 
     recorder_->clear();
@@ -494,13 +494,13 @@ void WorkspaceFilesTest::secondDocumentGoesToAnotherInstance()
     QCOMPARE(started.at(2), (QStringList{"-student", "-lang=de", "--", "npr"}));
     QCOMPARE(window.Tabs(), tabs);
     QCOMPARE(tabs->count(), 1);
-    QCOMPARE(window.workspaceKind, int(kWorksheetWorkspace));
+    QCOMPARE(window.File().workspaceKind, int(kWorksheetWorkspace));
 }
 
 void WorkspaceFilesTest::examPreviewGoesToAPrivateTemporaryFile()
 {
     ApplicationWindow window;
-    window.teacher = true;
+    window.Exam().teacher = true;
     QList<QStringList> started;
     window.processStarter = [&started](const QString &, const QStringList &arguments) {
         started << arguments;
@@ -508,7 +508,7 @@ void WorkspaceFilesTest::examPreviewGoesToAPrivateTemporaryFile()
     };
     window.NewExam();
     window.Tabs()->AddProblemPage();
-    window.saved = false;
+    window.File().saved = false;
     window.PreviewExam();
     QCOMPARE(started.size(), 1);
     const QStringList arguments = started.at(0);
@@ -522,15 +522,15 @@ void WorkspaceFilesTest::examPreviewGoesToAPrivateTemporaryFile()
     QDomDocument exam;
     QVERIFY(exam.setContent(ReadAll(preview)));
     QCOMPARE(exam.documentElement().tagName(), QStringLiteral("exam"));
-    QVERIFY(!window.saved);
+    QVERIFY(!window.File().saved);
 
     // The instance that opened it removes it when it closes.
     ApplicationWindow viewer;
-    viewer.teacher = true;
-    viewer.removeTemporaryFile = true;
-    viewer.temporaryFile = preview;
+    viewer.Exam().teacher = true;
+    viewer.File().removeTemporaryFile = true;
+    viewer.File().temporaryFile = preview;
     viewer.OpenFile(preview, QString(), QString(), false);
-    QCOMPARE(viewer.workspaceKind, int(kTeacherExamWorkspace));
+    QCOMPARE(viewer.File().workspaceKind, int(kTeacherExamWorkspace));
     viewer.close();
     QVERIFY(!QFile::exists(preview));
 }
@@ -559,7 +559,7 @@ void WorkspaceFilesTest::saveDialogAddsExtensionAndAsksBeforeReplacing()
         QStringLiteral("%1 already exists.\nDo you want to overwrite it?").arg(existing);
     QCOMPARE(recorder_->texts(), (QStringList{question, question}));
     QCOMPARE(ReadAll(existing), QByteArray("old"));
-    QCOMPARE(window.workspaceFileName, Path(QStringLiteral("caps.QVW.qvw")));
+    QCOMPARE(window.File().workspaceFileName, Path(QStringLiteral("caps.QVW.qvw")));
 }
 
 void WorkspaceFilesTest::failedSaveKeepsNameAndReports()
@@ -572,10 +572,10 @@ void WorkspaceFilesTest::failedSaveKeepsNameAndReports()
     QVERIFY(window.SaveAs(true));
     const QByteArray before = ReadAll(good);
     TypeOnPage(window.PageAt(0), QStringLiteral("5"));
-    window.saved = false;
+    window.File().saved = false;
     QVERIFY(!window.SaveAs(true));
-    QCOMPARE(window.workspaceFileName, good);
-    QVERIFY(!window.saved);
+    QCOMPARE(window.File().workspaceFileName, good);
+    QVERIFY(!window.File().saved);
     QCOMPARE(recorder_->texts().size(), 1);
     QVERIFY(recorder_->texts().at(0).startsWith(
         QStringLiteral("Saving of %1 failed: ").arg(Path(QStringLiteral("missing/bad.qvw")))));
@@ -594,10 +594,10 @@ void WorkspaceFilesTest::exportWritesOneParagraphPerShownLine()
     int shown = 0;
     for (const auto &line : page->data->lines)
         shown += line->visible ? 1 : 0;
-    window.saved = false;
+    window.File().saved = false;
     const QString file = Path(QStringLiteral("sheet.xhtml"));
     QVERIFY(window.ExportMathML(file));
-    QVERIFY(!window.saved);
+    QVERIFY(!window.File().saved);
     const QByteArray bytes = ReadAll(file);
     QVERIFY(bytes.startsWith("<?xml version='1.0' encoding='UTF-8'?>"));
     QDomDocument page2;
@@ -659,24 +659,24 @@ void WorkspaceFilesTest::closeAsksOnlyAboutChanges()
 {
     ApplicationWindow window;
     window.NewWorkspace();
-    window.saved = true;
+    window.File().saved = true;
     QVERIFY(window.CloseWorkspace());
     QVERIFY(!window.Tabs());
     QVERIFY(recorder_->texts().isEmpty());
 
     window.NewWorkspace();
-    window.saved = false;
-    window.closing = true;
+    window.File().saved = false;
+    window.File().closing = true;
     recorder_->QueueAnswer(QMessageBox::Cancel);
     QVERIFY(!window.CloseWorkspace());
     QVERIFY(window.Tabs());
-    QVERIFY(!window.closing);
+    QVERIFY(!window.File().closing);
     QCOMPARE(recorder_->texts(),
              QStringList{QStringLiteral("Do you want to save the changes in Unnamed Workspace?")});
     recorder_->QueueAnswer(QMessageBox::No);
     QVERIFY(window.CloseWorkspace());
     QVERIFY(!window.Tabs());
-    QCOMPARE(window.workspaceFileName, QStringLiteral("Unnamed Workspace"));
+    QCOMPARE(window.File().workspaceFileName, QStringLiteral("Unnamed Workspace"));
 }
 
 QTEST_MAIN(WorkspaceFilesTest)

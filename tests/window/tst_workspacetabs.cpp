@@ -151,8 +151,8 @@ void TestWorkspaceTabs::examAndWorkspaceNames()
     QFETCH(QString, baseName);
     QFETCH(QString, examName);
     ApplicationWindow window;
-    window.workspaceFileName = file;
-    window.examTitle = title;
+    window.File().workspaceFileName = file;
+    window.Exam().examTitle = title;
     QCOMPARE(window.WorkspaceBaseName(), baseName);
     QCOMPARE(window.ExamName(), examName);
 }
@@ -184,7 +184,7 @@ void TestWorkspaceTabs::contextMenuByKind()
     QFETCH(int, kind);
     QFETCH(QStringList, entries);
     ApplicationWindow window;
-    window.workspaceKind = kind;
+    window.File().workspaceKind = kind;
     TabWidget tabs(&window);
     QStringList texts;
     for (QAction *action : tabs.bar()->contextMenu()->actions())
@@ -238,7 +238,7 @@ void TestWorkspaceTabs::dragMovesTabs()
     window.show();
     for (int i = 0; i < 3; ++i)
         window.NewWorksheet();
-    window.workspaceKind = kind;
+    window.File().workspaceKind = kind;
     TabBar *bar = window.Tabs()->bar();
     const QRect last = bar->tabRect(2);
     const QPoint beside(last.right() + 40, last.center().y());
@@ -340,7 +340,7 @@ void TestWorkspaceTabs::clearStartsTheProblemAfresh()
     sheet.SolveAll();
     const int lines = sheet.LineCount();
     QVERIFY(lines > 1);
-    sheet.window.workspaceKind = kind;
+    sheet.window.File().workspaceKind = kind;
     sheet.window.Tabs()->bar()->ClearWorksheet();
     QCOMPARE(sheet.LineCount(), cleared ? 1 : lines);
     if (cleared)
@@ -369,8 +369,8 @@ void TestWorkspaceTabs::removingTheLastWorksheetClosesTheWorkspace()
     PackageValues().clear();
     PackageValues()[QStringLiteral("action/Save")] = true;
     WindowWorksheet sheet{QString()};
-    sheet.window.workspaceFileName = QStringLiteral("/nowhere/unit.qvw");
-    sheet.window.saved = false;
+    sheet.window.File().workspaceFileName = QStringLiteral("/nowhere/unit.qvw");
+    sheet.window.File().saved = false;
     sheet.recorder.QueueAnswer(answer);
     sheet.recorder.QueueAnswer(QMessageBox::No);
     sheet.window.RemoveWorksheet();
@@ -402,8 +402,8 @@ void TestWorkspaceTabs::newProblemOfAProblemSetHasTheDefaultAnswers()
 {
     ApplicationWindow window;
     window.NewExam();
-    QCOMPARE(window.workspaceKind, int(kProblemSetWorkspace));
-    window.defaultAnswers = 3;
+    QCOMPARE(window.File().workspaceKind, int(kProblemSetWorkspace));
+    window.Exam().defaultAnswers = 3;
     window.NewWorksheet();
     TabWidget *tabs = window.Tabs();
     QCOMPARE(tabs->count(), 2);
@@ -445,21 +445,21 @@ void TestWorkspaceTabs::addProblemByWorkspace()
         window.NewWorkspace();
     else if (open == 2)
         window.NewExam();
-    window.defaultAnswers = 2;
+    window.Exam().defaultAnswers = 2;
     TestSupport::MessageBoxRecorder recorder;
     window.addProblem();
     QCOMPARE(recorder.texts(), messages);
     QCOMPARE(arguments, started);
     QVERIFY(window.Tabs());
     QCOMPARE(window.Tabs()->count(), pages);
-    QCOMPARE(window.workspaceKind, open == 0 ? 0 : 2);
+    QCOMPARE(window.File().workspaceKind, open == 0 ? 0 : 2);
     if (open == 2) {
         auto *page = qobject_cast<ProblemPaper *>(window.Tabs()->widget(1));
         QVERIFY(page);
         QVERIFY(page->editable && page->enabled);
         QCOMPARE(page->answerTable->rowCount, 2);
     } else if (open < 0) {
-        QCOMPARE(window.workspaceFileName, QString("Unnamed Exam"));
+        QCOMPARE(window.File().workspaceFileName, QString("Unnamed Exam"));
     }
 }
 
@@ -469,7 +469,7 @@ void TestWorkspaceTabs::notationChangeChecksTheAnswers()
 {
     ApplicationWindow window;
     window.NewExam();
-    window.defaultAnswers = 2;
+    window.Exam().defaultAnswers = 2;
     window.addProblem();
     auto *page = qobject_cast<ProblemPaper *>(window.Tabs()->widget(1));
     window.Tabs()->setCurrentWidget(page);
