@@ -6,7 +6,6 @@
 #include "graph/GraphReaders.h"
 #include "graph/Plot.h"
 #include "simplify/NodeValues.h"
-#include "simplify/VariableTerms.h"
 
 #include <cmath>
 
@@ -153,7 +152,7 @@ void GraphData::ShowParabolaCurves()
 void GraphData::MarkParabolaIntercept(int topic, Node_Object *value)
 {
     // A number, or an exact value such as (2 + √10)/2 by its decimal.
-    if (!value || ContainsLiteral(value))
+    if (!value || Node_Object::ContainsType(value, NodeType::Literal))
         return;
     const double v = IsNumber(value) ? ConstantValue(value) : value->EvaluateSigned(QString(), 0);
     if (!std::isfinite(v))

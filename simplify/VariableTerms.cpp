@@ -56,19 +56,6 @@ bool ContainsVariableNamed(const Node_Object *node, const QString &name)
     return false;
 }
 
-bool ContainsLiteral(const Node_Object *node)
-{
-    if (!node)
-        return false;
-    if (node->type == NodeType::Literal)
-        return true;
-    for (const Node_Object *child = node->firstChild; child; child = child->next) {
-        if (ContainsLiteral(child))
-            return true;
-    }
-    return false;
-}
-
 bool IsVariableLiteral(const QString &name, const Node_Object *node)
 {
     return IsLiteralNamed(name, node) && node->sign == '+';

@@ -19,9 +19,6 @@ bool ContainsOtherVariable(const Node_Object *node, const QString &name);
 
 // A plain variable of the subtree named name.
 bool ContainsVariableNamed(const Node_Object *node, const QString &name);
-// A literal anywhere in the subtree (a letter, or a word such as a unit): the
-// subtree's value is no plain number.
-bool ContainsLiteral(const Node_Object *node);
 
 // A literal with the text name and the sign '+'.
 bool IsVariableLiteral(const QString &name, const Node_Object *node);

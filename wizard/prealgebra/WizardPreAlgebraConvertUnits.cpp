@@ -12,7 +12,6 @@
 #include "problem/ProblemCommands.h"
 #include "simplify/NodeValues.h"
 #include "simplify/StepContext.h"
-#include "simplify/VariableTerms.h"
 #include "wizard/InputBox.h"
 #include "wizard/RunStepsToEnd.h"
 #include "wizard/WizardData.h"
@@ -456,7 +455,8 @@ void WizardPreAlgebraConvertUnits::SimplifyStep(Tree_Object *&step, StepContext 
     evaluation.explain = context->explain;
     context->changed =
         !tinyFactor && ProblemCommands(*context->problem).SolveWizardLine(step, evaluation);
-    if (!context->changed && !IsNumber(step->root) && !ContainsLiteral(step->root)) {
+    if (!context->changed && !IsNumber(step->root) &&
+        !Node_Object::ContainsType(step->root, NodeType::Literal)) {
         const double value = step->root->EvaluateSigned(QString(), 0.0);
         if (std::isfinite(value)) {
             Node_Object *number = ConicTrees::SignedNumber(value, step);
