@@ -1184,6 +1184,16 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
         << "1/(xR3+1)=2" << true << "" << int(kCannotSolveEquationType) << "";
     QTest::newRow("regression: x/(∛x + 1) = 2")
         << "(x)/(xR3+1)=2" << true << "" << int(kCannotSolveEquationType) << "";
+    // Regression: ∜B completing a denominator's fourth root, B a sum, was
+    // joined with it as ∜(B·B^3), whose cube was multiplied out before the
+    // root could be taken; each rationalising made a longer sum.
+    QTest::newRow("regression: ∜(√2 + 11) = ∜(3/a)")
+        << "(2R2+11)R4=(3/a)R4" << true << "a = -3(Root(2, 2) - 11)/119" << 0 << "";
+    // Regression: √(x^2) beside ∜5 kept the denominator's ∜5 from being
+    // joined with the ∜125 that completed it, and each rationalising
+    // multiplied by ∜125 again.
+    QTest::newRow("regression: (∜1.2 - x/5 + 5)/√(x^2) = 12")
+        << "(1.2R4-((x)/(5))+(5))/((x^2)R2)=12" << true << "" << int(kCannotSolveEquationType) << "";
     // clang-format on
 }
 
