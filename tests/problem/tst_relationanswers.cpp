@@ -1189,6 +1189,8 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
     // root could be taken; each rationalising made a longer sum.
     QTest::newRow("regression: ∜(√2 + 11) = ∜(3/a)")
         << "(2R2+11)R4=(3/a)R4" << true << "a = -3(Root(2, 2) - 11)/119" << 0 << "";
+    QTest::newRow("regression: (5x + x·0.5 + √x)^4 = 8")
+        << "(5(x)+(x*0.5)+(xR2))^4=8" << true << "x = 448^1/4 - Root(3528^1/4 + 16, 2) + 4/242" << 0 << "";
     // Regression: √(x^2) beside ∜5 kept the denominator's ∜5 from being
     // joined with the ∜125 that completed it, and each rationalising
     // multiplied by ∜125 again.
