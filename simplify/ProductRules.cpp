@@ -544,16 +544,41 @@ void RemoveProductParentheses(NodeSimplifier &simplifier, Node_Object *&product,
 
 namespace {
 
-// Every radical has the same sum under it.
-bool RadicandsAreOneSum(const std::vector<Node_Object *> &radicals)
+// The sum a radicand is, or is a whole power of, and that power (1 for
+// the sum itself); null when it is neither.
+Node_Object *SumUnderRadical(Node_Object *radicand, double &exponent)
 {
-    Node_Object *first = radicals.front()->firstChild;
-    if (!IsPlus(ThroughBracket(first)))
-        return false;
-    for (Node_Object *radical : radicals)
-        if (!EqualTrees(radical->firstChild, first))
+    exponent = 1.0;
+    Node_Object *inside = ThroughBracket(radicand);
+    if (IsPlus(inside))
+        return radicand->sign == '+' ? inside : nullptr;
+    if (!IsPower(inside) || radicand->sign != '+' || inside->sign != '+' ||
+        inside->childCount != 2 || !IsValue(inside->lastChild) || inside->lastChild->sign != '+' ||
+        !IsWholeNumber(ValueOf(inside->lastChild)) || ValueOf(inside->lastChild) < 1.0)
+        return nullptr;
+    Node_Object *base = ThroughBracket(inside->firstChild);
+    if (!IsPlus(base) || inside->firstChild->sign != '+')
+        return nullptr;
+    exponent = ValueOf(inside->lastChild);
+    return base;
+}
+
+// Every radical has the same sum under it, or a whole power of that sum:
+// √B·√B, or ∜B·∜(B^3) as a denominator's fourth root is completed. The
+// exponents' total is the power of the sum that the joined radical holds.
+bool RadicandsAreOneSum(const std::vector<Node_Object *> &radicals, double &total)
+{
+    total = 0.0;
+    Node_Object *first = nullptr;
+    for (Node_Object *radical : radicals) {
+        double exponent = 1.0;
+        Node_Object *sum = SumUnderRadical(radical->firstChild, exponent);
+        if (!sum || (first && !EqualTrees(sum, first)))
             return false;
-    return true;
+        first = sum;
+        total += exponent;
+    }
+    return first != nullptr;
 }
 
 // Equal radicals as many as a multiple of their index, √A·√A or
@@ -654,9 +679,11 @@ void CombineRadicalFactors(NodeSimplifier &simplifier, Node_Object *&product, bo
             continue;
         // √(x^2)·√x or √(2^2·x^2)·√(2x): the powers were split off to
         // leave their radical; joined again they would only be split once
-        // more.
+        // more. The other radicals are joined without them: ∜5·√(x^2)·∜125
+        // is ∜625·√(x^2), where a denominator's ∜5 completed by ∜125 and
+        // never joined with it would be completed again without end.
         if (IsSplitOffRadical(factor))
-            return;
+            continue;
         if (!radicals.empty() && !EqualTrees(factor->lastChild, radicals.front()->lastChild))
             differentIndexes = true;
         radicals.push_back(factor);
@@ -696,12 +723,15 @@ void CombineRadicalFactors(NodeSimplifier &simplifier, Node_Object *&product, bo
         auto *combined = new Root_Object(line, false);
         combined->indexVisible = static_cast<Root_Object *>(radicals.front())->indexVisible;
         Node_Object *radicand = nullptr;
-        if (RadicandsAreOneSum(radicals)) {
-            // √B·√B → √(B^2), B a sum: as the product B·B it would be
-            // multiplied out before its root could be taken, and a
-            // denominator rationalised so would grow without end.
-            radicand = NewPower(AsBase(DetachedCopy(radicals.front()->firstChild)),
-                                new Value_Object(static_cast<double>(radicals.size()), line), line);
+        double total = 0.0;
+        if (RadicandsAreOneSum(radicals, total)) {
+            // √B·√B → √(B^2), ∜B·∜(B^3) → ∜(B^4), B a sum: as the product
+            // B·B, or B·B^3 with its cube multiplied out, it would be
+            // expanded before its root could be taken, and a denominator
+            // rationalised so would grow without end.
+            double exponent = 1.0;
+            Node_Object *sum = SumUnderRadical(radicals.front()->firstChild, exponent);
+            radicand = NewPower(AsBase(DetachedCopy(sum)), new Value_Object(total, line), line);
         } else {
             radicand = NodeBuilder::Operator(NodeType::Multiply, line);
             for (Node_Object *radical : radicals)

@@ -39,6 +39,44 @@ constexpr int kNonLinearResult = 65;
 constexpr int kMixedResult = 66;
 constexpr int kMoreEquationsResult = 67;
 
+// A radical, or a power whose exponent is a fraction.
+bool IsRootForm(const Node_Object *node)
+{
+    return IsType(node, NodeType::Root) ||
+           (IsPower(node) && node->childCount == 2 && IsDive(node->lastChild));
+}
+
+// A root stands under another root somewhere in node: √(a + √b).
+bool HoldsNestedRoot(const Node_Object *node, bool underRoot)
+{
+    const bool root = IsRootForm(node);
+    if (root && underRoot)
+        return true;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (HoldsNestedRoot(child, underRoot || (root && child == node->firstChild)))
+            return true;
+    }
+    return false;
+}
+
+// A whole power from the cube up of a sum that holds a nested root, as a
+// value checked by substitution makes of (5x + √x)^4: multiplied out, its
+// terms multiply the nested roots together, which no rule denests, into
+// hundreds of terms that come to no 0 = 0 all the same.
+bool PowerOfSumWithNestedRoot(Node_Object *node)
+{
+    if (IsPower(node) && node->childCount == 2 && IsValue(node->lastChild) &&
+        node->lastChild->sign == '+' && IsWholeNumber(ValueOf(node->lastChild)) &&
+        ValueOf(node->lastChild) >= 3.0 && IsPlus(ThroughBracket(node->firstChild)) &&
+        HoldsNestedRoot(node->firstChild, false))
+        return true;
+    for (Node_Object *child = node->firstChild; child; child = child->next) {
+        if (PowerOfSumWithNestedRoot(child))
+            return true;
+    }
+    return false;
+}
+
 bool AllLinesAreRelations(const Node_Object *system)
 {
     for (const Node_Object *line = system->firstChild; line; line = line->next) {
@@ -264,7 +302,12 @@ void SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const QString 
             problem->LeaveCheck();
             return;
         }
-        if (isRelation)
+        // A checked value's relation that only a growing expansion could
+        // work on is judged by the values of its sides as it stands.
+        const bool judgedAsItStands = isRelation && context->markerSeen &&
+                                      !ContainsVariable(context, names, root) &&
+                                      PowerOfSumWithNestedRoot(root);
+        if (isRelation && !judgedAsItStands)
             SolveEquation(scope, root, names, kStageLimit, changed);
     }
     if (IsType(root, NodeType::Forest)) {

@@ -368,14 +368,13 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("the check of a root with a radical of another letter multiplies out its "
                           "rationalised denominator past 200 lines");
     // Found by the relation fuzz target: ∛(x^6/4) - x = 1/2 is solved, but
-    // the check of each root (∛4·√(4∛2 + 4) + 2∛4)/4 multiplies out its cube
+    // the check of each root (∛4·√(4∛2 + 4) + 2∛4)/4 multiplied out its cube
     // and sixth power beside nested radicals, about 118 lines a root: 277
-    // lines in all.
+    // lines in all. Such a relation is judged by the values of its sides.
     QTest::newRow("found: ∛(x^3·x^4/(4x))·x/x - x·x/(2x) - x·x/(2x) = 1/2 checks past 200 lines")
         << QStringLiteral("((((1/4)*x^3*x^4)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
-        << QStringLiteral("the check of a root with nested radicals multiplies out its powers past "
-                          "200 lines");
+        << none;
     // Found by the relation fuzz target: ∛(3/4·√(x/2)·x/x)·x/x - x/2 - x/2 >= 1/2
     // comes to ∛(6√x) - x·∛(2·2^2·√2)/∛(2^2·2·√2) >= 1/2, whose cube-root
     // denominator is rationalised by ∛8 and comes back as it was: the guard

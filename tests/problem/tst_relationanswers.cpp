@@ -1184,6 +1184,43 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
         << "1/(xR3+1)=2" << true << "" << int(kCannotSolveEquationType) << "";
     QTest::newRow("regression: x/(∛x + 1) = 2")
         << "(x)/(xR3+1)=2" << true << "" << int(kCannotSolveEquationType) << "";
+    // Regression: ∜B completing a denominator's fourth root, B a sum, was
+    // joined with it as ∜(B·B^3), whose cube was multiplied out before the
+    // root could be taken; each rationalising made a longer sum.
+    QTest::newRow("regression: ∜(√2 + 11) = ∜(3/a)")
+        << "(2R2+11)R4=(3/a)R4" << true << "a = -3(Root(2, 2) - 11)/119" << 0 << "";
+    QTest::newRow("∜(√3 + 7) = ∜(5/a)")
+        << "(3R2+7)R4=(5/a)R4" << true << "a = -5(Root(3, 2) - 7)/46" << 0 << "";
+    QTest::newRow("∜(∛2 + 1) = ∜(2/a)")
+        << "(2R3+1)R4=(2/a)R4" << true << "a = 2(Root(4, 3) - Root(2, 3) + 1)/3" << 0 << "";
+    QTest::newRow("⁶√(√2 + 11) = ⁶√(3/a)")
+        << "(2R2+11)R6=(3/a)R6" << true << "a = -3(Root(2, 2) - 11)/119" << 0 << "";
+    QTest::newRow("1/∛(√x + 1)") << "1/((xR2+1)R3)" << true << "1/(Root(x, 2) + 1)^1/3" << 0 << "";
+    // Regression: the check of a root with nested radicals multiplied the
+    // fourth power of its sum out into hundreds of terms, for minutes on a
+    // page; that relation is judged by the values of its sides.
+    QTest::newRow("regression: (5x + x·0.5 + √x)^4 = 8")
+        << "(5(x)+(x*0.5)+(xR2))^4=8" << true
+        << "x = 448^1/4 - Root(3528^1/4 + 16, 2) + 4/242" << 0 << "";
+    QTest::newRow("(3x + x·0.5 + √x)^4 = 2")
+        << "(3(x)+(x*0.5)+(xR2))^4=2" << true
+        << "x = 282^1/4 - Root(2242^1/4 + 16, 2) + 4/98" << 0 << "";
+    QTest::newRow("(5x + √x)^4 = 8")
+        << "(5(x)+(xR2))^4=8" << true << "x = 108^1/4 - Root(208^1/4 + 1, 2) + 1/50" << 0 << "";
+    QTest::newRow("(x + √x)^3 = 8") << "(x+xR2)^3=8" << true << "x = 1" << 0 << "";
+    // Regression: √(x^2) beside ∜5 kept the denominator's ∜5 from being
+    // joined with the ∜125 that completed it, and each rationalising
+    // multiplied by ∜125 again. The quadratic that squaring leaves, whose
+    // coefficients hold fourth roots, is of no form solved here.
+    QTest::newRow("regression: (∜1.2 - x/5 + 5)/√(x^2) = 12")
+        << "(1.2R4-((x)/(5))+(5))/((x^2)R2)=12" << true
+        << "" << int(kCannotSolveEquationType) << "";
+    QTest::newRow("(∜1.5 - x/3 + 2)/√(x^2) = 5")
+        << "(1.5R4-((x)/(3))+(2))/((x^2)R2)=5" << true << "" << int(kCannotSolveEquationType) << "";
+    QTest::newRow("(∜2 + x)/√(x^2) = 3")
+        << "(2R4+x)/((x^2)R2)=3" << true << "x ∈ {Root(2, 4)/2, -Root(2, 4)/4}" << 0 << "";
+    QTest::newRow("(∜3 - x)/√(x^2) = 2")
+        << "(3R4-x)/((x^2)R2)=2" << true << "x ∈ {Root(3, 4)/3, -Root(3, 4)}" << 0 << "";
     // clang-format on
 }
 
