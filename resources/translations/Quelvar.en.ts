@@ -3153,6 +3153,11 @@ Please write to %1.</translation>
         <source>&lt;p&gt;Numerical &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; will be multiplied.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Numerical &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; will be multiplied.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;We need to multiply the &lt;a href = &quot;#BASE&quot;&gt;bases&lt;/a&gt; of these &lt;a href = &quot;#POWER&quot;&gt;powers&lt;/a&gt;&lt;/p&gt;&lt;p&gt;under one &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;This is possible, because all the exponents are equal.&lt;/p&gt;&lt;p&gt;In our example, the common exponent is %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the exponent.</comment>
+        <translation>&lt;p&gt;We need to multiply the &lt;a href = &quot;#BASE&quot;&gt;bases&lt;/a&gt; of these &lt;a href = &quot;#POWER&quot;&gt;powers&lt;/a&gt;&lt;/p&gt;&lt;p&gt;under one &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;This is possible, because all the exponents are equal.&lt;/p&gt;&lt;p&gt;In our example, the common exponent is %1.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationPlus</name>
