@@ -589,6 +589,20 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
                                << 0;
     QTest::newRow("(x + 1)^4 = -1")
         << "(x+1)^4=-1" << true << "x ∈ {i^1/2 - 1, -i^1/2 - 1, i^3/2 - 1, -i^3/2 - 1}" << 0;
+    // Regression: x/x became 1 and the relation, true of every number, was
+    // answered x ∈ R, where x/x has no value at 0.
+    QTest::newRow("regression: x/x <= 1") << "(x)/(x)<=1" << true << "x ∈ (-∞, 0) ∪ (0, ∞)" << 0;
+    QTest::newRow("x/x < 2") << "(x)/(x)<2" << true << "x ∈ (-∞, 0) ∪ (0, ∞)" << 0;
+    QTest::newRow("x/x >= 1") << "(x)/(x)>=1" << true << "x ∈ (-∞, 0) ∪ (0, ∞)" << 0;
+    QTest::newRow("(x - 1)/(x - 1) <= 1") << "(x-1)/(x-1)<=1" << true << "x ∈ (-∞, 1) ∪ (1, ∞)" << 0;
+    QTest::newRow("(2x + 1)/(2x + 1) > 0") << "(2x+1)/(2x+1)>0" << true << "x ∈ (-∞, -1/2) ∪ (-1/2, ∞)" << 0;
+    QTest::newRow("x/x = 1") << "(x)/(x)=1" << true << "x ∈ (-∞, 0) ∪ (0, ∞)" << 0;
+    QTest::newRow("x^2/x^2 <= 1") << "(x^2)/(x^2)<=1" << true << "x ∈ (-∞, 0) ∪ (0, ∞)" << 0;
+    QTest::newRow("(√x)^2·x/x >= 0") << "((xR2)^2)*(x)/(x)>=0" << true << "x ∈ (0, ∞)" << 0;
+    QTest::newRow("x/x > 1 holds for none") << "(x)/(x)>1" << true << "x ∈ ∅" << 0;
+    QTest::newRow("1/x - 1/x = 0") << "1/x-1/x=0" << true << "x ∈ (-∞, 0) ∪ (0, ∞)" << 0;
+    QTest::newRow("(x + 3)/(x + 3) + 1/(x - 1) >= 1/(x - 1)")
+        << "(x+3)/(x+3)+1/(x-1)>=1/(x-1)" << true << "x ∈ (-∞, -3) ∪ (-3, 1) ∪ (1, ∞)" << 0;
     // Regression: the split primes of 15 in 15/4 were each put under the
     // root, 3^(1/2)·5^(1/2)/2, and not joined again.
     QTest::newRow("regression: x^2 = 15/4") << "x^2=15/4" << true << "x ∈ {15^1/2/2, -15^1/2/2}" << 0;
