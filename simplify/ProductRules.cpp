@@ -666,12 +666,71 @@ bool RadicalBesideItsPower(Node_Object *product, Node_Object *radicand)
     return false;
 }
 
+// A whole number to a fraction of numbers, 3^(1/2): a radical of a number
+// written as a power.
+bool IsNumberToFraction(const Node_Object *node)
+{
+    return IsPower(node) && node->childCount == 2 && node->sign == '+' &&
+           IsValue(node->firstChild) && node->firstChild->sign == '+' &&
+           IsWholeNumber(ValueOf(node->firstChild)) && ValueOf(node->firstChild) > 1.0 &&
+           IsDive(node->lastChild) && IsNumericTree(node->lastChild, false);
+}
+
+// 3^(1/2)·5^(1/2) → 15^(1/2): powers of numbers to one exponent, which a
+// number split into its primes leaves when the exponent is distributed
+// over them ((15/4)^(1/2) → (3·5)^(1/2)/2), are multiplied under it again,
+// as the radicals √3·√5 are. False when no two such powers share an
+// exponent.
+bool JoinPowersOfNumbers(StepContext &context, Node_Object *&product)
+{
+    std::vector<Node_Object *> powers;
+    for (Node_Object *factor = product->firstChild; factor && powers.size() < 2;
+         factor = factor->next) {
+        if (!IsNumberToFraction(factor))
+            continue;
+        powers.clear();
+        double value = 1.0;
+        for (Node_Object *other = factor; other; other = other->next) {
+            if (IsNumberToFraction(other) && EqualTrees(other->lastChild, factor->lastChild)) {
+                powers.push_back(other);
+                value *= ValueOf(other->firstChild);
+            }
+        }
+        // The product of the bases is written exactly as a whole number.
+        if (value >= 1e15)
+            powers.clear();
+    }
+    if (powers.size() < 2)
+        return false;
+    Tree_Object *line = product->owner;
+    double value = 1.0;
+    for (const Node_Object *power : powers)
+        value *= ValueOf(power->firstChild);
+    RewriteStep step(context, product, "CombineEqualExponents", 4);
+    Node_Object *exponent = DetachedCopy(powers.front()->lastChild);
+    Node_Object *joined = NewPower(new Value_Object(value, line), exponent, line);
+    Node_Object::SetOwnerRecursive(line, joined);
+    ReplaceSubtree(powers.front(), joined);
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        RemoveSubtree(powers[i]);
+    product->restart = true;
+    product = SingleFactorUp(product);
+    step.Record(product, [exponent](Explanation &explanation) {
+        ExplanationMultiply::CombineEqualExponents(explanation, exponent);
+    });
+    return true;
+}
+
 } // namespace
 
 void CombineRadicalFactors(NodeSimplifier &simplifier, Node_Object *&product, bool &changed)
 {
     if (!IsMultiply(product))
         return;
+    if (JoinPowersOfNumbers(*simplifier.context, product)) {
+        changed = true;
+        return;
+    }
     std::vector<Node_Object *> radicals;
     bool differentIndexes = false;
     for (Node_Object *factor = product->firstChild; factor; factor = factor->next) {

@@ -38,6 +38,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -72,14 +74,21 @@ Node_Object *OppositeCase(const Node_Object *relation)
     return copy;
 }
 
-// The case x = i·v of the case x = v: x^4 = -c has the four roots ±v and
-// ±i·v.
-Node_Object *ImaginaryCase(const Node_Object *relation)
+// The case x = i^(p/q)·v of the case x = v: the n-th roots of a negative
+// number, n even, are ±v·i^(4k/n) for k from 0 to n/2 − 1 (x^4 = -c has
+// ±v and ±i·v; x^6 = -1 has ±v, ±i^(2/3)·v and ±i^(4/3)·v).
+Node_Object *ImaginaryCase(const Node_Object *relation, int p, int q)
 {
     Node_Object *copy = DetachedCopy(relation);
     Tree_Object *line = relation->owner;
     Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
-    AppendChild(product, new Literal_Object(QChar('i'), line));
+    Node_Object *unit = new Literal_Object(QChar('i'), line);
+    if (q != 1)
+        unit = NewPower(unit,
+                        NewFraction(new Value_Object(static_cast<double>(p), line),
+                                    new Value_Object(static_cast<double>(q), line), line),
+                        line);
+    AppendChild(product, unit);
     AppendChild(product, Unlinked(copy->lastChild));
     AppendChild(copy, product);
     Node_Object::SetOwnerRecursive(line, copy);
@@ -204,7 +213,8 @@ namespace {
 // imaginary.
 bool IsNegativeConstant(Node_Object *node)
 {
-    return IsNumericTree(node, false) && node->EvaluateSigned(QString(), 0.0) < 0.0;
+    // 6(√15 + 2)/(2 − √15) is a number too, though a radicand stands in it.
+    return IsNumericTree(node, true) && node->EvaluateSigned(QString(), 0.0) < 0.0;
 }
 
 // Raising both sides of an inequality to the power that undoes outer keeps
@@ -436,10 +446,14 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
         const bool evenInverseRoot = index && relation->type == NodeType::Equal && IsValue(index) &&
                                      index->sign == '-' && std::fmod(ValueOf(index), 2.0) == 0.0;
         const bool evenEquationRoot = evenRoot || evenInverseRoot;
-        // x^4 = -c: the fourth roots of a negative number are ±v and ±i·v.
-        const bool fourthRootOfNegative = evenEquationRoot && index && IsValue(index) &&
-                                          ValueOf(index) == 4.0 &&
-                                          IsNegativeConstant(relation->lastChild);
+        // x^n = -c, n even: the n roots of a negative number are ±v and
+        // ±v·i^(4k/n) (x^4 = -c: ±v and ±i·v); written out up to the eighth.
+        const int rootsOfNegative = evenEquationRoot && index && IsValue(index) &&
+                                            IsWholeNumber(ValueOf(index)) &&
+                                            ValueOf(index) >= 4.0 && ValueOf(index) <= 8.0 &&
+                                            IsNegativeConstant(relation->lastChild)
+                                        ? static_cast<int>(ValueOf(index))
+                                        : 0;
         if (evenEquationRoot && IsNegativeConstant(relation->lastChild)) {
             // x^2 = -4: the roots are ±2i.
             problem->MarkNonRealSolutions();
@@ -518,8 +532,7 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
         relation->mark = mark;
         Node_Object *target = relation;
         Node_Object *second = nullptr;
-        Node_Object *third = nullptr;
-        Node_Object *fourth = nullptr;
+        std::vector<Node_Object *> moreCases;
         if (twoSolutions) {
             // x^2 = 9 → x = 9^(1/2) or x = −9^(1/2)
             second = OppositeCase(relation);
@@ -540,12 +553,19 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
                 Node_Object::SetOwnerRecursive(relation->owner, second);
                 Node_Object::InsertChildAfter(second, relation->parent, relation);
             }
-            if (fourthRootOfNegative) {
-                // x^4 = -1/2 → x = ±(-1/2)^(1/4) or x = ±i·(-1/2)^(1/4)
-                third = ImaginaryCase(second->previous);
-                fourth = OppositeCase(third);
-                Node_Object::InsertChildAfter(third, second->parent, second);
-                Node_Object::InsertChildAfter(fourth, third->parent, third);
+            // x^4 = -1/2 → x = ±(-1/2)^(1/4) or x = ±i·(-1/2)^(1/4)
+            const Node_Object *principal = second->previous;
+            Node_Object *after = second;
+            for (int k = 1; 2 * k < rootsOfNegative; ++k) {
+                const int divisor = std::gcd(4 * k, rootsOfNegative);
+                Node_Object *turned =
+                    ImaginaryCase(principal, 4 * k / divisor, rootsOfNegative / divisor);
+                Node_Object *opposite = OppositeCase(turned);
+                Node_Object::InsertChildAfter(turned, after->parent, after);
+                Node_Object::InsertChildAfter(opposite, turned->parent, turned);
+                moreCases.push_back(turned);
+                moreCases.push_back(opposite);
+                after = opposite;
             }
         }
         changed = true;
@@ -564,10 +584,10 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
                 // Within a system, the case inserted after the relation
                 // too: neither case lags behind the other.
                 QuietSides(scope, relation);
-                for (Node_Object *inserted : {second, third, fourth}) {
-                    if (inserted)
-                        QuietSides(scope, inserted);
-                }
+                if (second)
+                    QuietSides(scope, second);
+                for (Node_Object *inserted : moreCases)
+                    QuietSides(scope, inserted);
             }
         }
         if (zeroTwice) {

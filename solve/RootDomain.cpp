@@ -25,6 +25,8 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -115,6 +117,54 @@ const Node_Object *EvenRootRadicand(const Node_Object *node, bool &divides)
     return nullptr;
 }
 
+// The value p/q of x where a·x + b, read as LinearRadicand reads it, is
+// shift (0 for its zero), in lowest terms with a positive denominator;
+// rising: a is positive.
+bool LinearZero(const Node_Object *part, const QString &name, int shift, long long &numerator,
+                long long &denominator, bool &rising)
+{
+    long long aNumerator = 0, aDenominator = 1, bNumerator = 0, bDenominator = 1;
+    if (!LinearRadicand(part, name, aNumerator, aDenominator, bNumerator, bDenominator))
+        return false;
+    // a·x + b = shift: x = (shift − b)/a = (shift·bd − bn)·ad/(bd·an).
+    numerator = (static_cast<long long>(shift) * bDenominator - bNumerator) * aDenominator;
+    denominator = bDenominator * aNumerator;
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    const long long divisor = std::gcd(numerator < 0 ? -numerator : numerator, denominator);
+    if (divisor > 1) {
+        numerator /= divisor;
+        denominator /= divisor;
+    }
+    rising = aNumerator > 0;
+    return true;
+}
+
+// x >= p/q (rising) or x <= p/q joins the bounds found so far; strict
+// leaves that end open.
+void AddBound(DomainBounds &bounds, long long numerator, long long denominator, bool rising,
+              bool strict)
+{
+    const double bound = static_cast<double>(numerator) / static_cast<double>(denominator);
+    if (rising && bounds.lower && bound == *bounds.lower) {
+        bounds.lowerStrict = bounds.lowerStrict || strict;
+    } else if (rising && (!bounds.lower || bound > *bounds.lower)) {
+        bounds.lower = bound;
+        bounds.lowerNumerator = static_cast<double>(numerator);
+        bounds.lowerDenominator = static_cast<double>(denominator);
+        bounds.lowerStrict = strict;
+    } else if (!rising && bounds.upper && bound == *bounds.upper) {
+        bounds.upperStrict = bounds.upperStrict || strict;
+    } else if (!rising && (!bounds.upper || bound < *bounds.upper)) {
+        bounds.upper = bound;
+        bounds.upperNumerator = static_cast<double>(numerator);
+        bounds.upperDenominator = static_cast<double>(denominator);
+        bounds.upperStrict = strict;
+    }
+}
+
 // inDenominator: the node stands in a denominator, where a root must not
 // be 0 either.
 void CollectBounds(const Node_Object *node, const QString &name, DomainBounds &bounds,
@@ -125,40 +175,77 @@ void CollectBounds(const Node_Object *node, const QString &name, DomainBounds &b
                       inDenominator || (IsDive(node) && child == node->lastChild));
     bool divides = false;
     const Node_Object *radicand = EvenRootRadicand(node, divides);
-    const bool strict = inDenominator || divides;
-    long long aNumerator = 0, aDenominator = 1, bNumerator = 0, bDenominator = 1;
-    if (!radicand ||
-        !LinearRadicand(radicand, name, aNumerator, aDenominator, bNumerator, bDenominator))
-        return;
+    long long numerator = 0, denominator = 1;
+    bool rising = false;
     // a·x + b >= 0: x >= -b/a for a positive a, x <= -b/a for a negative
-    // one; -b/a = -(bn·ad)/(bd·an), in lowest terms with a positive
-    // denominator.
-    long long numerator = -bNumerator * aDenominator;
-    long long denominator = bDenominator * aNumerator;
-    if (denominator < 0) {
-        numerator = -numerator;
-        denominator = -denominator;
+    // one.
+    if (radicand && LinearZero(radicand, name, 0, numerator, denominator, rising))
+        AddBound(bounds, numerator, denominator, rising, inDenominator || divides);
+}
+
+// Where the rest of a problem has no value: the zeros of its denominators
+// and the values that make the base of a logarithm 1 are points left out
+// (x/x, log_x), the argument and the base of a logarithm must be positive
+// (open bounds). Only parts linear in the variable are read.
+struct ValueGaps
+{
+    DomainBounds bounds;
+    std::vector<std::pair<long long, long long>> points;
+    bool any = false;
+};
+
+void AddPoint(ValueGaps &gaps, long long numerator, long long denominator)
+{
+    const std::pair<long long, long long> point(numerator, denominator);
+    if (std::find(gaps.points.begin(), gaps.points.end(), point) == gaps.points.end())
+        gaps.points.push_back(point);
+    gaps.any = true;
+}
+
+// The zeros of a denominator: of each factor of a product, of the base of
+// a whole power, of a linear part itself.
+void CollectZeros(const Node_Object *part, const QString &name, ValueGaps &gaps)
+{
+    part = ThroughBracket(const_cast<Node_Object *>(part));
+    if (IsMultiply(part)) {
+        for (const Node_Object *factor = part->firstChild; factor; factor = factor->next)
+            CollectZeros(factor, name, gaps);
+        return;
     }
-    const long long divisor = std::gcd(numerator < 0 ? -numerator : numerator, denominator);
-    if (divisor > 1) {
-        numerator /= divisor;
-        denominator /= divisor;
+    if (IsPower(part) && part->childCount == 2 && IsValue(part->lastChild) &&
+        part->lastChild->sign == '+') {
+        CollectZeros(part->firstChild, name, gaps);
+        return;
     }
-    const double bound = static_cast<double>(numerator) / static_cast<double>(denominator);
-    if (aNumerator > 0 && bounds.lower && bound == *bounds.lower) {
-        bounds.lowerStrict = bounds.lowerStrict || strict;
-    } else if (aNumerator > 0 && (!bounds.lower || bound > *bounds.lower)) {
-        bounds.lower = bound;
-        bounds.lowerNumerator = static_cast<double>(numerator);
-        bounds.lowerDenominator = static_cast<double>(denominator);
-        bounds.lowerStrict = strict;
-    } else if (aNumerator < 0 && bounds.upper && bound == *bounds.upper) {
-        bounds.upperStrict = bounds.upperStrict || strict;
-    } else if (aNumerator < 0 && (!bounds.upper || bound < *bounds.upper)) {
-        bounds.upper = bound;
-        bounds.upperNumerator = static_cast<double>(numerator);
-        bounds.upperDenominator = static_cast<double>(denominator);
-        bounds.upperStrict = strict;
+    long long numerator = 0, denominator = 1;
+    bool rising = false;
+    if (LinearZero(part, name, 0, numerator, denominator, rising))
+        AddPoint(gaps, numerator, denominator);
+}
+
+void CollectGaps(const Node_Object *node, const QString &name, ValueGaps &gaps)
+{
+    for (const Node_Object *child = node->firstChild; child; child = child->next)
+        CollectGaps(child, name, gaps);
+    if (IsDive(node) && node->childCount == 2)
+        CollectZeros(node->lastChild, name, gaps);
+    if (IsPower(node) && node->childCount == 2 && Node_Object::IsConstant(node->lastChild, false) &&
+        Node_Object::NumericValue(node->lastChild) < 0.0)
+        CollectZeros(node->firstChild, name, gaps);
+    if (IsType(node, NodeType::Log) && node->childCount == 2) {
+        long long numerator = 0, denominator = 1;
+        bool rising = false;
+        // log_b(a): a > 0, b > 0 and b ≠ 1.
+        for (const Node_Object *part : {node->firstChild, node->lastChild}) {
+            const Node_Object *inside = ThroughBracket(const_cast<Node_Object *>(part));
+            if (LinearZero(inside, name, 0, numerator, denominator, rising)) {
+                AddBound(gaps.bounds, numerator, denominator, rising, true);
+                gaps.any = true;
+            }
+        }
+        const Node_Object *base = ThroughBracket(node->lastChild);
+        if (LinearZero(base, name, 1, numerator, denominator, rising))
+            AddPoint(gaps, numerator, denominator);
     }
 }
 
@@ -322,6 +409,79 @@ void AddInfiniteBounds(Node_Object *&answer)
         AddInfiniteBound(line);
 }
 
+// The values where the problem has a value, as an interval set: the even
+// roots' domain (or every number) within the gaps' bounds, their points
+// left out; null when none is left.
+Node_Object *ValueDomainSet(Node_Object *rootDomain, const ValueGaps &gaps, const QString &name,
+                            Tree_Object *line)
+{
+    Node_Object *set = rootDomain;
+    if (set)
+        AddInfiniteBound(set);
+    else {
+        Node_Object *lower = InfiniteBound(true, line);
+        Node_Object *upper = InfiniteBound(false, line);
+        set = MakeIntervalSymbol(lower, name, false, false, upper);
+        Node_Object::DeleteSubtree(lower);
+        Node_Object::DeleteSubtree(upper);
+    }
+    Node_Object::SetOwnerRecursive(line, set);
+    if (gaps.bounds.lower || gaps.bounds.upper) {
+        Node_Object *lower = gaps.bounds.lower ? BoundNode(gaps.bounds.lowerNumerator,
+                                                           gaps.bounds.lowerDenominator, line)
+                                               : InfiniteBound(true, line);
+        Node_Object *upper = gaps.bounds.upper ? BoundNode(gaps.bounds.upperNumerator,
+                                                           gaps.bounds.upperDenominator, line)
+                                               : InfiniteBound(false, line);
+        Node_Object *bounds = MakeIntervalSymbol(lower, name, !gaps.bounds.lowerStrict,
+                                                 !gaps.bounds.upperStrict, upper);
+        Node_Object::DeleteSubtree(lower);
+        Node_Object::DeleteSubtree(upper);
+        Node_Object::SetOwnerRecursive(line, bounds);
+        Node_Object *within = WithinDomain(set, bounds, name, line);
+        Node_Object::DeleteSubtree(bounds);
+        Node_Object::DeleteSubtree(set);
+        set = within;
+    }
+    for (const auto &[numerator, denominator] : gaps.points) {
+        if (!set)
+            break;
+        Node_Object *point =
+            BoundNode(static_cast<double>(numerator), static_cast<double>(denominator), line);
+        RemovePointFromIntervals(set, point);
+        Node_Object::DeleteSubtree(point);
+    }
+    return set;
+}
+
+// The intervals of the answer (one, or a list) within those of the domain
+// set, as one new interval or a list of them; null when none is left.
+Node_Object *WithinDomainSet(const Node_Object *answer, const Node_Object *set, const QString &name,
+                             Tree_Object *line)
+{
+    Node_Object *list = new Forest_Object(line, false);
+    const bool several = IsType(set, NodeType::Forest);
+    for (const Node_Object *part = several ? set->firstChild : set; part;
+         part = several ? part->next : nullptr) {
+        Node_Object *within = WithinDomain(answer, part, name, line);
+        if (!within)
+            continue;
+        if (IsType(within, NodeType::Forest)) {
+            while (within->firstChild)
+                AppendChild(list, Unlinked(within->firstChild));
+            Node_Object::DeleteSubtree(within);
+        } else {
+            AppendChild(list, within);
+        }
+    }
+    Node_Object::SetOwnerRecursive(line, list);
+    if (list->childCount > 1)
+        return list;
+    Node_Object *only = list->firstChild ? Unlinked(list->firstChild) : nullptr;
+    Node_Object::DeleteSubtree(list);
+    return only;
+}
+
 } // namespace
 
 Node_Object *EvenRootDomain(const Node_Object *tree, const QString &name, Tree_Object *line)
@@ -376,11 +536,35 @@ bool CutAnswerToRootDomain(SolveScope &scope, Node_Object *&answer, const QStrin
         return false;
     Tree_Object *line = answer->owner;
     Node_Object *domain = EvenRootDomain(first->root, name, line);
-    if (!domain)
+    // The relation whose answer this is: a wizard that solves the
+    // conditions of a function's parts one by one names each as its
+    // reference, and the function's own logarithms bound none of them.
+    const Node_Object *solved = context->referenceTree ? context->referenceTree : first->root;
+    ValueGaps gaps;
+    if (IsRelation(solved))
+        CollectGaps(solved, name, gaps);
+    if (!domain && !gaps.any)
         return false;
+    // A denominator or a logarithm bounds the values too: x/x <= 1 holds
+    // wherever x is not 0, log_x(1) = 0 for every positive x but 1.
+    Node_Object *set =
+        gaps.any ? ValueDomainSet(domain ? DetachedCopy(domain) : nullptr, gaps, name, line)
+                 : nullptr;
     Node_Object *intersection = nullptr;
     bool within = false;
-    if (IsEveryRealAnswer(answer)) {
+    if (gaps.any) {
+        if (IsEveryRealAnswer(answer)) {
+            intersection = set ? DetachedCopy(set) : nullptr;
+        } else {
+            Node_Object *given = DetachedCopy(answer);
+            AddInfiniteBounds(given);
+            intersection = set ? WithinDomainSet(given, set, name, line) : nullptr;
+            within = intersection && EqualTrees(intersection, given);
+            Node_Object::DeleteSubtree(given);
+        }
+        if (set)
+            Node_Object::DeleteSubtree(set);
+    } else if (IsEveryRealAnswer(answer)) {
         // Every real number: the domain itself.
         intersection = DetachedCopy(domain);
     } else {
@@ -394,7 +578,8 @@ bool CutAnswerToRootDomain(SolveScope &scope, Node_Object *&answer, const QStrin
         Node_Object::DeleteSubtree(given);
     }
     if (within) {
-        Node_Object::DeleteSubtree(domain);
+        if (domain)
+            Node_Object::DeleteSubtree(domain);
         Node_Object::DeleteSubtree(intersection);
         return false;
     }
@@ -413,6 +598,22 @@ bool CutAnswerToRootDomain(SolveScope &scope, Node_Object *&answer, const QStrin
         intersection = WithoutInfiniteEnd(intersection, name);
     }
     Node_Object::SetOwnerRecursive(line, intersection);
+    const bool equation = IsType(first->root, NodeType::Equal);
+    if (gaps.any) {
+        // The values where every part of the problem has a value, in one
+        // step: the domain is a union of intervals, no one condition.
+        if (domain)
+            Node_Object::DeleteSubtree(domain);
+        RewriteStep cut(*context, answer, "ValueDomain", kDomainLevel);
+        answer = cut.Replace(answer, intersection, [&name, equation](Explanation &text) {
+            ExplanationInequality::ValueDomain(text, name, equation);
+        });
+        if (empty || only) {
+            context->problem->SetResultTree(answer->CloneSubtree(), true);
+            context->problem->EnterCheck();
+        }
+        return true;
+    }
     // The answer beside the condition that the roots be real, then the
     // values that meet both.
     Node_Object *system = new Forest_Object(line, false);
@@ -420,7 +621,6 @@ bool CutAnswerToRootDomain(SolveScope &scope, Node_Object *&answer, const QStrin
     AppendChild(system, domain);
     Node_Object::SetOwnerRecursive(line, system);
     RewriteStep condition(*context, answer, "RootDomain", kDomainLevel);
-    const bool equation = IsType(first->root, NodeType::Equal);
     answer = condition.Replace(answer, system, [&name, equation](Explanation &text) {
         ExplanationInequality::RootDomain(text, name, equation);
     });

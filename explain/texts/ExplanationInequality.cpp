@@ -691,6 +691,25 @@ void ExplanationInequality::SimultaneousSolution(Explanation &step, const QStrin
                 kCenterEnd;
 }
 
+void ExplanationInequality::ValueDomain(Explanation &step, const QString &name, bool equation)
+{
+    const QString text =
+        equation
+            ? tr("<p>A <a href = \"#FRACTION\">fraction</a> has a value only where its <a href = "
+                 "\"#DENOMINATOR\">denominator</a> is not 0,</p><p>a logarithm only where its "
+                 "argument is positive and its <a href = \"#BASE\">base</a> is positive and not "
+                 "1,</p><p>and an even root only where its <a href = \"#RADICAND\">radicand</a> is "
+                 "not negative.</p><p>The solution keeps only the values of %1</p><p>for which the "
+                 "given <a href = \"#EQUATION\">equation</a> has a value.</p>")
+            : tr("<p>A <a href = \"#FRACTION\">fraction</a> has a value only where its <a href = "
+                 "\"#DENOMINATOR\">denominator</a> is not 0,</p><p>a logarithm only where its "
+                 "argument is positive and its <a href = \"#BASE\">base</a> is positive and not "
+                 "1,</p><p>and an even root only where its <a href = \"#RADICAND\">radicand</a> is "
+                 "not negative.</p><p>The solution keeps only the values of %1</p><p>for which the "
+                 "given <a href = \"#INEQUALITY\">inequality</a> has a value.</p>");
+    step.html = kCenter + text.arg(name) + kCenterEnd;
+}
+
 void ExplanationInequality::RootDomain(Explanation &step, const QString &name, bool equation)
 {
     const QString text =

@@ -67,6 +67,10 @@ public:
     // equation: the problem is an equation that holds for every x where it
     // has a value.
     static void RootDomain(Explanation &step, const QString &name, bool equation = false);
+    // The answer kept to the values where the given relation has a value:
+    // denominators not 0, logarithms of positive numbers to a positive
+    // base other than 1, even roots of numbers not negative.
+    static void ValueDomain(Explanation &step, const QString &name, bool equation);
 
     // Systems of inequalities in one variable. system is a copy of the
     // solved system (a line list of x R v); upper, lower and equal are the

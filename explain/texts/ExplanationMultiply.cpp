@@ -172,6 +172,18 @@ void ExplanationMultiply::CombineRadicals(Explanation &step, bool differentIndex
                 QStringLiteral("</p>") + kCenterEnd;
 }
 
+void ExplanationMultiply::CombineEqualExponents(Explanation &step, Node_Object *exponent)
+{
+    step.html = kCenter +
+                tr("<p>We need to multiply the <a href = \"#BASE\">bases</a> of these <a href = "
+                   "\"#POWER\">powers</a></p><p>under one <a href = \"#EXPONENT\">exponent</a>."
+                   "</p><p>This is possible, because all the exponents are equal.</p><p>In our "
+                   "example, the common exponent is %1.</p>",
+                   "NOTE: %1 represents the exponent.")
+                    .arg(Picture(step, exponent)) +
+                kCenterEnd;
+}
+
 void ExplanationMultiply::MultiplyFractions(Explanation &step, bool showRule,
                                             bool nonFractionFactors, bool twoFractions)
 {

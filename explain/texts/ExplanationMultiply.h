@@ -24,6 +24,9 @@ public:
     static void RemoveParentheses(Explanation &step, int negativeFactors);
     // The target is the new radical (or a product ending in it).
     static void CombineRadicals(Explanation &step, bool differentIndexes);
+    // Powers of numbers to one exponent multiplied under it: the target is
+    // the new power (or a product holding it), exponent the common one.
+    static void CombineEqualExponents(Explanation &step, Node_Object *exponent);
     // The target is the new fraction; showRule opens with the rules used.
     static void MultiplyFractions(Explanation &step, bool showRule, bool nonFractionFactors,
                                   bool twoFractions);

@@ -15,6 +15,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -214,6 +215,9 @@ double Log_Object::Evaluate(QString variable, double value)
         return Node_Object::Evaluate(variable, value);
     const double a = firstChild->EvaluateSigned(variable, value);
     const double b = lastChild->EvaluateSigned(variable, value);
+    // The base of a logarithm is positive and not 1: log_0(1) is no 0.
+    if (!(b > 0.0) || b == 1.0)
+        return std::numeric_limits<double>::quiet_NaN();
     return std::log(a) / std::log(b);
 }
 

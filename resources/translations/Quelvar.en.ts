@@ -2801,6 +2801,14 @@ Please write to %1.</translation>
         <source>&lt;p&gt;Only one line is left,&lt;/p&gt;&lt;p&gt;so it is written on its own.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Only one line is left,&lt;/p&gt;&lt;p&gt;so it is written on its own.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;A &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt; has a value only where its &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; is not 0,&lt;/p&gt;&lt;p&gt;a logarithm only where its argument is positive and its &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt; is positive and not 1,&lt;/p&gt;&lt;p&gt;and an even root only where its &lt;a href = &quot;#RADICAND&quot;&gt;radicand&lt;/a&gt; is not negative.&lt;/p&gt;&lt;p&gt;The solution keeps only the values of %1&lt;/p&gt;&lt;p&gt;for which the given &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; has a value.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt; has a value only where its &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; is not 0,&lt;/p&gt;&lt;p&gt;a logarithm only where its argument is positive and its &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt; is positive and not 1,&lt;/p&gt;&lt;p&gt;and an even root only where its &lt;a href = &quot;#RADICAND&quot;&gt;radicand&lt;/a&gt; is not negative.&lt;/p&gt;&lt;p&gt;The solution keeps only the values of %1&lt;/p&gt;&lt;p&gt;for which the given &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; has a value.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt; has a value only where its &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; is not 0,&lt;/p&gt;&lt;p&gt;a logarithm only where its argument is positive and its &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt; is positive and not 1,&lt;/p&gt;&lt;p&gt;and an even root only where its &lt;a href = &quot;#RADICAND&quot;&gt;radicand&lt;/a&gt; is not negative.&lt;/p&gt;&lt;p&gt;The solution keeps only the values of %1&lt;/p&gt;&lt;p&gt;for which the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; has a value.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt; has a value only where its &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; is not 0,&lt;/p&gt;&lt;p&gt;a logarithm only where its argument is positive and its &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt; is positive and not 1,&lt;/p&gt;&lt;p&gt;and an even root only where its &lt;a href = &quot;#RADICAND&quot;&gt;radicand&lt;/a&gt; is not negative.&lt;/p&gt;&lt;p&gt;The solution keeps only the values of %1&lt;/p&gt;&lt;p&gt;for which the given &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; has a value.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationLCMGCF</name>
@@ -3152,6 +3160,11 @@ Please write to %1.</translation>
     <message>
         <source>&lt;p&gt;Numerical &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; will be multiplied.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Numerical &lt;a href = &quot;#FACTOR_NOUN&quot;&gt;factors&lt;/a&gt; will be multiplied.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to multiply the &lt;a href = &quot;#BASE&quot;&gt;bases&lt;/a&gt; of these &lt;a href = &quot;#POWER&quot;&gt;powers&lt;/a&gt;&lt;/p&gt;&lt;p&gt;under one &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;This is possible, because all the exponents are equal.&lt;/p&gt;&lt;p&gt;In our example, the common exponent is %1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the exponent.</comment>
+        <translation>&lt;p&gt;We need to multiply the &lt;a href = &quot;#BASE&quot;&gt;bases&lt;/a&gt; of these &lt;a href = &quot;#POWER&quot;&gt;powers&lt;/a&gt;&lt;/p&gt;&lt;p&gt;under one &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;This is possible, because all the exponents are equal.&lt;/p&gt;&lt;p&gt;In our example, the common exponent is %1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -589,6 +589,44 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
                                << 0;
     QTest::newRow("(x + 1)^4 = -1")
         << "(x+1)^4=-1" << true << "x ∈ {i^1/2 - 1, -i^1/2 - 1, i^3/2 - 1, -i^3/2 - 1}" << 0;
+    // Regression: x/x became 1 and the relation, true of every number, was
+    // answered x ∈ R, where x/x has no value at 0.
+    QTest::newRow("regression: x/x <= 1") << "(x)/(x)<=1" << true << "x ∈ (-∞, 0) ∪ (0, ∞)" << 0;
+    QTest::newRow("x/x < 2") << "(x)/(x)<2" << true << "x ∈ (-∞, 0) ∪ (0, ∞)" << 0;
+    QTest::newRow("x/x >= 1") << "(x)/(x)>=1" << true << "x ∈ (-∞, 0) ∪ (0, ∞)" << 0;
+    QTest::newRow("(x - 1)/(x - 1) <= 1") << "(x-1)/(x-1)<=1" << true << "x ∈ (-∞, 1) ∪ (1, ∞)" << 0;
+    QTest::newRow("(2x + 1)/(2x + 1) > 0") << "(2x+1)/(2x+1)>0" << true << "x ∈ (-∞, -1/2) ∪ (-1/2, ∞)" << 0;
+    QTest::newRow("x/x = 1") << "(x)/(x)=1" << true << "x ∈ (-∞, 0) ∪ (0, ∞)" << 0;
+    QTest::newRow("x^2/x^2 <= 1") << "(x^2)/(x^2)<=1" << true << "x ∈ (-∞, 0) ∪ (0, ∞)" << 0;
+    QTest::newRow("(√x)^2·x/x >= 0") << "((xR2)^2)*(x)/(x)>=0" << true << "x ∈ (0, ∞)" << 0;
+    QTest::newRow("x/x > 1 holds for none") << "(x)/(x)>1" << true << "x ∈ ∅" << 0;
+    QTest::newRow("1/x - 1/x = 0") << "1/x-1/x=0" << true << "x ∈ (-∞, 0) ∪ (0, ∞)" << 0;
+    QTest::newRow("(x + 3)/(x + 3) + 1/(x - 1) >= 1/(x - 1)")
+        << "(x+3)/(x+3)+1/(x-1)>=1/(x-1)" << true << "x ∈ (-∞, -3) ∪ (-3, 1) ∪ (1, ∞)" << 0;
+    // Regression: the split primes of 15 in 15/4 were each put under the
+    // root, 3^(1/2)·5^(1/2)/2, and not joined again.
+    QTest::newRow("regression: x^2 = 15/4") << "x^2=15/4" << true << "x ∈ {15^1/2/2, -15^1/2/2}" << 0;
+    QTest::newRow("regression: x^2 = 65/9") << "x^2=65/9" << true << "x ∈ {65^1/2/3, -65^1/2/3}" << 0;
+    QTest::newRow("x^2 = 30/49") << "x^2=30/49" << true << "x ∈ {30^1/2/7, -30^1/2/7}" << 0;
+    QTest::newRow("x^2 = 45/4") << "x^2=45/4" << true << "x ∈ {35^1/2/2, -35^1/2/2}" << 0;
+    QTest::newRow("x^3 = 15/8") << "x^3=15/8" << true << "x = 15^1/3/2" << 0;
+    QTest::newRow("x^2 = 4/15") << "x^2=4/15" << true << "x ∈ {2/15^1/2, -2/15^1/2}" << 0;
+    QTest::newRow("x^2 = -15/4") << "x^2=-15/4" << true << "x ∈ {15^1/2/2·i, -15^1/2/2·i}" << 0;
+    QTest::newRow("(15/4)^(1/2)") << "(15/4)^(1/2)" << true << "15^1/2/2" << 0;
+    QTest::newRow("3^(1/2)·5^(1/2)") << "3^(1/2)*5^(1/2)" << true << "15^1/2" << 0;
+    QTest::newRow("2^(1/2)·6^(1/2)") << "2^(1/2)*6^(1/2)" << true << "23^1/2" << 0;
+    // Regression: the sixth roots of a negative number were ±v only; the
+    // n-th roots of -c, n even, are ±v·i^(4k/n) for k from 0 to n/2 - 1.
+    QTest::newRow("regression: x^6 = -1 has six roots") << "x^6=-1" << true << "x ∈ {i^1/3, -i^1/3, i, -i, i^5/3, -i^5/3}" << 0;
+    QTest::newRow("x^6 = -64") << "x^6=-64" << true << "x ∈ {2i^1/3, -2i^1/3, 2i, -2i, 2i^5/3, -2i^5/3}" << 0;
+    QTest::newRow("x^6 = -1/2") << "x^6=-1/2" << true
+        << "x ∈ {1/2^1/6·i^1/3, -1/2^1/6·i^1/3, 1/2^1/6·i, -1/2^1/6·i, i^5/3·1/2^1/6, -i^5/3·1/2^1/6}" << 0;
+    QTest::newRow("x^8 = -1") << "x^8=-1" << true
+        << "x ∈ {i^1/4, -i^1/4, i^3/4, -i^3/4, i^5/4, -i^5/4, i^7/4, -i^7/4}" << 0;
+    QTest::newRow("(x - 1)^6 = -1") << "(x-1)^6=-1" << true
+        << "x ∈ {i^1/3 + 1, -i^1/3 + 1, 1 + i, 1 - i, i^5/3 + 1, -i^5/3 + 1}" << 0;
+    QTest::newRow("x^3 = -8") << "x^3=-8" << true << "x = -2" << 0;
+    QTest::newRow("x^5 = -1") << "x^5=-1" << true << "x = -1" << 0;
     // Regression: beside non-real roots, which no check substitutes, the
     // root 0 was kept where the denominator 2x of the problem is zero.
     QTest::newRow("regression: x^5 = -x·x/(2x) has no root 0")
@@ -1043,7 +1081,7 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
     // Regression: x^2 was factored out of 55x^2 - 1, whose number holds no
     // x, and the fraction multiplied back, in turn.
     QTest::newRow("regression: 11x = 5^(-1)/x")
-        << "x*11=(5^(-1))/(x)" << true << "x ∈ {1/5^1/2·11^1/2, -1/5^1/2·11^1/2}" << 0 << "";
+        << "x*11=(5^(-1))/(x)" << true << "x ∈ {1/55^1/2, -1/55^1/2}" << 0 << "";
     // Regression: 10√|x| = x went the absolute-value way, which divided the
     // side by 10 again; the radical is squared first.
     QTest::newRow("regression: √|x| = x/10") << "|x|R2=(x)/(10)" << true << "x ∈ {0, 100}" << 0 << "";
@@ -1152,11 +1190,23 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
     // With complex numbers its roots are imaginary, as those of x^2 = -4.
     QTest::newRow("regression: x^2·(2 - √15) = 6")
         << "x^2*(2-(15R2))=6" << true
-        << "x ∈ {2^1/2·3^1/2·(Root(15, 2) + 2)^1/2/11^1/2·i, "
-           "-2^1/2·3^1/2·(Root(15, 2) + 2)^1/2/11^1/2·i}"
+        << "x ∈ {6^1/2·(Root(15, 2) + 2)^1/2/11^1/2·i, -6^1/2·(Root(15, 2) + 2)^1/2/11^1/2·i}"
         << 0 << "";
+    // Regression: without complex numbers its right side, a negative number
+    // with a radical in it, was taken for no number, and the root of both
+    // sides left the root of a negative number without the message.
+    QTest::newRow("regression: x^2·(2 - √15) = 6, no complex numbers")
+        << "x^2*(2-(15R2))=6" << false << "" << int(kComplexNumbersOff) << "";
+    QTest::newRow("x^2·(1 - √2) = 3, no complex numbers")
+        << "x^2*(1-(2R2))=3" << false << "" << int(kComplexNumbersOff) << "";
+    QTest::newRow("x^4·(2 - √15) = 6, no complex numbers")
+        << "x^4*(2-(15R2))=6" << false << "" << int(kComplexNumbersOff) << "";
+    QTest::newRow("x^2·(√15 - 2) = 6, no complex numbers")
+        << "x^2*((15R2)-2)=6" << false
+        << "x ∈ {6^1/2·(Root(15, 2) + 2)^1/2/11^1/2, -6^1/2·(Root(15, 2) + 2)^1/2/11^1/2}" << 0
+        << "";
     QTest::newRow("x^3·(2 - √15) = 6")
-        << "x^3*(2-(15R2))=6" << true << "x = -2^1/3·3^1/3·(Root(15, 2) + 2)^1/3/11^1/3" << 0
+        << "x^3*(2-(15R2))=6" << true << "x = -6^1/3·(Root(15, 2) + 2)^1/3/11^1/3" << 0
         << "";
     // Regression: two sides without the variable, one of them imaginary,
     // were switched back and forth; as 1 < √(-5) they stay as they are.

@@ -13,6 +13,7 @@
 #include "support/AnswerText.h"
 #include "support/EqualityCheck.h"
 #include "support/FakePage.h"
+#include "support/IntervalSamples.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ProblemText.h"
 #include "support/ProgramPackages.h"
@@ -197,6 +198,23 @@ void SolveAnswersTest::solveAllGivesTheAnswer_data()
     QTest::newRow("log_x 16 = 4 drops -2")
         << logToX.arg(16).arg(4) << kDefaultMethod << false << "x = 2";
     QTest::newRow("log_x 27 = 3") << logToX.arg(27).arg(3) << kDefaultMethod << false << "x = 3";
+    // Regression: log_x(1) became 0 and 0 = 0 was answered x ∈ R; the base
+    // of a logarithm is positive and not 1.
+    const QString logOne = QStringLiteral("+Equal(+Log log(+Parenthesis(+Value 1), %1), +Value 0)");
+    QTest::newRow("regression: log_x(1) = 0")
+        << logOne.arg("+Literal x") << kDefaultMethod << false << "x ∈ (0, 1) ∪ (1, ∞)";
+    QTest::newRow("log_(x - 2)(1) = 0")
+        << logOne.arg("+Parenthesis(+Plus(+Literal x, -Value 2))") << kDefaultMethod << false
+        << "x ∈ (2, 3) ∪ (3, ∞)";
+    QTest::newRow("log_x(x) = 1")
+        << "+Equal(+Log log(+Parenthesis(+Literal x), +Literal x), +Value 1)" << kDefaultMethod
+        << false << "x ∈ (0, 1) ∪ (1, ∞)";
+    QTest::newRow("log x - log x = 0")
+        << QStringLiteral("+Equal(+Plus(%1, -Log log(+Literal x, +Value 10)), +Value 0)")
+               .arg(log10.arg("+Literal x"))
+        << kDefaultMethod << false << "x ∈ (0, ∞)";
+    QTest::newRow("log_x(1) = 0 in Real arithmetic")
+        << logOne.arg("+Literal x") << kDefaultMethod << true << "x ∈ (0, 1) ∪ (1, ∞)";
     // clang-format on
 }
 
@@ -214,7 +232,13 @@ void SolveAnswersTest::solveAllGivesTheAnswer()
     QCOMPARE(page.Answer(), answer);
     QVERIFY(page.data->LastLine()->visible);
     QVERIFY(page.data->CheckMode());
-    if (answer != kNoSolution)
+    // An answer of intervals is sampled around its ends, the others are
+    // substituted.
+    if (answer.contains(QStringLiteral("∈ (")) || answer.contains(QStringLiteral("∈ [")))
+        QCOMPARE(IntervalSamples::Failures(page.data->FirstLine()->root,
+                                           page.data->LastLine()->root, QStringLiteral("x")),
+                 QStringList());
+    else if (answer != kNoSolution)
         QCOMPARE(SubstitutionFailures(page.data->FirstLine()->root, page.data->LastLine()->root),
                  QStringList());
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));

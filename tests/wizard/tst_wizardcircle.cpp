@@ -239,17 +239,24 @@ void TestWizardCircle::threePointsEndWithFinishedNumbers_data()
     QTest::addColumn<int>("visibility");
     QTest::addColumn<QString>("squared");
     QTest::addColumn<QString>("final");
+    // The line that gives the radius.
+    QTest::addColumn<QString>("radius");
     for (int level = 0; level <= 4; ++level) {
         const QByteArray suffix = " at level " + QByteArray::number(level);
+        // Regression: the root of 5·13/3^2 was taken of each prime, and the
+        // radius read 5^(1/2)·13^(1/2)/3.
         QTest::newRow(("r^2 = 5·13/3^2 is worked out before its root" + suffix).constData())
             << Texts({"0", "0", "1", "5", "-1", "1"}) << level << "a = 4/3; b = 7/3; 65/9 = r^2"
-            << "(x - 4/3)^2 + (y - 7/3)^2 = 65/9";
+            << "(x - 4/3)^2 + (y - 7/3)^2 = 65/9" << "a = 4/3; b = 7/3; r = 65^1/2/3";
         QTest::newRow(("r^2 of whole numbers" + suffix).constData())
             << Texts({"0", "0", "4", "0", "0", "2"}) << level << "a = 2; b = 1; 5 = r^2"
-            << "(x - 2)^2 + (y - 1)^2 = 5";
+            << "(x - 2)^2 + (y - 1)^2 = 5" << "a = 2; b = 1; r = 5^1/2";
         QTest::newRow(("r^2 = 1 + 2^6 is worked out" + suffix).constData())
             << Texts({"0", "0", "2", "0", "0", "16"}) << level << "a = 1; b = 8; 65 = r^2"
-            << "(x - 1)^2 + (y - 8)^2 = 65";
+            << "(x - 1)^2 + (y - 8)^2 = 65" << "a = 1; b = 8; r = 65^1/2";
+        QTest::newRow(("r^2 = 5/2" + suffix).constData())
+            << Texts({"0", "0", "1", "0", "0", "3"}) << level << "a = 1/2; b = 3/2; 5/2 = r^2"
+            << "(x - 1/2)^2 + (y - 3/2)^2 = 5/2" << "a = 1/2; b = 3/2; r = 5^1/2/2^1/2";
     }
     // clang-format on
 }
@@ -260,6 +267,7 @@ void TestWizardCircle::threePointsEndWithFinishedNumbers()
     QFETCH(int, visibility);
     QFETCH(QString, squared);
     QFETCH(QString, final);
+    QFETCH(QString, radius);
     // Solve all, as the user runs it.
     Sheet sheet(34, points, visibility);
     sheet.PressAll();
@@ -267,10 +275,15 @@ void TestWizardCircle::threePointsEndWithFinishedNumbers()
     // The root of r^2 is taken of a finished number, which is shown.
     const QStringList lines = sheet.Lines(true);
     QString beforeRoot;
-    for (const QString &line : lines)
+    QString radiusLine;
+    for (const QString &line : lines) {
         if (line.endsWith("= r^2"))
             beforeRoot = line;
+        if (line.contains("; r = "))
+            radiusLine = line;
+    }
     QCOMPARE(beforeRoot, squared);
+    QCOMPARE(radiusLine, radius);
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.check.failures.join('\n')));
     const Node_Object *last = sheet.page->data->LastLine()->root;
     for (int i = 0; i + 1 < points.size(); i += 2)
