@@ -91,7 +91,8 @@ public:
     // Switches the edit actions for the selection of the line being edited:
     // selection state (true, true), insertion state (false, false).
     void UpdateSelectionActions(bool selecting, bool valid) override;
-    EditActions editActions;
+    // Which edit actions the selection and the page's history switch on.
+    const EditActions &EditState() const { return editActions; }
 
     // The window's actions; a null pointer is an action the package leaves out.
     WindowActions &Actions() { return actions; }
@@ -115,7 +116,8 @@ public:
     // its title bar can be reached.
     void KeepOnScreen();
     // The remembered choices of the split buttons.
-    ButtonChoices buttonChoices;
+    ButtonChoices &Choices() { return buttonChoices; }
+    const ButtonChoices &Choices() const { return buttonChoices; }
     // The tool button with a menu of choices; null when it was not built.
     QToolButton *SplitButtonOf(SplitButton button) const;
     // Makes choice (1, 2 ...) the one the button runs and remembers it;
@@ -149,7 +151,8 @@ public:
     }
     QAction *StatusBarEntry() const { return Bars().statusBarEntry; }
     // The start page opens at start-up.
-    bool showStartPage = true;
+    bool ShowsStartPage() const { return showStartPage; }
+    void SetShowStartPage(bool on) { showStartPage = on; }
 
     // A topic wizard occupies the page (on) or has left it (off).
     void SetWizardMode(bool on) override;
@@ -216,7 +219,9 @@ public:
 
     // How new problems are solved. Each setter stores one choice (a
     // negative choice as 0) and copies it into the current page's problem.
-    SolutionParameters solutionParameters;
+    const SolutionParameters &Parameters() const { return solutionParameters; }
+    // Replaces all of them, leaving the pages as they are.
+    void SetParameters(const SolutionParameters &parameters) { solutionParameters = parameters; }
     void SetAngleUnits(int unit);
     void SetQuadraticMethod(int method);
     void SetSystemMethod(int method);
@@ -284,7 +289,7 @@ public:
     // Where remembered passwords and the teacher's account are kept; the
     // desktop's keyring unless a test put another store in place.
     SecretStore *Secrets();
-    std::unique_ptr<SecretStore> secretStore;
+    void SetSecrets(std::unique_ptr<SecretStore> store) { secretStore = std::move(store); }
     // A student picks an exam file to take.
     void TakeExam();
     // The student's score ("67% (2 of 3)"), empty outside a taken exam.
@@ -322,39 +327,42 @@ public:
     void SetDefaultAnswers(int count) override;
 
     // Tests answer the file dialogs and see the started instances here.
-    std::function<QString(bool save, const QString &title, const QString &filter,
-                          const QString &start)>
-        fileDialog;
-    std::function<bool(const QString &program, const QStringList &arguments)> processStarter;
+    using FileDialogHook = std::function<QString(bool save, const QString &title,
+                                                 const QString &filter, const QString &start)>;
+    using ProcessStarter =
+        std::function<bool(const QString &program, const QStringList &arguments)>;
+    void SetFileDialog(FileDialogHook dialog) { fileDialog = std::move(dialog); }
+    void SetProcessStarter(ProcessStarter starter) { processStarter = std::move(starter); }
     // The catalogue in which saved wizard pages and the topic chooser find
     // their wizards; null for the program's own (tests put one of their own here).
-    const WizardChapters *wizardCatalogue = nullptr;
+    void SetWizardCatalogue(const WizardChapters *catalogue) { wizardCatalogue = catalogue; }
     const WizardChapters &WizardCatalogue() const;
     // Tests choose the text encoding of an old worksheet here (an empty
     // choice cancels).
-    std::function<QByteArray(const QString &file, const QList<QByteArray> &choices)>
-        encodingChooser;
-    QStringList instanceOptions;
-    SupportLinks supportLinks;
+    using EncodingChooser =
+        std::function<QByteArray(const QString &file, const QList<QByteArray> &choices)>;
+    void SetEncodingChooser(EncodingChooser chooser) { encodingChooser = std::move(chooser); }
+    // The audience and language options a further instance is started with.
+    void SetInstanceOptions(const QStringList &options) { instanceOptions = options; }
+    // The manual, the support e-mail and the live help page.
+    SupportLinks &Support() { return supportLinks; }
     // The workspace file: its kind, name and state, the recent files and
     // the folder file dialogs start in.
     WorkspaceFile &File() { return fileCommands.File(); }
     const WorkspaceFile &File() const { return fileCommands.File(); }
 
     // Flag 0: the topic chooser opens on its chapters; 1 to 20: open chapters.
-    std::array<bool, 21> chooserState{true};
-    int visibilityLevel = kVisibilityMedium;
-    bool solveActionsOn = false; // Solve step, Solve all, Graph and the other solving actions
-    int savedVisibilityLevel = kVisibilityMedium;
+    const std::array<bool, 21> &TopicChooserState() const { return chooserState; }
+    // Solve step, Solve all, Graph and the other solving actions are on.
+    bool SolveActionsOn() const { return solveActionsOn; }
 
     // The folder of the program's own files (the executable's folder).
-    QString programFolder;
+    const QString &ProgramFolder() const { return programFolder; }
+    void SetProgramFolder(const QString &folder) { programFolder = folder; }
     // The update server's folder address; empty for the product's own.
-    QString updateAddress;
-    // The language code in installer names and arguments.
-    QString languageCode = QStringLiteral("en");
+    void SetUpdateAddress(const QString &address) { updateAddress = address; }
     // Check for updates at start-up and offer "Don't show this message again.".
-    bool autoUpdate = true;
+    bool AutoUpdate() const { return autoUpdate; }
     // This program's version as the update server's build file names them.
     static QString BuildText();
     // The running update check, null when none runs.
@@ -529,6 +537,29 @@ protected:
     void FinishClose();
 
 private:
+    // The window's own choices and hooks, made before its parts below.
+    EditActions editActions;
+    ButtonChoices buttonChoices;
+    bool showStartPage = true;
+    SolutionParameters solutionParameters;
+    std::unique_ptr<SecretStore> secretStore;
+    FileDialogHook fileDialog;
+    ProcessStarter processStarter;
+    const WizardChapters *wizardCatalogue = nullptr;
+    EncodingChooser encodingChooser;
+    QStringList instanceOptions;
+    SupportLinks supportLinks;
+    std::array<bool, 21> chooserState{true};
+    int visibilityLevel = kVisibilityMedium;
+    bool solveActionsOn = false;
+    // The worksheets' level while problem sets show answers only.
+    int savedVisibilityLevel = kVisibilityMedium;
+    QString programFolder;
+    QString updateAddress;
+    // The language code in installer names and arguments.
+    QString languageCode = QStringLiteral("en");
+    bool autoUpdate = true;
+
     // The File and exam commands' work, which reads and builds the window's
     // workspace, and the parts of its bars, each with the state it keeps.
     ExamCommands examCommands{*this};

@@ -23,7 +23,7 @@ SolnSettingsWidget::SolnSettingsWidget(ApplicationWindow *mainWindow)
     setFont(QFont(QStringLiteral("Arial"), 10));
     setWindowTitle(tr("Settings"));
 
-    const SolutionParameters &current = window->solutionParameters;
+    const SolutionParameters &current = window->Parameters();
     AddGroup(Quadratic, QT_TR_NOOP("Solve quadratic equations by:"),
              {{QT_TR_NOOP("Factoring"), kQuadraticFactoring},
               {QT_TR_NOOP("Completing the square"), kQuadraticCompletingSquare},
@@ -118,7 +118,7 @@ int SolnSettingsWidget::Chosen(Group group, int current) const
 void SolnSettingsWidget::okPressed()
 {
     hide();
-    const SolutionParameters &current = window->solutionParameters;
+    const SolutionParameters &current = window->Parameters();
     const int quadratic = Chosen(Quadratic, current.quadraticMethod);
     const int system = Chosen(System, current.systemMethod);
     const int arithmetic = Chosen(Arithmetic, current.arithmetic);

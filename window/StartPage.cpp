@@ -109,7 +109,7 @@ void StartPage::ClosePressed()
 void StartPage::TickBoxPressed()
 {
     // The box has not toggled yet: ticking it turns the flag off.
-    mainWindow->showStartPage = ui->tickBox->isChecked();
+    mainWindow->SetShowStartPage(ui->tickBox->isChecked());
 }
 
 void StartPage::Topic1Pressed()

@@ -170,11 +170,11 @@ void ToolBarsAndMenus::ShowVisibilityButton(bool on)
 void ToolBarsAndMenus::BuildExampleMenus()
 {
     ApplicationWindow *w = &window;
-    auto *problems = new PopupFileMenu(QDir(w->programFolder + QStringLiteral("/Problems/")),
+    auto *problems = new PopupFileMenu(QDir(w->ProgramFolder() + QStringLiteral("/Problems/")),
                                        QStringLiteral("qvw"), QStringLiteral("Problems"), w);
     problems->setTitle(QCoreApplication::translate("MenuHelp", "Problems"));
     QObject::connect(problems, &PopupFileMenu::activated, w, &ApplicationWindow::ShowProblem);
-    auto *formulas = new PopupFileMenu(QDir(w->programFolder + QStringLiteral("/Formulas/")),
+    auto *formulas = new PopupFileMenu(QDir(w->ProgramFolder() + QStringLiteral("/Formulas/")),
                                        QStringLiteral("qvw"), QStringLiteral("Formulas"), w);
     formulas->setTitle(QCoreApplication::translate("MenuHelp", "Formulas"));
     QObject::connect(formulas, &PopupFileMenu::activated, w, &ApplicationWindow::ShowFormula);

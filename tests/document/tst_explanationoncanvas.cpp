@@ -113,7 +113,7 @@ void ExplanationOnCanvasTest::opensOnTheFirstStepBesideTheLine()
     QVERIFY(!target.isNull());
     QVERIFY(target.width() < page.stepped->size.width / 2);
     QVERIFY(target.left() > page.stepped->size.x);
-    QVERIFY(!page.canvas.window.solveActionsOn);
+    QVERIFY(!page.canvas.window.SolveActionsOn());
     QVERIFY(page.canvas.recorder.shown().isEmpty());
 }
 
@@ -188,7 +188,7 @@ void ExplanationOnCanvasTest::closingRemovesThePanelAndItsFrame()
     QVERIFY(page.stepped->selectionBounds.isNull());
     const QImage image = page.canvas.Painted(QRect(rim, QSize(1, 1)));
     QVERIFY(image.pixelColor(0, 0) != page.Entry(kFrameEntry));
-    QVERIFY(page.canvas.window.solveActionsOn);
+    QVERIFY(page.canvas.window.SolveActionsOn());
     // The command works again after closing.
     page.canvas.page.Explanation(false);
     QVERIFY(page.Panel());

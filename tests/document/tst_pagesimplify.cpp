@@ -197,13 +197,13 @@ void PageSimplifyTest::runClearsUndoAndRedo()
     Data *data = sheet.page.data;
     QVERIFY(data->CanUndo());
     QVERIFY(data->CanRedo());
-    QVERIFY(sheet.window.editActions.undoOn);
+    QVERIFY(sheet.window.EditState().undoOn);
 
     Run(sheet.page, all);
     QVERIFY(!data->CanUndo());
     QVERIFY(!data->CanRedo());
-    QVERIFY(!sheet.window.editActions.undoOn);
-    QVERIFY(!sheet.window.editActions.redoOn);
+    QVERIFY(!sheet.window.EditState().undoOn);
+    QVERIFY(!sheet.window.EditState().redoOn);
     // Nothing to bring back either.
     const QString after = sheet.Tree();
     sheet.page.Undo();

@@ -80,12 +80,12 @@ void WorksheetCanvasTest::solveActionsOnlyInAWorksheetWorkspace()
 {
     ApplicationWindow window;
     Paper worksheet(nullptr, &window);
-    QVERIFY(window.solveActionsOn);
-    QVERIFY(!window.editActions.undoOn);
+    QVERIFY(window.SolveActionsOn());
+    QVERIFY(!window.EditState().undoOn);
     ApplicationWindow problemSet;
     problemSet.File().workspaceKind = kProblemSetWorkspace;
     Paper problem(nullptr, &problemSet);
-    QVERIFY(!problemSet.solveActionsOn);
+    QVERIFY(!problemSet.SolveActionsOn());
 }
 
 void WorksheetCanvasTest::rulingFollowsTheExposedArea()
@@ -149,7 +149,7 @@ void WorksheetCanvasTest::typedKeysReachTheLine()
              QStringLiteral("+Equal(+Plus(+Multiply(+Value 2, +Literal x), +Value 3), +Value 7)"));
     // Every key that changed the line left an undo state.
     QVERIFY(sheet.page.data->CanUndo());
-    QVERIFY(sheet.window.editActions.undoOn);
+    QVERIFY(sheet.window.EditState().undoOn);
     QVERIFY(!sheet.window.File().saved);
     // A key without a flag (F5) and Control keys change nothing.
     sheet.Key(Qt::Key_F5);
@@ -212,7 +212,7 @@ void WorksheetCanvasTest::dragSelectsPartOfTheLine()
     QVERIFY(line->HasSelection());
     QCOMPARE(line->selectionStart, sheet.At(QStringLiteral("0.0")));
     QCOMPARE(line->selectionEnd, sheet.At(QStringLiteral("0.1")));
-    QVERIFY(sheet.window.editActions.selectionActionsOn);
+    QVERIFY(sheet.window.EditState().selectionActionsOn);
 }
 
 void WorksheetCanvasTest::escapeEndsAPendingDrag()
@@ -310,7 +310,7 @@ void WorksheetCanvasTest::newProblemLeavesOneEmptyLineAndNoStaleUndo()
     QVERIFY(sheet.page.editable);
     // The states of the old line are gone with it: Undo changes nothing.
     QVERIFY(!sheet.page.data->CanUndo());
-    QVERIFY(!sheet.window.editActions.undoOn);
+    QVERIFY(!sheet.window.EditState().undoOn);
     sheet.page.Undo();
     QCOMPARE(sheet.Tree(), QStringLiteral("+Undefined()"));
     sheet.Type(QStringLiteral("7"));
@@ -329,7 +329,7 @@ void WorksheetCanvasTest::restartKeepsOnlyTheProblemAsTyped()
     QCOMPARE(sheet.page.data->lines.size(), size_t(1));
     QCOMPARE(sheet.Line(), first);
     QVERIFY(sheet.page.data->SolveFor().isEmpty());
-    QCOMPARE(sheet.page.data->UserSettings().visibilityLevel, sheet.window.visibilityLevel);
+    QCOMPARE(sheet.page.data->UserSettings().visibilityLevel, sheet.window.VisibilityLevel());
 }
 
 // An inequality solved by test intervals leaves the solver's interval mode

@@ -97,7 +97,7 @@ void TestDemoMovies::menuFollowsTheFile()
 {
     QTemporaryDir folder;
     ApplicationWindow window;
-    window.programFolder = folder.path();
+    window.SetProgramFolder(folder.path());
     WriteMenu(folder.path(),
               QString::fromUtf8("@Solving Equations\nGraphing Lines\n@../../etc/passwd\n"
                                 "@Ecuación Cuadrática\n")
@@ -121,7 +121,7 @@ void TestDemoMovies::showDemoOpensItsWindow()
 {
     QTemporaryDir folder;
     ApplicationWindow window;
-    window.programFolder = folder.path();
+    window.SetProgramFolder(folder.path());
     WriteMenu(folder.path(), "Graphing Lines\n@Solving Equations\n");
     QMenu *menu = window.DemosMenu();
     QCOMPARE(menu->actions().size(), 2);

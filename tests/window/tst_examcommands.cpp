@@ -49,7 +49,7 @@ ProblemPaper *AddProblem(ApplicationWindow &window, int correct)
 void StartProblemSet(ApplicationWindow &window)
 {
     window.Exam().teacher = true;
-    window.secretStore = std::make_unique<TestSupport::MemorySecretStore>();
+    window.SetSecrets(std::make_unique<TestSupport::MemorySecretStore>());
     window.NewExam();
     AddProblem(window, 0);
     window.File().saved = true;
@@ -111,17 +111,17 @@ void ExamCommandsTest::generatingStopsAtAProblemWithoutACorrectAnswer()
 {
     ApplicationWindow window;
     window.Exam().teacher = true;
-    window.secretStore = std::make_unique<TestSupport::MemorySecretStore>();
+    window.SetSecrets(std::make_unique<TestSupport::MemorySecretStore>());
     window.NewExam();
     AddProblem(window, 1);
     AddProblem(window, -1)->SetWorksheetName(QStringLiteral("Second"));
     window.Tabs()->setCurrentIndex(0);
     window.File().saved = false;
     int fileQuestions = 0;
-    window.fileDialog = [&](bool, const QString &, const QString &, const QString &) {
+    window.SetFileDialog([&](bool, const QString &, const QString &, const QString &) {
         ++fileQuestions;
         return QString();
-    };
+    });
     QVERIFY(!window.GenerateTest());
     QCOMPARE(boxes_->texts(),
              QStringList{QStringLiteral("Please choose the correct answer for 'Second'.")});
@@ -137,9 +137,9 @@ void ExamCommandsTest::generatedExamCarriesTheVerifiedTeacher()
     ApplicationWindow window;
     StartProblemSet(window);
     const QString name = home_.filePath(QStringLiteral("fractions.qve"));
-    window.fileDialog = [&](bool save, const QString &title, const QString &, const QString &) {
+    window.SetFileDialog([&](bool save, const QString &title, const QString &, const QString &) {
         return save && title == QStringLiteral("Generate Exam") ? name : QString();
-    };
+    });
     ModalDriver driver;
     driver.Then("TestPropertiesDialog", [](QWidget *widget) {
         Ui::TestPropertiesDialog &form = *qobject_cast<TestPropertiesDialog *>(widget)->form;
@@ -183,9 +183,9 @@ void ExamCommandsTest::failedWriteIsReportedAndKeepsTheOldFile()
     }
     ApplicationWindow window;
     StartProblemSet(window);
-    window.fileDialog = [&](bool save, const QString &, const QString &, const QString &) {
+    window.SetFileDialog([&](bool save, const QString &, const QString &, const QString &) {
         return save ? name : QString();
-    };
+    });
     boxes_->QueueAnswer(QMessageBox::Yes); // overwrite the old file
     ModalDriver driver;
     driver.Then("TestPropertiesDialog", [](QWidget *widget) {

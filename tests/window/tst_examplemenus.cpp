@@ -194,9 +194,8 @@ void TestExampleMenus::exampleSavedUnderTheUsersNameAsksAgain()
     Paper *page = window.CurrentPage();
     QVERIFY(page);
     const QString mine = home.filePath(QStringLiteral("mine"));
-    window.fileDialog = [&mine](bool, const QString &, const QString &, const QString &) {
-        return mine;
-    };
+    window.SetFileDialog(
+        [&mine](bool, const QString &, const QString &, const QString &) { return mine; });
     window.Actions().save->trigger();
     QVERIFY(QFile::exists(mine + QStringLiteral(".qvw")));
     // Now the worksheet is the user's own: a change is asked about.

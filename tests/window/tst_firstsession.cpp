@@ -347,8 +347,8 @@ void TestFirstSession::welcomePageGivesTheWindowBack()
     QVERIFY(!started.Actions().newWorksheet->isEnabled());
 
     int asked = 0;
-    started.supportLinks.manual = [&asked] { ++asked; };
-    started.supportLinks.techSupport = [&asked] { ++asked; };
+    started.Support().manual = [&asked] { ++asked; };
+    started.Support().techSupport = [&asked] { ++asked; };
     if (leave == QLatin1String("close")) {
         QTest::mouseClick(startPage->CloseButton(), Qt::LeftButton);
     } else {
@@ -377,9 +377,8 @@ void TestFirstSession::welcomePageGivesTheWindowBack()
     QVERIFY(NewSheet(QStringLiteral("x+1=2")));
     QCOMPARE(started.PageCount(), 2);
     const QString file = files.filePath(QStringLiteral("welcome-%1.qvw").arg(leave));
-    started.fileDialog = [&file](bool, const QString &, const QString &, const QString &) {
-        return file;
-    };
+    started.SetFileDialog(
+        [&file](bool, const QString &, const QString &, const QString &) { return file; });
     Press(Qt::Key_S, Qt::ControlModifier);
     QVERIFY(QFileInfo::exists(file));
     QVERIFY(started.File().saved);
@@ -390,7 +389,7 @@ void TestFirstSession::askingWithoutAMailProgramGivesTheAddress()
     ApplicationWindow &started = Start();
     // The program's own road to the mail program, which here finds none.
     Platform::SetUrlOpener([](const QUrl &) { return false; });
-    started.supportLinks.techSupport = [] {
+    started.Support().techSupport = [] {
         ComposeSupportMail(PackageValues()[QStringLiteral("release/techsupport/email")].toString(),
                            QStringLiteral("question"));
     };
@@ -491,12 +490,12 @@ void TestFirstSession::printingWithoutAPrinterWritesAPdf()
 
     const QString file = files.filePath(QStringLiteral("worksheet.pdf"));
     QStringList offered;
-    started.fileDialog = [&](bool save, const QString &title, const QString &filter,
-                             const QString &start) {
-        offered << (save ? QStringLiteral("save") : QStringLiteral("open")) << title << filter
-                << start;
-        return file;
-    };
+    started.SetFileDialog(
+        [&](bool save, const QString &title, const QString &filter, const QString &start) {
+            offered << (save ? QStringLiteral("save") : QStringLiteral("open")) << title << filter
+                    << start;
+            return file;
+        });
     TestSupport::ModalDriver driver;
     driver.Then("PrintSetup", [](QWidget *dialog) {
         auto *setup = static_cast<PrintSetup *>(dialog);
@@ -527,9 +526,8 @@ void TestFirstSession::printingToAFolderThatIsNotThereSaysSo()
     ApplicationWindow &started = Start();
     QVERIFY(NewSheet(QStringLiteral("2x+3=7")));
     const QString file = files.filePath(QStringLiteral("no/such/folder/worksheet.pdf"));
-    started.fileDialog = [&file](bool, const QString &, const QString &, const QString &) {
-        return file;
-    };
+    started.SetFileDialog(
+        [&file](bool, const QString &, const QString &, const QString &) { return file; });
     PrintSetup setup(&started, &started);
     setup.printer.setOutputFormat(QPrinter::PdfFormat);
     setup.printer.setOutputFileName(QString());
@@ -543,9 +541,8 @@ void TestFirstSession::printingToAFolderThatIsNotThereSaysSo()
 
     // A cancelled file question prints nothing and says nothing.
     recorder->clear();
-    started.fileDialog = [](bool, const QString &, const QString &, const QString &) {
-        return QString();
-    };
+    started.SetFileDialog(
+        [](bool, const QString &, const QString &, const QString &) { return QString(); });
     PrintSetup cancelled(&started, &started);
     cancelled.printer.setOutputFormat(QPrinter::PdfFormat);
     cancelled.printer.setOutputFileName(QString());
@@ -708,7 +705,7 @@ void TestFirstSession::tutorsMenuShowsOnlyWithTutors()
 {
     ApplicationWindow &started = Start();
     QTemporaryDir folder;
-    started.programFolder = folder.path();
+    started.SetProgramFolder(folder.path());
     QMenu *help = started.Actions().helpMenu;
     QMenu *tutors = started.DemosMenu();
     emit help->aboutToShow();
@@ -764,10 +761,10 @@ void TestFirstSession::fileThatCannotOpenStartsNoOtherProgram()
     QFETCH(QString, message);
     ApplicationWindow &started = Start();
     QStringList arguments;
-    started.processStarter = [&arguments](const QString &, const QStringList &given) {
+    started.SetProcessStarter([&arguments](const QString &, const QStringList &given) {
         arguments = given;
         return true;
-    };
+    });
     QVERIFY(NewSheet(QStringLiteral("x")));
     const QString file = files.filePath(name);
     if (bytes == "folder") {

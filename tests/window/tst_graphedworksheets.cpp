@@ -628,9 +628,8 @@ void GraphedWorksheetsTest::savedWorksheetReopensWithEveryLine()
     QVERIFY2(before.size() > 2, qPrintable(before.join('\n')));
 
     const QString file = folder.filePath(QStringLiteral("%1.qvw").arg(QTest::currentDataTag()));
-    window.fileDialog = [&](bool, const QString &, const QString &, const QString &) {
-        return file;
-    };
+    window.SetFileDialog(
+        [&](bool, const QString &, const QString &, const QString &) { return file; });
     QVERIFY(window.Save());
     window.DiscardWorkspace();
     window.OpenFile(file, QString(), QString(), false);

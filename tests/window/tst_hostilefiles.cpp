@@ -305,9 +305,8 @@ void HostileFilesTest::countsWithinTheBoundsOpen()
         QTest::keyClicks(page->viewport(), QStringLiteral("2x+4=10"));
         author.SimplifyAll();
         QVERIFY(page->data->lines.size() > 2);
-        author.fileDialog = [&](bool, const QString &, const QString &, const QString &) {
-            return file;
-        };
+        author.SetFileDialog(
+            [&](bool, const QString &, const QString &, const QString &) { return file; });
         QVERIFY(author.SaveAs(true));
     }
     ApplicationWindow reader;
@@ -397,10 +396,10 @@ void HostileFilesTest::refusedFileStartsNoOtherWindow()
     ApplicationWindow window;
     window.NewWorksheet();
     QStringList started;
-    window.processStarter = [&started](const QString &, const QStringList &arguments) {
+    window.SetProcessStarter([&started](const QString &, const QStringList &arguments) {
         started << arguments;
         return true;
-    };
+    });
     window.OpenFile(Path(file), QString(), QString(), false);
     QCOMPARE(boxes_->texts(), QStringList{UnableToOpen(file, why)});
     QVERIFY(boxes_->shown().first().hasParent);

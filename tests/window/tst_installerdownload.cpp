@@ -218,8 +218,8 @@ void TestInstallerDownload::cancelledWindowDownloadIsSilent()
     QVERIFY(server.Start());
     server.Serve(QStringLiteral("/Update-en.exe"), Slow(Installer(1 << 20)));
     ApplicationWindow window;
-    window.updateAddress = server.BaseUrl();
-    window.autoUpdate = false;
+    window.SetUpdateAddress(server.BaseUrl());
+    window.SetAutoUpdate(false);
     MessageBoxRecorder boxes;
     CancelOnRequest(server, this);
 
@@ -227,7 +227,7 @@ void TestInstallerDownload::cancelledWindowDownloadIsSilent()
     QCOMPARE(server.requests(), QStringList{QStringLiteral("/Update-en.exe")});
     QVERIFY(!QFile::exists(UpdateInstallerPath(ProgramDataFolder())));
     QVERIFY(boxes.shown().isEmpty());
-    QVERIFY(window.autoUpdate);
+    QVERIFY(window.AutoUpdate());
 }
 
 void TestInstallerDownload::failedWindowDownloadIsReported()
@@ -235,7 +235,7 @@ void TestInstallerDownload::failedWindowDownloadIsReported()
     LocalHttpServer server;
     QVERIFY(server.Start());
     ApplicationWindow window;
-    window.updateAddress = server.BaseUrl();
+    window.SetUpdateAddress(server.BaseUrl());
     MessageBoxRecorder boxes;
 
     window.DownloadDemos();
@@ -266,7 +266,7 @@ void TestInstallerDownload::downloadedInstallerIsSavedNotStarted()
     server.Serve(demos ? QStringLiteral("/DemoUpdate-en.exe") : QStringLiteral("/Update-en.exe"),
                  script);
     ApplicationWindow window;
-    window.updateAddress = server.BaseUrl();
+    window.SetUpdateAddress(server.BaseUrl());
     window.NewWorksheet();
     MessageBoxRecorder boxes;
 

@@ -446,10 +446,10 @@ void MathMLExportTest::wizardPageHasNoMathMLForm()
     recorder.clear();
     const QString file = folder_->filePath(QStringLiteral("wizard.xhtml"));
     int asked = 0;
-    window->fileDialog = [&](bool, const QString &, const QString &, const QString &) {
+    window->SetFileDialog([&](bool, const QString &, const QString &, const QString &) {
         ++asked;
         return file;
-    };
+    });
     QVERIFY(!window->SaveAsMathML());
     QCOMPARE(asked, 0);
     QVERIFY(!window->ExportMathML(file));

@@ -582,11 +582,11 @@ void TestMenusAndToolBars::rememberedChoicesApply()
     ApplicationWindow window;
     RecordingPage *page = OpenRecordingPage(window);
     const auto which = SplitButton(button);
-    window.buttonChoices.Of(which) = remembered;
+    window.Choices().Of(which) = remembered;
     window.ApplyChoice(which);
     QToolButton *tool = window.SplitButtonOf(which);
     QCOMPARE(tool->toolTip(), tip);
-    QCOMPARE(window.buttonChoices.Of(which), choice);
+    QCOMPARE(window.Choices().Of(which), choice);
     QVERIFY(!tool->icon().isNull());
     // Pressing the button runs its choice on the page.
     tool->setEnabled(true);
@@ -610,7 +610,7 @@ void TestMenusAndToolBars::choiceMenuOnlyPicksTheChoice()
     choices.at(1)->trigger();
     QVERIFY(page->calls.isEmpty());
     QCOMPARE(bracket->toolTip(), QStringLiteral("Insert new { }"));
-    QCOMPARE(window.buttonChoices.brace, 2);
+    QCOMPARE(window.Choices().brace, 2);
     emit bracket->released();
     // One connection only: the old choice no longer runs.
     QCOMPARE(page->calls, QStringList({"E 2"}));
@@ -620,11 +620,11 @@ void TestMenusAndToolBars::constantsFallBackToTheNextOfferedChoice()
 {
     SetPackage({"button/adv1/i"});
     ApplicationWindow window;
-    window.buttonChoices.advanced1 = 1;
+    window.Choices().advanced1 = 1;
     window.ApplyChoice(SplitButton::Constants);
     QCOMPARE(window.SplitButtonOf(SplitButton::Constants)->toolTip(),
              QStringLiteral("Insert the real number 'e'"));
-    QCOMPARE(window.buttonChoices.advanced1, 2);
+    QCOMPARE(window.Choices().advanced1, 2);
     // The menu offers e and pi only.
     QCOMPARE(window.SplitButtonOf(SplitButton::Constants)->menu()->actions().size(), 2);
     // pi off too: e is the only choice, and pi passes round to it.
@@ -632,7 +632,7 @@ void TestMenusAndToolBars::constantsFallBackToTheNextOfferedChoice()
     ApplicationWindow single;
     QVERIFY(!single.SplitButtonOf(SplitButton::Constants)->menu());
     single.ChangeChoice(SplitButton::Constants, 3);
-    QCOMPARE(single.buttonChoices.advanced1, 2);
+    QCOMPARE(single.Choices().advanced1, 2);
 }
 
 void TestMenusAndToolBars::oneOfferedFunctionHasNoMenu()
@@ -655,7 +655,7 @@ void TestMenusAndToolBars::pickingGraphAllRunsItOnTheNextPress()
 {
     SetPackage();
     ApplicationWindow window;
-    window.buttonChoices.graph = 0;
+    window.Choices().graph = 0;
     window.ApplyChoice(SplitButton::Graph);
     QToolButton *graph = window.SplitButtonOf(SplitButton::Graph);
     QCOMPARE(graph->toolTip(), window.Actions().graph->toolTip());
@@ -665,7 +665,7 @@ void TestMenusAndToolBars::pickingGraphAllRunsItOnTheNextPress()
     window.Actions().graphAll->setEnabled(true);
     graph->menu()->actions().at(1)->trigger();
     QCOMPARE(graphAll.count(), 0);
-    QCOMPARE(window.buttonChoices.graph, 2);
+    QCOMPARE(window.Choices().graph, 2);
     emit graph->released();
     QCOMPARE(graphAll.count(), 1);
     QCOMPARE(graphStep.count(), 0);
@@ -748,11 +748,11 @@ void TestMenusAndToolBars::withoutAdvancedToolBarChoicesStay()
     for (SplitButton button :
          {SplitButton::Constants, SplitButton::Functions, SplitButton::Less, SplitButton::Greater})
         QVERIFY(!window.SplitButtonOf(button));
-    window.buttonChoices.advanced1 = 3;
-    window.buttonChoices.advanced3L = 7;
+    window.Choices().advanced1 = 3;
+    window.Choices().advanced3L = 7;
     window.ApplyButtonChoices();
-    QCOMPARE(window.buttonChoices.advanced1, 3);
-    QCOMPARE(window.buttonChoices.advanced3L, 7);
+    QCOMPARE(window.Choices().advanced1, 3);
+    QCOMPARE(window.Choices().advanced3L, 7);
 }
 
 void TestMenusAndToolBars::resetToolbarsShowsAllAndResetsFormulaButtons()
@@ -772,14 +772,14 @@ void TestMenusAndToolBars::resetToolbarsShowsAllAndResetsFormulaButtons()
         QVERIFY2(!ToolBar(window, name)->isHidden(), name);
     for (int index = 1; index <= 4; ++index)
         QVERIFY(window.ToolBarEntry(index)->isChecked());
-    QCOMPARE(window.buttonChoices.brace, 1);
-    QCOMPARE(window.buttonChoices.fraction, 1);
-    QCOMPARE(window.buttonChoices.advanced1, 1);
-    QCOMPARE(window.buttonChoices.advanced2, 1);
+    QCOMPARE(window.Choices().brace, 1);
+    QCOMPARE(window.Choices().fraction, 1);
+    QCOMPARE(window.Choices().advanced1, 1);
+    QCOMPARE(window.Choices().advanced2, 1);
     QCOMPARE(window.SplitButtonOf(SplitButton::Functions)->toolTip(), QStringLiteral("Insert log"));
     // The graph and relation buttons keep theirs.
-    QCOMPARE(window.buttonChoices.graph, 2);
-    QCOMPARE(window.buttonChoices.advanced3L, 2);
+    QCOMPARE(window.Choices().graph, 2);
+    QCOMPARE(window.Choices().advanced3L, 2);
 }
 
 void TestMenusAndToolBars::demoOptionLaysTheToolBarsOutForTutors_data()

@@ -208,10 +208,10 @@ void OldWorksheetImportTest::shortWorksheetBecomesOnePagePerProblem()
     const QString file = Write(QStringLiteral("short.exp"), Worksheet(3));
     ApplicationWindow window;
     QStringList filters;
-    window.fileDialog = [&](bool, const QString &, const QString &filter, const QString &) {
+    window.SetFileDialog([&](bool, const QString &, const QString &filter, const QString &) {
         filters << filter;
         return file;
-    };
+    });
     window.ImportWorksheet();
     QCOMPARE(filters, QStringList{QStringLiteral("%1 2.1 (*.exp)").arg(ProgramName)});
     QVERIFY(window.Tabs());
@@ -280,10 +280,10 @@ void OldWorksheetImportTest::openWorkspaceRefusesTheImport()
     ApplicationWindow window;
     window.NewWorkspace();
     bool asked = false;
-    window.fileDialog = [&](bool, const QString &, const QString &, const QString &) {
+    window.SetFileDialog([&](bool, const QString &, const QString &, const QString &) {
         asked = true;
         return QString();
-    };
+    });
     window.ImportWorksheet();
     QVERIFY(!asked);
     QCOMPARE(recorder_->texts(),
@@ -343,33 +343,33 @@ void OldWorksheetImportTest::encodingIsAskedOnlyWhenTheBytesDoNotTell()
         Write(QStringLiteral("legacy.exp"), "3\n" + windows->fromUnicode(name) + "\nx=1\n");
     QStringList asked;
     QByteArray answer = "Windows-1252";
-    ApplicationWindow window;
-    window.encodingChooser = [&](const QString &file, const QList<QByteArray> &choices) {
+    const auto chooser = [&](const QString &file, const QList<QByteArray> &choices) {
         asked << file;
         if (choices.value(0) != "Windows-1252" || !choices.contains("UTF-8"))
             return QByteArray();
         return answer;
     };
+    ApplicationWindow window;
+    window.SetEncodingChooser(chooser);
     window.ReadOldWorksheet(legacy);
     QCOMPARE(asked, QStringList{legacy});
     QCOMPARE(PageNames(window), QStringList{QStringLiteral("Gleichung \u00e4\u20ac")});
 
     // A cancelled choice reads nothing.
     ApplicationWindow cancelled;
-    cancelled.encodingChooser = [](const QString &, const QList<QByteArray> &) {
-        return QByteArray();
-    };
+    cancelled.SetEncodingChooser(
+        [](const QString &, const QList<QByteArray> &) { return QByteArray(); });
     cancelled.ReadOldWorksheet(legacy);
     QVERIFY(!cancelled.Tabs());
 
     // UTF-8 and plain ASCII files are read without a question.
     asked.clear();
     ApplicationWindow unicode;
-    unicode.encodingChooser = window.encodingChooser;
+    unicode.SetEncodingChooser(chooser);
     unicode.ReadOldWorksheet(Write(QStringLiteral("utf8.exp"), "3\n" + name.toUtf8() + "\nx=1\n"));
     QCOMPARE(PageNames(unicode), QStringList{QStringLiteral("Gleichung \u00e4\u20ac")});
     ApplicationWindow ascii;
-    ascii.encodingChooser = window.encodingChooser;
+    ascii.SetEncodingChooser(chooser);
     ascii.ReadOldWorksheet(Write(QStringLiteral("ascii.exp"), Worksheet(1)));
     QCOMPARE(PageNames(ascii), QStringList{"p1"});
     QCOMPARE(asked, QStringList());

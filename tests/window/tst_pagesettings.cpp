@@ -112,18 +112,17 @@ void TestPageSettings::tabChangeGivesTheWindowThePagesSettings()
     second->data->EditSettings().intervalNotation = false;
     second->data->EditSettings().graphAfterSolution = true;
     tabs->setCurrentWidget(second);
-    QCOMPARE(window.solutionParameters.arithmetic, 1);
-    QCOMPARE(window.solutionParameters.quadraticMethod, int(kQuadraticFormula));
-    QCOMPARE(window.solutionParameters.systemMethod, int(kSystemSubstitution));
-    QCOMPARE(window.solutionParameters.angleUnit, int(kAngleRadians));
-    QCOMPARE(window.solutionParameters.inequalityNotation, 0);
-    QVERIFY(window.solutionParameters.showGraph);
+    QCOMPARE(window.Parameters().arithmetic, 1);
+    QCOMPARE(window.Parameters().quadraticMethod, int(kQuadraticFormula));
+    QCOMPARE(window.Parameters().systemMethod, int(kSystemSubstitution));
+    QCOMPARE(window.Parameters().angleUnit, int(kAngleRadians));
+    QCOMPARE(window.Parameters().inequalityNotation, 0);
+    QVERIFY(window.Parameters().showGraph);
     // The first page's own settings come back with its tab.
     tabs->setCurrentWidget(sheet.page);
-    QCOMPARE(window.solutionParameters.arithmetic,
+    QCOMPARE(window.Parameters().arithmetic,
              sheet.page->data->UserSettings().realArithmetic ? 1 : 0);
-    QCOMPARE(window.solutionParameters.quadraticMethod,
-             sheet.page->data->UserSettings().quadraticMethod);
+    QCOMPARE(window.Parameters().quadraticMethod, sheet.page->data->UserSettings().quadraticMethod);
     QCOMPARE(second->data->UserSettings().quadraticMethod, int(kQuadraticFormula));
 }
 
@@ -142,7 +141,7 @@ void TestPageSettings::tabChangeKeepsAHiddenIntervalNotation()
     tabs->setCurrentWidget(sheet.page);
     tabs->setCurrentWidget(second);
     QVERIFY(second->data->UserSettings().intervalNotation);
-    QCOMPARE(window.solutionParameters.inequalityNotation, 1);
+    QCOMPARE(window.Parameters().inequalityNotation, 1);
 }
 
 // An equation whose trinomial does not factor goes on by the formula, and
@@ -154,7 +153,7 @@ void TestPageSettings::formulaForAWhileKeepsTheChosenMethod()
     PackageValues()[QStringLiteral("solve/quadratic")] = true;
     WindowWorksheet sheet(QStringLiteral("x^2+3x+1=0"));
     ApplicationWindow &window = sheet.window;
-    QCOMPARE(window.solutionParameters.quadraticMethod, int(kQuadraticFactoring));
+    QCOMPARE(window.Parameters().quadraticMethod, int(kQuadraticFactoring));
     sheet.SolveAll();
     Data *problem = sheet.page->data;
     QVERIFY(problem->LastIndex() > 0);
@@ -165,7 +164,7 @@ void TestPageSettings::formulaForAWhileKeepsTheChosenMethod()
     auto *tabs = window.findChild<TabWidget *>();
     tabs->setCurrentWidget(window.PageAt(1));
     tabs->setCurrentWidget(sheet.page);
-    QCOMPARE(window.solutionParameters.quadraticMethod, int(kQuadraticFactoring));
+    QCOMPARE(window.Parameters().quadraticMethod, int(kQuadraticFactoring));
     QCOMPARE(problem->QuadraticMethod(), int(kQuadraticFormula));
 
     QDomDocument document;

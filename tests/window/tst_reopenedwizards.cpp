@@ -255,9 +255,9 @@ void TestReopenedWizards::reopenedPageOffersWhatItOffered()
     recorder.clear();
     const QString file = folder.filePath(QStringLiteral("wizard.qvw"));
     QFile::remove(file);
-    window->fileDialog = [&](bool, const QString &, const QString &, const QString &) {
+    window->SetFileDialog([&](bool, const QString &, const QString &, const QString &) {
         return folder.filePath(QStringLiteral("wizard"));
-    };
+    });
     QVERIFY(window->Save());
     QVERIFY(QFile::exists(file));
     window->Actions().close->trigger();

@@ -265,9 +265,9 @@ std::unique_ptr<ApplicationWindow> SavedCommandsTest::SaveAndReopen(ApplicationW
 {
     const QString file = folder_.filePath(name + QStringLiteral(".qvw"));
     QFile::remove(file);
-    window.fileDialog = [&](bool, const QString &, const QString &, const QString &) {
+    window.SetFileDialog([&](bool, const QString &, const QString &, const QString &) {
         return folder_.filePath(name);
-    };
+    });
     if (!window.File().unnamed)
         window.File().workspaceFileName = file;
     if (!window.Save() || !QFile::exists(file))

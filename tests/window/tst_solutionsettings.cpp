@@ -113,7 +113,7 @@ void TestSolutionSettings::startsFromTheWindowsChoices()
 {
     ShowAllSettings();
     ApplicationWindow window;
-    window.solutionParameters = {2, 1, 1, 0, 1, true};
+    window.SetParameters({2, 1, 1, 0, 1, true});
     QScopedPointer<SolnSettingsWidget> settings(new SolnSettingsWidget(&window));
     for (int group = 0; group < SolnSettingsWidget::GroupCount; ++group)
         QVERIFY(settings->Box(SolnSettingsWidget::Group(group))->isVisible());
@@ -131,13 +131,13 @@ void TestSolutionSettings::resetThenCancelKeepsTheOldValues()
 {
     ShowAllSettings();
     ApplicationWindow window;
-    window.solutionParameters = {2, 1, 1, 0, 1, true};
+    window.SetParameters({2, 1, 1, 0, 1, true});
     QPointer<SolnSettingsWidget> settings = new SolnSettingsWidget(&window);
     Button(settings, "Reset")->click();
     // Factoring, Smart choice, Integer, Interval, Degrees, no graph.
     QCOMPARE(Shown(*settings), QList<int>({0, 3, 0, 1, 0, 0}));
     Button(settings, "Cancel")->click();
-    QCOMPARE(Values(window.solutionParameters), QList<int>({2, 1, 1, 0, 1, 1}));
+    QCOMPARE(Values(window.Parameters()), QList<int>({2, 1, 1, 0, 1, 1}));
     QTRY_VERIFY_WITH_TIMEOUT(settings.isNull(), 2000);
 }
 
@@ -145,11 +145,11 @@ void TestSolutionSettings::resetThenOkStoresTheDefaults()
 {
     ShowAllSettings();
     ApplicationWindow window;
-    window.solutionParameters = {2, 1, 1, 0, 1, true};
+    window.SetParameters({2, 1, 1, 0, 1, true});
     QPointer<SolnSettingsWidget> settings = new SolnSettingsWidget(&window);
     Button(settings, "Reset")->click();
     Button(settings, "OK")->click();
-    QCOMPARE(Values(window.solutionParameters), Values(SolutionParameters()));
+    QCOMPARE(Values(window.Parameters()), Values(SolutionParameters()));
     QTRY_VERIFY_WITH_TIMEOUT(settings.isNull(), 2000);
 }
 
@@ -167,9 +167,9 @@ void TestSolutionSettings::notationAloneIsStoredWithoutRestart()
     Button(settings, "OK")->click();
     QVERIFY(sheet.recorder.texts().isEmpty());
     QCOMPARE(sheet.page->data->lines.size(), lines);
-    QCOMPARE(sheet.window.solutionParameters.inequalityNotation, 0);
+    QCOMPARE(sheet.window.Parameters().inequalityNotation, 0);
     QVERIFY(!sheet.page->data->UserSettings().intervalNotation);
-    QVERIFY(sheet.window.solutionParameters.showGraph);
+    QVERIFY(sheet.window.Parameters().showGraph);
     QVERIFY(sheet.page->data->UserSettings().graphAfterSolution);
 }
 
@@ -199,10 +199,10 @@ void TestSolutionSettings::changedMethodOnWorksheetAsksToRestart()
     Choose(settings, SolnSettingsWidget::Notation, 0);
     Button(settings, "OK")->click();
     QCOMPARE(sheet.recorder.texts(), QStringList{MessageText(kLoseOldProblem)});
-    QCOMPARE(sheet.window.solutionParameters.quadraticMethod, method);
+    QCOMPARE(sheet.window.Parameters().quadraticMethod, method);
     QCOMPARE(sheet.page->data->UserSettings().quadraticMethod, method);
     // A refusal stores none of the choices.
-    QCOMPARE(sheet.window.solutionParameters.inequalityNotation, restarted ? 0 : 1);
+    QCOMPARE(sheet.window.Parameters().inequalityNotation, restarted ? 0 : 1);
     QCOMPARE(sheet.page->data->lines.size(), restarted ? size_t(1) : lines);
 }
 
@@ -219,7 +219,7 @@ void TestSolutionSettings::otherWorkspacesStoreWithoutQuestion()
     Choose(settings, SolnSettingsWidget::Angle, 1);
     Button(settings, "OK")->click();
     QVERIFY(sheet.recorder.texts().isEmpty());
-    QCOMPARE(Values(sheet.window.solutionParameters), QList<int>({0, 1, 1, 1, 1, 0}));
+    QCOMPARE(Values(sheet.window.Parameters()), QList<int>({0, 1, 1, 1, 1, 0}));
     QCOMPARE(sheet.page->data->UserSettings().systemMethod, int(kSystemSubstitution));
     QVERIFY(sheet.page->data->UserSettings().realArithmetic);
     QCOMPARE(sheet.page->data->UserSettings().angleUnit, int(kAngleRadians));
@@ -234,9 +234,9 @@ void TestSolutionSettings::settersClampAndReachTheCurrentProblem()
     window.SetQuadraticMethod(-3);
     window.SetSystemMethod(-1);
     window.SetAngleUnits(1);
-    QCOMPARE(window.solutionParameters.quadraticMethod, int(kQuadraticFactoring));
-    QCOMPARE(window.solutionParameters.systemMethod, int(kSystemElimination));
-    QCOMPARE(window.solutionParameters.angleUnit, int(kAngleRadians));
+    QCOMPARE(window.Parameters().quadraticMethod, int(kQuadraticFactoring));
+    QCOMPARE(window.Parameters().systemMethod, int(kSystemElimination));
+    QCOMPARE(window.Parameters().angleUnit, int(kAngleRadians));
     window.NewWorksheet();
     Data *problem = window.CurrentPage()->data;
     problem->ReportMessage(kConsistentIndependentSystem);
@@ -254,7 +254,7 @@ void TestSolutionSettings::newPageTakesTheWindowsChoices()
 {
     PackageValues().clear();
     ApplicationWindow window;
-    window.solutionParameters = {1, 2, 1, 0, 1, true};
+    window.SetParameters({1, 2, 1, 0, 1, true});
     window.NewWorksheet();
     Data *problem = window.CurrentPage()->data;
     QCOMPARE(problem->UserSettings().quadraticMethod, int(kQuadraticCompletingSquare));

@@ -175,10 +175,10 @@ void TestStartPage::linksCloseThePageFirst()
     // The manual and the support question go to the application's links,
     // each after the page is gone.
     QStringList opened;
-    window.supportLinks.manual = [&] {
+    window.Support().manual = [&] {
         opened << (window.CurrentStartPage() ? "manual over page" : "manual");
     };
-    window.supportLinks.techSupport = [&] {
+    window.Support().techSupport = [&] {
         opened << (window.CurrentStartPage() ? "mail over page" : "mail");
     };
     for (int link : {2, 3}) {
@@ -231,16 +231,16 @@ void TestStartPage::tickBoxDecidesTheNextStart()
     QCheckBox *box = window.CurrentStartPage()->TickBox();
     QTest::mouseClick(box, Qt::LeftButton);
     QVERIFY(box->isChecked());
-    QVERIFY(!window.showStartPage);
+    QVERIFY(!window.ShowsStartPage());
     QTest::mouseClick(box, Qt::LeftButton);
-    QVERIFY(window.showStartPage);
+    QVERIFY(window.ShowsStartPage());
     QTest::mouseClick(box, Qt::LeftButton);
     window.CurrentStartPage()->CloseButton()->click();
-    QVERIFY(!window.showStartPage);
+    QVERIFY(!window.ShowsStartPage());
     Gone();
     // Asking for the page again lets it show at the next start too.
     window.ShowWelcomePage();
-    QVERIFY(window.showStartPage);
+    QVERIFY(window.ShowsStartPage());
 }
 
 void TestStartPage::supportAreaAsksForSupport()
@@ -249,7 +249,7 @@ void TestStartPage::supportAreaAsksForSupport()
     window.ShowWelcomePage();
     StartPage *page = window.CurrentStartPage();
     int mails = 0;
-    window.supportLinks.techSupport = [&] { ++mails; };
+    window.Support().techSupport = [&] { ++mails; };
     StartPageTopics *area = page->Topics().last();
     QCOMPARE(area->geometry(), QRect(21, 437, 182, 45));
     QTest::mouseClick(area, Qt::LeftButton);

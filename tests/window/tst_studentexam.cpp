@@ -156,7 +156,7 @@ bool StudentExamTest::GenerateExam(const QString &name)
 {
     ApplicationWindow teacher;
     teacher.Exam().teacher = true;
-    teacher.secretStore = std::make_unique<TestSupport::MemorySecretStore>();
+    teacher.SetSecrets(std::make_unique<TestSupport::MemorySecretStore>());
     teacher.NewExam();
     auto *title = qobject_cast<ProblemPaperZero *>(teacher.PageAt(0));
     title->SetTitle(QStringLiteral("Fractions"));
@@ -165,9 +165,9 @@ bool StudentExamTest::GenerateExam(const QString &name)
         ProblemPaper *page = teacher.Tabs()->AddExamProblemPage(true, true, nullptr, 3);
         page->answerTable->SetAnswerChecked(0);
     }
-    teacher.fileDialog = [&](bool save, const QString &, const QString &, const QString &) {
+    teacher.SetFileDialog([&](bool save, const QString &, const QString &, const QString &) {
         return save ? name : QString();
-    };
+    });
     ModalDriver driver;
     const QString host = ServerHost();
     driver.Then("TestPropertiesDialog", [host](QWidget *widget) {
@@ -272,14 +272,14 @@ void StudentExamTest::emptyScoreServerIsRefusedBeforeAnyRequest()
     QFETCH(QString, message);
     ApplicationWindow teacher;
     teacher.Exam().teacher = true;
-    teacher.secretStore = std::make_unique<TestSupport::MemorySecretStore>();
+    teacher.SetSecrets(std::make_unique<TestSupport::MemorySecretStore>());
     teacher.NewExam();
     teacher.Tabs()->AddExamProblemPage(true, true, nullptr, 3)->answerTable->SetAnswerChecked(0);
     int fileQuestions = 0;
-    teacher.fileDialog = [&](bool, const QString &, const QString &, const QString &) {
+    teacher.SetFileDialog([&](bool, const QString &, const QString &, const QString &) {
         ++fileQuestions;
         return QString();
-    };
+    });
     ModalDriver driver;
     driver.Then("TestPropertiesDialog", [host](QWidget *widget) {
         Ui::TestPropertiesDialog &form = *qobject_cast<TestPropertiesDialog *>(widget)->form;
@@ -411,9 +411,8 @@ void StudentExamTest::problemPagesOpenAtTheirTop()
             teacher.Exam().scoreHost = ServerHost();
             QVERIFY(teacher.SaveExamFile(name));
         } else {
-            teacher.fileDialog = [&](bool, const QString &, const QString &, const QString &) {
-                return name;
-            };
+            teacher.SetFileDialog(
+                [&](bool, const QString &, const QString &, const QString &) { return name; });
             QVERIFY(teacher.SaveAs(true));
         }
     }

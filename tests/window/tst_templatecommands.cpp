@@ -96,10 +96,10 @@ void WriteProblems(const QString &file, const QStringList &questions)
 // The window starts no instance; the arguments of each are kept.
 void RecordStarts(ApplicationWindow &window, QList<QStringList> &started)
 {
-    window.processStarter = [&started](const QString &, const QStringList &arguments) {
+    window.SetProcessStarter([&started](const QString &, const QStringList &arguments) {
         started << arguments;
         return true;
-    };
+    });
 }
 
 ProblemPaper *ProblemPage(ApplicationWindow &window, int index)
@@ -400,11 +400,11 @@ void TemplateCommandsTest::menuCommandsAskForTheirFile()
     QStringList titles;
     QStringList filters;
     QStringList answers{templates, problems, QString()};
-    window.fileDialog = [&](bool, const QString &title, const QString &filter, const QString &) {
+    window.SetFileDialog([&](bool, const QString &title, const QString &filter, const QString &) {
         titles << title;
         filters << filter;
         return answers.takeFirst();
-    };
+    });
     window.InstantiateProblemTemplate();
     window.importProblems();
     window.importProblems(); // cancelled
@@ -439,9 +439,8 @@ void TemplateCommandsTest::savedTemplateWorkspaceReopensAndInstantiates()
     QCOMPARE(started, (QList<QStringList>{{"--", "npt"}}));
 
     const QString file = Path(QStringLiteral("saved"));
-    window.fileDialog = [&file](bool, const QString &, const QString &, const QString &) {
-        return file;
-    };
+    window.SetFileDialog(
+        [&file](bool, const QString &, const QString &, const QString &) { return file; });
     QVERIFY(window.Save());
     const QString saved = file + QStringLiteral(".qpt");
     QCOMPARE(window.File().workspaceFileName, saved);
@@ -477,9 +476,8 @@ void TemplateCommandsTest::invalidTemplateRowsAreNotLostOnSave()
     page->table->SetText(0, RangeTable::RangeColumn, QStringLiteral("1:5:"));
     page->table->SetText(1, RangeTable::RangeColumn, QStringLiteral("2"));
     const QString file = Path(QStringLiteral("rows"));
-    window.fileDialog = [&file](bool, const QString &, const QString &, const QString &) {
-        return file;
-    };
+    window.SetFileDialog(
+        [&file](bool, const QString &, const QString &, const QString &) { return file; });
 
     // Closing asks to save; the question about the rows is answered No:
     // nothing is written and the workspace stays open.

@@ -71,8 +71,8 @@ struct WindowOnServer
     WindowOnServer()
     {
         started = server.Start();
-        window.programFolder = folder.path();
-        window.updateAddress = server.BaseUrl();
+        window.SetProgramFolder(folder.path());
+        window.SetUpdateAddress(server.BaseUrl());
     }
     LocalHttpServer server;
     QTemporaryDir folder;
@@ -355,7 +355,7 @@ void TestUpdateCheck::serverTextIsShownAsPlainText()
 void TestUpdateCheck::checkBoxTurnsAutomaticCheckOff()
 {
     ApplicationWindow window;
-    window.autoUpdate = true;
+    window.SetAutoUpdate(true);
     window.MoreDemos();
     UpdateNotifier *notifier = Shown<UpdateNotifier>(&window);
     QVERIFY(notifier);
@@ -365,16 +365,16 @@ void TestUpdateCheck::checkBoxTurnsAutomaticCheckOff()
     QVERIFY(box && box->isVisible());
     QCOMPARE(box->text(), QStringLiteral("Don't show this message again."));
     box->click();
-    QVERIFY(!window.autoUpdate);
+    QVERIFY(!window.AutoUpdate());
     QVERIFY(notifier->Hint().contains(
         QStringLiteral("'Check for updates' button under the Help menu.")));
     box->click();
-    QVERIFY(window.autoUpdate);
+    QVERIFY(window.AutoUpdate());
     QVERIFY(notifier->Hint().isEmpty());
     notifier->close();
 
     // With the automatic check off the question comes without the box.
-    window.autoUpdate = false;
+    window.SetAutoUpdate(false);
     window.MoreDemos();
     notifier = Shown<UpdateNotifier>(&window);
     QVERIFY(notifier);

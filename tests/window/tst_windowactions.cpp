@@ -717,8 +717,8 @@ void TestWindowActions::helpActionsReachTheSupportLinks()
     SetPackage(false);
     ApplicationWindow window;
     QStringList opened;
-    window.supportLinks = {[&] { opened << "manual"; }, [&] { opened << "mail"; },
-                           [&] { opened << "live help"; }};
+    window.Support() = {[&] { opened << "manual"; }, [&] { opened << "mail"; },
+                        [&] { opened << "live help"; }};
     window.Actions().manual->trigger();
     window.Actions().support->trigger();
     window.Actions().liveHelp->trigger();

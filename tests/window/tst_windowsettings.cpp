@@ -108,8 +108,8 @@ void TestWindowSettings::firstRunDefaults()
     if (packageLevel.isValid())
         PackageValues()[QStringLiteral("visibility/default")] = packageLevel;
     ApplicationWindow window;
-    window.showStartPage = false;
-    window.autoUpdate = false;
+    window.SetShowStartPage(false);
+    window.SetAutoUpdate(false);
     int width = 0;
     int height = 0;
     Load(window, &width, &height);
@@ -117,13 +117,13 @@ void TestWindowSettings::firstRunDefaults()
     QCOMPARE(height, 600);
     QCOMPARE(window.pos(), QPoint(0, 0));
     QCOMPARE(window.VisibilityLevel(), level);
-    QCOMPARE(window.buttonChoices.graph, 2);
-    QCOMPARE(window.buttonChoices.brace, 0);
-    QVERIFY(window.showStartPage);
-    QVERIFY(window.autoUpdate);
+    QCOMPARE(window.Choices().graph, 2);
+    QCOMPARE(window.Choices().brace, 0);
+    QVERIFY(window.ShowsStartPage());
+    QVERIFY(window.AutoUpdate());
     QVERIFY(window.File().recentWorkspaces.isEmpty());
     QVERIFY(window.statusBar()->isHidden());
-    QCOMPARE(Values(window.solutionParameters), QList<int>({0, 3, 0, 1, 0, 0}));
+    QCOMPARE(Values(window.Parameters()), QList<int>({0, 3, 0, 1, 0, 0}));
     QCOMPARE(window.ColorEntry(2), QColor(209, 0, 0));
     QCOMPARE(window.ColorEntry(9), QColor(255, 255, 185));
     // Reading writes nothing.
@@ -136,13 +136,13 @@ void TestWindowSettings::roundTrip()
         ApplicationWindow window;
         Load(window);
         window.SetVisibilityLevel(4);
-        window.solutionParameters = {2, 1, 1, 0, 1, true};
-        window.buttonChoices.graph = 0;
-        window.buttonChoices.brace = 3;
-        window.buttonChoices.advanced3G = 1;
+        window.SetParameters({2, 1, 1, 0, 1, true});
+        window.Choices().graph = 0;
+        window.Choices().brace = 3;
+        window.Choices().advanced3G = 1;
         window.SetColor(5, QColor(1, 2, 3));
-        window.showStartPage = false;
-        window.autoUpdate = false;
+        window.SetShowStartPage(false);
+        window.SetAutoUpdate(false);
         window.File().lastFolder = QStringLiteral("/home/t/algebra");
         window.ToggleStatusBar();
         window.resize(700, 500);
@@ -157,13 +157,13 @@ void TestWindowSettings::roundTrip()
     QCOMPARE(height, 500);
     QCOMPARE(window.pos(), QPoint(30, 40));
     QCOMPARE(window.VisibilityLevel(), int(kVisibilityAll));
-    QCOMPARE(Values(window.solutionParameters), QList<int>({2, 1, 1, 0, 1, 1}));
-    QCOMPARE(window.buttonChoices.graph, 0);
-    QCOMPARE(window.buttonChoices.brace, 3);
-    QCOMPARE(window.buttonChoices.advanced3G, 1);
+    QCOMPARE(Values(window.Parameters()), QList<int>({2, 1, 1, 0, 1, 1}));
+    QCOMPARE(window.Choices().graph, 0);
+    QCOMPARE(window.Choices().brace, 3);
+    QCOMPARE(window.Choices().advanced3G, 1);
     QCOMPARE(window.ColorEntry(5), QColor(1, 2, 3));
-    QVERIFY(!window.showStartPage);
-    QVERIFY(!window.autoUpdate);
+    QVERIFY(!window.ShowsStartPage());
+    QVERIFY(!window.AutoUpdate());
     QCOMPARE(window.File().lastFolder, QString("/home/t/algebra"));
     QVERIFY(!window.statusBar()->isHidden());
     QuelvarSettings settings;
@@ -195,7 +195,7 @@ void TestWindowSettings::maximizedWindowOpensMaximized()
         ApplicationWindow window;
         window.showMaximized();
         QVERIFY(window.isMaximized());
-        window.autoUpdate = false;
+        window.SetAutoUpdate(false);
         window.SaveSettings();
     }
     QuelvarSettings settings;
@@ -318,9 +318,8 @@ void TestWindowSettings::nextProgramsDialogsStartInTheLastFolder()
     const QString chosen = folder.filePath(QStringLiteral("algebra.qvw"));
     ApplicationWindow first;
     Load(first);
-    first.fileDialog = [&](bool, const QString &, const QString &, const QString &) {
-        return chosen;
-    };
+    first.SetFileDialog(
+        [&](bool, const QString &, const QString &, const QString &) { return chosen; });
     const QString filter = QStringLiteral("Quelvar Workspace (*.qvw)");
     QCOMPARE(saveDialog ? first.AskSaveFileName(filter, QStringLiteral("Save"), QString())
                         : first.AskOpenFileName(filter, QStringLiteral("Open"), QString()),
@@ -330,10 +329,10 @@ void TestWindowSettings::nextProgramsDialogsStartInTheLastFolder()
     ApplicationWindow next;
     Load(next);
     QString startedIn;
-    next.fileDialog = [&](bool, const QString &, const QString &, const QString &start) {
+    next.SetFileDialog([&](bool, const QString &, const QString &, const QString &start) {
         startedIn = start;
         return QString();
-    };
+    });
     QVERIFY(next.AskOpenFileName(filter, QStringLiteral("Open"), QString()).isNull());
     QCOMPARE(startedIn, save ? QFileInfo(chosen).absolutePath() : QString());
 }

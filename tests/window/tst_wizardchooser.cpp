@@ -149,11 +149,11 @@ ApplicationWindow &TestWizardChooser::Window()
 {
     if (!window) {
         window = TestSupport::StartedWindow();
-        window->wizardCatalogue = &catalogue;
-        window->processStarter = [this](const QString &, const QStringList &arguments) {
+        window->SetWizardCatalogue(&catalogue);
+        window->SetProcessStarter([this](const QString &, const QStringList &arguments) {
             started = arguments.mid(arguments.indexOf(QStringLiteral("--")) + 1);
             return true;
-        };
+        });
     }
     return *window;
 }
@@ -477,9 +477,9 @@ void TestWizardChooser::rememberedTabAndChapters()
     // Every window starts on the chapter tab with every chapter closed.
     std::array<bool, 21> fresh{};
     fresh[0] = true;
-    QCOMPARE(ApplicationWindow().chooserState, fresh);
+    QCOMPARE(ApplicationWindow().TopicChooserState(), fresh);
     ApplicationWindow &window = Window();
-    QCOMPARE(window.chooserState, fresh);
+    QCOMPARE(window.TopicChooserState(), fresh);
     QPointer<Wizard> chooser = TestSupport::OpenChooser(window, ChooserRoad::ToolBarButton);
     QVERIFY(chooser);
     ChapterView *view = chooser->chapterView;
@@ -490,10 +490,10 @@ void TestWizardChooser::rememberedTabAndChapters()
     ClickTab(chooser->tabs, 1);
     QTest::mouseClick(chooser->cancelButton, Qt::LeftButton);
 
-    QCOMPARE(window.chooserState[0], false);
-    QCOMPARE(window.chooserState[1], true);
-    QCOMPARE(window.chooserState[2], false);
-    QCOMPARE(window.chooserState[3], true);
+    QCOMPARE(window.TopicChooserState()[0], false);
+    QCOMPARE(window.TopicChooserState()[1], true);
+    QCOMPARE(window.TopicChooserState()[2], false);
+    QCOMPARE(window.TopicChooserState()[3], true);
 
     chooser = TestSupport::OpenChooser(window, ChooserRoad::Shortcut);
     QVERIFY(chooser);
@@ -507,9 +507,9 @@ void TestWizardChooser::rememberedTabAndChapters()
     ClickTab(chooser->tabs, 0);
     chooser->chapterView->topLevelItem(0)->setExpanded(false);
     QVERIFY(chooser->close());
-    QCOMPARE(window.chooserState[0], true);
-    QCOMPARE(window.chooserState[1], false);
-    QCOMPARE(window.chooserState[3], true);
+    QCOMPARE(window.TopicChooserState()[0], true);
+    QCOMPARE(window.TopicChooserState()[1], false);
+    QCOMPARE(window.TopicChooserState()[3], true);
     chooser = TestSupport::OpenChooser(window, ChooserRoad::ToolBarButton);
     QVERIFY(chooser);
     QCOMPARE(chooser->tabs->currentWidget(), chooser->chapterView);

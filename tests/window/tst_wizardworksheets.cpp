@@ -146,10 +146,10 @@ void TestWizardWorksheets::openWizardWorksheet()
     QFETCH(bool, newInstance);
     ApplicationWindow window;
     QStringList started;
-    window.processStarter = [&started](const QString &, const QStringList &arguments) {
+    window.SetProcessStarter([&started](const QString &, const QStringList &arguments) {
         started = arguments;
         return true;
-    };
+    });
     if (workspace == 0)
         window.NewWorkspace();
     else if (workspace == 2)
@@ -299,7 +299,7 @@ void TestWizardWorksheets::savedWizardPageReadsBack()
     }
     const WizardChapters chapters = OneTopicCatalogue();
     ApplicationWindow window;
-    window.wizardCatalogue = &chapters;
+    window.SetWizardCatalogue(&chapters);
     QVERIFY(window.LoadWorkspace(document.documentElement(), QStringLiteral("work.qvw")));
     QCOMPARE(window.PageCount(), 1);
     InputWizard *wizard = WizardOf(window.PageAt(0));
@@ -330,7 +330,7 @@ void TestWizardWorksheets::unknownLegacyNumberIsNamedByItsTopic()
     QVERIFY(wizardTypeFromNumber(type) != kTopic);
 
     ApplicationWindow window;
-    window.wizardCatalogue = &chapters;
+    window.SetWizardCatalogue(&chapters);
     QVERIFY(window.LoadWorkspace(document.documentElement(), QStringLiteral("work.qvw")));
     QCOMPARE(
         recorder->texts(),

@@ -90,12 +90,12 @@ struct FileAnswers
     QStringList starts;
     void Attach(ApplicationWindow &window)
     {
-        window.fileDialog = [this](bool, const QString &title, const QString &,
-                                   const QString &start) {
-            titles << title;
-            starts << start;
-            return names.isEmpty() ? QString() : names.takeFirst();
-        };
+        window.SetFileDialog(
+            [this](bool, const QString &title, const QString &, const QString &start) {
+                titles << title;
+                starts << start;
+                return names.isEmpty() ? QString() : names.takeFirst();
+            });
     }
 };
 
@@ -468,12 +468,12 @@ void WorkspaceFilesTest::damagedFilesSayWhyAndLoseNothing()
 void WorkspaceFilesTest::secondDocumentGoesToAnotherInstance()
 {
     ApplicationWindow window;
-    window.instanceOptions = QStringList{QStringLiteral("-student"), QStringLiteral("-lang=de")};
+    window.SetInstanceOptions(QStringList{QStringLiteral("-student"), QStringLiteral("-lang=de")});
     QList<QStringList> started;
-    window.processStarter = [&started](const QString &, const QStringList &arguments) {
+    window.SetProcessStarter([&started](const QString &, const QStringList &arguments) {
         started << arguments;
         return true;
-    };
+    });
     window.NewWorkspace();
     TabWidget *tabs = window.Tabs();
     // The file is read here first, so that a file that cannot be opened
@@ -502,10 +502,10 @@ void WorkspaceFilesTest::examPreviewGoesToAPrivateTemporaryFile()
     ApplicationWindow window;
     window.Exam().teacher = true;
     QList<QStringList> started;
-    window.processStarter = [&started](const QString &, const QStringList &arguments) {
+    window.SetProcessStarter([&started](const QString &, const QStringList &arguments) {
         started << arguments;
         return true;
-    };
+    });
     window.NewExam();
     window.Tabs()->AddProblemPage();
     window.File().saved = false;

@@ -437,10 +437,10 @@ void TestWorkspaceTabs::addProblemByWorkspace()
     QFETCH(QStringList, started);
     ApplicationWindow window;
     QStringList arguments;
-    window.processStarter = [&arguments](const QString &, const QStringList &given) {
+    window.SetProcessStarter([&arguments](const QString &, const QStringList &given) {
         arguments = given;
         return true;
-    };
+    });
     if (open == 0)
         window.NewWorkspace();
     else if (open == 2)

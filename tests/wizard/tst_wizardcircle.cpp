@@ -488,7 +488,7 @@ void TestWizardCircle::chooserStartsTheCircleWizard()
     // The program's own factories, as the catalogue places them.
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
-    window->wizardCatalogue = &chapters;
+    window->SetWizardCatalogue(&chapters);
     TestSupport::MessageBoxRecorder recorder;
     QVERIFY(TestSupport::StartTopic(*window, "Equation of a circle using its center and radius"));
     Paper *page = window->CurrentPage();

@@ -1354,7 +1354,7 @@ struct RelationWindow
             PackageValues()[QLatin1String(name)] = true;
         chapters = buildWizardChapters(MakeCatalogueFactory);
         window = TestSupport::StartedWindow();
-        window->wizardCatalogue = &chapters;
+        window->SetWizardCatalogue(&chapters);
         if (!TestSupport::StartTopic(*window,
                                      QStringLiteral("Determine if a relation is a function")))
             return;
@@ -1404,7 +1404,7 @@ void TestWizardFunctions::domainOfARootAsTheWindowTakesIt()
         PackageValues()[QLatin1String(name)] = true;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
-    window->wizardCatalogue = &chapters;
+    window->SetWizardCatalogue(&chapters);
     TestSupport::MessageBoxRecorder recorder;
     QVERIFY(TestSupport::StartTopic(*window, QStringLiteral("Find the domain of a function")));
     Paper *page = window->CurrentPage();

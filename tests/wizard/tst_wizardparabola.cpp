@@ -729,7 +729,7 @@ void TestWizardParabola::formAsTheChooserOpensIt()
         PackageValues()[QLatin1String(name)] = true;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
-    window->wizardCatalogue = &chapters;
+    window->SetWizardCatalogue(&chapters);
     TestSupport::MessageBoxRecorder recorder;
 
     // A typed-equation topic: an empty current line at y 200, Solve on at once.
@@ -743,7 +743,7 @@ void TestWizardParabola::formAsTheChooserOpensIt()
     QCOMPARE(page->data->currentIndex, 0);
     QCOMPARE(page->data->FirstLine()->originY, 200);
     QVERIFY(typed->Boxes().isEmpty());
-    QVERIFY(window->solveActionsOn);
+    QVERIFY(window->SolveActionsOn());
 
     // Vertex and directrix: Solve waits for both boxes, a blank counts.
     QVERIFY(
@@ -753,13 +753,13 @@ void TestWizardParabola::formAsTheChooserOpensIt()
     QVERIFY(directrix);
     QCOMPARE(int(directrix->topic), 17);
     QCOMPARE(page->data->FirstLine()->originY, 250);
-    QVERIFY(!window->solveActionsOn);
+    QVERIFY(!window->SolveActionsOn());
     directrix->x1->setText("0");
     directrix->Refresh();
-    QVERIFY(!window->solveActionsOn);
+    QVERIFY(!window->SolveActionsOn());
     directrix->y1->setText(" ");
     directrix->Refresh();
-    QVERIFY(window->solveActionsOn);
+    QVERIFY(window->SolveActionsOn());
     // The point's boxes share one row, bottom on baseline 150.
     QCOMPARE(directrix->x1->geometry().bottom() + 1, 150);
     QCOMPARE(directrix->y1->geometry().bottom() + 1, 150);
@@ -779,7 +779,7 @@ void TestWizardParabola::formAsTheChooserOpensIt()
     points->x2->setText("2");
     points->y2->setText("3");
     points->Refresh();
-    QVERIFY(window->solveActionsOn);
+    QVERIFY(window->SolveActionsOn());
     page->Simplify();
     QCOMPARE(TestSupport::LineText(page->data->FirstLine()->root),
              QString("y = 1/4(5 - 3)·(x^2 - 2·2x + 2^2) + 3"));
@@ -795,7 +795,7 @@ void TestWizardParabola::orientationChosenWithTheKeyboard()
         PackageValues()[QLatin1String(name)] = true;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
-    window->wizardCatalogue = &chapters;
+    window->SetWizardCatalogue(&chapters);
     TestSupport::MessageBoxRecorder recorder;
     QVERIFY(
         TestSupport::StartTopic(*window, "Equation of a parabola using its vertex and a point"));
@@ -807,7 +807,7 @@ void TestWizardParabola::orientationChosenWithTheKeyboard()
     QTest::keyClicks(wizard->y1, QStringLiteral("2"));
     QTest::keyClicks(wizard->x2, QStringLiteral("5"));
     QTest::keyClicks(wizard->y2, QStringLiteral("4"));
-    QVERIFY(window->solveActionsOn);
+    QVERIFY(window->SolveActionsOn());
     // Solve by its key, typed where the keys go: the window asks for the orientation.
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -851,7 +851,7 @@ void TestWizardParabola::interceptsMarkedAsTheWindowSolves()
         PackageValues()[QLatin1String(name)] = true;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
-    window->wizardCatalogue = &chapters;
+    window->SetWizardCatalogue(&chapters);
     TestSupport::MessageBoxRecorder recorder;
     QVERIFY(TestSupport::StartTopic(*window, title));
     Paper *page = window->CurrentPage();

@@ -106,7 +106,7 @@ void TestWizardPointsCurves::newWizardShowsOneRow()
         PackageValues()[QLatin1String(name)] = true;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
-    window->wizardCatalogue = &chapters;
+    window->SetWizardCatalogue(&chapters);
     QVERIFY(TestSupport::StartTopic(*window, "Graph points and curves"));
     // The chooser has closed: the main window takes the keys again.
     QApplication::setActiveWindow(window.get());
@@ -128,13 +128,13 @@ void TestWizardPointsCurves::newWizardShowsOneRow()
     QVERIFY(!wizard->addButton->isHidden());
     QVERIFY(wizard->removeButton->isHidden());
     QCOMPARE(wizard->addButton->size(), QSize(145, 32));
-    QVERIFY(!window->solveActionsOn);
+    QVERIFY(!window->SolveActionsOn());
     wizard->xBoxes.first()->setText("1");
     wizard->Refresh();
-    QVERIFY(!window->solveActionsOn);
+    QVERIFY(!window->SolveActionsOn());
     wizard->yBoxes.first()->setText("2");
     wizard->Refresh();
-    QVERIFY(window->solveActionsOn);
+    QVERIFY(window->SolveActionsOn());
 
     PaintRecorder paper;
     {

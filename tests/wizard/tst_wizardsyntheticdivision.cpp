@@ -414,7 +414,7 @@ void TestWizardSyntheticDivision::chooserStartsTheWizardAtLevelAll()
         PackageValues()[QLatin1String(name)] = true;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
-    window->wizardCatalogue = &chapters;
+    window->SetWizardCatalogue(&chapters);
     TestSupport::MessageBoxRecorder recorder;
     QVERIFY(TestSupport::StartTopic(*window, "Synthetic division"));
     Paper *page = window->CurrentPage();
@@ -447,7 +447,7 @@ void TestWizardSyntheticDivision::tabAndArrowsKeepToTheBrackets()
         PackageValues()[QLatin1String(name)] = true;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
-    window->wizardCatalogue = &chapters;
+    window->SetWizardCatalogue(&chapters);
     TestSupport::MessageBoxRecorder recorder;
     QVERIFY(TestSupport::StartTopic(*window, "Synthetic division"));
     Paper *page = window->CurrentPage();
@@ -481,7 +481,7 @@ void TestWizardSyntheticDivision::laterPagesKeepTheirOwnLevel()
         PackageValues()[QLatin1String(name)] = true;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
-    window->wizardCatalogue = &chapters;
+    window->SetWizardCatalogue(&chapters);
     TestSupport::MessageBoxRecorder recorder;
     QVERIFY(TestSupport::StartTopic(*window, "Synthetic division"));
     Paper *division = window->CurrentPage();

@@ -541,7 +541,7 @@ void TestProgressionClassify::firstKeyOnANewPageGoesIntoTheFirstBox()
         PackageValues()[QLatin1String(name)] = true;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
-    window->wizardCatalogue = &chapters;
+    window->SetWizardCatalogue(&chapters);
     TestSupport::MessageBoxRecorder recorder;
     QVERIFY(TestSupport::StartTopic(
         *window, "Determine if a progression is arithmetic, geometric or neither"));

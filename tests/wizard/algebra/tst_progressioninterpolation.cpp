@@ -483,7 +483,7 @@ void TestProgressionInterpolation::firstKeyOnANewPageGoesIntoTheKnownTerm()
         PackageValues()[QLatin1String(name)] = true;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
-    window->wizardCatalogue = &chapters;
+    window->SetWizardCatalogue(&chapters);
     TestSupport::MessageBoxRecorder recorder;
     QVERIFY(TestSupport::StartTopic(*window, title));
     // The chooser has closed: the main window takes the keys again.

@@ -685,7 +685,7 @@ void TestWizardConvertUnits::chooserOpensTheWizards()
     // The program's own factories, as the catalogue places them.
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
-    window->wizardCatalogue = &chapters;
+    window->SetWizardCatalogue(&chapters);
     TestSupport::MessageBoxRecorder recorder;
     QVERIFY(TestSupport::StartTopic(*window, title));
     Paper *page = window->CurrentPage();

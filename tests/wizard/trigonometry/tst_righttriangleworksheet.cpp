@@ -434,7 +434,7 @@ void TestRightTriangleWorksheet::inTheWindow()
     TestSupport::MessageBoxRecorder recorder;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
-    window->wizardCatalogue = &chapters;
+    window->SetWizardCatalogue(&chapters);
     // The chooser's Geometry and Trigonometry chapter starts it.
     QVERIFY(TestSupport::StartTopic(*window, QStringLiteral("Solve right triangles")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -469,7 +469,7 @@ void TestRightTriangleWorksheet::inTheWindow()
     const QString file = dir.filePath(QStringLiteral("triangle.qvw"));
     window->WriteWorkspaceFile(file);
     std::unique_ptr<ApplicationWindow> reopened = TestSupport::StartedWindow();
-    reopened->wizardCatalogue = &chapters;
+    reopened->SetWizardCatalogue(&chapters);
     reopened->OpenFile(file, QString(), QString(), false);
     Paper *again = reopened->CurrentPage();
     QVERIFY(again);
@@ -489,7 +489,7 @@ void TestRightTriangleWorksheet::legByPythagorasIsADecimalInTheWindow()
     TestSupport::MessageBoxRecorder recorder;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
-    window->wizardCatalogue = &chapters;
+    window->SetWizardCatalogue(&chapters);
     QVERIFY(TestSupport::StartTopic(*window, QStringLiteral("Solve right triangles")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Paper *page = window->CurrentPage();

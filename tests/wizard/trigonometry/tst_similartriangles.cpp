@@ -917,7 +917,7 @@ void TestSimilarTriangles::inTheWindow()
     QCOMPARE(factory->getTranslatedTopic(), QStringLiteral("Check the similarity of triangles"));
 
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
-    window->wizardCatalogue = &chapters;
+    window->SetWizardCatalogue(&chapters);
     QVERIFY(TestSupport::StartTopic(*window, QStringLiteral("Check the similarity of triangles")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Paper *page = window->CurrentPage();
@@ -966,7 +966,7 @@ void TestSimilarTriangles::inTheWindow()
     const QString file = dir.filePath(QStringLiteral("triangles.qvw"));
     window->WriteWorkspaceFile(file);
     std::unique_ptr<ApplicationWindow> reopened = TestSupport::StartedWindow();
-    reopened->wizardCatalogue = &chapters;
+    reopened->SetWizardCatalogue(&chapters);
     recorder.clear();
     reopened->OpenFile(file, QString(), QString(), false);
     Paper *again = reopened->CurrentPage();
@@ -987,7 +987,7 @@ void TestSimilarTriangles::printedValuesStandAtTheirBoxes()
     TestSupport::MessageBoxRecorder recorder;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
-    window->wizardCatalogue = &chapters;
+    window->SetWizardCatalogue(&chapters);
     // A window low enough that the figure scrolls.
     window->resize(800, 420);
     QVERIFY(TestSupport::StartTopic(*window, QStringLiteral("Check the similarity of triangles")));

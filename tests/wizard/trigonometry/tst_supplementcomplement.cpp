@@ -500,7 +500,7 @@ void TestSupplementComplement::inTheWindow()
     QVERIFY(listed);
 
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
-    window->wizardCatalogue = &chapters;
+    window->SetWizardCatalogue(&chapters);
     QVERIFY(TestSupport::StartTopic(*window, QStringLiteral("Find the supplement of an angle")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Paper *page = window->CurrentPage();
@@ -544,7 +544,7 @@ void TestSupplementComplement::inTheWindow()
     const QString file = dir.filePath(QStringLiteral("angles.qvw"));
     window->WriteWorkspaceFile(file);
     std::unique_ptr<ApplicationWindow> reopened = TestSupport::StartedWindow();
-    reopened->wizardCatalogue = &chapters;
+    reopened->SetWizardCatalogue(&chapters);
     recorder.clear();
     reopened->OpenFile(file, QString(), QString(), false);
     QCOMPARE(reopened->PageCount(), 2);
@@ -563,7 +563,7 @@ void TestSupplementComplement::refusedAngleTakesTheNextKeys()
     TestSupport::MessageBoxRecorder recorder;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
-    window->wizardCatalogue = &chapters;
+    window->SetWizardCatalogue(&chapters);
     QVERIFY(TestSupport::StartTopic(*window, QStringLiteral("Find the supplement of an angle")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The chooser has closed: the main window takes the keys again.
@@ -601,7 +601,7 @@ void TestSupplementComplement::selectAllStaysInTheAngleBox()
     TestSupport::MessageBoxRecorder recorder;
     const WizardChapters chapters = buildWizardChapters(MakeCatalogueFactory);
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
-    window->wizardCatalogue = &chapters;
+    window->SetWizardCatalogue(&chapters);
     QVERIFY(TestSupport::StartTopic(*window, QStringLiteral("Find the complement of an angle")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Paper *page = window->CurrentPage();
