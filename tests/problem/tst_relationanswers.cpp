@@ -956,6 +956,17 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("3/(∛x + 2) = 1") << "3/(xR3+2)=1" << true << "x = 1" << 0;
     QTest::newRow("1/(√x + 1) = 1/2") << "1/(xR2+1)=1/2" << true << "x = 1" << 0;
     QTest::newRow("1/(√x - 3) = 2") << "1/(xR2-3)=2" << true << "x = 49/4" << 0;
+    // Regression: rationalising the 24th root of 5 needs 5^23, and the
+    // denominator's 5·5^23 is beyond the whole numbers a double holds, so it
+    // never became 5^24 and the denominator was completed again and again,
+    // until the loop guard stopped the command. Such a denominator stays.
+    QTest::newRow("regression: √∜∛2.4")
+        << "((2.4R3)R4)R2" << true << "Root(12, 24)/Root(5, 24)" << 0;
+    QTest::newRow("²⁴√(1/5)") << "(1/5)R24" << true << "1/Root(5, 24)" << 0;
+    QTest::newRow("⁵√⁵√(3/7)") << "((3/7)R5)R5" << true << "Root(3, 25)/Root(7, 25)" << 0;
+    QTest::newRow("√∛2.4") << "((2.4R3)R2)" << true << "Root(37500, 6)/5" << 0;
+    QTest::newRow("√∜∛0.5") << "((0.5R3)R4)R2" << true << "Root(8388608, 24)/2" << 0;
+    QTest::newRow("¹²√(1/11)") << "(1/11)R12" << true << "Root(11^11, 12)/11" << 0;
     // x^3 - 6x^2 + 4x - 8 = 0 once the fraction is cleared and both sides
     // cubed: no root the factoring finds.
     QTest::newRow("x/(∛x + 1) = 2")
