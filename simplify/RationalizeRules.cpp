@@ -48,6 +48,26 @@ Node_Object *RadicalOf(Node_Object *denominator)
     return nullptr;
 }
 
+// Whole numbers are exact in a double up to here.
+constexpr double kLargestExactWhole = 9007199254740992.0; // 2^53
+
+// A number b among the completing factors whose power b^n, the radicand the
+// completed denominator comes to, is beyond the whole numbers a double holds
+// exactly (5^24 for the 24th root of 5): b·b^(n - 1) is never written as
+// that power, the radical never leaves, and each pass would complete the
+// denominator again.
+bool CompletesBeyondExactWholes(Node_Object *completing, double n)
+{
+    const bool product = IsMultiply(completing);
+    for (Node_Object *factor = product ? completing->firstChild : completing; factor;
+         factor = product ? factor->next : nullptr) {
+        const Node_Object *base = ThroughBracket(IsPower(factor) ? factor->firstChild : factor);
+        if (IsValue(base) && std::pow(ValueOf(base), n) > kLargestExactWhole)
+            return true;
+    }
+    return false;
+}
+
 // b^(n - e) for a factor b^e (or b) of a radicand under index n, evaluated
 // when both are numbers.
 Node_Object *CompletingPower(const Node_Object *factor, double n, Tree_Object *line)
@@ -164,7 +184,7 @@ Node_Object *CompletingRadical(FractionRules &rules, Node_Object *denominator)
     else if (Node_Object *part = CompletingPower(inner, n, line))
         AppendChild(completing, part);
     Node_Object::DeleteSubtree(radicand);
-    if (completing->childCount == 0) {
+    if (completing->childCount == 0 || CompletesBeyondExactWholes(completing, n)) {
         Node_Object::DeleteSubtree(completing);
         return nullptr;
     }

@@ -9,6 +9,7 @@
 #include "expr/NodeBuilder.h"
 #include "expr/NodeMarks.h"
 #include "expr/Node_Object.h"
+#include "expr/StepFieldKeeper.h"
 #include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/TreeShape.h"
@@ -152,6 +153,39 @@ bool IsolateExponential(SolveScope &scope, Node_Object *&relation, const QString
     return changed;
 }
 
+// The variable occurs in node, and only under radicals (∛x + 1, but not
+// x + ∛x).
+bool VariableOnlyUnderRadicals(const StepContext *context, const QString &names,
+                               const Node_Object *node)
+{
+    if (!HoldsName(context, names, node))
+        return false;
+    if (IsRadicalForm(node))
+        return true;
+    if (!node->firstChild)
+        return false;
+    for (const Node_Object *child = node->firstChild; child; child = child->next)
+        if (HoldsName(context, names, child) && !VariableOnlyUnderRadicals(context, names, child))
+            return false;
+    return true;
+}
+
+// A side that is a fraction whose denominator holds the variable only under
+// radicals is solved by clearing that denominator, which leaves the radical
+// to be isolated; the conjugate or the completion of a sum of cubes that
+// rationalising multiplies in would only bury the variable in a longer
+// relation (1/(∛x + 1) = 2 a cubic in ∛x).
+void SimplifySolvingSide(Node_Object *&side, SolveScope &scope, const QString &names,
+                         bool &sideChanged, StepPurpose purpose, bool explain,
+                         bool numericEvaluation)
+{
+    StepContext *context = scope.context;
+    const bool radicalBelow = IsDive(side) && side->childCount == 2 &&
+                              VariableOnlyUnderRadicals(context, names, side->lastChild);
+    StepFieldKeeper<bool> rationalize(context->rationalize, context->rationalize && !radicalBelow);
+    SimplifySideInCopy(side, scope, sideChanged, purpose, explain, numericEvaluation);
+}
+
 } // namespace
 
 void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &names,
@@ -199,8 +233,8 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
         const StepPurpose rightPurpose =
             leftFirst ? StepPurpose::Simplify : StepPurpose::KeepNegativeExponents;
         Node_Object *left = relation->firstChild;
-        SimplifySideInCopy(left, scope, leftChanged, leftPurpose, context->explain,
-                           NumericEvaluationApplies(scope, relation));
+        SimplifySolvingSide(left, scope, names, leftChanged, leftPurpose, context->explain,
+                            NumericEvaluationApplies(scope, relation));
         if (!leftChanged && IsNumericTree(relation->firstChild, false) &&
             IsNumberZero(relation->lastChild)) {
             Node_Object *numbers = relation->firstChild;
@@ -212,8 +246,8 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
             // which simplifying the other side leaves as it is.
             const bool letterLeft = IsLiteral(relation->firstChild);
             const TreeShape before = letterLeft ? TreeShape(right) : TreeShape();
-            SimplifySideInCopy(right, scope, rightChanged, rightPurpose, context->explain,
-                               NumericEvaluationApplies(scope, relation));
+            SimplifySolvingSide(right, scope, names, rightChanged, rightPurpose, context->explain,
+                                NumericEvaluationApplies(scope, relation));
             if (!rightChanged && letterLeft && IsNumericTree(relation->lastChild, false)) {
                 Node_Object *numbers = relation->lastChild;
                 Resimplify(context, numbers, StepPurpose::Simplify, false);
@@ -225,12 +259,12 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
             !rightChanged) {
             ClearInnerDoneFlags(relation);
             Node_Object *left2 = relation->firstChild;
-            SimplifySideInCopy(left2, scope, leftChanged, StepPurpose::Simplify, context->explain,
-                               NumericEvaluationApplies(scope, relation));
+            SimplifySolvingSide(left2, scope, names, leftChanged, StepPurpose::Simplify,
+                                context->explain, NumericEvaluationApplies(scope, relation));
             if (!relation->done) {
                 Node_Object *right2 = relation->lastChild;
-                SimplifySideInCopy(right2, scope, rightChanged, StepPurpose::Simplify,
-                                   context->explain, NumericEvaluationApplies(scope, relation));
+                SimplifySolvingSide(right2, scope, names, rightChanged, StepPurpose::Simplify,
+                                    context->explain, NumericEvaluationApplies(scope, relation));
             }
         }
         changed = leftChanged || rightChanged;
@@ -346,6 +380,7 @@ void SimplifySubtreeNow(SolveScope &scope, bool &changed, StepPurpose purpose, b
     pass.explain = explain;
     pass.purpose = purpose;
     pass.markerSeen = context->markerSeen;
+    pass.rationalize = context->rationalize;
     NodeSimplifier simplifier(&pass);
     subtree = simplifier.SimplifyNode(subtree, numericEvaluation);
     NormalizeTree(&pass, subtree);

@@ -696,7 +696,10 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // simplified on; 36^(1/2) distributed over 2^2·3^2 handed the product
     // around it back as its place, whose passes then multiplied 2·2·3 into
     // 12 and deleted that product under the rules running it (a crash).
-    QTest::newRow("regression: 2x = 12/√x") << "2x=12/(xR2)" << true << "x = 36^1/3" << 0;
+    // The fraction is cleared as it stands, 2x·√x = 12, whose answer keeps
+    // the primes of 36.
+    QTest::newRow("regression: 2x = 12/√x")
+        << "2x=12/(xR2)" << true << "x = 2^2/3·3^2/3" << 0;
     // Regression: the domain bound -1/2 of √(2x + 1), a fraction, was
     // built as an empty node (a crash).
     QTest::newRow("regression: (√(2x + 1))^2 >= x")
@@ -981,6 +984,31 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("|∜(-16)| = x") << "|(-16)R4|=x" << true << "x = 2" << 0;
     // ∜(-4) comes to √2·√i, joined as √(2i) before the bars are taken.
     QTest::newRow("|∜(-4)| = x + 1") << "|(-4)R4|=x+1" << true << "x = Root(2, 2) - 1" << 0;
+    // Regression: the denominator ∛x + 1 was rationalised before the
+    // fraction was cleared, which left a cubic in ∛x and the message that
+    // such equations cannot be solved.
+    QTest::newRow("regression: 1/(∛x + 1) = 2") << "1/(xR3+1)=2" << true << "x = -1/8" << 0;
+    QTest::newRow("1/(∛x + 1) = 1/3") << "1/(xR3+1)=1/3" << true << "x = 8" << 0;
+    QTest::newRow("2/(∛x - 1) = 1") << "2/(xR3-1)=1" << true << "x = 27" << 0;
+    QTest::newRow("2/(∛x + 1) = -1") << "2/(xR3+1)=-1" << true << "x = -27" << 0;
+    QTest::newRow("3/(∛x + 2) = 1") << "3/(xR3+2)=1" << true << "x = 1" << 0;
+    QTest::newRow("1/(√x + 1) = 1/2") << "1/(xR2+1)=1/2" << true << "x = 1" << 0;
+    QTest::newRow("1/(√x - 3) = 2") << "1/(xR2-3)=2" << true << "x = 49/4" << 0;
+    // Regression: rationalising the 24th root of 5 needs 5^23, and the
+    // denominator's 5·5^23 is beyond the whole numbers a double holds, so it
+    // never became 5^24 and the denominator was completed again and again,
+    // until the loop guard stopped the command. Such a denominator stays.
+    QTest::newRow("regression: √∜∛2.4")
+        << "((2.4R3)R4)R2" << true << "Root(12, 24)/Root(5, 24)" << 0;
+    QTest::newRow("²⁴√(1/5)") << "(1/5)R24" << true << "1/Root(5, 24)" << 0;
+    QTest::newRow("⁵√⁵√(3/7)") << "((3/7)R5)R5" << true << "Root(3, 25)/Root(7, 25)" << 0;
+    QTest::newRow("√∛2.4") << "((2.4R3)R2)" << true << "Root(37500, 6)/5" << 0;
+    QTest::newRow("√∜∛0.5") << "((0.5R3)R4)R2" << true << "Root(8388608, 24)/2" << 0;
+    QTest::newRow("¹²√(1/11)") << "(1/11)R12" << true << "Root(11^11, 12)/11" << 0;
+    // x^3 - 6x^2 + 4x - 8 = 0 once the fraction is cleared and both sides
+    // cubed: no root the factoring finds.
+    QTest::newRow("x/(∛x + 1) = 2")
+        << "(x)/(xR3+1)=2" << true << "" << int(kCannotSolveEquationType);
     // clang-format on
 }
 
@@ -1230,8 +1258,6 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
     // it has no real root.
     QTest::newRow("regression: x/(-x - ∛x) = 2")
         << "(x)/(-x-(xR3))=2" << true << "" << int(kCannotSolveEquationType) << "";
-    QTest::newRow("regression: 1/(∛x + 1) = 2")
-        << "1/(xR3+1)=2" << true << "" << int(kCannotSolveEquationType) << "";
     QTest::newRow("regression: x/(∛x + 1) = 2")
         << "(x)/(xR3+1)=2" << true << "" << int(kCannotSolveEquationType) << "";
     // Regression: ∜B completing a denominator's fourth root, B a sum, was

@@ -216,6 +216,14 @@ void FractionPartsTest::ruleOnItsOwn_data()
         << "RationalizeDenominator"
         << "+Dive(+Multiply(+Value 1, +Root(+Value 4, +Value 3)), +Multiply(+Root(+Multiply(+Value 2, "
            "+Root/hidden(+Value 2, +Value 2)), +Value 3), +Root(+Value 4, +Value 3)))";
+    // 5·5^23 would be beyond the whole numbers a double holds: it is never
+    // written as 5^24, and the radical never leaves the denominator.
+    QTest::newRow("the 24th root of 5 is not completed by 5^23")
+        << "+Dive(+Value 1, +Root(+Value 5, +Value 24))" << "RationalizeDenominator" << QString();
+    QTest::newRow("the 53rd root of 2 is completed by 2^52")
+        << "+Dive(+Value 1, +Root(+Value 2, +Value 53))" << "RationalizeDenominator"
+        << "+Dive(+Multiply(+Value 1, +Root(+Power(+Value 2, +Value 52), +Value 53)), "
+           "+Multiply(+Root(+Value 2, +Value 53), +Root(+Power(+Value 2, +Value 52), +Value 53)))";
     QTest::newRow("the cube root of 8√2 needs no completion")
         << "+Dive(+Value 1, +Root(+Multiply(+Value 8, +Root/hidden(+Value 2, +Value 2)), +Value 3))"
         << "RationalizeDenominator" << QString();
