@@ -696,10 +696,10 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // simplified on; 36^(1/2) distributed over 2^2·3^2 handed the product
     // around it back as its place, whose passes then multiplied 2·2·3 into
     // 12 and deleted that product under the rules running it (a crash).
-    // The fraction is cleared as it stands, 2x·√x = 12, whose answer keeps
-    // the primes of 36.
+    // The fraction is cleared as it stands, 2x·√x = 12, and the primes of
+    // 36 are joined again under their common exponent.
     QTest::newRow("regression: 2x = 12/√x")
-        << "2x=12/(xR2)" << true << "x = 2^2/3·3^2/3" << 0;
+        << "2x=12/(xR2)" << true << "x = 6^2/3" << 0;
     // Regression: the domain bound -1/2 of √(2x + 1), a fraction, was
     // built as an empty node (a crash).
     QTest::newRow("regression: (√(2x + 1))^2 >= x")
