@@ -15,6 +15,7 @@
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Root_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SolvedForm.h"
 #include "simplify/CycleGuard.h"
@@ -110,6 +111,18 @@ int InequalityCount(const Node_Object *node, int limit)
     for (const Node_Object *child = node->firstChild; child && count < limit; child = child->next)
         count += InequalityCount(child, limit - count);
     return count;
+}
+
+// to writes the index of each radical as from does; the two trees read
+// alike (EqualTreesAsRead).
+void CopyIndexVisibility(Node_Object *from, Node_Object *to)
+{
+    if (!from || !to)
+        return;
+    if (from->type == NodeType::Root && to->type == NodeType::Root)
+        static_cast<Root_Object *>(to)->indexVisible = from->ShowLastChild();
+    for (Node_Object *x = from->firstChild, *y = to->firstChild; x && y; x = x->next, y = y->next)
+        CopyIndexVisibility(x, y);
 }
 
 } // namespace
@@ -596,6 +609,7 @@ void ProblemCommands::SimplifyAll()
         }
     }
     SettleWaitingLine();
+    JoinLinesReadAlike(entryCount);
     finalityFromNextPass = false;
     // A cancelled question leaves nothing to report.
     if (questionCancelled)
@@ -764,6 +778,46 @@ bool ProblemCommands::JudgeWaitingLine()
     judgedFinal = line;
     judgedWasShown = shown;
     return true;
+}
+
+void ProblemCommands::JoinLinesReadAlike(int firstNew)
+{
+    // Where every step shows, so does this one; a solution's lines are
+    // compared with its result and its check as they are drawn.
+    if (problem.VisibilityLevel() == kVisibilityAll || !problem.SolveFor().isEmpty())
+        return;
+    for (int i = std::max(firstNew, 1); i <= problem.LastIndex(); ++i) {
+        Tree_Object *line = problem.lines[static_cast<size_t>(i)].get();
+        const int before = problem.PreviousVisibleIndex(i);
+        if (!line->visible || before < 0)
+            continue;
+        Tree_Object *shown = problem.lines[static_cast<size_t>(before)].get();
+        if (!EqualTreesAsRead(shown->root, line->root))
+            continue;
+        if (problem.NextVisibleIndex(i) > i) {
+            // The next shown line goes on from it: it is one of the hidden
+            // steps before that line, and not the one that explains it.
+            line->stepLevel = 0;
+            problem.ShowAtLevel(line, line->stepLevel);
+        } else if (before > 0 && before == i - 1 && i == problem.LastIndex()) {
+            // The line before, itself a step, also stops writing the index
+            // and takes the line's explanations: it is the answer now.
+            CopyIndexVisibility(line->root, shown->root);
+            for (auto &step : line->explanations) {
+                if (auto *explanation = dynamic_cast<Explanation *>(step.get())) {
+                    explanation->madeOn = shown;
+                    explanation->target = Explanation::FollowPath(explanation->path, shown);
+                }
+                shown->explanations.push_back(std::move(step));
+            }
+            line->explanations.clear();
+            shown->stepLevel = std::max(shown->stepLevel, line->stepLevel);
+            shown->origin.endsStep = shown->origin.endsStep || line->origin.endsStep;
+            problem.RemoveLinesFrom(i);
+            problem.SetCurrentLine(shown);
+            problem.ShowAtLevel(shown, shown->stepLevel);
+        }
+    }
 }
 
 void ProblemCommands::MarkPreliminary(Tree_Object *line)
