@@ -122,6 +122,8 @@ private slots:
     void stepsMarkWhatTheyWorkedOn();
     void inverseWritesNoMinusZero_data();
     void inverseWritesNoMinusZero();
+    void minusOneTimesAMatrixIsItsOpposite_data();
+    void minusOneTimesAMatrixIsItsOpposite();
 };
 
 // Each row: the problem, and its first step; every step is an equality.
@@ -582,6 +584,38 @@ void MatrixRulesTest::inverseWritesNoMinusZero()
              qPrintable(page.Lines().join(QLatin1Char('\n'))));
     if (!inverse.isEmpty())
         QCOMPARE(page.Last(), inverse);
+    QVERIFY(check.stepsChecked > 0);
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join(QLatin1Char('\n'))));
+    QCOMPARE(check.record.silentChanges, 0);
+}
+
+// Regression: (-1)·M stopped at -M, the matrix left done from the pass
+// before when it took the product's minus.
+void MatrixRulesTest::minusOneTimesAMatrixIsItsOpposite_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("matrix");
+    QTest::addColumn<QString>("opposite");
+    QTest::newRow("numbers") << QStringLiteral("1 2; 3 4") << QStringLiteral("-1 -2; -3 -4");
+    QTest::newRow("zeros and signs") << QStringLiteral("0 1; -2 0")
+                                     << QStringLiteral("0 -1; 2 0");
+    QTest::newRow("the zero matrix") << QStringLiteral("0 0; 0 0") << QStringLiteral("0 0; 0 0");
+    // clang-format on
+}
+
+void MatrixRulesTest::minusOneTimesAMatrixIsItsOpposite()
+{
+    QFETCH(QString, matrix);
+    QFETCH(QString, opposite);
+    QString error;
+    QVERIFY2(TestSupport::LoadProgramPackages(&error), qPrintable(error));
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    SolvingPage page(QStringLiteral("+Multiply(+Parenthesis(-Value 1), %1)").arg(Grid(matrix)));
+    check.Watch(*page.data);
+    ProblemCommands(*page.data).SimplifyAll();
+    QCOMPARE(page.Last(), Grid(opposite));
+    QVERIFY(page.Rules().contains(QStringLiteral("MatrixOpposite")));
     QVERIFY(check.stepsChecked > 0);
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join(QLatin1Char('\n'))));
     QCOMPARE(check.record.silentChanges, 0);
