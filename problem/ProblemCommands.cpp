@@ -273,6 +273,12 @@ struct ProblemCommands::PhaseRun
 
 void ProblemCommands::Simplify()
 {
+    SimplifyRound();
+    JoinLinesReadAlike();
+}
+
+void ProblemCommands::SimplifyRound()
+{
     const int entryIndex = problem.LastIndex();
     const int entryCount = static_cast<int>(problem.lines.size());
 
@@ -296,7 +302,7 @@ void ProblemCommands::Simplify()
     // The line the last round ended at was final: this round starts again
     // from where its verdict leaves the problem.
     if (outcome == PassOutcome::Judged)
-        return Simplify();
+        return SimplifyRound();
     if (problem.PendingMessage() == CycleGuard::kMessage)
         return ReportNoFurtherStep();
     if (outcome != PassOutcome::NoLine || problem.lines.empty())
@@ -609,7 +615,7 @@ void ProblemCommands::SimplifyAll()
         }
     }
     SettleWaitingLine();
-    JoinLinesReadAlike(entryCount);
+    JoinLinesReadAlike();
     finalityFromNextPass = false;
     // A cancelled question leaves nothing to report.
     if (questionCancelled)
@@ -780,26 +786,39 @@ bool ProblemCommands::JudgeWaitingLine()
     return true;
 }
 
-void ProblemCommands::JoinLinesReadAlike(int firstNew)
+void ProblemCommands::JoinLinesReadAlike()
 {
     // Where every step shows, so does this one; a solution's lines are
-    // compared with its result and its check as they are drawn.
-    if (problem.VisibilityLevel() == kVisibilityAll || !problem.SolveFor().isEmpty())
+    // compared with its result and its check as they are drawn, and a
+    // graph's steps are the graph's.
+    if (problem.VisibilityLevel() == kVisibilityAll || !problem.SolveFor().isEmpty() ||
+        problem.GraphMode())
         return;
-    for (int i = std::max(firstNew, 1); i <= problem.LastIndex(); ++i) {
+    for (int i = 1; i <= problem.LastIndex(); ++i) {
         Tree_Object *line = problem.lines[static_cast<size_t>(i)].get();
         const int before = problem.PreviousVisibleIndex(i);
-        if (!line->visible || before < 0)
+        // The lines the user typed or transformed stay as he made them; a
+        // line under judgement is the pass's.
+        if (!line->visible || before < 0 || line->typed || line->transformed || line == waiting ||
+            line == judgedFinal)
             continue;
         Tree_Object *shown = problem.lines[static_cast<size_t>(before)].get();
         if (!EqualTreesAsRead(shown->root, line->root))
             continue;
         if (problem.NextVisibleIndex(i) > i) {
             // The next shown line goes on from it: it is one of the hidden
-            // steps before that line, and not the one that explains it.
+            // steps before that line, and not the one that explains it. The
+            // lines after it take its place on the page.
             line->stepLevel = 0;
             problem.ShowAtLevel(line, line->stepLevel);
-        } else if (before > 0 && before == i - 1 && i == problem.LastIndex()) {
+            if (problem.host) {
+                for (int k = i + 1; k <= problem.LastIndex(); ++k)
+                    problem.host->PlaceBelow(
+                        problem.lines[static_cast<size_t>(problem.PreviousVisibleIndex(k))].get(),
+                        problem.lines[static_cast<size_t>(k)].get());
+            }
+        } else if (before > 0 && before == i - 1 && i == problem.LastIndex() && !shown->typed &&
+                   !shown->transformed) {
             // The line before, itself a step, also stops writing the index
             // and takes the line's explanations: it is the answer now.
             CopyIndexVisibility(line->root, shown->root);
