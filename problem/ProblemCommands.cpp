@@ -273,8 +273,9 @@ struct ProblemCommands::PhaseRun
 
 void ProblemCommands::Simplify()
 {
+    const int lastShown = problem.LastVisibleIndex();
     SimplifyRound();
-    JoinLinesReadAlike();
+    JoinLinesReadAlike(lastShown);
 }
 
 void ProblemCommands::SimplifyRound()
@@ -588,6 +589,7 @@ bool ProblemCommands::AutomaticPhase(int code, bool &added, bool &report)
 void ProblemCommands::SimplifyAll()
 {
     const int entryCount = static_cast<int>(problem.lines.size());
+    const int lastShown = problem.LastVisibleIndex();
     finalityFromNextPass = true;
     {
         BusyGuard busy(problem, true);
@@ -615,7 +617,7 @@ void ProblemCommands::SimplifyAll()
         }
     }
     SettleWaitingLine();
-    JoinLinesReadAlike();
+    JoinLinesReadAlike(lastShown);
     finalityFromNextPass = false;
     // A cancelled question leaves nothing to report.
     if (questionCancelled)
@@ -786,7 +788,7 @@ bool ProblemCommands::JudgeWaitingLine()
     return true;
 }
 
-void ProblemCommands::JoinLinesReadAlike()
+void ProblemCommands::JoinLinesReadAlike(int from)
 {
     // Where every step shows, so does this one; a solution's lines are
     // compared with its result and its check as they are drawn, and a
@@ -794,7 +796,7 @@ void ProblemCommands::JoinLinesReadAlike()
     if (problem.VisibilityLevel() == kVisibilityAll || !problem.SolveFor().isEmpty() ||
         problem.GraphMode())
         return;
-    for (int i = 1; i <= problem.LastIndex(); ++i) {
+    for (int i = std::max(from, 1); i <= problem.LastIndex(); ++i) {
         Tree_Object *line = problem.lines[static_cast<size_t>(i)].get();
         const int before = problem.PreviousVisibleIndex(i);
         // The lines the user typed or transformed stay as he made them; a
@@ -812,10 +814,12 @@ void ProblemCommands::JoinLinesReadAlike()
             line->stepLevel = 0;
             problem.ShowAtLevel(line, line->stepLevel);
             if (problem.host) {
-                for (int k = i + 1; k <= problem.LastIndex(); ++k)
-                    problem.host->PlaceBelow(
-                        problem.lines[static_cast<size_t>(problem.PreviousVisibleIndex(k))].get(),
-                        problem.lines[static_cast<size_t>(k)].get());
+                for (int k = i + 1; k <= problem.LastIndex(); ++k) {
+                    const int above = problem.PreviousVisibleIndex(k);
+                    if (above >= 0)
+                        problem.host->PlaceBelow(problem.lines[static_cast<size_t>(above)].get(),
+                                                 problem.lines[static_cast<size_t>(k)].get());
+                }
             }
         } else if (before > 0 && before == i - 1 && i == problem.LastIndex() && !shown->typed &&
                    !shown->transformed) {

@@ -190,11 +190,11 @@ private:
     // After a pass: the line that waited was found final. True when the
     // pass loop ends there, with its outcome.
     bool JudgedFinal(PassOutcome &outcome);
-    // A shown line that reads as the shown line before it (it only stopped
-    // writing the index 2 of a square root) is no step a pupil can see: it
-    // is joined with the change after it, or, last, the line before takes
-    // it over.
-    void JoinLinesReadAlike();
+    // A shown line from index from on that reads as the shown line before
+    // it (it only stopped writing the index 2 of a square root) is no step
+    // a pupil can see: it is joined with the change after it, or, last, the
+    // line before takes it over.
+    void JoinLinesReadAlike(int from);
     // Marks the answer line of a solution that must still be checked as
     // preliminary (its explanation says so).
     void MarkPreliminary(Tree_Object *line);
