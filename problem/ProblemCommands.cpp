@@ -15,6 +15,7 @@
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Root_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SolvedForm.h"
 #include "simplify/CycleGuard.h"
@@ -110,6 +111,18 @@ int InequalityCount(const Node_Object *node, int limit)
     for (const Node_Object *child = node->firstChild; child && count < limit; child = child->next)
         count += InequalityCount(child, limit - count);
     return count;
+}
+
+// to writes the index of each radical as from does; the two trees read
+// alike (EqualTreesAsRead).
+void CopyIndexVisibility(Node_Object *from, Node_Object *to)
+{
+    if (!from || !to)
+        return;
+    if (from->type == NodeType::Root && to->type == NodeType::Root)
+        static_cast<Root_Object *>(to)->indexVisible = from->ShowLastChild();
+    for (Node_Object *x = from->firstChild, *y = to->firstChild; x && y; x = x->next, y = y->next)
+        CopyIndexVisibility(x, y);
 }
 
 } // namespace
@@ -260,6 +273,13 @@ struct ProblemCommands::PhaseRun
 
 void ProblemCommands::Simplify()
 {
+    const int lastShown = problem.LastVisibleIndex();
+    SimplifyRound();
+    JoinLinesReadAlike(lastShown);
+}
+
+void ProblemCommands::SimplifyRound()
+{
     const int entryIndex = problem.LastIndex();
     const int entryCount = static_cast<int>(problem.lines.size());
 
@@ -283,7 +303,7 @@ void ProblemCommands::Simplify()
     // The line the last round ended at was final: this round starts again
     // from where its verdict leaves the problem.
     if (outcome == PassOutcome::Judged)
-        return Simplify();
+        return SimplifyRound();
     if (problem.PendingMessage() == CycleGuard::kMessage)
         return ReportNoFurtherStep();
     if (outcome != PassOutcome::NoLine || problem.lines.empty())
@@ -569,6 +589,7 @@ bool ProblemCommands::AutomaticPhase(int code, bool &added, bool &report)
 void ProblemCommands::SimplifyAll()
 {
     const int entryCount = static_cast<int>(problem.lines.size());
+    const int lastShown = problem.LastVisibleIndex();
     finalityFromNextPass = true;
     {
         BusyGuard busy(problem, true);
@@ -596,6 +617,7 @@ void ProblemCommands::SimplifyAll()
         }
     }
     SettleWaitingLine();
+    JoinLinesReadAlike(lastShown);
     finalityFromNextPass = false;
     // A cancelled question leaves nothing to report.
     if (questionCancelled)
@@ -764,6 +786,61 @@ bool ProblemCommands::JudgeWaitingLine()
     judgedFinal = line;
     judgedWasShown = shown;
     return true;
+}
+
+void ProblemCommands::JoinLinesReadAlike(int from)
+{
+    // Where every step shows, so does this one; a solution's lines are
+    // compared with its result and its check as they are drawn, and a
+    // graph's steps are the graph's.
+    if (problem.VisibilityLevel() == kVisibilityAll || !problem.SolveFor().isEmpty() ||
+        problem.GraphMode())
+        return;
+    for (int i = std::max(from, 1); i <= problem.LastIndex(); ++i) {
+        Tree_Object *line = problem.lines[static_cast<size_t>(i)].get();
+        const int before = problem.PreviousVisibleIndex(i);
+        // The lines the user typed or transformed stay as he made them; a
+        // line under judgement is the pass's.
+        if (!line->visible || before < 0 || line->typed || line->transformed || line == waiting ||
+            line == judgedFinal)
+            continue;
+        Tree_Object *shown = problem.lines[static_cast<size_t>(before)].get();
+        if (!EqualTreesAsRead(shown->root, line->root))
+            continue;
+        if (problem.NextVisibleIndex(i) > i) {
+            // The next shown line goes on from it: it is one of the hidden
+            // steps before that line, and not the one that explains it. The
+            // lines after it take its place on the page.
+            line->stepLevel = 0;
+            problem.ShowAtLevel(line, line->stepLevel);
+            if (problem.host) {
+                for (int k = i + 1; k <= problem.LastIndex(); ++k) {
+                    const int above = problem.PreviousVisibleIndex(k);
+                    if (above >= 0)
+                        problem.host->PlaceBelow(problem.lines[static_cast<size_t>(above)].get(),
+                                                 problem.lines[static_cast<size_t>(k)].get());
+                }
+            }
+        } else if (before > 0 && before == i - 1 && i == problem.LastIndex() && !shown->typed &&
+                   !shown->transformed) {
+            // The line before, itself a step, also stops writing the index
+            // and takes the line's explanations: it is the answer now.
+            CopyIndexVisibility(line->root, shown->root);
+            for (auto &step : line->explanations) {
+                if (auto *explanation = dynamic_cast<Explanation *>(step.get())) {
+                    explanation->madeOn = shown;
+                    explanation->target = Explanation::FollowPath(explanation->path, shown);
+                }
+                shown->explanations.push_back(std::move(step));
+            }
+            line->explanations.clear();
+            shown->stepLevel = std::max(shown->stepLevel, line->stepLevel);
+            shown->origin.endsStep = shown->origin.endsStep || line->origin.endsStep;
+            problem.RemoveLinesFrom(i);
+            problem.SetCurrentLine(shown);
+            problem.ShowAtLevel(shown, shown->stepLevel);
+        }
+    }
 }
 
 void ProblemCommands::MarkPreliminary(Tree_Object *line)

@@ -160,6 +160,9 @@ private:
     enum class PassOutcome { Shown, NoLine, Stopped, Judged };
     struct PhaseRun;
 
+    // One round of Simplify: the solver's passes, else the automatic
+    // phases.
+    void SimplifyRound();
     // --- The steps of Simplify ---------------------------------------------------
     // A finished solution: its interval line, its graph when the user wants
     // it, else the reason why there is nothing more.
@@ -187,6 +190,11 @@ private:
     // After a pass: the line that waited was found final. True when the
     // pass loop ends there, with its outcome.
     bool JudgedFinal(PassOutcome &outcome);
+    // A shown line from index from on that reads as the shown line before
+    // it (it only stopped writing the index 2 of a square root) is no step
+    // a pupil can see: it is joined with the change after it, or, last, the
+    // line before takes it over.
+    void JoinLinesReadAlike(int from);
     // Marks the answer line of a solution that must still be checked as
     // preliminary (its explanation says so).
     void MarkPreliminary(Tree_Object *line);

@@ -202,6 +202,32 @@ bool IsRealTimesPowerOfImaginaryUnit(const Node_Object *node)
 // Below this size the sign of a value is not taken from its double.
 constexpr double kKnownSign = 1e-9;
 
+// −0 → 0.
+void WriteNegativeZeroAsZero(StepContext &context, Node_Object *node)
+{
+    if (!IsZero(node) || node->sign != '-')
+        return;
+    RewriteStep step(context, node, "NegativeZero", 0);
+    node->sign = '+';
+    step.Record(node,
+                [](Explanation &explanation) { ExplanationEvaluate::NegativeZero(explanation); });
+}
+
+// 0/(-1), -(0/1) and -0/1 → 0/1.
+void DropSignsOfZeroFraction(StepContext &context, Node_Object *fraction)
+{
+    Node_Object *numerator = fraction->firstChild;
+    Node_Object *denominator = fraction->lastChild;
+    if (fraction->sign != '-' && numerator->sign != '-' && denominator->sign != '-')
+        return;
+    RewriteStep step(context, fraction, "NegativeZero", 0);
+    fraction->sign = '+';
+    numerator->sign = '+';
+    denominator->sign = '+';
+    step.Record(numerator,
+                [](Explanation &explanation) { ExplanationEvaluate::NegativeZero(explanation); });
+}
+
 Node_Object *Square(Node_Object *base, Tree_Object *line)
 {
     auto *power = new Pow_Object(line);
@@ -226,13 +252,7 @@ Node_Object *SimplifyValue(NodeSimplifier &simplifier, Node_Object *node)
         bool finished = false;
         switch (node->stage) {
         case 0: // −0 → 0
-            if (IsZero(node) && node->sign == '-') {
-                RewriteStep step(context, node, "NegativeZero", 0);
-                node->sign = '+';
-                step.Record(node, [](Explanation &explanation) {
-                    ExplanationEvaluate::NegativeZero(explanation);
-                });
-            }
+            WriteNegativeZeroAsZero(context, node);
             break;
         case 1: { // a radicand number → its prime factors (factoring rules)
             bool factored = false;
@@ -567,8 +587,11 @@ void RemoveTrivialities(NodeSimplifier &simplifier, Node_Object *&root)
         return;
     if (overOne) {
         // A/1 → A, as the fraction machine's first stage writes it; A/(-1)
-        // is -(A/1) first.
-        if (root->lastChild->sign == '-') {
+        // is -(A/1) first, but 0/(-1) is 0/1: a minus moved out would stay
+        // on the zero, and the line would show -0.
+        if (IsZero(root->firstChild)) {
+            DropSignsOfZeroFraction(*simplifier.context, root);
+        } else if (root->lastChild->sign == '-') {
             root->lastChild->sign = '+';
             FlipSign(root);
         }

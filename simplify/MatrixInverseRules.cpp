@@ -46,9 +46,10 @@ Node_Object *NewNumber(const char *text, Tree_Object *line)
     return number;
 }
 
+// The opposite of an entry; that of 0 is written 0, not -0.
 void ToggleSign(Node_Object *node)
 {
-    node->sign = node->sign == '-' ? '+' : '-';
+    node->sign = node->sign == '-' || IsZero(node) ? '+' : '-';
 }
 
 // entry (r, j) − f·entry (p, j) for j after p, entry (r, p) becomes 0.

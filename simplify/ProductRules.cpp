@@ -453,8 +453,11 @@ void RemoveUnitFactors(NodeSimplifier &simplifier, Node_Object *&product, bool &
     } else {
         for (Node_Object *one : ones)
             RemoveSubtree(one);
+        // A bracket or a matrix left alone takes the product's minus: its
+        // own rules (the bracket's removal, the opposite of a matrix) run
+        // again.
         for (Node_Object *factor = product->firstChild; factor; factor = factor->next) {
-            if (IsParenthesis(factor))
+            if (IsParenthesis(factor) || IsType(factor, NodeType::Matrix))
                 factor->done = false;
         }
         product = SingleFactorUp(product);

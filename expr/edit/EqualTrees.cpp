@@ -16,8 +16,10 @@ bool SameText(const QString &a, const QString &b)
 }
 
 // withChildren false compares the two nodes as childless copies of them
-// would compare.
-bool Equal(Node_Object *a, Node_Object *b, bool withSign, bool withChildren = true)
+// would compare; withDrawing false leaves out whether a radical's index is
+// written.
+bool Equal(Node_Object *a, Node_Object *b, bool withSign, bool withChildren = true,
+           bool withDrawing = true)
 {
     if (!a || !b)
         return !a && !b;
@@ -32,7 +34,7 @@ bool Equal(Node_Object *a, Node_Object *b, bool withSign, bool withChildren = tr
         for (Node_Object *x = withChildren ? a->firstChild : nullptr,
                          *y = withChildren ? b->firstChild : nullptr;
              x || y; x = x->next, y = y->next) {
-            if (!Equal(x, y, true))
+            if (!Equal(x, y, true, true, withDrawing))
                 return false;
         }
     }
@@ -47,7 +49,7 @@ bool Equal(Node_Object *a, Node_Object *b, bool withSign, bool withChildren = tr
     case NodeType::Trig:
         return a->String() == b->String();
     case NodeType::Root:
-        return a->ShowLastChild() == b->ShowLastChild();
+        return !withDrawing || a->ShowLastChild() == b->ShowLastChild();
     default:
         return true;
     }
@@ -63,6 +65,11 @@ bool EqualTrees(Node_Object *a, Node_Object *b)
 bool EqualTreesUnsigned(Node_Object *a, Node_Object *b)
 {
     return Equal(a, b, false);
+}
+
+bool EqualTreesAsRead(Node_Object *a, Node_Object *b)
+{
+    return Equal(a, b, true, true, false);
 }
 
 bool EqualNodes(Node_Object *a, Node_Object *b)

@@ -12,6 +12,10 @@ bool EqualTrees(Node_Object *a, Node_Object *b);
 // −(x − 1) as bases, which the factoring rules compare without a sign.
 bool EqualTreesUnsigned(Node_Object *a, Node_Object *b);
 
+// The same equality with the index of each radical read whether it is
+// written or not: a square root whose index 2 shows reads as one without.
+bool EqualTreesAsRead(Node_Object *a, Node_Object *b);
+
 // The two nodes alone, their children left out: as childless copies of
 // them compare (a node whose class makes no copy aside).
 bool EqualNodes(Node_Object *a, Node_Object *b);

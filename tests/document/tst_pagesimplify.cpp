@@ -11,6 +11,7 @@
 #include "simplify/IntervalNotation.h"
 #include "support/AnswerLines.h"
 #include "support/CanvasPage.h"
+#include "support/StepHarness.h"
 #include "support/TreeText.h"
 
 #include <QImage>
@@ -59,6 +60,8 @@ private slots:
     void graphingStepsGoOnlyWhenAgreed_data();
     void graphingStepsGoOnlyWhenAgreed();
     void notationChangeRewritesAFinishedSolution();
+    void lineReadingAsTheOneBeforeLeavesNoGap_data();
+    void lineReadingAsTheOneBeforeLeavesNoGap();
 };
 
 void PageSimplifyTest::initTestCase()
@@ -285,6 +288,56 @@ void PageSimplifyTest::notationChangeRewritesAFinishedSolution()
     QCOMPARE(data->LastLine(), solution);
     QVERIFY(data->CheckMode());
     PackageValues()[QStringLiteral("settings/inequality")] = QVariant();
+}
+
+// Regression: the line that only stopped writing the index 2 of √x was
+// shown, and read as the problem before it. Hidden once the next line
+// follows, it leaves no gap on the page, one Simplify at a time or all at
+// once.
+void PageSimplifyTest::lineReadingAsTheOneBeforeLeavesNoGap_data()
+{
+    QTest::addColumn<bool>("all");
+    QTest::newRow("Simplify all") << true;
+    QTest::newRow("Simplify one at a time") << false;
+}
+
+void PageSimplifyTest::lineReadingAsTheOneBeforeLeavesNoGap()
+{
+    QFETCH(bool, all);
+    CanvasPage sheet;
+    sheet.Type(QStringLiteral("x"));
+    Tree_Object *first = sheet.page.data->lines.front().get();
+    Node_Object::DeleteSubtree(first->root);
+    first->root = ParseLine(QStringLiteral("(x") + QChar(0x00DD) + QStringLiteral("2+1)^2"), first);
+    QVERIFY(first->root);
+    Node_Object::SetOwnerRecursive(first, first->root);
+    first->PlaceCursorIn(first->root);
+    if (all) {
+        sheet.page.SimplifyAll();
+    } else {
+        for (int i = 0; i < 8; ++i)
+            sheet.page.Simplify();
+    }
+    const Data *data = sheet.page.data;
+    QStringList shown;
+    QList<int> tops;
+    for (const auto &line : data->lines) {
+        if (!line->visible)
+            continue;
+        // As read: a hidden index is still the index 2.
+        shown << TreeText::Write(line->root).remove(QStringLiteral("/hidden"));
+        tops << line->originY;
+    }
+    QVERIFY2(shown.size() >= 3, qPrintable(shown.join(QLatin1Char('\n'))));
+    for (int i = 1; i < shown.size(); ++i)
+        QVERIFY2(shown.at(i) != shown.at(i - 1), qPrintable(shown.join(QLatin1Char('\n'))));
+    sheet.page.RelayoutLines();
+    QList<int> placed;
+    for (const auto &line : data->lines) {
+        if (line->visible)
+            placed << line->originY;
+    }
+    QCOMPARE(tops, placed);
 }
 
 QTEST_MAIN(PageSimplifyTest)

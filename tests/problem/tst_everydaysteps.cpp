@@ -1,7 +1,7 @@
 // The lines a pupil reads on everyday problems at the default level (Medium): no index or exponent
 // written as n/n, 1/1 or 1 and no fraction over 1 left by a rule as a side effect of its own step,
-// no line that repeats an earlier one, and a value the check rejects is shown rejected, with its
-// reason, before the arithmetic of its line.
+// no line that repeats an earlier one nor a shown line that reads as the shown line before it, and
+// a value the check rejects is shown rejected, with its reason, before the arithmetic of its line.
 #include "app/MessageCodes.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
@@ -213,6 +213,24 @@ void EverydayStepsTest::shownLinesHoldNoByProduct_data()
     // showed -(√3 - 2)/1 before its fraction bar went.
     row("1/(√3 + 2)", "1/(3" + kRoot + "2+2)", false, "-Root(3, 2) + 2");
     row("(√3 - 2)/(√3 + 2)", "(3" + kRoot + "2-2)/(3" + kRoot + "2+2)", false, "4Root(3, 2) - 7");
+    // Regression: the line that only hid the index 2 of √x was shown, and
+    // read as the problem before it.
+    row("(√x + ∛x)^2", "(x" + kRoot + "2+x" + kRoot + "3)^2", false, "");
+    row("(√x + 1)^2", "(x" + kRoot + "2+1)^2", false, "");
+    row("(√x - ∛x)^2", "(x" + kRoot + "2-x" + kRoot + "3)^2", false, "");
+    row("(√(2x) + 1)^2", "((2x)" + kRoot + "2+1)^2", false, "");
+    row("(∜x + 1)^2", "(x" + kRoot + "4+1)^2", false, "");
+    row("(√x + √y)^2", "(x" + kRoot + "2+y" + kRoot + "2)^2", false, "");
+    row("(√x + 1)(√x - 1)", "(x" + kRoot + "2+1)*(x" + kRoot + "2-1)", false, "x - 1");
+    // The same at the coarser and the finer view.
+    const auto atLevel = [](const char *name, const QString &problem, int level) {
+        QTest::newRow(name) << problem << false << QString() << level;
+    };
+    atLevel("(√x + 1)^2 Low", "(x" + kRoot + "2+1)^2", 1);
+    atLevel("(√x + 1)^2 High", "(x" + kRoot + "2+1)^2", 3);
+    atLevel("(∜x + 1)^2 Low", "(x" + kRoot + "4+1)^2", 1);
+    atLevel("(∜x + 1)^2 High", "(x" + kRoot + "4+1)^2", 3);
+    atLevel("(√x + ∛x)^2 High", "(x" + kRoot + "2+x" + kRoot + "3)^2", 3);
     // Linear equations.
     row("2x+3=7", "2x+3=7", false, "x = 2");
     row("2x+3=7 checked", "2x+3=7", true, "");
@@ -293,6 +311,7 @@ void EverydayStepsTest::shownLinesHoldNoByProduct()
     const Data &data = *run.page.data;
     if (qEnvironmentVariableIsSet("QUELVAR_STEPS_LIST"))
         qInfo().noquote() << "\n" << Listing(data) << "\n" << run.Messages();
+    QString lastShown = AnswerText::Write(data.FirstLine()->root);
     for (size_t i = 1; i < data.lines.size(); ++i) {
         const Tree_Object *line = data.lines[i].get();
         if (!line->visible)
@@ -301,6 +320,13 @@ void EverydayStepsTest::shownLinesHoldNoByProduct()
         QVERIFY2(
             found.isEmpty(),
             qPrintable(QStringLiteral("line %1 shows %2:\n%3").arg(i).arg(found, Listing(data))));
+        // A shown line that reads as the one before it shows a pupil no step.
+        const QString text = AnswerText::Write(line->root);
+        QVERIFY2(text != lastShown,
+                 qPrintable(QStringLiteral("line %1 repeats the line before it:\n%2")
+                                .arg(i)
+                                .arg(Listing(data))));
+        lastShown = text;
     }
     // A check starts again from the problem as typed: its steps are
     // looked at, the answer was confirmed before.

@@ -6,9 +6,13 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "problem/ProblemCommands.h"
 #include "simplify/MatrixInverseRules.h"
 #include "support/EqualityCheck.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/ProgramPackages.h"
+#include "support/SolvingPage.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
 
@@ -68,6 +72,20 @@ std::unique_ptr<StepHarness> Problem(const QString &tree, int visibility = 2)
     return harness;
 }
 
+// A number 0 written with a minus anywhere in the tree.
+bool HoldsMinusZero(const Node_Object *node)
+{
+    if (!node)
+        return false;
+    if (node->type == NodeType::Value && node->sign == '-' &&
+        static_cast<const Value_Object *>(node)->value == 0.0)
+        return true;
+    for (const Node_Object *child = node->firstChild; child; child = child->next)
+        if (HoldsMinusZero(child))
+            return true;
+    return false;
+}
+
 // The value of a line at no variables.
 double ValueOf(const StepHarness &harness, int line = -1)
 {
@@ -102,6 +120,10 @@ private slots:
     void singularMatrixLeavesTheOfferToThePage();
     void stepsMarkWhatTheyWorkedOn_data();
     void stepsMarkWhatTheyWorkedOn();
+    void inverseWritesNoMinusZero_data();
+    void inverseWritesNoMinusZero();
+    void minusOneTimesAMatrixIsItsOpposite_data();
+    void minusOneTimesAMatrixIsItsOpposite();
 };
 
 // Each row: the problem, and its first step; every step is an equality.
@@ -503,6 +525,100 @@ void MatrixRulesTest::singularAugmentedMatrixIsRefused()
         Problem(Grid(QStringLiteral("1 2 1 0; 0 0 0 1"), '+', QStringLiteral("MatrixInv")));
     QVERIFY(!harness->Step());
     QCOMPARE(harness->problem.PendingMessage(), int(kMatrixNotInvertible));
+}
+
+// Regression: a row divided by a negative pivot showed its zeros as -0
+// ([0, 1, 1, 2, -1, -0]), and the next line did nothing but write them 0;
+// the 2 by 2 formula wrote the opposite of a zero entry -0.
+void MatrixRulesTest::inverseWritesNoMinusZero_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("matrix");
+    QTest::addColumn<int>("visibility");
+    QTest::addColumn<QString>("inverse"); // empty: not compared
+    const QString none;
+    QTest::newRow("negative first pivot") << QStringLiteral("-1 2 0; 2 -4 1; 0 1 1") << 2
+        << Grid(QStringLiteral("-5 -2 2; -2 -1 1; 2 1 0"));
+    QTest::newRow("negative second pivot") << QStringLiteral("2 0 0; 0 -1 0; 0 0 3") << 2
+        << Grid(QStringLiteral("1/2 0 0; 0 -1 0; 0 0 1/3"));
+    QTest::newRow("negative pivot after a subtraction") << QStringLiteral("1 1 0; 1 0 1; 0 1 1")
+        << 2 << none;
+    QTest::newRow("every pivot negative") << QStringLiteral("-2 0 0; 0 -1 0; 0 0 -3") << 2
+        << none;
+    QTest::newRow("negative pivot, Low") << QStringLiteral("-1 2 0; 2 -4 1; 0 1 1") << 1
+        << Grid(QStringLiteral("-5 -2 2; -2 -1 1; 2 1 0"));
+    QTest::newRow("negative pivot, High") << QStringLiteral("-1 2 0; 2 -4 1; 0 1 1") << 3
+        << Grid(QStringLiteral("-5 -2 2; -2 -1 1; 2 1 0"));
+    QTest::newRow("two by two, zero above") << QStringLiteral("2 0; 1 3") << 2 << none;
+    QTest::newRow("two by two, zero below") << QStringLiteral("2 1; 0 3") << 2 << none;
+    QTest::newRow("two by two identity") << QStringLiteral("1 0; 0 1") << 2
+        << Grid(QStringLiteral("1 0; 0 1"));
+    QTest::newRow("two by two diagonal") << QStringLiteral("-2 0; 0 4") << 2 << none;
+    // clang-format on
+}
+
+void MatrixRulesTest::inverseWritesNoMinusZero()
+{
+    QFETCH(QString, matrix);
+    QFETCH(int, visibility);
+    QFETCH(QString, inverse);
+    // The program's packages, as a worksheet has them: the augmented
+    // matrix is a node type of theirs.
+    QString error;
+    QVERIFY2(TestSupport::LoadProgramPackages(&error), qPrintable(error));
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    SolvingPage page(QStringLiteral("+Power(%1, -Value 1)").arg(Grid(matrix)), visibility);
+    check.Watch(*page.data);
+    ProblemCommands(*page.data).SimplifyAll();
+    const Data &data = *page.data;
+    QVERIFY2(data.LastIndex() >= 2, qPrintable(boxes.texts().join(QLatin1Char('\n'))));
+    for (int i = 1; i <= data.LastIndex(); ++i) {
+        const Tree_Object *line = data.lines[static_cast<size_t>(i)].get();
+        QVERIFY2(
+            !HoldsMinusZero(line->root),
+            qPrintable(
+                QStringLiteral("line %1 writes -0: %2").arg(i).arg(TreeText::Write(line->root))));
+    }
+    QVERIFY2(!page.Rules().contains(QStringLiteral("NegativeZero")),
+             qPrintable(page.Lines().join(QLatin1Char('\n'))));
+    if (!inverse.isEmpty())
+        QCOMPARE(page.Last(), inverse);
+    QVERIFY(check.stepsChecked > 0);
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join(QLatin1Char('\n'))));
+    QCOMPARE(check.record.silentChanges, 0);
+}
+
+// Regression: (-1)·M stopped at -M, the matrix left done from the pass
+// before when it took the product's minus.
+void MatrixRulesTest::minusOneTimesAMatrixIsItsOpposite_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("matrix");
+    QTest::addColumn<QString>("opposite");
+    QTest::newRow("numbers") << QStringLiteral("1 2; 3 4") << QStringLiteral("-1 -2; -3 -4");
+    QTest::newRow("zeros and signs") << QStringLiteral("0 1; -2 0")
+                                     << QStringLiteral("0 -1; 2 0");
+    QTest::newRow("the zero matrix") << QStringLiteral("0 0; 0 0") << QStringLiteral("0 0; 0 0");
+    // clang-format on
+}
+
+void MatrixRulesTest::minusOneTimesAMatrixIsItsOpposite()
+{
+    QFETCH(QString, matrix);
+    QFETCH(QString, opposite);
+    QString error;
+    QVERIFY2(TestSupport::LoadProgramPackages(&error), qPrintable(error));
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    SolvingPage page(QStringLiteral("+Multiply(+Parenthesis(-Value 1), %1)").arg(Grid(matrix)));
+    check.Watch(*page.data);
+    ProblemCommands(*page.data).SimplifyAll();
+    QCOMPARE(page.Last(), Grid(opposite));
+    QVERIFY(page.Rules().contains(QStringLiteral("MatrixOpposite")));
+    QVERIFY(check.stepsChecked > 0);
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join(QLatin1Char('\n'))));
+    QCOMPARE(check.record.silentChanges, 0);
 }
 
 QTEST_MAIN(MatrixRulesTest)
