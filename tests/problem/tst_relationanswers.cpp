@@ -608,6 +608,10 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("(3x - √x)^4 = 1")
         << "(3x-(x)R2)^4=1" << true
         << "x ∈ {Root(13, 2) + 7/18, -5/18 + Root(11, 2)/18·i, -5/18 - Root(11, 2)/18·i}" << 0;
+    QTest::newRow("(2x - √x)^4 = 16")
+        << "(2x-(x)R2)^4=16" << true
+        << "x ∈ {Root(17, 2) + 9/8, -7/8 + Root(15, 2)/8·i, -7/8 - Root(15, 2)/8·i}" << 0;
+    QTest::newRow("(x - 2√x)^4 = 16") << "(x-2(x)R2)^4=16" << true << "x ∈ {2Root(3, 2) + 4, 2i, -2i}" << 0;
     QTest::newRow("(x + √x)^6 = 64") << "(x+(x)R2)^6=64" << true << "x = 1" << 0;
     QTest::newRow("√x + x = -2") << "(x)R2+x=-2" << true << "x ∈ ∅" << 0;
     QTest::newRow("x^3 = -x·x/(2x)")
