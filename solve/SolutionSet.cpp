@@ -18,6 +18,7 @@
 #include "simplify/StepContext.h"
 #include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
+#include "solve/ComplexValue.h"
 #include "solve/EquationStages.h"
 #include "solve/NodeTests.h"
 #include "solve/RealValue.h"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <vector>
 
 namespace {
@@ -276,27 +278,127 @@ bool VariableInNegativePowerBase(const StepContext *context, const QString &name
     return false;
 }
 
-// An answer with non-real roots is not checked by substitution: a real
-// root at which the problem has no value, x = 0 of x^5 = -x·x/(2x) beside
-// the four roots of x^4 = -1/2, is dropped before the answer is written,
-// with the reason.
-void DropRealRootsOutsideDomain(SolveScope &scope, Node_Object *roots, const QString &name)
+// Whether two values of a substituted problem's sides differ by more than
+// their rounding could make them.
+bool ValuesDiffer(std::complex<double> left, std::complex<double> right)
+{
+    if (!std::isfinite(left.real()) || !std::isfinite(left.imag()) ||
+        !std::isfinite(right.real()) || !std::isfinite(right.imag()))
+        return false;
+    const double scale = std::max({1.0, std::abs(left), std::abs(right)});
+    return std::abs(left - right) > 1e-7 * scale;
+}
+
+// The first imaginary unit of node, or null.
+Node_Object *FirstImaginaryUnit(Node_Object *node)
+{
+    if (!node || IsImaginaryUnit(node))
+        return node;
+    for (Node_Object *child = node->firstChild; child; child = child->next) {
+        if (Node_Object *unit = FirstImaginaryUnit(child))
+            return unit;
+    }
+    return nullptr;
+}
+
+// A side's value as the line shows it in a check's verdict, to four
+// decimals: a + b·i, the unit copied from unit.
+Node_Object *ShownValue(std::complex<double> value, Node_Object *unit, Tree_Object *line)
+{
+    const auto rounded = [](double part) { return std::round(part * 1e4) / 1e4; };
+    const double real = rounded(value.real());
+    const double imaginary = rounded(value.imag());
+    if (imaginary == 0.0 || !unit)
+        return NewSignedValue(line, real);
+    Node_Object *copy = unit->CloneSubtree();
+    Node_Object::SetOwnerRecursive(line, copy);
+    copy->sign = '+';
+    Node_Object *term =
+        std::fabs(imaginary) == 1.0 ? copy : NumberTimes(std::fabs(imaginary), copy);
+    term->sign = imaginary < 0.0 ? '-' : '+';
+    if (real == 0.0)
+        return term;
+    Node_Object *sum = NodeBuilder::Operator(NodeType::Plus, line);
+    Append(NewSignedValue(line, real), sum);
+    Append(term, sum);
+    return sum;
+}
+
+// The values of the problem's sides at the value of a root, when they
+// differ: the root does not solve the problem.
+bool RootFails(Node_Object *problem, Node_Object *value, const QString &name,
+               std::complex<double> &left, std::complex<double> &right)
+{
+    if (!IsType(problem, NodeType::Equal) || problem->childCount != 2)
+        return false;
+    const std::complex<double> at = ComplexValueOf(value, QString(), 0.0);
+    if (!std::isfinite(at.real()) || !std::isfinite(at.imag()))
+        return false;
+    if (!ContainsImaginaryUnit(value)) {
+        // A real root is judged in real numbers where the problem has a
+        // real value there, as the check by substitution judges it.
+        switch (VerdictAt(problem, {{name, at.real()}})) {
+        case PointVerdict::Holds:
+        case PointVerdict::TooClose:
+            return false;
+        case PointVerdict::Fails:
+            left = RealValueOf(problem->firstChild, {{name, at.real()}});
+            right = RealValueOf(problem->lastChild, {{name, at.real()}});
+            return true;
+        case PointVerdict::NoValue:
+            break;
+        }
+    }
+    left = ComplexValueOf(problem->firstChild, name, at);
+    right = ComplexValueOf(problem->lastChild, name, at);
+    return ValuesDiffer(left, right);
+}
+
+// An answer with non-real roots is not checked by substitution, which
+// cannot work out the non-real ones; its roots are put into the problem
+// before the answer is written, and one that does not solve it is dropped,
+// with the reason: x = 0 of x^5 = -x·x/(2x) beside the four roots of
+// x^4 = -1/2, where the problem has no value, or the roots (9 + √17)/8 and
+// (-7 ± √15·i)/8 that squaring (2x + √x)^4 = 16 brought in, where its
+// sides differ. Where no root is left, the answer is that there is none.
+void DropRootsThatFail(SolveScope &scope, Node_Object *roots, const QString &name)
 {
     StepContext *context = scope.context;
     const Tree_Object *first = context->problem->FirstLine();
     if (!first || context->markerSeen || !ContainsImaginaryUnit(roots) ||
         ContainsImaginaryUnit(first->root))
         return;
+    Tree_Object *line = roots->owner;
     for (Node_Object *root = roots->firstChild; root;) {
         Node_Object *following = root->next;
-        if (root->Category() == NodeCategory::Relation && IsRootOfName(root->firstChild, name) &&
-            root->lastChild && IsNumericTree(root->lastChild, true) &&
+        if (root->Category() != NodeCategory::Relation || !IsRootOfName(root->firstChild, name) ||
+            !root->lastChild) {
+            root = following;
+            continue;
+        }
+        if (IsNumericTree(root->lastChild, true) &&
             ValueOutsideDomain(first->root, root->lastChild, name) && roots->childCount > 1) {
             const OwnedNode value = Owned(DetachedCopy(root->lastChild));
             RewriteStep step(*context, roots, "CheckOutsideDomain", kStatementLevel);
             RemoveSubtree(root);
             step.Record(roots, [&value](Explanation &text) {
                 ExplanationCheckSolution::OutsideDomain(text, value.get(), false);
+            });
+            root = following;
+            continue;
+        }
+        std::complex<double> left;
+        std::complex<double> right;
+        if (RootFails(first->root, root->lastChild, name, left, right)) {
+            const OwnedNode value = Owned(DetachedCopy(root->lastChild));
+            Node_Object *unit = FirstImaginaryUnit(value.get());
+            const OwnedNode sides = Owned(NodeBuilder::Relation(NodeType::Equal, line));
+            Append(ShownValue(left, unit, line), sides.get());
+            Append(ShownValue(right, unit, line), sides.get());
+            RewriteStep step(*context, roots, "CheckSidesNotEqual", kStatementLevel);
+            RemoveSubtree(root);
+            step.Record(roots, [&value, &sides](Explanation &text) {
+                ExplanationCheckSolution::SidesNotEqual(text, value.get(), sides.get());
             });
         }
         root = following;
@@ -330,7 +432,7 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
                 return;
             }
         }
-        DropRealRootsOutsideDomain(scope, relation, names);
+        DropRootsThatFail(scope, relation, names);
         // Root lines x = v of one name: their distinct values.
         std::vector<Node_Object *> values;
         for (Node_Object *root = relation->firstChild; root; root = root->next) {
@@ -343,10 +445,16 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
             if (!known)
                 values.push_back(root->lastChild);
         }
-        Node_Object *statement = ValueStatement(names, values, line);
-        InstallStatement(scope, relation, statement);
+        if (values.empty()) {
+            // Every root was dropped: none solves the problem.
+            InstallStatement(scope, relation, NewSetStatement(names, QStringLiteral("null"), line));
+            setBuilt = true;
+            scope.result = kNoSolution;
+        } else {
+            InstallStatement(scope, relation, ValueStatement(names, values, line));
+            scope.result = kStatementBuilt;
+        }
         changed = true;
-        scope.result = kStatementBuilt;
     } else if ((IsPlusLiteralNamed(relation->firstChild, names) &&
                 !ContainsVariable(context, names, relation->lastChild)) ||
                (IsPlusLiteralNamed(relation->lastChild, names) &&

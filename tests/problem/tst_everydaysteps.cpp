@@ -401,6 +401,12 @@ void EverydayStepsTest::rejectedValueIsSaidFirst_data()
     QTest::newRow("an even root of a negative number")
         << "(2x-3)" + kRoot + "2=(x-5)" + kRoot + "2" << "x ∈ ∅" << "-Value 2"
         << "an even root has a negative radicand: it has no real value." << "CheckedSolutionSet";
+    // The real root that squaring brought in, beside non-real roots that
+    // fail as well.
+    QTest::newRow("sides of different values, beside non-real roots")
+        << "(2x+x" + kRoot + "2)^4=16" << "x = -Root(17, 2) + 9/8"
+        << "+Dive(+Plus +(+Root(+Value 17, +Value 2), +Value 9), +Value 8)"
+        << "the two sides have different values" << "CheckSidesNotEqual";
     // clang-format on
 }
 

@@ -632,6 +632,26 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: x^5 = -x·x/(2x) has no root 0")
         << "x^5=-(x*x)/(2x)" << true
         << "x ∈ {1/2^1/4·i^1/2, -1/2^1/4·i^1/2, 1/2^1/4·i^3/2, -1/2^1/4·i^3/2}" << 0;
+    // Regression: beside non-real roots, which no check substitutes, the
+    // root (9 + √17)/8 that squaring brought in was kept, where
+    // √x = (-1 - √17)/4 < 0; the non-real roots that came with it make the
+    // sides differ too, √x taking its principal value.
+    QTest::newRow("regression: (2x + √x)^4 = 16 has one root")
+        << "(2x+(x)R2)^4=16" << true << "x = -Root(17, 2) + 9/8" << 0;
+    QTest::newRow("(x + √x)^4 = 16") << "(x+(x)R2)^4=16" << true << "x = 1" << 0;
+    QTest::newRow("(2x + √x)^2 = 4") << "(2x+(x)R2)^2=4" << true << "x = -Root(17, 2) + 9/8" << 0;
+    QTest::newRow("(2x + √x)^2 = 4, no complex numbers")
+        << "(2x+(x)R2)^2=4" << false << "x = -Root(17, 2) + 9/8" << 0;
+    // Its non-real roots solve it: √x = 3x + 1 has a positive real part there.
+    QTest::newRow("(3x - √x)^4 = 1")
+        << "(3x-(x)R2)^4=1" << true
+        << "x ∈ {Root(13, 2) + 7/18, -5/18 + Root(11, 2)/18·i, -5/18 - Root(11, 2)/18·i}" << 0;
+    QTest::newRow("(2x - √x)^4 = 16")
+        << "(2x-(x)R2)^4=16" << true
+        << "x ∈ {Root(17, 2) + 9/8, -7/8 + Root(15, 2)/8·i, -7/8 - Root(15, 2)/8·i}" << 0;
+    QTest::newRow("(x - 2√x)^4 = 16") << "(x-2(x)R2)^4=16" << true << "x ∈ {2Root(3, 2) + 4, 2i, -2i}" << 0;
+    QTest::newRow("(x + √x)^6 = 64") << "(x+(x)R2)^6=64" << true << "x = 1" << 0;
+    QTest::newRow("√x + x = -2") << "(x)R2+x=-2" << true << "x ∈ ∅" << 0;
     QTest::newRow("x^3 = -x·x/(2x)")
         << "x^3=-(x*x)/(2x)" << true << "x ∈ {1/2^1/2·i, -1/2^1/2·i}" << 0;
     QTest::newRow("(x^2 + 1)^2 = -4, no complex numbers")
