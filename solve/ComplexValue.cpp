@@ -48,7 +48,7 @@ Complex RootOf(Complex base, Complex n)
     return std::pow(AboveTheCut(base), 1.0 / n);
 }
 
-Complex UnsignedValue(Node_Object *node, const QString &name, Complex value)
+Complex UnsignedValue(const Node_Object *node, const QString &name, Complex value)
 {
     switch (node->type) {
     case NodeType::Value:
@@ -57,26 +57,23 @@ Complex UnsignedValue(Node_Object *node, const QString &name, Complex value)
         if (IsImaginaryUnit(node))
             return Complex(0.0, 1.0);
         const auto *literal = static_cast<const Literal_Object *>(node);
-        if (literal->Text() == name)
+        if (!literal->constant && literal->Text() == name)
             return value;
-        if (literal->constant && literal->special) {
-            // π and e, by their real values.
-            const double signedValue = node->EvaluateSigned(QString(), 0.0);
-            return Complex(node->sign == '-' ? -signedValue : signedValue, 0.0);
-        }
-        return NoValue();
+        // π and e, by their real values.
+        const double constant = literal->ConstantValue();
+        return std::isnan(constant) ? NoValue() : Complex(constant, 0.0);
     }
     case NodeType::Parenthesis:
         return node->childCount == 1 ? ComplexValueOf(node->firstChild, name, value) : NoValue();
     case NodeType::Plus: {
         Complex sum = 0.0;
-        for (Node_Object *child = node->firstChild; child; child = child->next)
+        for (const Node_Object *child = node->firstChild; child; child = child->next)
             sum += ComplexValueOf(child, name, value);
         return sum;
     }
     case NodeType::Multiply: {
         Complex product = 1.0;
-        for (Node_Object *child = node->firstChild; child; child = child->next)
+        for (const Node_Object *child = node->firstChild; child; child = child->next)
             product *= ComplexValueOf(child, name, value);
         return product;
     }
@@ -88,7 +85,7 @@ Complex UnsignedValue(Node_Object *node, const QString &name, Complex value)
         if (node->childCount != 2)
             return NoValue();
         const Complex base = ComplexValueOf(node->firstChild, name, value);
-        Node_Object *exponent = node->lastChild;
+        const Node_Object *exponent = node->lastChild;
         // p/q with an odd q over a negative real base: the real root, raised.
         if (IsDive(exponent) && exponent->childCount == 2 && IsRealNumber(base) &&
             base.real() < 0.0) {
@@ -118,7 +115,7 @@ Complex UnsignedValue(Node_Object *node, const QString &name, Complex value)
 
 } // namespace
 
-Complex ComplexValueOf(Node_Object *node, const QString &name, Complex value)
+Complex ComplexValueOf(const Node_Object *node, const QString &name, Complex value)
 {
     if (!node)
         return NoValue();

@@ -12,5 +12,5 @@ class Node_Object;
 // an odd root of a negative real number, which is the real root the steps
 // read it as (∛(-8) = -2). NaN in both parts where node holds anything
 // else (another letter, a function).
-std::complex<double> ComplexValueOf(Node_Object *node, const QString &name,
+std::complex<double> ComplexValueOf(const Node_Object *node, const QString &name,
                                     std::complex<double> value);

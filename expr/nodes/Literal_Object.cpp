@@ -494,14 +494,20 @@ void Literal_Object::WriteMathML(QString &out)
 
 double Literal_Object::Evaluate(QString variable, double value)
 {
+    if (constant)
+        return ConstantValue();
+    return text == variable ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+double Literal_Object::ConstantValue() const
+{
     if (constant) {
         if (text == QLatin1String("p"))
             return 3.141592653589793;
         if (text == QLatin1String("e"))
             return 2.718281828459045;
-        return std::numeric_limits<double>::quiet_NaN();
     }
-    return text == variable ? value : std::numeric_limits<double>::quiet_NaN();
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 Literal_Comma::Literal_Comma(Tree_Object *owner) : Literal_Object(QStringLiteral("."), owner, true)

@@ -60,6 +60,8 @@ public:
     void WriteMathML(QString &out) override;
     // π and e have values; a variable has the value given for its name.
     double Evaluate(QString variable, double value) override;
+    // The value of π or e; NaN for any other leaf.
+    double ConstantValue() const;
 
     int kind = 1;          // font class: 0 symbol, 1 variable, 2 letter constant
     bool special = false;  // a named symbol or letter constant
