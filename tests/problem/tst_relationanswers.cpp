@@ -600,6 +600,12 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("x^2/x^2 <= 1") << "(x^2)/(x^2)<=1" << true << "x ∈ (-∞, 0) ∪ (0, ∞)" << 0;
     QTest::newRow("(√x)^2·x/x >= 0") << "((xR2)^2)*(x)/(x)>=0" << true << "x ∈ (0, ∞)" << 0;
     QTest::newRow("x/x > 1 holds for none") << "(x)/(x)>1" << true << "x ∈ ∅" << 0;
+    // Found by the random relations: (x/2)^(-1) has no value at 0, where
+    // x·(x/2)^(-1) < 1/2 would hold; the answer leaves 0 out.
+    QTest::newRow("x/(x/2)^(-1) < 1/2")
+        << "(x)/(((1/2)*x)^(-1))<(1/2)" << true << "x ∈ (-1, 0) ∪ (0, 1)" << 0;
+    QTest::newRow("1/(1/x) < 1") << "1/(1/x)<1" << true << "x ∈ (-∞, 0) ∪ (0, 1)" << 0;
+    QTest::newRow("x·x^(-1) <= 1") << "x*x^(-1)<=1" << true << "x ∈ (-∞, 0) ∪ (0, ∞)" << 0;
     QTest::newRow("1/x - 1/x = 0") << "1/x-1/x=0" << true << "x ∈ (-∞, 0) ∪ (0, ∞)" << 0;
     QTest::newRow("(x + 3)/(x + 3) + 1/(x - 1) >= 1/(x - 1)")
         << "(x+3)/(x+3)+1/(x-1)>=1/(x-1)" << true << "x ∈ (-∞, -3) ∪ (-3, 1) ∪ (1, ∞)" << 0;

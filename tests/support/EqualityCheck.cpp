@@ -71,6 +71,25 @@ void ReplaceLetters(Node_Object *node, const EqualityCheck::Point &point, const 
     value->sign = sign;
 }
 
+// A quotient by zero or a power of zero to a negative exponent somewhere in
+// node: the tree has no value there, even where double arithmetic carries
+// the infinity on into a number (x/(x/2)^(-1) at 0 comes to 0/inf = 0).
+bool DividesByZero(Node_Object *node, const QString &name, double value)
+{
+    for (Node_Object *child = node->firstChild; child; child = child->next) {
+        if (DividesByZero(child, name, value))
+            return true;
+    }
+    if (node->childCount != 2)
+        return false;
+    if (IsDive(node))
+        return node->lastChild->EvaluateSigned(name, value) == 0.0;
+    if (IsType(node, NodeType::Power))
+        return node->firstChild->EvaluateSigned(name, value) == 0.0 &&
+               node->lastChild->EvaluateSigned(name, value) < 0.0;
+    return false;
+}
+
 void ReplaceVariables(Node_Object *node, const EqualityCheck::Point &point, const QString &kept)
 {
     ReplaceLetters(node, point, kept, [&point](const Literal_Object &letter) {
@@ -214,15 +233,19 @@ double EqualityCheck::EvaluateAt(const Node_Object *node, const Point &point)
 {
     if (!node)
         return std::nan("");
+    const auto valueOf = [](Node_Object *tree, const QString &name, double value) {
+        const double result = tree->EvaluateSigned(name, value);
+        return std::isfinite(result) && DividesByZero(tree, name, value) ? std::nan("") : result;
+    };
     if (point.size() <= 1) {
         const QString name = point.isEmpty() ? QString() : point.firstKey();
-        return const_cast<Node_Object *>(node)->EvaluateSigned(name, point.value(name));
+        return valueOf(const_cast<Node_Object *>(node), name, point.value(name));
     }
     // Several variables: all but the first become numbers on a copy.
     ScratchCopy copy(node);
     const QString kept = point.firstKey();
     ReplaceVariables(copy.Top(), point, kept);
-    return copy.Top()->EvaluateSigned(kept, point.value(kept));
+    return valueOf(copy.Top(), kept, point.value(kept));
 }
 
 bool EqualityCheck::SameValue(double a, double b)
