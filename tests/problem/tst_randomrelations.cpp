@@ -385,6 +385,13 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
                .arg(QChar(0x00DD))
         << QStringLiteral("a cube-root denominator of nested radicals is rationalised back to "
                           "itself");
+    // The same with 1/2 for 3/4, found by the fuzz target again.
+    QTest::newRow("found: ∛(1/2·√(x/2)·x/x)·x/x - x·x/(2x) - x·x/(2x) >= 1/2 rationalises in a circle")
+        << QStringLiteral("((((1/2)*((1/2)*x)%1 2*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/"
+                          "(x)>=(1/2)")
+               .arg(QChar(0x00DD))
+        << QStringLiteral("a cube-root denominator of nested radicals is rationalised back to "
+                          "itself");
     // clang-format on
 }
 
