@@ -658,17 +658,28 @@ bool Tree_Object::InsertAtCursor(Node_Object *node)
         else
             way = Split;
 
+        // A fraction or power in operator form brings its two empty parts
+        // along: what it takes in fills one of them instead of joining them
+        // as a further child.
+        const bool parts = IsStacked(node);
         if (way == Split) {
             Node_Object::ReplaceBy(cursor, node, false);
-            node->sign = '+';
             if (currentLine == cursor)
                 currentLine = node;
-            Node_Object::InsertChildAfter(cursor, node, nullptr);
-            auto *placeholder = new Terminal_Object(this);
-            Node_Object::InsertChildAfter(placeholder, node, atEnd ? cursor : nullptr);
-            if (nextTermNegative) {
-                node->lastChild->sign = '-';
-                nextTermNegative = false;
+            Node_Object *placeholder = nullptr;
+            if (parts) {
+                cursor->sign = '+';
+                ReplaceNode(atEnd ? node->firstChild : node->lastChild, cursor, true);
+                placeholder = atEnd ? node->lastChild : node->firstChild;
+            } else {
+                node->sign = '+';
+                Node_Object::InsertChildAfter(cursor, node, nullptr);
+                placeholder = new Terminal_Object(this);
+                Node_Object::InsertChildAfter(placeholder, node, atEnd ? cursor : nullptr);
+                if (nextTermNegative) {
+                    node->lastChild->sign = '-';
+                    nextTermNegative = false;
+                }
             }
             currentNode = node;
             if (RemoveCurrent(node))
@@ -693,10 +704,12 @@ bool Tree_Object::InsertAtCursor(Node_Object *node)
             Node_Object *old = root;
             root = node;
             node->sign = old->sign;
-            Node_Object::InsertChildAfter(old, node, nullptr);
+            if (!parts)
+                Node_Object::InsertChildAfter(old, node, nullptr);
         } else {
             Node_Object::ReplaceBy(current, node, false);
-            Node_Object::InsertChildAfter(current, node, nullptr);
+            if (!parts)
+                Node_Object::InsertChildAfter(current, node, nullptr);
         }
         if (currentLine == current)
             currentLine = node;
@@ -706,6 +719,12 @@ bool Tree_Object::InsertAtCursor(Node_Object *node)
             current->sign = '+';
         } else {
             node->sign = '+';
+        }
+        if (parts) {
+            ReplaceNode(node->firstChild, current, true);
+            cursorNode = node->lastChild;
+            SetCursorAtEdge(false);
+            return false;
         }
         auto *placeholder = new Terminal_Object(this);
         if (nextTermNegative) {

@@ -357,6 +357,24 @@ void TypingTest::keysOnGivenTrees_data()
     QTest::newRow("relation refused after the factors were regrouped")
         << "+Dive(+Multiply(+Value 2, +Literal x), +Literal c)" << 0 << true << "="
         << "+Dive(+Multiply(+Value 2, +Literal x), +Literal c)" << QList<int>{4};
+    QTest::newRow("fraction typed at the end of a division keeps two parts")
+        << "+Divide(+Literal a, +Literal b)" << 1 << true << "/"
+        << "+Dive(+Divide(+Literal a, +Literal b), +Terminal)" << none;
+    QTest::newRow("fraction typed before the divisor keeps two parts")
+        << "+Divide(+Literal a, +Literal b)" << 1 << false << "/"
+        << "+Divide(+Literal a, +Dive(+Terminal, +Literal b))" << none;
+    QTest::newRow("fraction typed at the end of a dividend keeps two parts")
+        << "+Divide(+Literal a, +Literal b)" << 0 << true << "/"
+        << "+Divide(+Dive(+Literal a, +Terminal), +Literal b)" << none;
+    QTest::newRow("fraction typed after a division in a sum keeps two parts")
+        << "+Plus(+Value 1, +Divide(+Literal a, +Literal b))" << 2 << true << "/"
+        << "+Plus(+Value 1, +Dive(+Divide(+Literal a, +Literal b), +Terminal))" << none;
+    QTest::newRow("Delete in the empty numerator of a fraction typed before the divisor")
+        << "+Divide(+Literal a, +Literal b)" << 1 << false << "/{Delete}"
+        << "+Divide(+Literal a, +Literal b)" << none;
+    QTest::newRow("Backspace in the empty denominator of a fraction typed after a division")
+        << "+Divide(+Literal a, +Literal b)" << 1 << true << "/{Backspace}"
+        << "+Divide(+Literal a, +Literal b)" << none;
     QTest::newRow("operator typed into an undefined pair")
         << "+Undefined(+Literal a, +Literal b)" << 0 << true << "="
         << "+Equal(+Literal a, +Literal b)" << none;
@@ -900,6 +918,12 @@ void TypingTest::fuzzedKeysKeepTreeConsistent_data()
     // and the insertion began again without end.
     QTest::newRow("relation between juxtaposed factors that stay joined")
         << QByteArray::fromHex("0afffe220317022500100000061d223bff");
+    // y + 1/2 made a relation, a division sign (÷) and more put in from the
+    // toolbar, Shift+End and Delete twice left the fraction 1/2 behind the
+    // division sign; / typed there made a fraction of four parts, and
+    // Delete in its empty numerator left the others pointing at it.
+    QTest::newRow("fraction typed after a division sign, then Delete in its numerator")
+        << QByteArray::fromHex("9273666e742d7461626c65030bff04222424252509242477");
 }
 
 void TypingTest::fuzzedKeysKeepTreeConsistent()
