@@ -385,6 +385,21 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
                .arg(QChar(0x00DD))
         << QStringLiteral("a cube-root denominator of nested radicals is rationalised back to "
                           "itself");
+    // Found by the relation fuzz target. The answer x ∈ [-1/6, 0) ∪ (0, 1/3]
+    // reads right, but the interval check finds its closed ends left out.
+    QTest::newRow("found: 9x^2 - x·x/x - x·x/(2x) <= 1/2, closed ends read as open")
+        << "9*x^2-((4/4)*x*x)/(x)-((1/2)*x*x)/(x)<=(1/2)"
+        << QStringLiteral("the ends -1/6 and 1/3 of the answer are read as left out");
+    // 11x > 1/2 with x ≠ 0: the solving stops at 22x - 1 > 0.
+    QTest::newRow("found: 11/x^(-1) > 1/2 stops at 22x - 1 > 0")
+        << "((3/3)*11)/(x^(-1))>(1/2)"
+        << QStringLiteral("a negative power in a denominator leaves the inequality unsolved, "
+                          "with no message");
+    // 1/x^5 = 0 has no solution; the check's tolerance takes 1/x^5 at -1000
+    // for 0 and finds roots missing.
+    QTest::newRow("found: x^(-1)/x^4 = 0, no solution")
+        << "(x^(-1))/(x^4)=((1/2)*x*x)/(x)-((1/2)*x*x)/(x)"
+        << QStringLiteral("values near 0 at large x are taken for roots by the check");
     // The same with 1/2 for 3/4, found by the fuzz target again.
     QTest::newRow("found: ∛(1/2·√(x/2)·x/x)·x/x - x·x/(2x) - x·x/(2x) >= 1/2 rationalises in a circle")
         << QStringLiteral("((((1/2)*((1/2)*x)%1 2*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/"
