@@ -400,6 +400,21 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("found: x^(-1)/x^4 = 0, no solution")
         << "(x^(-1))/(x^4)=((1/2)*x*x)/(x)-((1/2)*x*x)/(x)"
         << QStringLiteral("values near 0 at large x are taken for roots by the check");
+    // Found by the relation fuzz target: answers with a second letter that
+    // the check finds wrong or short.
+    QTest::newRow("found: |a/2 - x|·x/x - x·x/(2x) - x·x/(2x) = 1/2 keeps a wrong root")
+        << "(1*|(1/2)*a-(x*x)/(x)|*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
+        << QStringLiteral("an absolute value beside a second letter: a root whose sides differ");
+    QTest::newRow("found: 11y - 7|x/2|/x - x·x/(2x) = 1/2 keeps a wrong root")
+        << "11*y-(7*|(1/2)*x|)/(x)-((1/2)*x*x)/(x)=(1/2)"
+        << QStringLiteral("an absolute value over the variable beside a second letter: a root "
+                          "whose sides differ");
+    QTest::newRow("found: 9(3y/(2x) - x·x/(2x))^2·x/x = 1/2 misses a root")
+        << "(9*(((3/2)*y)/(x)-((1/2)*x*x)/(x))^2*x)/(x)=(1/2)"
+        << QStringLiteral("a square of a sum with a second letter: a root left out");
+    QTest::newRow("found: 4∛(y^2·x^4/x)·x/x = 1/2 misses a root")
+        << QStringLiteral("(4*((y^2*x^4)/(x))%1 3*x)/(x)=(1/2)").arg(QChar(0x00DD))
+        << QStringLiteral("a cube root of a product with a second letter: a root left out");
     // The same with 1/2 for 3/4, found by the fuzz target again.
     QTest::newRow("found: ∛(1/2·√(x/2)·x/x)·x/x - x·x/(2x) - x·x/(2x) >= 1/2 rationalises in a circle")
         << QStringLiteral("((((1/2)*((1/2)*x)%1 2*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/"
