@@ -47,9 +47,6 @@
 
 namespace {
 
-// Whole numbers share their divisors exactly only while a double holds every integer.
-constexpr double kExactWhole = 9007199254740992.0; // 2^53
-
 const Node_Object *ThroughBracket(const Node_Object *node)
 {
     if (IsType(node, NodeType::Parenthesis) && node->childCount == 1)
@@ -285,7 +282,7 @@ Node_Object *CommonWith(FactoringRules &rules, const Node_Object *c, const Node_
     if (IsType(c, NodeType::Value) && IsType(g, NodeType::Value)) {
         const double a = ValueOf(c);
         const double b = ValueOf(g);
-        if (IsIntegral(a) && IsIntegral(b) && a <= kExactWhole && b <= kExactWhole) {
+        if (IsIntegral(a) && IsIntegral(b) && a <= kLargestExactWhole && b <= kLargestExactWhole) {
             const long long d = std::gcd(static_cast<long long>(a), static_cast<long long>(b));
             return d > 1 ? new Value_Object(static_cast<double>(d), owner) : nullptr;
         }
@@ -513,7 +510,7 @@ bool WholeCoefficient(const Node_Object *term, double &coefficient)
         if (IsType(f, NodeType::Multiply) && f != term) {
             // (2^2·3)·x: a number written in its primes beside a letter.
             double inner = 1.0;
-            if (!WholeCoefficient(f, inner) || inner * coefficient > kExactWhole)
+            if (!WholeCoefficient(f, inner) || inner * coefficient > kLargestExactWhole)
                 return false;
             coefficient *= inner;
             continue;
@@ -523,7 +520,7 @@ bool WholeCoefficient(const Node_Object *term, double &coefficient)
             continue;
         const double value =
             power ? std::pow(ValueOf(f->firstChild), ValueOf(f->lastChild)) : ValueOf(f);
-        if (!IsIntegral(value) || value * coefficient > kExactWhole)
+        if (!IsIntegral(value) || value * coefficient > kLargestExactWhole)
             return false;
         coefficient *= value;
     }
@@ -670,10 +667,6 @@ bool CommonFactorIsOne(FactoringRules &rules, const Node_Object *node)
 
 namespace {
 
-// Whole numbers are factored from their value only while a double holds
-// every integer; beyond, only the digits the number was written with are
-// exact.
-constexpr double kLargestExactWhole = 9007199254740992.0; // 2^53
 constexpr int kPrimeFactorLevel = 2;
 constexpr int kGcfLevel = 4;
 // The dispatcher runs at most this many methods in one call: a chain that

@@ -30,8 +30,6 @@
 namespace {
 
 constexpr int kAddFractionsLevel = 4;
-// Whole numbers are exact in a double up to here.
-constexpr double kExactWhole = 9007199254740992.0; // 2^53
 
 // A sum goes into a bracket of its own; anything else stays as it is.
 Node_Object *BracketedIfSum(Node_Object *node)
@@ -223,7 +221,7 @@ bool IsWholeValue(const Node_Object *node)
     if (!IsValue(node))
         return false;
     const double value = ValueOf(node);
-    return value > 0.0 && value <= kExactWhole && IsIntegral(value);
+    return value > 0.0 && value <= kLargestExactWhole && IsIntegral(value);
 }
 
 // The whole number of a denominator: itself, or its first whole-number factor.
@@ -266,7 +264,7 @@ void MultiplyByMissingFactor(LcdRules &rules, Node_Object *&lcd, const Node_Obje
         const auto a = static_cast<long long>(ValueOf(number));
         const auto b = static_cast<long long>(ValueOf(factor));
         const double multiple = static_cast<double>(std::lcm(a, b));
-        if (multiple <= kExactWhole) {
+        if (multiple <= kLargestExactWhole) {
             auto *value = static_cast<Value_Object *>(number);
             value->value = multiple;
             value->UpdateText();

@@ -15,6 +15,8 @@ bool IsEvenPositiveNumber(const Node_Object *node);
 bool IsZeroOrZeroSum(const Node_Object *node);
 // x equals its floor or its ceiling.
 bool IsWholeNumber(double x);
+// A double holds every whole number up to here (2^53), and not all beyond.
+constexpr double kLargestExactWhole = 9007199254740992.0;
 // The nine-digit text of a value, QString::number(value, 'g', 9), has an
 // exponent (1e+09): the rules write such a value as mantissa·10^e or
 // refuse it. Answered without writing the text for the sizes that never

@@ -395,7 +395,6 @@ void NegateInside(Node_Object *&node)
 
 double WholeValueOf(const Node_Object *node)
 {
-    constexpr double kLargestExactWhole = 9007199254740992.0; // 2^53
     if (!node)
         return -1.0;
     double value = -1.0;
@@ -419,15 +418,12 @@ double WholeValueOf(const Node_Object *node)
 
 namespace {
 
-// Whole numbers up to 2^53 are exact in a number's value.
-constexpr double kExactWhole = 9007199254740992.0;
-
 // The primes of a whole number of at least 2 with their exponents; empty
 // for anything else.
 std::map<std::uint64_t, int> PrimeExponents(double value)
 {
     std::map<std::uint64_t, int> exponents;
-    if (!(value >= 2.0) || value > kExactWhole || !IsWholeNumber(value))
+    if (!(value >= 2.0) || value > kLargestExactWhole || !IsWholeNumber(value))
         return exponents;
     for (std::uint64_t prime : ExactPrimeFactors(static_cast<std::uint64_t>(value)))
         ++exponents[prime];

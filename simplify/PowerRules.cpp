@@ -39,10 +39,6 @@ constexpr int kEvaluationLevel = 2;
 // The stage of the sum machine that factors its terms; powers wait for it.
 constexpr int kSumFactoringStage = 6;
 
-// Whole numbers up to this are factored exactly; a larger one is left to
-// the factoring rule, which says it is too long.
-constexpr double kLargestExactWhole = 9007199254740992.0; // 2^53
-
 // A whole number above 1 whose primes each occur once (6 = 2·3), or a prime.
 bool IsSquareFreeWhole(double value)
 {

@@ -687,12 +687,13 @@ bool IsNumberToFraction(const Node_Object *node)
 bool JoinPowersOfNumbers(StepContext &context, Node_Object *&product)
 {
     std::vector<Node_Object *> powers;
+    double value = 1.0;
     for (Node_Object *factor = product->firstChild; factor && powers.size() < 2;
          factor = factor->next) {
         if (!IsNumberToFraction(factor))
             continue;
         powers.clear();
-        double value = 1.0;
+        value = 1.0;
         for (Node_Object *other = factor; other; other = other->next) {
             if (IsNumberToFraction(other) && EqualTrees(other->lastChild, factor->lastChild)) {
                 powers.push_back(other);
@@ -706,9 +707,6 @@ bool JoinPowersOfNumbers(StepContext &context, Node_Object *&product)
     if (powers.size() < 2)
         return false;
     Tree_Object *line = product->owner;
-    double value = 1.0;
-    for (const Node_Object *power : powers)
-        value *= ValueOf(power->firstChild);
     RewriteStep step(context, product, "CombineEqualExponents", 4);
     Node_Object *exponent = DetachedCopy(powers.front()->lastChild);
     Node_Object *joined = NewPower(new Value_Object(value, line), exponent, line);

@@ -46,8 +46,6 @@ constexpr int kHideIndexLevel = 1;
 constexpr int kGroupLevel = 2;
 constexpr int kSplitLevel = 3;
 constexpr int kReshapeLevel = 4;
-// Whole numbers are exact in a double up to here.
-constexpr double kLargestWhole = 9007199254740992.0;
 
 Root_Object *AsRoot(Node_Object *node)
 {
@@ -143,7 +141,7 @@ bool SplitPowerForIndex(Node_Object *&factor, const Node_Object *index)
     if (!IsWholeMultipleOfIndex(exponent, index))
         return false;
     const double m = std::trunc(ValueOf(index));
-    if (!IsValue(exponent) || m < 1.0 || ValueOf(exponent) > kLargestWhole) {
+    if (!IsValue(exponent) || m < 1.0 || ValueOf(exponent) > kLargestExactWhole) {
         factor->mark = NodeMark::RemovableRadicand;
         return false;
     }
@@ -303,7 +301,7 @@ bool LeavesWhole(const Node_Object *factor, const Node_Object *index)
         !IsValue(index) || ValueOf(index) < 2.0 || !IsWholeNumber(ValueOf(index)))
         return false;
     const double e = ValueOf(factor->lastChild);
-    return IsWholeNumber(e) && e <= kLargestWhole && std::fmod(e, ValueOf(index)) == 0.0 &&
+    return IsWholeNumber(e) && e <= kLargestExactWhole && std::fmod(e, ValueOf(index)) == 0.0 &&
            !IsZero(ThroughBracket(factor->firstChild));
 }
 
@@ -394,7 +392,7 @@ void SplitRemovableFactors(NodeSimplifier &simplifier, Node_Object *&radical, bo
                 !IsWholeMultipleOfIndex(factor->lastChild, index))
                 continue;
             const double m = std::trunc(ValueOf(index));
-            any = m >= 1.0 && ValueOf(factor->lastChild) <= kLargestWhole &&
+            any = m >= 1.0 && ValueOf(factor->lastChild) <= kLargestExactWhole &&
                   std::fmod(std::trunc(ValueOf(factor->lastChild)), m) != 0.0;
         }
         // A bracket that is already the group of removable factors leaves
@@ -582,7 +580,7 @@ void ReduceIndexByGCF(NodeSimplifier &simplifier, Node_Object *&radical, bool &c
     // keeps the radical as it is.
     long long common = 0;
     for (const Node_Object *part : parts) {
-        if (!IsValue(part) || !IsWholeNumber(ValueOf(part)) || ValueOf(part) > kLargestWhole ||
+        if (!IsValue(part) || !IsWholeNumber(ValueOf(part)) || ValueOf(part) > kLargestExactWhole ||
             ValueOf(part) < 1.0)
             return;
         common = std::gcd(common, static_cast<long long>(ValueOf(part)));
@@ -856,7 +854,7 @@ void DenestSquareRoot(NodeSimplifier &simplifier, Node_Object *&radical, bool &c
     // √((a + b√c)/q) = √d ± √e when d + e = a/q and 4de = b²c/q²: d and e
     // are (a ± k)/(2q) for k² = a² − b²c, which must be a perfect square.
     const double square = a * a - b * b * c;
-    if (!(square > 0.0) || square * 4.0 > kLargestWhole)
+    if (!(square > 0.0) || square * 4.0 > kLargestExactWhole)
         return;
     const double k = WholeRootOf(square, 2.0);
     if (k < 0.0)

@@ -48,9 +48,6 @@ Node_Object *RadicalOf(Node_Object *denominator)
     return nullptr;
 }
 
-// Whole numbers are exact in a double up to here.
-constexpr double kLargestExactWhole = 9007199254740992.0; // 2^53
-
 // A number b among the completing factors whose power b^n, the radicand the
 // completed denominator comes to, is beyond the whole numbers a double holds
 // exactly (5^24 for the 24th root of 5): b·b^(n - 1) is never written as

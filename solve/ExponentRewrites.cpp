@@ -274,9 +274,6 @@ void CopyParts(const Node_Object *side, Node_Object *&first, Node_Object *&secon
     second = DetachedCopy(side->lastChild);
 }
 
-// Whole numbers up to 2^53 are exact in a number's value.
-constexpr double kExactWhole = 9007199254740992.0;
-
 // The whole number base of a side of an exponential equation: a positive
 // whole number itself, or the base of a power of one; 0 for anything else.
 double WholeBaseOfSide(const Node_Object *side)
@@ -285,7 +282,7 @@ double WholeBaseOfSide(const Node_Object *side)
     if (side->sign != '+' || !IsValue(number) || number->sign != '+')
         return 0.0;
     const double value = ValueOf(number);
-    return value >= 2.0 && value <= kExactWhole && IsWholeNumber(value) ? value : 0.0;
+    return value >= 2.0 && value <= kLargestExactWhole && IsWholeNumber(value) ? value : 0.0;
 }
 
 // The number side written as base^exponent (base alone for 1), as a new

@@ -46,8 +46,6 @@ namespace {
 constexpr int kStepLevel = 4;
 // The highest degree of a polynomial that raising both sides may make.
 constexpr int kHighestDegree = 4;
-// Whole numbers up to 2^53 are exact in a number's value.
-constexpr double kExactWhole = 9007199254740992.0;
 constexpr int kZeroProductStage = 14;
 constexpr int kExponentsStage = 24;
 
@@ -358,7 +356,7 @@ bool RaisedPastReach(SolveScope &scope, Node_Object *side, const Node_Object *mu
     double size = 0.0;
     for (Node_Object *term = ThroughBracket(side)->firstChild; term; term = term->next)
         size += std::fabs(term->EvaluateSigned(names, 1.0));
-    return std::isfinite(size) && std::pow(size, power) > kExactWhole;
+    return std::isfinite(size) && std::pow(size, power) > kLargestExactWhole;
 }
 
 // An equation A^n = 0 that stands alone in its system for the zeros of an

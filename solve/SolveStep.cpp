@@ -39,17 +39,10 @@ constexpr int kNonLinearResult = 65;
 constexpr int kMixedResult = 66;
 constexpr int kMoreEquationsResult = 67;
 
-// A radical, or a power whose exponent is a fraction.
-bool IsRootForm(const Node_Object *node)
-{
-    return IsType(node, NodeType::Root) ||
-           (IsPower(node) && node->childCount == 2 && IsDive(node->lastChild));
-}
-
 // A root stands under another root somewhere in node: √(a + √b).
 bool HoldsNestedRoot(const Node_Object *node, bool underRoot)
 {
-    const bool root = IsRootForm(node);
+    const bool root = IsRadicalForm(node);
     if (root && underRoot)
         return true;
     for (const Node_Object *child = node->firstChild; child; child = child->next) {
