@@ -395,9 +395,16 @@ void TestPrinting::everyProblemOfALongExamIsPrinted_data()
 {
     // clang-format off
     QTest::addColumn<int>("kind"); // the window printed from
-    QTest::newRow("problem set") << int(kProblemSetWorkspace);
-    QTest::newRow("exam preview") << int(kTeacherExamWorkspace);
-    QTest::newRow("pupil's exam") << int(kStudentExamWorkspace);
+    QTest::addColumn<int>("fonts");
+    QTest::addColumn<QString>("title");
+    const QString title = QStringLiteral("Algebra, second term");
+    QTest::newRow("problem set") << int(kProblemSetWorkspace) << int(PrintSetup::SmallFonts) << title;
+    QTest::newRow("exam preview") << int(kTeacherExamWorkspace) << int(PrintSetup::SmallFonts) << title;
+    QTest::newRow("pupil's exam") << int(kStudentExamWorkspace) << int(PrintSetup::SmallFonts) << title;
+    QTest::newRow("problem set, normal fonts") << int(kProblemSetWorkspace) << int(PrintSetup::NormalFonts) << title;
+    QTest::newRow("pupil's exam, large fonts") << int(kStudentExamWorkspace) << int(PrintSetup::LargeFonts) << title;
+    // The exam's own title page comes first.
+    QTest::newRow("problem set, no title") << int(kProblemSetWorkspace) << int(PrintSetup::SmallFonts) << QString();
     // clang-format on
 }
 
@@ -406,9 +413,11 @@ void TestPrinting::everyProblemOfALongExamIsPrinted_data()
 void TestPrinting::everyProblemOfALongExamIsPrinted()
 {
     QFETCH(int, kind);
+    QFETCH(int, fonts);
+    QFETCH(QString, title);
     constexpr int kProblems = 12;
     TestSupport::MessageBoxRecorder recorder;
-    const QString exam = dir.filePath(QStringLiteral("long%1.qve").arg(kind));
+    const QString exam = dir.filePath(QStringLiteral("long-%1.qve").arg(QTest::currentDataTag()));
     std::unique_ptr<ApplicationWindow> window = std::make_unique<ApplicationWindow>();
     TypeProblemSet(*window, kProblems);
     if (kind != kProblemSetWorkspace) {
@@ -429,11 +438,12 @@ void TestPrinting::everyProblemOfALongExamIsPrinted()
 
     PrintSetup setup(window.get(), window.get());
     QCOMPARE(setup.ChosenRange(), PrintSetup::AllWorksheets);
-    const QString file = dir.filePath(QStringLiteral("long%1.pdf").arg(kind));
+    setup.SetFontSize(PrintSetup::FontSize(fonts));
+    const QString file = dir.filePath(QStringLiteral("long-%1.pdf").arg(QTest::currentDataTag()));
     setup.printer.setOutputFormat(QPrinter::PdfFormat);
     setup.printer.setOutputFileName(file);
     setup.printer.setPageSize(QPageSize(QPageSize::A4));
-    setup.SetTitle(QStringLiteral("Algebra, second term"));
+    setup.SetTitle(title);
     QVERIFY(setup.OkPressed());
 
     const int pages = TestSupport::PdfPageCount(file);
@@ -442,9 +452,10 @@ void TestPrinting::everyProblemOfALongExamIsPrinted()
     const QStringList paper = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     QVERIFY(paper.size() >= pages);
     // The title typed in the setup heads the printout and names the PDF.
-    QVERIFY2(paper.first().simplified().startsWith(QStringLiteral("Algebra, second term")),
+    QVERIFY2(paper.first().simplified().startsWith(
+                 title.isEmpty() ? QStringLiteral("Unit three test") : title),
              qPrintable(paper.first()));
-    QCOMPARE(TestSupport::PdfTitle(file), QStringLiteral("Algebra, second term"));
+    QCOMPARE(TestSupport::PdfTitle(file), title);
     QVERIFY(text.contains(QStringLiteral("Unit three test")));
     // Each problem whole, on one page: its name, its description and the
     // label of its last answer.
@@ -459,8 +470,9 @@ void TestPrinting::everyProblemOfALongExamIsPrinted()
         QVERIFY2(on >= lastPage, qPrintable(QString::number(n)));
         lastPage = on;
         const QString &sheet = paper.at(on);
-        QVERIFY2(sheet.contains(QRegularExpression(QStringLiteral("\\bLinear equation %1\\b").arg(n))),
-                 qPrintable(sheet));
+        QVERIFY2(
+            sheet.contains(QRegularExpression(QStringLiteral("\\bLinear equation %1\\b").arg(n))),
+            qPrintable(sheet));
         const int after = sheet.indexOf(description);
         const int next = sheet.indexOf(QStringLiteral("Equation number"), after + 1);
         QVERIFY2(sheet.mid(after, next < 0 ? -1 : next - after).contains(QStringLiteral("c)")),

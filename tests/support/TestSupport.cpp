@@ -44,9 +44,9 @@ QString PdfInfo(const QString &file, const QString &key)
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return QString();
     const QString info = QString::fromUtf8(process.readAllStandardOutput());
-    const QRegularExpression line(QStringLiteral("^%1:[ \\t]*(.*)$")
-                                      .arg(QRegularExpression::escape(key)),
-                                  QRegularExpression::MultilineOption);
+    const QRegularExpression line(
+        QStringLiteral("^%1:[ \\t]*(.*)$").arg(QRegularExpression::escape(key)),
+        QRegularExpression::MultilineOption);
     return line.match(info).captured(1).trimmed();
 }
 } // namespace
