@@ -231,9 +231,9 @@ void NodeXmlTest::numbersOfEveryFormAreRead()
 {
     QFETCH(QString, text);
     QString error;
-    Node_Object *read = Read(Element(QStringLiteral("Value"), QString(),
-                                     QStringLiteral(" string=\"%1\"").arg(text)),
-                             error);
+    Node_Object *read = Read(
+        Element(QStringLiteral("Value"), QString(), QStringLiteral(" string=\"%1\"").arg(text)),
+        error);
     QVERIFY2(read, qPrintable(error));
     QCOMPARE(read->type, int(NodeType::Value));
     QCOMPARE(read->String(), text);
