@@ -168,6 +168,10 @@ void PrintSetup::PrintOnePage(QPainter &painter, Paper *page)
 {
     painter.resetTransform();
     ScaleForPage(painter, page->ContentsWidth());
+    // The pages of problem sets and exams print no title of their own: it
+    // stands above the page.
+    if (owner && IsProblemWorkspace(owner->WorkspaceKind()) && !title.isEmpty())
+        painter.translate(0, PrintTitle(painter));
     if (ExplanationsChosen())
         page->PrintWithExplanations(painter, printer, *this);
     else

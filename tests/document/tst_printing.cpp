@@ -116,6 +116,8 @@ private slots:
     void everyProblemOfALongExamIsPrinted_data();
     void everyProblemOfALongExamIsPrinted();
     void pupilsPrintoutShowsTheChosenAnswers();
+    void currentProblemPrintsUnderTheTitle_data();
+    void currentProblemPrintsUnderTheTitle();
 
 private:
     QTemporaryDir dir;
@@ -544,6 +546,38 @@ void TestPrinting::pupilsPrintoutShowsTheChosenAnswers()
     }
     QVERIFY(inks(1, 128) > 0);
     pupil.File().saved = true;
+}
+
+void TestPrinting::currentProblemPrintsUnderTheTitle_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("current"); // the tab printed
+    QTest::addColumn<QString>("first"); // what it prints first after the title
+    QTest::newRow("a problem") << 2 << "Equation number 2.";
+    QTest::newRow("the title page") << 0 << "Unit three test";
+    // clang-format on
+}
+
+void TestPrinting::currentProblemPrintsUnderTheTitle()
+{
+    QFETCH(int, current);
+    QFETCH(QString, first);
+    TestSupport::MessageBoxRecorder recorder;
+    ApplicationWindow window;
+    TypeProblemSet(window, 3);
+    window.Tabs()->setCurrentIndex(current);
+    PrintSetup setup(&window, &window);
+    setup.SetRange(PrintSetup::CurrentWorksheet);
+    setup.SetTitle(QStringLiteral("Homework seven"));
+    const QString file = dir.filePath(QStringLiteral("current%1.pdf").arg(current));
+    setup.printer.setOutputFormat(QPrinter::PdfFormat);
+    setup.printer.setOutputFileName(file);
+    QVERIFY(setup.OkPressed());
+    QCOMPARE(TestSupport::PdfPageCount(file), 1);
+    const QString text = TestSupport::PdfText(file).simplified();
+    QVERIFY2(text.startsWith(QStringLiteral("Homework seven ") + first), qPrintable(text));
+    QCOMPARE(TestSupport::PdfTitle(file), QStringLiteral("Homework seven"));
+    window.File().saved = true;
 }
 
 QTEST_MAIN(TestPrinting)
