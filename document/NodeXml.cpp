@@ -30,6 +30,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace {
 
 QString UnexpectedError()
@@ -57,6 +59,17 @@ QString TranslatedLiteral(const Tree_Object *line, const QDomElement &element, c
                              ? holder.toElement().firstChildElement(QStringLiteral("name")).text()
                              : QString();
     return window->TranslateFileCaption(text, note, false);
+}
+
+// The text of a number as the program writes it: digits in the C locale's
+// form, the infinity sign, or nothing yet (a number being typed).
+bool IsNumberText(const QString &text)
+{
+    if (text.isEmpty() || text == QString(QChar(0x221E)))
+        return true;
+    bool number = false;
+    const double value = text.toDouble(&number);
+    return number && std::isfinite(value);
 }
 
 bool PackageSwitch(const char *key)
@@ -351,6 +364,11 @@ Node_Object *NodeFromXml(Tree_Object *line, const QDomElement &element, QString 
         break;
     }
     case NodeType::Value:
+        // Read as 0 it would make another problem than the file holds.
+        if (!IsNumberText(text)) {
+            error = QCoreApplication::translate("Paper", "Unreadable number '%1'").arg(text);
+            return nullptr;
+        }
         node = new Value_Object(text, line);
         break;
     case NodeType::Terminal:

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class Data;
 class DefinitionWidget;
@@ -279,6 +280,9 @@ public:
     // way they were made: lines kept as the file holds them, and steps that
     // made no line.
     int unreplayedSteps = 0;
+    // The texts of the step counts of the last read that were no number:
+    // the file is damaged there.
+    QStringList damagedCounts;
 
 private:
     // Reads the page back from its element, replaying the saved steps

@@ -32,6 +32,7 @@ bool Paper::LoadXml(const QDomElement &element, QString *error)
     data->SetPaperBusy(true);
     editable = false;
     unreplayedSteps = 0;
+    damagedCounts = contents.damagedCounts;
     QString ignored;
     QString &why = error ? *error : ignored;
     if (wizard) {

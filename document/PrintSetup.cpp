@@ -116,7 +116,7 @@ void PrintSetup::CancelPressed()
     reject();
 }
 
-void PrintSetup::PrintTitle(QPainter &painter)
+int PrintSetup::PrintTitle(QPainter &painter)
 {
     painter.save();
     QFont font(QStringLiteral("Arial"), 14);
@@ -126,9 +126,10 @@ void PrintSetup::PrintTitle(QPainter &painter)
     const QFontMetrics metrics(painter.font());
     const int width = pageWidth / 2;
     const int lines = metrics.horizontalAdvance(title) > width ? 2 : 1;
-    painter.drawText(QRect(10, 10, width, metrics.height() * lines),
-                     Qt::AlignCenter | Qt::TextWordWrap, title);
+    const QRect box(10, 10, width, metrics.height() * lines);
+    painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, title);
     painter.restore();
+    return box.bottom() + 1;
 }
 
 void PrintSetup::ScaleForPage(QPainter &painter, int contentsWidth)
@@ -167,6 +168,10 @@ void PrintSetup::PrintOnePage(QPainter &painter, Paper *page)
 {
     painter.resetTransform();
     ScaleForPage(painter, page->ContentsWidth());
+    // The pages of problem sets and exams print no title of their own: it
+    // stands above the page.
+    if (owner && IsProblemWorkspace(owner->WorkspaceKind()) && !title.isEmpty())
+        painter.translate(0, PrintTitle(painter));
     if (ExplanationsChosen())
         page->PrintWithExplanations(painter, printer, *this);
     else
@@ -180,12 +185,31 @@ void PrintSetup::PrintProblems(QPainter &painter)
     Paper *first = owner->PageAt(0);
     if (first)
         ScaleForPage(painter, first->ContentsWidth());
+    // Each printer page starts where the first did.
+    const QTransform pageTop = painter.worldTransform();
+    QFont nameFont(QStringLiteral("Arial"), 18);
+    nameFont.setBold(true);
+    const QFontMetrics nameMetrics(nameFont);
+    // The title heads the printout; the first name stands below it.
+    if (!title.isEmpty())
+        painter.translate(0, PrintTitle(painter) + 10 + nameMetrics.ascent());
+    const int paperHeight = painter.device()->height();
+    bool pageHolds = false; // something is printed on this printer page
     for (int i = 0; i < owner->PageCount(); ++i) {
         Paper *page = owner->PageAt(i);
         if (!page)
             continue;
-        QFont nameFont(QStringLiteral("Arial"), 18);
-        nameFont.setBold(true);
+        // The problems stand one below the other; one that does not fit in
+        // what is left of the paper starts a new printer page.
+        const qreal bottom =
+            painter.combinedTransform().map(QPointF(0, page->ContentsHeight())).y();
+        if (pageHolds && bottom > paperHeight) {
+            printer.newPage();
+            painter.setWorldTransform(pageTop);
+        }
+        pageHolds = true;
+        // Black, whatever colour the lines above were painted in.
+        painter.setPen(Qt::black);
         painter.setFont(nameFont);
         painter.drawText(QPoint(0, 0), page->WorksheetName());
         const QFont font = owner->Font(0);
@@ -218,6 +242,9 @@ bool PrintSetup::OkPressed()
     title = form->titleEdit->text();
     if (!ChooseOutput())
         return false;
+    // The document's own title, which a PDF viewer shows.
+    if (!title.isEmpty())
+        printer.setDocName(title);
     const QColor operatorColour = owner ? owner->ColorEntry(kOperatorColour) : QColor();
     if (owner && printer.colorMode() == QPrinter::GrayScale)
         owner->SetColor(kOperatorColour, Qt::black);

@@ -31,8 +31,9 @@ public:
     PrintSetup(PageWindow *owner, QWidget *parent, GraphData *graph = nullptr);
     ~PrintSetup() override;
 
-    // The title, boxed in the upper half of the page's width.
-    void PrintTitle(QPainter &painter);
+    // The title, boxed in the upper half of the page's width; answers the
+    // box's bottom.
+    int PrintTitle(QPainter &painter);
     // Scales the painter so that a page of contentsWidth fits the paper at
     // the chosen font size; sets pageWidth.
     void ScaleForPage(QPainter &painter, int contentsWidth);

@@ -55,6 +55,7 @@ bool FileCommands::OpenPages(const WorkspaceContents &contents, const QString &s
     }
     bool pageFailed = false;
     QStringList unreplayed; // pages whose saved steps did not all come back as they were made
+    QStringList damaged;    // the step counts that are no number, page by page
     for (const WorkspacePage &element : contents.pages) {
         Paper *page = AddPage(element);
         if (!page || !LoadPage(page, element)) {
@@ -63,6 +64,10 @@ bool FileCommands::OpenPages(const WorkspaceContents &contents, const QString &s
         }
         if (page->unreplayedSteps > 0)
             unreplayed << QStringLiteral("'%1'").arg(w.PageTitle(page));
+        for (const QString &count : page->damagedCounts)
+            damaged << DialogMessage("On its page '%1' the number of steps to make again reads "
+                                     "'%2', which is not a number.")
+                           .arg(w.PageTitle(page), count);
     }
     file.workspaceFileName = file.openingFileName;
     if (w.Tabs()->count() == 0) {
@@ -93,6 +98,12 @@ bool FileCommands::OpenPages(const WorkspaceContents &contents, const QString &s
     w.setCaptionMain();
     // Said once for the whole file, after it is open, so that the user sees
     // the lines the message speaks of.
+    if (!damaged.isEmpty())
+        MessageBox::Warning(&w, ProgramCaption,
+                            DialogMessage("%1 is damaged.").arg(shortName) +
+                                QStringLiteral("\n\n") + damaged.join(QLatin1Char('\n')) +
+                                QStringLiteral("\n\n") +
+                                DialogMessage("The pages show what the file holds."));
     if (!unreplayed.isEmpty())
         MessageBox::Information(
             &w, ProgramCaption,

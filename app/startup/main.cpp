@@ -201,7 +201,17 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    RunCommand(*window, ParseStartupCommand(arguments));
+    const StartupCommand command = ParseStartupCommand(arguments);
+    RunCommand(*window, command);
+    // A file that opens nothing leaves no empty program behind its message.
+    if ((command.kind == StartupCommand::OpenFile ||
+         command.kind == StartupCommand::RemoveTemporaryFile) &&
+        !window->Tabs()) {
+        window->close();
+        application.setMainWidget(nullptr, {});
+        window.reset();
+        return 1;
+    }
 
     // Process tests start the whole program and need it to end by itself
     // once it is up; users never set this.

@@ -37,6 +37,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 
@@ -79,6 +81,23 @@ void SetEraseColor(QWidget *widget, const QColor &colour)
     palette.setColor(QPalette::Button, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+// A student's choice box as the page shows it, drawn with its top-left
+// corner at the point: ticked when chosen. Paper takes no input, so the box
+// is drawn as one that could be ticked.
+void PaintChoiceBox(QPainter *painter, const QAbstractButton *box, const QPoint &at)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Sunken);
+    option.state |= QStyle::State_Enabled;
+    option.state |= box->isChecked() ? QStyle::State_On : QStyle::State_Off;
+    option.palette.setColor(QPalette::Base, Qt::white);
+    option.palette.setColor(QPalette::Text, Qt::black);
+    option.rect = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    option.rect.translate(at);
+    box->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, painter, box);
 }
 
 QIcon RemoveIcon()
@@ -395,6 +414,13 @@ void TestAnswerTable::Paint(QPainter *painter, bool printing)
             if (picture && !line->visible)
                 painter->drawPixmap(l + (width - picture->width()) / 2 + 1,
                                     t + (h - picture->height() - 25) / 2 + 24, *picture);
+            // The boxes are widgets, which no printer sees: a student's
+            // exam on paper shows what was chosen. The teacher's marks of
+            // the correct answers stay off the paper.
+            if (printing && !editable) {
+                const QAbstractButton *box = selectButtons[size_t(k)];
+                PaintChoiceBox(painter, box, page->ChildPos(box) - QPoint(x, top0));
+            }
         }
         t += h;
     }

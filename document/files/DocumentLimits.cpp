@@ -6,12 +6,15 @@
 
 namespace {
 
-// A number as the reader takes it; what is no number replays nothing.
+// A number as the reader takes it; what is no number of steps replays the
+// commands it names, one for each letter.
 qint64 CountOf(const QDomElement &element)
 {
     bool number = false;
     const qint64 value = element.text().trimmed().toLongLong(&number);
-    return number && value > 0 ? value : 0;
+    if (!number || value < 0)
+        return element.attribute(QStringLiteral("steps")).size();
+    return value;
 }
 
 // The elements the window makes a tab of.

@@ -45,8 +45,13 @@ PageContents PageElement::Read(const QDomElement &page)
             item.line = ReadLine(child);
         } else if (tag == QLatin1String("count")) {
             item.kind = PageItem::Kind::Count;
-            if (!ReadCount(child, item.count))
-                continue;
+            if (!ReadCount(child, item.count)) {
+                // A damaged count: the page says so, and still makes again
+                // the commands the count names.
+                contents.damagedCounts << child.text();
+                if (!item.count.namesCommands)
+                    continue;
+            }
         } else if (tag == QLatin1String("visibility")) {
             item.kind = PageItem::Kind::Visibility;
             item.visibility = ReadVisibility(child);
@@ -142,11 +147,12 @@ bool PageElement::ReadCount(const QDomElement &count, PageCount &read)
     bool number = false;
     // A damaged count must not replay for hours.
     const int steps = qMin(count.text().toInt(&number), int(PageWizard::kMaxSolutionSteps));
+    read.steps = 0;
+    read.namesCommands = count.hasAttribute(QStringLiteral("steps"));
+    read.commands = count.attribute(QStringLiteral("steps"));
     if (!number || steps < 0)
         return false;
     read.steps = steps;
-    read.namesCommands = count.hasAttribute(QStringLiteral("steps"));
-    read.commands = count.attribute(QStringLiteral("steps"));
     return true;
 }
 

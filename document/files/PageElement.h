@@ -7,6 +7,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -73,6 +74,9 @@ struct PageContents
     bool wizard = false; // "wizard": a topic wizard's page
     QString wizardType;  // its "type": the untranslated topic title, or a legacy topic number
     std::vector<PageItem> items;
+    // The texts of the "count" elements that are no number of steps, in
+    // document order: the page is damaged there.
+    QStringList damagedCounts;
 };
 
 // One saved line as a page writes it, with the count of steps after it.
@@ -91,16 +95,18 @@ class PageElement
 public:
     // --- Reading --------------------------------------------------------------
     // The page element's children in document order; other elements (a
-    // wizard's own, an unknown one, a "count" that is no number of steps)
-    // are left out. Reading never fails: the trees of the lines are read
-    // when the page applies them.
+    // wizard's own, an unknown one) are left out, and so is a "count" that
+    // is no number of steps unless it names its commands (then it replays
+    // them and no number). Reading never fails: the trees of the lines are
+    // read when the page applies them; damaged counts are listed.
     static PageContents Read(const QDomElement &page);
     static QString ReadName(const QDomElement &name);
     static PageSolved ReadSolved(const QDomElement &solved);
     static int ReadVisibility(const QDomElement &visibility);
     static PageParameters ReadParameters(const QDomElement &parameters);
     static PageLine ReadLine(const QDomElement &node);
-    // False for a count that is not a number or below 0.
+    // False for a count that is not a number or below 0; its commands are
+    // read all the same, with no steps.
     static bool ReadCount(const QDomElement &count, PageCount &read);
 
     // --- Writing, in the order a page writes its children ----------------------

@@ -130,7 +130,11 @@ struct Join
 Join CombineOperands(Tree_Object *line, Node_Object *left, Node_Object *right, KeyInput key)
 {
     Join join;
-    if (left->type == NodeType::Value && right->type == NodeType::Value) {
+    // Two numbers become one, unless both have a decimal point: 1.2 and 3.4
+    // make no number, and stand side by side as a pair.
+    if (left->type == NodeType::Value && right->type == NodeType::Value &&
+        !(static_cast<Value_Object *>(left)->text.contains(QLatin1Char('.')) &&
+          static_cast<Value_Object *>(right)->text.contains(QLatin1Char('.')))) {
         auto *number = static_cast<Value_Object *>(left);
         const int caret = number->text.length();
         number->text += static_cast<Value_Object *>(right)->text;

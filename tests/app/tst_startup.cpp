@@ -25,6 +25,8 @@ private slots:
     void brokenStartupPackage();
     void missingTranslation();
     void startupTraceIsOffByDefault();
+    void fileThatOpensNothingLeavesNoWindow_data();
+    void fileThatOpensNothingLeavesNoWindow();
 
 private:
     struct Result
@@ -265,6 +267,61 @@ void TestStartup::startupTraceIsOffByDefault()
     QVERIFY2(!result.errors.contains("support email"), qPrintable(result.errors));
     QVERIFY2(!result.errors.contains("translation load"), qPrintable(result.errors));
     QVERIFY2(!result.errors.contains("level: "), qPrintable(result.errors));
+}
+
+void TestStartup::fileThatOpensNothingLeavesNoWindow_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("command"); // empty: the file alone
+    QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
+    QTest::addColumn<QString>("message");
+    const QByteArray page =
+        "<!DOCTYPE Quelvar5.1>\n<workspace><Problem><node><type>%1</type><sign>+</sign>%2</node>"
+        "<count>0</count></Problem></workspace>";
+    const auto file = [&page](const char *type, const char *attributes) {
+        QByteArray bytes = page;
+        return bytes.replace("%1", type).replace("%2", "").replace("<node>",
+                                                                   QByteArray("<node") + attributes + ">");
+    };
+    QTest::newRow("its only page of an unknown type")
+        << QString() << file("Bogus", "")
+        << "Quelvar: Error loading worksheet 'Problem 1'.\n\nUnknown type 'Bogus'";
+    QTest::newRow("its only page with a number that is no number")
+        << QString() << file("Value", " string=\"2x#\"")
+        << "Quelvar: Error loading worksheet 'Problem 1'.\n\nUnreadable number '2x#'";
+    QTest::newRow("an exam preview whose only page fails")
+        << "removeTemporaryFile" << file("Bogus", "")
+        << "Quelvar: Error loading worksheet 'Problem 1'.\n\nUnknown type 'Bogus'";
+    QTest::newRow("no such file") << QString() << QByteArray() << "Quelvar: Opening file failed: ";
+    // clang-format on
+}
+
+// Started for a file, as a second file or an exam preview is opened, the
+// program showed its message and stayed behind it with an empty window.
+void TestStartup::fileThatOpensNothingLeavesNoWindow()
+{
+    QFETCH(QString, command);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const QString file = home->filePath("damaged.qvw");
+    if (!bytes.isEmpty()) {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    QStringList arguments{"-lang=en"};
+    if (!command.isEmpty())
+        arguments << command;
+    arguments << file;
+    // Not told to quit: it ends by itself, or the wait runs out.
+    const Result result = Run(arguments, false);
+    QVERIFY2(!result.crashed, qPrintable(result.errors));
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.errors.contains(message), qPrintable(result.errors));
+    QCOMPARE(result.errors.count("Quelvar: "), 1);
+    // A preview's file goes with the program that showed it.
+    if (!command.isEmpty())
+        QVERIFY(!QFile::exists(file));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

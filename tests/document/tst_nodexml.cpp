@@ -53,6 +53,8 @@ private slots:
     void decimalTypeCodeIsRead();
     void signAfterAChildNodeIsNotRead();
     void imaginaryUnitOnlyWithItsSwitch();
+    void numbersOfEveryFormAreRead_data();
+    void numbersOfEveryFormAreRead();
     void refusals_data();
     void refusals();
     void switchedOffRelationsAreRefusedWithTheirMessage();
@@ -209,6 +211,35 @@ void NodeXmlTest::imaginaryUnitOnlyWithItsSwitch()
     Node_Object::DeleteSubtree(read);
 }
 
+void NodeXmlTest::numbersOfEveryFormAreRead_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole") << "12";
+    QTest::newRow("decimal") << "2.5";
+    QTest::newRow("small decimal") << "0.05";
+    QTest::newRow("exponent") << "1e+20";
+    QTest::newRow("negative exponent") << "1.5e-07";
+    QTest::newRow("point last, as typed") << "3.";
+    QTest::newRow("infinity") << QString(QChar(0x221E));
+    // An empty answer of an exam problem.
+    QTest::newRow("none yet") << "";
+    // clang-format on
+}
+
+void NodeXmlTest::numbersOfEveryFormAreRead()
+{
+    QFETCH(QString, text);
+    QString error;
+    Node_Object *read = Read(
+        Element(QStringLiteral("Value"), QString(), QStringLiteral(" string=\"%1\"").arg(text)),
+        error);
+    QVERIFY2(read, qPrintable(error));
+    QCOMPARE(read->type, int(NodeType::Value));
+    QCOMPARE(read->String(), text);
+    Node_Object::DeleteSubtree(read);
+}
+
 void NodeXmlTest::refusals_data()
 {
     // clang-format off
@@ -222,6 +253,20 @@ void NodeXmlTest::refusals_data()
         << Element(QStringLiteral("Sum")) << QStringLiteral("Unknown type 'Sum'");
     QTest::newRow("decimal code of a switched-off type")
         << Element(QStringLiteral("12")) << QStringLiteral("Unknown type 'Log'");
+    // Read as 0 it made another problem than the file holds.
+    const auto number = [](const QString &text) {
+        return Element(QStringLiteral("Value"), QString(),
+                       QStringLiteral(" string=\"%1\"").arg(text));
+    };
+    QTest::newRow("number that is no number")
+        << number("2x#") << QStringLiteral("Unreadable number '2x#'");
+    QTest::newRow("letter for a number") << number("x") << QStringLiteral("Unreadable number 'x'");
+    QTest::newRow("digits and letters") << number("12abc") << QStringLiteral("Unreadable number '12abc'");
+    QTest::newRow("two points") << number("1.2.3") << QStringLiteral("Unreadable number '1.2.3'");
+    QTest::newRow("decimal comma") << number("1,5") << QStringLiteral("Unreadable number '1,5'");
+    QTest::newRow("not a number") << number("nan") << QStringLiteral("Unreadable number 'nan'");
+    QTest::newRow("infinity in letters") << number("inf") << QStringLiteral("Unreadable number 'inf'");
+    QTest::newRow("beyond every number") << number("1e999") << QStringLiteral("Unreadable number '1e999'");
     QTest::newRow("no type first")
         << QStringLiteral("<node><sign>+</sign><type>Value</type></node>")
         << QStringLiteral("Unexpected error");

@@ -2,8 +2,11 @@
 // the scaling for the paper, and a printer that cannot start.
 #include "document/Paper.h"
 #include "document/PrintSetup.h"
+#include "document/exam/DefaultTextEdit.h"
 #include "document/exam/ProblemPaper.h"
 #include "document/exam/ProblemPaperZero.h"
+#include "document/exam/TestAnswerTable.h"
+#include "document/files/ExamFile.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
@@ -12,9 +15,16 @@
 #include "support/PaintRecorder.h"
 #include "support/TestSupport.h"
 #include "support/WindowWorksheet.h"
+#include "window/ApplicationWindow.h"
 #include "window/TabWidget.h"
 
+#include "app/PackageValues.h"
+#include "expr/Node_Object.h"
+
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QDomDocument>
+#include <QFile>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QPainter>
@@ -33,6 +43,48 @@ QString FirstWords(const Tree_Object *line, int words)
     document.setHtml(Explanation::Of(line, 0)->html);
     const QStringList all = document.toPlainText().simplified().split(QLatin1Char(' '));
     return all.mid(0, words).join(QLatin1Char(' '));
+}
+
+// The exam file with its inner document changed by edit.
+bool RewriteExam(const QString &name, const std::function<void(QDomElement &)> &edit)
+{
+    QFile file(name);
+    QDomDocument outer;
+    if (!file.open(QIODevice::ReadOnly) || !outer.setContent(file.readAll()))
+        return false;
+    file.close();
+    QDomDocument inner = ExamFile::WorkspaceDocument(outer.documentElement());
+    if (inner.isNull())
+        return false;
+    QDomElement root = inner.documentElement();
+    edit(root);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write(ExamFile::Bytes(ExamFile::Document(inner.toString(1))));
+    return true;
+}
+
+// A teacher's problem set of that many problems as he types it: problem n,
+// named "Linear equation n", reads "Equation number n." over n x + 3 = 11,
+// with three answers, the first marked correct.
+void TypeProblemSet(ApplicationWindow &teacher, int problems)
+{
+    teacher.Exam().teacher = true;
+    teacher.NewExam();
+    auto *titlePage = qobject_cast<ProblemPaperZero *>(teacher.PageAt(0));
+    QVERIFY(titlePage);
+    titlePage->SetTitle(QStringLiteral("Unit three test"));
+    titlePage->SetIntroduction(QStringLiteral("Answer every question before the bell."));
+    for (int n = 1; n <= problems; ++n) {
+        ProblemPaper *page = teacher.Tabs()->AddExamProblemPage(true, true, nullptr, 3);
+        page->SetWorksheetName(QStringLiteral("Linear equation %1").arg(n));
+        page->description->setPlainText(QStringLiteral("Equation number %1.").arg(n));
+        page->viewport()->setFocus();
+        QTest::keyClicks(page->viewport(), QStringLiteral("%1x+3=11").arg(n));
+        QVERIFY2(page->data->FirstLine() && Node_Object::IsComplete(page->data->FirstLine()->root),
+                 "the question is typed");
+        page->answerTable->SetAnswerChecked(0);
+    }
 }
 
 std::vector<QPoint> Origins(const Data &problem)
@@ -61,6 +113,11 @@ private slots:
     void printerThatCannotStartKeepsTheColours();
     void examPrintoutStartsWithTitleAndIntroduction_data();
     void examPrintoutStartsWithTitleAndIntroduction();
+    void everyProblemOfALongExamIsPrinted_data();
+    void everyProblemOfALongExamIsPrinted();
+    void pupilsPrintoutShowsTheChosenAnswers();
+    void currentProblemPrintsUnderTheTitle_data();
+    void currentProblemPrintsUnderTheTitle();
 
 private:
     QTemporaryDir dir;
@@ -69,6 +126,8 @@ private:
 void TestPrinting::initTestCase()
 {
     QVERIFY(dir.isValid());
+    TestSupport::IsolateUserSettings(dir.filePath(QStringLiteral("home")));
+    PackageValues()[QStringLiteral("exam")] = true;
 
     AnswerLines::EnableAllTypes();
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -332,6 +391,193 @@ void TestPrinting::examPrintoutStartsWithTitleAndIntroduction()
     QVERIFY2(text.left(title).simplified().isEmpty() ||
                  text.left(title).simplified() == window.PageAt(0)->WorksheetName(),
              qPrintable(text));
+}
+
+void TestPrinting::everyProblemOfALongExamIsPrinted_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("kind"); // the window printed from
+    QTest::addColumn<int>("fonts");
+    QTest::addColumn<QString>("title");
+    const QString title = QStringLiteral("Algebra, second term");
+    QTest::newRow("problem set") << int(kProblemSetWorkspace) << int(PrintSetup::SmallFonts) << title;
+    QTest::newRow("exam preview") << int(kTeacherExamWorkspace) << int(PrintSetup::SmallFonts) << title;
+    QTest::newRow("pupil's exam") << int(kStudentExamWorkspace) << int(PrintSetup::SmallFonts) << title;
+    QTest::newRow("problem set, normal fonts") << int(kProblemSetWorkspace) << int(PrintSetup::NormalFonts) << title;
+    QTest::newRow("pupil's exam, large fonts") << int(kStudentExamWorkspace) << int(PrintSetup::LargeFonts) << title;
+    // The exam's own title page comes first.
+    QTest::newRow("problem set, no title") << int(kProblemSetWorkspace) << int(PrintSetup::SmallFonts) << QString();
+    // clang-format on
+}
+
+// Twelve problems are longer than a page: a problem that does not fit in
+// what is left of the paper starts a new page, and none is cut off.
+void TestPrinting::everyProblemOfALongExamIsPrinted()
+{
+    QFETCH(int, kind);
+    QFETCH(int, fonts);
+    QFETCH(QString, title);
+    constexpr int kProblems = 12;
+    TestSupport::MessageBoxRecorder recorder;
+    const QString exam = dir.filePath(QStringLiteral("long-%1.qve").arg(QTest::currentDataTag()));
+    std::unique_ptr<ApplicationWindow> window = std::make_unique<ApplicationWindow>();
+    TypeProblemSet(*window, kProblems);
+    if (kind != kProblemSetWorkspace) {
+        // Exam -> Preview exam, or the pupil who opens the exam file.
+        QVERIFY(window->SaveExamFile(exam));
+        window->File().saved = true;
+        if (kind == kStudentExamWorkspace)
+            QVERIFY(RewriteExam(exam, [](QDomElement &root) {
+                root.setAttribute(QStringLiteral("student-id"), QStringLiteral("Ann Lee"));
+            }));
+        window = std::make_unique<ApplicationWindow>();
+        window->Exam().teacher = kind == kTeacherExamWorkspace;
+        window->OpenFile(exam, QString(), QString(), false);
+    }
+    QVERIFY2(recorder.texts().isEmpty(), qPrintable(recorder.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(window->File().workspaceKind, kind);
+    QCOMPARE(window->PageCount(), kProblems + 1);
+
+    PrintSetup setup(window.get(), window.get());
+    QCOMPARE(setup.ChosenRange(), PrintSetup::AllWorksheets);
+    setup.SetFontSize(PrintSetup::FontSize(fonts));
+    const QString file = dir.filePath(QStringLiteral("long-%1.pdf").arg(QTest::currentDataTag()));
+    setup.printer.setOutputFormat(QPrinter::PdfFormat);
+    setup.printer.setOutputFileName(file);
+    setup.printer.setPageSize(QPageSize(QPageSize::A4));
+    setup.SetTitle(title);
+    QVERIFY(setup.OkPressed());
+
+    const int pages = TestSupport::PdfPageCount(file);
+    QVERIFY2(pages >= 2 && pages <= kProblems, qPrintable(QString::number(pages)));
+    const QString text = TestSupport::PdfText(file);
+    const QStringList paper = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QVERIFY(paper.size() >= pages);
+    // The title typed in the setup heads the printout and names the PDF.
+    QVERIFY2(paper.first().simplified().startsWith(
+                 title.isEmpty() ? QStringLiteral("Unit three test") : title),
+             qPrintable(paper.first()));
+    QCOMPARE(TestSupport::PdfTitle(file), title);
+    QVERIFY(text.contains(QStringLiteral("Unit three test")));
+    // Each problem whole, on one page: its name, its description and the
+    // label of its last answer.
+    int lastPage = -1;
+    for (int n = 1; n <= kProblems; ++n) {
+        const QRegularExpression description(QStringLiteral("Equation number %1\\.").arg(n));
+        int on = -1;
+        for (int i = 0; i < paper.size() && on < 0; ++i)
+            if (paper.at(i).contains(description))
+                on = i;
+        QVERIFY2(on >= 0, qPrintable(QStringLiteral("problem %1 missing:\n%2").arg(n).arg(text)));
+        QVERIFY2(on >= lastPage, qPrintable(QString::number(n)));
+        lastPage = on;
+        const QString &sheet = paper.at(on);
+        QVERIFY2(
+            sheet.contains(QRegularExpression(QStringLiteral("\\bLinear equation %1\\b").arg(n))),
+            qPrintable(sheet));
+        const int after = sheet.indexOf(description);
+        const int next = sheet.indexOf(QStringLiteral("Equation number"), after + 1);
+        QVERIFY2(sheet.mid(after, next < 0 ? -1 : next - after).contains(QStringLiteral("c)")),
+                 qPrintable(QStringLiteral("problem %1 cut off:\n%2").arg(n).arg(sheet)));
+    }
+    QCOMPARE(lastPage, pages - 1);
+    QCOMPARE(text.count(QStringLiteral("c)")), kProblems);
+    window->File().saved = true;
+}
+
+// A pupil's exam on paper shows the answers chosen, each box as the page
+// shows it.
+void TestPrinting::pupilsPrintoutShowsTheChosenAnswers()
+{
+    TestSupport::MessageBoxRecorder recorder;
+    const QString exam = dir.filePath(QStringLiteral("ticks.qve"));
+    {
+        ApplicationWindow teacher;
+        TypeProblemSet(teacher, 2);
+        QVERIFY(teacher.SaveExamFile(exam));
+        teacher.File().saved = true;
+    }
+    QVERIFY(RewriteExam(exam, [](QDomElement &root) {
+        root.setAttribute(QStringLiteral("student-id"), QStringLiteral("Ann Lee"));
+    }));
+    ApplicationWindow pupil;
+    pupil.Exam().teacher = false;
+    pupil.OpenFile(exam, QString(), QString(), false);
+    QCOMPARE(pupil.File().workspaceKind, int(kStudentExamWorkspace));
+    auto *first = qobject_cast<ProblemPaper *>(pupil.PageAt(1));
+    QVERIFY(first);
+    const auto print = [&](const QString &name) {
+        PrintSetup setup(&pupil, &pupil);
+        const QString file = dir.filePath(name);
+        setup.printer.setOutputFormat(QPrinter::PdfFormat);
+        setup.printer.setOutputFileName(file);
+        setup.OkPressed();
+        return TestSupport::PdfPagePicture(file, 1);
+    };
+    const QImage unanswered = print(QStringLiteral("unanswered.pdf"));
+    QVERIFY(!unanswered.isNull());
+    first->answerTable->selectButtons[1]->click();
+    QVERIFY(first->answerTable->IsAnswerChecked(1));
+    const QImage answered = print(QStringLiteral("answered.pdf"));
+    QCOMPARE(answered.size(), unanswered.size());
+    QVERIFY2(answered != unanswered, "the tick reaches the paper");
+
+    // On the page's own printout: the chosen box ticked, the others empty.
+    PrintSetup setup(&pupil, &pupil);
+    QImage sheet(first->ContentsWidth(), first->ContentsHeight(), QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    {
+        QPainter painter(&sheet);
+        first->Print(painter, setup.printer, setup);
+    }
+    const auto inks = [&](int answer, int below) {
+        const QAbstractButton *box = first->answerTable->selectButtons[size_t(answer)];
+        const QRect area(first->ChildPos(box), box->size());
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += qGray(sheet.pixel(x, y)) < below ? 1 : 0;
+        return count;
+    };
+    for (int answer = 0; answer < 3; ++answer) {
+        QVERIFY2(inks(answer, 250) > 0, qPrintable(QString::number(answer))); // the box is drawn
+        if (answer != 1)
+            QVERIFY2(inks(answer, 250) < inks(1, 250), qPrintable(QString::number(answer)));
+    }
+    QVERIFY(inks(1, 128) > 0);
+    pupil.File().saved = true;
+}
+
+void TestPrinting::currentProblemPrintsUnderTheTitle_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("current"); // the tab printed
+    QTest::addColumn<QString>("first"); // what it prints first after the title
+    QTest::newRow("a problem") << 2 << "Equation number 2.";
+    QTest::newRow("the title page") << 0 << "Unit three test";
+    // clang-format on
+}
+
+void TestPrinting::currentProblemPrintsUnderTheTitle()
+{
+    QFETCH(int, current);
+    QFETCH(QString, first);
+    TestSupport::MessageBoxRecorder recorder;
+    ApplicationWindow window;
+    TypeProblemSet(window, 3);
+    window.Tabs()->setCurrentIndex(current);
+    PrintSetup setup(&window, &window);
+    setup.SetRange(PrintSetup::CurrentWorksheet);
+    setup.SetTitle(QStringLiteral("Homework seven"));
+    const QString file = dir.filePath(QStringLiteral("current%1.pdf").arg(current));
+    setup.printer.setOutputFormat(QPrinter::PdfFormat);
+    setup.printer.setOutputFileName(file);
+    QVERIFY(setup.OkPressed());
+    QCOMPARE(TestSupport::PdfPageCount(file), 1);
+    const QString text = TestSupport::PdfText(file).simplified();
+    QVERIFY2(text.startsWith(QStringLiteral("Homework seven ") + first), qPrintable(text));
+    QCOMPARE(TestSupport::PdfTitle(file), QStringLiteral("Homework seven"));
+    window.File().saved = true;
 }
 
 QTEST_MAIN(TestPrinting)

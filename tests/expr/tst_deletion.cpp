@@ -74,6 +74,16 @@ void DeletionTest::keys_data()
     QTest::newRow("Backspace between 12 and 34 does the same")
         << "+Plus(+Value 12, +Value 34, +Literal x)" << "1" << 0 << back
         << "+Plus(+Value 1234, +Literal x)" << "0" << 2;
+    QTest::newRow("Delete between 1.2 and 34 joins them to 1.234")
+        << "+Plus(+Value 1.2, +Value 34)" << "0" << 3 << del << "+Undefined(+Value 1.234)" << "0"
+        << 3;
+    // Joined, 1.23.4 would be no number, read as 0.
+    QTest::newRow("Delete between 1.2 and 3.4 gives the pair of both")
+        << "+Plus(+Value 1.2, +Value 3.4)" << "0" << 3 << del
+        << "+Undefined(+Value 1.2, +Value 3.4)" << "1" << 0;
+    QTest::newRow("Backspace between 1.2 and 3.4 does the same")
+        << "+Plus(+Value 1.2, +Value 3.4)" << "1" << 0 << back
+        << "+Undefined(+Value 1.2, +Value 3.4)" << "0" << 3;
     QTest::newRow("Backspace between x and y gives the pair xy")
         << "+Plus(+Literal x, +Literal y)" << "1" << 0 << back
         << "+Undefined(+Literal x, +Literal y)" << "0" << 1;

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QImage;
 class QWidget;
 
 namespace TestSupport {
@@ -21,4 +22,11 @@ void KeepPicture(QWidget *widget, const QString &name);
 // The text of a PDF file as pdftotext reads it (page layout kept); empty
 // when it cannot be read.
 QString PdfText(const QString &file);
+// The pages of a PDF file as pdfinfo counts them; -1 when it cannot be read.
+int PdfPageCount(const QString &file);
+// The document's title that a PDF viewer shows; empty when there is none.
+QString PdfTitle(const QString &file);
+// Page number page (from 1) of a PDF file in grey at 72 dots per inch; null
+// when it cannot be read.
+QImage PdfPagePicture(const QString &file, int page);
 } // namespace TestSupport

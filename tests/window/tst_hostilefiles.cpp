@@ -223,6 +223,17 @@ void HostileFilesTest::countsBeyondTheBoundsAreRefused_data()
         << true
         << QStringLiteral("Its page 'Steps' asks for more than %1 lines and steps.")
                .arg(DocumentLimits::kMaxPageSteps);
+    // A count that is no number makes again the commands it names.
+    QTest::newRow("commands of a damaged count")
+        << "letters.qvw"
+        << workspace
+               .arg(Page(QStringLiteral("Steps"),
+                         QStringLiteral("<count steps=\"%1\">abc</count>")
+                             .arg(QString(DocumentLimits::kMaxPageSteps + 1, QLatin1Char('s')))))
+               .toUtf8()
+        << true
+        << QStringLiteral("Its page 'Steps' asks for more than %1 lines and steps.")
+               .arg(DocumentLimits::kMaxPageSteps);
     QTest::newRow("steps of a wizard")
         << "wizard.qvw"
         << workspace

@@ -117,6 +117,8 @@ private slots:
     void examLockHeldElsewhereRefusesTheExam();
     void damagedFilesSayWhyAndLoseNothing_data();
     void damagedFilesSayWhyAndLoseNothing();
+    void damagedCountSaysSoAndKeepsWhatTheFileHolds_data();
+    void damagedCountSaysSoAndKeepsWhatTheFileHolds();
     void secondDocumentGoesToAnotherInstance();
     void examPreviewGoesToAPrivateTemporaryFile();
     void saveDialogAddsExtensionAndAsksBeforeReplacing();
@@ -417,6 +419,29 @@ void WorkspaceFilesTest::damagedFilesSayWhyAndLoseNothing_data()
                       "node><count>0</count>"
                       "</Problem></workspace>")
         << QStringLiteral("Error loading worksheet 'A'.\n\nUnknown type 'Bogus'") << QString();
+    // Read as 0 the number made 0x + 3 = 11 and a line x in the empty set
+    // that the file does not hold.
+    const QByteArray equation =
+        "<node><type>Equal</type><sign>+</sign><node><type>Plus</type><sign>+</sign>"
+        "<node><type>Multiply</type><sign>+</sign>"
+        "<node string=\"%1\"><type>Value</type><sign>+</sign></node>"
+        "<node string=\"x\"><type>Literal</type><sign>+</sign></node></node>"
+        "<node string=\"3\"><type>Value</type><sign>+</sign></node></node>"
+        "<node string=\"11\"><type>Value</type><sign>+</sign></node></node>";
+    const auto numberPage = [&equation](const char *number) {
+        return QByteArray("<workspace><Problem><solved>x</solved>") +
+               QString::fromLatin1(equation).arg(QLatin1String(number)).toLatin1() +
+               "<count>5</count></Problem></workspace>";
+    };
+    QTest::newRow("number that is no number")
+        << numberPage("2x#")
+        << QStringLiteral("Error loading worksheet 'Problem 1'.\n\nUnreadable number '2x#'") << QString();
+    QTest::newRow("number with two points")
+        << numberPage("1.2.3")
+        << QStringLiteral("Error loading worksheet 'Problem 1'.\n\nUnreadable number '1.2.3'") << QString();
+    QTest::newRow("letter for a number")
+        << numberPage("x")
+        << QStringLiteral("Error loading worksheet 'Problem 1'.\n\nUnreadable number 'x'") << QString();
     // A structure the package switches off: the load says so in its own
     // result, and the box names the page as its tab would.
     QTest::newRow("system switched off")
@@ -463,6 +488,78 @@ void WorkspaceFilesTest::damagedFilesSayWhyAndLoseNothing()
     window.OpenFile(Path(QStringLiteral("absent.qvw")), QString(), QString(), false);
     QCOMPARE(recorder_->texts().size(), 1);
     QVERIFY(recorder_->texts().at(0).startsWith(QStringLiteral("Opening file failed: ")));
+}
+
+void WorkspaceFilesTest::damagedCountSaysSoAndKeepsWhatTheFileHolds_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<bool>("namesCommands"); // the count keeps the commands it names
+    // The file holds the question, and the commands that made the lines
+    // after it: they are made again.
+    QTest::newRow("letters, with its commands") << "abc" << true;
+    // Only the question is left to show.
+    QTest::newRow("letters") << "abc" << false;
+    QTest::newRow("negative") << "-5" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("digits and letters") << "5x" << false;
+    // clang-format on
+}
+
+// A count of steps that is no number lost the lines after the question
+// without a word.
+void WorkspaceFilesTest::damagedCountSaysSoAndKeepsWhatTheFileHolds()
+{
+    QFETCH(QString, count);
+    QFETCH(bool, namesCommands);
+    const QString file = Path(QStringLiteral("steps.qvw"));
+    QFile::remove(file);
+    QStringList saved;
+    {
+        ApplicationWindow author;
+        author.NewWorksheet();
+        TypeOnPage(author.PageAt(0), QStringLiteral("2x+4=10"));
+        author.SimplifyAll();
+        saved = ShownLines(author);
+        QVERIFY2(saved.value(0).count(QLatin1Char('|')) >= 2, qPrintable(saved.value(0)));
+        FileAnswers answers{{file}, {}, {}};
+        answers.Attach(author);
+        QVERIFY(author.SaveAs(true));
+    }
+    QDomDocument document;
+    QVERIFY(document.setContent(ReadAll(file)));
+    QDomElement steps = document.documentElement()
+                            .firstChildElement(QStringLiteral("Problem"))
+                            .firstChildElement(QStringLiteral("count"));
+    QVERIFY(!steps.isNull());
+    QVERIFY(steps.text().toInt() >= 2);
+    if (!namesCommands)
+        steps.removeAttribute(QStringLiteral("steps"));
+    else
+        QVERIFY(steps.hasAttribute(QStringLiteral("steps")));
+    while (steps.hasChildNodes())
+        steps.removeChild(steps.firstChild());
+    if (!count.isEmpty())
+        steps.appendChild(document.createTextNode(count));
+    WriteAll(file, document.toByteArray(1));
+
+    recorder_->clear();
+    ApplicationWindow window;
+    window.OpenFile(file, QString(), QString(), false);
+    QCOMPARE(recorder_->texts(),
+             QStringList{QStringLiteral("steps.qvw is damaged.\n\nOn its page 'Problem 1' the "
+                                        "number of steps to make again reads '%1', which is not "
+                                        "a number.\n\nThe pages show what the file holds.")
+                             .arg(count)});
+    QVERIFY(recorder_->shown().first().hasParent);
+    QVERIFY(window.Tabs());
+    QCOMPARE(window.PageCount(), 1);
+    const QStringList shown = ShownLines(window);
+    if (namesCommands)
+        QCOMPARE(shown, saved);
+    else
+        QCOMPARE(shown, QStringList{saved.value(0).section(QStringLiteral(" | "), 0, 0)});
+    window.File().saved = true;
 }
 
 void WorkspaceFilesTest::secondDocumentGoesToAnotherInstance()
