@@ -117,6 +117,12 @@ void ShownLineTextsTest::explanationFitsItsShownLine_data()
         << "x/2+x/3+x/4=13" << "x/2 + x/3 + x/4 = 13"
         << QStringList{"We need to add fractions.", terms.arg(3), "The LCD is equal to:"}
         << QStringList{terms.arg(2)} << QString();
+    QTest::newRow("LCD of 2, 3 and 4 given as 6·2^2")
+        << "x/2+x/3+x/4=13" << "x/2 + x/3 + x/4 = 13"
+        << QStringList{"The LCD is equal to:"}
+        << QStringList{"[+Multiply *(+Value 6, +Power(+Value 2, +Value 2))]"}
+        << QString("the common denominator takes 2^2 beside 6 without seeing the 2 that 6 "
+                   "holds: 24, not the least 12");
 
     // The zero-product step of an equation counts its factors.
     QTest::newRow("zero product of two factors")
@@ -167,7 +173,8 @@ void ShownLineTextsTest::explanationFitsItsShownLine()
 
     QString shown;
     const QString text = ExplanationAfter(data, after, shown);
-    const QString report = QStringLiteral("%1\nexplained line %2: %3").arg(Listing(data), shown, text);
+    const QString report =
+        QStringLiteral("%1\nexplained line %2: %3").arg(Listing(data), shown, text);
     QVERIFY2(!text.isEmpty(), qPrintable(report));
     int from = 0;
     for (const QString &part : says) {
