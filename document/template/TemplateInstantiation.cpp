@@ -67,23 +67,6 @@ void DropUnitCoefficients(Node_Object *node)
     }
 }
 
-// A side of a relation that a dropped coefficient left as a bracket alone,
-// (x + 2) = 7 from 1·(x + 2) = 7, is written without it.
-void UnwrapBracketedSides(Node_Object *node)
-{
-    if (!node)
-        return;
-    for (Node_Object *child = node->firstChild; child;) {
-        Node_Object *following = child->next;
-        if (IsRelation(node) && IsParenthesis(child) && child->sign == '+' &&
-            child->childCount == 1)
-            UnwrapNode(child);
-        else
-            UnwrapBracketedSides(child);
-        child = following;
-    }
-}
-
 } // namespace
 
 int DrawRangeValue(const std::vector<ValueRange> &ranges)
@@ -163,7 +146,6 @@ std::unique_ptr<ExamProblem> InstantiateTemplate(const ProblemTemplate &source)
     DropUnitCoefficients(line.root);
     // A product left with one factor gives way to it.
     StripTrivialTerms(line.root);
-    UnwrapBracketedSides(line.root);
 
     auto problem = std::make_unique<ExamProblem>();
     problem->name = source.name;

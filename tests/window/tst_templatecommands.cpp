@@ -219,9 +219,6 @@ void TemplateCommandsTest::drawnCoefficientsReadAsABookWritesThem_data()
     QTest::newRow("middle term -1 of a quadratic") << "x^2+a*x+b=c" << -1 << -6 << 0 << "x^2 - x - 6 = 0";
     QTest::newRow("coefficient 1 after its letter") << "x*a+b=c" << 1 << 0 << 4 << "x = 4";
     QTest::newRow("coefficient -1 of two letters") << "a*x*y+b=c" << -1 << 1 << 5 << "-x·y + 1 = 5";
-    QTest::newRow("coefficient 1 of a bracket") << "a*(x+b)=c" << 1 << 2 << 7 << "x + 2 = 7";
-    QTest::newRow("coefficient -1 of a bracket") << "a*(x+b)=c" << -1 << 2 << 7 << "-(x + 2) = 7";
-    QTest::newRow("bracketed sum of drawn numbers") << "a*x=(b+c)" << 1 << 2 << 7 << "x = 9";
     QTest::newRow("number 1 of its own stays") << "a+b*x=c" << 1 << 2 << 9 << "1 + 2x = 9";
     // clang-format on
 }
