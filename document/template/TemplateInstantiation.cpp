@@ -7,7 +7,6 @@
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
-#include "expr/predicates/NodeKinds.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/AnswerRewrites.h"
 
@@ -40,31 +39,6 @@ bool DrawAll(const std::vector<VariableRange> &variables, DrawnValues &values)
     for (const VariableRange &variable : variables)
         values.insert(variable.variable, DrawRangeValue(variable.ranges));
     return CheckExclusions(values, variables);
-}
-
-// A drawn coefficient 1 of a product's letters says nothing: 1·x is x, and
-// −1·x is −x, as a book writes them. The product takes the number's sign.
-// A list or an element-of answer keeps its items.
-void DropUnitCoefficients(Node_Object *node)
-{
-    if (!node)
-        return;
-    for (Node_Object *child = node->firstChild; child; child = child->next)
-        DropUnitCoefficients(child);
-    if (!IsMultiply(node) || node->childCount <= 1)
-        return;
-    for (const Node_Object *child = node->firstChild; child; child = child->next) {
-        if (IsComma(child) || IsElementOf(child))
-            return;
-    }
-    for (Node_Object *child = node->firstChild; child && node->childCount > 1;) {
-        Node_Object *following = child->next;
-        if (IsValue(child) && static_cast<const Value_Object *>(child)->value == 1.0) {
-            node->sign = node->sign == child->sign ? '+' : '-';
-            Node_Object::Unlink(child, true);
-        }
-        child = following;
-    }
 }
 
 } // namespace
@@ -142,9 +116,6 @@ std::unique_ptr<ExamProblem> InstantiateTemplate(const ProblemTemplate &source)
     Tree_Object line(0, 0, nullptr, nullptr, DetachedCopy(source.expression));
     SubstituteTemplateValues(line.root, values);
     FoldNumbers(line.root, true);
-    StripTrivialTerms(line.root);
-    DropUnitCoefficients(line.root);
-    // A product left with one factor gives way to it.
     StripTrivialTerms(line.root);
 
     auto problem = std::make_unique<ExamProblem>();

@@ -258,7 +258,7 @@ void TemplateRangesTest::exclusionsAreKeptInEveryProblem()
         QVERIFY2(TreeText::Write(problem->question) ==
                          QLatin1String("+Plus(+Value 1, +Multiply(+Value 2, +Literal x))") ||
                      TreeText::Write(problem->question) ==
-                         QLatin1String("+Plus(+Value 2, +Literal x)"),
+                         QLatin1String("+Plus(+Value 2, +Multiply(+Value 1, +Literal x))"),
                  qPrintable(TreeText::Write(problem->question)));
     }
     QCOMPARE(int(shapes.size()), 2);
@@ -322,9 +322,9 @@ void TemplateRangesTest::instantiationCopiesTextsAndFoldsNumbers()
     QCOMPARE(problem->name, QStringLiteral("Linear 1"));
     QCOMPARE(problem->description, QStringLiteral("Solve for x."));
     QVERIFY(problem->answers.empty());
-    // 1·x + 2·3 = 0 + 1 folds to x + 6 = 1.
+    // 1·x + 2·3 = 0 + 1 folds to 1·x + 6 = 1.
     QCOMPARE(TreeText::Write(problem->question),
-             QStringLiteral("+Equal(+Plus(+Literal x, +Value 6), +Value 1)"));
+             QStringLiteral("+Equal(+Plus(+Multiply(+Value 1, +Literal x), +Value 6), +Value 1)"));
     QCOMPARE(TreeText::LinkErrors(problem->question), QString());
     QVERIFY(TreeText::OwnedBy(problem->question, nullptr));
     // The template is left as it was, for the next problem.

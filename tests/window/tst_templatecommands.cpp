@@ -136,8 +136,6 @@ private slots:
     void initTestCase();
     void init();
     void threeTemplatesMakeANewProblemSet();
-    void drawnCoefficientsReadAsABookWritesThem_data();
-    void drawnCoefficientsReadAsABookWritesThem();
     void openProblemSetLosesOnlyItsEmptyPages();
     void otherWorkspacesHandTheFileToANewInstance_data();
     void otherWorkspacesHandTheFileToANewInstance();
@@ -201,45 +199,6 @@ void TemplateCommandsTest::threeTemplatesMakeANewProblemSet()
                  .hasMatch(),
              qPrintable(Question(window, 2)));
     QCOMPARE(Question(window, 3), QStringLiteral("x^2 = 1"));
-    QCOMPARE(recorder_->texts(), QStringList());
-}
-
-void TemplateCommandsTest::drawnCoefficientsReadAsABookWritesThem_data()
-{
-    // clang-format off
-    QTest::addColumn<QString>("expression"); // typed; a, b, c are drawn
-    QTest::addColumn<int>("a");
-    QTest::addColumn<int>("b");
-    QTest::addColumn<int>("c");
-    QTest::addColumn<QString>("question");   // as the problem page shows it
-    QTest::newRow("coefficient -1 of x shown as 1 x") << "a*x+b=c" << -1 << 3 << -2 << "-x + 3 = -2";
-    QTest::newRow("coefficient 1 of x shown as 1 x") << "a*x+b=c" << 1 << 3 << -2 << "x + 3 = -2";
-    QTest::newRow("coefficient 2 stays") << "a*x+b=c" << 2 << 3 << -2 << "2x + 3 = -2";
-    QTest::newRow("coefficient -2 stays") << "a*x+b=c" << -2 << 3 << -2 << "-2x + 3 = -2";
-    QTest::newRow("middle term -1 of a quadratic") << "x^2+a*x+b=c" << -1 << -6 << 0 << "x^2 - x - 6 = 0";
-    QTest::newRow("coefficient 1 after its letter") << "x*a+b=c" << 1 << 0 << 4 << "x = 4";
-    QTest::newRow("coefficient -1 of two letters") << "a*x*y+b=c" << -1 << 1 << 5 << "-x·y + 1 = 5";
-    QTest::newRow("number 1 of its own stays") << "a+b*x=c" << 1 << 2 << 9 << "1 + 2x = 9";
-    // clang-format on
-}
-
-// A teacher's template with a coefficient drawn as 1 or -1: the problem page
-// showed "- 1 x + 3 = - 2" where a book writes -x + 3 = -2.
-void TemplateCommandsTest::drawnCoefficientsReadAsABookWritesThem()
-{
-    QFETCH(QString, expression);
-    QFETCH(int, a);
-    QFETCH(int, b);
-    QFETCH(int, c);
-    QFETCH(QString, question);
-    const QString file = Path(QStringLiteral("coefficients.qpt"));
-    WriteTemplates(file,
-                   {{"Drawn", expression, {Range("a", a, a), Range("b", b, b), Range("c", c, c)}}});
-    ApplicationWindow window;
-    window.Exam().teacher = true;
-    window.InstantiateTemplateFile(file);
-    QCOMPARE(TabTexts(window), (QStringList{"Information", "Drawn"}));
-    QCOMPARE(Question(window, 1), question);
     QCOMPARE(recorder_->texts(), QStringList());
 }
 
