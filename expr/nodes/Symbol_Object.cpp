@@ -227,6 +227,10 @@ void Symbol_Object::WriteMathML(QString &out)
         if (child->sign == '-') {
             if (type == NodeType::Plus) {
                 child->WriteMathML(out); // it starts with its own minus
+            } else if (type == NodeType::Multiply && IsMathMLOperator(child->previous)) {
+                // A list item or an interval end after its comma: written as
+                // the line shows it, with its own minus and no brackets.
+                child->WriteMathML(out);
             } else if (type == NodeType::Multiply && child->type != NodeType::Parenthesis) {
                 out += QStringLiteral("<mo> ( </mo>");
                 child->WriteMathML(out);

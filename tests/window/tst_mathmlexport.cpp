@@ -136,6 +136,8 @@ private slots:
     void systemStandsAtTheLeft();
     void solvedProblemExportsAsBrowsersReadIt_data();
     void solvedProblemExportsAsBrowsersReadIt();
+    void intervalEndsExportAsTheLineShowsThem_data();
+    void intervalEndsExportAsTheLineShowsThem();
     void symbolLiteralsExportAsUnicode_data();
     void symbolLiteralsExportAsUnicode();
     void pageStyleAndTitle();
@@ -285,6 +287,57 @@ void MathMLExportTest::solvedProblemExportsAsBrowsersReadIt()
     }
     const QString joined = last.join(QLatin1Char(' '));
     QVERIFY2(joined.contains(answer.join(QLatin1Char(' '))), qPrintable(joined));
+}
+
+void MathMLExportTest::intervalEndsExportAsTheLineShowsThem_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("problem"); // typed
+    QTest::addColumn<QString>("answer");  // the last formula's text, as the line shows it
+    const QString in(QChar(0x2208));
+    const QString minus(QChar(0x2212));
+    const QString infinity(QChar(0x221E));
+    const QString both(QChar(0x222A));
+    QTest::newRow("negative end of an interval in brackets")
+        << "x+2<0" << "x" + in + "(" + minus + infinity + "," + minus + "2)";
+    QTest::newRow("closed negative end") << "2x+6>=0" << "x" + in + "[" + minus + "3," + infinity + ")";
+    QTest::newRow("both ends negative") << "x^2+5x+6<0" << "x" + in + "(" + minus + "3," + minus + "2)";
+    QTest::newRow("union of two intervals")
+        << "x^2-3x-10>0" << "x" + in + "(" + minus + infinity + "," + minus + "2)" + both + "(5," + infinity + ")";
+    QTest::newRow("positive ends") << "x-3>0" << "x" + in + "(3," + infinity + ")";
+    QTest::newRow("set of two negative roots") << "x^2+5x+6=0" << "x" + in + "{" + minus + "2," + minus + "3}";
+    // clang-format on
+}
+
+// The export wrote x ∈ (−∞, (−2)) for the line x ∈ (−∞, −2): an item after
+// its comma is written as the line shows it.
+void MathMLExportTest::intervalEndsExportAsTheLineShowsThem()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, answer);
+    PackageValues()[QStringLiteral("settings/inequality")] = true;
+    WindowWorksheet sheet(QStringLiteral("1"));
+    sheet.window.SetInequalityNotation(1);
+    Tree_Object *line = sheet.page->data->FirstLine();
+    Node_Object *typedTree = AnswerLines::Parsed(problem);
+    const QString typedText = TreeText::Write(typedTree);
+    Node_Object::DeleteSubtree(typedTree);
+    Node_Object *tree = TreeText::Read(typedText, line);
+    QVERIFY(tree);
+    Node_Object *typed = line->root;
+    line->ReplaceNode(typed, tree, false);
+    line->ReleaseSubtree(typed, tree);
+    sheet.page->UpdateProblem(line);
+    sheet.window.SimplifyAll();
+    PackageValues()[QStringLiteral("settings/inequality")] = false;
+    const QString file = folder_->filePath(QStringLiteral("interval.xhtml"));
+    QVERIFY(sheet.window.ExportMathML(file));
+    const PageReport report = CheckPage(ReadAll(file));
+    QVERIFY2(report.faults.isEmpty(), qPrintable(report.faults.join(QStringLiteral("; "))));
+    QVERIFY(!report.texts.isEmpty());
+    QString shown = report.texts.last();
+    shown.remove(QChar(0x2062)).remove(QRegularExpression(QStringLiteral("\\s")));
+    QCOMPARE(shown, answer);
 }
 
 void MathMLExportTest::symbolLiteralsExportAsUnicode_data()
