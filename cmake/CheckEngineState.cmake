@@ -5,7 +5,10 @@
 # in the problem and the records it points at, so that two problems never see
 # each other's counts, bounds or observers; what an explanation shows depends
 # on what its request hands in (where the panel stands), not on what a panel
-# last did. Run as a script:
+# last did. The expression model (expr/) is not among them: its per-thread
+# node and record pools and its font metrics cache keep memory, not meaning,
+# from one problem to the next, and it counts the fonts lines ask for. Run
+# as a script:
 #   cmake -DSOURCE_DIR=<tree> -P cmake/CheckEngineState.cmake
 #
 # The check reads the layout clang-format gives: a namespace-scope
@@ -37,8 +40,12 @@ foreach(folder IN LISTS QUELVAR_STATELESS_FOLDERS)
     set(number 0)
     foreach(line IN LISTS lines)
       math(EXPR number "${number} + 1")
-      # The part before an initialiser tells a function from a variable.
-      string(REGEX REPLACE "=.+" "" head "${line}")
+      # The part before an initialiser tells a function from a variable;
+      # brackets inside template arguments (a function type) and the '=' of
+      # an operator's name do not count.
+      string(REGEX REPLACE "<[^;]*>" "<>" head "${line}")
+      string(REGEX REPLACE "operator[^(]*\\(" "operator(" head "${head}")
+      string(REGEX REPLACE "=.+" "" head "${head}")
       if(head MATCHES "\\(" OR head MATCHES "(^|[^A-Za-z0-9_])(const|constexpr)([^A-Za-z0-9_]|$)")
         continue()
       endif()

@@ -6,6 +6,7 @@
 #include "expr/ExplanationVisibility.h"
 #include "expr/LineStyle.h"
 #include "expr/SolutionParameters.h"
+#include "expr/edit/MatrixSizeChoice.h"
 
 #include <QString>
 
@@ -137,4 +138,11 @@ public:
         Q_UNUSED(page);
         return QString();
     }
+
+    // The last matrix size the user accepted on any page of the window; a
+    // new matrix asks for its size starting from it.
+    MatrixSizeChoice &LastMatrixSize() { return lastMatrixSize; }
+
+private:
+    MatrixSizeChoice lastMatrixSize;
 };

@@ -318,6 +318,11 @@ bool Paper::AskMatrixSize(bool square, int &rows, int &columns)
     return true;
 }
 
+MatrixSizeChoice *Paper::MatrixSizes()
+{
+    return mainWindow ? &mainWindow->LastMatrixSize() : nullptr;
+}
+
 void Paper::UndoRingsChanged(bool canUndo, bool canRedo)
 {
     if (!mainWindow)

@@ -66,6 +66,8 @@ public:
     void SetSolveMode(bool solving) override;
     void SetEditable(bool editable) override;
     bool AskMatrixSize(bool square, int &rows, int &columns) override;
+    // The window's; null without one.
+    MatrixSizeChoice *MatrixSizes() override;
     void UndoRingsChanged(bool canUndo, bool canRedo) override;
     // Opens a graph window on a copy of tree; it lives on its own.
     void ShowGraph(Node_Object *tree) override;

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 class Data;
+class MatrixSizeChoice;
 class Node_Object;
 class QString;
 class QStringList;
@@ -53,6 +54,10 @@ public:
     // columns; with square set only equal numbers are accepted. False when
     // cancelled.
     virtual bool AskMatrixSize(bool square, int &rows, int &columns) = 0;
+    // The last matrix size the user accepted, which the next question starts
+    // from: the window's, shared by all its pages. Null for a host without a
+    // window: its questions start from 2 by 2 and remember nothing.
+    virtual MatrixSizeChoice *MatrixSizes() { return nullptr; }
     // The problem's undo rings changed: Undo is possible exactly when
     // canUndo is set, Redo when canRedo is. A host without such actions
     // ignores it.

@@ -68,14 +68,15 @@ QString NormalizeNodeTypeName(const QString &text)
 
 int NodeTypeFromName(const QString &text)
 {
-    // Filled on the first use and kept for the whole run.
-    static QHash<QString, int> codes;
     int code = CodeFromNumber(text);
     if (code < 0) {
-        if (codes.isEmpty()) {
+        // Filled on the first use and kept for the whole run.
+        static const QHash<QString, int> codes = [] {
+            QHash<QString, int> table;
             for (int i = 0; i < NodeType::Count; ++i)
-                codes.insert(NodeTypeName(i), i);
-        }
+                table.insert(NodeTypeName(i), i);
+            return table;
+        }();
         code = codes.value(text, 0);
     }
     return IsNodeTypeEnabled(code);

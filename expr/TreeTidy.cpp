@@ -172,46 +172,8 @@ Node_Object *Tree_Object::TidyParentheses(Node_Object *node, bool keepTop, bool 
             return node;
 
         Node_Object *first = node->firstChild;
-        Node_Object *parent = node->parent;
-
-        if (first && first != node->lastChild) {
-            // A set-membership answer keeps its shape. The steps tidy every
-            // node after each stage, and the sign is rare: the type and the
-            // first character are read here before the question is asked.
-            const QString *second = first->next->type == NodeType::Literal
-                                        ? &static_cast<const Literal_Object *>(first->next)->text
-                                        : nullptr;
-            if (second && !second->isEmpty() && second->at(0).unicode() == kElementOfCode &&
-                IsElementOf(first->next))
-                return node;
-            // A fraction a rule built to show the signs of its parts, both
-            // sides of a relation divided by a negative number, keeps them
-            // through the one tidy that follows; the next tidy moves them.
-            const bool keepsSigns =
-                node->type == NodeType::Dive && node->mark == NodeMark::ShowAsBuilt;
-            if (keepsSigns) {
-                changed = true;
-                node->mark = NodeMark::Plain;
-            }
-            const bool takesSigns =
-                !keepsSigns && (node->type == NodeType::Multiply || node->type == NodeType::Dive ||
-                                node->type == NodeType::Divide);
-            for (Node_Object *child = first; child;) {
-                Node_Object *following = child->next;
-                // A leaf is tidy as it stands.
-                Node_Object *result = child->Category() == NodeCategory::Leaf
-                                          ? child
-                                          : TidyParentheses(child, keepTop, changed);
-                // −a·b → −(a·b): the minus of a factor goes to the product.
-                if (result && takesSigns && result->sign == '-') {
-                    changed = true;
-                    result->sign = '+';
-                    node->sign = Flipped(node->sign);
-                }
-                child = following;
-            }
-            return node;
-        }
+        if (first && first != node->lastChild)
+            return TidyChildren(node, keepTop, changed);
 
         switch (node->type) {
         case NodeType::Abs:
@@ -241,85 +203,141 @@ Node_Object *Tree_Object::TidyParentheses(Node_Object *node, bool keepTop, bool 
             continue;
         }
 
-        if (node->type == NodeType::Parenthesis && !(first->Category() == NodeCategory::Leaf)) {
-            // ((a)) → (a)
-            if (first->type == NodeType::Parenthesis && first->sign != '-') {
-                changed = true;
-                Dissolve(first, true);
-                return node;
-            }
-            if (!parent) {
-                if (node->sign == '+' && !keepTop) {
-                    changed = true;
-                    node = Dissolve(node, true);
-                    keepTop = false;
-                    continue;
-                }
-                TidyParentheses(first, keepTop, changed);
-                return node;
-            }
-            // −(−(a+b)) in a sum → (a+b)
-            if (first->type == NodeType::Parenthesis && first->sign == '-' &&
-                parent->type == NodeType::Plus) {
-                changed = true;
-                const char outerSign = node->sign;
-                Node_Object *inner = Dissolve(node, false);
-                inner->sign = Flipped(outerSign);
-                node = TidyParentheses(inner, keepTop, changed);
-                if (IsType(node, NodeType::Parenthesis))
-                    node->done = false;
-                if (!IsType(node, NodeType::Parenthesis) || node->childCount != 1)
-                    return node;
-                first = node->firstChild;
-                parent = node->parent;
-            }
-            const bool freeStanding =
-                parent->type == NodeType::Dive || parent->type == NodeType::Root ||
-                parent->Category() == NodeCategory::Relation ||
-                (parent->type == NodeType::Power && node == parent->lastChild);
-            if (freeStanding && node->sign != '-' && !keepTop) {
-                changed = true;
-                node = Dissolve(node, true);
-                keepTop = false;
-                continue;
-            }
-            TidyParentheses(first, keepTop, changed);
-            return node;
-        }
-        if (node->type == NodeType::Parenthesis && node->sign == '-' && first->sign == '-') {
-            // −(−3) stays as written.
-            return node;
-        }
-
-        // Every other container with one child, brackets around a leaf included.
-        if ((IsType(parent, NodeType::Log) && node == parent->firstChild) ||
-            IsType(parent, NodeType::Trig)) {
-            TidyParentheses(first, keepTop, changed);
-            return node;
-        }
-        if (first->sign == '-' && parent &&
-            (parent->Category() == NodeCategory::Operator ||
-             parent->Category() == NodeCategory::Stacked) &&
-            !(node->type == NodeType::Plus && node->childCount == 1)) {
-            TidyParentheses(first, keepTop, changed);
-            return node;
-        }
-        const bool standsAlone =
-            node == root || !parent || parent->Category() == NodeCategory::Relation ||
-            (node->type == NodeType::Parenthesis && parent->Category() == NodeCategory::Stacked);
-        if (standsAlone && keepTop) {
-            TidyParentheses(first, keepTop, changed);
-            return node;
-        }
-        // The container goes. Its sign and the child's multiply: −(−x) is x.
-        changed = true;
-        const bool bothDone = node->done && first->done;
-        Node_Object *child = DissolveSigned(node);
-        child->done = bothDone;
-        if (child->sign == '-' && child->type == NodeType::Plus)
-            child = BracketAround(child);
-        node = child;
+        TidyTurn turn;
+        if (node->type == NodeType::Parenthesis && !(first->Category() == NodeCategory::Leaf))
+            turn = TidyBracket(node, keepTop, changed);
+        else if (node->type == NodeType::Parenthesis && node->sign == '-' && first->sign == '-')
+            return node; // −(−3) stays as written.
+        else
+            turn = TidyLoneChild(node, keepTop, changed);
+        if (!turn.goOn)
+            return turn.node;
+        node = turn.node;
     }
+}
+
+Node_Object *Tree_Object::TidyChildren(Node_Object *node, bool keepTop, bool &changed)
+{
+    Node_Object *first = node->firstChild;
+    // A set-membership answer keeps its shape. The steps tidy every node
+    // after each stage, and the sign is rare: the type and the first
+    // character are read here before the question is asked.
+    const QString *second = first->next->type == NodeType::Literal
+                                ? &static_cast<const Literal_Object *>(first->next)->text
+                                : nullptr;
+    if (second && !second->isEmpty() && second->at(0).unicode() == kElementOfCode &&
+        IsElementOf(first->next))
+        return node;
+    // A fraction a rule built to show the signs of its parts, both sides of
+    // a relation divided by a negative number, keeps them through the one
+    // tidy that follows; the next tidy moves them.
+    const bool keepsSigns = node->type == NodeType::Dive && node->mark == NodeMark::ShowAsBuilt;
+    if (keepsSigns) {
+        changed = true;
+        node->mark = NodeMark::Plain;
+    }
+    const bool takesSigns =
+        !keepsSigns && (node->type == NodeType::Multiply || node->type == NodeType::Dive ||
+                        node->type == NodeType::Divide);
+    for (Node_Object *child = first; child;) {
+        Node_Object *following = child->next;
+        // A leaf is tidy as it stands.
+        Node_Object *result = child->Category() == NodeCategory::Leaf
+                                  ? child
+                                  : TidyParentheses(child, keepTop, changed);
+        // −a·b → −(a·b): the minus of a factor goes to the product.
+        if (result && takesSigns && result->sign == '-') {
+            changed = true;
+            result->sign = '+';
+            node->sign = Flipped(node->sign);
+        }
+        child = following;
+    }
+    return node;
+}
+
+Tree_Object::TidyTurn Tree_Object::TidyBracket(Node_Object *node, bool keepTop, bool &changed)
+{
+    Node_Object *first = node->firstChild;
+    // ((a)) → (a)
+    if (first->type == NodeType::Parenthesis && first->sign != '-') {
+        changed = true;
+        Dissolve(first, true);
+        return {node, false};
+    }
+    if (!node->parent) {
+        if (node->sign == '+' && !keepTop) {
+            changed = true;
+            return {Dissolve(node, true), true};
+        }
+        TidyParentheses(first, keepTop, changed);
+        return {node, false};
+    }
+    return TidyBracketInPlace(node, keepTop, changed);
+}
+
+Tree_Object::TidyTurn Tree_Object::TidyBracketInPlace(Node_Object *node, bool keepTop,
+                                                      bool &changed)
+{
+    Node_Object *first = node->firstChild;
+    Node_Object *parent = node->parent;
+    // −(−(a+b)) in a sum → (a+b)
+    if (first->type == NodeType::Parenthesis && first->sign == '-' &&
+        parent->type == NodeType::Plus) {
+        changed = true;
+        const char outerSign = node->sign;
+        Node_Object *inner = Dissolve(node, false);
+        inner->sign = Flipped(outerSign);
+        node = TidyParentheses(inner, keepTop, changed);
+        if (IsType(node, NodeType::Parenthesis))
+            node->done = false;
+        if (!IsType(node, NodeType::Parenthesis) || node->childCount != 1)
+            return {node, false};
+        first = node->firstChild;
+        parent = node->parent;
+    }
+    const bool freeStanding = parent->type == NodeType::Dive || parent->type == NodeType::Root ||
+                              parent->Category() == NodeCategory::Relation ||
+                              (parent->type == NodeType::Power && node == parent->lastChild);
+    if (freeStanding && node->sign != '-' && !keepTop) {
+        changed = true;
+        return {Dissolve(node, true), true};
+    }
+    TidyParentheses(first, keepTop, changed);
+    return {node, false};
+}
+
+Tree_Object::TidyTurn Tree_Object::TidyLoneChild(Node_Object *node, bool keepTop, bool &changed)
+{
+    Node_Object *first = node->firstChild;
+    Node_Object *parent = node->parent;
+    if ((IsType(parent, NodeType::Log) && node == parent->firstChild) ||
+        IsType(parent, NodeType::Trig)) {
+        TidyParentheses(first, keepTop, changed);
+        return {node, false};
+    }
+    if (first->sign == '-' && parent &&
+        (parent->Category() == NodeCategory::Operator ||
+         parent->Category() == NodeCategory::Stacked) &&
+        !(node->type == NodeType::Plus && node->childCount == 1)) {
+        TidyParentheses(first, keepTop, changed);
+        return {node, false};
+    }
+    const bool standsAlone =
+        node == root || !parent || parent->Category() == NodeCategory::Relation ||
+        (node->type == NodeType::Parenthesis && parent->Category() == NodeCategory::Stacked);
+    if (standsAlone && keepTop) {
+        TidyParentheses(first, keepTop, changed);
+        return {node, false};
+    }
+    // The container goes. Its sign and the child's multiply: −(−x) is x.
+    changed = true;
+    const bool bothDone = node->done && first->done;
+    Node_Object *child = DissolveSigned(node);
+    child->done = bothDone;
+    if (child->sign == '-' && child->type == NodeType::Plus)
+        child = BracketAround(child);
+    return {child, true};
 }
 
 Node_Object *Tree_Object::BracketAround(Node_Object *node)

@@ -341,4 +341,51 @@ private:
     void AddSystemLine();
     // The cursor onto a line of a system: an empty line itself, else its end.
     void PlaceCursorOnLine(Node_Object *line);
+
+    // The steps of InsertAtCursor. Each that returns a bool returns what
+    // InsertAtCursor does: true when node was not used.
+    // A new line for a system that holds a relation while the cursor's line
+    // is none, or a system meeting a relation with systems switched off:
+    // true after the message.
+    bool RefusesSystemLine(Node_Object *node);
+    // node is a line list: the expression becomes a system, or the system
+    // gets a new empty line.
+    bool InsertSystemLine(Node_Object *node);
+    // A second relation the current line does not take: true after the message.
+    bool RefusesSecondRelation(Node_Object *node);
+    // The caret stands between two factors written side by side: the
+    // invisible multiplication goes first. True when the insertion then
+    // started again, with its result in unused; a fraction, radical or power
+    // moves the cursor onto the left factor's end instead.
+    bool StartedAgainBetweenFactors(Node_Object *node, bool &unused);
+    // node takes the cursor node's place and the cursor node goes inside.
+    bool PlaceAboveCursor(Node_Object *node, Node_Object *cursor, bool atEnd);
+    // node goes beside the current node: it splits the part at the cursor,
+    // wraps the current node or takes it in.
+    bool PlaceBesideCurrent(Node_Object *node, Node_Object *cursor, Node_Object *current,
+                            bool atEnd);
+    bool SplitAtCursor(Node_Object *node, Node_Object *cursor, bool atEnd);
+    // node takes the current node in as its child, at the root (atRoot) or
+    // in the current node's place.
+    bool AdoptCurrent(Node_Object *node, Node_Object *current, bool atRoot);
+    // node continues the current node: only a new placeholder goes in.
+    bool ContinueCurrent(Node_Object *current, bool atEnd);
+
+    // One turn of the TidyParentheses walk: the node that now stands in the
+    // place, and whether the walk goes on with it.
+    struct TidyTurn
+    {
+        Node_Object *node = nullptr;
+        bool goOn = false;
+    };
+    // The steps of TidyParentheses, with its keepTop and changed.
+    // A node of two or more children: each child is tidied, and the minus of
+    // a factor goes to its product or fraction.
+    Node_Object *TidyChildren(Node_Object *node, bool keepTop, bool &changed);
+    // A bracket around a container.
+    TidyTurn TidyBracket(Node_Object *node, bool keepTop, bool &changed);
+    // The same, for a bracket that has a parent.
+    TidyTurn TidyBracketInPlace(Node_Object *node, bool keepTop, bool &changed);
+    // Every other node of one child, a bracket around a leaf included.
+    TidyTurn TidyLoneChild(Node_Object *node, bool keepTop, bool &changed);
 };

@@ -4,6 +4,7 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "graph/GraphReaders.h"
+#include "graph/InterceptTopics.h"
 #include "graph/Plot.h"
 #include "simplify/NodeValues.h"
 
@@ -106,9 +107,9 @@ void GraphData::ShowIntercept(int topic, Node_Object *result)
         const QString name = LeftLetter(result);
         const bool xName = name == QLatin1String("x") || name == QLatin1String("X");
         const bool yName = name == QLatin1String("y") || name == QLatin1String("Y");
-        if (topic == 6 && xName)
+        if (topic == InterceptTopic::LineXIntercept && xName)
             plot->AddMarkPoint(v, 0);
-        else if (topic != 6 && yName)
+        else if (topic != InterceptTopic::LineXIntercept && yName)
             plot->AddMarkPoint(0, v);
     }
     plot->replot();
@@ -157,7 +158,7 @@ void GraphData::MarkParabolaIntercept(int topic, Node_Object *value)
     const double v = IsNumber(value) ? ConstantValue(value) : value->EvaluateSigned(QString(), 0);
     if (!std::isfinite(v))
         return;
-    if (topic == 23)
+    if (topic == InterceptTopic::ParabolaXIntercept)
         plot->AddMarkPoint(v, 0);
     else
         plot->AddMarkPoint(0, v);

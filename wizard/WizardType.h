@@ -1,6 +1,8 @@
 // The topic codes of the wizards and the numbers older worksheets used for them.
 #pragma once
 
+#include "graph/InterceptTopics.h"
+
 #include <QString>
 
 // Every wizard has one topic; the topic picks the form inside the wizard's
@@ -18,7 +20,7 @@ enum WizardType : int {
     WizardLineSlopeTwoPoints = 3,
     WizardLineThroughTwoPoints = 4,
     WizardLinePointSlope = 5,
-    WizardLineXIntercept = 6,
+    WizardLineXIntercept = InterceptTopic::LineXIntercept, // 6
     WizardLineYIntercept = 7,
     WizardLineFindSlope = 8,
     WizardLineDetermineIfHorizontal = 9,
@@ -38,7 +40,7 @@ enum WizardType : int {
     WizardParabolaFindFocus = 20,
     WizardParabolaFindDirectrix = 21,
     WizardParabolaFindAxis = 22,
-    WizardParabolaFindXIntercept = 23,
+    WizardParabolaFindXIntercept = InterceptTopic::ParabolaXIntercept, // 23
     WizardParabolaFindYIntercept = 24,
     WizardParabolaThreePoints = 25,
     WizardParabolaVertexAndPoint = 26,

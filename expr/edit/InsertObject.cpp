@@ -353,7 +353,7 @@ void Tree_Object::InsertObject(int code)
                 refuse(kNonSquareDeterminant);
                 return;
             }
-            MatrixSizeChoice::Remember(rows, columns);
+            MatrixSizeChoice::Remember(host, rows, columns);
             if (code == 39)
                 InsertStructure(new Matrix_Object(rows, columns, this, true));
             else

@@ -470,6 +470,35 @@ bool BetweenJuxtaposedFactors(Tree_Object *line, Node_Object *&left, Node_Object
     return !ShowsMultiplySign(left, right);
 }
 
+// How an operator that goes beside the current node joins the line: it
+// splits the current node's part at the cursor, a new holder wraps the
+// current node for it, or it takes the current node in, at the root or in
+// its place.
+enum class InsertWay { Split, Wrap, AdoptRoot, AdoptInPlace };
+
+InsertWay ChooseInsertWay(Tree_Object *line, Node_Object *node, Node_Object *cursor,
+                          Node_Object *current, bool atEnd)
+{
+    const bool outerEdge = cursor->parent && ((cursor == cursor->parent->lastChild && atEnd) ||
+                                              (cursor == cursor->parent->firstChild && !atEnd));
+    Node_Object *holder = current->parent;
+    if ((node->type == NodeType::Plus &&
+         (current->type == NodeType::Multiply || current->type == NodeType::Divide)) ||
+        (node->type == NodeType::Multiply && current->type == NodeType::Divide))
+        return InsertWay::Split;
+    if (cursor == current && current == line->currentLine)
+        return current == line->root                       ? InsertWay::AdoptRoot
+               : (IsStacked(holder) || IsLineList(holder)) ? InsertWay::Wrap
+                                                           : InsertWay::AdoptInPlace;
+    if (cursor == current || outerEdge)
+        return IsRelation(node)        ? InsertWay::Split
+               : current == line->root ? InsertWay::AdoptRoot
+               : (IsType(holder, NodeType::MatrixRow) || IsStacked(holder))
+                   ? InsertWay::Wrap
+                   : InsertWay::AdoptInPlace;
+    return InsertWay::Split;
+}
+
 } // namespace
 
 bool Tree_Object::InsertAtCursor(Node_Object *node)
@@ -478,69 +507,14 @@ bool Tree_Object::InsertAtCursor(Node_Object *node)
         return true;
     if (!cursorNode)
         cursorNode = root;
-    const bool systems = PackageFlag("type/system");
-
-    if (IsLineList(root) && IsLineList(node)) {
-        FindCurrentLine();
-        bool someRelation = false;
-        for (Node_Object *line = root->firstChild; line; line = line->next)
-            someRelation = someRelation || IsRelation(line);
-        if (someRelation && !IsRelation(currentLine)) {
-            ShowError(this, kEnterEquation);
-            return true;
-        }
-    }
-    if (!systems &&
-        ((IsRelation(root) && IsLineList(node)) || (IsLineList(root) && IsRelation(node)))) {
-        ShowError(this, kNoSystem);
+    if (RefusesSystemLine(node))
         return true;
-    }
-    if (IsLineList(node)) {
-        if (!IsLineList(root)) {
-            while (node->childCount < 2) {
-                Node_Object::InsertChildAfter(NodeBuilder::EmptyHolder(this), node,
-                                              node->lastChild);
-            }
-            Node_Object *expression = root;
-            const char expressionSign = expression->sign;
-            root = node;
-            Node_Object::ReplaceBy(node->firstChild, expression, true);
-            expression->sign = expressionSign;
-            root = node;
-            cursorNode = currentNode = currentLine = node->lastChild;
-            return false;
-        }
-        if (root->childCount >= kMaxLines) {
-            ShowError(this, kTooManyLines);
-            return true;
-        }
-        FindCurrentLine();
-        auto *line = NodeBuilder::EmptyHolder(this);
-        AppendOperand(line, root);
-        cursorNode = currentNode = currentLine = line;
-        SetCursorAtEdge(true);
-        return true;
-    }
+    if (IsLineList(node))
+        return InsertSystemLine(node);
 
     FindCurrentLine();
-    Node_Object *line = currentLine;
-    if (IsRelation(line) && IsRelation(node)) {
-        const bool lineInequality = line->type != NodeType::Equal;
-        const bool nodeInequality = node->type != NodeType::Equal;
-        int refusal = 0;
-        if (!PackageFlag("type/double-inequality") && lineInequality && nodeInequality)
-            refusal = kNoDoubleInequality;
-        else if (!lineInequality)
-            refusal = nodeInequality ? kSymbolNotAllowed : kSecondEquality;
-        else if (!nodeInequality)
-            refusal = kSymbolNotAllowed;
-        else if (IsRelation(line->lastChild))
-            refusal = kTooManyInequalities;
-        if (refusal) {
-            ShowError(this, refusal);
-            return true;
-        }
-    }
+    if (RefusesSecondRelation(node))
+        return true;
 
     Node_Object *current = currentNode;
     if (IsType(current, NodeType::Undefined) &&
@@ -549,30 +523,9 @@ bool Tree_Object::InsertAtCursor(Node_Object *node)
         return false;
     }
 
-    Node_Object *left = nullptr;
-    Node_Object *right = nullptr;
-    if (BetweenJuxtaposedFactors(this, left, right)) {
-        if (node->type != NodeType::Multiply && !IsStacked(node)) {
-            // The invisible multiplication goes first; the operands it
-            // joined then take the new operator.
-            KeyInput key;
-            key.key = cursorNode == left ? Qt::Key_Delete : Qt::Key_Backspace;
-            DeleteAtEdge(this, key);
-            // Only a delete that parted the two factors starts the insertion
-            // again; where it could not, the operator goes in as between any
-            // two factors.
-            Node_Object *stillLeft = nullptr;
-            Node_Object *stillRight = nullptr;
-            if (!BetweenJuxtaposedFactors(this, stillLeft, stillRight) || stillLeft != left ||
-                stillRight != right)
-                return InsertAtCursor(node);
-        }
-        if (IsStacked(node) && cursorNode == right) {
-            cursorNode = left;
-            SetCursorAtEdge(true);
-            UpdateCursorLeftNode();
-        }
-    }
+    bool unused = false;
+    if (StartedAgainBetweenFactors(node, unused))
+        return unused;
 
     Node_Object *cursor = cursorNode;
     current = currentNode;
@@ -608,148 +561,258 @@ bool Tree_Object::InsertAtCursor(Node_Object *node)
 
     const bool atEnd = IsCursorAtEnd();
     switch (ClassifyForInsert(this, node)) {
-    case 1: {
-        if (IsBox(node))
-            return true;
-        Node_Object::ReplaceBy(cursor, node, false);
-        if (currentLine == cursor)
-            currentLine = node;
-        currentNode = node;
-        if (IsStacked(node)) {
-            cursor->sign = '+';
-            Node_Object *part = atEnd ? node->firstChild : node->lastChild;
-            ReplaceNode(part, cursor, true);
-            cursorNode = atEnd ? node->lastChild : node->firstChild;
-            SetCursorAtEdge(false);
-            return false;
-        }
-        Node_Object::InsertChildAfter(cursor, node, nullptr);
-        if (node->type == NodeType::Plus || IsRelation(node))
-            node->sign = '+';
-        else
-            cursor->sign = '+';
-        cursorNode = cursor;
-        auto *placeholder = new Terminal_Object(this);
-        if (nextTermNegative) {
-            placeholder->sign = '-';
-            nextTermNegative = false;
-        }
-        AppendOperand(placeholder, node);
-        return false;
+    case 1:
+        return PlaceAboveCursor(node, cursor, atEnd);
+    case 2:
+        return PlaceBesideCurrent(node, cursor, current, atEnd);
+    default:
+        return ContinueCurrent(current, atEnd);
     }
-    case 2: {
-        enum { Split, Wrap, AdoptRoot, AdoptInPlace } way;
-        const bool outerEdge = cursor->parent && ((cursor == cursor->parent->lastChild && atEnd) ||
-                                                  (cursor == cursor->parent->firstChild && !atEnd));
-        Node_Object *holder = current->parent;
-        if ((node->type == NodeType::Plus &&
-             (current->type == NodeType::Multiply || current->type == NodeType::Divide)) ||
-            (node->type == NodeType::Multiply && current->type == NodeType::Divide))
-            way = Split;
-        else if (cursor == current && current == currentLine)
-            way = current == root                             ? AdoptRoot
-                  : (IsStacked(holder) || IsLineList(holder)) ? Wrap
-                                                              : AdoptInPlace;
-        else if (cursor == current || outerEdge)
-            way = IsRelation(node)                                             ? Split
-                  : current == root                                            ? AdoptRoot
-                  : (IsType(holder, NodeType::MatrixRow) || IsStacked(holder)) ? Wrap
-                                                                               : AdoptInPlace;
-        else
-            way = Split;
+}
 
-        // A fraction or power in operator form brings its two empty parts
-        // along: what it takes in fills one of them instead of joining them
-        // as a further child.
-        const bool parts = IsStacked(node);
-        if (way == Split) {
-            Node_Object::ReplaceBy(cursor, node, false);
-            if (currentLine == cursor)
-                currentLine = node;
-            Node_Object *placeholder = nullptr;
-            if (parts) {
-                cursor->sign = '+';
-                ReplaceNode(atEnd ? node->firstChild : node->lastChild, cursor, true);
-                placeholder = atEnd ? node->lastChild : node->firstChild;
-            } else {
-                node->sign = '+';
-                Node_Object::InsertChildAfter(cursor, node, nullptr);
-                placeholder = new Terminal_Object(this);
-                Node_Object::InsertChildAfter(placeholder, node, atEnd ? cursor : nullptr);
-                if (nextTermNegative) {
-                    node->lastChild->sign = '-';
-                    nextTermNegative = false;
-                }
-            }
-            currentNode = node;
-            if (RemoveCurrent(node))
-                return false;
-            cursorNode = placeholder;
-            SetCursorAtEdge(false);
-            currentNode = placeholder->parent;
-            return false;
+bool Tree_Object::RefusesSystemLine(Node_Object *node)
+{
+    const bool systems = PackageFlag("type/system");
+    if (IsLineList(root) && IsLineList(node)) {
+        FindCurrentLine();
+        bool someRelation = false;
+        for (Node_Object *line = root->firstChild; line; line = line->next)
+            someRelation = someRelation || IsRelation(line);
+        if (someRelation && !IsRelation(currentLine)) {
+            ShowError(this, kEnterEquation);
+            return true;
         }
-        if (way == Wrap) {
-            if (WrapForInsert(current, node))
-                return true;
-            Node_Object *now = currentNode;
-            if (now && now->firstChild && !IsLineList(now) && !IsRelation(now) &&
-                now->type != NodeType::Plus) {
-                now->sign = now->firstChild->sign;
-                now->firstChild->sign = '+';
-            }
-            return false;
-        }
-        if (way == AdoptRoot) {
-            Node_Object *old = root;
-            root = node;
-            node->sign = old->sign;
-            if (!parts)
-                Node_Object::InsertChildAfter(old, node, nullptr);
-        } else {
-            Node_Object::ReplaceBy(current, node, false);
-            if (!parts)
-                Node_Object::InsertChildAfter(current, node, nullptr);
-        }
-        if (currentLine == current)
-            currentLine = node;
-        currentNode = node;
-        if (!IsRelation(node) && !IsLineList(node) && node->type != NodeType::Plus) {
-            node->sign = current->sign;
-            current->sign = '+';
-        } else {
-            node->sign = '+';
-        }
-        if (parts) {
-            ReplaceNode(node->firstChild, current, true);
-            cursorNode = node->lastChild;
-            SetCursorAtEdge(false);
-            return false;
-        }
-        auto *placeholder = new Terminal_Object(this);
-        if (nextTermNegative) {
-            placeholder->sign = '-';
-            nextTermNegative = false;
-        }
-        AppendOperand(placeholder, node);
-        return false;
     }
-    default: {
-        auto *placeholder = new Terminal_Object(this);
-        AppendOperand(placeholder, current);
-        if (!atEnd && placeholder->next) {
-            placeholder->sign = placeholder->next->sign;
-            placeholder->next->sign = '+';
-        }
-        if (nextTermNegative) {
-            Node_Object *negative = atEnd ? placeholder : placeholder->next;
-            if (negative)
-                negative->sign = '-';
-            nextTermNegative = false;
-        }
+    if (!systems &&
+        ((IsRelation(root) && IsLineList(node)) || (IsLineList(root) && IsRelation(node)))) {
+        ShowError(this, kNoSystem);
         return true;
     }
+    return false;
+}
+
+bool Tree_Object::InsertSystemLine(Node_Object *node)
+{
+    if (!IsLineList(root)) {
+        while (node->childCount < 2)
+            Node_Object::InsertChildAfter(NodeBuilder::EmptyHolder(this), node, node->lastChild);
+        Node_Object *expression = root;
+        const char expressionSign = expression->sign;
+        root = node;
+        Node_Object::ReplaceBy(node->firstChild, expression, true);
+        expression->sign = expressionSign;
+        root = node;
+        cursorNode = currentNode = currentLine = node->lastChild;
+        return false;
     }
+    if (root->childCount >= kMaxLines) {
+        ShowError(this, kTooManyLines);
+        return true;
+    }
+    FindCurrentLine();
+    auto *line = NodeBuilder::EmptyHolder(this);
+    AppendOperand(line, root);
+    cursorNode = currentNode = currentLine = line;
+    SetCursorAtEdge(true);
+    return true;
+}
+
+bool Tree_Object::RefusesSecondRelation(Node_Object *node)
+{
+    Node_Object *line = currentLine;
+    if (!IsRelation(line) || !IsRelation(node))
+        return false;
+    const bool lineInequality = line->type != NodeType::Equal;
+    const bool nodeInequality = node->type != NodeType::Equal;
+    int refusal = 0;
+    if (!PackageFlag("type/double-inequality") && lineInequality && nodeInequality)
+        refusal = kNoDoubleInequality;
+    else if (!lineInequality)
+        refusal = nodeInequality ? kSymbolNotAllowed : kSecondEquality;
+    else if (!nodeInequality)
+        refusal = kSymbolNotAllowed;
+    else if (IsRelation(line->lastChild))
+        refusal = kTooManyInequalities;
+    if (!refusal)
+        return false;
+    ShowError(this, refusal);
+    return true;
+}
+
+bool Tree_Object::StartedAgainBetweenFactors(Node_Object *node, bool &unused)
+{
+    Node_Object *left = nullptr;
+    Node_Object *right = nullptr;
+    if (!BetweenJuxtaposedFactors(this, left, right))
+        return false;
+    if (node->type != NodeType::Multiply && !IsStacked(node)) {
+        // The invisible multiplication goes first; the operands it joined
+        // then take the new operator.
+        KeyInput key;
+        key.key = cursorNode == left ? Qt::Key_Delete : Qt::Key_Backspace;
+        DeleteAtEdge(this, key);
+        // Only a delete that parted the two factors starts the insertion
+        // again; where it could not, the operator goes in as between any two
+        // factors.
+        Node_Object *stillLeft = nullptr;
+        Node_Object *stillRight = nullptr;
+        if (!BetweenJuxtaposedFactors(this, stillLeft, stillRight) || stillLeft != left ||
+            stillRight != right) {
+            unused = InsertAtCursor(node);
+            return true;
+        }
+    }
+    if (IsStacked(node) && cursorNode == right) {
+        cursorNode = left;
+        SetCursorAtEdge(true);
+        UpdateCursorLeftNode();
+    }
+    return false;
+}
+
+bool Tree_Object::PlaceAboveCursor(Node_Object *node, Node_Object *cursor, bool atEnd)
+{
+    if (IsBox(node))
+        return true;
+    Node_Object::ReplaceBy(cursor, node, false);
+    if (currentLine == cursor)
+        currentLine = node;
+    currentNode = node;
+    if (IsStacked(node)) {
+        cursor->sign = '+';
+        Node_Object *part = atEnd ? node->firstChild : node->lastChild;
+        ReplaceNode(part, cursor, true);
+        cursorNode = atEnd ? node->lastChild : node->firstChild;
+        SetCursorAtEdge(false);
+        return false;
+    }
+    Node_Object::InsertChildAfter(cursor, node, nullptr);
+    if (node->type == NodeType::Plus || IsRelation(node))
+        node->sign = '+';
+    else
+        cursor->sign = '+';
+    cursorNode = cursor;
+    auto *placeholder = new Terminal_Object(this);
+    if (nextTermNegative) {
+        placeholder->sign = '-';
+        nextTermNegative = false;
+    }
+    AppendOperand(placeholder, node);
+    return false;
+}
+
+bool Tree_Object::PlaceBesideCurrent(Node_Object *node, Node_Object *cursor, Node_Object *current,
+                                     bool atEnd)
+{
+    switch (ChooseInsertWay(this, node, cursor, current, atEnd)) {
+    case InsertWay::Split:
+        return SplitAtCursor(node, cursor, atEnd);
+    case InsertWay::Wrap: {
+        if (WrapForInsert(current, node))
+            return true;
+        Node_Object *now = currentNode;
+        if (now && now->firstChild && !IsLineList(now) && !IsRelation(now) &&
+            now->type != NodeType::Plus) {
+            now->sign = now->firstChild->sign;
+            now->firstChild->sign = '+';
+        }
+        return false;
+    }
+    case InsertWay::AdoptRoot:
+        return AdoptCurrent(node, current, true);
+    case InsertWay::AdoptInPlace:
+        return AdoptCurrent(node, current, false);
+    }
+    return false;
+}
+
+bool Tree_Object::SplitAtCursor(Node_Object *node, Node_Object *cursor, bool atEnd)
+{
+    Node_Object::ReplaceBy(cursor, node, false);
+    if (currentLine == cursor)
+        currentLine = node;
+    Node_Object *placeholder = nullptr;
+    // A fraction or power in operator form brings its two empty parts
+    // along: what it takes in fills one of them instead of joining them as
+    // a further child.
+    if (IsStacked(node)) {
+        cursor->sign = '+';
+        ReplaceNode(atEnd ? node->firstChild : node->lastChild, cursor, true);
+        placeholder = atEnd ? node->lastChild : node->firstChild;
+    } else {
+        node->sign = '+';
+        Node_Object::InsertChildAfter(cursor, node, nullptr);
+        placeholder = new Terminal_Object(this);
+        Node_Object::InsertChildAfter(placeholder, node, atEnd ? cursor : nullptr);
+        if (nextTermNegative) {
+            node->lastChild->sign = '-';
+            nextTermNegative = false;
+        }
+    }
+    currentNode = node;
+    if (RemoveCurrent(node))
+        return false;
+    cursorNode = placeholder;
+    SetCursorAtEdge(false);
+    currentNode = placeholder->parent;
+    return false;
+}
+
+bool Tree_Object::AdoptCurrent(Node_Object *node, Node_Object *current, bool atRoot)
+{
+    // A fraction or power in operator form takes the current node into its
+    // first part rather than as a further child.
+    const bool parts = IsStacked(node);
+    if (atRoot) {
+        Node_Object *old = root;
+        root = node;
+        node->sign = old->sign;
+        if (!parts)
+            Node_Object::InsertChildAfter(old, node, nullptr);
+    } else {
+        Node_Object::ReplaceBy(current, node, false);
+        if (!parts)
+            Node_Object::InsertChildAfter(current, node, nullptr);
+    }
+    if (currentLine == current)
+        currentLine = node;
+    currentNode = node;
+    if (!IsRelation(node) && !IsLineList(node) && node->type != NodeType::Plus) {
+        node->sign = current->sign;
+        current->sign = '+';
+    } else {
+        node->sign = '+';
+    }
+    if (parts) {
+        ReplaceNode(node->firstChild, current, true);
+        cursorNode = node->lastChild;
+        SetCursorAtEdge(false);
+        return false;
+    }
+    auto *placeholder = new Terminal_Object(this);
+    if (nextTermNegative) {
+        placeholder->sign = '-';
+        nextTermNegative = false;
+    }
+    AppendOperand(placeholder, node);
+    return false;
+}
+
+bool Tree_Object::ContinueCurrent(Node_Object *current, bool atEnd)
+{
+    auto *placeholder = new Terminal_Object(this);
+    AppendOperand(placeholder, current);
+    if (!atEnd && placeholder->next) {
+        placeholder->sign = placeholder->next->sign;
+        placeholder->next->sign = '+';
+    }
+    if (nextTermNegative) {
+        Node_Object *negative = atEnd ? placeholder : placeholder->next;
+        if (negative)
+            negative->sign = '-';
+        nextTermNegative = false;
+    }
+    return true;
 }
 
 namespace {

@@ -1,23 +1,25 @@
-// The size of a new matrix or determinant, asked of the user and remembered for the run.
+// The size of a new matrix or determinant, asked of the user; the size the question starts from.
 #include "expr/edit/MatrixSizeChoice.h"
 
 #include "expr/LineHost.h"
 
-int MatrixSizeChoice::lastRows = 2;
-int MatrixSizeChoice::lastColumns = 2;
-std::function<bool(bool, int &, int &)> MatrixSizeChoice::answerer;
-
 bool MatrixSizeChoice::Ask(LineHost *host, bool square, int &rows, int &columns)
 {
-    rows = lastRows;
-    columns = lastColumns;
-    if (answerer)
-        return answerer(square, rows, columns);
+    const MatrixSizeChoice *last = host ? host->MatrixSizes() : nullptr;
+    const MatrixSizeChoice start;
+    rows = last ? last->Rows() : start.Rows();
+    columns = last ? last->Columns() : start.Columns();
     return host && host->AskMatrixSize(square, rows, columns);
 }
 
-void MatrixSizeChoice::Remember(int rows, int columns)
+void MatrixSizeChoice::Remember(LineHost *host, int rows, int columns)
 {
-    lastRows = rows;
-    lastColumns = columns;
+    if (MatrixSizeChoice *last = host ? host->MatrixSizes() : nullptr)
+        last->Accept(rows, columns);
+}
+
+void MatrixSizeChoice::Accept(int rows, int columns)
+{
+    this->rows = rows;
+    this->columns = columns;
 }

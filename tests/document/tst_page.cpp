@@ -1,15 +1,32 @@
 // The page as its lines' host: the explanation colour, the current line and the messages it shows.
 #include "app/MessageCatalogue.h"
 #include "document/Paper.h"
+#include "document/SelectMatrixDimensionDialog.h"
 #include "expr/Data.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "support/MessageBoxRecorder.h"
 #include "window/ApplicationWindow.h"
 #include "wizard/WizardObject.h"
 
+#include <QPushButton>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
+
+// Runs answer on the matrix size dialog as soon as it is shown modally.
+void AnswerMatrixSize(const std::function<void(SelectMatrixDimensionDialog *)> &answer)
+{
+    QTimer::singleShot(0, [answer]() {
+        auto *dialog =
+            qobject_cast<SelectMatrixDimensionDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        answer(dialog);
+    });
+}
 
 // A wizard whose explanation panel is open.
 class ExplainingWizard : public WizardObject
@@ -29,6 +46,7 @@ private slots:
     void wizardDecidesWhetherAnExplanationIsShown();
     void currentLineIsTheProblemsCurrentLine();
     void messagesWaitWhileThePageIsBusy();
+    void matrixSizeIsSharedByThePagesOfTheWindow();
 };
 
 void PageTest::wizardDecidesWhetherAnExplanationIsShown()
@@ -71,6 +89,42 @@ void PageTest::messagesWaitWhileThePageIsBusy()
     QVERIFY(recorder.texts().isEmpty());
     host->ShowError(14);
     QCOMPARE(recorder.texts().size(), 1);
+}
+
+void PageTest::matrixSizeIsSharedByThePagesOfTheWindow()
+{
+    ApplicationWindow window;
+    Paper first(nullptr, &window);
+    Paper second(nullptr, &window);
+    QCOMPARE(first.MatrixSizes(), &window.LastMatrixSize());
+    QCOMPARE(second.MatrixSizes(), &window.LastMatrixSize());
+    QVERIFY(!Paper(nullptr, nullptr).MatrixSizes());
+
+    // The first question starts from 2 by 2; the user takes 3 by 4.
+    QPair<int, int> offered;
+    AnswerMatrixSize([&offered](SelectMatrixDimensionDialog *dialog) {
+        offered = qMakePair(dialog->Rows(), dialog->Columns());
+        dialog->set_nrows(3);
+        dialog->set_ncols(4);
+        dialog->findChild<QPushButton *>(QStringLiteral("bOK"))->click();
+    });
+    first.data->CurrentLine()->InsertObject(39);
+    QCOMPARE(offered, qMakePair(2, 2));
+    Node_Object *matrix = Node_Object::FindType(first.data->CurrentLine()->root, NodeType::Matrix);
+    QVERIFY(matrix);
+    QCOMPARE(matrix->childCount, 3);
+    QCOMPARE(matrix->firstChild->childCount, 4);
+
+    // Another page of the window starts from it; cancelling builds nothing.
+    AnswerMatrixSize([&offered](SelectMatrixDimensionDialog *dialog) {
+        offered = qMakePair(dialog->Rows(), dialog->Columns());
+        dialog->findChild<QPushButton *>(QStringLiteral("bCancel"))->click();
+    });
+    second.data->CurrentLine()->InsertObject(39);
+    QCOMPARE(offered, qMakePair(3, 4));
+    QVERIFY(!Node_Object::ContainsType(second.data->CurrentLine()->root, NodeType::Matrix));
+    QCOMPARE(window.LastMatrixSize().Rows(), 3);
+    QCOMPARE(window.LastMatrixSize().Columns(), 4);
 }
 
 QTEST_MAIN(PageTest)

@@ -5,7 +5,6 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/DeleteSelection.h"
-#include "expr/edit/MatrixSizeChoice.h"
 #include "expr/edit/TextParser.h"
 #include "support/FakePage.h"
 #include "support/FakeWindow.h"
@@ -50,6 +49,10 @@ struct Page
     {
         line = new Tree_Object(20, 60, &window, &paper, nullptr);
         paper.data->AppendLine(line, true);
+        paper.matrixSizeAnswer = [](bool, int &rows, int &columns) {
+            rows = columns = 2;
+            return true;
+        };
         if (!text.isEmpty()) {
             if (Node_Object *root = Parse(text, line)) {
                 Node_Object::DeleteSubtree(line->root);
@@ -138,7 +141,6 @@ class EditingRandomTest : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void randomEditingKeepsLinesConsistent_data();
     void randomEditingKeepsLinesConsistent();
 };
@@ -151,15 +153,6 @@ void EditingRandomTest::initTestCase()
     PackageValues()[QStringLiteral("action/LessThan")] = true;
     PackageValues()[QStringLiteral("action/GreaterThan")] = true;
     PackageValues()[QStringLiteral("action/Abs")] = true;
-    MatrixSizeChoice::answerer = [](bool, int &rows, int &columns) {
-        rows = columns = 2;
-        return true;
-    };
-}
-
-void EditingRandomTest::cleanupTestCase()
-{
-    MatrixSizeChoice::answerer = nullptr;
 }
 
 void EditingRandomTest::randomEditingKeepsLinesConsistent_data()

@@ -20,7 +20,6 @@ class InsertObjectTest : public QObject
 
 private slots:
     void init();
-    void cleanup();
     void commands_data();
     void commands();
     void wrappingWithoutSelectionDoesNothing();
@@ -37,12 +36,6 @@ void InsertObjectTest::init()
 {
     PackageValues()[QStringLiteral("editor/advanced/power")] = true;
     PackageValues()[QStringLiteral("type/Literal/pi")] = true;
-    MatrixSizeChoice::answerer = [](bool, int &, int &) { return false; };
-}
-
-void InsertObjectTest::cleanup()
-{
-    MatrixSizeChoice::answerer = nullptr;
 }
 
 void InsertObjectTest::commands_data()
@@ -196,11 +189,11 @@ void InsertObjectTest::determinantOfSelectedMatrix()
     QFETCH(QString, result);
     QFETCH(QString, message);
     bool asked = false;
-    MatrixSizeChoice::answerer = [&asked](bool, int &, int &) {
+    Page page(tree);
+    page.paper.matrixSizeAnswer = [&asked](bool, int &, int &) {
         asked = true;
         return false;
     };
-    Page page(tree);
     // The matrix taken whole, as Shift and an arrow key take a box.
     Node_Object *matrix = page.At("1");
     page.line->MarkSubtree(matrix);
@@ -221,32 +214,52 @@ void InsertObjectTest::matrixSizeIsAskedAndRemembered()
 {
     QList<QPair<int, int>> offered;
     int answer = 3;
-    MatrixSizeChoice::answerer = [&](bool square, int &rows, int &columns) {
+    const auto answerer = [&](bool square, int &rows, int &columns) {
         offered << qMakePair(rows, columns);
         rows = answer;
         columns = square ? answer : 1;
         return true;
     };
-    MatrixSizeChoice::Remember(2, 2);
+    // The pages of one window share its last accepted size.
+    MatrixSizeChoice windowSize;
     Page page("+Undefined()");
+    page.paper.matrixSizes = &windowSize;
+    page.paper.matrixSizeAnswer = answerer;
     page.PutCursor("", 1);
     page.line->InsertObject(39);
     QCOMPARE(page.Tree(), QString("+Matrix(+MatrixRow(+Terminal), +MatrixRow(+Terminal), "
                                   "+MatrixRow(+Terminal))"));
+    QCOMPARE(qMakePair(windowSize.Rows(), windowSize.Columns()), qMakePair(3, 1));
     answer = 2;
     Page second("+Undefined()");
+    second.paper.matrixSizes = &windowSize;
+    second.paper.matrixSizeAnswer = answerer;
     second.PutCursor("", 1);
     second.line->InsertObject(40);
     QCOMPARE(second.Tree(), QString("+MatrixDet(+MatrixRow(+Terminal, +Terminal), "
                                     "+MatrixRow(+Terminal, +Terminal))"));
     QCOMPARE(offered, (QList<QPair<int, int>>{{2, 2}, {3, 1}}));
+    QCOMPARE(qMakePair(windowSize.Rows(), windowSize.Columns()), qMakePair(2, 2));
 
-    // A cancelled question builds nothing.
-    MatrixSizeChoice::answerer = [](bool, int &, int &) { return false; };
+    // A page of another window starts from 2 by 2.
+    Page other("+Undefined()");
+    other.paper.matrixSizeAnswer = answerer;
+    other.PutCursor("", 1);
+    answer = 4;
+    other.line->InsertObject(39);
+    QCOMPARE(offered.last(), qMakePair(2, 2));
+    QCOMPARE(qMakePair(windowSize.Rows(), windowSize.Columns()), qMakePair(2, 2));
+    const MatrixSizeChoice *otherSize = other.paper.matrixSizes;
+    QCOMPARE(qMakePair(otherSize->Rows(), otherSize->Columns()), qMakePair(4, 1));
+
+    // A cancelled question builds nothing and forgets nothing.
     Page third("+Undefined()");
+    third.paper.matrixSizes = other.paper.matrixSizes;
+    third.paper.matrixSizeAnswer = [](bool, int &, int &) { return false; };
     third.PutCursor("", 1);
     third.line->InsertObject(39);
     QCOMPARE(third.Tree(), QString("+Undefined()"));
+    QCOMPARE(qMakePair(otherSize->Rows(), otherSize->Columns()), qMakePair(4, 1));
 }
 
 void InsertObjectTest::negativeSelectionGoesIntoBrackets()

@@ -70,6 +70,11 @@ void TidyTest::tidyParentheses_data()
     QTest::newRow("(-3) alone is -3") << "+Parenthesis(-Value 3)" << false << "-Value 3";
     QTest::newRow("(-3) alone kept with keepTop")
         << "+Parenthesis(-Value 3)" << true << "+Parenthesis(-Value 3)";
+    QTest::newRow("(a+b) alone is a+b") << "+Parenthesis(" + sum + ")" << false << sum;
+    QTest::newRow("(a+b) alone kept with keepTop")
+        << "+Parenthesis(" + sum + ")" << true << "+Parenthesis(" + sum + ")";
+    QTest::newRow("-(a+b) alone keeps its bracket")
+        << "-Parenthesis(" + sum + ")" << false << "-Parenthesis(" + sum + ")";
     QTest::newRow("-(-3) stays as written") << "-Parenthesis(-Value 3)" << false
                                             << "-Parenthesis(-Value 3)";
     QTest::newRow("minus of a factor goes to the product")

@@ -43,6 +43,20 @@ plant_alone("${WORK}/texts" explain/texts/Shown.cpp
 expect("a counter in a folder of the explanations" "${WORK}/texts"
        "mutable state: explain/texts/Shown.cpp:3: int shown = 0")
 
+plant_alone("${WORK}/answerer" solve/Answerer.h
+      "#pragma once\n\n#include <functional>\n\nclass Answerer\n{\npublic:\n    static std::function<bool(int &rows)> answer@\n}@\n")
+expect("a static function object, whose type has brackets" "${WORK}/answerer"
+       "mutable state: solve/Answerer.h:8: static std::function")
+
+plant_alone("${WORK}/templated" simplify/Templated.cpp
+      "namespace {\n\nstd::vector<const char *> names@\n\n} // namespace\n")
+expect("a container of constants, itself mutable" "${WORK}/templated"
+       "mutable state: simplify/Templated.cpp:3: std::vector<const char *> names")
+
+plant_alone("${WORK}/operator" explain/Shape.cpp
+      "bool Shape::operator==(const Shape &other) const\n{\n    return size == other.size@\n}\n\nbool operator!=(const Shape &a, const Shape &b)\n{\n    return !(a == b)@\n}\n")
+expect("an operator defined at namespace scope" "${WORK}/operator" "")
+
 plant_alone("${WORK}/tables" simplify/Tables.cpp
       "namespace {\n\nconstexpr int kStage = 4@\nconst char *const kNames[] = {\"a\", \"b\"}@\nconst QString kText = QStringLiteral(\"x\")@\n\nint Twice(int value)\n{\n    int result = value * 2@\n    return result@\n}\n\n} // namespace\n\nclass Tables@\nstatic constexpr int kMore = 1@\nstatic int Helper(int a = 0)@\n")
 expect("constant tables, functions and locals" "${WORK}/tables" "")

@@ -104,9 +104,14 @@ void FakePage::SetEditable(bool editable)
     this->editable = editable;
 }
 
-bool FakePage::AskMatrixSize(bool, int &, int &)
+bool FakePage::AskMatrixSize(bool square, int &rows, int &columns)
 {
-    return false;
+    return matrixSizeAnswer && matrixSizeAnswer(square, rows, columns);
+}
+
+MatrixSizeChoice *FakePage::MatrixSizes()
+{
+    return matrixSizes;
 }
 
 int FakePage::ChooseLcmOrGcf()

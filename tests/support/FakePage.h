@@ -2,8 +2,11 @@
 #pragma once
 
 #include "expr/LineHost.h"
+#include "expr/edit/MatrixSizeChoice.h"
 
 #include <QStringList>
+
+#include <functional>
 
 class LineStyle;
 
@@ -32,8 +35,9 @@ public:
     bool SolveMode() const override;
     void SetSolveMode(bool solving) override;
     void SetEditable(bool editable) override;
-    // Declines, as a user who cancels; tests answer through MatrixSizeChoice::answerer.
+    // Answers through matrixSizeAnswer; without one declines, as a user who cancels.
     bool AskMatrixSize(bool square, int &rows, int &columns) override;
+    MatrixSizeChoice *MatrixSizes() override;
     // Answers lcmGcfChoice, as a user who picks it (0: cancels).
     int ChooseLcmOrGcf() override;
     // Asks through MessagePresenter, so a MessageBoxRecorder answers it; graphs records the trees
@@ -63,4 +67,11 @@ public:
     QStringList solveForNames; // the names of the last solve-for question
     QStringList graphs;        // TreeText of each tree a graph window was asked for
     int solveForBoxes = 0;     // and its number of choice boxes
+    // Answers the matrix size question in place of the dialog: rows and
+    // columns come in as the question starts; false cancels.
+    std::function<bool(bool square, int &rows, int &columns)> matrixSizeAnswer;
+    // The window's last accepted matrix size: the page's own window's, or
+    // one that pages of the same window share.
+    MatrixSizeChoice windowMatrixSize;
+    MatrixSizeChoice *matrixSizes = &windowMatrixSize;
 };
