@@ -214,7 +214,12 @@ void ExplanationPlus::AddFractions(Explanation &step, Node_Object *lcd, int nonF
     const QString formula = step.AddFormulaImage(
         QLatin1String("A/B + C/D = ('") % acronym % QLatin1String("'/B * A + '") % acronym %
         QLatin1String("'/D * C)/'") % acronym % QLatin1Char('\''));
-    const int terms = step.target ? step.target->childCount : 0;
+    // The step stands on the fraction the sum became: its terms are those
+    // of the new numerator, one for each term that was added.
+    const Node_Object *added = step.target;
+    if (IsDive(added))
+        added = StepNodes::Inside(added->firstChild);
+    const int terms = !added ? 0 : IsPlus(added) ? added->childCount : 1;
     // Written straight into the step's text, sentence by sentence.
     QString &html = ExplanationGeneral::NewText(&step);
     html += QStringLiteral("<center>") +

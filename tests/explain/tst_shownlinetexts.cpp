@@ -1,0 +1,256 @@
+// What a teacher reads at the default level (Medium) on the lines Simplify all shows: each shown
+// line's explanation, the one of the highest step level among the hidden lines it stands for,
+// names the terms, points and values of the step from the shown line above it.
+#include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/Tree_Object.h"
+#include "support/AnswerText.h"
+#include "support/PictureText.h"
+#include "support/RelationCheck.h"
+
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QtTest>
+
+namespace {
+
+const QString kRadicalSign(QChar(0x00DD));
+
+QString Sqrt(const QString &radicand)
+{
+    return QStringLiteral("(%1)").arg(radicand) + kRadicalSign + QStringLiteral("2");
+}
+
+// The text a reader sees of a step, each picture written in place as
+// [its tree].
+QString Plain(const Explanation &step)
+{
+    static const QRegularExpression picture(QStringLiteral("<img[^>]*IMAGE(\\d+)[^>]*>"));
+    QString html = step.html;
+    for (QRegularExpressionMatch match = picture.match(html); match.hasMatch();
+         match = picture.match(html)) {
+        const QString tree = PictureText::Picture(step, match.captured(1).toInt());
+        html.replace(match.capturedStart(), match.capturedLength(),
+                     QLatin1Char('[') + tree.toHtmlEscaped() + QLatin1Char(']'));
+    }
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText().simplified();
+}
+
+// The explanation of the first shown line after the shown line that reads
+// after, as the page explains and prints it; empty when there is none.
+QString ExplanationAfter(const Data &problem, const QString &after, QString &shown)
+{
+    bool found = false;
+    for (int i = 0; i <= problem.LastIndex(); ++i) {
+        const Tree_Object *line = problem.lines[static_cast<size_t>(i)].get();
+        if (!line->visible)
+            continue;
+        if (!found) {
+            found = AnswerText::Write(line->root) == after;
+            continue;
+        }
+        shown = AnswerText::Write(line->root);
+        const Tree_Object *stepLine = problem.ExplanationLine(i);
+        QStringList texts;
+        for (size_t k = 0; stepLine && k < stepLine->explanations.size(); ++k)
+            texts << Plain(*Explanation::Of(stepLine, k));
+        return texts.join(QStringLiteral(" | "));
+    }
+    return QString();
+}
+
+// Every line, for a failure's message.
+QString Listing(const Data &problem)
+{
+    QStringList rows;
+    for (const auto &line : problem.lines)
+        rows << QStringLiteral("%1 L%2 %3")
+                    .arg(line->visible ? QStringLiteral("shown ") : QStringLiteral("hidden"))
+                    .arg(line->stepLevel)
+                    .arg(AnswerText::Write(line->root));
+    return rows.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class ShownLineTextsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void explanationFitsItsShownLine_data();
+    void explanationFitsItsShownLine();
+};
+
+void ShownLineTextsTest::explanationFitsItsShownLine_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("problem");     // typed
+    QTest::addColumn<QString>("after");       // the shown line above the explained one
+    QTest::addColumn<QStringList>("says");    // what its explanation says, in order
+    QTest::addColumn<QStringList>("never");   // what it must not say
+    QTest::addColumn<QString>("fault");       // an open fault: the row is expected to fail
+
+    const QString terms = QStringLiteral("This example involves %1 terms.");
+    // Fractions added over their LCD: the terms of the sum the step adds.
+    QTest::newRow("three fractions counted as 2 terms")
+        << "3/4-5/6+1/3" << "3/4 - 5/6 + 1/3"
+        << QStringList{"We need to add fractions.", terms.arg(3),
+                       "The LCD is equal to: [+Multiply *(+Power(+Value 2, +Value 2), +Value 3)]"}
+        << QStringList{terms.arg(2)} << QString();
+    QTest::newRow("four fractions")
+        << "1/2+1/3+1/5+1/7" << "1/2 + 1/3 + 1/5 + 1/7"
+        << QStringList{terms.arg(4), "The LCD is equal to: [+Value 210]"}
+        << QStringList{terms.arg(2)} << QString();
+    QTest::newRow("two fractions and a whole number")
+        << "1/2+3+1/3" << "1/2 + 3 + 1/3"
+        << QStringList{terms.arg(3), "Note that 1 non-fractional terms are treated",
+                       "The LCD is equal to: [+Value 6]"}
+        << QStringList{terms.arg(2)} << QString();
+    QTest::newRow("two fractions")
+        << "1/2+1/3" << "1/2 + 1/3"
+        << QStringList{terms.arg(2), "The LCD is equal to: [+Value 6]"}
+        << QStringList{"non-fractional"} << QString();
+    QTest::newRow("fractions of a letter in an equation")
+        << "x/2+x/3+x/4=13" << "x/2 + x/3 + x/4 = 13"
+        << QStringList{"We need to add fractions.", terms.arg(3), "The LCD is equal to:"}
+        << QStringList{terms.arg(2)} << QString();
+    // A whole number of the common denominator beside a power of a prime
+    // keeps only what the power lacks: 6 and 2^2 give 3·2^2 = 12.
+    const QString sixByFour = QStringLiteral("[+Multiply *(+Value 6, +Power(+Value 2, +Value 2))]");
+    QTest::newRow("LCD of 2, 3 and 4 given as 6·2^2")
+        << "x/2+x/3+x/4=13" << "x/2 + x/3 + x/4 = 13"
+        << QStringList{"The LCD is equal to: [+Multiply *(+Value 3, +Power(+Value 2, +Value 2))]"}
+        << QStringList{sixByFour} << QString();
+    QTest::newRow("LCD of 2, 3 and 4 in an expression")
+        << "1/2+1/3+1/4" << "1/2 + 1/3 + 1/4"
+        << QStringList{terms.arg(3),
+                       "The LCD is equal to: [+Multiply *(+Value 3, +Power(+Value 2, +Value 2))]"}
+        << QStringList{sixByFour} << QString();
+    QTest::newRow("LCD of 3, 2 and 4")
+        << "x/3+x/2+x/4=13" << "x/3 + x/2 + x/4 = 13"
+        << QStringList{"The LCD is equal to: [+Multiply *(+Value 3, +Power(+Value 2, +Value 2))]"}
+        << QStringList{sixByFour} << QString();
+    QTest::newRow("LCD of 2, 3 and 8")
+        << "1/2+1/3+1/8" << "1/2 + 1/3 + 1/8"
+        << QStringList{"The LCD is equal to: [+Multiply *(+Value 3, +Power(+Value 2, +Value 3))]"}
+        << QStringList{"+Value 6"} << QString();
+    QTest::newRow("LCD of 3, 2 and 9")
+        << "1/3+1/2+1/9" << "1/3 + 1/2 + 1/9"
+        << QStringList{"The LCD is equal to: [+Multiply *(+Value 2, +Power(+Value 3, +Value 2))]"}
+        << QStringList{"+Value 6"} << QString();
+    QTest::newRow("LCD of 2, 3 and 12")
+        << "1/2+1/3+1/12" << "1/2 + 1/3 + 1/12"
+        << QStringList{"The LCD is equal to: [+Multiply *(+Value 3, +Power(+Value 2, +Value 2))]"}
+        << QStringList{sixByFour} << QString();
+    QTest::newRow("LCD of 2, 3, 4, 6, 8, 9 and 12")
+        << "1/2+1/3+1/4+1/6+1/8+1/9+1/12" << "1/2 + 1/3 + 1/4 + 1/6 + 1/8 + 1/9 + 1/12"
+        << QStringList{terms.arg(7), "The LCD is equal to: [+Multiply *(+Power(+Value 3, +Value 2), "
+                                     "+Power(+Value 2, +Value 3))]"}
+        << QStringList{"+Value 6"} << QString();
+    QTest::newRow("LCD of 2, -3, 4 and -6 in an equation")
+        << "x/2-x/3+x/4-x/6=1" << "x/2 - x/3 + x/4 - x/6 = 1"
+        << QStringList{terms.arg(4),
+                       "The LCD is equal to: [+Multiply *(+Value 3, +Power(+Value 2, +Value 2))]"}
+        << QStringList{sixByFour} << QString();
+    QTest::newRow("LCD of 2x, 3x and 4x")
+        << "1/(2x)+1/(3x)+1/(4x)" << "1/2x + 1/3x + 1/4x"
+        << QStringList{"The LCD is equal to: [+Multiply *(+Value 3, +Literal x, "
+                       "+Power(+Value 2, +Value 2))]"}
+        << QStringList{"+Value 6"} << QString();
+    QTest::newRow("LCD of 2, 3 and 4y")
+        << "1/2+1/3+1/(4y)" << "1/2 + 1/3 + 1/4y"
+        << QStringList{"The LCD is equal to: [+Multiply *(+Value 3, +Power(+Value 2, +Value 2), "
+                       "+Literal y)]"}
+        << QStringList{"+Value 6"} << QString();
+
+    // The zero-product step of an equation counts its factors.
+    QTest::newRow("zero product of two factors")
+        << "x^2-5x+6=0" << "(x - 3)·(x - 2) = 0"
+        << QStringList{"In order to solve this non-linear equation, we will apply the zero product theorem.",
+                       "These 2 points determine 3 intervals on the number line."}
+        << QStringList{"inequality"} << QString();
+    QTest::newRow("zero product of three factors")
+        << "x(x-1)(x+2)=0" << "x·(x - 1)·(x + 2) = 0"
+        << QStringList{"These 3 points determine 4 intervals on the number line."}
+        << QStringList{"inequality"} << QString();
+
+    // The quadratic formula names the letter the formula's x stands for.
+    QTest::newRow("quadratic formula in x")
+        << "x^2+x-1=0" << "x^2 + x - 1 = 0"
+        << QStringList{"In our example, x is equal to [+Literal x].",
+                       "A is equal to [+Value 1], B is equal to [+Value 1] and C is equal to [-Value 1]."}
+        << QStringList{} << QString();
+    QTest::newRow("quadratic formula in y")
+        << "y^2+3y-1=0" << "y^2 + 3y - 1 = 0"
+        << QStringList{"In our example, x is equal to [+Literal y].",
+                       "A is equal to [+Value 1], B is equal to [+Value 3] and C is equal to [-Value 1]."}
+        << QStringList{} << QString();
+
+    // A number written as its prime factors so that a factor cancels: the
+    // primes stand among the factors of the product, and the shown line
+    // after it is the reduction, explained with the factor it divides out.
+    const QString reduce = QStringLiteral("We need to reduce this fraction to the lowest terms.");
+    const QString common = QStringLiteral("In our example, this is the common factor: [%1].");
+    const QString brackets = QStringLiteral("We need to get rid of parentheses in this term.");
+    QTest::newRow("6 written as 2·3 explained as parentheses removed")
+        << "6/" + Sqrt("3") << "6Root(3, 2)/3"
+        << QStringList{reduce, common.arg("+Value 3")} << QStringList{brackets} << QString();
+    QTest::newRow("10/√5 reduced by 5")
+        << "10/" + Sqrt("5") << "10Root(5, 2)/5"
+        << QStringList{reduce, common.arg("+Value 5")} << QStringList{brackets} << QString();
+    QTest::newRow("6/√2 reduced by 2")
+        << "6/" + Sqrt("2") << "6Root(2, 2)/2"
+        << QStringList{reduce, common.arg("+Value 2")} << QStringList{brackets} << QString();
+    QTest::newRow("15/√3 reduced by 3")
+        << "15/" + Sqrt("3") << "15Root(3, 2)/3"
+        << QStringList{reduce, common.arg("+Value 3")} << QStringList{brackets} << QString();
+    QTest::newRow("12/√6 reduced by 6")
+        << "12/" + Sqrt("6") << "12Root(6, 2)/6"
+        << QStringList{reduce, common.arg("+Multiply *(+Value 2, +Value 3)")} << QStringList{brackets} << QString();
+    // Beside a letter the primes are bracketed, (2·3)·x, on a line hidden at
+    // this level, and the bracket's removal is the shown line after.
+    QTest::newRow("6x/√3: 6 written as (2·3) beside x explained as parentheses removed")
+        << "6x/" + Sqrt("3") << "6x·Root(3, 2)/3"
+        << QStringList{} << QStringList{brackets}
+        << QString("beside a letter the primes of 6 are bracketed on a hidden line, and the "
+                   "bracket's removal is shown with its own explanation");
+    // clang-format on
+}
+
+void ShownLineTextsTest::explanationFitsItsShownLine()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, after);
+    QFETCH(QStringList, says);
+    QFETCH(QStringList, never);
+    QFETCH(QString, fault);
+
+    RelationRun solved(problem);
+    solved.SimplifyAll();
+    const Data &data = *solved.run.page.data;
+    QVERIFY2(solved.Failures().isEmpty(), qPrintable(solved.Failures().join(QLatin1Char('\n'))));
+
+    QString shown;
+    const QString text = ExplanationAfter(data, after, shown);
+    const QString report =
+        QStringLiteral("%1\nexplained line %2: %3").arg(Listing(data), shown, text);
+    QVERIFY2(!text.isEmpty(), qPrintable(report));
+    int from = 0;
+    for (const QString &part : says) {
+        const int at = text.indexOf(part, from);
+        QVERIFY2(at >= 0, qPrintable(QStringLiteral("no \"%1\" in\n%2").arg(part, report)));
+        from = at + part.size();
+    }
+    if (!fault.isEmpty())
+        QEXPECT_FAIL("", qPrintable(fault), Continue);
+    bool clean = true;
+    for (const QString &part : never)
+        clean = clean && !text.contains(part);
+    QVERIFY2(clean, qPrintable(report));
+}
+
+QTEST_MAIN(ShownLineTextsTest)
+#include "tst_shownlinetexts.moc"
