@@ -1019,15 +1019,23 @@ void FactorInteger(FactoringRules &rules, Node_Object *&node, bool &changed)
     Tree_Object *line = node->owner;
     Node_Object *built = PrimePowerProduct(primes, line);
     // Inside a product, a product of primes beside a leaf or a bracket is
-    // bracketed so that it reads as one factor. Under a radical it is
+    // bracketed so that it reads as one factor where the line is shown;
+    // where the view hides the line, a bracket beside a leaf would only be
+    // removed as the next shown step, explained as a bracket the reader
+    // never saw (6x·√3/3 → 2·3x·√3/3). Under a radical it is
     // bracketed whatever stands beside it: the bracket is taken apart next,
     // and the primes stand among the radicand's own factors, where those
     // that can leave the radical are found (∛(24a²) → ∛((2³·3)·a²) →
     // ∛(2³·3·a²) → 2∛(3a²)); a product of primes nested without one would
     // hide them for good.
     const bool inProduct = IsMultiply(node->parent) && IsMultiply(built);
-    if (inProduct && (IsLeafOrBracket(node->previous) || IsLeafOrBracket(node->next) ||
-                      IsBaseOfRoot(node->parent))) {
+    const Data *problem = rules.context->problem;
+    const bool lineShown = !problem || problem->VisibilityLevel() > kVisibilityMedium;
+    const auto besideLeaf = [lineShown](const Node_Object *n) {
+        return n && (IsParenthesis(n) || (lineShown && IsLeafOrBracket(n)));
+    };
+    if (inProduct &&
+        (besideLeaf(node->previous) || besideLeaf(node->next) || IsBaseOfRoot(node->parent))) {
         auto *bracket = new Par_Object(0, line, false);
         built = AppendChild(bracket, built);
     }

@@ -210,13 +210,25 @@ void ShownLineTextsTest::explanationFitsItsShownLine_data()
     QTest::newRow("12/√6 reduced by 6")
         << "12/" + Sqrt("6") << "12Root(6, 2)/6"
         << QStringList{reduce, common.arg("+Multiply *(+Value 2, +Value 3)")} << QStringList{brackets} << QString();
-    // Beside a letter the primes are bracketed, (2·3)·x, on a line hidden at
-    // this level, and the bracket's removal is the shown line after.
+    // Beside a letter the primes are bracketed only where their line is
+    // shown; at this level a bracket on a hidden line made the shown line
+    // after it a bracket removal.
     QTest::newRow("6x/√3: 6 written as (2·3) beside x explained as parentheses removed")
         << "6x/" + Sqrt("3") << "6x·Root(3, 2)/3"
-        << QStringList{} << QStringList{brackets}
-        << QString("beside a letter the primes of 6 are bracketed on a hidden line, and the "
-                   "bracket's removal is shown with its own explanation");
+        << QStringList{reduce, common.arg("+Value 3")} << QStringList{brackets} << QString();
+    QTest::newRow("10y/√5 reduced by 5")
+        << "10y/" + Sqrt("5") << "10y·Root(5, 2)/5"
+        << QStringList{reduce, common.arg("+Value 5")} << QStringList{brackets} << QString();
+    QTest::newRow("12x/18 reduced by 2·3")
+        << "12x/18" << "12x/18"
+        << QStringList{reduce, common.arg("+Multiply *(+Value 2, +Value 3)")}
+        << QStringList{brackets} << QString();
+    QTest::newRow("6x/(4y) reduced by 2")
+        << "(6x)/(4y)" << "6x/4y"
+        << QStringList{reduce, common.arg("+Value 2")} << QStringList{brackets} << QString();
+    QTest::newRow("x·6/√3 reduced by 3")
+        << "x*6/" + Sqrt("3") << "6x·Root(3, 2)/3"
+        << QStringList{reduce, common.arg("+Value 3")} << QStringList{brackets} << QString();
     // clang-format on
 }
 

@@ -252,6 +252,9 @@ void EverydayStepsTest::shownLinesHoldNoByProduct_data()
     row("6/√3", "6/(3" + kRoot + "2)", false, "2Root(3, 2)");
     row("12/√6", "12/(6" + kRoot + "2)", false, "2Root(6, 2)");
     row("10/√5", "10/(5" + kRoot + "2)", false, "2Root(5, 2)");
+    row("6x/√3", "6x/(3" + kRoot + "2)", false, "2x·Root(3, 2)");
+    row("12x/18", "12x/18", false, "2x/3");
+    row("6x/(4y)", "(6x)/(4y)", false, "3x/2y");
     row("(x + 1)/4 = 2", "(x+1)/4=2", false, "x = 7");
     row("2/x = 4", "2/x=4", false, "x = 1/2");
     row("3/(x - 1) = 6", "3/(x-1)=6", false, "x = 3/2");
