@@ -1031,11 +1031,11 @@ void FactorInteger(FactoringRules &rules, Node_Object *&node, bool &changed)
     const bool inProduct = IsMultiply(node->parent) && IsMultiply(built);
     const Data *problem = rules.context->problem;
     const bool lineShown = !problem || problem->VisibilityLevel() > kVisibilityMedium;
-    const auto besideLeaf = [lineShown](const Node_Object *n) {
+    const auto bracketedBeside = [lineShown](const Node_Object *n) {
         return n && (IsParenthesis(n) || (lineShown && IsLeafOrBracket(n)));
     };
-    if (inProduct &&
-        (besideLeaf(node->previous) || besideLeaf(node->next) || IsBaseOfRoot(node->parent))) {
+    if (inProduct && (bracketedBeside(node->previous) || bracketedBeside(node->next) ||
+                      IsBaseOfRoot(node->parent))) {
         auto *bracket = new Par_Object(0, line, false);
         built = AppendChild(bracket, built);
     }
