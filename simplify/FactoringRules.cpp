@@ -1019,24 +1019,43 @@ void FactorInteger(FactoringRules &rules, Node_Object *&node, bool &changed)
     Tree_Object *line = node->owner;
     Node_Object *built = PrimePowerProduct(primes, line);
     // Inside a product, a product of primes beside a leaf or a bracket is
-    // bracketed so that it reads as one factor. Under a radical it is
+    // bracketed so that it reads as one factor where the line is shown;
+    // where the view hides the line, a bracket beside a leaf would only be
+    // removed as the next shown step, explained as a bracket the reader
+    // never saw (6x·√3/3 → 2·3x·√3/3). Under a radical it is
     // bracketed whatever stands beside it: the bracket is taken apart next,
     // and the primes stand among the radicand's own factors, where those
     // that can leave the radical are found (∛(24a²) → ∛((2³·3)·a²) →
     // ∛(2³·3·a²) → 2∛(3a²)); a product of primes nested without one would
     // hide them for good.
-    if (IsMultiply(node->parent) && IsMultiply(built) &&
-        (IsLeafOrBracket(node->previous) || IsLeafOrBracket(node->next) ||
-         IsBaseOfRoot(node->parent))) {
+    const bool inProduct = IsMultiply(node->parent) && IsMultiply(built);
+    const Data *problem = rules.context->problem;
+    const bool lineShown = !problem || problem->VisibilityLevel() > kVisibilityMedium;
+    const auto bracketedBeside = [lineShown](const Node_Object *n) {
+        return n && (IsParenthesis(n) || (lineShown && IsLeafOrBracket(n)));
+    };
+    if (inProduct && (bracketedBeside(node->previous) || bracketedBeside(node->next) ||
+                      IsBaseOfRoot(node->parent))) {
         auto *bracket = new Par_Object(0, line, false);
         built = AppendChild(bracket, built);
     }
+    Node_Object *product = node->parent;
     ReplaceSubtree(node, built);
     node = built;
+    // Otherwise the primes stand among the product's own factors, as the
+    // line reads them: 6·√3 is 2·3·√3, not a product within a product that
+    // a later step would only take apart.
+    Node_Object *target = built;
+    if (inProduct && IsMultiply(built) && built->sign == '+') {
+        node = built->lastChild;
+        UnwrapNode(built);
+        product->restart = true;
+        target = product;
+    }
     changed = true;
     // The text is written within Record: the primes are lent, not copied
     // into the text's holder (which would allocate for them besides).
-    step.Record(built, [&primes, value](Explanation &e) {
+    step.Record(target, [&primes, value](Explanation &e) {
         ExplanationFactorize::PrimeFactorization(e, primes, value);
     });
 }

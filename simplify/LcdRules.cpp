@@ -25,6 +25,7 @@
 #include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
 
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -238,6 +239,82 @@ Node_Object *WholeNumberOf(Node_Object *lcd)
     return nullptr;
 }
 
+// The value of a whole number, or of a power of one with a whole exponent
+// (2^2), when a double holds it exactly; 0 for anything else.
+double WholePowerValue(const Node_Object *node)
+{
+    if (IsWholeValue(node))
+        return ValueOf(node);
+    if (!IsPower(node) || node->childCount != 2 || !IsWholeValue(node->firstChild) ||
+        !IsWholeValue(node->lastChild) || node->firstChild->sign == '-' ||
+        node->lastChild->sign == '-')
+        return 0.0;
+    const double value = std::pow(ValueOf(node->firstChild), ValueOf(node->lastChild));
+    return value <= kLargestExactWhole ? value : 0.0;
+}
+
+long long WholeOf(double value)
+{
+    return static_cast<long long>(value);
+}
+
+void SetWholeValue(Node_Object *number, double value)
+{
+    auto *node = static_cast<Value_Object *>(number);
+    node->value = value;
+    node->UpdateText();
+}
+
+// A power of a whole number beside the whole number of the denominator: the
+// number keeps only what the power does not hold (6 beside 2^2 becomes 3, so
+// that the product is 3·2^2 = 12, not 6·2^2), and goes when nothing is
+// left. True when the power is taken with that.
+bool PowerBesideWholeNumber(Node_Object *&lcd, const Node_Object *power)
+{
+    Node_Object *number = WholeNumberOf(lcd);
+    const double raised = WholePowerValue(power);
+    if (!number || IsValue(power) || raised == 0.0)
+        return false;
+    const long long value = WholeOf(ValueOf(number));
+    const long long whole = WholeOf(raised);
+    if (value % whole == 0)
+        return true;
+    const long long left = value / std::gcd(value, whole);
+    if (left > 1) {
+        SetWholeValue(number, static_cast<double>(left));
+        return false;
+    }
+    Node_Object *copy = DetachedCopy(power);
+    if (number->parent) {
+        copy->sign = number->sign;
+        ReplaceSubtree(number, copy);
+    } else {
+        Node_Object::DeleteSubtree(number);
+        lcd = copy;
+    }
+    return true;
+}
+
+// What the powers of whole numbers in the denominator already hold of a
+// whole number: beside 2^2, 6 adds only 3. Returns what is left of it.
+double WholeNumberLeftBesidePowers(const Node_Object *lcd, double value)
+{
+    long long left = WholeOf(value);
+    const auto divide = [&left](const Node_Object *f) {
+        if (IsValue(f))
+            return;
+        if (const double raised = WholePowerValue(f); raised != 0.0)
+            left /= std::gcd(left, WholeOf(raised));
+    };
+    if (IsMultiply(lcd)) {
+        for (const Node_Object *f = lcd->firstChild; f; f = f->next)
+            divide(f);
+    } else {
+        divide(lcd);
+    }
+    return static_cast<double>(left);
+}
+
 } // namespace
 
 LcdRules::~LcdRules()
@@ -258,16 +335,19 @@ void MultiplyByMissingFactor(LcdRules &rules, Node_Object *&lcd, const Node_Obje
     } else if (RaiseToCommonBase(rules, lcd, factor)) {
         return;
     }
-    // Whole numbers join the one whole number of the denominator by their
-    // least common multiple: 2 and 4 give 4, not 2·4.
-    if (Node_Object *number = WholeNumberOf(lcd); number && IsWholeValue(factor)) {
-        const auto a = static_cast<long long>(ValueOf(number));
-        const auto b = static_cast<long long>(ValueOf(factor));
-        const double multiple = static_cast<double>(std::lcm(a, b));
+    if (PowerBesideWholeNumber(lcd, factor))
+        return;
+    // A whole number brings only what the powers of whole numbers of the
+    // denominator lack, and joins its one whole number by their least
+    // common multiple: 2 and 4 give 4, not 2·4.
+    double whole = IsWholeValue(factor) ? WholeNumberLeftBesidePowers(lcd, ValueOf(factor)) : 0.0;
+    if (whole == 1.0)
+        return;
+    if (Node_Object *number = WholeNumberOf(lcd); number && whole != 0.0) {
+        const double multiple =
+            static_cast<double>(std::lcm(WholeOf(ValueOf(number)), WholeOf(whole)));
         if (multiple <= kLargestExactWhole) {
-            auto *value = static_cast<Value_Object *>(number);
-            value->value = multiple;
-            value->UpdateText();
+            SetWholeValue(number, multiple);
             return;
         }
     }
@@ -275,6 +355,8 @@ void MultiplyByMissingFactor(LcdRules &rules, Node_Object *&lcd, const Node_Obje
     Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
     AppendChild(product, BracketedIfSum(lcd));
     Node_Object *copy = DetachedCopy(factor);
+    if (whole != 0.0)
+        SetWholeValue(copy, whole);
     AppendChild(product, BracketedIfSum(copy));
     PullFactorSigns(product);
     lcd = product;

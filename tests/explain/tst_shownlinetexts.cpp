@@ -117,12 +117,54 @@ void ShownLineTextsTest::explanationFitsItsShownLine_data()
         << "x/2+x/3+x/4=13" << "x/2 + x/3 + x/4 = 13"
         << QStringList{"We need to add fractions.", terms.arg(3), "The LCD is equal to:"}
         << QStringList{terms.arg(2)} << QString();
+    // A whole number of the common denominator beside a power of a prime
+    // keeps only what the power lacks: 6 and 2^2 give 3·2^2 = 12.
+    const QString sixByFour = QStringLiteral("[+Multiply *(+Value 6, +Power(+Value 2, +Value 2))]");
     QTest::newRow("LCD of 2, 3 and 4 given as 6·2^2")
         << "x/2+x/3+x/4=13" << "x/2 + x/3 + x/4 = 13"
-        << QStringList{"The LCD is equal to:"}
-        << QStringList{"[+Multiply *(+Value 6, +Power(+Value 2, +Value 2))]"}
-        << QString("the common denominator takes 2^2 beside 6 without seeing the 2 that 6 "
-                   "holds: 24, not the least 12");
+        << QStringList{"The LCD is equal to: [+Multiply *(+Value 3, +Power(+Value 2, +Value 2))]"}
+        << QStringList{sixByFour} << QString();
+    QTest::newRow("LCD of 2, 3 and 4 in an expression")
+        << "1/2+1/3+1/4" << "1/2 + 1/3 + 1/4"
+        << QStringList{terms.arg(3),
+                       "The LCD is equal to: [+Multiply *(+Value 3, +Power(+Value 2, +Value 2))]"}
+        << QStringList{sixByFour} << QString();
+    QTest::newRow("LCD of 3, 2 and 4")
+        << "x/3+x/2+x/4=13" << "x/3 + x/2 + x/4 = 13"
+        << QStringList{"The LCD is equal to: [+Multiply *(+Value 3, +Power(+Value 2, +Value 2))]"}
+        << QStringList{sixByFour} << QString();
+    QTest::newRow("LCD of 2, 3 and 8")
+        << "1/2+1/3+1/8" << "1/2 + 1/3 + 1/8"
+        << QStringList{"The LCD is equal to: [+Multiply *(+Value 3, +Power(+Value 2, +Value 3))]"}
+        << QStringList{"+Value 6"} << QString();
+    QTest::newRow("LCD of 3, 2 and 9")
+        << "1/3+1/2+1/9" << "1/3 + 1/2 + 1/9"
+        << QStringList{"The LCD is equal to: [+Multiply *(+Value 2, +Power(+Value 3, +Value 2))]"}
+        << QStringList{"+Value 6"} << QString();
+    QTest::newRow("LCD of 2, 3 and 12")
+        << "1/2+1/3+1/12" << "1/2 + 1/3 + 1/12"
+        << QStringList{"The LCD is equal to: [+Multiply *(+Value 3, +Power(+Value 2, +Value 2))]"}
+        << QStringList{sixByFour} << QString();
+    QTest::newRow("LCD of 2, 3, 4, 6, 8, 9 and 12")
+        << "1/2+1/3+1/4+1/6+1/8+1/9+1/12" << "1/2 + 1/3 + 1/4 + 1/6 + 1/8 + 1/9 + 1/12"
+        << QStringList{terms.arg(7), "The LCD is equal to: [+Multiply *(+Power(+Value 3, +Value 2), "
+                                     "+Power(+Value 2, +Value 3))]"}
+        << QStringList{"+Value 6"} << QString();
+    QTest::newRow("LCD of 2, -3, 4 and -6 in an equation")
+        << "x/2-x/3+x/4-x/6=1" << "x/2 - x/3 + x/4 - x/6 = 1"
+        << QStringList{terms.arg(4),
+                       "The LCD is equal to: [+Multiply *(+Value 3, +Power(+Value 2, +Value 2))]"}
+        << QStringList{sixByFour} << QString();
+    QTest::newRow("LCD of 2x, 3x and 4x")
+        << "1/(2x)+1/(3x)+1/(4x)" << "1/2x + 1/3x + 1/4x"
+        << QStringList{"The LCD is equal to: [+Multiply *(+Value 3, +Literal x, "
+                       "+Power(+Value 2, +Value 2))]"}
+        << QStringList{"+Value 6"} << QString();
+    QTest::newRow("LCD of 2, 3 and 4y")
+        << "1/2+1/3+1/(4y)" << "1/2 + 1/3 + 1/4y"
+        << QStringList{"The LCD is equal to: [+Multiply *(+Value 3, +Power(+Value 2, +Value 2), "
+                       "+Literal y)]"}
+        << QStringList{"+Value 6"} << QString();
 
     // The zero-product step of an equation counts its factors.
     QTest::newRow("zero product of two factors")
@@ -148,13 +190,45 @@ void ShownLineTextsTest::explanationFitsItsShownLine_data()
         << QStringList{} << QString();
 
     // A number written as its prime factors so that a factor cancels: the
-    // nested product that step leaves has no bracket on the page, yet its
-    // flattening is explained as a bracket removal.
+    // primes stand among the factors of the product, and the shown line
+    // after it is the reduction, explained with the factor it divides out.
+    const QString reduce = QStringLiteral("We need to reduce this fraction to the lowest terms.");
+    const QString common = QStringLiteral("In our example, this is the common factor: [%1].");
+    const QString brackets = QStringLiteral("We need to get rid of parentheses in this term.");
     QTest::newRow("6 written as 2·3 explained as parentheses removed")
         << "6/" + Sqrt("3") << "6Root(3, 2)/3"
-        << QStringList{} << QStringList{"We need to get rid of parentheses in this term."}
-        << QString("the flattening of a nested product alone is recorded as a bracket removal of "
-                   "level 3 by the product rules");
+        << QStringList{reduce, common.arg("+Value 3")} << QStringList{brackets} << QString();
+    QTest::newRow("10/√5 reduced by 5")
+        << "10/" + Sqrt("5") << "10Root(5, 2)/5"
+        << QStringList{reduce, common.arg("+Value 5")} << QStringList{brackets} << QString();
+    QTest::newRow("6/√2 reduced by 2")
+        << "6/" + Sqrt("2") << "6Root(2, 2)/2"
+        << QStringList{reduce, common.arg("+Value 2")} << QStringList{brackets} << QString();
+    QTest::newRow("15/√3 reduced by 3")
+        << "15/" + Sqrt("3") << "15Root(3, 2)/3"
+        << QStringList{reduce, common.arg("+Value 3")} << QStringList{brackets} << QString();
+    QTest::newRow("12/√6 reduced by 6")
+        << "12/" + Sqrt("6") << "12Root(6, 2)/6"
+        << QStringList{reduce, common.arg("+Multiply *(+Value 2, +Value 3)")} << QStringList{brackets} << QString();
+    // Beside a letter the primes are bracketed only where their line is
+    // shown; at this level a bracket on a hidden line made the shown line
+    // after it a bracket removal.
+    QTest::newRow("6x/√3: 6 written as (2·3) beside x explained as parentheses removed")
+        << "6x/" + Sqrt("3") << "6x·Root(3, 2)/3"
+        << QStringList{reduce, common.arg("+Value 3")} << QStringList{brackets} << QString();
+    QTest::newRow("10y/√5 reduced by 5")
+        << "10y/" + Sqrt("5") << "10y·Root(5, 2)/5"
+        << QStringList{reduce, common.arg("+Value 5")} << QStringList{brackets} << QString();
+    QTest::newRow("12x/18 reduced by 2·3")
+        << "12x/18" << "12x/18"
+        << QStringList{reduce, common.arg("+Multiply *(+Value 2, +Value 3)")}
+        << QStringList{brackets} << QString();
+    QTest::newRow("6x/(4y) reduced by 2")
+        << "(6x)/(4y)" << "6x/4y"
+        << QStringList{reduce, common.arg("+Value 2")} << QStringList{brackets} << QString();
+    QTest::newRow("x·6/√3 reduced by 3")
+        << "x*6/" + Sqrt("3") << "6x·Root(3, 2)/3"
+        << QStringList{reduce, common.arg("+Value 3")} << QStringList{brackets} << QString();
     // clang-format on
 }
 

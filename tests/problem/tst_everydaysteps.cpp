@@ -244,6 +244,17 @@ void EverydayStepsTest::shownLinesHoldNoByProduct_data()
     // Fractions.
     row("x/2 = 3", "x/2=3", false, "x = 6");
     row("x/2 + x/3 = 5", "x/2+x/3=5", false, "x = 6");
+    row("x/2 + x/3 + x/4 = 13", "x/2+x/3+x/4=13", false, "x = 12");
+    row("x/3 + x/2 + x/8 = 23", "x/3+x/2+x/8=23", false, "x = 24");
+    row("x/2 - x/3 + x/4 - x/6 = 1", "x/2-x/3+x/4-x/6=1", false, "x = 4");
+    row("1/2 + 1/3 + 1/4", "1/2+1/3+1/4", false, "13/12");
+    row("1/4 + 1/6 + 1/9", "1/4+1/6+1/9", false, "19/36");
+    row("6/√3", "6/(3" + kRoot + "2)", false, "2Root(3, 2)");
+    row("12/√6", "12/(6" + kRoot + "2)", false, "2Root(6, 2)");
+    row("10/√5", "10/(5" + kRoot + "2)", false, "2Root(5, 2)");
+    row("6x/√3", "6x/(3" + kRoot + "2)", false, "2x·Root(3, 2)");
+    row("12x/18", "12x/18", false, "2x/3");
+    row("6x/(4y)", "(6x)/(4y)", false, "3x/2y");
     row("(x + 1)/4 = 2", "(x+1)/4=2", false, "x = 7");
     row("2/x = 4", "2/x=4", false, "x = 1/2");
     row("3/(x - 1) = 6", "3/(x-1)=6", false, "x = 3/2");

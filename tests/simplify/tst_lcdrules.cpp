@@ -50,6 +50,19 @@ void LcdRulesTest::commonDenominator_data()
         << "1/(2^2*3) + 1/2" << ParsedText("2^2*3");
     QTest::newRow("primes: a power after its prime")
         << "1/(2*3) + 1/2^2 + 1/3^2" << ParsedText("2^2*3^2");
+    // A whole number and a power of a prime: the number keeps what the power
+    // lacks (6 and 2^2 used to give 6·2^2 = 24).
+    QTest::newRow("primes: a power beside a whole number")
+        << "1/2 + 1/3 + 1/2^2" << ParsedText("3*2^2");
+    QTest::newRow("primes: a power the whole number holds") << "1/12 + 1/2^2" << ParsedText("12");
+    QTest::newRow("primes: a power of the whole number's prime")
+        << "1/2 + 1/2^3" << ParsedText("2^3");
+    QTest::newRow("primes: a whole number beside a power") << "1/2^2 + 1/6" << ParsedText("2^2*3");
+    QTest::newRow("primes: a whole number the power holds") << "1/2^3 + 1/4" << ParsedText("2^3");
+    QTest::newRow("primes: a power of a composite number")
+        << "1/6 + 1/4^2" << ParsedText("3*4^2");
+    QTest::newRow("primes: a power beside a letter and a number")
+        << "1/(6x) + 1/3^2" << ParsedText("2x*3^2");
     // clang-format on
 }
 
