@@ -45,7 +45,8 @@ namespace {
 
 const QString kXIntercepts = QStringLiteral("x-intercept(s) of a parabola");
 const QString kYIntercepts = QStringLiteral("y-intercept(s) of a parabola");
-const QString kFocusDirectrix = QStringLiteral("Equation of a parabola using its focus and directrix");
+const QString kFocusDirectrix =
+    QStringLiteral("Equation of a parabola using its focus and directrix");
 const QString kVertexPoint = QStringLiteral("Equation of a parabola using its vertex and a point");
 const QString kEvaluate = QStringLiteral("Evaluate a function");
 const QString kFindSlope = QStringLiteral("Find the slope of a line");
@@ -123,7 +124,10 @@ public:
         if (AnswerOptionDialog())
             window->Actions().solveAll->trigger();
     }
-    Tree_Object *Line(int index) const { return page->data->lines[static_cast<size_t>(index)].get(); }
+    Tree_Object *Line(int index) const
+    {
+        return page->data->lines[static_cast<size_t>(index)].get();
+    }
     int Lines() const { return static_cast<int>(page->data->lines.size()); }
     // A line as the page shows it: a function's name against its bracket.
     static QString Text(const Tree_Object *line) { return FunctionSheet::Text(line->root); }
@@ -282,13 +286,14 @@ void TestWizardAnswersInWindow::interceptsOfAParabolaThatMissesTheAxis()
     // An intercept is a point of the graph: no line holds a complex number.
     for (int i = 0; i < sheet.Lines(); ++i)
         QVERIFY2(!ContainsImaginaryUnit(sheet.Line(i)->root), qPrintable(report));
-    const QString axis = title == kXIntercepts ? QStringLiteral("XINTERCEPT")
-                                               : QStringLiteral("YINTERCEPT");
+    const QString axis =
+        title == kXIntercepts ? QStringLiteral("XINTERCEPT") : QStringLiteral("YINTERCEPT");
     const QString noneText = QStringLiteral("has no <a href = \"#%1\">").arg(axis);
     const QString steps = WindowWizard::Steps(sheet.page->data->LastLine());
     QCOMPARE(steps.contains(noneText), none);
     if (none)
-        QVERIFY2(steps.contains(QStringLiteral("Since the discriminant of this")), qPrintable(steps));
+        QVERIFY2(steps.contains(QStringLiteral("Since the discriminant of this")),
+                 qPrintable(steps));
     else
         QVERIFY2(steps.contains(QStringLiteral("has two")), qPrintable(report));
     QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(report));
@@ -444,6 +449,10 @@ void TestWizardAnswersInWindow::vertexFormWithAFractionalVertex_data()
         << QStringList{"-1/2", "1/4", "1/2", "5/4"} << 0 << "y = (x + 1/2)^2 + 1/4";
     QTest::newRow("horizontal, vertex (1/3, 2/3)")
         << QStringList{"1/3", "2/3", "4/3", "5/3"} << 1 << "x = (y - 2/3)^2 + 1/3";
+    QTest::newRow("vertex (1/2, 0): the term 0 goes, the bracket stays")
+        << QStringList{"1/2", "0", "3/2", "2"} << 0 << "y = 2(x - 1/2)^2";
+    QTest::newRow("vertex (-1/2, 0): the factor 1 and the term 0 go")
+        << QStringList{"-1/2", "0", "1/2", "1"} << 0 << "y = (x + 1/2)^2";
     QTest::newRow("whole vertex (1, 2)")
         << QStringList{"1", "2", "2", "5"} << 0 << "y = 3(x - 1)^2 + 2";
     // clang-format on

@@ -95,8 +95,8 @@ bool FindOutsideDomain(const Node_Object *node, OutsideDomain &reason)
         return false;
     case NodeType::Root: {
         const double index = last && last != first ? NumberValue(last) : 2.0;
-        const bool evenIndex = (!last || last == first || IsNumericTree(last, true)) &&
-                               std::fmod(index, 2.0) == 0.0;
+        const bool evenIndex =
+            (!last || last == first || IsNumericTree(last, true)) && std::fmod(index, 2.0) == 0.0;
         if (first && evenIndex && IsNumericTree(first, true) && NumberValue(first) < 0.0) {
             reason = OutsideDomain::NegativeEvenRadicand;
             return true;
