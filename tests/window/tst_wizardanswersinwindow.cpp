@@ -22,6 +22,7 @@
 #include "support/ProgramPackages.h"
 #include "support/TestSupport.h"
 #include "support/TopicChooser.h"
+#include "support/TreeText.h"
 #include "support/WizardBoxes.h"
 #include "window/ApplicationWindow.h"
 #include "window/WindowActions.h"
@@ -221,6 +222,7 @@ private slots:
     void clickOnARowOfTwoTypedLines();
     void keysOnASolvedTypedLineAskFirst_data();
     void keysOnASolvedTypedLineAskFirst();
+    void keysOnAnEvaluatedValueLineAskFirst();
 
 private:
     QTemporaryDir settingsDir;
@@ -395,6 +397,13 @@ void TestWizardAnswersInWindow::valueOutsideTheDomain_data()
         << "The even root of a negative number is imaginary:\nthe given value is not in the "
            "domain of the function."
         << "(since the even root of a negative number is";
+    // The logarithm as the editor's insert command builds it.
+    QTest::newRow("the logarithm of x - 1 at 1")
+        << "+Equal(+Multiply(+Literal f, +Parenthesis(+Literal x)), "
+           "+Log log(+Plus(+Literal x, -Value 1), +Value 10))"
+        << "1" << "f(1) = Log((1 - 1), 10)"
+        << "The logarithmic function is only defined for positive values."
+        << "(since the logarithmic function is defined only for positive values)";
     QTest::newRow("(x + 1)/(x - 2) at 3, in the domain")
         << "f(x)=(x+1)/(x-2)" << "3" << "f(3) = 4" << "" << "";
     QTest::newRow("the root of x - 3 at 7, in the domain")
@@ -411,7 +420,17 @@ void TestWizardAnswersInWindow::valueOutsideTheDomain()
     QFETCH(QString, reason);
     WindowWizard sheet(kEvaluate);
     QVERIFY(sheet.wizard);
-    sheet.page->SetFirstLineText(function);
+    if (function.startsWith(QLatin1Char('+'))) {
+        Tree_Object *first = sheet.Line(0);
+        Node_Object *root = TreeText::Read(function, first);
+        Node_Object *old = first->root;
+        first->ReplaceNode(old, root, false);
+        first->ReleaseSubtree(old, root);
+        first->PlaceCursorIn(root);
+        sheet.page->UpdateProblem(first);
+    } else {
+        sheet.page->SetFirstLineText(function);
+    }
     // Solve asks for the value; Solve all evaluates.
     sheet.Press();
     QCOMPARE(sheet.Lines(), 2);
@@ -637,6 +656,30 @@ void TestWizardAnswersInWindow::keysOnASolvedTypedLineAskFirst()
     for (int press = 0; press < 40 && sheet.Last() != last; ++press)
         sheet.Press();
     QCOMPARE(sheet.Last(), last);
+    QCOMPARE(sheet.recorder.texts(), QStringList{kLoseOldProblem});
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Report()));
+}
+
+// The value line of "Evaluate a function" is typed too: a new value for
+// an evaluated function asks, and the function is evaluated at it.
+void TestWizardAnswersInWindow::keysOnAnEvaluatedValueLineAskFirst()
+{
+    WindowWizard sheet(kEvaluate);
+    QVERIFY(sheet.wizard);
+    sheet.page->SetFirstLineText(QStringLiteral("f(x)=x+1"));
+    sheet.Press();
+    sheet.Type(QStringLiteral("2"));
+    sheet.SolveAll();
+    QCOMPARE(sheet.Last(), QStringLiteral("f(2) = 3"));
+    // Clicked at its end, where BackSpace takes the 2.
+    const QRect value = BoxRect(sheet.Line(1)->size);
+    sheet.Click(QPoint(value.right(), value.center().y()));
+    sheet.recorder.QueueAnswer(QMessageBox::Yes);
+    sheet.Type(QStringLiteral("{Back}5"));
+    QCOMPARE(sheet.recorder.texts(), QStringList{kLoseOldProblem});
+    QCOMPARE(sheet.Lines(), 2);
+    sheet.SolveAll();
+    QCOMPARE(sheet.Last(), QStringLiteral("f(5) = 6"));
     QCOMPARE(sheet.recorder.texts(), QStringList{kLoseOldProblem});
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Report()));
 }
