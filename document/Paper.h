@@ -157,6 +157,9 @@ public:
     // the user agrees to lose them. False for a refusal or a page without
     // lines.
     bool ConfirmRestart();
+    // After the wizard dropped its solution for an edit: the line the user
+    // typed takes the keys again, at its caret.
+    void ReopenWizardLine(Tree_Object *line);
     // The Simplify command: the next line the visibility level shows becomes
     // current, or the reason why there is none is shown.
     void Simplify();

@@ -359,6 +359,21 @@ void Paper::OpenWizardStep(Tree_Object *line, QPoint point)
     UpdateProblem(line);
 }
 
+void Paper::ReopenWizardLine(Tree_Object *line)
+{
+    if (!line)
+        return;
+    data->SetCurrentLine(line);
+    data->ClearUndo();
+    ResetWholeState();
+    editable = true;
+    setFocus();
+    if (mainWindow)
+        mainWindow->RestartBlinkTimer();
+    UpdateProblem(line);
+    UpdateContents();
+}
+
 void Paper::ReopenOnlyLine()
 {
     ResetWholeState();

@@ -431,7 +431,12 @@ void Tree_Object::DropLeadingPlaceholder()
 
 void Tree_Object::PlaceCursorAtEnd()
 {
-    Node_Object *node = root;
+    PlaceCursorAtEnd(root);
+}
+
+void Tree_Object::PlaceCursorAtEnd(Node_Object *item)
+{
+    Node_Object *node = item;
     while (node && node->lastChild &&
            (DrawsSigns(node) || node->Category() == NodeCategory::LineList))
         node = node->lastChild;

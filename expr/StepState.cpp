@@ -9,6 +9,7 @@ void StepState::ResetState(bool full)
     explanationAnchor = -1;
     chosenVariable = -1;
     solutionSplit = false;
+    nonRealSolutions = false;
     expansionStarted = false;
     expansionDone = false;
     factoringPending = false;

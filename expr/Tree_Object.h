@@ -89,6 +89,8 @@ public:
     void DropLeadingPlaceholder();
     // The cursor to the end of the line's last item.
     void PlaceCursorAtEnd();
+    // The cursor to the end of the last item of item (a row of a system).
+    void PlaceCursorAtEnd(Node_Object *item);
 
     // --- Link operations -------------------------------------------------
     // ReplaceBy plus cursor care: the cursor follows a replaced leaf or box

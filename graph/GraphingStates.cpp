@@ -148,8 +148,10 @@ void RunState(VariableScope &scope, Node_Object *&relation, bool &changed, bool 
     case 1: // every term moved to the left side
         MoveAllTermsLeftStep(scope, relation, changed);
         break;
-    case 2: // the sides simplified
-    case 4:
+    case 2: // the sides simplified, the cancelled moved terms shown as their move
+        SimplifyMovedSidesStep(scope, relation, changed);
+        break;
+    case 4: // the sides simplified
         SolveForHorizontalStep(scope, relation, changed);
         break;
     case 3: // the vertical variable's terms collected; other shapes go on at the conic states

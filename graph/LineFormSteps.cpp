@@ -3,6 +3,7 @@
 #include "graph/LineFormSteps.h"
 
 #include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
 #include "graph/GraphTerms.h"
 #include "graph/GraphVariables.h"
 #include "graph/VariableScope.h"
@@ -14,12 +15,16 @@
 #include "solve/NodeTests.h"
 #include "solve/SolveScope.h"
 
+#include <algorithm>
+
 namespace {
 
 // The conic states begin after this one.
 constexpr int kToConicStates = 13;
 // Solving for the horizontal variable again, after the terms were collected.
 constexpr int kAfterCollectState = 4;
+// The level of the step that moves terms across (the solver's MoveTerms).
+constexpr int kMoveTermsLevel = 4;
 
 // Hands the relation to a solver step with the graph flag off; the graph
 // state stays the relation's whatever node the step leaves in its place.
@@ -69,6 +74,21 @@ void SolveForHorizontalStep(VariableScope &scope, Node_Object *&relation, bool &
 {
     ExplanationTargetGuard guard(scope.context);
     RunSolverStep(scope, relation, scope.horizontal, changed, SolveForVariable);
+}
+
+void SimplifyMovedSidesStep(VariableScope &scope, Node_Object *&relation, bool &changed)
+{
+    const bool bothSides = !IsZero(relation->firstChild) && !IsZero(relation->lastChild);
+    SolveForHorizontalStep(scope, relation, changed);
+    if (!changed || !bothSides || !relation || !scope.context->explain)
+        return;
+    // A + (−B) = B + (−B) → A − B = 0: the line where the moved terms cancel
+    // is what the move comes to. Hidden behind a shown move, the next line
+    // shown would not follow from the one before it.
+    if (!IsZero(relation->firstChild) && !IsZero(relation->lastChild))
+        return;
+    if (Tree_Object *line = relation->owner)
+        line->stepLevel = std::max(line->stepLevel, kMoveTermsLevel);
 }
 
 void CollectTermsStep(VariableScope &scope, Node_Object *&relation, bool &changed, bool &failed)

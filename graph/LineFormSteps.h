@@ -14,6 +14,9 @@ class VariableScope;
 void MoveAllTermsLeftStep(VariableScope &scope, Node_Object *&relation, bool &changed);
 // One step of the solver's simplifying of the sides, for the horizontal variable.
 void SolveForHorizontalStep(VariableScope &scope, Node_Object *&relation, bool &changed);
+// The same step right after the terms moved across: the line where they
+// cancel (0 on one side) shows wherever the move shows.
+void SimplifyMovedSidesStep(VariableScope &scope, Node_Object *&relation, bool &changed);
 // The terms of the vertical (else the horizontal) variable collected on the
 // left; a third variable fails; a variable under a power, radical, exponent
 // or denominator sends the relation to the conic states.

@@ -11,6 +11,7 @@
 #include "expr/ColorTable.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/KeyInput.h"
 #include "wizard/InputBox.h"
 #include "wizard/WizardFactory.h"
 
@@ -32,6 +33,18 @@ const int kFocusedInputEntry = 4;
 const int kInputEntry = 5;
 // Lines of LayoutSteps stand this far below the previous line's bottom.
 const int kStepSpacing = 100;
+// The lines a wizard writes as its inputs or results show at every level.
+const int kWizardLineLevel = 5;
+
+// A key that changes what a line holds: a character it writes, or one
+// that erases.
+bool WritesIntoLine(const KeyInput &key)
+{
+    if (key.state & Qt::ControlModifier)
+        return false;
+    return key.digitKey || key.letterKey || key.symbolKey || key.operatorKey || key.pointKey ||
+           key.key == Qt::Key_Backspace || key.key == Qt::Key_Delete;
+}
 
 bool IsOneOf(int topic, std::initializer_list<int> topics)
 {
@@ -290,6 +303,7 @@ bool WizardObject::ShowOwnExplanation()
 
 bool WizardObject::MousePressed(QMouseEvent *)
 {
+    editDeclined = false;
     return false;
 }
 
@@ -301,14 +315,48 @@ bool WizardObject::KeyPressed(QKeyEvent *event)
         step = -1;
     else if (event->key() == Qt::Key_Tab)
         step = 1;
-    if (step == 0 || !page)
+    if (!page)
         return false;
+    if (step == 0)
+        return AskBeforeEditingTypedLine(event);
     QWidget *focused = page->focusWidget();
     if (!focused)
         return false;
     // A widget outside the chain has index -1: Tab goes to the first input.
     FocusInputAt(FocusChainIndex(focused) + step);
     return true;
+}
+
+bool WizardObject::AskBeforeEditingTypedLine(QKeyEvent *event)
+{
+    // Keys reach a solved problem's lines only as scrolling: a key that would
+    // write into a line the user typed (the first, or one marked typed) asks
+    // first, as a click into a box of a solved wizard does.
+    if (page->editable || page->explainPanel || StepsAreFixed(topic) ||
+        !WritesIntoLine(KeyInput::FromKeyEvent(*event)))
+        return false;
+    const int index = problem->currentIndex;
+    Tree_Object *line = problem->CurrentLine();
+    if (!line || index >= problem->LastIndex())
+        return false;
+    // The first line is the user's unless the wizard wrote it (at the level
+    // of its own lines); a later one when it is marked typed.
+    if (index == 0 ? line->stepLevel >= kWizardLineLevel : !line->typed)
+        return false;
+    if (editDeclined)
+        return true;
+    if (!AllowSolutionChange()) {
+        // The old problem stays; this key and the next ones go nowhere.
+        editDeclined = true;
+        page->setFocus();
+        return true;
+    }
+    // The solution is gone: the line takes this key and the ones after it.
+    if (index >= static_cast<int>(problem->lines.size()))
+        return true;
+    page->ReopenWizardLine(problem->lines[static_cast<size_t>(index)].get());
+    Refresh();
+    return false;
 }
 
 void WizardObject::SimplifyStep(Tree_Object *&, StepContext *) {}

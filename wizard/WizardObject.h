@@ -186,7 +186,8 @@ public:
     virtual bool ConfirmClearSteps();
     bool ShowOwnExplanation() override;
     bool MousePressed(QMouseEvent *event) override;
-    // Tab and Backtab move along the focus chain.
+    // Tab and Backtab move along the focus chain; a key that would write into
+    // the typed line of a solved problem asks first (question 268).
     bool KeyPressed(QKeyEvent *event) override;
     void SimplifyStep(Tree_Object *&step, StepContext *context) override;
     // Opens the topic's graph window on the line at lineIndex.
@@ -248,6 +249,9 @@ public:
     QList<QPoint> stepPositions;
     QList<QPointer<QWidget>> focusChain; // children of the page, not owned
     int focusIndex = 0;
+    // The user kept the solved problem when a key would have written into
+    // its typed line: the keys go nowhere, unasked, until the next click.
+    bool editDeclined = false;
 
 private:
     // Asks catalogue question code; on Yes the solution goes and the
@@ -255,4 +259,8 @@ private:
     bool DropSolutionIfAgreed(int question);
     // Resizes the page's contents to end 15 right of and 17 below line.
     void FitContentsTo(const Tree_Object *line);
+    // A key that would write into a typed line of a solved problem: on Yes to
+    // question 268 the solution goes and false hands the key on to the line;
+    // on No the key is taken (true). False for every other key.
+    bool AskBeforeEditingTypedLine(QKeyEvent *event);
 };

@@ -167,6 +167,13 @@ void Forest_Object::PutCursorOn(Node_Object *node)
     owner->PlaceCursorIn(node);
 }
 
+void Forest_Object::PutCursorAtRowStart(Node_Object *row)
+{
+    // Down to the row's first leaf, so the cursor stands before it.
+    for (Node_Object *node = row; node; node = IsEmptyRow(row) ? nullptr : node->firstChild)
+        PutCursorOn(node);
+}
+
 void Forest_Object::ClickRows(int clickX, int clickY, int x, int y)
 {
     clickHit = false;
@@ -178,8 +185,20 @@ void Forest_Object::ClickRows(int clickX, int clickY, int x, int y)
         rowRecord.width = box.width;
         rowRecord.ascent = box.ascent;
         rowRecord.descent = box.descent;
-        if (!BoxRect(rowRecord).contains(clickX, clickY))
+        const QRect rowBox = BoxRect(rowRecord);
+        if (!rowBox.contains(clickX, clickY)) {
+            // Beside a shorter row, at its height: the row takes the click at
+            // its nearer end, as the line takes a click beside it. Else the
+            // cursor stays in the row it was in, and what is typed next goes
+            // there.
+            if (owner && clickY >= rowBox.top() && clickY <= rowBox.bottom()) {
+                if (IsEmptyRow(row) || clickX < rowBox.left())
+                    PutCursorAtRowStart(row);
+                else
+                    owner->PlaceCursorAtEnd(row);
+            }
             return false;
+        }
         // The items of other rows resolved the click while they were placed.
         if (IsEmptyRow(row) && owner)
             PutCursorOn(row);
@@ -219,9 +238,7 @@ void Forest_Object::ClickBeside(int, int clickY, QRect frame)
         const SizeRecord box = MeasureRowBox(row, count);
         const int bottom = top + box.ascent + box.descent;
         if (clickY > top && clickY < bottom) {
-            // Down to the row's first leaf, so the cursor stands before it.
-            for (Node_Object *node = row; node; node = IsEmptyRow(row) ? nullptr : node->firstChild)
-                PutCursorOn(node);
+            PutCursorAtRowStart(row);
             return;
         }
         top = bottom + kRowSpacing;

@@ -55,4 +55,6 @@ private:
     void WalkRows(int y, Step step);
     // Puts the cursor on node and into its first position.
     void PutCursorOn(Node_Object *node);
+    // The cursor before the first leaf of row (into an empty row).
+    void PutCursorAtRowStart(Node_Object *row);
 };

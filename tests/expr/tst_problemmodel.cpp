@@ -134,6 +134,7 @@ void ProblemModelTest::resetForgetsTheStepState()
     problem.StopSumFactoring();
     problem.EnterGraphMode();
     problem.SetLcmMode(true);
+    problem.MarkNonRealSolutions();
     problem.EditSettings().realArithmetic = true;
     problem.EditSettings().visibilityLevel = kVisibilityHigh;
     problem.SetSolveFor(QStringLiteral("x,y"));
@@ -149,6 +150,8 @@ void ProblemModelTest::resetForgetsTheStepState()
     QVERIFY(!problem.CheckMode() && !problem.CheckDone());
     QVERIFY(!problem.ExpansionStarted() && !problem.ExpansionDone());
     QVERIFY(!problem.MessagesSuppressed() && !problem.NoSumFactoring());
+    // The roots of a negative discriminant belong to the run that wrote them.
+    QVERIFY(!problem.NonRealSolutions());
     QVERIFY(!problem.ResultTree());
     QCOMPARE(problem.GraphMode(), !full);
     QCOMPARE(problem.SolveFor().isEmpty(), full);

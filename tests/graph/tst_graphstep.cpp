@@ -43,6 +43,8 @@ private slots:
     void graphAllOfAFractionEndsInExplicitCoefficients();
     void collectedTermsCombineBeforeCollectingAgainAtTheAllLevel_data();
     void collectedTermsCombineBeforeCollectingAgainAtTheAllLevel();
+    void theLineWhereMovedTermsCancelShowsWithTheMove_data();
+    void theLineWhereMovedTermsCancelShowsWithTheMove();
     void aProductOfTheVariablesIsGraphedBySolving();
     void explicitCoefficientsSplitTheFraction();
     void explicitCoefficientsOfAParabola();
@@ -209,6 +211,34 @@ void GraphStepTest::collectedTermsCombineBeforeCollectingAgainAtTheAllLevel()
     QVERIFY2(run.harness.Faults().isEmpty(), qPrintable(run.harness.Faults()));
     QVERIFY2(lines.size() < 12, qPrintable(lines.join('\n')));
     QCOMPARE(run.harness.Line(), Typed(graphable));
+}
+
+void GraphStepTest::theLineWhereMovedTermsCancelShowsWithTheMove_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cancelled"); // the line after the move
+    QTest::newRow("3x + 4y = 12: 3x + 4y - 12 = 0 hidden behind the move")
+        << "3x+4y=12" << "3x+4y-12=0";
+    QTest::newRow("2x - 5y = 10") << "2x-5y=10" << "2x-5y-10=0";
+    QTest::newRow("2y - 4x = 2") << "2y-4x=2" << "2y-4x-2=0";
+    // clang-format on
+}
+
+// At Medium the move of every term to the left, A + (-B) = B + (-B), shows;
+// the line where the moved terms cancel showed only at High, and the next
+// line shown (the vertical variable's terms collected) did not follow.
+void GraphStepTest::theLineWhereMovedTermsCancelShowsWithTheMove()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, cancelled);
+    GraphRun run(typed);
+    const QStringList lines = run.harness.Run();
+    QVERIFY2(run.harness.Faults().isEmpty(), qPrintable(run.harness.Faults()));
+    QCOMPARE(run.harness.Rules(1), QStringList{QStringLiteral("MoveTerms")});
+    QCOMPARE(run.harness.Line(2), Typed(cancelled));
+    const Data &problem = run.harness.problem;
+    QCOMPARE(problem.lines.at(2)->stepLevel, problem.lines.at(1)->stepLevel);
 }
 
 void GraphStepTest::graphAllOfAFractionEndsInExplicitCoefficients()

@@ -260,6 +260,10 @@ private:
     void ForgetVariables(bool first, bool second, bool third);
     // The first Solve of each kind of topic.
     void PressEvaluate();
+    // Topic 39: when the values substituted leave the right side without a
+    // value (they lie outside the domain), the last line says so, the
+    // solution ends and the page shows why; false otherwise.
+    bool ReportValueOutsideDomain();
     // Topics 40 and 41: the checks of the definition; its procedure is the
     // driver's.
     void PressDomainOrRange();

@@ -73,6 +73,37 @@ void WizardFunctionsEvaluateExplanation::SetEvaluationText(Node_Object *values,
                 .arg(kSpacer, variablePicture, valuePicture);
 }
 
+void WizardFunctionsEvaluateExplanation::SetOutsideDomainText(Node_Object *values,
+                                                              Node_Object *left,
+                                                              OutsideDomain reason)
+{
+    html = kCenter + tr("<p>The <a href = \"#EXPRESSION\">expression</a> on the right side of "
+                        "the function is not valid for the given value:</p>");
+    switch (reason) {
+    case OutsideDomain::ZeroDenominator:
+        html += tr("<p>it makes the <a href = \"#DENOMINATOR\">denominator</a> of the <a href = "
+                   "\"#FRACTION\">fraction</a> equal to zero</p><p>(since division by zero is "
+                   "not allowed).</p>");
+        break;
+    case OutsideDomain::NegativeEvenRadicand:
+        html += tr("<p>it makes the expression inside the even <a href = \"#ROOT\">root</a> be "
+                   "negative</p><p>(since the even root of a negative number is <a href = "
+                   "\"#IMAGINARY_UNIT\">imaginary</a>).</p>");
+        break;
+    case OutsideDomain::NonPositiveLogArgument:
+        html += tr("<p>it makes the argument of the logarithm zero or negative</p><p>(since the "
+                   "logarithmic function is defined only for positive values).</p>");
+        break;
+    }
+    if (values && left) {
+        html += tr("<p>Therefore, %1 is not in the domain of the function,</p><p>and %2 is "
+                   "undefined.</p>",
+                   "NOTE: %1 is the given value and %2 the function at that value, f(2).")
+                    .arg(AddNodeImage(values), AddNodeImage(left));
+    }
+    html += kCenterEnd;
+}
+
 // --- Domain -----------------------------------------------------------------------
 
 WizardFunctionsDomainExplanation::WizardFunctionsDomainExplanation(Node_Object *target)

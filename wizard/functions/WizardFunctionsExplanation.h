@@ -6,6 +6,9 @@
 
 class Node_Object;
 
+// What makes a function's right side invalid at the given values.
+enum class OutsideDomain { ZeroDenominator, NegativeEvenRadicand, NonPositiveLogArgument };
+
 // Each class is the translation context of its texts; the target is the
 // root of the explained line, and every builder pictures copies of the
 // nodes it is given.
@@ -18,6 +21,9 @@ public:
     // the last variable given is named with its value.
     void SetEvaluationText(Node_Object *values, Node_Object *variable1, Node_Object *variable2,
                            Node_Object *variable3);
+    // The values lie outside the domain: the function's value, named by
+    // left (f(2)), is undefined for the reason given.
+    void SetOutsideDomainText(Node_Object *values, Node_Object *left, OutsideDomain reason);
 };
 
 class WizardFunctionsDomainExplanation : public Explanation

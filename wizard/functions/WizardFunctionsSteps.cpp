@@ -18,6 +18,7 @@
 #include "problem/ProblemCommands.h"
 #include "simplify/ExplanationTargetGuard.h"
 #include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
 #include "simplify/VariableTerms.h"
 #include "solve/Manipulations.h"
@@ -58,6 +59,60 @@ const int kNoInverseFound = 230;
 const int kFunctionForm = 248;
 // Wizard lines are shown at every visibility; a composition from Low on.
 const int kAlwaysShown = 5;
+
+// The value of a subtree of numbers.
+double NumberValue(const Node_Object *node)
+{
+    return const_cast<Node_Object *>(node)->EvaluateSigned(QString(), 0.0);
+}
+
+// A part of numbers that has no real value: a fraction over 0 (or 0 to a
+// negative power), an even root of a negative number, a logarithm of a
+// number that is not positive. The first found, inner parts first; false
+// when every part has a value.
+bool FindOutsideDomain(const Node_Object *node, OutsideDomain &reason)
+{
+    if (!node)
+        return false;
+    for (const Node_Object *child = node->firstChild; child; child = child->next)
+        if (FindOutsideDomain(child, reason))
+            return true;
+    const Node_Object *first = node->firstChild;
+    const Node_Object *last = node->lastChild;
+    switch (node->type) {
+    case NodeType::Dive:
+        if (DividesByZero(node)) {
+            reason = OutsideDomain::ZeroDenominator;
+            return true;
+        }
+        return false;
+    case NodeType::Power:
+        if (first && last != first && IsNumericTree(first, true) && IsNumericTree(last, true) &&
+            NumberValue(first) == 0.0 && NumberValue(last) < 0.0) {
+            reason = OutsideDomain::ZeroDenominator;
+            return true;
+        }
+        return false;
+    case NodeType::Root: {
+        const double index = last && last != first ? NumberValue(last) : 2.0;
+        const bool evenIndex =
+            (!last || last == first || IsNumericTree(last, true)) && std::fmod(index, 2.0) == 0.0;
+        if (first && evenIndex && IsNumericTree(first, true) && NumberValue(first) < 0.0) {
+            reason = OutsideDomain::NegativeEvenRadicand;
+            return true;
+        }
+        return false;
+    }
+    case NodeType::Log:
+        if (first && IsNumericTree(first, true) && NumberValue(first) <= 0.0) {
+            reason = OutsideDomain::NonPositiveLogArgument;
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
 const int kCompositionLevel = 4;
 
 bool IsName(const Node_Object *node)
@@ -375,7 +430,8 @@ void WizardFunctions::SimplifyAll()
 void WizardFunctions::PressEvaluate()
 {
     if (problem->LastIndex() >= 2) {
-        NextStep();
+        if (!ReportValueOutsideDomain())
+            NextStep();
         return;
     }
     Tree_Object *first = problem->FirstLine();
@@ -414,6 +470,41 @@ void WizardFunctions::PressEvaluate()
     values->typed = true;
     values->Measure();
     EditLine(values);
+}
+
+bool WizardFunctions::ReportValueOutsideDomain()
+{
+    Tree_Object *last = problem->LastLine();
+    const Tree_Object *values = problem->LastIndex() >= 1 ? problem->lines[1].get() : nullptr;
+    Node_Object *root = last ? last->root : nullptr;
+    if (!values || !root || root->type != NodeType::Equal || root->childCount != 2)
+        return false;
+    OutsideDomain reason = OutsideDomain::ZeroDenominator;
+    if (!FindOutsideDomain(root->lastChild, reason))
+        return false;
+    // The value is the end of the evaluation: simplified on, the line would
+    // give a number over 0, or an imaginary number, for a value the
+    // function does not have.
+    finished = true;
+    auto *step = new WizardFunctionsEvaluateExplanation(root);
+    last->explanations.emplace_back(step);
+    step->SetOutsideDomainText(values->root, root->firstChild, reason);
+    if (!page)
+        return true;
+    switch (reason) {
+    case OutsideDomain::ZeroDenominator:
+        page->ShowError(kDivisionByZero);
+        break;
+    case OutsideDomain::NonPositiveLogArgument:
+        page->ShowError(kLogOfNonPositive);
+        break;
+    case OutsideDomain::NegativeEvenRadicand:
+        page->ShowMessage(tr("The even root of a negative number is imaginary:\nthe given value "
+                             "is not in the domain of the function."));
+        break;
+    }
+    page->UpdateContents();
+    return true;
 }
 
 void WizardFunctions::PressDomainOrRange()

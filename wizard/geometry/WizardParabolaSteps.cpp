@@ -180,6 +180,29 @@ bool PartPass(StepContext &context, Node_Object *part)
     return context.changed;
 }
 
+// Marks the subtree finished, so that a pass leaves it as it stands.
+void MarkFinished(Node_Object *node)
+{
+    if (!node)
+        return;
+    node->done = true;
+    for (Node_Object *child = node->firstChild; child; child = child->next)
+        MarkFinished(child);
+}
+
+// One pass of context on a part of a line, around kept, a part of it that
+// the pass leaves as it stands; true when it changed the part.
+bool PassAround(StepContext &context, Node_Object *part, Node_Object *kept)
+{
+    if (!part)
+        return false;
+    context.changed = false;
+    ClearDoneFlags(part);
+    MarkFinished(kept);
+    context.RunOnSubtree(part);
+    return context.changed;
+}
+
 // One pass of context on the whole line.
 bool LinePass(StepContext &context, Tree_Object *line)
 {
@@ -276,6 +299,10 @@ void WizardParabola::BuildFirstStep(Tree_Object *line)
         const bool horizontalParabola = IsHorizontalName(variable);
         InputBox *along = horizontalParabola ? x1 : y1;
         InputBox *across = horizontalParabola ? y1 : x1;
+        // The focus's midpoint adds d with its own sign: copied before the
+        // difference turns that sign.
+        Node_Object *added =
+            topic == WizardParabolaFocusDirectrix ? Bracketed(CopyFor(d, line)) : nullptr;
         Node_Object *difference = Sum(line, {::Value(along, line), Subtracted(d)});
         if (topic == WizardParabolaVertexDirectrix) {
             Node_Object *product = FormulaProduct(
@@ -291,7 +318,7 @@ void WizardParabola::BuildFirstStep(Tree_Object *line)
             Node_Object *midpoint = Product(
                 line,
                 {Fraction(Number(QStringLiteral("1"), line), Number(QStringLiteral("2"), line)),
-                 Bracket(Sum(line, {::Value(along, line), Bracketed(CopyFor(d, line))}))});
+                 Bracket(Sum(line, {::Value(along, line), added}))});
             SetExpression(line, Equals(Letter(variable, line), Sum(line, {product, midpoint})));
             ExplainFocusDirectrix(line);
         }
@@ -804,6 +831,13 @@ void WizardParabola::InterceptStep(Tree_Object *step, StepContext *context, bool
     };
     if (!changed || !real)
         return;
+    // Roots that the quadratic formula wrote from a negative discriminant
+    // are no numbers on the axis: such a parabola does not meet it, whether
+    // the roots go on as complex numbers or not.
+    if (problem->NonRealSolutions()) {
+        addCount(true);
+        return;
+    }
     // A square equal to a number of the other sign: no real solution. The
     // square's own sign counts: −x^2 = −4 is x^2 = 4, which has two.
     Node_Object *right = root && root->type == NodeType::Equal ? root->lastChild : nullptr;
@@ -893,10 +927,16 @@ void WizardParabola::VertexPointStep(Tree_Object *step, StepContext *context, bo
         Node_Object *first = right->firstChild;
         Node_Object *power = first->type == NodeType::Multiply ? first->lastChild : first;
         // The pass works inside the bracket: on the bracket itself it would
-        // see no power around it and drop it, leaving a·x + 1^2.
+        // see no power around it and drop it, leaving a·x + 1^2. A fraction
+        // of the vertex keeps to its own term: on the whole of x − 1/2 the
+        // pass would add the two over their common denominator, (2x − 1)/2,
+        // which is no vertex form.
         Node_Object *base = power->type == NodeType::Power ? power->firstChild : nullptr;
         if (base && base->type == NodeType::Parenthesis && base->firstChild)
             base = base->firstChild;
+        if (base && base->type == NodeType::Plus && base->lastChild != base->firstChild &&
+            Node_Object::ContainsType(base->lastChild, NodeType::Dive))
+            base = base->lastChild;
         bool changed = base && PartPass(local, base);
         changed = PartPass(local, step->root->lastChild->lastChild) || changed;
         if (changed) {
@@ -907,19 +947,22 @@ void WizardParabola::VertexPointStep(Tree_Object *step, StepContext *context, bo
             return;
         // A factor 1 and a term 0 go: y = 1·(x − 1)^2 + 0 is y = (x − 1)^2,
         // and y = 1·x^2 + 0, which has both, is y = x^2 in the same line.
+        // The square stays as it stands: passed again, x + 1/2 in its
+        // bracket would be added over its common denominator.
         bool tidied = false;
         for (int round = 0; round < 2; ++round) {
             right = step->root->lastChild;
             const bool sum = right->type == NodeType::Plus;
             first = sum ? right->firstChild : right;
             Node_Object *last = sum ? right->lastChild : nullptr;
+            Node_Object *square = first->type == NodeType::Multiply ? first->lastChild : first;
             if (last && last != first && last->type == NodeType::Value &&
                 Node_Object::NumericValue(last) == 0.0) {
-                tidied = PartPass(local, right) || tidied;
+                tidied = PassAround(local, right, square) || tidied;
             } else if (first->type == NodeType::Multiply &&
                        first->firstChild->type == NodeType::Value &&
                        Node_Object::NumericValue(first->firstChild) == 1.0) {
-                tidied = PartPass(local, first) || tidied;
+                tidied = PassAround(local, first, square) || tidied;
             } else {
                 break;
             }

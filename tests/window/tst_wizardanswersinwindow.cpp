@@ -1,0 +1,688 @@
+// Wizard answers as a pupil gets them: the main window as start-up builds it with the program's own
+// packages, the topic started from the chooser, the values typed into its boxes and onto its page,
+// and Solve all on the new worksheet at the default level (Medium). Every rewrite of the step
+// engine stands under the equality check. Also the keys and clicks on a wizard's typed lines.
+#include "app/PackageValues.h"
+#include "document/Paper.h"
+#include "explain/Explanation.h"
+#include "expr/Data.h"
+#include "expr/NodeTypes.h"
+#include "expr/Node_Object.h"
+#include "expr/SizeRecord.h"
+#include "expr/Tree_Object.h"
+#include "graph/GraphData.h"
+#include "graph/Plot.h"
+#include "simplify/TreeContent.h"
+#include "support/AnswerText.h"
+#include "support/ConicSheet.h"
+#include "support/EqualityCheck.h"
+#include "support/FunctionSheet.h"
+#include "support/GraphWindows.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/ProgramPackages.h"
+#include "support/TestSupport.h"
+#include "support/TopicChooser.h"
+#include "support/TreeText.h"
+#include "support/WizardBoxes.h"
+#include "window/ApplicationWindow.h"
+#include "window/WindowActions.h"
+#include "wizard/WizardObject.h"
+#include "wizard/WizardOptionDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+using TestSupport::PassesThrough;
+
+namespace {
+
+const QString kXIntercepts = QStringLiteral("x-intercept(s) of a parabola");
+const QString kYIntercepts = QStringLiteral("y-intercept(s) of a parabola");
+const QString kFocusDirectrix =
+    QStringLiteral("Equation of a parabola using its focus and directrix");
+const QString kVertexPoint = QStringLiteral("Equation of a parabola using its vertex and a point");
+const QString kEvaluate = QStringLiteral("Evaluate a function");
+const QString kFindSlope = QStringLiteral("Find the slope of a line");
+const QString kParallel = QStringLiteral("Determine if two lines are parallel");
+const QString kPerpendicular = QStringLiteral("Determine if two lines are perpendicular");
+const QString kParallelThrough = QStringLiteral("Parallel line passing through a point");
+const QString kPerpendicularThrough = QStringLiteral("Perpendicular line passing through a point");
+const QString kLoseOldProblem =
+    QStringLiteral("You will lose the old problem.\nDo you wish to continue?");
+
+// A wizard topic in the window as start-up builds it, its lines watched
+// by the equality check.
+class WindowWizard
+{
+public:
+    explicit WindowWizard(const QString &title)
+    {
+        window = TestSupport::StartedWindow();
+        if (TestSupport::StartTopic(*window, title))
+            page = window->CurrentPage();
+        wizard = page ? dynamic_cast<WizardObject *>(page->wizard) : nullptr;
+        if (page)
+            check.Watch(*page->data);
+    }
+    ~WindowWizard()
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    WindowWizard(const WindowWizard &) = delete;
+    WindowWizard &operator=(const WindowWizard &) = delete;
+
+    // Types the texts into the input boxes in Tab order.
+    void Fill(const QStringList &texts)
+    {
+        if (!texts.isEmpty())
+            TestSupport::FillWizardBoxes(*page, *wizard, texts);
+    }
+    // The keys as the keyboard sends them to the page: characters, {Right}
+    // for the arrow that leaves an exponent, {Down} for the next row,
+    // {Back} for BackSpace.
+    void Type(const QString &keys)
+    {
+        QWidget *view = page->viewport();
+        view->setFocus();
+        static const QRegularExpression named(QStringLiteral("\\{(Right|Down|Back)\\}"));
+        int from = 0;
+        for (QRegularExpressionMatchIterator it = named.globalMatch(keys); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            QTest::keyClicks(view, keys.mid(from, match.capturedStart() - from));
+            const QString name = match.captured(1);
+            QTest::keyClick(view, name == QLatin1String("Right")  ? Qt::Key_Right
+                                  : name == QLatin1String("Down") ? Qt::Key_Down
+                                                                  : Qt::Key_Backspace);
+            from = match.capturedEnd();
+        }
+        QTest::keyClicks(view, keys.mid(from));
+    }
+    // A left click at a point of the page's contents.
+    void Click(QPoint contents)
+    {
+        QTest::mouseClick(page->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          page->ContentsToViewport(contents));
+    }
+    // The window's Solve step and Solve all; the orientation dialog, where
+    // the topic asks, is answered with option.
+    void Press()
+    {
+        window->Actions().solveStep->trigger();
+        AnswerOptionDialog();
+    }
+    void SolveAll()
+    {
+        window->Actions().solveAll->trigger();
+        if (AnswerOptionDialog())
+            window->Actions().solveAll->trigger();
+    }
+    Tree_Object *Line(int index) const
+    {
+        return page->data->lines[static_cast<size_t>(index)].get();
+    }
+    int Lines() const { return static_cast<int>(page->data->lines.size()); }
+    // A line as the page shows it: a function's name against its bracket.
+    static QString Text(const Tree_Object *line) { return FunctionSheet::Text(line->root); }
+    QStringList Shown() const
+    {
+        QStringList shown;
+        for (const auto &line : page->data->lines)
+            if (line->visible)
+                shown << Text(line.get());
+        return shown;
+    }
+    QString Last() const { return Text(page->data->LastLine()); }
+    // The explanation texts of a line, joined.
+    static QString Steps(const Tree_Object *line)
+    {
+        QString html;
+        for (size_t i = 0; i < line->explanations.size(); ++i)
+            html += Explanation::Of(line, i)->html;
+        return html;
+    }
+    QString Messages() const { return recorder.texts().join(QLatin1Char('\n')); }
+    QString Report() const
+    {
+        return Shown().join(QStringLiteral(" | ")) + QStringLiteral("\nmessages: ") + Messages() +
+               QStringLiteral("\nfailures: ") + check.failures.join(QLatin1Char('\n'));
+    }
+
+    int option = 0;
+    TestSupport::MessageBoxRecorder recorder;
+    EqualityCheck check;
+    std::unique_ptr<ApplicationWindow> window;
+    Paper *page = nullptr;
+    WizardObject *wizard = nullptr;
+
+private:
+    bool AnswerOptionDialog()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<WizardOptionDialog *>(widget);
+            if (dialog && dialog->isVisible()) {
+                dialog->Select(option);
+                dialog->okClicked();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+// The line's step made by the solver's move of terms across.
+bool MovesTerms(const Tree_Object *line)
+{
+    for (size_t i = 0; i < line->explanations.size(); ++i) {
+        const char *rule = Explanation::Of(line, i)->rule;
+        if (rule && std::strcmp(rule, "MoveTerms") == 0)
+            return true;
+    }
+    return false;
+}
+
+// The middle of the line's row index (a system's rows, one below the other).
+QRect RowBox(const Tree_Object *line, int index)
+{
+    const Node_Object *row = line->root->firstChild;
+    for (int i = 0; i < index && row; ++i)
+        row = row->next;
+    return row ? BoxRect(row->size) : QRect();
+}
+
+} // namespace
+
+class TestWizardAnswersInWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void interceptsOfAParabolaThatMissesTheAxis_data();
+    void interceptsOfAParabolaThatMissesTheAxis();
+    void parabolaFromFocusAndDirectrix_data();
+    void parabolaFromFocusAndDirectrix();
+    void valueOutsideTheDomain_data();
+    void valueOutsideTheDomain();
+    void vertexFormWithAFractionalVertex_data();
+    void vertexFormWithAFractionalVertex();
+    void shownLinesFollowOneAnother_data();
+    void shownLinesFollowOneAnother();
+    void clickOnARowOfTwoTypedLines_data();
+    void clickOnARowOfTwoTypedLines();
+    void keysOnASolvedTypedLineAskFirst_data();
+    void keysOnASolvedTypedLineAskFirst();
+    void keysOnAnEvaluatedValueLineAskFirst();
+
+private:
+    QTemporaryDir settingsDir;
+};
+
+void TestWizardAnswersInWindow::initTestCase()
+{
+    QVERIFY(settingsDir.isValid());
+    TestSupport::IsolateUserSettings(settingsDir.path());
+}
+
+void TestWizardAnswersInWindow::init()
+{
+    // The packages the program starts with: they shape the chooser's
+    // chapters and what the solver may do.
+    QString error;
+    QVERIFY2(TestSupport::LoadProgramPackages(&error), qPrintable(error));
+    TestSupport::CloseGraphWindows();
+}
+
+void TestWizardAnswersInWindow::cleanup()
+{
+    TestSupport::CloseGraphWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestWizardAnswersInWindow::interceptsOfAParabolaThatMissesTheAxis_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("typed");    // keys; {Right} leaves the exponent
+    QTest::addColumn<bool>("complex");     // the package's complex numbers
+    QTest::addColumn<bool>("none");        // the parabola misses the axis
+    QTest::newRow("complex roots given as x-intercepts: y = x^2 + 2x + 5")
+        << kXIntercepts << "y=x^2{Right}+2x+5" << true << true;
+    QTest::newRow("y = x^2 + 2x + 5 without complex numbers")
+        << kXIntercepts << "y=x^2{Right}+2x+5" << false << true;
+    QTest::newRow("y = -x^2 + 2x - 3, opening down")
+        << kXIntercepts << "y=-x^2{Right}+2x-3" << true << true;
+    QTest::newRow("y = 2x^2 + 3, a square equal to a negative number")
+        << kXIntercepts << "y=2x^2{Right}+3" << true << true;
+    QTest::newRow("y-intercepts of x = y^2 + 2y + 5")
+        << kYIntercepts << "x=y^2{Right}+2y+5" << true << true;
+    QTest::newRow("y-intercepts of x = -y^2 - 4y - 5")
+        << kYIntercepts << "x=-y^2{Right}-4y-5" << false << true;
+    QTest::newRow("y = x^2 + 2x - 3 meets the axis twice")
+        << kXIntercepts << "y=x^2{Right}+2x-3" << true << false;
+    // clang-format on
+}
+
+void TestWizardAnswersInWindow::interceptsOfAParabolaThatMissesTheAxis()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, typed);
+    QFETCH(bool, complex);
+    QFETCH(bool, none);
+    PackageValues()[QStringLiteral("type/Literal/Im")] = complex;
+    WindowWizard sheet(title);
+    QVERIFY(sheet.wizard);
+    sheet.Type(typed);
+    sheet.SolveAll();
+    const QString report = sheet.Report();
+    // An intercept is a point of the graph: no line holds a complex number.
+    for (int i = 0; i < sheet.Lines(); ++i)
+        QVERIFY2(!ContainsImaginaryUnit(sheet.Line(i)->root), qPrintable(report));
+    const QString axis =
+        title == kXIntercepts ? QStringLiteral("XINTERCEPT") : QStringLiteral("YINTERCEPT");
+    const QString noneText = QStringLiteral("has no <a href = \"#%1\">").arg(axis);
+    const QString steps = WindowWizard::Steps(sheet.page->data->LastLine());
+    QCOMPARE(steps.contains(noneText), none);
+    if (none)
+        QVERIFY2(steps.contains(QStringLiteral("Since the discriminant of this")),
+                 qPrintable(steps));
+    else
+        QVERIFY2(steps.contains(QStringLiteral("has two")), qPrintable(report));
+    QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(report));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(report));
+    // The graph that follows marks no intercept of a parabola without any.
+    for (int press = 0; press < 3 && TestSupport::OpenGraphWindows().isEmpty(); ++press)
+        sheet.Press();
+    const QList<GraphData *> graphs = TestSupport::OpenGraphWindows();
+    QVERIFY(!graphs.isEmpty());
+    int onTheAxis = 0;
+    for (const QPointF &mark : graphs.last()->PlotWidget()->MarkedPoints())
+        onTheAxis += (title == kXIntercepts ? mark.y() : mark.x()) == 0.0 ? 1 : 0;
+    QCOMPARE(onTheAxis == 0, none);
+}
+
+void TestWizardAnswersInWindow::parabolaFromFocusAndDirectrix_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("focus");
+    QTest::addColumn<QString>("directrix");
+    QTest::addColumn<QString>("midpoint"); // the vertex's term of the first line
+    QTest::addColumn<QString>("final");
+    QTest::addColumn<QPointF>("vertex");
+    QTest::newRow("directrix y = 6 above the focus (-1, 2)")
+        << QStringList{"-1", "2"} << "y=6" << "1/2·(2 + 6)" << "y = -1/8·(x + 1)^2 + 4"
+        << QPointF(-1, 4);
+    QTest::newRow("directrix y = 3 above the focus (1, -1)")
+        << QStringList{"1", "-1"} << "y=3" << "1/2·((-1) + 3)" << "y = -1/8·(x - 1)^2 + 1"
+        << QPointF(1, 1);
+    QTest::newRow("directrix x = 5 right of the focus (3, 0)")
+        << QStringList{"3", "0"} << "x=5" << "1/2·(3 + 5)" << "x = -1/4·y^2 + 4"
+        << QPointF(4, 0);
+    QTest::newRow("directrix y = 3, focus (0, -3): vertex at the origin")
+        << QStringList{"0", "-3"} << "y=3" << "1/2·((-3) + 3)" << "y = -1/12·x^2"
+        << QPointF(0, 0);
+    QTest::newRow("directrix y = -1 below the focus (2, 3)")
+        << QStringList{"2", "3"} << "y=-1" << "1/2·(3 + (-1))" << "y = 1/8·(x - 2)^2 + 1"
+        << QPointF(2, 1);
+    QTest::newRow("directrix x = -2 left of the focus (4, 2)")
+        << QStringList{"4", "2"} << "x=-2" << "1/2·(4 + (-2))" << "x = 1/12·(y - 2)^2 + 1"
+        << QPointF(1, 2);
+    QTest::newRow("directrix x = 1 right of the focus (-3, 1)")
+        << QStringList{"-3", "1"} << "x=1" << "1/2·((-3) + 1)" << "x = -1/8·(y - 1)^2 - 1"
+        << QPointF(-1, 1);
+    // clang-format on
+}
+
+void TestWizardAnswersInWindow::parabolaFromFocusAndDirectrix()
+{
+    QFETCH(QStringList, focus);
+    QFETCH(QString, directrix);
+    QFETCH(QString, midpoint);
+    QFETCH(QString, final);
+    QFETCH(QPointF, vertex);
+    WindowWizard sheet(kFocusDirectrix);
+    QVERIFY(sheet.wizard);
+    sheet.Fill(focus);
+    sheet.Type(directrix);
+    sheet.SolveAll();
+    const QString report = sheet.Report();
+    QVERIFY2(sheet.Lines() > 2, qPrintable(report));
+    QVERIFY2(WindowWizard::Text(sheet.Line(1)).endsWith(midpoint), qPrintable(report));
+    QCOMPARE(sheet.Last(), final);
+    // The vertex lies halfway between focus and directrix, on the curve.
+    const Node_Object *last = sheet.page->data->LastLine()->root;
+    QVERIFY(PassesThrough(last, vertex.x(), vertex.y()));
+    QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(report));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(report));
+    // The graph draws that curve, with the focus marked.
+    for (int press = 0; press < 3 && TestSupport::OpenGraphWindows().isEmpty(); ++press)
+        sheet.Press();
+    const QList<GraphData *> graphs = TestSupport::OpenGraphWindows();
+    QVERIFY(!graphs.isEmpty());
+    const QPointF given(focus.at(0).toDouble(), focus.at(1).toDouble());
+    const std::vector<QPointF> marked = graphs.last()->PlotWidget()->MarkedPoints();
+    QVERIFY(std::find(marked.begin(), marked.end(), given) != marked.end());
+    QVERIFY(std::find(marked.begin(), marked.end(), vertex) != marked.end());
+}
+
+void TestWizardAnswersInWindow::valueOutsideTheDomain_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("function"); // the page's first-line text
+    QTest::addColumn<QString>("value");    // keys into the value line
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("message");  // empty: the value is the function's
+    QTest::addColumn<QString>("reason");   // of the explanation
+    const QString denominator = QStringLiteral("equal to zero</p><p>(since division by zero");
+    QTest::newRow("a value at the pole: f(2) = 3/0")
+        << "f(x)=(x+1)/(x-2)" << "2" << "f(2) = 2 + 1/2 - 2" << "Can not divide by zero."
+        << denominator;
+    QTest::newRow("1/x at 0") << "f(x)=1/x" << "0" << "f(0) = 1/0" << "Can not divide by zero."
+                              << denominator;
+    QTest::newRow("(x^2 - 4)/(x - 2) at 2, whose numerator is 0 too")
+        << "f(x)=(x^2-4)/(x-2)" << "2" << "f(2) = 2^2 - 4/2 - 2" << "Can not divide by zero."
+        << denominator;
+    QTest::newRow("the root of x - 3 at 1")
+        << "f(x)=(x-3)\u00DD2" << "1" << "f(1) = Root(1 - 3, 2)"
+        << "The even root of a negative number is imaginary:\nthe given value is not in the "
+           "domain of the function."
+        << "(since the even root of a negative number is";
+    // The logarithm as the editor's insert command builds it.
+    QTest::newRow("the logarithm of x - 1 at 1")
+        << "+Equal(+Multiply(+Literal f, +Parenthesis(+Literal x)), "
+           "+Log log(+Plus(+Literal x, -Value 1), +Value 10))"
+        << "1" << "f(1) = Log((1 - 1), 10)"
+        << "The logarithmic function is only defined for positive values."
+        << "(since the logarithmic function is defined only for positive values)";
+    QTest::newRow("(x + 1)/(x - 2) at 3, in the domain")
+        << "f(x)=(x+1)/(x-2)" << "3" << "f(3) = 4" << "" << "";
+    QTest::newRow("the root of x - 3 at 7, in the domain")
+        << "f(x)=(x-3)\u00DD2" << "7" << "f(7) = 2" << "" << "";
+    // clang-format on
+}
+
+void TestWizardAnswersInWindow::valueOutsideTheDomain()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, value);
+    QFETCH(QString, last);
+    QFETCH(QString, message);
+    QFETCH(QString, reason);
+    WindowWizard sheet(kEvaluate);
+    QVERIFY(sheet.wizard);
+    if (function.startsWith(QLatin1Char('+'))) {
+        Tree_Object *first = sheet.Line(0);
+        Node_Object *root = TreeText::Read(function, first);
+        Node_Object *old = first->root;
+        first->ReplaceNode(old, root, false);
+        first->ReleaseSubtree(old, root);
+        first->PlaceCursorIn(root);
+        sheet.page->UpdateProblem(first);
+    } else {
+        sheet.page->SetFirstLineText(function);
+    }
+    // Solve asks for the value; Solve all evaluates.
+    sheet.Press();
+    QCOMPARE(sheet.Lines(), 2);
+    sheet.Type(value);
+    sheet.SolveAll();
+    const QString report = sheet.Report();
+    QCOMPARE(sheet.Last(), last);
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(report));
+    if (message.isEmpty()) {
+        QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(report));
+        return;
+    }
+    QCOMPARE(sheet.recorder.texts(), QStringList{message});
+    const QString steps = WindowWizard::Steps(sheet.page->data->LastLine());
+    QVERIFY2(steps.contains(reason), qPrintable(steps));
+    QVERIFY2(steps.contains(QStringLiteral("is not in the domain of the function")),
+             qPrintable(steps));
+    // The evaluation has ended there: the next Solve says so and adds nothing.
+    const int lines = sheet.Lines();
+    sheet.Press();
+    QCOMPARE(sheet.Lines(), lines);
+    QCOMPARE(sheet.recorder.texts().last(),
+             QStringLiteral("Further simplification is not possible."));
+}
+
+void TestWizardAnswersInWindow::vertexFormWithAFractionalVertex_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("boxes"); // vertex x, y; point x, y
+    QTest::addColumn<int>("option");        // 0 vertical, 1 horizontal
+    QTest::addColumn<QString>("final");
+    QTest::newRow("vertex (1/2, -3/2): not y = 2((2x - 1)/2)^2 - 3/2")
+        << QStringList{"1/2", "-3/2", "3/2", "1/2"} << 0 << "y = 2(x - 1/2)^2 - 3/2";
+    QTest::newRow("vertex (-1/2, 1/4)")
+        << QStringList{"-1/2", "1/4", "1/2", "5/4"} << 0 << "y = (x + 1/2)^2 + 1/4";
+    QTest::newRow("horizontal, vertex (1/3, 2/3)")
+        << QStringList{"1/3", "2/3", "4/3", "5/3"} << 1 << "x = (y - 2/3)^2 + 1/3";
+    QTest::newRow("vertex (1/2, 0): the term 0 goes, the bracket stays")
+        << QStringList{"1/2", "0", "3/2", "2"} << 0 << "y = 2(x - 1/2)^2";
+    QTest::newRow("vertex (-1/2, 0): the factor 1 and the term 0 go")
+        << QStringList{"-1/2", "0", "1/2", "1"} << 0 << "y = (x + 1/2)^2";
+    QTest::newRow("whole vertex (1, 2)")
+        << QStringList{"1", "2", "2", "5"} << 0 << "y = 3(x - 1)^2 + 2";
+    // clang-format on
+}
+
+void TestWizardAnswersInWindow::vertexFormWithAFractionalVertex()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(int, option);
+    QFETCH(QString, final);
+    WindowWizard sheet(kVertexPoint);
+    QVERIFY(sheet.wizard);
+    sheet.option = option;
+    sheet.Fill(boxes);
+    sheet.SolveAll();
+    const QString report = sheet.Report();
+    QCOMPARE(sheet.Last(), final);
+    const auto number = [](const QString &text) {
+        const QStringList parts = text.split(QLatin1Char('/'));
+        return parts.size() == 2 ? parts.at(0).toDouble() / parts.at(1).toDouble()
+                                 : text.toDouble();
+    };
+    const Node_Object *last = sheet.page->data->LastLine()->root;
+    QVERIFY(PassesThrough(last, number(boxes.at(0)), number(boxes.at(1))));
+    QVERIFY(PassesThrough(last, number(boxes.at(2)), number(boxes.at(3))));
+    QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(report));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(report));
+}
+
+void TestWizardAnswersInWindow::shownLinesFollowOneAnother_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("typed"); // keys; {Down} for the second row
+    QTest::addColumn<QString>("last");
+    QTest::newRow("slope of 3x + 4y = 12: 4y = -3x + 12 after 3x + 4y + (-12) = 12 + (-12)")
+        << kFindSlope << QStringList{} << "3x+4y=12" << "m = -3/4";
+    QTest::newRow("slope of 2x - 5y = 10") << kFindSlope << QStringList{} << "2x-5y=10"
+                                           << "m = 2/5";
+    QTest::newRow("slope of x + 2y = -4") << kFindSlope << QStringList{} << "x+2y=-4"
+                                          << "m = -1/2";
+    QTest::newRow("parallel to y = -2x + 1 through (3, 4)")
+        << kParallelThrough << QStringList{"3", "4"} << "y=-2x+1" << "y = -2x + 10";
+    QTest::newRow("perpendicular to 2x + 3y = 6 through (2, 1)")
+        << kPerpendicularThrough << QStringList{"2", "1"} << "2x+3y=6" << "y = 3/2·x - 2";
+    QTest::newRow("parallel lines 2x - y = -1 and 4x - 2y = 6")
+        << kParallel << QStringList{} << "2x-y=-1{Down}4x-2y=6" << "2 = 2";
+    // clang-format on
+}
+
+void TestWizardAnswersInWindow::shownLinesFollowOneAnother()
+{
+    QFETCH(QString, title);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, typed);
+    QFETCH(QString, last);
+    WindowWizard sheet(title);
+    QVERIFY(sheet.wizard);
+    sheet.Fill(boxes);
+    sheet.Type(typed);
+    for (int press = 0; press < 40 && sheet.Last() != last; ++press)
+        sheet.Press();
+    const QString report = sheet.Report();
+    QCOMPARE(sheet.Last(), last);
+    // A shown move of terms, A + (-B) = B + (-B), is followed by the line
+    // where they cancel: the next line shown follows from it.
+    for (int i = 0; i + 1 < sheet.Lines(); ++i) {
+        if (sheet.Line(i)->visible && MovesTerms(sheet.Line(i)))
+            QVERIFY2(sheet.Line(i + 1)->visible,
+                     qPrintable(WindowWizard::Text(sheet.Line(i + 1)) + " hidden\n" + report));
+    }
+    QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(report));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(report));
+}
+
+void TestWizardAnswersInWindow::clickOnARowOfTwoTypedLines_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("where"); // of the click
+    QTest::addColumn<QString>("keys");  // typed after it
+    QTest::addColumn<QString>("line");
+    QTest::newRow("beside the empty second row: its equation typed onto the first")
+        << kParallel << "beside the second row" << "4x-2y=6" << "2x - y = -1; 4x - 2y = 6";
+    QTest::newRow("on the empty second row")
+        << kParallel << "on the second row" << "4x-2y=6" << "2x - y = -1; 4x - 2y = 6";
+    QTest::newRow("perpendicular lines, beside the empty second row")
+        << kPerpendicular << "beside the second row" << "y=-1/2" << "2x - y = -1; y = -1/2";
+    // clang-format on
+}
+
+void TestWizardAnswersInWindow::clickOnARowOfTwoTypedLines()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, where);
+    QFETCH(QString, keys);
+    QFETCH(QString, line);
+    WindowWizard sheet(title);
+    QVERIFY(sheet.wizard);
+    sheet.Type(QStringLiteral("2x-y=-1"));
+    const Tree_Object *typed = sheet.Line(0);
+    QCOMPARE(typed->root->type, NodeType::Forest);
+    const QRect row = RowBox(typed, 1);
+    QVERIFY(!row.isEmpty());
+    // The row's band, well right of its empty place but inside the line.
+    const QRect frame = BoxRect(typed->size);
+    QVERIFY(frame.right() > row.right() + 30);
+    sheet.Click(where == QLatin1String("on the second row")
+                    ? row.center()
+                    : QPoint(row.right() + 30, row.center().y()));
+    QTest::keyClicks(sheet.page->viewport(), keys);
+    QCOMPARE(WindowWizard::Text(sheet.Line(0)), line);
+    QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(sheet.Messages()));
+    // Back beside the end of the first row, shorter than the second.
+    if (line.endsWith(QLatin1String("4x - 2y = 6"))) {
+        const QRect first = RowBox(sheet.Line(0), 0);
+        sheet.Click(QPoint(BoxRect(sheet.Line(0)->size).right() - 2, first.center().y()));
+        QTest::keyClicks(sheet.page->viewport(), QStringLiteral("+2"));
+        QCOMPARE(WindowWizard::Text(sheet.Line(0)), QStringLiteral("2x - y = -1 + 2; 4x - 2y = 6"));
+    }
+}
+
+void TestWizardAnswersInWindow::keysOnASolvedTypedLineAskFirst_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("answer");  // to question 268
+    QTest::addColumn<QString>("keys"); // typed after the click
+    QTest::addColumn<QString>("line"); // the typed line then
+    QTest::addColumn<QString>("last"); // after Solve all
+    QTest::newRow("x-intercepts of y = x^2 - 4: BackSpace and 5 lost")
+        << kXIntercepts << "y=x^2{Right}-4" << int(QMessageBox::Yes) << "{Back}9"
+        << "y = x^2 - 9" << "x = 3; x = -3";
+    QTest::newRow("x-intercepts, the old problem kept")
+        << kXIntercepts << "y=x^2{Right}-4" << int(QMessageBox::No) << "{Back}9"
+        << "y = x^2 - 4" << "";
+    QTest::newRow("slope of 3x + 4y = 12: digits lost")
+        << kFindSlope << "3x+4y=12" << int(QMessageBox::Yes) << "{Back}{Back}8"
+        << "3x + 4y = 8" << "m = -3/4";
+    QTest::newRow("slope, a letter typed") << kFindSlope << "3x+4y=12" << int(QMessageBox::Yes)
+                                          << "+x" << "3x + 4y = 12 + x" << "m = -1/2";
+    // clang-format on
+}
+
+void TestWizardAnswersInWindow::keysOnASolvedTypedLineAskFirst()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    QFETCH(QString, keys);
+    QFETCH(QString, line);
+    QFETCH(QString, last);
+    WindowWizard sheet(title);
+    QVERIFY(sheet.wizard);
+    sheet.Type(typed);
+    sheet.SolveAll();
+    const int solvedLines = sheet.Lines();
+    QVERIFY2(solvedLines > 1, qPrintable(sheet.Report()));
+    const QString solvedLast = sheet.Last();
+    // A click on the typed line, then the keys.
+    sheet.Click(BoxRect(sheet.Line(0)->size).center());
+    QVERIFY(sheet.recorder.texts().isEmpty());
+    sheet.recorder.QueueAnswer(answer);
+    sheet.Type(keys);
+    QCOMPARE(sheet.recorder.texts(), QStringList{kLoseOldProblem});
+    QCOMPARE(WindowWizard::Text(sheet.Line(0)), line);
+    if (answer == QMessageBox::No) {
+        // The keys after a No go nowhere, unasked; the next click asks again.
+        QCOMPARE(sheet.Lines(), solvedLines);
+        QCOMPARE(sheet.Last(), solvedLast);
+        sheet.Click(BoxRect(sheet.Line(0)->size).center());
+        sheet.recorder.QueueAnswer(QMessageBox::Yes);
+        sheet.Type(keys);
+        QCOMPARE(sheet.recorder.texts(), (QStringList{kLoseOldProblem, kLoseOldProblem}));
+        QCOMPARE(sheet.Lines(), 1);
+        return;
+    }
+    QCOMPARE(sheet.Lines(), 1);
+    // The changed problem is solved as a new one.
+    for (int press = 0; press < 40 && sheet.Last() != last; ++press)
+        sheet.Press();
+    QCOMPARE(sheet.Last(), last);
+    QCOMPARE(sheet.recorder.texts(), QStringList{kLoseOldProblem});
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Report()));
+}
+
+// The value line of "Evaluate a function" is typed too: a new value for
+// an evaluated function asks, and the function is evaluated at it.
+void TestWizardAnswersInWindow::keysOnAnEvaluatedValueLineAskFirst()
+{
+    WindowWizard sheet(kEvaluate);
+    QVERIFY(sheet.wizard);
+    sheet.page->SetFirstLineText(QStringLiteral("f(x)=x+1"));
+    sheet.Press();
+    sheet.Type(QStringLiteral("2"));
+    sheet.SolveAll();
+    QCOMPARE(sheet.Last(), QStringLiteral("f(2) = 3"));
+    // Clicked at its end, where BackSpace takes the 2.
+    const QRect value = BoxRect(sheet.Line(1)->size);
+    sheet.Click(QPoint(value.right(), value.center().y()));
+    sheet.recorder.QueueAnswer(QMessageBox::Yes);
+    sheet.Type(QStringLiteral("{Back}5"));
+    QCOMPARE(sheet.recorder.texts(), QStringList{kLoseOldProblem});
+    QCOMPARE(sheet.Lines(), 2);
+    sheet.SolveAll();
+    QCOMPARE(sheet.Last(), QStringLiteral("f(5) = 6"));
+    QCOMPARE(sheet.recorder.texts(), QStringList{kLoseOldProblem});
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Report()));
+}
+
+QTEST_MAIN(TestWizardAnswersInWindow)
+#include "tst_wizardanswersinwindow.moc"
