@@ -29,6 +29,7 @@
 #include "simplify/TreeHelpers.h"
 #include "solve/EquationStages.h"
 #include "solve/NodeTests.h"
+#include "solve/SolutionSet.h"
 #include "solve/SolveScope.h"
 
 #include <algorithm>
@@ -431,7 +432,29 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
         return false;
     if (HoldsName(context, names, value) || !HoldsName(context, names, power))
         return false;
-    if (!euler && !IsNotIntegerPowerOf(base, value))
+    // -2^x = -5 is 2^x = 5: the logarithm is of the value with its sign
+    // changed.
+    const bool negativePower = power->sign == '-';
+    const OwnedNode argument = Owned(DetachedCopy(value));
+    if (negativePower)
+        FlipSign(argument.get());
+    // A power of a positive base is positive: 2^x = -8 and 2^x = 0 have no
+    // solution, and the logarithm of -8 or 0 no value.
+    if (euler || (base->sign == '+' && ValueOf(base) > 0.0)) {
+        const double c =
+            IsNumericTree(value, true) ? value->EvaluateSigned(QString(), 0.0) : std::nan("");
+        if (negativePower ? c >= 0.0 : c <= 0.0) {
+            Node_Object *statement =
+                NewSetStatement(names, QStringLiteral("null"), relation->owner);
+            RewriteStep step(*context, relation, "ExponentialNoSolution", kStepLevel);
+            relation = step.Replace(relation, statement, [](Explanation &text) {
+                ExplanationLog::ExponentialNoSolution(text);
+            });
+            EndSolvingWith(scope, relation);
+            return true;
+        }
+    }
+    if (!euler && !IsNotIntegerPowerOf(base, argument.get()))
         return false;
     // 8^x = 4: both are powers of 2, and x = 2/3 comes from equating the
     // exponents of 2^(3x) = 2^2 exactly; a logarithm would give a rounded
@@ -439,8 +462,9 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
     double common = 0.0;
     int baseExponent = 0;
     int valueExponent = 0;
-    if (!euler && IsValue(value) && base->sign == '+' && value->sign == '+' &&
-        CommonWholeBase(ValueOf(base), ValueOf(value), common, baseExponent, valueExponent))
+    if (!euler && IsValue(argument.get()) && base->sign == '+' && argument->sign == '+' &&
+        CommonWholeBase(ValueOf(base), ValueOf(argument.get()), common, baseExponent,
+                        valueExponent))
         return false;
 
     // b^f = c → f = log_b(c)
@@ -448,7 +472,7 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
     RewriteStep step(*context, relation, "ExponentialToLogarithm", kStepLevel);
     Node_Object *equation = NodeBuilder::Relation(NodeType::Equal, line);
     auto *logarithm = new Log_Object(line);
-    AppendChild(logarithm, DetachedCopy(value));
+    AppendChild(logarithm, DetachedCopy(argument.get()));
     AppendChild(logarithm, DetachedCopy(base));
     AppendChild(equation, DetachedCopy(power->lastChild));
     AppendChild(equation, logarithm);
