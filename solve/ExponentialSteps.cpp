@@ -48,6 +48,7 @@ constexpr int kStepLevel = 4;
 constexpr int kHighestDegree = 4;
 constexpr int kZeroProductStage = 14;
 constexpr int kExponentsStage = 24;
+constexpr int kClearDenominatorsStage = 2;
 
 // The exponent that undoes the power or radical: q for p/q, the index of a
 // radical, 1/e for any other exponent e.
@@ -728,6 +729,10 @@ void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &n
             return;
         }
     }
+    // (1/5)^x = 1/5 → 1/5^x = 1/5: no longer powers of one base, but
+    // reciprocals, whose denominators are cleared on the next pass.
+    if (changed && IsReciprocalEquation(relation))
+        relation->stage = kClearDenominatorsStage;
     if (!changed && IsZero(relation->lastChild)) {
         const bool productOrPower =
             IsMultiply(relation->firstChild) || IsPower(relation->firstChild);
@@ -747,11 +752,24 @@ void DivideByCommonFactor(SolveScope &scope, Node_Object *&relation, const QStri
     }
     // Only a common factor free of the variable is divided out: a factor
     // holding it may be zero, and x² = 3x would lose its root 0.
+    // The whole number of a side: its value, or the product of a
+    // product's number factors, as its primes stand after the factoring
+    // (2·3·2^x has 6).
     const auto leadingWhole = [](const Node_Object *side) {
-        const Node_Object *number = IsMultiply(side) ? side->firstChild : side;
-        if (!IsValue(number) || !IsWholeNumber(ValueOf(number)) || ValueOf(number) > 1e9)
+        double whole = 1.0;
+        bool found = false;
+        for (const Node_Object *number = IsMultiply(side) ? side->firstChild : side; number;
+             number = IsMultiply(side) ? number->next : nullptr) {
+            if (!IsValue(number))
+                continue;
+            if (!IsWholeNumber(ValueOf(number)))
+                return 0;
+            whole *= ValueOf(number);
+            found = true;
+        }
+        if (!found || whole > 1e9)
             return 0;
-        return static_cast<int>(ValueOf(number));
+        return static_cast<int>(whole);
     };
     const int a = leadingWhole(left);
     const int b = leadingWhole(right);
