@@ -360,6 +360,25 @@ bool RaisedPastReach(SolveScope &scope, Node_Object *side, const Node_Object *mu
     return std::isfinite(size) && std::pow(size, power) > kLargestExactWhole;
 }
 
+// A whole power, 2 or more, of a sum that holds the variable.
+bool IsWholePowerOfSum(const StepContext *context, const QString &names, const Node_Object *node)
+{
+    if (!IsPower(node) || node->sign != '+')
+        return false;
+    const Node_Object *exponent = node->lastChild;
+    const Node_Object *base = ThroughBracket(node->firstChild);
+    return IsValue(exponent) && exponent->sign == '+' && IsWholeNumber(ValueOf(exponent)) &&
+           ValueOf(exponent) >= 2.0 && IsPlus(base) && ContainsVariable(context, names, base);
+}
+
+// A number other than 0 times such a power: 27(x + 1)^3.
+bool IsNumberTimesPowerOfSum(const StepContext *context, const QString &names,
+                             const Node_Object *node)
+{
+    return IsMultiply(node) && node->childCount == 2 && IsValue(node->firstChild) &&
+           !IsZero(node->firstChild) && IsWholePowerOfSum(context, names, node->lastChild);
+}
+
 // An equation A^n = 0 that stands alone in its system for the zeros of an
 // inequality's factor.
 bool IsEvenZeroOfFactor(const Node_Object *relation)
@@ -617,13 +636,22 @@ void RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &n
     Node_Object *side = powerLeft ? relation->firstChild : relation->lastChild;
     Node_Object *other = powerLeft ? relation->lastChild : relation->firstChild;
     // A power equal to zero has the zero product's own path: A^n = 0 is A = 0.
-    if (!IsPower(side) || side->sign != '+' || ContainsVariable(context, names, other) ||
-        IsZero(other))
+    if (ContainsVariable(context, names, other) || IsZero(other))
+        return;
+    // 1 = 27(x + 1)^3: the number goes first, (x + 1)^3 = 1/27, and the
+    // power's root follows; multiplied out, the power would leave a cubic.
+    if (IsNumberTimesPowerOfSum(context, names, side)) {
+        if (powerLeft)
+            DivideByCoefficient(scope, relation, names, changed);
+        else
+            VariableToLeftSide(scope, relation, names, changed);
+        return;
+    }
+    if (!IsPower(side) || side->sign != '+')
         return;
     const Node_Object *exponent = side->lastChild;
     const Node_Object *base = ThroughBracket(side->firstChild);
-    if (!IsValue(exponent) || exponent->sign != '+' || !IsWholeNumber(ValueOf(exponent)) ||
-        ValueOf(exponent) < 2.0 || !IsPlus(base) || !ContainsVariable(context, names, base))
+    if (!IsWholePowerOfSum(context, names, side))
         return;
     const bool even = IsEvenPositiveNumber(exponent);
     if (even && IsNegativeConstant(other)) {

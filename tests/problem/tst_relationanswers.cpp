@@ -994,6 +994,15 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("15·5^x = 3") << "15*5^x=3" << true << "x = -1" << 0;
     QTest::newRow("6·3^x = 2") << "6*3^x=2" << true << "x = -1" << 0;
     QTest::newRow("4·5^x = 20") << "4*5^x=20" << true << "x = 1" << 0;
+    // Regression: the power of 27(x + 1)^3 = 1 was multiplied out and the
+    // cubic refused with "Unable to solve equations of this type."; the
+    // number goes first, then the power's root.
+    QTest::newRow("regression: 27(x + 1)^3 = 1") << "27(x+1)^3=1" << true << "x = -2/3" << 0;
+    QTest::newRow("regression: 1 = 27(x + 1)^3") << "1=27(x+1)^3" << true << "x = -2/3" << 0;
+    QTest::newRow("(x + 1)^3·27 = 1") << "(x+1)^3*27=1" << true << "x = -2/3" << 0;
+    QTest::newRow("-2(x + 1)^3 = 16") << "-2(x+1)^3=16" << true << "x = -3" << 0;
+    QTest::newRow("2(x + 3)^2 = 18") << "2(x+3)^2=18" << true << "x ∈ {0, -6}" << 0;
+    QTest::newRow("3(2x - 1)^2 = 27") << "3(2x-1)^2=27" << true << "x ∈ {2, -1}" << 0;
     // --- Double zeros, even roots' domains and moduli ---
     // Regression: x^2 - 2x + 1, a factor of the inequality, became (x - 1)^2
     // only after the split, and its zero 1 bounded the test intervals once:

@@ -215,6 +215,25 @@ void SolveAnswersTest::solveAllGivesTheAnswer_data()
         << kDefaultMethod << false << "x ∈ (0, ∞)";
     QTest::newRow("log_x(1) = 0 in Real arithmetic")
         << logOne.arg("+Literal x") << kDefaultMethod << true << "x ∈ (0, 1) ∪ (1, ∞)";
+    // A number times a logarithm equal to a number.
+    const QString timesLog = QStringLiteral(
+        "+Equal(+Multiply(+Value %1, +Log log(+Parenthesis(+Plus(+Multiply(+Value %2, +Literal x), "
+        "%3Value %4)), +Value %5)), %6Value %7)");
+    QTest::newRow("3·log(3x + 3) = 0")
+        << timesLog.arg(3).arg(3).arg("+").arg(3).arg(10).arg("+").arg(0) << kDefaultMethod << false
+        << "x = -2/3";
+    QTest::newRow("3·log_2(2x + 5) = -3")
+        << timesLog.arg(3).arg(2).arg("+").arg(5).arg(2).arg("-").arg(3) << kDefaultMethod << false
+        << "x = -9/4";
+    QTest::newRow("2·log(2x - 1) = 0")
+        << timesLog.arg(2).arg(2).arg("-").arg(1).arg(10).arg("+").arg(0) << kDefaultMethod << false
+        << "x = 1";
+    QTest::newRow("3·log_2(x + 1) = 0")
+        << timesLog.arg(3).arg(1).arg("+").arg(1).arg(2).arg("+").arg(0) << kDefaultMethod << false
+        << "x = 0";
+    QTest::newRow("2·log(5x + 5) = 2")
+        << timesLog.arg(2).arg(5).arg("+").arg(5).arg(10).arg("+").arg(2) << kDefaultMethod << false
+        << "x = 1";
     // clang-format on
 }
 
