@@ -15,6 +15,7 @@
 #include "expr/edit/TreeShape.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Log_Object.h"
+#include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/CycleGuard.h"
 #include "simplify/ExpansionRules.h"
@@ -47,6 +48,7 @@ constexpr int kExponentialStage = 19;
 constexpr int kFactorBothStage = 20;
 constexpr int kCommonFactorStage = 21;
 constexpr int kEqualBasesStage = 22;
+constexpr int kEquateExponentsStage = 24;
 constexpr int kInequalityZeroProductStage = 40;
 constexpr int kLogarithmStage = 48;
 // Two number sides closer than this are taken for equal.
@@ -93,6 +95,77 @@ bool IsExponentialOfName(const StepContext *context, const QString &names, const
 
 // c·b^f = d and d = c·b^f: the exponential goes left and its coefficient is
 // divided out, so that b^f stands alone and its logarithm can be taken.
+// b^f = c with b positive and c zero or negative: no solution.
+void WriteNoExponentialSolution(SolveScope &scope, Node_Object *&relation, const QString &names)
+{
+    Node_Object *statement = NewSetStatement(names, QStringLiteral("null"), relation->owner);
+    RewriteStep step(*scope.context, relation, "ExponentialNoSolution", kStepLevel);
+    relation = step.Replace(relation, statement, [](Explanation &text) {
+        ExplanationLog::ExponentialNoSolution(text);
+    });
+    EndSolvingWith(scope, relation);
+}
+
+// (3/4)^x = 64/27: a number that is a power of the fraction base, with a
+// whole or fraction exponent k, is written as that power, (3/4)^(−3), and
+// the exponents are equated next. Split into its primes first, the base
+// would leave quotients of powers of two bases on each side.
+bool PowerOfFractionBase(SolveScope &scope, Node_Object *&relation, const QString &names)
+{
+    StepContext *context = scope.context;
+    if (!relation || relation->type != NodeType::Equal)
+        return false;
+    Node_Object *power = relation->firstChild;
+    Node_Object *value = relation->lastChild;
+    if (!IsPower(power) || power->sign != '+' || !HoldsName(context, names, power->lastChild) ||
+        HoldsName(context, names, power->firstChild) || HoldsName(context, names, value) ||
+        !IsNumericTree(value, true) || IsPower(value))
+        return false;
+    const Node_Object *base = ThroughBracket(power->firstChild);
+    if (!IsDive(base) || base->sign != '+' || !IsValue(base->firstChild) ||
+        !IsValue(base->lastChild) || base->firstChild->sign != '+' ||
+        base->lastChild->sign != '+')
+        return false;
+    const double p = ValueOf(base->firstChild);
+    const double q = ValueOf(base->lastChild);
+    if (!IsWholeNumber(p) || !IsWholeNumber(q) || p <= 0.0 || q <= 0.0 || p == q)
+        return false;
+    const double c = value->EvaluateSigned(QString(), 0.0);
+    if (!std::isfinite(c))
+        return false;
+    if (c <= 0.0) {
+        WriteNoExponentialSolution(scope, relation, names);
+        return true;
+    }
+    const double b = p / q;
+    const double k = std::log(c) / std::log(b);
+    // k = m/n exactly: b^m = c^n.
+    constexpr int kLargestDenominator = 12;
+    int n = 1;
+    double m = 0.0;
+    for (; n <= kLargestDenominator; ++n) {
+        m = std::round(k * n);
+        if (std::fabs(k * n - m) <= 1e-9 &&
+            std::fabs(std::pow(b, m) - std::pow(c, n)) <= 1e-9 * std::max(1.0, std::pow(c, n)))
+            break;
+    }
+    if (n > kLargestDenominator)
+        return false;
+    Tree_Object *line = relation->owner;
+    Node_Object *exponent = new Value_Object(std::fabs(m), line);
+    if (n != 1)
+        exponent = NewFraction(exponent, new Value_Object(n, line), line);
+    if (m < 0.0)
+        exponent->sign = '-';
+    Node_Object *written = NewPower(InBracket(DetachedCopy(base)), exponent, line);
+    Node_Object::SetOwnerRecursive(line, written);
+    RewriteStep step(*context, relation, "MakeBasesEqual", kStepLevel);
+    ReplaceSubtree(value, written);
+    relation->stage = kEquateExponentsStage;
+    step.Record(relation, [](Explanation &text) { ExplanationEquation::BasesMadeEqual(text); });
+    return true;
+}
+
 bool IsolateExponential(SolveScope &scope, Node_Object *&relation, const QString &names)
 {
     StepContext *context = scope.context;
@@ -197,7 +270,7 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
     Data *problem = context->problem;
     if (!relation || !relation->firstChild || !relation->lastChild)
         return;
-    if (IsolateExponential(scope, relation, names) ||
+    if (IsolateExponential(scope, relation, names) || PowerOfFractionBase(scope, relation, names) ||
         ExponentialToLogarithm(scope, relation, names)) {
         changed = true;
         return;
@@ -444,13 +517,7 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
         const double c =
             IsNumericTree(value, true) ? value->EvaluateSigned(QString(), 0.0) : std::nan("");
         if (negativePower ? c >= 0.0 : c <= 0.0) {
-            Node_Object *statement =
-                NewSetStatement(names, QStringLiteral("null"), relation->owner);
-            RewriteStep step(*context, relation, "ExponentialNoSolution", kStepLevel);
-            relation = step.Replace(relation, statement, [](Explanation &text) {
-                ExplanationLog::ExponentialNoSolution(text);
-            });
-            EndSolvingWith(scope, relation);
+            WriteNoExponentialSolution(scope, relation, names);
             return true;
         }
     }

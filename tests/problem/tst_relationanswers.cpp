@@ -983,6 +983,24 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("(2/7)^x = 2/7") << "(2/7)^x=2/7" << true << "x = 1" << 0;
     QTest::newRow("(1/4)^x = 1/2") << "(1/4)^x=1/2" << true << "x = 1/2" << 0;
     QTest::newRow("(1/9)^x = 1/3") << "(1/9)^x=1/3" << true << "x = 1/2" << 0;
+    // Regression: split into its primes, a fraction base left quotients of
+    // powers of two bases, (3/4)^x = 64/27 becoming 3^x/2^6 = 3^-3/2^(-2x),
+    // and the solving stopped with "Unable to solve equations of this
+    // type."; the right side is written as a power of the base.
+    QTest::newRow("regression: (3/4)^x = 64/27") << "(3/4)^x=64/27" << true << "x = -3" << 0;
+    QTest::newRow("regression: (2/3)^(x - 1) = 3/2") << "(2/3)^(x-1)=3/2" << true << "x = 0" << 0;
+    QTest::newRow("regression: (2/5)^(x + 2) = 8/125")
+        << "(2/5)^(x+2)=8/125" << true << "x = 1" << 0;
+    QTest::newRow("regression: (1/4)^(x - 1) = 1/16") << "(1/4)^(x-1)=1/16" << true << "x = 3" << 0;
+    QTest::newRow("(2/3)^x = 9/4") << "(2/3)^x=9/4" << true << "x = -2" << 0;
+    QTest::newRow("(3/2)^x = 8/27") << "(3/2)^x=8/27" << true << "x = -3" << 0;
+    QTest::newRow("(1/2)^(x + 1) = 1/8") << "(1/2)^(x+1)=1/8" << true << "x = 2" << 0;
+    QTest::newRow("(4/9)^x = 3/2") << "(4/9)^x=3/2" << true << "x = -1/2" << 0;
+    QTest::newRow("(2/3)^(2x) = 81/16") << "(2/3)^(2x)=81/16" << true << "x = -2" << 0;
+    QTest::newRow("(2/3)^x = 4/9") << "(2/3)^x=4/9" << true << "x = 2" << 0;
+    QTest::newRow("(1/2)^x = 8") << "(1/2)^x=8" << true << "x = -3" << 0;
+    QTest::newRow("(1/3)^x = 1/27") << "(1/3)^x=1/27" << true << "x = 3" << 0;
+    QTest::newRow("(3/4)^x = -64/27 has no solution") << "(3/4)^x=-64/27" << true << "x ∈ ∅" << 0;
     // Regression: of 2·3·2^x = 2·3 only the first prime was divided out,
     // and 3·2^x = 3 stopped with "Unable to solve equations of this type.".
     QTest::newRow("regression: 6·2^x = 6") << "6*2^x=6" << true << "x = 0" << 0;
