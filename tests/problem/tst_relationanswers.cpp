@@ -1012,6 +1012,16 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("15·5^x = 3") << "15*5^x=3" << true << "x = -1" << 0;
     QTest::newRow("6·3^x = 2") << "6*3^x=2" << true << "x = -1" << 0;
     QTest::newRow("4·5^x = 20") << "4*5^x=20" << true << "x = 1" << 0;
+    // No step writes 2^(x + 1) as 2·2^x: three terms go to the left side,
+    // where no factoring finds 2^x.
+    QTest::newRow("2^(x + 1) + 2^x = 24 cannot be solved")
+        << "2^(x+1)+2^x=24" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("3^(x + 2) - 3^x = 72 cannot be solved")
+        << "3^(x+2)-3^x=72" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("5^(x + 1) + 5^x = 30 cannot be solved")
+        << "5^(x+1)+5^x=30" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("2^x + 2^x = 16") << "2^x+2^x=16" << true << "x = 3" << 0;
+    QTest::newRow("2^x·2 + 2^x = 24") << "2^x*2+2^x=24" << true << "x = 3" << 0;
     // Regression: the power of 27(x + 1)^3 = 1 was multiplied out and the
     // cubic refused with "Unable to solve equations of this type."; the
     // number goes first, then the power's root.

@@ -215,6 +215,26 @@ void SolveAnswersTest::solveAllGivesTheAnswer_data()
         << kDefaultMethod << false << "x ∈ (0, ∞)";
     QTest::newRow("log_x(1) = 0 in Real arithmetic")
         << logOne.arg("+Literal x") << kDefaultMethod << true << "x ∈ (0, 1) ∪ (1, ∞)";
+    // Regression: the solving of 5^x = √5 ended at x = log_5(√5): a
+    // logarithm of a number written with radicals is the exponent that makes
+    // the base that number, where that is a fraction; otherwise it stays.
+    const QString logOf =
+        QStringLiteral("+Equal(+Literal x, +Log log(+Parenthesis(%1), +Value %2))");
+    const QString sqrtOf = QStringLiteral("+Root/hidden(+Value %1, +Value 2)");
+    QTest::newRow("regression: x = log_5(√5)")
+        << logOf.arg(sqrtOf.arg(5)).arg(5) << kDefaultMethod << false << "x = 1/2";
+    QTest::newRow("x = log_2(2√2)")
+        << logOf.arg(QStringLiteral("+Multiply(+Value 2, %1)").arg(sqrtOf.arg(2))).arg(2)
+        << kDefaultMethod << false << "x = 3/2";
+    QTest::newRow("x = log_4(∛4)")
+        << logOf.arg(QStringLiteral("+Root(+Value 4, +Value 3)")).arg(4) << kDefaultMethod << false
+        << "x = 1/3";
+    QTest::newRow("x = log_9(√3)")
+        << logOf.arg(sqrtOf.arg(3)).arg(9) << kDefaultMethod << false << "x = 1/4";
+    QTest::newRow("x = log_5(√5) in Real arithmetic")
+        << logOf.arg(sqrtOf.arg(5)).arg(5) << kDefaultMethod << true << "x = 0.5";
+    QTest::newRow("x = log_5(√6) stays")
+        << logOf.arg(sqrtOf.arg(6)).arg(5) << kDefaultMethod << false << "x = Log((Root(6, 2)), 5)";
     // A number times a logarithm equal to a number.
     const QString timesLog = QStringLiteral(
         "+Equal(+Multiply(+Value %1, +Log log(+Parenthesis(+Plus(+Multiply(+Value %2, +Literal x), "
