@@ -100,9 +100,8 @@ void WriteNoExponentialSolution(SolveScope &scope, Node_Object *&relation, const
 {
     Node_Object *statement = NewSetStatement(names, QStringLiteral("null"), relation->owner);
     RewriteStep step(*scope.context, relation, "ExponentialNoSolution", kStepLevel);
-    relation = step.Replace(relation, statement, [](Explanation &text) {
-        ExplanationLog::ExponentialNoSolution(text);
-    });
+    relation = step.Replace(relation, statement,
+                            [](Explanation &text) { ExplanationLog::ExponentialNoSolution(text); });
     EndSolvingWith(scope, relation);
 }
 
@@ -123,8 +122,7 @@ bool PowerOfFractionBase(SolveScope &scope, Node_Object *&relation, const QStrin
         return false;
     const Node_Object *base = ThroughBracket(power->firstChild);
     if (!IsDive(base) || base->sign != '+' || !IsValue(base->firstChild) ||
-        !IsValue(base->lastChild) || base->firstChild->sign != '+' ||
-        base->lastChild->sign != '+')
+        !IsValue(base->lastChild) || base->firstChild->sign != '+' || base->lastChild->sign != '+')
         return false;
     const double p = ValueOf(base->firstChild);
     const double q = ValueOf(base->lastChild);
