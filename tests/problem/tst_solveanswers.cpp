@@ -235,6 +235,17 @@ void SolveAnswersTest::solveAllGivesTheAnswer_data()
         << logOf.arg(sqrtOf.arg(5)).arg(5) << kDefaultMethod << true << "x = 0.5";
     QTest::newRow("x = log_5(√6) stays")
         << logOf.arg(sqrtOf.arg(6)).arg(5) << kDefaultMethod << false << "x = Log((Root(6, 2)), 5)";
+    // Regression: e^x = -1 was answered with the logarithm of -1; no power
+    // of e is zero or negative.
+    const QString powerOfE = QStringLiteral("+Equal(%1Power(+Literal exp, +Literal x), %2)");
+    QTest::newRow("regression: e^x = -1 has no solution")
+        << powerOfE.arg("+", "-Value 1") << kDefaultMethod << false << kNoSolution;
+    QTest::newRow("e^x = 0 has no solution")
+        << powerOfE.arg("+", "+Value 0") << kDefaultMethod << false << kNoSolution;
+    QTest::newRow("-e^x = 2 has no solution")
+        << powerOfE.arg("-", "+Value 2") << kDefaultMethod << false << kNoSolution;
+    QTest::newRow("-e^x = -1") << powerOfE.arg("-", "-Value 1") << kDefaultMethod << false
+                               << "x = 0";
     // A number times a logarithm equal to a number.
     const QString timesLog = QStringLiteral(
         "+Equal(+Multiply(+Value %1, +Log log(+Parenthesis(+Plus(+Multiply(+Value %2, +Literal x), "
