@@ -95,6 +95,30 @@ bool IsExponentialOfName(const StepContext *context, const QString &names, const
 
 // c·b^f = d and d = c·b^f: the exponential goes left and its coefficient is
 // divided out, so that b^f stands alone and its logarithm can be taken.
+// power, b^f with b a positive number or e and f holding the variable (or
+// its opposite), against value, a number of the other sign or zero.
+bool NeverEqualsPower(const StepContext *context, const QString &names, const Node_Object *power,
+                      Node_Object *value)
+{
+    if (!IsPower(power) || !HoldsName(context, names, power->lastChild) ||
+        HoldsName(context, names, power->firstChild) || !IsNumericTree(value, true))
+        return false;
+    const Node_Object *base = power->firstChild;
+    const Node_Object *inside = ThroughBracket(const_cast<Node_Object *>(base));
+    const bool positive =
+        IsEulerNumber(base) ||
+        (IsValue(base) && base->sign == '+' && ValueOf(base) > 0.0 && !IsOne(base)) ||
+        (IsDive(inside) && base->sign == '+' && inside->sign == '+' &&
+         IsNumericTree(inside, true) &&
+         const_cast<Node_Object *>(inside)->EvaluateSigned(QString(), 0.0) > 0.0);
+    if (!positive)
+        return false;
+    const double c = value->EvaluateSigned(QString(), 0.0);
+    if (!std::isfinite(c))
+        return false;
+    return power->sign == '-' ? c >= 0.0 : c <= 0.0;
+}
+
 // b^f = c with b positive and c zero or negative: no solution.
 void WriteNoExponentialSolution(SolveScope &scope, Node_Object *&relation, const QString &names)
 {
@@ -129,12 +153,10 @@ bool PowerOfFractionBase(SolveScope &scope, Node_Object *&relation, const QStrin
     if (!IsWholeNumber(p) || !IsWholeNumber(q) || p <= 0.0 || q <= 0.0 || p == q)
         return false;
     const double c = value->EvaluateSigned(QString(), 0.0);
-    if (!std::isfinite(c))
+    // Zero or a negative number: no solution, which the logarithm's step
+    // writes.
+    if (!std::isfinite(c) || c <= 0.0)
         return false;
-    if (c <= 0.0) {
-        WriteNoExponentialSolution(scope, relation, names);
-        return true;
-    }
     const double b = p / q;
     const double k = std::log(c) / std::log(b);
     // k = m/n exactly: b^m = c^n.
@@ -491,6 +513,14 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
     StepContext *context = scope.context;
     Node_Object *power = relation ? relation->firstChild : nullptr;
     Node_Object *value = relation ? relation->lastChild : nullptr;
+    // A power of a positive base is positive: 2^x = -8, -4 = 2^x and 2^x =
+    // 0 have no solution, and the logarithm of -8 or 0 no value.
+    if (relation && relation->type == NodeType::Equal &&
+        (NeverEqualsPower(context, names, power, value) ||
+         NeverEqualsPower(context, names, value, power))) {
+        WriteNoExponentialSolution(scope, relation, names);
+        return true;
+    }
     if (!IsPower(power) || IsPower(value))
         return false;
     Node_Object *base = power->firstChild;
@@ -509,16 +539,6 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
     const OwnedNode argument = Owned(DetachedCopy(value));
     if (negativePower)
         FlipSign(argument.get());
-    // A power of a positive base is positive: 2^x = -8 and 2^x = 0 have no
-    // solution, and the logarithm of -8 or 0 no value.
-    if (euler || (base->sign == '+' && ValueOf(base) > 0.0)) {
-        const double c =
-            IsNumericTree(value, true) ? value->EvaluateSigned(QString(), 0.0) : std::nan("");
-        if (negativePower ? c >= 0.0 : c <= 0.0) {
-            WriteNoExponentialSolution(scope, relation, names);
-            return true;
-        }
-    }
     if (!euler && !IsNotIntegerPowerOf(base, argument.get()))
         return false;
     // 8^x = 4: both are powers of 2, and x = 2/3 comes from equating the

@@ -962,6 +962,15 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: -2^x = -5") << "-2^x=-5" << true << "x = Log((5), 2)" << 0;
     QTest::newRow("-2^x = -8") << "-2^x=-8" << true << "x = 3" << 0;
     QTest::newRow("-3^x = -27") << "-3^x=-27" << true << "x = 3" << 0;
+    QTest::newRow("5 - 2^x = 9 has no solution") << "5-2^x=9" << true << "x ∈ ∅" << 0;
+    QTest::newRow("-4 = 2^x has no solution") << "-4=2^x" << true << "x ∈ ∅" << 0;
+    QTest::newRow("0 = 5^x has no solution") << "0=5^x" << true << "x ∈ ∅" << 0;
+    QTest::newRow("2^x + 3 = 0 has no solution") << "2^x+3=0" << true << "x ∈ ∅" << 0;
+    QTest::newRow("2^x·3 = -6 has no solution") << "2^x*3=-6" << true << "x ∈ ∅" << 0;
+    QTest::newRow("2^(x + 1) = -4 has no solution") << "2^(x+1)=-4" << true << "x ∈ ∅" << 0;
+    QTest::newRow("-64/27 = (3/4)^x has no solution")
+        << "-64/27=(3/4)^x" << true << "x ∈ ∅" << 0;
+    QTest::newRow("4^x - 5·2^x - 6 = 0") << "4^x-5*2^x-6=0" << true << "x = Log((6), 2)" << 0;
     // Regression: the logarithm of a radical that is a power of the base,
     // log(√5, 5), was the answer.
     QTest::newRow("regression: 5^x = √5") << "5^x=5R2" << true << "x = 1/2" << 0;
@@ -972,6 +981,8 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("5^x = 1/√5") << "5^x=1/(5R2)" << true << "x = -1/2" << 0;
     QTest::newRow("9^x = √3") << "9^x=3R2" << true << "x = 1/4" << 0;
     QTest::newRow("7^x = 7√7") << "7^x=7*7R2" << true << "x = 3/2" << 0;
+    QTest::newRow("2^(x + 1) = 2√2") << "2^(x+1)=2*2R2" << true << "x = 1/2" << 0;
+    QTest::newRow("3^(x - 1) = √3") << "3^(x-1)=3R2" << true << "x = 3/2" << 0;
     // Regression: a fraction base that the right side equals, (1/4)^x =
     // 1/4, was taken for a power of one base on both sides, and once written
     // 1/2^(2x) = 1/4 it was neither: "Unable to solve equations of this
@@ -1001,6 +1012,8 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("(1/2)^x = 8") << "(1/2)^x=8" << true << "x = -3" << 0;
     QTest::newRow("(1/3)^x = 1/27") << "(1/3)^x=1/27" << true << "x = 3" << 0;
     QTest::newRow("(3/4)^x = -64/27 has no solution") << "(3/4)^x=-64/27" << true << "x ∈ ∅" << 0;
+    QTest::newRow("(1/4)^(x + 1) = 1/2") << "(1/4)^(x+1)=1/2" << true << "x = -1/2" << 0;
+    QTest::newRow("(9/4)^x = 2/3") << "(9/4)^x=2/3" << true << "x = -1/2" << 0;
     // Regression: of 2·3·2^x = 2·3 only the first prime was divided out,
     // and 3·2^x = 3 stopped with "Unable to solve equations of this type.".
     QTest::newRow("regression: 6·2^x = 6") << "6*2^x=6" << true << "x = 0" << 0;
@@ -1012,6 +1025,8 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("15·5^x = 3") << "15*5^x=3" << true << "x = -1" << 0;
     QTest::newRow("6·3^x = 2") << "6*3^x=2" << true << "x = -1" << 0;
     QTest::newRow("4·5^x = 20") << "4*5^x=20" << true << "x = 1" << 0;
+    QTest::newRow("6·2^(x + 1) = 6") << "6*2^(x+1)=6" << true << "x = -1" << 0;
+    QTest::newRow("10·3^(x - 1) = 10") << "10*3^(x-1)=10" << true << "x = 1" << 0;
     // No step writes 2^(x + 1) as 2·2^x: three terms go to the left side,
     // where no factoring finds 2^x.
     QTest::newRow("2^(x + 1) + 2^x = 24 cannot be solved")
@@ -1031,6 +1046,7 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("-2(x + 1)^3 = 16") << "-2(x+1)^3=16" << true << "x = -3" << 0;
     QTest::newRow("2(x + 3)^2 = 18") << "2(x+3)^2=18" << true << "x ∈ {0, -6}" << 0;
     QTest::newRow("3(2x - 1)^2 = 27") << "3(2x-1)^2=27" << true << "x ∈ {2, -1}" << 0;
+    QTest::newRow("2(x - 1)^3 = -16") << "2(x-1)^3=-16" << true << "x = -1" << 0;
     // --- Double zeros, even roots' domains and moduli ---
     // Regression: x^2 - 2x + 1, a factor of the inequality, became (x - 1)^2
     // only after the split, and its zero 1 bounded the test intervals once:
