@@ -93,8 +93,6 @@ bool IsExponentialOfName(const StepContext *context, const QString &names, const
     return IsValue(base) || IsEulerNumber(base);
 }
 
-// c·b^f = d and d = c·b^f: the exponential goes left and its coefficient is
-// divided out, so that b^f stands alone and its logarithm can be taken.
 // power, b^f with b a positive number or e and f holding the variable (or
 // its opposite), against value, a number of the other sign or zero.
 bool NeverEqualsPower(const StepContext *context, const QString &names, const Node_Object *power,
@@ -186,6 +184,8 @@ bool PowerOfFractionBase(SolveScope &scope, Node_Object *&relation, const QStrin
     return true;
 }
 
+// c·b^f = d and d = c·b^f: the exponential goes left and its coefficient is
+// divided out, so that b^f stands alone and its logarithm can be taken.
 bool IsolateExponential(SolveScope &scope, Node_Object *&relation, const QString &names)
 {
     StepContext *context = scope.context;
