@@ -1490,6 +1490,14 @@ void RelationAnswersTest::relationGivesItsAnswerAtEveryVisibility_data()
     QTest::newRow("(x^2 - 2x + 1)(x + 2) > 0") << "(x^2-2x+1)(x+2)>0" << "x ∈ (-2, 1) ∪ (1, ∞)";
     QTest::newRow("(√(x + 1))^2·x^2 > 0") << "((x+1)R2)^2*x^2>0" << "x ∈ (-1, 0) ∪ (0, ∞)";
     QTest::newRow("(√x)^2 = x") << "(xR2)^2=x" << "x ∈ [0, ∞)";
+    // Exponential equations whose sides are settled quietly or shown step
+    // by step, as the level asks.
+    QTest::newRow("4^x + 3·2^x - 10 = 0") << "4^x+3*2^x-10=0" << "x = 1";
+    QTest::newRow("(3/4)^x = 64/27") << "(3/4)^x=64/27" << "x = -3";
+    QTest::newRow("(1/4)^x = 1/4") << "(1/4)^x=1/4" << "x = 1";
+    QTest::newRow("6·2^x = 6") << "6*2^x=6" << "x = 0";
+    QTest::newRow("27(x + 1)^3 = 1") << "27(x+1)^3=1" << "x = -2/3";
+    QTest::newRow("5^x = √5") << "5^x=5R2" << "x = 1/2";
     // clang-format on
 }
 
