@@ -19,6 +19,7 @@
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/LeafRules.h"
+#include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
 #include "simplify/NumberLevels.h"
@@ -189,15 +190,29 @@ void EvaluateLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
     double x = 0.0;
     const bool number = IsValue(inside);
     const bool quotient = !number && QuotientValue(argument, x);
+    // A number written with radicals (√5, 2√2, ∛4): its logarithm is
+    // written only where it is exact, a power of the base with a fraction
+    // exponent (log_5(√5) = 1/2, log_2(2√2) = 3/2).
+    const bool radical = !number && !quotient && ContainsRoot(inside) &&
+                         IsNumericTree(inside, true) &&
+                         Node_Object::CountType(inside, NodeType::Log) == 0 &&
+                         Node_Object::CountType(inside, NodeType::Trig) == 0;
     if (number)
         x = ArgumentValue(argument);
-    if ((number || quotient) && x <= 0.0) {
+    if (radical) {
+        x = inside->EvaluateSigned(QString(), 0.0);
+        if (inside != argument && argument->sign == '-')
+            x = -x;
+        if (!std::isfinite(x))
+            return;
+    }
+    if ((number || quotient || radical) && x <= 0.0) {
         if (context.problem->PendingMessage() < 0)
             context.problem->ReportMessage(kLogOfNonPositive);
         return;
     }
     Node_Object *base = log->lastChild;
-    if (!(number || quotient) || !(IsValue(base) || IsConstantE(base)))
+    if (!(number || quotient || radical) || !(IsValue(base) || IsConstantE(base)))
         return;
     // The domain test on the number itself, as a bracket would hide it.
     if (IsValue(base) && SignedValue(base) <= 0.0) {
@@ -226,7 +241,9 @@ void EvaluateLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
     // when they stay apart for good.
     const bool whole = IsValue(base) && IsPowerOfBase(x, SignedValue(base), value);
     const bool exactOfQuotient = quotient && exact && !context.numeric;
-    if (!whole && !exactOfQuotient &&
+    if (radical && !exact)
+        return;
+    if (!whole && !exactOfQuotient && !radical &&
         (quotient || (HasLogSibling(log) && !context.problem->ExpansionStarted())))
         return;
     if (!context.numeric && !exact) {

@@ -48,6 +48,7 @@ constexpr int kStepLevel = 4;
 constexpr int kHighestDegree = 4;
 constexpr int kZeroProductStage = 14;
 constexpr int kExponentsStage = 24;
+constexpr int kClearDenominatorsStage = 2;
 
 // The exponent that undoes the power or radical: q for p/q, the index of a
 // radical, 1/e for any other exponent e.
@@ -359,6 +360,25 @@ bool RaisedPastReach(SolveScope &scope, Node_Object *side, const Node_Object *mu
     return std::isfinite(size) && std::pow(size, power) > kLargestExactWhole;
 }
 
+// A whole power, 2 or more, of a sum that holds the variable.
+bool IsWholePowerOfSum(const StepContext *context, const QString &names, const Node_Object *node)
+{
+    if (!IsPower(node) || node->sign != '+')
+        return false;
+    const Node_Object *exponent = node->lastChild;
+    const Node_Object *base = ThroughBracket(node->firstChild);
+    return IsValue(exponent) && exponent->sign == '+' && IsWholeNumber(ValueOf(exponent)) &&
+           ValueOf(exponent) >= 2.0 && IsPlus(base) && ContainsVariable(context, names, base);
+}
+
+// A number other than 0 times such a power: 27(x + 1)^3.
+bool IsNumberTimesPowerOfSum(const StepContext *context, const QString &names,
+                             const Node_Object *node)
+{
+    return IsMultiply(node) && node->childCount == 2 && IsValue(node->firstChild) &&
+           !IsZero(node->firstChild) && IsWholePowerOfSum(context, names, node->lastChild);
+}
+
 // An equation A^n = 0 that stands alone in its system for the zeros of an
 // inequality's factor.
 bool IsEvenZeroOfFactor(const Node_Object *relation)
@@ -616,13 +636,22 @@ void RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &n
     Node_Object *side = powerLeft ? relation->firstChild : relation->lastChild;
     Node_Object *other = powerLeft ? relation->lastChild : relation->firstChild;
     // A power equal to zero has the zero product's own path: A^n = 0 is A = 0.
-    if (!IsPower(side) || side->sign != '+' || ContainsVariable(context, names, other) ||
-        IsZero(other))
+    if (ContainsVariable(context, names, other) || IsZero(other))
+        return;
+    // 1 = 27(x + 1)^3: the number goes first, (x + 1)^3 = 1/27, and the
+    // power's root follows; multiplied out, the power would leave a cubic.
+    if (IsNumberTimesPowerOfSum(context, names, side)) {
+        if (powerLeft)
+            DivideByCoefficient(scope, relation, names, changed);
+        else
+            VariableToLeftSide(scope, relation, names, changed);
+        return;
+    }
+    if (!IsPower(side) || side->sign != '+')
         return;
     const Node_Object *exponent = side->lastChild;
     const Node_Object *base = ThroughBracket(side->firstChild);
-    if (!IsValue(exponent) || exponent->sign != '+' || !IsWholeNumber(ValueOf(exponent)) ||
-        ValueOf(exponent) < 2.0 || !IsPlus(base) || !ContainsVariable(context, names, base))
+    if (!IsWholePowerOfSum(context, names, side))
         return;
     const bool even = IsEvenPositiveNumber(exponent);
     if (even && IsNegativeConstant(other)) {
@@ -728,6 +757,10 @@ void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &n
             return;
         }
     }
+    // (1/5)^x = 1/5 → 1/5^x = 1/5: no longer powers of one base, but
+    // reciprocals, whose denominators are cleared on the next pass.
+    if (changed && IsReciprocalEquation(relation))
+        relation->stage = kClearDenominatorsStage;
     if (!changed && IsZero(relation->lastChild)) {
         const bool productOrPower =
             IsMultiply(relation->firstChild) || IsPower(relation->firstChild);
@@ -747,11 +780,24 @@ void DivideByCommonFactor(SolveScope &scope, Node_Object *&relation, const QStri
     }
     // Only a common factor free of the variable is divided out: a factor
     // holding it may be zero, and x² = 3x would lose its root 0.
+    // The whole number of a side: its value, or the product of a
+    // product's number factors, as its primes stand after the factoring
+    // (2·3·2^x has 6).
     const auto leadingWhole = [](const Node_Object *side) {
-        const Node_Object *number = IsMultiply(side) ? side->firstChild : side;
-        if (!IsValue(number) || !IsWholeNumber(ValueOf(number)) || ValueOf(number) > 1e9)
+        double whole = 1.0;
+        bool found = false;
+        for (const Node_Object *number = IsMultiply(side) ? side->firstChild : side; number;
+             number = IsMultiply(side) ? number->next : nullptr) {
+            if (!IsValue(number))
+                continue;
+            if (!IsWholeNumber(ValueOf(number)))
+                return 0;
+            whole *= ValueOf(number);
+            found = true;
+        }
+        if (!found || whole > 1e9)
             return 0;
-        return static_cast<int>(ValueOf(number));
+        return static_cast<int>(whole);
     };
     const int a = leadingWhole(left);
     const int b = leadingWhole(right);

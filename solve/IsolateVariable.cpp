@@ -15,6 +15,7 @@
 #include "expr/edit/TreeShape.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Log_Object.h"
+#include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/CycleGuard.h"
 #include "simplify/ExpansionRules.h"
@@ -29,6 +30,7 @@
 #include "simplify/TreeHelpers.h"
 #include "solve/EquationStages.h"
 #include "solve/NodeTests.h"
+#include "solve/SolutionSet.h"
 #include "solve/SolveScope.h"
 
 #include <algorithm>
@@ -46,6 +48,7 @@ constexpr int kExponentialStage = 19;
 constexpr int kFactorBothStage = 20;
 constexpr int kCommonFactorStage = 21;
 constexpr int kEqualBasesStage = 22;
+constexpr int kEquateExponentsStage = 24;
 constexpr int kInequalityZeroProductStage = 40;
 constexpr int kLogarithmStage = 48;
 // Two number sides closer than this are taken for equal.
@@ -88,6 +91,97 @@ bool IsExponentialOfName(const StepContext *context, const QString &names, const
         return false;
     const Node_Object *base = node->firstChild;
     return IsValue(base) || IsEulerNumber(base);
+}
+
+// power, b^f with b a positive number or e and f holding the variable (or
+// its opposite), against value, a number of the other sign or zero.
+bool NeverEqualsPower(const StepContext *context, const QString &names, const Node_Object *power,
+                      Node_Object *value)
+{
+    if (!IsPower(power) || !HoldsName(context, names, power->lastChild) ||
+        HoldsName(context, names, power->firstChild) || !IsNumericTree(value, true))
+        return false;
+    const Node_Object *base = power->firstChild;
+    const Node_Object *inside = ThroughBracket(const_cast<Node_Object *>(base));
+    const bool positive =
+        IsEulerNumber(base) ||
+        (IsValue(base) && base->sign == '+' && ValueOf(base) > 0.0 && !IsOne(base)) ||
+        (IsDive(inside) && base->sign == '+' && inside->sign == '+' &&
+         IsNumericTree(inside, true) &&
+         const_cast<Node_Object *>(inside)->EvaluateSigned(QString(), 0.0) > 0.0);
+    if (!positive)
+        return false;
+    const double c = value->EvaluateSigned(QString(), 0.0);
+    if (!std::isfinite(c))
+        return false;
+    return power->sign == '-' ? c >= 0.0 : c <= 0.0;
+}
+
+// b^f = c with b positive and c zero or negative: no solution.
+void WriteNoExponentialSolution(SolveScope &scope, Node_Object *&relation, const QString &names)
+{
+    Node_Object *statement = NewSetStatement(names, QStringLiteral("null"), relation->owner);
+    RewriteStep step(*scope.context, relation, "ExponentialNoSolution", kStepLevel);
+    relation = step.Replace(relation, statement,
+                            [](Explanation &text) { ExplanationLog::ExponentialNoSolution(text); });
+    EndSolvingWith(scope, relation);
+}
+
+// (3/4)^x = 64/27: a number that is a power of the fraction base, with a
+// whole or fraction exponent k, is written as that power, (3/4)^(−3), and
+// the exponents are equated next. Split into its primes first, the base
+// would leave quotients of powers of two bases on each side.
+bool PowerOfFractionBase(SolveScope &scope, Node_Object *&relation, const QString &names)
+{
+    StepContext *context = scope.context;
+    if (!relation || relation->type != NodeType::Equal)
+        return false;
+    Node_Object *power = relation->firstChild;
+    Node_Object *value = relation->lastChild;
+    if (!IsPower(power) || power->sign != '+' || !HoldsName(context, names, power->lastChild) ||
+        HoldsName(context, names, power->firstChild) || HoldsName(context, names, value) ||
+        !IsNumericTree(value, true) || IsPower(value))
+        return false;
+    const Node_Object *base = ThroughBracket(power->firstChild);
+    if (!IsDive(base) || base->sign != '+' || !IsValue(base->firstChild) ||
+        !IsValue(base->lastChild) || base->firstChild->sign != '+' || base->lastChild->sign != '+')
+        return false;
+    const double p = ValueOf(base->firstChild);
+    const double q = ValueOf(base->lastChild);
+    if (!IsWholeNumber(p) || !IsWholeNumber(q) || p <= 0.0 || q <= 0.0 || p == q)
+        return false;
+    const double c = value->EvaluateSigned(QString(), 0.0);
+    // Zero or a negative number: no solution, which the logarithm's step
+    // writes.
+    if (!std::isfinite(c) || c <= 0.0)
+        return false;
+    const double b = p / q;
+    const double k = std::log(c) / std::log(b);
+    // k = m/n exactly: b^m = c^n.
+    constexpr int kLargestDenominator = 12;
+    int n = 1;
+    double m = 0.0;
+    for (; n <= kLargestDenominator; ++n) {
+        m = std::round(k * n);
+        if (std::fabs(k * n - m) <= 1e-9 &&
+            std::fabs(std::pow(b, m) - std::pow(c, n)) <= 1e-9 * std::max(1.0, std::pow(c, n)))
+            break;
+    }
+    if (n > kLargestDenominator)
+        return false;
+    Tree_Object *line = relation->owner;
+    Node_Object *exponent = new Value_Object(std::fabs(m), line);
+    if (n != 1)
+        exponent = NewFraction(exponent, new Value_Object(n, line), line);
+    if (m < 0.0)
+        exponent->sign = '-';
+    Node_Object *written = NewPower(InBracket(DetachedCopy(base)), exponent, line);
+    Node_Object::SetOwnerRecursive(line, written);
+    RewriteStep step(*context, relation, "MakeBasesEqual", kStepLevel);
+    ReplaceSubtree(value, written);
+    relation->stage = kEquateExponentsStage;
+    step.Record(relation, [](Explanation &text) { ExplanationEquation::BasesMadeEqual(text); });
+    return true;
 }
 
 // c·b^f = d and d = c·b^f: the exponential goes left and its coefficient is
@@ -196,7 +290,7 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
     Data *problem = context->problem;
     if (!relation || !relation->firstChild || !relation->lastChild)
         return;
-    if (IsolateExponential(scope, relation, names) ||
+    if (IsolateExponential(scope, relation, names) || PowerOfFractionBase(scope, relation, names) ||
         ExponentialToLogarithm(scope, relation, names)) {
         changed = true;
         return;
@@ -419,6 +513,14 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
     StepContext *context = scope.context;
     Node_Object *power = relation ? relation->firstChild : nullptr;
     Node_Object *value = relation ? relation->lastChild : nullptr;
+    // A power of a positive base is positive: 2^x = -8, -4 = 2^x and 2^x =
+    // 0 have no solution, and the logarithm of -8 or 0 no value.
+    if (relation && relation->type == NodeType::Equal &&
+        (NeverEqualsPower(context, names, power, value) ||
+         NeverEqualsPower(context, names, value, power))) {
+        WriteNoExponentialSolution(scope, relation, names);
+        return true;
+    }
     if (!IsPower(power) || IsPower(value))
         return false;
     Node_Object *base = power->firstChild;
@@ -431,7 +533,13 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
         return false;
     if (HoldsName(context, names, value) || !HoldsName(context, names, power))
         return false;
-    if (!euler && !IsNotIntegerPowerOf(base, value))
+    // -2^x = -5 is 2^x = 5: the logarithm is of the value with its sign
+    // changed.
+    const bool negativePower = power->sign == '-';
+    const OwnedNode argument = Owned(DetachedCopy(value));
+    if (negativePower)
+        FlipSign(argument.get());
+    if (!euler && !IsNotIntegerPowerOf(base, argument.get()))
         return false;
     // 8^x = 4: both are powers of 2, and x = 2/3 comes from equating the
     // exponents of 2^(3x) = 2^2 exactly; a logarithm would give a rounded
@@ -439,8 +547,9 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
     double common = 0.0;
     int baseExponent = 0;
     int valueExponent = 0;
-    if (!euler && IsValue(value) && base->sign == '+' && value->sign == '+' &&
-        CommonWholeBase(ValueOf(base), ValueOf(value), common, baseExponent, valueExponent))
+    if (!euler && IsValue(argument.get()) && base->sign == '+' && argument->sign == '+' &&
+        CommonWholeBase(ValueOf(base), ValueOf(argument.get()), common, baseExponent,
+                        valueExponent))
         return false;
 
     // b^f = c → f = log_b(c)
@@ -448,7 +557,7 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
     RewriteStep step(*context, relation, "ExponentialToLogarithm", kStepLevel);
     Node_Object *equation = NodeBuilder::Relation(NodeType::Equal, line);
     auto *logarithm = new Log_Object(line);
-    AppendChild(logarithm, DetachedCopy(value));
+    AppendChild(logarithm, DetachedCopy(argument.get()));
     AppendChild(logarithm, DetachedCopy(base));
     AppendChild(equation, DetachedCopy(power->lastChild));
     AppendChild(equation, logarithm);

@@ -9,6 +9,7 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "expr/predicates/SetAnswers.h"
 #include "expr/predicates/SolvedForm.h"
 #include "simplify/NodeValues.h"
 #include "simplify/RewriteStep.h"
@@ -70,10 +71,13 @@ bool PowerOfSumWithNestedRoot(Node_Object *node)
     return false;
 }
 
-bool AllLinesAreRelations(const Node_Object *system)
+// A case of one name that has no solution (x ∈ ∅ beside x = 1 from a
+// zero product) stays among the relations until the set is built.
+bool AllLinesAreRelations(const Node_Object *system, const QString &names)
 {
+    const bool oneName = !names.contains(QLatin1Char(','));
     for (const Node_Object *line = system->firstChild; line; line = line->next) {
-        if (line->Category() != NodeCategory::Relation)
+        if (line->Category() != NodeCategory::Relation && !(oneName && IsEmptySetAnswer(line)))
             return false;
     }
     return true;
@@ -166,7 +170,7 @@ void SolveStep(SolveScope &scope, Node_Object *&root, bool &changed)
         problem->ReportMessage(kNoFurtherSolution);
         return;
     }
-    if (IsType(root, NodeType::Forest) && !AllLinesAreRelations(root)) {
+    if (IsType(root, NodeType::Forest) && !AllLinesAreRelations(root, names)) {
         problem->ReportMessage(kOnlySystemsSolvable);
         return;
     }
@@ -318,7 +322,7 @@ void SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const QString 
             Node_Object *following = line->next;
             if (skipNext) {
                 skipNext = false;
-            } else if (!line->done) {
+            } else if (!line->done && !IsEmptySetAnswer(line)) {
                 bool progress = false;
                 if (owner)
                     owner->stepLevel = startLevel;

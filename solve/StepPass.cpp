@@ -10,6 +10,7 @@
 #include "expr/edit/TreeShape.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "expr/predicates/SetAnswers.h"
 #include "simplify/IntervalNotation.h"
 #include "simplify/LogTrigRules.h"
 #include "simplify/NodePosition.h"
@@ -73,6 +74,22 @@ inline void MarkNode(StartingMarks &marks, const Node_Object *node)
     default:
         break;
     }
+}
+
+// The cases of one name, some still relations, one without a solution
+// (2^x = 2^2; x ∈ ∅ from a zero product): no solution statement yet, the
+// set of the cases is still to be built.
+bool CasesAwaitTheirSet(const StepContext &context, const Node_Object *root)
+{
+    if (!IsType(root, NodeType::Forest) || context.SolveFor().contains(QLatin1Char(',')))
+        return false;
+    bool relation = false;
+    bool none = false;
+    for (const Node_Object *line = root->firstChild; line; line = line->next) {
+        relation = relation || line->Category() == NodeCategory::Relation;
+        none = none || IsEmptySetAnswer(line);
+    }
+    return relation && none;
 }
 
 void MarkStart(StartingMarks &marks, const Node_Object *node)
@@ -142,7 +159,7 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
     NodeSimplifier simplifier(&context);
     StartingMarks marks;
     MarkStart(marks, root);
-    if (marks.marker)
+    if (marks.marker && !CasesAwaitTheirSet(context, root))
         context.markerSeen = true;
 
     // A tree still equal to the problem as typed keeps its brackets.

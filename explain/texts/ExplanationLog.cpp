@@ -314,6 +314,15 @@ void ExplanationLog::ExponentialEquation(Explanation &step)
                                    Child(step.target, false));
 }
 
+void ExplanationLog::ExponentialNoSolution(Explanation &step)
+{
+    step.html += kCenter +
+                 tr("<p>A power of a positive <a href = \"#BASE\">base</a></p><p>is always "
+                    "greater than zero.</p><p>Thus, no value of the variable satisfies the "
+                    "equation.</p>") +
+                 kCenterEnd;
+}
+
 void ExplanationLog::LogarithmicEquation(Explanation &step)
 {
     const QString identity = IdentityPicture(

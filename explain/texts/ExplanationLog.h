@@ -38,6 +38,9 @@ public:
     static void CombineDifference(Explanation &step, Node_Object *argument);
     // The target is c = log_a(b).
     static void ExponentialEquation(Explanation &step);
+    // The target is the statement that a^c = b, b zero or negative, has no
+    // solution.
+    static void ExponentialNoSolution(Explanation &step);
     // The target is a^c = b (or an inequality of that form).
     static void LogarithmicEquation(Explanation &step);
 };

@@ -294,6 +294,11 @@ void EverydayStepsTest::shownLinesHoldNoByProduct_data()
     row("1/x > 2", "1/x>2", false, "");
     row("27x^12 > 1", "27x^12>1", false, "");
     row("2x - 1 > 3 checked", "2x-1>3", true, "");
+    // A case without a solution beside the root: the check puts the root in.
+    row("(2^x - 4)(3^x + 1) = 0 checked", "(2^x-4)(3^x+1)=0", true, "");
+    row("(|x| + 3)(x - 1) = 0 checked", "(|x|+3)(x-1)=0", true, "");
+    row("(3/4)^x = 64/27 checked", "(3/4)^x=64/27", true, "");
+    row("6·2^x = 6 checked", "6*2^x=6", true, "");
     // Absolute values.
     row("|x| = 5", "|x|=5", false, "x ∈ {5, -5}");
     row("|x - 3| = 5", "|x-3|=5", false, "");

@@ -937,6 +937,116 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("36^x = 6^(x + 1)") << "36^x=6^(x+1)" << true << "x = 1" << 0;
     QTest::newRow("12^(2x) = 144^(x - 1) has no solution")
         << "12^(2x)=144^(x-1)" << true << "x ∈ ∅" << 0;
+    // --- Exponential equations: cases without a solution, radicals, fraction bases ---
+    // Regression: a case 2^x = -5 of the zero product was answered
+    // log(-5, 2) beside the right root; a power of a positive base is never
+    // zero or negative, and the case has no solution.
+    QTest::newRow("regression: 4^x + 3·2^x - 10 = 0 has no logarithm of -5")
+        << "4^x+3*2^x-10=0" << true << "x = 1" << 0;
+    QTest::newRow("regression: 4^x - 2^x - 2 = 0 has no logarithm of -1")
+        << "4^x-2^x-2=0" << true << "x = 1" << 0;
+    QTest::newRow("4^x + 2^x - 6 = 0") << "4^x+2^x-6=0" << true << "x = 1" << 0;
+    QTest::newRow("25^x - 4·5^x - 5 = 0") << "25^x-4*5^x-5=0" << true << "x = 1" << 0;
+    QTest::newRow("9^x - 2·3^x - 3 = 0") << "9^x-2*3^x-3=0" << true << "x = 1" << 0;
+    QTest::newRow("(2^x - 4)(3^x + 1) = 0") << "(2^x-4)(3^x+1)=0" << true << "x = 2" << 0;
+    QTest::newRow("(2^x + 1)(2^x + 5) = 0 has no solution")
+        << "(2^x+1)(2^x+5)=0" << true << "x ∈ ∅" << 0;
+    // The case |x| = -3 of a zero product has no solution in the same way.
+    QTest::newRow("regression: (|x| + 3)(x - 1) = 0") << "(|x|+3)(x-1)=0" << true << "x = 1" << 0;
+    // Regression: the solution was written x = log(-8, 2) beside message 47.
+    QTest::newRow("regression: 2^x = -8 has no solution") << "2^x=-8" << true << "x ∈ ∅" << 0;
+    QTest::newRow("2^x = 0 has no solution") << "2^x=0" << true << "x ∈ ∅" << 0;
+    QTest::newRow("-2^x = 8 has no solution") << "-2^x=8" << true << "x ∈ ∅" << 0;
+    QTest::newRow("-2^x = 0 has no solution") << "-2^x=0" << true << "x ∈ ∅" << 0;
+    // Regression: the minus before the power was lost, x = log(-5, 2).
+    QTest::newRow("regression: -2^x = -5") << "-2^x=-5" << true << "x = Log((5), 2)" << 0;
+    QTest::newRow("-2^x = -8") << "-2^x=-8" << true << "x = 3" << 0;
+    QTest::newRow("-3^x = -27") << "-3^x=-27" << true << "x = 3" << 0;
+    QTest::newRow("5 - 2^x = 9 has no solution") << "5-2^x=9" << true << "x ∈ ∅" << 0;
+    QTest::newRow("-4 = 2^x has no solution") << "-4=2^x" << true << "x ∈ ∅" << 0;
+    QTest::newRow("0 = 5^x has no solution") << "0=5^x" << true << "x ∈ ∅" << 0;
+    QTest::newRow("2^x + 3 = 0 has no solution") << "2^x+3=0" << true << "x ∈ ∅" << 0;
+    QTest::newRow("2^x·3 = -6 has no solution") << "2^x*3=-6" << true << "x ∈ ∅" << 0;
+    QTest::newRow("2^(x + 1) = -4 has no solution") << "2^(x+1)=-4" << true << "x ∈ ∅" << 0;
+    QTest::newRow("-64/27 = (3/4)^x has no solution")
+        << "-64/27=(3/4)^x" << true << "x ∈ ∅" << 0;
+    QTest::newRow("4^x - 5·2^x - 6 = 0") << "4^x-5*2^x-6=0" << true << "x = Log((6), 2)" << 0;
+    // Regression: the logarithm of a radical that is a power of the base,
+    // log(√5, 5), was the answer.
+    QTest::newRow("regression: 5^x = √5") << "5^x=5R2" << true << "x = 1/2" << 0;
+    QTest::newRow("regression: 2^x = √8") << "2^x=8R2" << true << "x = 3/2" << 0;
+    QTest::newRow("regression: 4^x = ∛4") << "4^x=4R3" << true << "x = 1/3" << 0;
+    QTest::newRow("3^x = √27") << "3^x=27R2" << true << "x = 3/2" << 0;
+    QTest::newRow("2^x = ∛2") << "2^x=2R3" << true << "x = 1/3" << 0;
+    QTest::newRow("5^x = 1/√5") << "5^x=1/(5R2)" << true << "x = -1/2" << 0;
+    QTest::newRow("9^x = √3") << "9^x=3R2" << true << "x = 1/4" << 0;
+    QTest::newRow("7^x = 7√7") << "7^x=7*7R2" << true << "x = 3/2" << 0;
+    QTest::newRow("2^(x + 1) = 2√2") << "2^(x+1)=2*2R2" << true << "x = 1/2" << 0;
+    QTest::newRow("3^(x - 1) = √3") << "3^(x-1)=3R2" << true << "x = 3/2" << 0;
+    // Regression: a fraction base that the right side equals, (1/4)^x =
+    // 1/4, was taken for a power of one base on both sides, and once written
+    // 1/2^(2x) = 1/4 it was neither: "Unable to solve equations of this
+    // type.". Its denominators are cleared.
+    QTest::newRow("regression: (1/4)^x = 1/4") << "(1/4)^x=1/4" << true << "x = 1" << 0;
+    QTest::newRow("regression: (1/5)^x = 1/5") << "(1/5)^x=1/5" << true << "x = 1" << 0;
+    QTest::newRow("(1/3)^x = 1/3") << "(1/3)^x=1/3" << true << "x = 1" << 0;
+    QTest::newRow("(1/2)^x = 1/2") << "(1/2)^x=1/2" << true << "x = 1" << 0;
+    QTest::newRow("(2/7)^x = 2/7") << "(2/7)^x=2/7" << true << "x = 1" << 0;
+    QTest::newRow("(1/4)^x = 1/2") << "(1/4)^x=1/2" << true << "x = 1/2" << 0;
+    QTest::newRow("(1/9)^x = 1/3") << "(1/9)^x=1/3" << true << "x = 1/2" << 0;
+    // Regression: split into its primes, a fraction base left quotients of
+    // powers of two bases, (3/4)^x = 64/27 becoming 3^x/2^6 = 3^-3/2^(-2x),
+    // and the solving stopped with "Unable to solve equations of this
+    // type."; the right side is written as a power of the base.
+    QTest::newRow("regression: (3/4)^x = 64/27") << "(3/4)^x=64/27" << true << "x = -3" << 0;
+    QTest::newRow("regression: (2/3)^(x - 1) = 3/2") << "(2/3)^(x-1)=3/2" << true << "x = 0" << 0;
+    QTest::newRow("regression: (2/5)^(x + 2) = 8/125")
+        << "(2/5)^(x+2)=8/125" << true << "x = 1" << 0;
+    QTest::newRow("regression: (1/4)^(x - 1) = 1/16") << "(1/4)^(x-1)=1/16" << true << "x = 3" << 0;
+    QTest::newRow("(2/3)^x = 9/4") << "(2/3)^x=9/4" << true << "x = -2" << 0;
+    QTest::newRow("(3/2)^x = 8/27") << "(3/2)^x=8/27" << true << "x = -3" << 0;
+    QTest::newRow("(1/2)^(x + 1) = 1/8") << "(1/2)^(x+1)=1/8" << true << "x = 2" << 0;
+    QTest::newRow("(4/9)^x = 3/2") << "(4/9)^x=3/2" << true << "x = -1/2" << 0;
+    QTest::newRow("(2/3)^(2x) = 81/16") << "(2/3)^(2x)=81/16" << true << "x = -2" << 0;
+    QTest::newRow("(2/3)^x = 4/9") << "(2/3)^x=4/9" << true << "x = 2" << 0;
+    QTest::newRow("(1/2)^x = 8") << "(1/2)^x=8" << true << "x = -3" << 0;
+    QTest::newRow("(1/3)^x = 1/27") << "(1/3)^x=1/27" << true << "x = 3" << 0;
+    QTest::newRow("(3/4)^x = -64/27 has no solution") << "(3/4)^x=-64/27" << true << "x ∈ ∅" << 0;
+    QTest::newRow("(1/4)^(x + 1) = 1/2") << "(1/4)^(x+1)=1/2" << true << "x = -1/2" << 0;
+    QTest::newRow("(9/4)^x = 2/3") << "(9/4)^x=2/3" << true << "x = -1/2" << 0;
+    // Regression: of 2·3·2^x = 2·3 only the first prime was divided out,
+    // and 3·2^x = 3 stopped with "Unable to solve equations of this type.".
+    QTest::newRow("regression: 6·2^x = 6") << "6*2^x=6" << true << "x = 0" << 0;
+    QTest::newRow("regression: 10·3^x = 10") << "10*3^x=10" << true << "x = 0" << 0;
+    QTest::newRow("14·7^x = 14") << "14*7^x=14" << true << "x = 0" << 0;
+    QTest::newRow("2^x·6 = 6") << "2^x*6=6" << true << "x = 0" << 0;
+    QTest::newRow("6·2^x = 24") << "6*2^x=24" << true << "x = 2" << 0;
+    QTest::newRow("12·3^x = 36") << "12*3^x=36" << true << "x = 1" << 0;
+    QTest::newRow("15·5^x = 3") << "15*5^x=3" << true << "x = -1" << 0;
+    QTest::newRow("6·3^x = 2") << "6*3^x=2" << true << "x = -1" << 0;
+    QTest::newRow("4·5^x = 20") << "4*5^x=20" << true << "x = 1" << 0;
+    QTest::newRow("6·2^(x + 1) = 6") << "6*2^(x+1)=6" << true << "x = -1" << 0;
+    QTest::newRow("10·3^(x - 1) = 10") << "10*3^(x-1)=10" << true << "x = 1" << 0;
+    // No step writes 2^(x + 1) as 2·2^x: three terms go to the left side,
+    // where no factoring finds 2^x.
+    QTest::newRow("2^(x + 1) + 2^x = 24 cannot be solved")
+        << "2^(x+1)+2^x=24" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("3^(x + 2) - 3^x = 72 cannot be solved")
+        << "3^(x+2)-3^x=72" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("5^(x + 1) + 5^x = 30 cannot be solved")
+        << "5^(x+1)+5^x=30" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("2^x + 2^x = 16") << "2^x+2^x=16" << true << "x = 3" << 0;
+    QTest::newRow("2^x·2 + 2^x = 24") << "2^x*2+2^x=24" << true << "x = 3" << 0;
+    // Regression: the power of 27(x + 1)^3 = 1 was multiplied out and the
+    // cubic refused with "Unable to solve equations of this type."; the
+    // number goes first, then the power's root.
+    QTest::newRow("regression: 27(x + 1)^3 = 1") << "27(x+1)^3=1" << true << "x = -2/3" << 0;
+    QTest::newRow("regression: 1 = 27(x + 1)^3") << "1=27(x+1)^3" << true << "x = -2/3" << 0;
+    QTest::newRow("(x + 1)^3·27 = 1") << "(x+1)^3*27=1" << true << "x = -2/3" << 0;
+    QTest::newRow("-2(x + 1)^3 = 16") << "-2(x+1)^3=16" << true << "x = -3" << 0;
+    QTest::newRow("2(x + 3)^2 = 18") << "2(x+3)^2=18" << true << "x ∈ {0, -6}" << 0;
+    QTest::newRow("3(2x - 1)^2 = 27") << "3(2x-1)^2=27" << true << "x ∈ {2, -1}" << 0;
+    QTest::newRow("2(x - 1)^3 = -16") << "2(x-1)^3=-16" << true << "x = -1" << 0;
     // --- Double zeros, even roots' domains and moduli ---
     // Regression: x^2 - 2x + 1, a factor of the inequality, became (x - 1)^2
     // only after the split, and its zero 1 bounded the test intervals once:
@@ -1380,6 +1490,14 @@ void RelationAnswersTest::relationGivesItsAnswerAtEveryVisibility_data()
     QTest::newRow("(x^2 - 2x + 1)(x + 2) > 0") << "(x^2-2x+1)(x+2)>0" << "x ∈ (-2, 1) ∪ (1, ∞)";
     QTest::newRow("(√(x + 1))^2·x^2 > 0") << "((x+1)R2)^2*x^2>0" << "x ∈ (-1, 0) ∪ (0, ∞)";
     QTest::newRow("(√x)^2 = x") << "(xR2)^2=x" << "x ∈ [0, ∞)";
+    // Exponential equations whose sides are settled quietly or shown step
+    // by step, as the level asks.
+    QTest::newRow("4^x + 3·2^x - 10 = 0") << "4^x+3*2^x-10=0" << "x = 1";
+    QTest::newRow("(3/4)^x = 64/27") << "(3/4)^x=64/27" << "x = -3";
+    QTest::newRow("(1/4)^x = 1/4") << "(1/4)^x=1/4" << "x = 1";
+    QTest::newRow("6·2^x = 6") << "6*2^x=6" << "x = 0";
+    QTest::newRow("27(x + 1)^3 = 1") << "27(x+1)^3=1" << "x = -2/3";
+    QTest::newRow("5^x = √5") << "5^x=5R2" << "x = 1/2";
     // clang-format on
 }
 

@@ -215,6 +215,56 @@ void SolveAnswersTest::solveAllGivesTheAnswer_data()
         << kDefaultMethod << false << "x ∈ (0, ∞)";
     QTest::newRow("log_x(1) = 0 in Real arithmetic")
         << logOne.arg("+Literal x") << kDefaultMethod << true << "x ∈ (0, 1) ∪ (1, ∞)";
+    // Regression: the solving of 5^x = √5 ended at x = log_5(√5): a
+    // logarithm of a number written with radicals is the exponent that makes
+    // the base that number, where that is a fraction; otherwise it stays.
+    const QString logOf =
+        QStringLiteral("+Equal(+Literal x, +Log log(+Parenthesis(%1), +Value %2))");
+    const QString sqrtOf = QStringLiteral("+Root/hidden(+Value %1, +Value 2)");
+    QTest::newRow("regression: x = log_5(√5)")
+        << logOf.arg(sqrtOf.arg(5)).arg(5) << kDefaultMethod << false << "x = 1/2";
+    QTest::newRow("x = log_2(2√2)")
+        << logOf.arg(QStringLiteral("+Multiply(+Value 2, %1)").arg(sqrtOf.arg(2))).arg(2)
+        << kDefaultMethod << false << "x = 3/2";
+    QTest::newRow("x = log_4(∛4)")
+        << logOf.arg(QStringLiteral("+Root(+Value 4, +Value 3)")).arg(4) << kDefaultMethod << false
+        << "x = 1/3";
+    QTest::newRow("x = log_9(√3)")
+        << logOf.arg(sqrtOf.arg(3)).arg(9) << kDefaultMethod << false << "x = 1/4";
+    QTest::newRow("x = log_5(√5) in Real arithmetic")
+        << logOf.arg(sqrtOf.arg(5)).arg(5) << kDefaultMethod << true << "x = 0.5";
+    QTest::newRow("x = log_5(√6) stays")
+        << logOf.arg(sqrtOf.arg(6)).arg(5) << kDefaultMethod << false << "x = Log((Root(6, 2)), 5)";
+    // Regression: e^x = -1 was answered with the logarithm of -1; no power
+    // of e is zero or negative.
+    const QString powerOfE = QStringLiteral("+Equal(%1Power(+Literal exp, +Literal x), %2)");
+    QTest::newRow("regression: e^x = -1 has no solution")
+        << powerOfE.arg("+", "-Value 1") << kDefaultMethod << false << kNoSolution;
+    QTest::newRow("e^x = 0 has no solution")
+        << powerOfE.arg("+", "+Value 0") << kDefaultMethod << false << kNoSolution;
+    QTest::newRow("-e^x = 2 has no solution")
+        << powerOfE.arg("-", "+Value 2") << kDefaultMethod << false << kNoSolution;
+    QTest::newRow("-e^x = -1") << powerOfE.arg("-", "-Value 1") << kDefaultMethod << false
+                               << "x = 0";
+    // A number times a logarithm equal to a number.
+    const QString timesLog = QStringLiteral(
+        "+Equal(+Multiply(+Value %1, +Log log(+Parenthesis(+Plus(+Multiply(+Value %2, +Literal x), "
+        "%3Value %4)), +Value %5)), %6Value %7)");
+    QTest::newRow("3·log(3x + 3) = 0")
+        << timesLog.arg(3).arg(3).arg("+").arg(3).arg(10).arg("+").arg(0) << kDefaultMethod << false
+        << "x = -2/3";
+    QTest::newRow("3·log_2(2x + 5) = -3")
+        << timesLog.arg(3).arg(2).arg("+").arg(5).arg(2).arg("-").arg(3) << kDefaultMethod << false
+        << "x = -9/4";
+    QTest::newRow("2·log(2x - 1) = 0")
+        << timesLog.arg(2).arg(2).arg("-").arg(1).arg(10).arg("+").arg(0) << kDefaultMethod << false
+        << "x = 1";
+    QTest::newRow("3·log_2(x + 1) = 0")
+        << timesLog.arg(3).arg(1).arg("+").arg(1).arg(2).arg("+").arg(0) << kDefaultMethod << false
+        << "x = 0";
+    QTest::newRow("2·log(5x + 5) = 2")
+        << timesLog.arg(2).arg(5).arg("+").arg(5).arg(10).arg("+").arg(2) << kDefaultMethod << false
+        << "x = 1";
     // clang-format on
 }
 

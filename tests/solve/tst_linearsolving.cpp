@@ -148,8 +148,14 @@ void LinearSolvingTest::solveForVariable_data()
         << "+Equal(+Power(+Literal exp, +Literal x), +Value 3)" << 1
         << Written("+Equal(+Literal x, +Log log(+Value 3, +Literal exp))") << true << 0
         << QStringList{"ExponentialToLogarithm"};
-    QTest::newRow("2^x = -8: no positive value is a power")
-        << "2^x=-8" << 1 << "+Equal(+Literal x, +Log log(-Value 8, +Value 2))" << true << 0
+    // Regression: this wrote x = log_2(-8), a logarithm without a value: no
+    // power of a positive base is negative.
+    QTest::newRow("regression: 2^x = -8 has no solution")
+        << "2^x=-8" << 1 << "+Multiply(+Literal x, +Literal belongsto, +Literal \u00C6)" << true
+        << 0 << QStringList{"ExponentialNoSolution"};
+    QTest::newRow("-2^x = -5: the logarithm of 5")
+        << "+Equal(-Power(+Value 2, +Literal x), -Value 5)" << 1
+        << "+Equal(+Literal x, +Log log(+Value 5, +Value 2))" << true << 0
         << QStringList{"ExponentialToLogarithm"};
     QTest::newRow("2^x = 8 is left for the equal bases")
         << "2^x=8" << 1 << Written("+Equal(+Power(+Value 2, +Literal x), +Value 8)") << false
