@@ -220,7 +220,8 @@ Node_Object *DropDenominatorOne(Node_Object *fraction)
     // reduction its factoring serves as well. The numbers it has written
     // in their primes stay so: multiplied back, 2·3·b → 6b, the factoring
     // would write them in primes once more, a line gone round.
-    const Node_Object *place = IsParenthesis(result->parent) ? result->parent->parent : result->parent;
+    const Node_Object *place =
+        IsParenthesis(result->parent) ? result->parent->parent : result->parent;
     if (IsDive(place))
         return result;
     ClearInnerDoneFlags(result);

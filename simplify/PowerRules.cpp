@@ -252,7 +252,8 @@ void PowerSpecialCases(NodeSimplifier &simplifier, Node_Object *&node, bool &cha
         Node_Object *inner = Unlinked(bars->firstChild);
         const bool plain =
             (IsType(inner, NodeType::Literal) || IsValue(inner)) && inner->sign == '+';
-        Node_Object *power = NewPower(plain ? inner : InBracket(inner), DetachedCopy(exponent), line);
+        Node_Object *power =
+            NewPower(plain ? inner : InBracket(inner), DetachedCopy(exponent), line);
         auto *newBars = new Par_Object(3, line, false);
         AppendChild(newBars, power);
         Node_Object::SetOwnerRecursive(line, newBars);

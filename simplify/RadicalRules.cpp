@@ -349,8 +349,7 @@ double WholeExponentOf(const Node_Object *factor)
 
 } // namespace
 
-bool RadicalSplitsApartAgain(const Node_Object *product, const Node_Object *a,
-                             const Node_Object *b)
+bool RadicalSplitsApartAgain(const Node_Object *product, const Node_Object *a, const Node_Object *b)
 {
     if (!IsMultiply(product) || !IsBaseOfRoot(product))
         return false;
