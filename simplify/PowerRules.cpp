@@ -11,7 +11,6 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/edit/EqualTrees.h"
-#include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Pow_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/FactoringRules.h"
@@ -235,36 +234,6 @@ void PowerSpecialCases(NodeSimplifier &simplifier, Node_Object *&node, bool &cha
         ClearDoneFlags(node);
         step.Record(node, [](Explanation &explanation) {
             ExplanationPower::EvenPowerOfAbsoluteValue(explanation);
-        });
-        changed = true;
-        return;
-    }
-
-    // |A|^n → |A^n|, n an odd whole number from 3: the power goes under the
-    // bars, where the absolute-value steps of a relation reach it (|x|^3 =
-    // x/4 is |x^3| = x/4, whose two cases are solved); A goes in brackets
-    // unless it is a plain literal or number.
-    if (!radical && IsType(bars, NodeType::Abs) && bars->firstChild && IsValue(exponent) &&
-        exponent->sign == '+' && IsWholeNumber(ValueOf(exponent)) &&
-        std::fmod(ValueOf(exponent), 2.0) == 1.0 && ValueOf(exponent) >= 3.0) {
-        RewriteStep step(context, node, "OddPowerOfAbsoluteValue", kSpecialCaseLevel);
-        Tree_Object *line = node->owner;
-        Node_Object *inner = Unlinked(bars->firstChild);
-        const bool plain =
-            (IsType(inner, NodeType::Literal) || IsValue(inner)) && inner->sign == '+';
-        Node_Object *power =
-            NewPower(plain ? inner : InBracket(inner), DetachedCopy(exponent), line);
-        auto *newBars = new Par_Object(3, line, false);
-        AppendChild(newBars, power);
-        Node_Object::SetOwnerRecursive(line, newBars);
-        // The bars keep the power's own sign and the sign the base had.
-        const char sign = node->sign == base->sign ? '+' : '-';
-        Node_Object *result = ReplaceSubtree(node, newBars);
-        result->sign = sign;
-        ClearDoneFlags(result);
-        node = result;
-        step.Record(node, [](Explanation &explanation) {
-            ExplanationPower::OddPowerOfAbsoluteValue(explanation);
         });
         changed = true;
         return;

@@ -300,17 +300,6 @@ void ExplanationPower::EvenPowerOfAbsoluteValue(Explanation &step)
                 kCenterEnd;
 }
 
-void ExplanationPower::OddPowerOfAbsoluteValue(Explanation &step)
-{
-    step.html = kCenter +
-                tr("<p>The absolute value of a <a href = \"#POWER\">power</a> is the "
-                   "power of the absolute value,</p><p>so the power can be written inside "
-                   "the bars:</p><p>%1.</p>",
-                   "NOTE: %1 represents the following equation '|A|^N = |A^N|'")
-                    .arg(step.AddFormulaImage(QStringLiteral("|A|^N = |A^N|"))) +
-                kCenterEnd;
-}
-
 void ExplanationPower::EvenPowerOfBinomial(Explanation &step, Node_Object *power)
 {
     // ((b)^2)^N: the binomial is the base of the square inside the bracket.

@@ -25,8 +25,6 @@ public:
     static void ExponentOne(Explanation &step);
     // |A|^(2N) = A^(2N).
     static void EvenPowerOfAbsoluteValue(Explanation &step);
-    // |A|^(2N+1) = |A^(2N+1)|.
-    static void OddPowerOfAbsoluteValue(Explanation &step);
     // (-A)^N with a whole N: the target is the power with its base made
     // positive.
     static void NegativeBase(Explanation &step, bool even);

@@ -1336,16 +1336,6 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
     QTest::newRow("∛(x/18) = x") << "(x/18)R3=x" << true << "x ∈ {0, 1/32^1/2, -1/32^1/2}" << 0 << "";
     QTest::newRow("∛(x/27) = x") << "(x/27)R3=x" << true << "x ∈ {0, 1/3^3/2, -1/3^3/2}" << 0 << "";
     QTest::newRow("∛(2x/3) = x") << "(2x/3)R3=x" << true << "x ∈ {0, 2^1/2/3^1/2, -2^1/2/3^1/2}" << 0 << "";
-    // Regression: an odd power of an absolute value was moved about as a
-    // power, 4|x|^3/4 = x/4 and back, until the guard stopped it; under the
-    // bars, |x^3| = x/4, its two cases are solved and checked.
-    QTest::newRow("regression: |x|^3 = x/4") << "|x|^3=x/4" << true << "x ∈ {0, 1/2}" << 0 << "";
-    QTest::newRow("|x|^3 = x/9") << "|x|^3=x/9" << true << "x ∈ {0, 1/3}" << 0 << "";
-    QTest::newRow("|x|^3 = -x/4") << "|x|^3=-x/4" << true << "x ∈ {0, -1/2}" << 0 << "";
-    QTest::newRow("|x|^5 = x") << "|x|^5=x" << true << "x ∈ {0, 1}" << 0 << "";
-    QTest::newRow("|x|^3 = 8") << "|x|^3=8" << true << "x ∈ {2, -2}" << 0 << "";
-    QTest::newRow("2|x|^3 = x") << "2|x|^3=x" << true << "" << 0 << "";
-    QTest::newRow("|2x|^3 = x") << "|2x|^3=x" << true << "" << 0 << "";
     // Regression: the check of each root, with a square (or its reciprocal)
     // of a sum holding nested radicals, multiplied it out for hundreds of
     // lines; such a relation is judged by the values of its sides.

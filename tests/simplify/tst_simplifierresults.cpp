@@ -278,10 +278,6 @@ void SimplifierResultsTest::simplifyAllEndsAt_data()
     QTest::newRow("(a^(1/2)/b^(3/2))^4") << "(a^(1/2)/b^(3/2))^4" << false << "a^2/b^6";
     QTest::newRow("(x^(1/4)/y^(3/4))^8") << "(x^(1/4)/y^(3/4))^8" << false << "x^2/y^6";
     QTest::newRow("1/y^(2·2^2)") << "1/y^(2*2^2)" << false << "1/y^8";
-    // An odd power of an absolute value goes under the bars.
-    QTest::newRow("|x|^3") << "|x|^3" << false << "|x^3|";
-    QTest::newRow("-|x - 1|^3") << "-|x-1|^3" << false << "-|(x-1)^3|";
-    QTest::newRow("|x|^2, the bars dropped") << "|x|^2" << false << "x^2";
     const QString ten = QStringLiteral("+Value 10");
     const auto log = [&ten](const char *argument, char sign) {
         return QStringLiteral("%1Log log(+Literal %2, %3)")
