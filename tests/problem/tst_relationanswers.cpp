@@ -1336,6 +1336,25 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
     QTest::newRow("∛(x/18) = x") << "(x/18)R3=x" << true << "x ∈ {0, 1/32^1/2, -1/32^1/2}" << 0 << "";
     QTest::newRow("∛(x/27) = x") << "(x/27)R3=x" << true << "x ∈ {0, 1/3^3/2, -1/3^3/2}" << 0 << "";
     QTest::newRow("∛(2x/3) = x") << "(2x/3)R3=x" << true << "x ∈ {0, 2^1/2/3^1/2, -2^1/2/3^1/2}" << 0 << "";
+    // Regression: an absolute value under an odd power, refused by its
+    // path, had its coefficient divided out, 4|x|^3 = x → |x|^3 = x/4, and
+    // the denominator cleared again, until the guard stopped the circle; the
+    // refusal ends the solving at the relation it refused.
+    QTest::newRow("regression: |x|^3 = x/4") << "|x|^3=x/4" << true << "2^2·|x|^3 = x" << int(kCannotSolveInequality) << "";
+    QTest::newRow("|x|^3 = x/9") << "|x|^3=x/9" << true << "3^2·|x|^3 = x" << int(kCannotSolveInequality) << "";
+    QTest::newRow("|x|^3 = -x/4") << "|x|^3=-x/4" << true << "2^2·|x|^3 = -x" << int(kCannotSolveInequality) << "";
+    QTest::newRow("|x - 1|^3 = x/4") << "|x-1|^3=x/4" << true << "2^2·|x - 1|^3 = x" << int(kCannotSolveInequality) << "";
+    QTest::newRow("|x|^3 = x/2") << "|x|^3=x/2" << true << "2|x|^3 = x" << int(kCannotSolveInequality) << "";
+    QTest::newRow("x/4 = |x|^3") << "x/4=|x|^3" << true << "x = 2^2·|x|^3" << int(kCannotSolveInequality) << "";
+    QTest::newRow("|x|^3 + 1 = x/4") << "|x|^3+1=x/4" << true << "4|x|^3 + 4 = x" << int(kCannotSolveInequality) << "";
+    QTest::newRow("|x|^5 = x") << "|x|^5=x" << true << "|x|^5 = x" << int(kCannotSolveInequality) << "";
+    QTest::newRow("2|x|^3 = x") << "2|x|^3=x" << true << "2|x|^3 = x" << int(kCannotSolveInequality) << "";
+    QTest::newRow("|2x|^3 = x") << "|2x|^3=x" << true << "|2x|^3 = x" << int(kCannotSolveInequality) << "";
+    // An even power of an absolute value is the power of its content.
+    QTest::newRow("|x|^2 = 4") << "|x|^2=4" << true << "x ∈ {2, -2}" << 0 << "";
+    QTest::newRow("|x|^4 = x/4") << "|x|^4=x/4" << true << "x ∈ {0, 1/2^2/3}" << 0 << "";
+    // A number on the other side: the power goes first.
+    QTest::newRow("|x|^3 = 8") << "|x|^3=8" << true << "x ∈ {2, -2}" << 0 << "";
     // Regression: the check of each root, with a square (or its reciprocal)
     // of a sum holding nested radicals, multiplied it out for hundreds of
     // lines; such a relation is judged by the values of its sides.
