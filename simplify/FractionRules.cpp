@@ -216,6 +216,14 @@ Node_Object *DropDenominatorOne(Node_Object *fraction)
     Node_Object *result = fractionSign == '-' ? InBracket(numerator) : numerator;
     ReplaceSubtree(fraction, result);
     result->sign = fractionSign == '-' ? '-' : own;
+    // ((6b + 3)/1)/2: the numerator is the part of a fraction again, whose
+    // reduction its factoring serves as well. The numbers it has written
+    // in their primes stay so: multiplied back, 2·3·b → 6b, the factoring
+    // would write them in primes once more, a line gone round.
+    const Node_Object *place =
+        IsParenthesis(result->parent) ? result->parent->parent : result->parent;
+    if (IsDive(place))
+        return result;
     ClearInnerDoneFlags(result);
     // The factoring a sum was in served the fraction's reduction, which is
     // over: left under way, it would factor the sum standing alone (2b + 6

@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -575,6 +576,22 @@ void MatchLikeBases(LikeFactorRules &, Node_Object *&second, const Node_Object *
         FlipSign(found.b);
 }
 
+namespace {
+
+// One of a and b is a whole number and the other a whole power of it, 2
+// and 2^2.
+bool IsPrimeAndItsPower(const Node_Object *a, const Node_Object *b)
+{
+    if (IsValue(b))
+        std::swap(a, b);
+    return IsValue(a) && a->sign == '+' && IsType(b, NodeType::Power) && b->childCount == 2 &&
+           b->sign == '+' && IsValue(b->firstChild) && b->firstChild->sign == '+' &&
+           ValueOf(b->firstChild) == ValueOf(a) && IsValue(b->lastChild) &&
+           b->lastChild->sign == '+' && IsWholeNumber(ValueOf(b->lastChild));
+}
+
+} // namespace
+
 Node_Object *MakeLikeFactors(NodeSimplifier &simplifier, Node_Object *node, bool &changed)
 {
     changed = false;
@@ -582,6 +599,7 @@ Node_Object *MakeLikeFactors(NodeSimplifier &simplifier, Node_Object *node, bool
         return node;
     StepContext &context = *simplifier.context;
     const bool sum = IsPlus(node);
+    const bool radicand = !sum && IsBaseOfRoot(node);
     for (Node_Object *child = node->firstChild; child; child = child->next)
         child->grouped = false;
 
@@ -598,10 +616,13 @@ Node_Object *MakeLikeFactors(NodeSimplifier &simplifier, Node_Object *node, bool
                 continue;
             if (!sum) {
                 // Numbers are like factors only when equal; a sum holding
-                // a radical is not grouped.
-                if (IsValue(Content(a)) != IsValue(Content(b)))
+                // a radical is not grouped. Under a radical, whose numbers
+                // stand in their primes, a prime is like its powers.
+                if (IsValue(Content(a)) != IsValue(Content(b)) &&
+                    !(radicand && IsPrimeAndItsPower(Content(a), Content(b))))
                     continue;
-                if (IsValue(Content(a)) && ValueOf(Content(a)) != ValueOf(Content(b)))
+                if (IsValue(Content(a)) && IsValue(Content(b)) &&
+                    ValueOf(Content(a)) != ValueOf(Content(b)))
                     continue;
                 if (IsPlus(Content(a)) && HasRootBelow(Content(a)))
                     continue;

@@ -239,10 +239,17 @@ void NegativeBaseRules(NodeSimplifier &simplifier, Node_Object *&node, bool &cha
     });
     changed = true;
     ClearDoneFlags(node);
-    if (node->sign == '-' && IsMultiply(node->parent))
+    if (node->sign == '-' && IsMultiply(node->parent)) {
+        // The bracket takes the power's place and ends the machine there:
+        // the power in it starts again from its first stage, where 4x·(−3^3)
+        // has its 3^3 evaluated, as its restart would have it stand alone.
+        Node_Object *power = node;
         WrapInParentheses(node);
-    else if (!radical)
+        if (!radical)
+            power->stage = 0;
+    } else if (!radical) {
         node->restart = true;
+    }
 }
 
 void WrapBase(Node_Object *&node)

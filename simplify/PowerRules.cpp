@@ -377,8 +377,11 @@ Node_Object *EvaluatePower(Node_Object *node, bool &changed, NodeSimplifier &sim
     if (!IsValue(base) || base->sign != '+' || !IsValue(exponent) || exponent->sign != '+')
         return node;
     // A power of a product's factor in a fraction's denominator stays for
-    // the fraction rules.
-    if (ParentChainIs3(node, NodeType::Multiply, NodeType::Power, NodeType::Dive)) {
+    // the fraction rules, when the product is the base of a power there:
+    // 1/(2·3^2)^x. A product that is the exponent, 1/y^(2·2^2), is worked
+    // out as any other exponent.
+    if (ParentChainIs3(node, NodeType::Multiply, NodeType::Power, NodeType::Dive) &&
+        IsBaseOfPowerOrRoot(UpThroughBracket(node))) {
         const Node_Object *part = node->parent;
         while (part && part->parent && !IsDive(part->parent))
             part = part->parent;

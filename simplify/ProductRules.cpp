@@ -761,7 +761,7 @@ void CombineRadicalFactors(NodeSimplifier &simplifier, Node_Object *&product, bo
     StepContext &context = *simplifier.context;
     // Radicals of different indexes all become powers, and like powers
     // are joined as any others: √A·√A·∜y·∜(y^3) → A·y.
-    if (!differentIndexes && GatherEqualRadicals(context, product, radicals)) {
+    if (GatherEqualRadicals(context, product, radicals)) {
         changed = true;
         return;
     }

@@ -36,6 +36,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -327,6 +328,41 @@ bool IsRemovableGroup(const Node_Object *factor)
             return false;
     }
     return true;
+}
+
+namespace {
+
+// The whole exponent of a factor with the sign '+': its exponent for a
+// power of a whole number, 1 for any other factor; -1 for none.
+double WholeExponentOf(const Node_Object *factor)
+{
+    if (factor->sign != '+')
+        return -1.0;
+    if (!IsPower(factor))
+        return 1.0;
+    const Node_Object *e = factor->lastChild;
+    if (!IsValue(e) || e->sign != '+' || !IsWholeNumber(ValueOf(e)) ||
+        ValueOf(e) > kLargestExactWhole)
+        return -1.0;
+    return ValueOf(e);
+}
+
+} // namespace
+
+bool RadicalSplitsApartAgain(const Node_Object *product, const Node_Object *a, const Node_Object *b)
+{
+    if (!IsMultiply(product) || !IsBaseOfRoot(product))
+        return false;
+    const Node_Object *index = product->parent->lastChild;
+    if (!IsValue(index) || index->sign != '+' || !IsWholeNumber(ValueOf(index)) ||
+        ValueOf(index) < 2.0)
+        return false;
+    const double n = ValueOf(index);
+    double whole = WholeExponentOf(a);
+    double rest = WholeExponentOf(b);
+    if (std::fmod(whole, n) != 0.0)
+        std::swap(whole, rest);
+    return whole >= n && std::fmod(whole, n) == 0.0 && rest > 0.0 && rest < n;
 }
 
 void SplitRadicandExponents(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed)

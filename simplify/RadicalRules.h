@@ -20,6 +20,13 @@ bool HoldsNonRealRadical(Node_Object *tree);
 // distributed over it as it stands.
 bool IsRemovableGroup(const Node_Object *factor);
 
+// a and b, like factors of a product under a radical of a whole index n, are
+// A^(k·n) and A^r with 0 < r < n (A alone for r = 1): joined as A^(k·n + r)
+// they would only be split apart by the radical once more, √(a^2·a) →
+// √(a^3) → √(a^2·a), so the radical takes A^(k·n) out as they stand.
+bool RadicalSplitsApartAgain(const Node_Object *product, const Node_Object *a,
+                             const Node_Object *b);
+
 // The stage rules: the radical by reference (the node in its place comes
 // back through it) and the changed flag, set when the rule rewrote.
 // A^(B+C) → A^B·A^C under the radical, where a term of the exponent leaves it.

@@ -19,9 +19,11 @@
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/LikeFactorRules.h"
+#include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
 #include "simplify/NumericEvaluation.h"
+#include "simplify/RadicalRules.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
 #include "simplify/SumRules.h"
@@ -51,6 +53,15 @@ void GroupOf(Node_Object *node, NodeList &members)
 {
     for (Node_Object *m = node; m; m = m->groupNext)
         members.push_back(m);
+}
+
+// Some member of a group of like factors is a power.
+bool HoldsPower(const NodeList &members)
+{
+    for (const Node_Object *m : members)
+        if (IsPower(m))
+            return true;
+    return false;
 }
 
 // (A + B + C)·(A + B + C) → (A + B + C)^2 only to be written out again:
@@ -549,12 +560,17 @@ void CombineLikeFactors(TermRules &rules, Node_Object *&product, bool &changed)
     for (Node_Object *head : groups) {
         // A radical's index is no exponent: radicals are combined by the
         // radical rules; equal numbers are multiplied by the number rules.
-        bool skip = IsValue(head);
+        // Under a radical a prime beside a power of itself is joined, as
+        // the radical takes out what its exponent lets leave: ∛(2·2^2·3) →
+        // ∛(2^3·3); the number rules would multiply nothing there.
         NodeList members;
         GroupOf(head, members);
+        bool skip = IsValue(head) && !(IsBaseOfRoot(product) && HoldsPower(members));
         for (Node_Object *m : members)
             skip = skip || IsType(m, NodeType::Root);
         skip = skip || ExpansionWritesOutAgain(*rules.context, members);
+        skip = skip ||
+               (members.size() == 2 && RadicalSplitsApartAgain(product, members[0], members[1]));
         if (!skip)
             heads.push_back(head);
     }

@@ -41,6 +41,8 @@ constexpr int kSwitchLevel = 2;
 constexpr int kCasesLevel = 3;
 // The stage at which the equation machine ends a relation without a variable.
 constexpr int kNoVariableEnd = 31;
+// The stage at which the equation machine ends the absolute-value path.
+constexpr int kAbsolutePathEnd = 46;
 
 const QString kPlaceholder = QStringLiteral("abs");
 
@@ -118,6 +120,12 @@ void IsolateFirstAbsoluteValue(SolveScope &scope, Node_Object *&relation, const 
     if (places.underPower || (rules.denominatorRefused && places.inDenominator)) {
         putBack();
         problem->ReportMessage(kCannotSolveInequality);
+        // An equation's path ends here and leaves the relation as it is:
+        // its coefficient divided out, 4|x|^3 = x → |x|^3 = x/4, would only
+        // undo the cleared denominator, and the next pass would clear it
+        // again.
+        if (rules.equation)
+            relation->stage = kAbsolutePathEnd - 1;
         return;
     }
 

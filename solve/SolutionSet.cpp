@@ -504,10 +504,12 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
                 return;
         } else if (!inSystem && !BothValues(relation->firstChild, relation->lastChild)) {
             // A feature that is switched off says so itself, as does a
-            // power that has no value (0^0).
+            // power that has no value (0^0) and an absolute value under a
+            // power, which its path refused.
             if (problem->PendingMessage() != kQuadraticSolvingOff &&
                 problem->PendingMessage() != kComplexNumbersOff &&
-                problem->PendingMessage() != kZeroToNonPositivePower)
+                problem->PendingMessage() != kZeroToNonPositivePower &&
+                problem->PendingMessage() != kCannotSolveInequality)
                 problem->ReportMessage(kCannotSolveEquationType);
             return;
         } else {

@@ -53,17 +53,23 @@ bool HoldsNestedRoot(const Node_Object *node, bool underRoot)
     return false;
 }
 
-// A whole power from the cube up of a sum that holds a nested root, as a
-// value checked by substitution makes of (5x + √x)^4: multiplied out, its
-// terms multiply the nested roots together, which no rule denests, into
-// hundreds of terms that come to no 0 = 0 all the same.
+// A whole power from the square up (or its reciprocal) of a sum that holds
+// a nested root, or of such a sum over a number, as a value checked by
+// substitution makes of (5x + √x)^4, of x^(-2) at (√(22(3104√22 + 256)) -
+// 16√22)/352 or of (8√x - √2·x)^2 at a root with √(1024 - 128√2) in it:
+// multiplied out, its terms multiply the nested roots together, which no
+// rule denests, into hundreds of terms that come to no 0 = 0 all the same.
 bool PowerOfSumWithNestedRoot(Node_Object *node)
 {
     if (IsPower(node) && node->childCount == 2 && IsValue(node->lastChild) &&
-        node->lastChild->sign == '+' && IsWholeNumber(ValueOf(node->lastChild)) &&
-        ValueOf(node->lastChild) >= 3.0 && IsPlus(ThroughBracket(node->firstChild)) &&
-        HoldsNestedRoot(node->firstChild, false))
-        return true;
+        IsWholeNumber(ValueOf(node->lastChild))) {
+        const Node_Object *base = ThroughBracket(node->firstChild);
+        if (IsDive(base) && IsValue(base->lastChild))
+            base = ThroughBracket(base->firstChild);
+        if (ValueOf(node->lastChild) >= 2.0 && IsPlus(base) &&
+            HoldsNestedRoot(node->firstChild, false))
+            return true;
+    }
     for (Node_Object *child = node->firstChild; child; child = child->next) {
         if (PowerOfSumWithNestedRoot(child))
             return true;

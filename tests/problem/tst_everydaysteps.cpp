@@ -197,7 +197,8 @@ void EverydayStepsTest::shownLinesHoldNoByProduct_data()
     row("(x^2)^3", "(x^2)^3", false, "x^6");
     // Regression: the exponents' sum was worked on lines of its own,
     // x^(2·1/2 + 1/3) and x^(2/2 + 1/3), and 2^(2/2)·x^(2/2)·y^(4/4) showed.
-    row("√x·√x·∛x", "(x" + kRoot + "2)*(x" + kRoot + "2)*(x" + kRoot + "3)", false, "x^4/3");
+    // √x·√x is x beside the cube root, as (√x·√x)·∛x is.
+    row("√x·√x·∛x", "(x" + kRoot + "2)*(x" + kRoot + "2)*(x" + kRoot + "3)", false, "x·Root(x, 3)");
     row("x^(1/2)·x^(1/2)", "x^(1/2)*x^(1/2)", false, "x");
     row("√(2x)·√(2x)·∜y·∜(y^3)",
         "((2x)" + kRoot + "2)*((2x)" + kRoot + "2)*(y" + kRoot + "4)*((y^3)" + kRoot + "4)", false,

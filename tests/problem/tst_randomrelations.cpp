@@ -383,8 +383,7 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("((((3/4)*((1/2)*x)%1 2*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/"
                           "(x)>=(1/2)")
                .arg(QChar(0x00DD))
-        << QStringLiteral("a cube-root denominator of nested radicals is rationalised back to "
-                          "itself");
+        << none;
     // Found by the relation fuzz target. The answer x ∈ [-1/6, 0) ∪ (0, 1/3]
     // reads right, but the interval check finds its closed ends left out.
     QTest::newRow("found: 9x^2 - x·x/x - x·x/(2x) <= 1/2, closed ends read as open")

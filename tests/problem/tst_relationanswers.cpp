@@ -239,6 +239,8 @@ private slots:
     void nonRealRadicalStaysAsTyped();
     void rootCasesKeepPace_data();
     void rootCasesKeepPace();
+    void checkOfNestedRootsStaysShort_data();
+    void checkOfNestedRootsStaysShort();
 };
 
 void RelationAnswersTest::initTestCase()
@@ -1433,6 +1435,51 @@ void RelationAnswersTest::ordinaryProblemEndsWithinItsSteps_data()
         << "(2R4+x)/((x^2)R2)=3" << true << "x ∈ {Root(2, 4)/2, -Root(2, 4)/4}" << 0 << "";
     QTest::newRow("(∜3 - x)/√(x^2) = 2")
         << "(3R4-x)/((x^2)R2)=2" << true << "x ∈ {Root(3, 4)/3, -Root(3, 4)}" << 0 << "";
+    // Regression: the check of ±1/(2√3) came to ∛(2·2^2·3·√3) under a bar,
+    // whose 2 and 2^2 were never one power of 2: the cube root was
+    // rationalised in a circle and the command ended with neither answer nor
+    // message.
+    QTest::newRow("regression: ∛(x/12) = x") << "(x/12)R3=x" << true << "x ∈ {0, 1/23^1/2, -1/23^1/2}" << 0 << "";
+    QTest::newRow("∛(x/2) = x") << "(x/2)R3=x" << true << "x ∈ {0, 1/2^1/2, -1/2^1/2}" << 0 << "";
+    QTest::newRow("∛(x/3) = x") << "(x/3)R3=x" << true << "x ∈ {0, 1/3^1/2, -1/3^1/2}" << 0 << "";
+    QTest::newRow("∛(x/4) = x") << "(x/4)R3=x" << true << "x ∈ {0, 1/2, -1/2}" << 0 << "";
+    QTest::newRow("∛(x/18) = x") << "(x/18)R3=x" << true << "x ∈ {0, 1/32^1/2, -1/32^1/2}" << 0 << "";
+    QTest::newRow("∛(x/27) = x") << "(x/27)R3=x" << true << "x ∈ {0, 1/3^3/2, -1/3^3/2}" << 0 << "";
+    QTest::newRow("∛(2x/3) = x") << "(2x/3)R3=x" << true << "x ∈ {0, 2^1/2/3^1/2, -2^1/2/3^1/2}" << 0 << "";
+    // Regression: an absolute value under an odd power, refused by its
+    // path, had its coefficient divided out, 4|x|^3 = x → |x|^3 = x/4, and
+    // the denominator cleared again, until the guard stopped the circle; the
+    // refusal ends the solving at the relation it refused.
+    QTest::newRow("regression: |x|^3 = x/4") << "|x|^3=x/4" << true << "2^2·|x|^3 = x" << int(kCannotSolveInequality) << "";
+    QTest::newRow("|x|^3 = x/9") << "|x|^3=x/9" << true << "3^2·|x|^3 = x" << int(kCannotSolveInequality) << "";
+    QTest::newRow("|x|^3 = -x/4") << "|x|^3=-x/4" << true << "2^2·|x|^3 = -x" << int(kCannotSolveInequality) << "";
+    QTest::newRow("|x - 1|^3 = x/4") << "|x-1|^3=x/4" << true << "2^2·|x - 1|^3 = x" << int(kCannotSolveInequality) << "";
+    QTest::newRow("|x|^3 = x/2") << "|x|^3=x/2" << true << "2|x|^3 = x" << int(kCannotSolveInequality) << "";
+    QTest::newRow("x/4 = |x|^3") << "x/4=|x|^3" << true << "x = 2^2·|x|^3" << int(kCannotSolveInequality) << "";
+    QTest::newRow("|x|^3 + 1 = x/4") << "|x|^3+1=x/4" << true << "4|x|^3 + 4 = x" << int(kCannotSolveInequality) << "";
+    QTest::newRow("|x|^5 = x") << "|x|^5=x" << true << "|x|^5 = x" << int(kCannotSolveInequality) << "";
+    QTest::newRow("2|x|^3 = x") << "2|x|^3=x" << true << "2|x|^3 = x" << int(kCannotSolveInequality) << "";
+    QTest::newRow("|2x|^3 = x") << "|2x|^3=x" << true << "|2x|^3 = x" << int(kCannotSolveInequality) << "";
+    // An even power of an absolute value is the power of its content.
+    QTest::newRow("|x|^2 = 4") << "|x|^2=4" << true << "x ∈ {2, -2}" << 0 << "";
+    QTest::newRow("|x|^4 = x/4") << "|x|^4=x/4" << true << "x ∈ {0, 1/2^2/3}" << 0 << "";
+    // A number on the other side: the power goes first.
+    QTest::newRow("|x|^3 = 8") << "|x|^3=8" << true << "x ∈ {2, -2}" << 0 << "";
+    // Regression: the check of each root, with a square (or its reciprocal)
+    // of a sum holding nested radicals, multiplied it out for hundreds of
+    // lines; such a relation is judged by the values of its sides.
+    QTest::newRow("regression: √(8·11)/(5·3 + 0.25 - (4x - 9)) = x^(-2)")
+        << "((8(11))R2)/(5(3)-(-0.25)-(4x-9))=(x^(-2))" << true << "x ∈ {Root(22(3104Root(22, 2) + 256), 2) - 16Root(22, 2)/352, -Root(22(3104Root(22, 2) + 256), 2) + 16Root(22, 2)/352}" << 0 << "";
+    QTest::newRow("√(8·7)/(5·3 + 0.25 - (4x - 9)) = x^(-2)")
+        << "((8(7))R2)/(5(3)-(-0.25)-(4x-9))=(x^(-2))" << true << "x ∈ {Root(14(3104Root(14, 2) + 256), 2) - 16Root(14, 2)/224, -Root(14(3104Root(14, 2) + 256), 2) + 16Root(14, 2)/224}" << 0 << "";
+    QTest::newRow("√(2·11)/(24 - 4x) = x^(-2)")
+        << "((2(11))R2)/(24-4x)=(x^(-2))" << true << "x ∈ {Root(22(96Root(22, 2) + 16), 2) - 4Root(22, 2)/44, -Root(22(96Root(22, 2) + 16), 2) + 4Root(22, 2)/44}" << 0 << "";
+    QTest::newRow("regression: ((4√(x/2)·x/x - x·x/(2x))^2·x)/x = 1/2")
+        << "(((4*((1/2)*x)R2*x)/(x)-((1/2)*x*x)/(x))^2*x)/(x)=(1/2)" << true << "x ∈ {-2Root(2, 2) + Root(-128Root(2, 2) + 1024, 2) + 32/2, -2Root(2, 2) - Root(-128Root(2, 2) + 1024, 2) + 32/2, 2Root(2, 2) + Root(128Root(2, 2) + 1024, 2) + 32/2}" << 0 << "";
+    QTest::newRow("((3√(x/2)·x/x - x·x/(2x))^2·x)/x = 1/2")
+        << "(((3*((1/2)*x)R2*x)/(x)-((1/2)*x*x)/(x))^2*x)/(x)=(1/2)" << true << "x ∈ {-2Root(2, 2) + Root(-72Root(2, 2) + 324, 2) + 18/2, -2Root(2, 2) - Root(-72Root(2, 2) + 324, 2) + 18/2, 2Root(2, 2) + Root(72Root(2, 2) + 324, 2) + 18/2}" << 0 << "";
+    QTest::newRow("((4√(x/2)·x/x - x·x/(2x))^2·x)/x = 2")
+        << "(((4*((1/2)*x)R2*x)/(x)-((1/2)*x*x)/(x))^2*x)/(x)=2" << true << "x ∈ {-4Root(2, 2) + Root(-256Root(2, 2) + 1024, 2) + 32/2, -4Root(2, 2) - Root(-256Root(2, 2) + 1024, 2) + 32/2, 4Root(2, 2) + Root(256Root(2, 2) + 1024, 2) + 32/2}" << 0 << "";
     // clang-format on
 }
 
@@ -1888,6 +1935,29 @@ void RelationAnswersTest::rootCasesKeepPace()
     QCOMPARE(check.record.boundHits, 0);
     QCOMPARE(SubstitutionFailures(page.data->FirstLine()->root, page.data->LastLine()->root),
              QStringList());
+    QCOMPARE(boxes.texts(), QStringList());
+}
+
+// Roots with nested radicals are checked within a few dozen lines: their
+// squares are judged by the values of the sides, not multiplied out.
+void RelationAnswersTest::checkOfNestedRootsStaysShort_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines"); // at most
+    QTest::newRow("√(8·11)/(5·3 + 0.25 - (4x - 9)) = x^(-2)")
+        << "((8(11))R2)/(5(3)-(-0.25)-(4x-9))=(x^(-2))" << 60;
+    QTest::newRow("((4√(x/2)·x/x - x·x/(2x))^2·x)/x = 1/2")
+        << "(((4*((1/2)*x)R2*x)/(x)-((1/2)*x*x)/(x))^2*x)/(x)=(1/2)" << 80;
+}
+
+void RelationAnswersTest::checkOfNestedRootsStaysShort()
+{
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+    TestSupport::MessageBoxRecorder boxes;
+    RelationProblem page(Typed(text));
+    ProblemCommands(*page.data).SimplifyAll();
+    QVERIFY2(page.data->LastIndex() < lines, qPrintable(QString::number(page.data->LastIndex())));
     QCOMPARE(boxes.texts(), QStringList());
 }
 

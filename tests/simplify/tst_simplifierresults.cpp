@@ -210,6 +210,74 @@ void SimplifierResultsTest::simplifyAllEndsAt_data()
     QTest::newRow("regression: 10^(-2)") << "10^(-2)" << false << "1/100";
     QTest::newRow("regression: (x-6+x)^4") << "(x-6+x)^4" << false << "16(x-3)^4";
     QTest::newRow("regression: (3^(-2))^4") << "(3^(-2))^4" << false << "1/6561";
+    // Regression: beside a radical of another index the equal radicals
+    // were written as powers with it, x^(4/3), where bracketed, (√x·√x)·∛x,
+    // they gave x as they stand and x·∛x.
+    const QString cbrtX = QStringLiteral("(x)") + kRadicalSign + QStringLiteral("3");
+    const QString sqrtX = QStringLiteral("(x)") + kRadicalSign + QStringLiteral("2");
+    QTest::newRow("regression: √x·√x·∛x") << sqrtX + "*" + sqrtX + "*" + cbrtX << false << "x*" + cbrtX;
+    QTest::newRow("(√x·√x)·∛x") << "(" + sqrtX + "*" + sqrtX + ")*" + cbrtX << false << "x*" + cbrtX;
+    QTest::newRow("3√x·√x·∛x") << "3*" + sqrtX + "*" + sqrtX + "*" + cbrtX << false << "3x*" + cbrtX;
+    QTest::newRow("√x·∛x·√x") << sqrtX + "*" + cbrtX + "*" + sqrtX << false << "x*" + cbrtX;
+    QTest::newRow("√x·√x·∜x")
+        << sqrtX + "*" + sqrtX + "*(x)" + kRadicalSign + "4" << false << "x*(x)" + kRadicalSign + "4";
+    QTest::newRow("∛y·∛y·∛y·√y")
+        << "(y)" + kRadicalSign + "3*(y)" + kRadicalSign + "3*(y)" + kRadicalSign + "3*(y)" +
+               kRadicalSign + "2"
+        << false << "+Multiply(+Literal y, +Root/hidden(+Literal y, +Value 2))";
+    QTest::newRow("√x·√x·√x·∛x, as (√x·√x·√x)·∛x")
+        << sqrtX + "*" + sqrtX + "*" + sqrtX + "*" + cbrtX << false << "x^(11/6)";
+    QTest::newRow("(√x·√x·√x)·∛x")
+        << "(" + sqrtX + "*" + sqrtX + "*" + sqrtX + ")*" + cbrtX << false << "x^(11/6)";
+    QTest::newRow("√x·∛x") << sqrtX + "*" + cbrtX << false << "x^(5/6)";
+    // Regression: a^2·a under the root was joined as a^3, which the radical
+    // split into a^2·a again: the line came back and the guard stopped.
+    QTest::newRow("regression: √(a^2·a)") << "(a^2*a)" + kRadicalSign + "2" << false
+        << "+Multiply(+Literal a, +Root/hidden(+Literal a, +Value 2))";
+    QTest::newRow("√(a·a^2)") << "(a*a^2)" + kRadicalSign + "2" << false
+        << "+Multiply(+Literal a, +Root/hidden(+Literal a, +Value 2))";
+    QTest::newRow("√(a^3)") << "(a^3)" + kRadicalSign + "2" << false
+        << "+Multiply(+Literal a, +Root/hidden(+Literal a, +Value 2))";
+    QTest::newRow("√(a^4·a)") << "(a^4*a)" + kRadicalSign + "2" << false
+        << "+Multiply(+Power(+Literal a, +Value 2), +Root/hidden(+Literal a, +Value 2))";
+    QTest::newRow("∛(x^3·x)") << "(x^3*x)" + kRadicalSign + "3" << false << "x*(x)" + kRadicalSign + "3";
+    QTest::newRow("√(2x^2·x)") << "(2x^2*x)" + kRadicalSign + "2" << false
+        << "+Multiply(+Literal x, +Root/hidden(+Multiply(+Value 2, +Literal x), +Value 2))";
+    QTest::newRow("√(a^2·a·b^2)") << "(a^2*a*b^2)" + kRadicalSign + "2" << false
+        << "+Multiply(+Literal a, +Literal b, +Root/hidden(+Literal a, +Value 2))";
+    QTest::newRow("∛(a^3·a^2), as ∛(a^5)") << "(a^3*a^2)" + kRadicalSign + "3" << false << "a^(5/3)";
+    QTest::newRow("∛(a^5)") << "(a^5)" + kRadicalSign + "3" << false << "a^(5/3)";
+    // Under a radical a prime beside its power is one power of it.
+    QTest::newRow("∛(2·2^2·3)") << "(2*2^2*3)" + kRadicalSign + "3" << false << "2*(3)" + kRadicalSign + "3";
+    QTest::newRow("∛(2^2·3·2)") << "(2^2*3*2)" + kRadicalSign + "3" << false << "2*(3)" + kRadicalSign + "3";
+    // Regression: the numerator freed of its denominator √1 lost the primes
+    // its factoring had written, multiplied them back and wrote them again:
+    // the guard stopped the line at (6b + 3)/2.
+    QTest::newRow("regression: ((6b + 3)/√1)/2")
+        << "((6b+3)/(1" + kRadicalSign + "2))/(2)" << false << "3(2b+1)/2";
+    QTest::newRow("(6b + 3)/2") << "(6b+3)/2" << false << "3(2b+1)/2";
+    QTest::newRow("((6b + 3)/1)/2") << "((6b+3)/1)/(2)" << false << "3(2b+1)/2";
+    QTest::newRow("((4b + 6)/∛1)/4") << "((4b+6)/(1" + kRadicalSign + "3))/(4)" << false << "(2b+3)/2";
+    QTest::newRow("((6b + 3)/√1)/6") << "((6b+3)/(1" + kRadicalSign + "2))/(6)" << false << "(2b+1)/2";
+    QTest::newRow("2/((6b + 3)/√1)") << "2/((6b+3)/(1" + kRadicalSign + "2))" << false << "2/(3(2b+1))";
+    QTest::newRow("((x^2 - 1)/√1)/(x + 1)") << "((x^2-1)/(1" + kRadicalSign + "2))/(x+1)" << false << "x-1";
+    // Regression: an odd power of a negative number in a binomial's
+    // expansion, 4x·(−3)^3, was bracketed as −3^3 and never evaluated.
+    QTest::newRow("regression: (x - 3)^4") << "(x-3)^4" << false << "x^4-12x^3+54x^2-108x+81";
+    QTest::newRow("regression: (3x - 4)^4") << "(3x-4)^4" << false << "81x^4-432x^3+864x^2-768x+256";
+    QTest::newRow("regression: (x - 2)^5") << "(x-2)^5" << false << "x^5-10x^4+40x^3-80x^2+80x-32";
+    QTest::newRow("(2x - 1)^3") << "(2x-1)^3" << false << "8x^3-12x^2+6x-1";
+    QTest::newRow("(x - 1)^7") << "(x-1)^7" << false << "x^7-7x^6+21x^5-35x^4+35x^3-21x^2+7x-1";
+    QTest::newRow("(a - 2b)^3") << "(a-2b)^3" << false << "a^3-6a^2b+12ab^2-8b^3";
+    QTest::newRow("(x + 3)^3") << "(x+3)^3" << false << "x^3+9x^2+27x+27";
+    QTest::newRow("5·(−2)^3") << "5*(-2)^3" << false << "-40";
+    // Regression: the product exponent of a denominator, y^(2·2^2), kept its
+    // power of a number as a factor of a denominator's base keeps it.
+    QTest::newRow("regression: (x^(1/3)/y^(4/3))^6") << "(x^(1/3)/y^(4/3))^6" << false << "x^2/y^8";
+    QTest::newRow("(x^(2/3)/y^(5/3))^3") << "(x^(2/3)/y^(5/3))^3" << false << "x^2/y^5";
+    QTest::newRow("(a^(1/2)/b^(3/2))^4") << "(a^(1/2)/b^(3/2))^4" << false << "a^2/b^6";
+    QTest::newRow("(x^(1/4)/y^(3/4))^8") << "(x^(1/4)/y^(3/4))^8" << false << "x^2/y^6";
+    QTest::newRow("1/y^(2·2^2)") << "1/y^(2*2^2)" << false << "1/y^8";
     const QString ten = QStringLiteral("+Value 10");
     const auto log = [&ten](const char *argument, char sign) {
         return QStringLiteral("%1Log log(+Literal %2, %3)")
