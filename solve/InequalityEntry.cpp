@@ -283,11 +283,16 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
         ReduceDoubleToEquality(scope, relation, name, changed);
         return;
     }
+    // A side multiplied out into a sum sends its relation back before its
+    // first stage (-1), as the equation machine reads it: the machine starts
+    // again from the top.
+    if (relation->stage < 0)
+        relation->stage = 0;
     bool stop = false;
     // A stage that sends the machine back without a change would run
     // again in the same call: the second visit ends the call.
     std::bitset<kMachineEnd> idle;
-    while (!changed && !stop && relation->stage >= 0 && relation->stage < kMachineEnd) {
+    while (!changed && !stop && relation->stage < kMachineEnd) {
         const int stage = relation->stage;
         if (idle.test(size_t(stage)))
             break;
