@@ -64,6 +64,8 @@ private slots:
     void inconsistentSystemIsReported();
     void dependentSystemHasAParametricAnswer_data();
     void dependentSystemHasAParametricAnswer();
+    void dependentSystemWithAnExplicitEquation_data();
+    void dependentSystemWithAnExplicitEquation();
     void intervalAnswerIsCheckedInside_data();
     void intervalAnswerIsCheckedInside();
     void statementWithoutVariableGetsItsVerdict_data();
@@ -215,6 +217,23 @@ void SolveAnswersTest::solveAllGivesTheAnswer_data()
         << kDefaultMethod << false << "x ∈ (0, ∞)";
     QTest::newRow("log_x(1) = 0 in Real arithmetic")
         << logOne.arg("+Literal x") << kDefaultMethod << true << "x ∈ (0, 1) ∪ (1, ∞)";
+    // Regression: the trial of the second equation's variable counted as a
+    // change of the pass, so the system stood still and was taken for its
+    // answer; by elimination it ran on with growing coefficients.
+    QTest::newRow("regression: x = 0; x/2 - 2y - 4z = -20; -y/2 - 3z = -17")
+        << "x=0;x/2-2y-4z=-20;-y/2-3z=-17" << kDefaultMethod << false << "x = 0; y = -2; z = 6";
+    QTest::newRow("regression: -3x/2 - y/3 = -5/6; -z = -5; -4x + 2y/3 + 3z = 29/3")
+        << "-3x/2-y/3=-5/6;-z=-5;-4x+2y/3+3z=29/3" << kDefaultMethod << false
+        << "x = 1; y = -2; z = 5";
+    QTest::newRow("y = 0; y/2 - 2z - 4x = -20; -z/2 - 3x = -17")
+        << "y=0;y/2-2z-4x=-20;-z/2-3x=-17" << kDefaultMethod << false << "x = 6; y = 0; z = -2";
+    QTest::newRow("x = 1; x/3 - y + 2z = 5; y/2 + z = 3")
+        << "x=1;x/3-y+2z=5;y/2+z=3" << kDefaultMethod << false << "x = 1; y = 2/3; z = 8/3";
+    QTest::newRow("z = 5; -3x/2 - y/3 = -5/6; -4x + 2y/3 + 3z = 29/3")
+        << "z=5;-3x/2-y/3=-5/6;-4x+2y/3+3z=29/3" << kDefaultMethod << false
+        << "x = 1; y = -2; z = 5";
+    QTest::newRow("x = 0; x/2 - 2y - 4z = -20; -y/2 - 3z = -17 by Substitution")
+        << "x=0;x/2-2y-4z=-20;-y/2-3z=-17" << 1 << false << "x = 0; y = -2; z = 6";
     // clang-format on
 }
 
@@ -314,6 +333,51 @@ void SolveAnswersTest::dependentSystemHasAParametricAnswer()
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
     QVERIFY(boxes.texts().isEmpty());
+    const int lines = page.data->LastIndex();
+    ProblemCommands(*page.data).Simplify();
+    QCOMPARE(page.data->LastIndex(), lines);
+    QCOMPARE(boxes.texts(), QStringList{MessageText(17)});
+}
+
+void SolveAnswersTest::dependentSystemWithAnExplicitEquation_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("answer");
+    // Regression: the answer was right, but the next pass took its line
+    // z ∈ R for a system line and said "Only systems of equations or
+    // inequalities can be solved."
+    QTest::newRow("regression: z = 1; x + y = 3; x + y + z = 4")
+        << "z=1;x+y=3;x+y+z=4" << "x = -y + 3; y ∈ R; z = 1";
+    QTest::newRow("regression: x = 2; y + z = 5; x + y + z = 7")
+        << "x=2;y+z=5;x+y+z=7" << "x = 2; y = -z + 5; z ∈ R";
+    QTest::newRow("y = 3; x + z = 2; x + y + z = 5")
+        << "y=3;x+z=2;x+y+z=5" << "x = -z + 2; y = 3; z ∈ R";
+    QTest::newRow("z = 2; y + x = 1; x + y + z = 3")
+        << "z=2;y+x=1;x+y+z=3" << "x ∈ R; y = -x + 1; z = 2";
+    // clang-format on
+}
+
+// One equation names its variable's value, the other two leave an identity:
+// the answer is parametric, and the next Simplify says that the system is
+// dependent, nothing else.
+void SolveAnswersTest::dependentSystemWithAnExplicitEquation()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, answer);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    SolvingProblem page(text, kDefaultMethod);
+    check.Watch(*page.data);
+    ProblemCommands(*page.data).SimplifyAll();
+    QCOMPARE(page.Answer(), answer);
+    QVERIFY(page.data->LastLine()->visible);
+    const QStringList failures =
+        SubstitutionFailures(page.data->FirstLine()->root, page.data->LastLine()->root);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QCOMPARE(check.record.boundHits, 0);
+    QCOMPARE(boxes.texts(), QStringList());
     const int lines = page.data->LastIndex();
     ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.data->LastIndex(), lines);
