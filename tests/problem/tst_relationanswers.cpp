@@ -239,6 +239,8 @@ private slots:
     void nonRealRadicalStaysAsTyped();
     void rootCasesKeepPace_data();
     void rootCasesKeepPace();
+    void unorderedNumbersSayWhySimplifyAllStops_data();
+    void unorderedNumbersSayWhySimplifyAllStops();
 };
 
 void RelationAnswersTest::initTestCase()
@@ -472,6 +474,27 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("(x - 2)^2 >= (x - 2)^2 holds for every x") << "(x-2)^2>=(x-2)^2" << true << "x ∈ R" << 0;
     QTest::newRow("(x + 1)^2 > (x + 1)^2 holds for none") << "(x+1)^2>(x+1)^2" << true << "x ∈ ∅" << 0;
     QTest::newRow("(x - 3)^2 = (x + 5)^2") << "(x-3)^2=(x+5)^2" << true << "x = -1" << 0;
+    // Regression: the zero of the denominator inside a factor, x in 1/x,
+    // was no bound, so the intervals alternated at 0 and kept x > 0 untested.
+    QTest::newRow("regression: √2/(1 - x - x^(-1)) > 1 holds for none")
+        << "(2R2)/(1-x-x^(-1))>1" << true << "x ∈ ∅" << 0;
+    QTest::newRow("regression: √2/(1 - x - (x^(-1))) > 12 holds for none")
+        << "(2R2)/(1-x-(x^(-1)))>12" << true << "x ∈ ∅" << 0;
+    QTest::newRow("√2/(1 - x - x^(-1)) < 1") << "(2R2)/(1-x-x^(-1))<1" << true << "x ∈ (-∞, 0) ∪ (0, ∞)" << 0;
+    QTest::newRow("1/(1 + x + x^(-1)) > 0") << "1/(1+x+x^(-1))>0" << true << "x ∈ (0, ∞)" << 0;
+    QTest::newRow("1/(x + 1/x) > 0") << "1/(x+1/x)>0" << true << "x ∈ (0, ∞)" << 0;
+    QTest::newRow("x/(x - 1/x) > 0") << "x/(x-1/x)>0" << true << "x ∈ (-∞, -1) ∪ (1, ∞)" << 0;
+    // Regression: with complex numbers the sides came to numbers that have
+    // no order and Simplify all stopped without a word; it ends as 1 < √(-5)
+    // typed alone does.
+    QTest::newRow("regression: x/x < √(-5) ends with its message") << "(x)/(x)<(-5)R2" << true
+        << "1 < Root(5, 2)·i" << int(kNoFurtherSolution);
+    QTest::newRow("1 < √(-5)") << "1<(-5)R2" << true << "1 < Root(5, 2)·i" << int(kNoFurtherSolution);
+    QTest::newRow("x/x > √(-5) ends with its message") << "(x)/(x)>(-5)R2" << true
+        << "1 > Root(5, 2)·i" << int(kNoFurtherSolution);
+    QTest::newRow("x - x < √(-4) ends with its message") << "x-x<(-4)R2" << true
+        << "0 < 2i" << int(kNoFurtherSolution);
+    QTest::newRow("x/x < √5") << "(x)/(x)<(5)R2" << true << "x ∈ (-∞, 0) ∪ (0, ∞)" << 0;
     // Regression: both sides were divided by a factor that holds the
     // variable, which lost the roots where that factor is zero.
     QTest::newRow("regression: x^2 = x^3") << "x^2=x^3" << true << "x ∈ {0, 1}" << 0;
@@ -1815,6 +1838,37 @@ void RelationAnswersTest::rootCasesKeepPace()
     QCOMPARE(SubstitutionFailures(page.data->FirstLine()->root, page.data->LastLine()->root),
              QStringList());
     QCOMPARE(boxes.texts(), QStringList());
+}
+
+void RelationAnswersTest::unorderedNumbersSayWhySimplifyAllStops_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("answer");
+    // Regression: Simplify all ended at 1 < √5·i with no message.
+    QTest::newRow("regression: x/x < √(-5)") << "(x)/(x)<(-5)R2" << "1 < Root(5, 2)·i";
+    QTest::newRow("x/x >= √(-5)") << "(x)/(x)>=(-5)R2" << "1 >= Root(5, 2)·i";
+    QTest::newRow("x - x < √(-4)") << "x-x<(-4)R2" << "0 < 2i";
+    QTest::newRow("1 < √(-5)") << "1<(-5)R2" << "1 < Root(5, 2)·i";
+    // clang-format on
+}
+
+// With complex numbers the sides of an inequality can come to numbers that
+// have no order: Simplify all stops there and says so at once.
+void RelationAnswersTest::unorderedNumbersSayWhySimplifyAllStops()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, answer);
+    PackageFlagSetting imaginary(QStringLiteral("type/Literal/Im"), true);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    RelationProblem page(Typed(text));
+    check.Watch(*page.data);
+    ProblemCommands(*page.data).SimplifyAll();
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QCOMPARE(check.record.boundHits, 0);
+    QCOMPARE(page.Answer(), answer);
+    QCOMPARE(boxes.texts(), QStringList{MessageText(kNoFurtherSolution)});
 }
 
 QTEST_MAIN(RelationAnswersTest)
