@@ -234,6 +234,18 @@ void SolveAnswersTest::solveAllGivesTheAnswer_data()
         << "x = 1; y = -2; z = 5";
     QTest::newRow("x = 0; x/2 - 2y - 4z = -20; -y/2 - 3z = -17 by Substitution")
         << "x=0;x/2-2y-4z=-20;-y/2-3z=-17" << 1 << false << "x = 0; y = -2; z = 6";
+    // Regression: by Elimination the first terms x and -y were paired, the
+    // equations added without a variable removed, again and again.
+    QTest::newRow("regression: x = 0; x/2 - 2y - 4z = -20; -y/2 - 3z = -17 by Elimination")
+        << "x=0;x/2-2y-4z=-20;-y/2-3z=-17" << 0 << false << "x = 0; y = -2; z = 6";
+    QTest::newRow("regression: -3x/2 - y/3 = -5/6; -z = -5; -4x + 2y/3 + 3z = 29/3 by Elimination")
+        << "-3x/2-y/3=-5/6;-z=-5;-4x+2y/3+3z=29/3" << 0 << false << "x = 1; y = -2; z = 5";
+    QTest::newRow("y = 0; y/2 - 2z - 4x = -20; -z/2 - 3x = -17 by Elimination")
+        << "y=0;y/2-2z-4x=-20;-z/2-3x=-17" << 0 << false << "x = 6; y = 0; z = -2";
+    QTest::newRow("x = 1; x/3 - y + 2z = 5; y/2 + z = 3 by Elimination")
+        << "x=1;x/3-y+2z=5;y/2+z=3" << 0 << false << "x = 1; y = 2/3; z = 8/3";
+    QTest::newRow("x + y = 3; y + z = 5; x + z = 4 by Elimination")
+        << "x+y=3;y+z=5;x+z=4" << 0 << false << "x = 1; y = 2; z = 3";
     // clang-format on
 }
 
@@ -343,18 +355,24 @@ void SolveAnswersTest::dependentSystemWithAnExplicitEquation_data()
 {
     // clang-format off
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("method");
     QTest::addColumn<QString>("answer");
     // Regression: the answer was right, but the next pass took its line
     // z ∈ R for a system line and said "Only systems of equations or
     // inequalities can be solved."
-    QTest::newRow("regression: z = 1; x + y = 3; x + y + z = 4")
-        << "z=1;x+y=3;x+y+z=4" << "x = -y + 3; y ∈ R; z = 1";
-    QTest::newRow("regression: x = 2; y + z = 5; x + y + z = 7")
-        << "x=2;y+z=5;x+y+z=7" << "x = 2; y = -z + 5; z ∈ R";
-    QTest::newRow("y = 3; x + z = 2; x + y + z = 5")
-        << "y=3;x+z=2;x+y+z=5" << "x = -z + 2; y = 3; z ∈ R";
-    QTest::newRow("z = 2; y + x = 1; x + y + z = 3")
-        << "z=2;y+x=1;x+y+z=3" << "x ∈ R; y = -x + 1; z = 2";
+    const struct { const char *name; const char *text; const char *answer; } systems[] = {
+        {"regression: z = 1; x + y = 3; x + y + z = 4", "z=1;x+y=3;x+y+z=4", "x = -y + 3; y ∈ R; z = 1"},
+        {"regression: x = 2; y + z = 5; x + y + z = 7", "x=2;y+z=5;x+y+z=7", "x = 2; y = -z + 5; z ∈ R"},
+        {"y = 3; x + z = 2; x + y + z = 5", "y=3;x+z=2;x+y+z=5", "x = -z + 2; y = 3; z ∈ R"},
+        {"z = 2; y + x = 1; x + y + z = 3", "z=2;y+x=1;x+y+z=3", "x ∈ R; y = -x + 1; z = 2"},
+    };
+    const struct { const char *name; int code; } methods[] = {
+        {"new worksheet", kDefaultMethod}, {"Elimination", 0}, {"Substitution", 1}};
+    for (const auto &system : systems) {
+        for (const auto &method : methods)
+            QTest::newRow(qPrintable(QStringLiteral("%1 by %2").arg(QString::fromUtf8(system.name), QLatin1String(method.name))))
+                << QString::fromUtf8(system.text) << method.code << QString::fromUtf8(system.answer);
+    }
     // clang-format on
 }
 
@@ -364,10 +382,11 @@ void SolveAnswersTest::dependentSystemWithAnExplicitEquation_data()
 void SolveAnswersTest::dependentSystemWithAnExplicitEquation()
 {
     QFETCH(QString, text);
+    QFETCH(int, method);
     QFETCH(QString, answer);
     EqualityCheck check;
     TestSupport::MessageBoxRecorder boxes;
-    SolvingProblem page(text, kDefaultMethod);
+    SolvingProblem page(text, method);
     check.Watch(*page.data);
     ProblemCommands(*page.data).SimplifyAll();
     QCOMPARE(page.Answer(), answer);
