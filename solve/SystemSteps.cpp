@@ -355,7 +355,8 @@ void ChooseEliminationVariable(const Node_Object *leftSide1, const Node_Object *
     }
     EliminationFactors(leftSide2->firstChild, leftSide1->firstChild, firstM, firstT);
     EliminationFactors(leftSide2->lastChild, leftSide1->lastChild, lastM, lastT);
-    if (firstPair && (!lastPair || FactorPairScore(firstM, firstT) > FactorPairScore(lastM, lastT))) {
+    if (firstPair &&
+        (!lastPair || FactorPairScore(firstM, firstT) > FactorPairScore(lastM, lastT))) {
         factor1 = firstM;
         factor2 = firstT;
         name = EliminationVariableName(leftSide1->firstChild);
