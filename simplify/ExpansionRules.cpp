@@ -99,7 +99,9 @@ bool PowerKeptForSolving(const StepContext *context, const Node_Object *power)
 // x·(a + 1) = 1, solved for x: the variable (or a whole power of it,
 // x^2·(2 - √15) = 6) times a coefficient without it is the form that
 // dividing by the coefficient solves. Multiplied out, the variable would only
-// be factored out of the terms again, giving the line back.
+// be factored out of the terms again, giving the line back. So too in an
+// inequality with the variable itself, x·(√2 + 1) <= 3, whose coefficient
+// of numbers has the sign that decides the direction.
 bool ProductKeptForSolving(const StepContext *context, const Node_Object *product)
 {
     if (!IsMultiply(product))
@@ -108,8 +110,9 @@ bool ProductKeptForSolving(const StepContext *context, const Node_Object *produc
     while (IsType(place->parent, NodeType::Parenthesis))
         place = place->parent;
     const Node_Object *relation = place->parent;
-    if (!IsType(relation, NodeType::Equal) || relation->childCount != 2)
+    if (!IsRelation(relation) || relation->childCount != 2 || IsRelation(relation->lastChild))
         return false;
+    const bool inequality = !IsType(relation, NodeType::Equal);
     const QString name = context ? context->FirstSolveFor() : QString();
     if (name.isEmpty())
         return false;
@@ -121,10 +124,11 @@ bool ProductKeptForSolving(const StepContext *context, const Node_Object *produc
     bool sums = false;
     for (const Node_Object *factor = product->firstChild; factor; factor = factor->next) {
         if (IsVariableLiteral(name, factor) ||
-            (IsPower(factor) && factor->sign == '+' &&
+            (!inequality && IsPower(factor) && factor->sign == '+' &&
              IsVariableLiteral(name, factor->firstChild) && IsValue(factor->lastChild)))
             ++variables;
-        else if (ContainsVariableNamed(factor, name))
+        else if (ContainsVariableNamed(factor, name) ||
+                 (inequality && !IsNumericTree(factor, true)))
             return false;
         else
             sums = sums || KindOfFactor(context, factor) == ExpandableKind::Distribute;

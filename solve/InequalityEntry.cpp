@@ -17,6 +17,7 @@
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/IntervalForms.h"
+#include "simplify/NodeValues.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeContent.h"
@@ -50,6 +51,7 @@ constexpr int kLogarithmStage = 46;
 constexpr int kCheckedSkipFrom = 7;
 constexpr int kCheckedSkipTo = 11;
 constexpr int kCollectRestart = 6;
+constexpr int kSimplifySidesStage = 1;
 // Scope results of the refusals.
 constexpr int kExponentResult = 76;
 constexpr int kRadicalResult = 73;
@@ -98,6 +100,35 @@ bool AbsoluteValueTimesVariable(const StepContext *context, const QString &name,
             return true;
     }
     return false;
+}
+
+// a·P + c R 0 with P the one term that holds the variable, which did not
+// factor (x^2 - 3 >= 0 has no whole factors): the numbers go across, x^2 >= 3,
+// and the power is then taken apart by its root as in x^2 >= 48. The machine
+// goes on from the simplification of the sides (equal terms removed first
+// would take the number back).
+void MoveNumberOffPower(SolveScope &scope, Node_Object *&relation, const QString &name,
+                        bool &changed)
+{
+    StepContext *context = scope.context;
+    changed = false;
+    if (!IsPlus(relation->firstChild) || !IsValue(relation->lastChild) ||
+        !IsZero(relation->lastChild))
+        return;
+    TermMarks left;
+    TermMarks right;
+    VariableLocation places;
+    MarkRelationTerms(context, name, relation, left, right, places);
+    if (left.with != 1 || left.without == 0 || right.with != 0 || places.inDenominator ||
+        places.underRadical || places.inExponent)
+        return;
+    // x^2 + 3 > 0 has its sign already: no root to take.
+    if (HasStrictSign(SignOfExpression(context, name, relation->firstChild)))
+        return;
+    changed = true;
+    MoveTermsStep(scope, relation, name, changed, left, right, -1, MoveOptions());
+    if (changed)
+        relation->stage = kSimplifySidesStage;
 }
 
 // The solver's check of a finished answer, on the tree itself when it is
@@ -283,11 +314,16 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
         ReduceDoubleToEquality(scope, relation, name, changed);
         return;
     }
+    // A side multiplied out into a sum sends its relation back before its
+    // first stage (-1), as the equation machine reads it: the machine starts
+    // again from the top.
+    if (relation->stage < 0)
+        relation->stage = 0;
     bool stop = false;
     // A stage that sends the machine back without a change would run
     // again in the same call: the second visit ends the call.
     std::bitset<kMachineEnd> idle;
-    while (!changed && !stop && relation->stage >= 0 && relation->stage < kMachineEnd) {
+    while (!changed && !stop && relation->stage < kMachineEnd) {
         const int stage = relation->stage;
         if (idle.test(size_t(stage)))
             break;
@@ -356,8 +392,12 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
             AbsoluteValueInequality(scope, relation, name, changed);
             break;
         case 21: // the zero product theorem
-        case 42:
             SolveNonlinearInequality(scope, relation, name, changed);
+            break;
+        case 42: // the zero product theorem, else the number off an unfactored power
+            SolveNonlinearInequality(scope, relation, name, changed);
+            if (!changed)
+                MoveNumberOffPower(scope, relation, name, changed);
             break;
         case 41: // a negative sign dropped from the left side
             DropNegativeSignLeft(scope, relation, name, changed);

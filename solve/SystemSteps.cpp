@@ -332,9 +332,31 @@ void ChooseEliminationVariable(const Node_Object *leftSide1, const Node_Object *
     double firstT = 1.0;
     double lastM = 1.0;
     double lastT = 1.0;
+    // Only two terms of one variable cancel: x - 4y - 8z and -y - 6z have no
+    // first terms to pair, and adding them as they stand would remove nothing.
+    const auto sameVariable = [](const Node_Object *a, const Node_Object *b) {
+        const QString name = EliminationVariableName(a);
+        return !name.isEmpty() && name == EliminationVariableName(b);
+    };
+    const bool firstPair = sameVariable(leftSide1->firstChild, leftSide2->firstChild);
+    const bool lastPair = sameVariable(leftSide1->lastChild, leftSide2->lastChild);
+    if (!firstPair && !lastPair) {
+        // The first term of the first side whose variable the second side
+        // has too.
+        for (const Node_Object *term = leftSide1->firstChild; term; term = term->next) {
+            for (const Node_Object *match = leftSide2->firstChild; match; match = match->next) {
+                if (sameVariable(term, match)) {
+                    EliminationFactors(match, term, factor1, factor2);
+                    name = EliminationVariableName(term);
+                    return;
+                }
+            }
+        }
+    }
     EliminationFactors(leftSide2->firstChild, leftSide1->firstChild, firstM, firstT);
     EliminationFactors(leftSide2->lastChild, leftSide1->lastChild, lastM, lastT);
-    if (FactorPairScore(firstM, firstT) > FactorPairScore(lastM, lastT)) {
+    if (firstPair &&
+        (!lastPair || FactorPairScore(firstM, firstT) > FactorPairScore(lastM, lastT))) {
         factor1 = firstM;
         factor2 = firstT;
         name = EliminationVariableName(leftSide1->firstChild);

@@ -617,6 +617,10 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
         if (DecideWithoutVariable(scope, name, tree) || DecideNumericLine(scope, name, tree)) {
             changed = true;
             answerWritten = true;
+        } else if (IsRelation(tree) && !ContainsVariable(context, name, tree)) {
+            // Numbers alone that have no order, 1 < √5·i: the relation
+            // stays as it is, and says so, as when it is typed so.
+            problem->ReportMessage(kNoFurtherSolution);
         } else if (!VariableOccursPlainly(context, name, tree)) {
             SolveEvenOddPower(scope, name, tree, changed);
             answerWritten = changed;

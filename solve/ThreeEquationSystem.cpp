@@ -8,6 +8,7 @@
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/StepFieldKeeper.h"
 #include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Literal_Object.h"
@@ -182,6 +183,8 @@ bool SecondEquationSolvesFor(SolverRecord &record, Node_Object *system, const QS
     StepContext *context = record.context;
     Data *problem = context->problem;
     StepFieldKeeper checkMode(problem->CheckModeField());
+    // The trial's steps on the copy are no change of the pass.
+    StepFieldKeeper<bool> passChanged(context->changed);
     Node_Object *copy = DetachedCopy(system);
     const bool explain = context->SuspendExplain();
     bool progress = true;

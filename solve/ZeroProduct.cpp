@@ -104,6 +104,27 @@ Node_Object *FactorCopy(const Node_Object *factor)
     return DetachedCopy(source);
 }
 
+// The denominators that hold the variable in the terms of a factor:
+// -x - 1/x + 1 changes its sign where x is 0 as well as at its own zeros,
+// which its equation, cleared of the denominator, no longer shows. So does
+// x^(-1), whose base is its denominator.
+void CollectTermPoles(SolveScope &scope, Node_Object *factor, const QString &names,
+                      std::vector<Node_Object *> &poles)
+{
+    Node_Object *inner = factor;
+    while (IsParenthesis(inner) && inner->childCount == 1)
+        inner = inner->firstChild;
+    if (!IsPlus(inner))
+        return;
+    for (Node_Object *term = inner->firstChild; term; term = term->next) {
+        if (IsDive(term) && ContainsVariable(scope.context, names, term->lastChild))
+            poles.push_back(term->lastChild);
+        else if (IsPower(term) && term->lastChild->sign == '-' && IsValue(term->lastChild) &&
+                 ContainsVariable(scope.context, names, term->firstChild))
+            poles.push_back(term->firstChild);
+    }
+}
+
 // The value of the constant factors multiplied; NaN when one has no value
 // (a letter other than the variable), 1 for none.
 double ConstantProduct(const std::vector<Node_Object *> &constants)
@@ -312,6 +333,17 @@ void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const Q
         if (!inequality)
             SteerEquation(scope, relation, names);
         return;
+    }
+
+    // A factor's own denominators bound its intervals as the denominator
+    // factors do, and like them never belong to the answer.
+    if (inequality) {
+        std::vector<Node_Object *> poles;
+        for (Node_Object *factor : kept)
+            CollectTermPoles(scope, factor, names, poles);
+        if (!poles.empty() && numerators < 0)
+            numerators = int(kept.size());
+        kept.insert(kept.end(), poles.begin(), poles.end());
     }
 
     // An even power keeps its sign through its zero. Entered twice, that

@@ -241,6 +241,8 @@ private slots:
     void rootCasesKeepPace();
     void checkOfNestedRootsStaysShort_data();
     void checkOfNestedRootsStaysShort();
+    void unorderedNumbersSayWhySimplifyAllStops_data();
+    void unorderedNumbersSayWhySimplifyAllStops();
 };
 
 void RelationAnswersTest::initTestCase()
@@ -430,6 +432,71 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // Regression: bounds such as √3 were joined as a union, x ∈ R.
     QTest::newRow("regression: x^2 < 3") << "x^2<3" << true << "x ∈ (-3^1/2, 3^1/2)" << 0;
     QTest::newRow("x^2 >= 5") << "x^2>=5" << true << "x ∈ (-∞, -5^1/2] ∪ [5^1/2, ∞)" << 0;
+    // Regression: a power less a number whose binomial has no whole factors
+    // was refused; the number goes across, as for x^2 = 3.
+    QTest::newRow("regression: x^2 - 3 >= 0") << "x^2-3>=0" << true << "x ∈ (-∞, -3^1/2] ∪ [3^1/2, ∞)" << 0;
+    QTest::newRow("regression: 2x^2 - 6 >= 0") << "2x^2-6>=0" << true << "x ∈ (-∞, -3^1/2] ∪ [3^1/2, ∞)" << 0;
+    QTest::newRow("regression: x^2 - 2 < 0") << "x^2-2<0" << true << "x ∈ (-2^1/2, 2^1/2)" << 0;
+    QTest::newRow("regression: 3 - x^2 > 0") << "3-x^2>0" << true << "x ∈ (-3^1/2, 3^1/2)" << 0;
+    QTest::newRow("x^2 - 5 > 0") << "x^2-5>0" << true << "x ∈ (-∞, -5^1/2) ∪ (5^1/2, ∞)" << 0;
+    QTest::newRow("x^2 - 7 <= 0") << "x^2-7<=0" << true << "x ∈ [-7^1/2, 7^1/2]" << 0;
+    QTest::newRow("-x^2 + 2 >= 0") << "-x^2+2>=0" << true << "x ∈ [-2^1/2, 2^1/2]" << 0;
+    QTest::newRow("5 - 2x^2 < 0") << "5-2x^2<0" << true << "x ∈ (-∞, -5^1/2/2^1/2) ∪ (5^1/2/2^1/2, ∞)" << 0;
+    QTest::newRow("x^3 - 2 > 0") << "x^3-2>0" << true << "x ∈ (2^1/3, ∞)" << 0;
+    QTest::newRow("x^4 - 3 < 0") << "x^4-3<0" << true << "x ∈ (-3^1/4, 3^1/4)" << 0;
+    QTest::newRow("(x - 1)^2 - 2 > 0") << "(x-1)^2-2>0" << true << "x ∈ (-∞, -2^1/2 + 1) ∪ (2^1/2 + 1, ∞)" << 0;
+    QTest::newRow("x^2 - 9 >= 0 factors") << "x^2-9>=0" << true << "x ∈ (-∞, -3] ∪ [3, ∞)" << 0;
+    QTest::newRow("x^2 >= 48") << "x^2>=48" << true << "x ∈ (-∞, -43^1/2] ∪ [43^1/2, ∞)" << 0;
+    // A trinomial without whole factors is no product to split at its zeros.
+    QTest::newRow("x^2 - 5x + 3 > 0 is refused") << "x^2-5x+3>0" << true << "x^2 - 5x + 3 > 0" << int(kCannotSolveInequalityType);
+    QTest::newRow("x^2 - 3x + 1 < 0 is refused") << "x^2-3x+1<0" << true << "x^2 - 3x + 1 < 0" << int(kCannotSolveInequalityType);
+    // Regression: the variable times a coefficient of numbers with a radical
+    // was multiplied out and factored back, to the guard.
+    QTest::newRow("regression: (1 + √2)x <= 3") << "(1+(2R2))x<=3" << true << "x ∈ (-∞, 3Root(2, 2) - 3]" << 0;
+    QTest::newRow("regression: (2 - √2)x >= 1") << "(2-(2R2))x>=1" << true << "x ∈ [Root(2, 2) + 2/2, ∞)" << 0;
+    QTest::newRow("regression: (7 - √3)x >= 2") << "(7-(3R2))x>=2" << true << "x ∈ [Root(3, 2) + 7/23, ∞)" << 0;
+    QTest::newRow("(1 - √2)x <= 3 turns") << "(1-(2R2))x<=3" << true << "x ∈ [-3Root(2, 2) - 3, ∞)" << 0;
+    QTest::newRow("(1 - √2)x > 3 turns") << "(1-(2R2))x>3" << true << "x ∈ (-∞, -3Root(2, 2) - 3)" << 0;
+    QTest::newRow("(√3 - 1)x < 2") << "(3R2-1)x<2" << true << "x ∈ (-∞, Root(3, 2) + 1)" << 0;
+    QTest::newRow("(∛2 + 1)x >= -1") << "(2R3+1)x>=-1" << true << "x ∈ [-Root(4, 3) - Root(2, 3) + 1/3, ∞)" << 0;
+    QTest::newRow("x(√2 + 1) < 5") << "x(2R2+1)<5" << true << "x ∈ (-∞, 5Root(2, 2) - 5)" << 0;
+    QTest::newRow("(1 + √2)x + 1 <= 4") << "(1+(2R2))x+1<=4" << true << "x ∈ (-∞, 3Root(2, 2) - 3]" << 0;
+    QTest::newRow("2x(1 + √2) <= 1") << "2x(1+(2R2))<=1" << true << "x ∈ (-∞, 1/2(Root(2, 2) + 1)]" << 0;
+    QTest::newRow("(2 - √2)x = 1") << "(2-(2R2))x=1" << true << "x = Root(2, 2) + 2/2" << 0;
+    // Regression: a side multiplied out into a sum ended the inequality's
+    // stages, and the squares that cancel were never collected.
+    QTest::newRow("regression: (x - 3)^2 >= (x + 5)^2") << "(x-3)^2>=(x+5)^2" << true << "x ∈ (-∞, -1]" << 0;
+    QTest::newRow("regression: (x + 3)(x - 3) >= (x - 1)^2") << "(x+3)(x-3)>=(x-1)^2" << true << "x ∈ [5, ∞)" << 0;
+    QTest::newRow("regression: (x + 2)^2 > (x + 3)^2") << "(x+2)^2>(x+3)^2" << true << "x ∈ (-∞, -5/2)" << 0;
+    QTest::newRow("(x - 1)^2 < (x + 1)^2") << "(x-1)^2<(x+1)^2" << true << "x ∈ (0, ∞)" << 0;
+    QTest::newRow("(2x + 1)^2 <= (2x - 3)^2") << "(2x+1)^2<=(2x-3)^2" << true << "x ∈ (-∞, 1/2]" << 0;
+    QTest::newRow("(x + 4)^2 > x(x + 2)") << "(x+4)^2>x(x+2)" << true << "x ∈ (-8/3, ∞)" << 0;
+    QTest::newRow("x(x + 3) < (x + 1)^2") << "x(x+3)<(x+1)^2" << true << "x ∈ (-∞, 1)" << 0;
+    QTest::newRow("(x - 3)^2 >= (x + 5)^2 + 1") << "(x-3)^2>=(x+5)^2+1" << true << "x ∈ (-∞, -17/16]" << 0;
+    QTest::newRow("(x - 2)^2 >= (x - 2)^2 holds for every x") << "(x-2)^2>=(x-2)^2" << true << "x ∈ R" << 0;
+    QTest::newRow("(x + 1)^2 > (x + 1)^2 holds for none") << "(x+1)^2>(x+1)^2" << true << "x ∈ ∅" << 0;
+    QTest::newRow("(x - 3)^2 = (x + 5)^2") << "(x-3)^2=(x+5)^2" << true << "x = -1" << 0;
+    // Regression: the zero of the denominator inside a factor, x in 1/x,
+    // was no bound, so the intervals alternated at 0 and kept x > 0 untested.
+    QTest::newRow("regression: √2/(1 - x - x^(-1)) > 1 holds for none")
+        << "(2R2)/(1-x-x^(-1))>1" << true << "x ∈ ∅" << 0;
+    QTest::newRow("regression: √2/(1 - x - (x^(-1))) > 12 holds for none")
+        << "(2R2)/(1-x-(x^(-1)))>12" << true << "x ∈ ∅" << 0;
+    QTest::newRow("√2/(1 - x - x^(-1)) < 1") << "(2R2)/(1-x-x^(-1))<1" << true << "x ∈ (-∞, 0) ∪ (0, ∞)" << 0;
+    QTest::newRow("1/(1 + x + x^(-1)) > 0") << "1/(1+x+x^(-1))>0" << true << "x ∈ (0, ∞)" << 0;
+    QTest::newRow("1/(x + 1/x) > 0") << "1/(x+1/x)>0" << true << "x ∈ (0, ∞)" << 0;
+    QTest::newRow("x/(x - 1/x) > 0") << "x/(x-1/x)>0" << true << "x ∈ (-∞, -1) ∪ (1, ∞)" << 0;
+    // Regression: with complex numbers the sides came to numbers that have
+    // no order and Simplify all stopped without a word; it ends as 1 < √(-5)
+    // typed alone does.
+    QTest::newRow("regression: x/x < √(-5) ends with its message") << "(x)/(x)<(-5)R2" << true
+        << "1 < Root(5, 2)·i" << int(kNoFurtherSolution);
+    QTest::newRow("1 < √(-5)") << "1<(-5)R2" << true << "1 < Root(5, 2)·i" << int(kNoFurtherSolution);
+    QTest::newRow("x/x > √(-5) ends with its message") << "(x)/(x)>(-5)R2" << true
+        << "1 > Root(5, 2)·i" << int(kNoFurtherSolution);
+    QTest::newRow("x - x < √(-4) ends with its message") << "x-x<(-4)R2" << true
+        << "0 < 2i" << int(kNoFurtherSolution);
+    QTest::newRow("x/x < √5") << "(x)/(x)<(5)R2" << true << "x ∈ (-∞, 0) ∪ (0, ∞)" << 0;
     // Regression: both sides were divided by a factor that holds the
     // variable, which lost the roots where that factor is zero.
     QTest::newRow("regression: x^2 = x^3") << "x^2=x^3" << true << "x ∈ {0, 1}" << 0;
@@ -1959,6 +2026,37 @@ void RelationAnswersTest::checkOfNestedRootsStaysShort()
     ProblemCommands(*page.data).SimplifyAll();
     QVERIFY2(page.data->LastIndex() < lines, qPrintable(QString::number(page.data->LastIndex())));
     QCOMPARE(boxes.texts(), QStringList());
+}
+
+void RelationAnswersTest::unorderedNumbersSayWhySimplifyAllStops_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("answer");
+    // Regression: Simplify all ended at 1 < √5·i with no message.
+    QTest::newRow("regression: x/x < √(-5)") << "(x)/(x)<(-5)R2" << "1 < Root(5, 2)·i";
+    QTest::newRow("x/x >= √(-5)") << "(x)/(x)>=(-5)R2" << "1 >= Root(5, 2)·i";
+    QTest::newRow("x - x < √(-4)") << "x-x<(-4)R2" << "0 < 2i";
+    QTest::newRow("1 < √(-5)") << "1<(-5)R2" << "1 < Root(5, 2)·i";
+    // clang-format on
+}
+
+// With complex numbers the sides of an inequality can come to numbers that
+// have no order: Simplify all stops there and says so at once.
+void RelationAnswersTest::unorderedNumbersSayWhySimplifyAllStops()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, answer);
+    PackageFlagSetting imaginary(QStringLiteral("type/Literal/Im"), true);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    RelationProblem page(Typed(text));
+    check.Watch(*page.data);
+    ProblemCommands(*page.data).SimplifyAll();
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QCOMPARE(check.record.boundHits, 0);
+    QCOMPARE(page.Answer(), answer);
+    QCOMPARE(boxes.texts(), QStringList{MessageText(kNoFurtherSolution)});
 }
 
 QTEST_MAIN(RelationAnswersTest)

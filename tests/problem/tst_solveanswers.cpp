@@ -64,6 +64,8 @@ private slots:
     void inconsistentSystemIsReported();
     void dependentSystemHasAParametricAnswer_data();
     void dependentSystemHasAParametricAnswer();
+    void dependentSystemWithAnExplicitEquation_data();
+    void dependentSystemWithAnExplicitEquation();
     void intervalAnswerIsCheckedInside_data();
     void intervalAnswerIsCheckedInside();
     void statementWithoutVariableGetsItsVerdict_data();
@@ -265,6 +267,35 @@ void SolveAnswersTest::solveAllGivesTheAnswer_data()
     QTest::newRow("2·log(5x + 5) = 2")
         << timesLog.arg(2).arg(5).arg("+").arg(5).arg(10).arg("+").arg(2) << kDefaultMethod << false
         << "x = 1";
+    // Regression: the trial of the second equation's variable counted as a
+    // change of the pass, so the system stood still and was taken for its
+    // answer; by elimination it ran on with growing coefficients.
+    QTest::newRow("regression: x = 0; x/2 - 2y - 4z = -20; -y/2 - 3z = -17")
+        << "x=0;x/2-2y-4z=-20;-y/2-3z=-17" << kDefaultMethod << false << "x = 0; y = -2; z = 6";
+    QTest::newRow("regression: -3x/2 - y/3 = -5/6; -z = -5; -4x + 2y/3 + 3z = 29/3")
+        << "-3x/2-y/3=-5/6;-z=-5;-4x+2y/3+3z=29/3" << kDefaultMethod << false
+        << "x = 1; y = -2; z = 5";
+    QTest::newRow("y = 0; y/2 - 2z - 4x = -20; -z/2 - 3x = -17")
+        << "y=0;y/2-2z-4x=-20;-z/2-3x=-17" << kDefaultMethod << false << "x = 6; y = 0; z = -2";
+    QTest::newRow("x = 1; x/3 - y + 2z = 5; y/2 + z = 3")
+        << "x=1;x/3-y+2z=5;y/2+z=3" << kDefaultMethod << false << "x = 1; y = 2/3; z = 8/3";
+    QTest::newRow("z = 5; -3x/2 - y/3 = -5/6; -4x + 2y/3 + 3z = 29/3")
+        << "z=5;-3x/2-y/3=-5/6;-4x+2y/3+3z=29/3" << kDefaultMethod << false
+        << "x = 1; y = -2; z = 5";
+    QTest::newRow("x = 0; x/2 - 2y - 4z = -20; -y/2 - 3z = -17 by Substitution")
+        << "x=0;x/2-2y-4z=-20;-y/2-3z=-17" << 1 << false << "x = 0; y = -2; z = 6";
+    // Regression: by Elimination the first terms x and -y were paired, the
+    // equations added without a variable removed, again and again.
+    QTest::newRow("regression: x = 0; x/2 - 2y - 4z = -20; -y/2 - 3z = -17 by Elimination")
+        << "x=0;x/2-2y-4z=-20;-y/2-3z=-17" << 0 << false << "x = 0; y = -2; z = 6";
+    QTest::newRow("regression: -3x/2 - y/3 = -5/6; -z = -5; -4x + 2y/3 + 3z = 29/3 by Elimination")
+        << "-3x/2-y/3=-5/6;-z=-5;-4x+2y/3+3z=29/3" << 0 << false << "x = 1; y = -2; z = 5";
+    QTest::newRow("y = 0; y/2 - 2z - 4x = -20; -z/2 - 3x = -17 by Elimination")
+        << "y=0;y/2-2z-4x=-20;-z/2-3x=-17" << 0 << false << "x = 6; y = 0; z = -2";
+    QTest::newRow("x = 1; x/3 - y + 2z = 5; y/2 + z = 3 by Elimination")
+        << "x=1;x/3-y+2z=5;y/2+z=3" << 0 << false << "x = 1; y = 2/3; z = 8/3";
+    QTest::newRow("x + y = 3; y + z = 5; x + z = 4 by Elimination")
+        << "x+y=3;y+z=5;x+z=4" << 0 << false << "x = 1; y = 2; z = 3";
     // clang-format on
 }
 
@@ -364,6 +395,58 @@ void SolveAnswersTest::dependentSystemHasAParametricAnswer()
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
     QVERIFY(boxes.texts().isEmpty());
+    const int lines = page.data->LastIndex();
+    ProblemCommands(*page.data).Simplify();
+    QCOMPARE(page.data->LastIndex(), lines);
+    QCOMPARE(boxes.texts(), QStringList{MessageText(17)});
+}
+
+void SolveAnswersTest::dependentSystemWithAnExplicitEquation_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("answer");
+    // Regression: the answer was right, but the next pass took its line
+    // z ∈ R for a system line and said "Only systems of equations or
+    // inequalities can be solved."
+    const struct { const char *name; const char *text; const char *answer; } systems[] = {
+        {"regression: z = 1; x + y = 3; x + y + z = 4", "z=1;x+y=3;x+y+z=4", "x = -y + 3; y ∈ R; z = 1"},
+        {"regression: x = 2; y + z = 5; x + y + z = 7", "x=2;y+z=5;x+y+z=7", "x = 2; y = -z + 5; z ∈ R"},
+        {"y = 3; x + z = 2; x + y + z = 5", "y=3;x+z=2;x+y+z=5", "x = -z + 2; y = 3; z ∈ R"},
+        {"z = 2; y + x = 1; x + y + z = 3", "z=2;y+x=1;x+y+z=3", "x ∈ R; y = -x + 1; z = 2"},
+    };
+    const struct { const char *name; int code; } methods[] = {
+        {"new worksheet", kDefaultMethod}, {"Elimination", 0}, {"Substitution", 1}};
+    for (const auto &system : systems) {
+        for (const auto &method : methods)
+            QTest::newRow(qPrintable(QStringLiteral("%1 by %2").arg(QString::fromUtf8(system.name), QLatin1String(method.name))))
+                << QString::fromUtf8(system.text) << method.code << QString::fromUtf8(system.answer);
+    }
+    // clang-format on
+}
+
+// One equation names its variable's value, the other two leave an identity:
+// the answer is parametric, and the next Simplify says that the system is
+// dependent, nothing else.
+void SolveAnswersTest::dependentSystemWithAnExplicitEquation()
+{
+    QFETCH(QString, text);
+    QFETCH(int, method);
+    QFETCH(QString, answer);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    SolvingProblem page(text, method);
+    check.Watch(*page.data);
+    ProblemCommands(*page.data).SimplifyAll();
+    QCOMPARE(page.Answer(), answer);
+    QVERIFY(page.data->LastLine()->visible);
+    const QStringList failures =
+        SubstitutionFailures(page.data->FirstLine()->root, page.data->LastLine()->root);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QCOMPARE(check.record.boundHits, 0);
+    QCOMPARE(boxes.texts(), QStringList());
     const int lines = page.data->LastIndex();
     ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.data->LastIndex(), lines);
