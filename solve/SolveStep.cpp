@@ -144,7 +144,7 @@ void SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QString &n
     } else if (!changed) {
         SortAsStep(scope, root, names, true);
         changed = true;
-    } else if (!AllLinesAreRelations(root)) {
+    } else if (!AllLinesAreRelations(root, names)) {
         // z = 1; x = -y + 3; y ∈ R: a dependent answer is no system that a
         // later step could sort, so its lines are put in order with the step
         // that wrote it, and it is the answer.
