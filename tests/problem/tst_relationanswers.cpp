@@ -1134,6 +1134,12 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "(x^2+5x)*(1/(x^2-25)+2)" << true << "x·(2x^2 - 49)/x - 5" << 0;
     QTest::newRow("(3x - x^2)(1/(x^2 - 9) + x^2)")
         << "(3x-x^2)*(1/(x^2-9)+x^2)" << true << "-x·(x^4 - 9x^2 + 1)/x + 3" << 0;
+    QTest::newRow("(-x^2 - 2x)(1/(x^2 - 4) + x)")
+        << "(-x^2-2x)*(1/(x^2-4)+x)" << true << "-x·(x^3 - 4x + 1)/x - 2" << 0;
+    QTest::newRow("(2x + 2x^2)(1/(x^2 - 1) + x)")
+        << "(2x+2x^2)*(1/(x^2-1)+x)" << true << "2x·(x^3 - x + 1)/x - 1" << 0;
+    QTest::newRow("(x^2 + 2x)(1/(x^2 + 4x + 4) + 1)")
+        << "(x^2+2x)*(1/(x^2+4x+4)+1)" << true << "x·(x^2 + 4x + 5)/x + 2" << 0;
     QTest::newRow("x(x + 2)(4x^2 + 1)/((x - 2)(x + 2))")
         << "x*(x+2)*(4x^2+1)/((x-2)*(x+2))" << true << "x·(4x^2 + 1)/x - 2" << 0;
 
