@@ -178,9 +178,14 @@ bool HasNumericCoefficient(const Node_Object *node)
 
 bool HasNoSumFactor(const Node_Object *node)
 {
-    for (const Node_Object *child = node ? node->firstChild : nullptr; child; child = child->next)
-        if (IsPlus(ThroughBracket(const_cast<Node_Object *>(child))))
+    for (const Node_Object *child = node ? node->firstChild : nullptr; child; child = child->next) {
+        const Node_Object *factor = ThroughBracket(const_cast<Node_Object *>(child));
+        // A power of a sum is a sum factor too: 3(x − 3)^2 is no monomial.
+        if (IsPower(factor))
+            factor = ThroughBracket(const_cast<Node_Object *>(factor->firstChild));
+        if (IsPlus(factor))
             return false;
+    }
     return true;
 }
 

@@ -455,6 +455,82 @@ bool DivideBothAtOnce(Node_Object *&numerator, Node_Object *&denominator, const 
     return true;
 }
 
+bool IsBracketedProduct(const Node_Object *node)
+{
+    return IsParenthesis(node) && IsMultiply(node->firstChild);
+}
+
+// A copy of a product part with its bracketed products opened: (x·(x +
+// 2))·(4x^2 + 1) reads x·(x + 2)·(4x^2 + 1), and (2·(x − 2)) reads 2·(x −
+// 2), the minus of an opened bracket going to the part. Null when the
+// part neither is nor holds one: the product rules keep such a bracket
+// before a bracketed sum, and there it would hide x + 2 from the search
+// for a common factor.
+Node_Object *WithProductsOpened(const Node_Object *part)
+{
+    const bool whole = IsBracketedProduct(part);
+    const Node_Object *product = whole ? part->firstChild : part;
+    if (!IsMultiply(product))
+        return nullptr;
+    bool any = whole;
+    for (const Node_Object *factor = product->firstChild; factor && !any; factor = factor->next)
+        any = IsBracketedProduct(factor);
+    if (!any)
+        return nullptr;
+    Node_Object *copy = DetachedCopy(product);
+    if (whole && part->sign == '-')
+        FlipSign(copy);
+    for (Node_Object *factor = copy->firstChild; factor;) {
+        Node_Object *next = factor->next;
+        if (IsBracketedProduct(factor)) {
+            Node_Object *inner = Unlinked(factor->firstChild);
+            if ((factor->sign == '-') != (inner->sign == '-'))
+                FlipSign(copy);
+            for (Node_Object *at = factor; inner->firstChild;) {
+                Node_Object *moved = Unlinked(inner->firstChild);
+                if (moved->sign == '-') {
+                    moved->sign = '+';
+                    FlipSign(copy);
+                }
+                Node_Object::InsertChildAfter(moved, copy, at);
+                at = moved;
+            }
+            Node_Object::DeleteSubtree(inner);
+            RemoveSubtree(factor);
+        }
+        factor = next;
+    }
+    return copy;
+}
+
+// The common factor of the two parts once their bracketed products are
+// opened, and the opened parts in numerator and denominator; null, with
+// the parts untouched, when opening shows no factor to divide out.
+Node_Object *CommonFactorOfOpenedParts(FractionRules &rules, const Node_Object *fraction,
+                                       Node_Object *&numerator, Node_Object *&denominator)
+{
+    Node_Object *top = WithProductsOpened(fraction->firstChild);
+    Node_Object *bottom = WithProductsOpened(fraction->lastChild);
+    if (!top && !bottom)
+        return nullptr;
+    if (!top)
+        top = DetachedCopy(fraction->firstChild);
+    if (!bottom)
+        bottom = DetachedCopy(fraction->lastChild);
+    Node_Object *opened = NewFraction(top, bottom, fraction->owner);
+    bool found = false;
+    Node_Object *common = CommonFactorOfChildren(rules.factoringRules, opened, &found);
+    if (!common || IsPositiveOne(common) || IsZero(common)) {
+        Node_Object::DeleteSubtree(common);
+        Node_Object::DeleteSubtree(opened);
+        return nullptr;
+    }
+    numerator = Unlinked(opened->firstChild);
+    denominator = Unlinked(opened->firstChild);
+    Node_Object::DeleteSubtree(opened);
+    return common;
+}
+
 } // namespace
 
 void ReduceFraction(FractionRules &rules, Node_Object *&fraction, bool &changed)
@@ -467,20 +543,25 @@ void ReduceFraction(FractionRules &rules, Node_Object *&fraction, bool &changed)
     if (IsCoprimeWholeFraction(fraction))
         return;
     Tree_Object *line = fraction->owner;
-    // The two parts are searched as the two terms of a sum, where they
-    // stand; they are copied only when there is a factor to divide out.
-    bool found = false;
-    Node_Object *common = CommonFactorOfChildren(rules.factoringRules, fraction, &found);
+    // The parts are read where they stand until a factor leaves both: the
+    // division copies what it divides, and a copy of a detached copy is the
+    // copy of the part itself. Parts whose bracketed products hide a
+    // factor are divided as opened copies, which are the rule's own.
+    Node_Object *numerator = fraction->firstChild;
+    Node_Object *denominator = fraction->lastChild;
+    Node_Object *common = CommonFactorOfOpenedParts(rules, fraction, numerator, denominator);
+    bool copied = common != nullptr;
+    // Otherwise the two parts are searched as the two terms of a sum,
+    // where they stand; they are copied only when there is a factor to
+    // divide out.
+    if (!common) {
+        bool found = false;
+        common = CommonFactorOfChildren(rules.factoringRules, fraction, &found);
+    }
     if (!common || IsPositiveOne(common) || IsZero(common)) {
         Node_Object::DeleteSubtree(common);
         return;
     }
-    // The parts are read where they stand until a factor leaves both: the
-    // division copies what it divides, and a copy of a detached copy is the
-    // copy of the part itself.
-    Node_Object *numerator = fraction->firstChild;
-    Node_Object *denominator = fraction->lastChild;
-    bool copied = false;
     // The factors of the common factor, in place: a reduction meets a few.
     InlineList<Node_Object *, 8> factors;
     if (IsMultiply(common)) {

@@ -20,11 +20,13 @@ void RunState(FactoringRules &rules, Node_Object *&sum, NodeMark state, bool &ch
     RunFactoringMethod(rules, sum, changed);
 }
 
-// The bracket gives way to its content, which keeps its own sign.
+// The bracket gives way to its content, which takes '-' when its sign and
+// the bracket's differ: a minus that went outside the bracket when its
+// sum was negated, x·(−(x^3 + 1)), stays with the factored content.
 void LiftContent(Node_Object *bracket)
 {
     Node_Object *content = Unlinked(bracket->firstChild);
-    const char sign = content->sign;
+    const char sign = bracket->sign != content->sign ? '-' : '+';
     ReplaceSubtree(bracket, content);
     content->sign = sign;
 }

@@ -160,9 +160,16 @@ bool AreNegatedSums(const Node_Object *a, const Node_Object *b)
 // then: (−(x + 1) + 2) → −(x − 1) after (x + 1)·(x − 1).
 void MatchGroupSigns(FactoringRules &rules, Node_Object *grouped)
 {
-    const Node_Object *shared = GroupQuotient(grouped->firstChild);
+    Node_Object *shared = GroupQuotient(grouped->firstChild);
     if (!shared)
         return;
+    // The first group's own minus comes out with its common factor too:
+    // −3x^2 − 3x is −3x·(x + 1), not 3x·(−x − 1), whose negative bracket
+    // the factor the groups share would carry into the answer.
+    if (AllChildrenNegative(shared)) {
+        FlipChildSigns(shared);
+        FlipSign(grouped->firstChild);
+    }
     for (Node_Object *term = grouped->firstChild->next; term; term = term->next) {
         Node_Object *quotient = GroupQuotient(term);
         if (!quotient && IsParenthesis(term) && IsPlus(term->firstChild)) {
@@ -282,7 +289,14 @@ void FactorPairsThrough(FactoringRules &rules, Node_Object *grouped)
     for (int group = 0; group < 2; ++group) {
         Node_Object *bracket = ChildAt(grouped, group);
         Node_Object *content = bracket->firstChild;
-        if (IsPlus(content) && FactorGroupAsPowerDifference(rules, content))
+        if (!IsPlus(content))
+            continue;
+        // A pair whose sum the simplification behind its common factor
+        // factored already, 2·(x + 1)·(x^2 − x + 1) for 2 + 2x^3 where the
+        // problem was factored by hand, leaves its bracket as a factored
+        // pair does: kept, its product would hide the factors it holds.
+        const bool factored = FactorGroupAsPowerDifference(rules, content);
+        if (factored || !IsPlus(bracket->firstChild))
             FlattenTerm(simplifier, UnwrapGroup(bracket));
     }
     MatchGroupSigns(rules, grouped);

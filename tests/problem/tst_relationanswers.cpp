@@ -1214,6 +1214,147 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // cubed: no root the factoring finds.
     QTest::newRow("x/(∛x + 1) = 2")
         << "(x)/(xR3+1)=2" << true << "" << int(kCannotSolveEquationType);
+
+    // Regression: the bracket of 2·(x − 2), taken out of 2x − 4 before the
+    // bracket (x − 1), hid its factors from the reduction, so the common
+    // denominator's fraction over itself was never 1 and the sum was put
+    // over the common denominator again and again, its powers growing.
+    QTest::newRow("regression: (x + 1)/((2x - 4)(x - 1)) ≥ 1")
+        << "(x+1)/((2x-4)(x-1))>=1" << true << "x ∈ [1/2, 1) ∪ (2, 3]" << 0;
+    QTest::newRow("(x + 1)/((2x - 4)(x - 1)) ≤ 1")
+        << "(x+1)/((2x-4)(x-1))<=1" << true << "x ∈ (-∞, 1/2] ∪ (1, 2) ∪ [3, ∞)" << 0;
+    QTest::newRow("(x + 1)/((2x - 4)(x - 1)) ≥ 2")
+        << "(x+1)/((2x-4)(x-1))>=2" << true
+        << "x ∈ [-Root(57, 2) + 13/8, 1) ∪ (2, Root(57, 2) + 13/8]" << 0;
+    QTest::newRow("(x + 1)/((2x - 4)(x - 1)) ≥ -1")
+        << "(x+1)/((2x-4)(x-1))>=-1" << true << "x ∈ (-∞, 1) ∪ (2, ∞)" << 0;
+    QTest::newRow("(x + 1)/((3x - 6)(x - 1)) ≥ 1")
+        << "(x+1)/((3x-6)(x-1))>=1" << true
+        << "x ∈ [-Root(10, 2) + 5/3, 1) ∪ (2, Root(10, 2) + 5/3]" << 0;
+    QTest::newRow("(x + 1)/((2 - 2x)(x - 3)) ≥ 1")
+        << "(x+1)/((2-2x)(x-3))>=1" << true << "x ∈ (1, 3)" << 0;
+    QTest::newRow("(x + 1)/((4x - 4)(2x - 6)) ≥ 1")
+        << "(x+1)/((4x-4)(2x-6))>=1" << true
+        << "x ∈ [-Root(353, 2) + 33/16, 1) ∪ (3, Root(353, 2) + 33/16]" << 0;
+    QTest::newRow("(x + 2)/((3x + 3)(x - 2)) ≥ 1")
+        << "(x+2)/((3x+3)(x-2))>=1" << true
+        << "x ∈ [2(-Root(7, 2) + 1)/3, -1) ∪ (2, 2(Root(7, 2) + 1)/3]" << 0;
+    QTest::newRow("(x - 1)/((2x + 6)(x + 1)) > 1")
+        << "(x-1)/((2x+6)(x+1))>1" << true << "x ∈ (-3, -1)" << 0;
+    QTest::newRow("(x - 3)/((4x - 8)(x + 1)) < 0")
+        << "(x-3)/((4x-8)(x+1))<0" << true << "x ∈ (-∞, -1) ∪ (2, 3)" << 0;
+    QTest::newRow("x/((2x - 2)(3x - 9)) > 1")
+        << "x/((2x-2)(3x-9))>1" << true
+        << "x ∈ (-Root(193, 2) + 25/12, 1) ∪ (3, Root(193, 2) + 25/12)" << 0;
+    QTest::newRow("1/((2x - 4)(x - 1)) ≥ 1")
+        << "1/((2x-4)(x-1))>=1" << true
+        << "x ∈ [-Root(3, 2) + 3/2, 1) ∪ (2, Root(3, 2) + 3/2]" << 0;
+    QTest::newRow("(x + 1)/((2x - 4)(x - 1)) = 1")
+        << "(x+1)/((2x-4)(x-1))=1" << true << "x ∈ {3, 1/2}" << 0;
+    // The cubic -8x^3 + 14x^2 - x - 2 has the root 1/2, which no factoring
+    // method finds.
+    QTest::newRow("regression: (5x - 2)/((8x - 6)(x - 1)) ≥ x")
+        << "(5x-2)/((8x-6)(x-1))>=x" << true << "" << int(kCannotSolveInequality);
+
+    // Regression: the first pair's common factor was written x·(-x^3 - 1),
+    // whose minus went outside the bracket when the sum of cubes was
+    // prepared and was lost when the group was unwrapped: x·(x + 1)(x^2 - x
+    // + 1) for -x^4 - x.
+    QTest::newRow("regression: -x^4 - x - x^2 + 1")
+        << "-x^4-x-x^2+1" << true << "(x + 1)·(-x^3 + x^2 - 2x + 1)" << 0;
+    QTest::newRow("regression: 1 - x^6 - x^3 - x^2")
+        << "1-x^6-x^3-x^2" << true << "(x + 1)·(-x^5 + x^4 - x^3 - x + 1)" << 0;
+    QTest::newRow("regression: -x^6 - x^3 + x + 1")
+        << "-x^6-x^3+x+1" << true << "(x + 1)·(-x + 1)·(x^4 + x + x^2 + 1)" << 0;
+    QTest::newRow("regression: -x^6 - x^3 + x^2 - 1")
+        << "-x^6-x^3+x^2-1" << true << "(x + 1)·(-x^5 + x^4 - x^3 + x - 1)" << 0;
+    QTest::newRow("-2x^4 - 2x - x^2 + 1")
+        << "-2x^4-2x-x^2+1" << true << "(x + 1)·(-2x^3 + 2x^2 - 3x + 1)" << 0;
+    QTest::newRow("-x^4 - 8x - x^2 + 4")
+        << "-x^4-8x-x^2+4" << true << "(x + 2)·(-x^3 + 2x^2 - 5x + 2)" << 0;
+    QTest::newRow("-x^4 + x - x^2 + 1")
+        << "-x^4+x-x^2+1" << true << "(-x + 1)·(x^2 + x^3 + 2x + 1)" << 0;
+    QTest::newRow("-x^5 - x^2 + x^3 + 1")
+        << "-x^5-x^2+x^3+1" << true << "(x + 1)^2·(x^2 - x + 1)·(-x + 1)" << 0;
+    QTest::newRow("x^4 + x - x^2 + 1") << "x^4+x-x^2+1" << true << "(x + 1)·(x^3 - x^2 + 1)" << 0;
+
+    // Regression: 3(x - 3)^2 was taken for a monomial with a number in
+    // front, so the fraction, in lowest terms as it stood, had its
+    // denominator left unfactored.
+    QTest::newRow("regression: (3x^2 - 18x + 27)/(2x^2 + 4x - 30)")
+        << "(3x^2-18x+27)/(2x^2+4x-30)" << true << "3(x - 3)/2(x + 5)" << 0;
+    QTest::newRow("regression: (5x^2 - 20x + 20)/(3x^2 - 12)")
+        << "(5x^2-20x+20)/(3x^2-12)" << true << "5(x - 2)/3(x + 2)" << 0;
+    QTest::newRow("(2x^2 - 8x + 8)/(x^2 + x - 6)")
+        << "(2x^2-8x+8)/(x^2+x-6)" << true << "2(x - 2)/x + 3" << 0;
+    QTest::newRow("(4x^2 + 8x + 4)/(6x^2 - 6)")
+        << "(4x^2+8x+4)/(6x^2-6)" << true << "2(x + 1)/3(x - 1)" << 0;
+    QTest::newRow("(3x^2 + 12x + 12)/(2x^2 + 2x - 4)")
+        << "(3x^2+12x+12)/(2x^2+2x-4)" << true << "3(x + 2)/2(x - 1)" << 0;
+    QTest::newRow("(x^2 - 6x + 9)/(2x^2 - 18)")
+        << "(x^2-6x+9)/(2x^2-18)" << true << "x - 3/2(x + 3)" << 0;
+    QTest::newRow("(2x^2 - 18)/(3x^2 - 18x + 27)")
+        << "(2x^2-18)/(3x^2-18x+27)" << true << "2(x + 3)/3(x - 3)" << 0;
+    QTest::newRow("(-3x^2 + 18x - 27)/(2x^2 + 4x - 30)")
+        << "(-3x^2+18x-27)/(2x^2+4x-30)" << true << "-3(x - 3)/2(x + 5)" << 0;
+    QTest::newRow("(5x^2 + 20x + 20)/(5x^2 - 20)")
+        << "(5x^2+20x+20)/(5x^2-20)" << true << "x + 2/x - 2" << 0;
+
+    // Regression: the product of the sum 2x + x^2 and a fraction kept x·(x +
+    // 2) in a bracket of its own before a bracketed sum, which hid x + 2 from
+    // the reduction.
+    QTest::newRow("regression: (2x + x^2)(1/(x^2 - 4) + 4x^2)")
+        << "(2x + x^2) * (1 / (x^2 -4) + 4x^2)" << true << "x·(4x^4 - 16x^2 + 1)/x - 2" << 0;
+    QTest::newRow("regression: (x^2 + 3x)(1/(x^2 - 9) + x)")
+        << "(x^2+3x)*(1/(x^2-9)+x)" << true << "x·(x^3 - 9x + 1)/x - 3" << 0;
+    QTest::newRow("(x^2 - x)(1/(x^2 - 1) + x)")
+        << "(x^2-x)*(1/(x^2-1)+x)" << true << "x·(x^3 - x + 1)/x + 1" << 0;
+    QTest::newRow("(x^2 + 5x)(1/(x^2 - 25) + 2)")
+        << "(x^2+5x)*(1/(x^2-25)+2)" << true << "x·(2x^2 - 49)/x - 5" << 0;
+    QTest::newRow("(3x - x^2)(1/(x^2 - 9) + x^2)")
+        << "(3x-x^2)*(1/(x^2-9)+x^2)" << true << "-x·(x^4 - 9x^2 + 1)/x + 3" << 0;
+    QTest::newRow("(-x^2 - 2x)(1/(x^2 - 4) + x)")
+        << "(-x^2-2x)*(1/(x^2-4)+x)" << true << "-x·(x^3 - 4x + 1)/x - 2" << 0;
+    QTest::newRow("(2x + 2x^2)(1/(x^2 - 1) + x)")
+        << "(2x+2x^2)*(1/(x^2-1)+x)" << true << "2x·(x^3 - x + 1)/x - 1" << 0;
+    QTest::newRow("(x^2 + 2x)(1/(x^2 + 4x + 4) + 1)")
+        << "(x^2+2x)*(1/(x^2+4x+4)+1)" << true << "x·(x^2 + 4x + 5)/x + 2" << 0;
+    QTest::newRow("x(x + 2)(4x^2 + 1)/((x - 2)(x + 2))")
+        << "x*(x+2)*(4x^2+1)/((x-2)*(x+2))" << true << "x·(4x^2 + 1)/x - 2" << 0;
+
+    // Regression: the first pair's common factor was taken out as 3x·(-x -
+    // 1), whose negative bracket the groups' common factor carried to the
+    // end, -(-x - 1)(2x - 1).
+    QTest::newRow("regression: (2x^3 - 3x^2 - 3x + 2)/(x - 2)")
+        << "(2x^3-3x^2-3x+2)/(x-2)" << true << "(x + 1)·(2x - 1)" << 0;
+    QTest::newRow("-3x^2 - 3x + 2x^3 + 2")
+        << "-3x^2-3x+2x^3+2" << true << "(x + 1)·(x - 2)·(2x - 1)" << 0;
+    QTest::newRow("-x^3 - x^2 + x + 1") << "-x^3-x^2+x+1" << true << "(x + 1)^2·(-x + 1)" << 0;
+    QTest::newRow("-x^2 - x + x^3 + 1") << "-x^2-x+x^3+1" << true << "(x + 1)·(x - 1)^2" << 0;
+    QTest::newRow("(2x^3 + 3x^2 - 3x - 2)/(x + 2)")
+        << "(2x^3+3x^2-3x-2)/(x+2)" << true << "(x - 1)·(2x + 1)" << 0;
+    QTest::newRow("(3x^3 - 2x^2 - 2x + 3)/(x + 1)")
+        << "(3x^3-2x^2-2x+3)/(x+1)" << true << "-5x + 3x^2 + 3" << 0;
+    QTest::newRow("(2x^3 - 5x^2 - 5x + 2)/(x + 1)")
+        << "(2x^3-5x^2-5x+2)/(x+1)" << true << "-7x + 2x^2 + 2" << 0;
+    // Regression: typed alone, the cubic was rearranged for its pairs and
+    // left so: the simplification behind the second pair's common factor
+    // factored 2 + 2x^3 through, and its bracket hid x + 1 from the pairs'
+    // common factor.
+    QTest::newRow("regression: 2x^3 - 3x^2 - 3x + 2")
+        << "2x^3-3x^2-3x+2" << true << "(x + 1)·(x - 2)·(2x - 1)" << 0;
+    QTest::newRow("regression: 2x^3 + 3x^2 - 3x - 2")
+        << "2x^3+3x^2-3x-2" << true << "(x - 1)·(2x + 1)·(x + 2)" << 0;
+    QTest::newRow("3x^3 + 2x^2 + 2x + 3")
+        << "3x^3+2x^2+2x+3" << true << "(x + 1)·(-x + 3x^2 + 3)" << 0;
+    QTest::newRow("(-4x^2 - 4x - 1 - x^3)/(x + 1)")
+        << "(-4x^2-4x-1-x^3)/(x+1)" << true << "-3x - x^2 - 1" << 0;
+
+    // No factoring method finds the factor x - 1 of the numerator: the
+    // fraction is in lowest terms as far as its parts are factored.
+    QTest::newRow("(x^3 - 6x^2 + 8x - 3)/(x - 1)")
+        << "(x^3-6x^2+8x-3)/(x-1)" << true
+        << "x^3 - 6x^2 + 8x - 3/x - 1" << int(kNoFurtherSimplification);
     // clang-format on
 }
 

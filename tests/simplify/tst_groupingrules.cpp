@@ -86,10 +86,22 @@ void GroupingRulesTest::grouped_data()
         << "x^2 - 2x - x + 2" << 11 << QStringList{"FactorGroupsOfFour", "FactorOutGCF"}
         << ParsedText("(x - 2)(x - 1)");
     // Regression: -1 - x^3 is -(1 + x^3), whose minus went outside its
-    // bracket and was lost when the group was unwrapped.
+    // bracket and was lost when the group was unwrapped. The first pair's
+    // minus comes out with its common factor, -4x(x + 1).
     QTest::newRow("regression: a pair whose minus went outside")
         << "-4x^2 - 4x - 1 - x^3" << 11 << QStringList{"FactorGroupsOfFour", "FactorOutGCF"}
-        << ParsedText("(-x - 1)(4x + (-x + x^2 + 1))");
+        << ParsedText("(x + 1)(-4x - (-x + x^2 + 1))");
+    // Regression: the first pair's -x^3 - 1 behind its common factor was
+    // negated into -(x^3 + 1), and the minus was lost when the sum of cubes
+    // left its bracket: x(x + 1)(x^2 - x + 1) for -x^4 - x.
+    QTest::newRow("regression: a sum of cubes behind a negated pair's common factor")
+        << "-x^4 - x - x^2 + 1" << 11 << QStringList{"FactorGroupsOfFour", "FactorOutGCF"}
+        << ParsedText("(x + 1)(-x(x^2 - x + 1) + (-x + 1))");
+    // Regression: the first pair's common factor left -x - 1 behind it,
+    // which the groups' common factor carried to the end.
+    QTest::newRow("regression: a negative pair's minus comes out with its common factor")
+        << "-3x^2 - 3x + 2 + 2x^3" << 11 << QStringList{"FactorGroupsOfFour", "FactorOutGCF"}
+        << ParsedText("(x + 1)(-3x + 2(x^2 - x + 1))");
     // Regression: the second pair, the first pair's x^2 - 4 with its signs
     // turned, was factored as a difference of squares, (2 - x)(2 + x), and
     // shared nothing with the first. The common factor comes out first; the
