@@ -279,8 +279,9 @@ public:
     // --- Exams -----------------------------------------------------------------
     // The exam of the workspace: who runs the program, the exam's
     // properties and a student's account.
-    ExamSession &Exam() { return examCommands.Session(); }
     const ExamSession &Exam() const { return examCommands.Session(); }
+    // The exam commands, whose operations change the exam session.
+    ExamCommands &Exams() { return examCommands; }
     // Writes the exam file of a problem set or teacher's exam after the
     // correct-answer check and the exam properties; false when stopped.
     bool GenerateTest();
@@ -348,8 +349,9 @@ public:
     SupportLinks &Support() { return supportLinks; }
     // The workspace file: its kind, name and state, the recent files and
     // the folder file dialogs start in.
-    WorkspaceFile &File() { return fileCommands.File(); }
     const WorkspaceFile &File() const { return fileCommands.File(); }
+    // The File commands, whose operations change the workspace file.
+    FileCommands &Files() { return fileCommands; }
 
     // Flag 0: the topic chooser opens on its chapters; 1 to 20: open chapters.
     const std::array<bool, 21> &TopicChooserState() const { return chooserState; }
