@@ -92,7 +92,7 @@ void ApplicationWindow::BuildActions(const QString &captionLanguage,
 {
     progress(QCoreApplication::translate("ApplicationInitialization", "Loading actions..."));
     actions.Create(this, Exam().teacher, captionLanguage);
-    bars.BuildVisibilityControl();
+    actions.visibilityButton = bars.BuildVisibilityControl();
     bars.ConnectActions();
     progress(QCoreApplication::translate("ApplicationInitialization", "Building menus..."));
     BuildMenuBar();

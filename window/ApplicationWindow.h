@@ -95,7 +95,6 @@ public:
     const EditActions &EditState() const { return editActions; }
 
     // The window's actions; a null pointer is an action the package leaves out.
-    WindowActions &Actions() { return actions; }
     const WindowActions &Actions() const { return actions; }
     // The action states of the window's workspaces.
     void SetNoWorkspaceState();
@@ -116,8 +115,10 @@ public:
     // its title bar can be reached.
     void KeepOnScreen();
     // The remembered choices of the split buttons.
-    ButtonChoices &Choices() { return buttonChoices; }
     const ButtonChoices &Choices() const { return buttonChoices; }
+    // Remembers choice (1, 2 ...) for the button as a choice read from the
+    // settings is: the button runs it once the choice is applied.
+    void RememberChoice(SplitButton button, int choice);
     // The tool button with a menu of choices; null when it was not built.
     QToolButton *SplitButtonOf(SplitButton button) const;
     // Makes choice (1, 2 ...) the one the button runs and remembers it;

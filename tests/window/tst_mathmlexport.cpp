@@ -16,6 +16,7 @@
 #include "support/TreeText.h"
 #include "support/WindowWorksheet.h"
 #include "support/WizardBoxes.h"
+#include "support/WindowState.h"
 #include "window/ApplicationWindow.h"
 #include "window/TabWidget.h"
 #include "window/WindowActions.h"
@@ -519,7 +520,7 @@ void MathMLExportTest::wizardPageHasNoMathMLForm()
     QCOMPARE(recorder.texts(), QStringList());
     window->Tabs()->setCurrentWidget(page);
     QVERIFY(!mathML->isEnabled());
-    window->File().saved = true;
+    TestSupport::WindowState::Saved(*window);
 }
 
 QTEST_MAIN(MathMLExportTest)
