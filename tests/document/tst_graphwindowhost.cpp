@@ -50,7 +50,8 @@ private slots:
 void TestGraphWindowHost::titleNamesWorkspaceAndWorksheet()
 {
     CanvasPage canvas;
-    TestSupport::WindowState::UnnamedFile(canvas.window, QStringLiteral("/home/student/algebra.qvw"));
+    TestSupport::WindowState::UnnamedFile(canvas.window,
+                                          QStringLiteral("/home/student/algebra.qvw"));
     canvas.page.SetWorksheetName(QStringLiteral("Lines"));
     SetFirstLine(canvas.page, QStringLiteral("y<2x+1"));
     canvas.page.ShowGraph(canvas.page.data->FirstLine()->root);

@@ -14,8 +14,8 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/PaintRecorder.h"
 #include "support/TestSupport.h"
-#include "support/WindowWorksheet.h"
 #include "support/WindowState.h"
+#include "support/WindowWorksheet.h"
 #include "window/ApplicationWindow.h"
 #include "window/TabWidget.h"
 

@@ -7,8 +7,8 @@
 #include "document/Paper.h"
 #include "expr/Data.h"
 #include "support/AnswerLines.h"
-#include "support/WindowWorksheet.h"
 #include "support/WindowState.h"
+#include "support/WindowWorksheet.h"
 #include "window/ApplicationWindow.h"
 #include "window/SolnSettingsWidget.h"
 

@@ -6,8 +6,8 @@
 #include "document/Paper.h"
 #include "expr/Data.h"
 #include "support/AnswerLines.h"
-#include "support/WindowWorksheet.h"
 #include "support/WindowState.h"
+#include "support/WindowWorksheet.h"
 #include "window/ApplicationWindow.h"
 
 #include <QAction>

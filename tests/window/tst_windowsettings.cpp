@@ -5,8 +5,8 @@
 #include "app/QuelvarSettings.h"
 #include "support/AnswerLines.h"
 #include "support/TestSupport.h"
-#include "support/WindowWorksheet.h"
 #include "support/WindowState.h"
+#include "support/WindowWorksheet.h"
 #include "window/ApplicationWindow.h"
 
 #include <QDir>
