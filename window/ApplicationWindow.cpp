@@ -55,7 +55,8 @@ ApplicationWindow::ApplicationWindow(QWidget *parent) : QMainWindow(parent)
 {
     programFolder = QCoreApplication::applicationDirPath();
     setWindowIcon(qPixmapFromMimeSource(QStringLiteral("appIcon.png")));
-    Exam().teacher = PackageValues()[QStringLiteral("teacher")].toBool();
+    if (PackageValues()[QStringLiteral("teacher")].toBool())
+        examCommands.BecomeTeacher();
     BuildActions(languageCode, [](const QString &) {});
     RebuildRecentMenu();
 }
@@ -91,7 +92,7 @@ void ApplicationWindow::BuildActions(const QString &captionLanguage,
 {
     progress(QCoreApplication::translate("ApplicationInitialization", "Loading actions..."));
     actions.Create(this, Exam().teacher, captionLanguage);
-    bars.BuildVisibilityControl();
+    actions.visibilityButton = bars.BuildVisibilityControl();
     bars.ConnectActions();
     progress(QCoreApplication::translate("ApplicationInitialization", "Building menus..."));
     BuildMenuBar();
@@ -778,15 +779,15 @@ void ApplicationWindow::SetFont(const QFont &font)
 ApplicationWindow::ApplicationWindow(const WindowStart &start)
     : QMainWindow(nullptr), instanceMutex(start.instanceMutex)
 {
-    Exam().examLock = start.examLock;
+    examCommands.UseExamLock(start.examLock);
     instanceOptions = start.instanceOptions;
     supportLinks = start.support;
     programFolder = QCoreApplication::applicationDirPath();
     languageCode = start.languageCode;
     setWindowIcon(qPixmapFromMimeSource(QStringLiteral("appIcon.png")));
-    Exam().teacher = PackageValues()[QStringLiteral("teacher")].toBool();
-    File().workspaceFileName = tr("Unnamed file");
-    File().unnamed = true;
+    if (PackageValues()[QStringLiteral("teacher")].toBool())
+        examCommands.BecomeTeacher();
+    fileCommands.StartUnnamed(tr("Unnamed file"));
     if (!start.geometry)
         setMinimumSize(640, 480);
     setCaptionMain();
@@ -801,7 +802,8 @@ ApplicationWindow::ApplicationWindow(const WindowStart &start)
     InitFontTable();
     if (start.demo)
         bars.ApplyDemoLayout();
-    Exam().defaultAnswers = PackageValues()[QStringLiteral("editor/advanced/answers")].toInt();
+    examCommands.SetDefaultAnswers(
+        PackageValues()[QStringLiteral("editor/advanced/answers")].toInt());
     RemoveOldInstallers();
 
     blinkTimer = new QTimer(this);
@@ -872,7 +874,7 @@ int ApplicationWindow::WorkspaceKind() const
 
 void ApplicationWindow::MarkChanged()
 {
-    File().saved = false;
+    fileCommands.MarkUnsaved();
 }
 
 void ApplicationWindow::SetUndoEnabled(bool on)
@@ -999,7 +1001,7 @@ void ApplicationWindow::CreateWorkspaceTabs()
     tabWidget->AddProblemPage();
     tabWidget->show();
     tabWidget->blockSignals(false);
-    File().saved = false;
+    fileCommands.MarkUnsaved();
     SetWorksheetActions();
 }
 
@@ -1007,7 +1009,7 @@ void ApplicationWindow::NewWorksheet()
 {
     CloseStartPage();
     if (!tabWidget) {
-        File().workspaceKind = kWorksheetWorkspace;
+        fileCommands.BecomeKind(kWorksheetWorkspace);
         CreateWorkspaceTabs();
         return;
     }
@@ -1060,9 +1062,9 @@ void ApplicationWindow::OpenWorkspaceTabs(WizardFactory *factory)
         }
         return;
     }
-    File().workspaceKind = kWorksheetWorkspace;
+    fileCommands.BecomeKind(kWorksheetWorkspace);
     StartTabs(tr("Unnamed Workspace"));
-    File().saved = false;
+    fileCommands.MarkUnsaved();
     EnableAllActions(false);
     actions.EnableFileActions(true, File().workspaceKind);
     actions.EnableEditActions(true);
@@ -1084,7 +1086,7 @@ void ApplicationWindow::RemoveWorksheet()
     if (tabWidget->count() > 1) {
         if (MessageBox::Ask(page, 278) != QMessageBox::Yes)
             return;
-        File().saved = false;
+        fileCommands.MarkUnsaved();
         tabWidget->removeTab(tabWidget->indexOf(page));
         if (page)
             page->deleteLater();
@@ -1106,7 +1108,7 @@ void ApplicationWindow::focusInEvent(QFocusEvent *event)
 
 void ApplicationWindow::closeEvent(QCloseEvent *event)
 {
-    File().closing = true;
+    fileCommands.BeginClosing();
     if (File().removeTemporaryFile && !File().temporaryFile.isEmpty())
         QFile::remove(File().temporaryFile);
     FinishClose();

@@ -95,7 +95,6 @@ public:
     const EditActions &EditState() const { return editActions; }
 
     // The window's actions; a null pointer is an action the package leaves out.
-    WindowActions &Actions() { return actions; }
     const WindowActions &Actions() const { return actions; }
     // The action states of the window's workspaces.
     void SetNoWorkspaceState();
@@ -116,8 +115,10 @@ public:
     // its title bar can be reached.
     void KeepOnScreen();
     // The remembered choices of the split buttons.
-    ButtonChoices &Choices() { return buttonChoices; }
     const ButtonChoices &Choices() const { return buttonChoices; }
+    // Remembers choice (1, 2 ...) for the button as a choice read from the
+    // settings is: the button runs it once the choice is applied.
+    void RememberChoice(SplitButton button, int choice);
     // The tool button with a menu of choices; null when it was not built.
     QToolButton *SplitButtonOf(SplitButton button) const;
     // Makes choice (1, 2 ...) the one the button runs and remembers it;
@@ -279,8 +280,9 @@ public:
     // --- Exams -----------------------------------------------------------------
     // The exam of the workspace: who runs the program, the exam's
     // properties and a student's account.
-    ExamSession &Exam() { return examCommands.Session(); }
     const ExamSession &Exam() const { return examCommands.Session(); }
+    // The exam commands, whose operations change the exam session.
+    ExamCommands &Exams() { return examCommands; }
     // Writes the exam file of a problem set or teacher's exam after the
     // correct-answer check and the exam properties; false when stopped.
     bool GenerateTest();
@@ -348,8 +350,9 @@ public:
     SupportLinks &Support() { return supportLinks; }
     // The workspace file: its kind, name and state, the recent files and
     // the folder file dialogs start in.
-    WorkspaceFile &File() { return fileCommands.File(); }
     const WorkspaceFile &File() const { return fileCommands.File(); }
+    // The File commands, whose operations change the workspace file.
+    FileCommands &Files() { return fileCommands; }
 
     // Flag 0: the topic chooser opens on its chapters; 1 to 20: open chapters.
     const std::array<bool, 21> &TopicChooserState() const { return chooserState; }

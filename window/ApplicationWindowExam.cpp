@@ -136,7 +136,7 @@ void ApplicationWindow::sendScore()
                                         "This exam does not say where scores go, so your score "
                                         "cannot be sent. Please ask your teacher for a new copy "
                                         "of the exam."));
-        File().closing = false;
+        fileCommands.CallOffClosing();
         return;
     }
     const std::unique_ptr<PostMail> poster =
@@ -160,12 +160,12 @@ void ApplicationWindow::sendScore()
         break;
     }
     // A close that started the sending does not go on.
-    File().closing = false;
+    fileCommands.CallOffClosing();
 }
 
 void ApplicationWindow::ShowScoreSubmitted(const QString &title)
 {
-    Exam().scoresSent = true;
+    examCommands.MarkScoreSent();
     const QString text = Exam().showScores ? DialogMessage("Score: %1").arg(ScoreText())
                                            : DialogMessage("The score has been submitted.");
     MessageBox::Information(this, title, text);

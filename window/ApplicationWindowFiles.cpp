@@ -121,9 +121,8 @@ QDomDocument ApplicationWindow::WorkspaceDocument(bool forExam)
                           File().workspaceKind <= kTeacherExamWorkspace;
     if (examKind && tabWidget) {
         if (auto *titlePage = qobject_cast<ProblemPaperZero *>(tabWidget->widget(0))) {
-            Exam().examTitle = titlePage->Title();
-            Exam().examIntroduction = titlePage->Introduction();
-            Exam().defaultAnswers = titlePage->AnswerCount();
+            examCommands.TakeTitlePage(titlePage->Title(), titlePage->Introduction(),
+                                       titlePage->AnswerCount());
         }
     }
     ExamProperties properties;
@@ -159,10 +158,10 @@ bool ApplicationWindow::LoadWorkspace(const QDomElement &root, const QString &sh
         ShowUnableToOpen(shortName, contents.why);
         return false;
     }
-    File().workspaceKind = contents.kind;
+    fileCommands.BecomeKind(contents.kind);
     if (contents.refusal == WorkspaceContents::Refusal::NotForStudents) {
         ShowUnableToOpen(shortName, NotForStudentsText(contents.type));
-        File().workspaceKind = kWorksheetWorkspace;
+        fileCommands.FallBackToWorksheets();
         return false;
     }
     ExamCommands &exams = examCommands;
@@ -242,7 +241,7 @@ bool ApplicationWindow::SaveExamFile(const QString &name)
         return false;
     const bool wasSaved = File().saved;
     const bool written = WriteDocument(name, ExamDocument());
-    File().saved = wasSaved;
+    fileCommands.RestoreSavedState(wasSaved);
     return written;
 }
 
@@ -269,7 +268,7 @@ void ApplicationWindow::PreviewExam()
 
 bool ApplicationWindow::WriteDocument(const QString &name, const QDomDocument &document)
 {
-    File().saved = false;
+    fileCommands.MarkUnsaved();
     const DocumentTransfer::Result result =
         DocumentTransfer::Write(name, document.toByteArray(1), [this](const QString &host) {
             return fileCommands.AllowPlainFtp(host);
@@ -281,7 +280,7 @@ bool ApplicationWindow::WriteDocument(const QString &name, const QDomDocument &d
                 QStringLiteral(": ") + result.detail);
         return false;
     }
-    File().saved = true;
+    fileCommands.MarkSaved();
     return true;
 }
 
@@ -325,11 +324,11 @@ bool ApplicationWindow::OpenDocumentBytes(const QString &name, bool readOk, cons
         return false;
     }
     const QDomElement root = document.documentElement();
-    File().openingFileName = name;
+    fileCommands.BeginReading(name);
     const bool opened = PackageFlag("exam") && root.tagName() == QLatin1String("exam")
                             ? OpenExamDocument(root, shortName)
                             : LoadWorkspace(root, shortName);
-    File().openingFileName.clear();
+    fileCommands.EndReading();
     if (opened && !File().unnamed)
         AddRecentWorkspace(File().workspaceFileName);
     return opened;
@@ -365,25 +364,21 @@ void ApplicationWindow::OpenFile(const QString &file, const QString &caption,
         StartNewInstance({file}, options);
         return;
     }
-    File().unnamed = readOnly;
-    File().fileContext = context;
+    fileCommands.PrepareOpening(readOnly, context);
     const DocumentTransfer::Result result = DocumentTransfer::Read(
         file, [this](const QString &host) { return fileCommands.AllowPlainFtp(host); });
     OpenDocumentBytes(file, result.ok, result.bytes, result.detail);
-    File().readOnly = readOnly && tabWidget;
+    if (readOnly && tabWidget)
+        fileCommands.OpenReadOnly();
     if (!caption.isEmpty() && tabWidget) {
-        File().workspaceFileName = TranslateFileCaption(caption, QString(), false);
+        fileCommands.ShowAs(TranslateFileCaption(caption, QString(), false));
         setCaptionMain();
     }
 }
 
 void ApplicationWindow::AddRecentWorkspace(const QString &name)
 {
-    const QString shown = NameWithoutCredentials(name);
-    File().recentWorkspaces.removeAll(shown);
-    File().recentWorkspaces.prepend(shown);
-    while (File().recentWorkspaces.size() > kMaxRecentWorkspaces)
-        File().recentWorkspaces.removeLast();
+    fileCommands.AddRecent(NameWithoutCredentials(name), kMaxRecentWorkspaces);
     RebuildRecentMenu();
 }
 
@@ -408,7 +403,7 @@ QString ApplicationWindow::TranslateFileCaption(const QString &caption, const QS
 
 void ApplicationWindow::SetDefaultAnswers(int count)
 {
-    Exam().defaultAnswers = count;
+    examCommands.SetDefaultAnswers(count);
 }
 
 bool ApplicationWindow::StartNewInstance(const QStringList &arguments, const QStringList &options)
@@ -476,7 +471,7 @@ void ApplicationWindow::NewWorkspace()
         StartNewInstance({QStringLiteral("nws")});
         return;
     }
-    File().workspaceKind = kWorksheetWorkspace;
+    fileCommands.BecomeKind(kWorksheetWorkspace);
     CreateWorkspaceTabs();
 }
 
@@ -487,7 +482,7 @@ void ApplicationWindow::NewExam()
         StartNewInstance({QStringLiteral("npr")});
         return;
     }
-    File().workspaceKind = kProblemSetWorkspace;
+    fileCommands.BecomeKind(kProblemSetWorkspace);
     CreateExamTabs();
 }
 
@@ -504,7 +499,7 @@ void ApplicationWindow::addProblem()
         }
         return;
     }
-    File().workspaceKind = kProblemSetWorkspace;
+    fileCommands.BecomeKind(kProblemSetWorkspace);
     MessageBox::Information(
         this, ProgramCaption,
         DialogMessage("Before entering problems, you need to define test properties."));
@@ -517,21 +512,18 @@ void ApplicationWindow::StartTabs(const QString &fileName)
     connect(tabWidget, &QTabWidget::currentChanged, this,
             [this](int index) { TabChanged(tabWidget ? tabWidget->widget(index) : nullptr); });
     tabWidget->blockSignals(true);
-    File().workspaceFileName = fileName;
-    File().unnamed = true;
+    fileCommands.StartUnnamed(fileName);
     setCaptionMain();
 }
 
 void ApplicationWindow::CreateExamTabs()
 {
     StartTabs(tr("Unnamed Exam"));
-    Exam().examTitle.clear();
-    Exam().examIntroduction.clear();
-    Exam().defaultAnswers = PackageValues()[QStringLiteral("editor/advanced/answers")].toInt();
+    examCommands.StartNewExam(PackageValues()[QStringLiteral("editor/advanced/answers")].toInt());
     tabWidget->AddInformationPage(true);
     tabWidget->show();
     tabWidget->blockSignals(false);
-    File().saved = false;
+    fileCommands.MarkUnsaved();
     SetProblemSetActions();
 }
 
@@ -542,7 +534,7 @@ void ApplicationWindow::NewTemplate()
         StartNewInstance({QStringLiteral("npt")});
         return;
     }
-    File().workspaceKind = kTemplateWorkspace;
+    fileCommands.BecomeKind(kTemplateWorkspace);
     CreateTemplateTabs();
 }
 
@@ -552,7 +544,7 @@ void ApplicationWindow::CreateTemplateTabs()
     tabWidget->AddTemplatePage();
     tabWidget->show();
     tabWidget->blockSignals(false);
-    File().saved = false;
+    fileCommands.MarkUnsaved();
     SetProblemSetActions();
 }
 
@@ -618,9 +610,7 @@ bool ApplicationWindow::SaveAs(bool asTitle)
     WriteWorkspaceFile(name);
     if (!File().saved)
         return false;
-    File().workspaceFileName = name;
-    File().unnamed = false;
-    File().readOnly = false;
+    fileCommands.TakeSavedName(name);
     setCaptionMain();
     AddRecentWorkspace(name);
     return true;
@@ -672,7 +662,7 @@ bool ApplicationWindow::ExportMathML(const QString &name)
     }
     const bool wasSaved = File().saved;
     const bool written = WriteDocument(name, page);
-    File().saved = wasSaved;
+    fileCommands.RestoreSavedState(wasSaved);
     return written;
 }
 
@@ -696,7 +686,7 @@ bool ApplicationWindow::CloseWorkspace()
             DiscardWorkspace();
             return true;
         }
-        File().closing = false;
+        fileCommands.CallOffClosing();
         return false;
     }
     MessageBox box(ProgramCaption,
@@ -709,14 +699,14 @@ bool ApplicationWindow::CloseWorkspace()
             DiscardWorkspace();
             return true;
         }
-        File().closing = false;
+        fileCommands.CallOffClosing();
         return false;
     }
     if (answer == QMessageBox::No) {
         DiscardWorkspace();
         return true;
     }
-    File().closing = false;
+    fileCommands.CallOffClosing();
     return false;
 }
 
@@ -728,15 +718,9 @@ void ApplicationWindow::DiscardWorkspace()
         tabWidget->deleteLater();
         tabWidget = nullptr;
     }
-    File().workspaceFileName = tr("Unnamed Workspace");
-    File().unnamed = true;
-    File().readOnly = false;
+    examCommands.LeaveExam();
+    fileCommands.Forget(tr("Unnamed Workspace"));
     setCaptionMain();
-    File().fileContext.clear();
-    if (File().workspaceKind == kStudentExamWorkspace && !Exam().teacher && Exam().examLock)
-        Exam().examLock->ReopenShared();
-    File().workspaceKind = kWorksheetWorkspace;
-    Exam().scoresSent = false;
     SetNoWorkspaceState();
 }
 

@@ -78,12 +78,13 @@ void ApplicationWindow::LoadSettings(int &width, int &height)
     settings.endGroup();
 
     settings.beginGroup(Key("Recent Workspace"));
-    File().recentWorkspaces.clear();
+    QStringList recent;
     for (int i = 1; i <= 5; ++i) {
         const QString entry = settings.value(Key("Workspace") + QString::number(i)).toString();
         if (!entry.isEmpty())
-            File().recentWorkspaces << entry;
+            recent << entry;
     }
+    fileCommands.RestoreRecent(recent);
     settings.endGroup();
 
     settings.beginGroup(Key("ButtonIndex"));
@@ -137,7 +138,7 @@ void ApplicationWindow::LoadSettings(int &width, int &height)
     width = settings.value(Key("WindowWidth"), std::max(800, toolBarsWidth)).toInt();
     move(settings.value(Key("XPosition"), 0).toInt(), settings.value(Key("YPosition"), 0).toInt());
     savedWindowGeometry = settings.value(Key("WindowGeometry")).toByteArray();
-    File().lastFolder = settings.value(Key("FilePath")).toString();
+    fileCommands.StartDialogsIn(settings.value(Key("FilePath")).toString());
     autoUpdate = settings.value(Key("Updates"), true).toBool();
     settings.endGroup();
 }
@@ -146,7 +147,7 @@ void ApplicationWindow::RememberLastFolder(const QString &folder)
 {
     if (folder.isEmpty() || folder == File().lastFolder)
         return;
-    File().lastFolder = folder;
+    fileCommands.StartDialogsIn(folder);
     // Kept at once, not only when the window closes: a second file is opened
     // by another program instance, whose dialogs start where this one's
     // last dialog ended.

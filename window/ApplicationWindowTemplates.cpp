@@ -98,7 +98,7 @@ void ApplicationWindow::InstantiateTemplateFile(const QString &file)
             tabWidget->blockSignals(true);
             tabWidget->AddExamProblemPage(true, true, problem.get(), Exam().defaultAnswers);
             tabWidget->blockSignals(false);
-            File().saved = false;
+            fileCommands.MarkUnsaved();
         }
     }
     FinishProblemSetSource(showFirst);
@@ -126,7 +126,7 @@ void ApplicationWindow::ImportProblemFile(const QString &file)
             const bool loaded = page->LoadXml(element, &error);
             page->SetBusy(false);
             if (loaded) {
-                File().saved = false;
+                fileCommands.MarkUnsaved();
                 continue;
             }
             MessageBox::Critical(
@@ -157,8 +157,8 @@ bool ApplicationWindow::OpenProblemSetSource(const QString &file, const QString 
     }
     const bool hadWorkspace = tabWidget != nullptr;
     if (!hadWorkspace) {
-        File().workspaceKind = kProblemSetWorkspace;
-        File().saved = false;
+        fileCommands.BecomeKind(kProblemSetWorkspace);
+        fileCommands.MarkUnsaved();
     }
     RemoveProblemPages();
     if (!hadWorkspace || tabWidget->count() == 0) {

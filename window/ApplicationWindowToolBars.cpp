@@ -250,6 +250,11 @@ void ApplicationWindow::BindToolButton(QToolButton *button, QAction *action)
     connect(button, &QToolButton::released, action, &QAction::trigger);
 }
 
+void ApplicationWindow::RememberChoice(SplitButton button, int choice)
+{
+    buttonChoices.Of(button) = choice;
+}
+
 void ApplicationWindow::ChangeChoice(SplitButton button, int choice)
 {
     QToolButton *tool = SplitButtonOf(button);

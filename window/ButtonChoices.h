@@ -51,4 +51,6 @@ struct ButtonChoices
         }
         return advanced3G;
     }
+    // The choice of the button, read from a copy so that one switch serves both.
+    int Of(SplitButton button) const { return ButtonChoices(*this).Of(button); }
 };

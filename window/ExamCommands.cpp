@@ -31,7 +31,7 @@ bool ExamCommands::TakeExamLock()
         &w, ProgramCaption,
         DialogMessage("Cannot open a test while other instances\nof %1 are opened.")
             .arg(ProgramName));
-    w.File().workspaceKind = kWorksheetWorkspace;
+    w.Files().FallBackToWorksheets();
     return false;
 }
 
@@ -48,7 +48,7 @@ void ExamCommands::TakeProperties(const WorkspaceContents &contents)
         session.scoresSent = properties.scoresSent;
         session.scoreHost = properties.scoreHost;
         if (contents.studentIdMissing)
-            w.File().unnamed = true;
+            w.Files().AskNameOnSave();
     }
     if (kind == kProblemSetWorkspace)
         session.defaultAnswers = properties.defaultAnswers;
@@ -66,7 +66,7 @@ bool ExamCommands::AskStudentId()
     StudentIdDialog dialog(&w);
     dialog.setWindowTitle(StudentIdDialog::TitleFor(session.examTitle));
     if (dialog.exec() != QDialog::Accepted) {
-        w.File().workspaceKind = kWorksheetWorkspace;
+        w.Files().FallBackToWorksheets();
         if (session.examLock)
             session.examLock->ReopenShared();
         return false;
@@ -81,12 +81,68 @@ bool ExamCommands::ConfirmProperties(const QString &title)
     ExamPropertyValues values{session.teacherToken, session.rememberUser, session.showScores,
                               session.allowSave, session.scoreHost};
     const bool confirmed = EditExamProperties(&w, title, values, w.Secrets());
-    session.teacherToken = values.teacherToken;
-    if (confirmed) {
-        session.rememberUser = values.remember;
-        session.showScores = values.showScores;
-        session.allowSave = values.allowSave;
-        session.scoreHost = values.scoreHost;
-    }
+    // Cancelled, only the teacher's account is kept.
+    if (confirmed)
+        TakeTeacherChoices(values);
+    else
+        session.teacherToken = values.teacherToken;
     return confirmed;
+}
+
+// --- What becomes of the exam session -----------------------------------------
+
+void ExamCommands::BecomeTeacher()
+{
+    session.teacher = true;
+}
+
+void ExamCommands::BecomeStudent()
+{
+    session.teacher = false;
+}
+
+void ExamCommands::UseExamLock(ExamLockFile *lock)
+{
+    session.examLock = lock;
+}
+
+void ExamCommands::StartNewExam(int defaultAnswers)
+{
+    session.examTitle.clear();
+    session.examIntroduction.clear();
+    session.defaultAnswers = defaultAnswers;
+}
+
+void ExamCommands::SetDefaultAnswers(int count)
+{
+    session.defaultAnswers = count;
+}
+
+void ExamCommands::TakeTitlePage(const QString &title, const QString &introduction, int answers)
+{
+    session.examTitle = title;
+    session.examIntroduction = introduction;
+    session.defaultAnswers = answers;
+}
+
+void ExamCommands::TakeTeacherChoices(const ExamPropertyValues &values)
+{
+    session.teacherToken = values.teacherToken;
+    session.rememberUser = values.remember;
+    session.showScores = values.showScores;
+    session.allowSave = values.allowSave;
+    session.scoreHost = values.scoreHost;
+}
+
+void ExamCommands::MarkScoreSent()
+{
+    session.scoresSent = true;
+}
+
+void ExamCommands::LeaveExam()
+{
+    if (window.File().workspaceKind == kStudentExamWorkspace && !session.teacher &&
+        session.examLock)
+        session.examLock->ReopenShared();
+    session.scoresSent = false;
 }

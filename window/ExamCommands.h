@@ -6,6 +6,7 @@
 
 class ApplicationWindow;
 class ExamLockFile;
+struct ExamPropertyValues;
 struct WorkspaceContents;
 
 // The exam of the window's workspace: who runs the program, what a problem set or exam says of
@@ -34,8 +35,30 @@ class ExamCommands
 public:
     explicit ExamCommands(ApplicationWindow &window) : window(window) {}
 
-    ExamSession &Session() { return session; }
     const ExamSession &Session() const { return session; }
+
+    // --- What becomes of the exam session --------------------------------
+    // A teacher runs the program from now on, or a student.
+    void BecomeTeacher();
+    void BecomeStudent();
+    // The exam lock a student's exam takes; null: exams need no lock.
+    void UseExamLock(ExamLockFile *lock);
+    // A new problem set: no title and no introduction yet, new problems
+    // with that number of answers.
+    void StartNewExam(int defaultAnswers);
+    // New problems get that number of answers.
+    void SetDefaultAnswers(int count);
+    // What the exam title page shows becomes the exam's title, introduction
+    // and number of answers.
+    void TakeTitlePage(const QString &title, const QString &introduction, int answers);
+    // The teacher's account and the switches an exam file carries, as the
+    // teacher chose them.
+    void TakeTeacherChoices(const ExamPropertyValues &values);
+    // The student's score went to the teacher.
+    void MarkScoreSent();
+    // The workspace is closed: a student's exam gives the exam lock back,
+    // and no score has been sent.
+    void LeaveExam();
 
     // A student's exam is opened only while no other instance runs: takes
     // the exam lock; false (the user told, worksheets again) when another

@@ -185,3 +185,117 @@ bool FileCommands::AllowPlainFtp(const QString &host)
 {
     return PlainFtpConsent::Given(host) || PlainFtpConsent::Ask(&window, host);
 }
+
+// --- What becomes of the workspace file -------------------------------------
+
+void FileCommands::BecomeKind(int kind)
+{
+    file.workspaceKind = kind;
+}
+
+void FileCommands::FallBackToWorksheets()
+{
+    file.workspaceKind = kWorksheetWorkspace;
+}
+
+void FileCommands::StartUnnamed(const QString &name)
+{
+    file.workspaceFileName = name;
+    file.unnamed = true;
+}
+
+void FileCommands::MarkSaved()
+{
+    file.saved = true;
+}
+
+void FileCommands::MarkUnsaved()
+{
+    file.saved = false;
+}
+
+void FileCommands::RestoreSavedState(bool wasSaved)
+{
+    file.saved = wasSaved;
+}
+
+void FileCommands::AskNameOnSave()
+{
+    file.unnamed = true;
+}
+
+void FileCommands::PrepareOpening(bool readOnly, const QString &context)
+{
+    file.unnamed = readOnly;
+    file.fileContext = context;
+}
+
+void FileCommands::BeginReading(const QString &name)
+{
+    file.openingFileName = name;
+}
+
+void FileCommands::EndReading()
+{
+    file.openingFileName.clear();
+}
+
+void FileCommands::OpenReadOnly()
+{
+    file.readOnly = true;
+}
+
+void FileCommands::ShowAs(const QString &caption)
+{
+    file.workspaceFileName = caption;
+}
+
+void FileCommands::TakeSavedName(const QString &name)
+{
+    file.workspaceFileName = name;
+    file.unnamed = false;
+    file.readOnly = false;
+}
+
+void FileCommands::Forget(const QString &name)
+{
+    file.workspaceFileName = name;
+    file.unnamed = true;
+    file.readOnly = false;
+    file.fileContext.clear();
+    file.workspaceKind = kWorksheetWorkspace;
+}
+
+void FileCommands::AddRecent(const QString &name, int most)
+{
+    file.recentWorkspaces.removeAll(name);
+    file.recentWorkspaces.prepend(name);
+    while (file.recentWorkspaces.size() > most)
+        file.recentWorkspaces.removeLast();
+}
+
+void FileCommands::RestoreRecent(const QStringList &names)
+{
+    file.recentWorkspaces = names;
+}
+
+void FileCommands::StartDialogsIn(const QString &folder)
+{
+    file.lastFolder = folder;
+}
+
+void FileCommands::BeginClosing()
+{
+    file.closing = true;
+}
+
+void FileCommands::CallOffClosing()
+{
+    file.closing = false;
+}
+
+void FileCommands::RemoveOnClose(const QString &name)
+{
+    file.removeTemporaryFile = true;
+    file.temporaryFile = name;
+}

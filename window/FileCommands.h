@@ -43,8 +43,54 @@ class FileCommands
 public:
     explicit FileCommands(ApplicationWindow &window) : window(window) {}
 
-    WorkspaceFile &File() { return file; }
     const WorkspaceFile &File() const { return file; }
+
+    // --- What becomes of the workspace file ---------------------------------
+    // The workspace is of that kind (a WorkspaceKindCode) from now on: a new
+    // workspace of that kind, or the kind a document read says it is.
+    void BecomeKind(int kind);
+    // A document refused or given up while it was read: the window is back
+    // at worksheets.
+    void FallBackToWorksheets();
+    // A new workspace shown by that name; Save asks for a name first.
+    void StartUnnamed(const QString &name);
+    // Every change is written (a complete write, a document just read), or
+    // one is not (an edit, a write that starts).
+    void MarkSaved();
+    void MarkUnsaved();
+    // A write that leaves whether the workspace counts as saved as it was
+    // (an exam file, a page): the state it found.
+    void RestoreSavedState(bool wasSaved);
+    // Save asks for a name first, though the workspace has one (a student's
+    // exam without a student id).
+    void AskNameOnSave();
+    // A file is about to be read: read-only, Save asks for a name first; the
+    // translation context of its captions.
+    void PrepareOpening(bool readOnly, const QString &context);
+    // The full name of the file being read, known while it is read.
+    void BeginReading(const QString &name);
+    void EndReading();
+    // The workspace just read is an example, opened read-only: never written
+    // back, closing it asks nothing.
+    void OpenReadOnly();
+    // The workspace is shown by that caption instead of its file name.
+    void ShowAs(const QString &caption);
+    // The workspace was written under that name: the user's file from now on.
+    void TakeSavedName(const QString &name);
+    // The workspace was closed: no file, no captions, worksheets again; the
+    // name the window shows then.
+    void Forget(const QString &name);
+    // The name goes first in the recent files, of which the oldest beyond
+    // the last are dropped; and the recent files as the last run left them.
+    void AddRecent(const QString &name, int most);
+    void RestoreRecent(const QStringList &names);
+    // The folder the next file dialog starts in.
+    void StartDialogsIn(const QString &folder);
+    // The window is closing, or its close was called off on the way.
+    void BeginClosing();
+    void CallOffClosing();
+    // The file is deleted when the window closes (an exam preview).
+    void RemoveOnClose(const QString &name);
 
     // The tabs of a workspace admitted for opening (its kind, exam
     // properties and student id taken): the exam title page of problem sets

@@ -132,7 +132,7 @@ void ToolBarsAndMenus::ApplyDemoLayout()
     }
 }
 
-void ToolBarsAndMenus::BuildVisibilityControl()
+QWidget *ToolBarsAndMenus::BuildVisibilityControl()
 {
     static const char *const icons[] = {"visibilityNone", "visibilityLow", "visibilityMedium",
                                         "visibilityHigh", "visibilityAll"};
@@ -148,14 +148,14 @@ void ToolBarsAndMenus::BuildVisibilityControl()
         w->VisibilityChanged(handles.visibilityMenu->actions().indexOf(item));
     });
     if (!PackageFlag("action/Visibility"))
-        return;
+        return nullptr;
     auto *button = new QToolButton(w);
     button->setObjectName(QStringLiteral("VisibilityButton"));
     button->setPopupMode(QToolButton::InstantPopup);
     button->setMenu(handles.visibilityMenu);
     button->setEnabled(false);
     button->hide();
-    w->Actions().visibilityButton = button;
+    return button;
 }
 
 void ToolBarsAndMenus::ShowVisibilityButton(bool on)

@@ -53,8 +53,9 @@ public:
     // The demo version's toolbars: the editor toolbar hidden, the advanced
     // one before the math one, and no Live Math Help.
     void ApplyDemoLayout();
-    // The visibility menu, and its toolbar button when the package offers it.
-    void BuildVisibilityControl();
+    // The visibility menu, and its toolbar button when the package offers it
+    // (null when it does not), which the window keeps among its actions.
+    QWidget *BuildVisibilityControl();
     // Whether the visibility button shows on its toolbar.
     void ShowVisibilityButton(bool on);
     // The Problems and Formulas menus of the example worksheets.

@@ -105,8 +105,7 @@ void RunCommand(ApplicationWindow &window, const StartupCommand &command)
             window.OpenWorkspaceTabs(factory);
         break;
     case StartupCommand::RemoveTemporaryFile:
-        window.File().removeTemporaryFile = true;
-        window.File().temporaryFile = command.argument;
+        window.Files().RemoveOnClose(command.argument);
         window.OpenFile(command.argument, QString(), QString(), false);
         break;
     case StartupCommand::OpenFile:
@@ -219,7 +218,7 @@ int main(int argc, char *argv[])
         QTimer::singleShot(0, window.get(), [&window] {
             // Nobody is there to answer a save question, and the workspace
             // opened by the start-up command holds nothing to keep.
-            window->File().saved = true;
+            window->Files().MarkSaved();
             window->close();
             QCoreApplication::quit();
         });

@@ -6,6 +6,7 @@
 #include "document/exam/StudentIdDialog.h"
 #include "document/files/WorkspaceDocument.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/WindowState.h"
 #include "window/ApplicationWindow.h"
 
 #include <QGroupBox>
@@ -174,7 +175,7 @@ void ExamTitlePageTest::newProblemSetShowsPromptsAndPackageCount()
 void ExamTitlePageTest::typingOnThePageGoesToTheTitle()
 {
     ApplicationWindow window;
-    window.File().saved = true;
+    TestSupport::WindowState::Saved(window);
     ProblemPaperZero page(nullptr, &window, true);
     QTest::keyClicks(&page, QStringLiteral("Un"));
     QTest::keyClick(&page, Qt::Key_Shift);
@@ -207,9 +208,9 @@ void ExamTitlePageTest::readerCountIsNoChangeButTheTeachersIs()
 {
     PackageValues()[QLatin1String(kAnswersKey)] = 2;
     ApplicationWindow window;
-    window.Exam().defaultAnswers = 2;
+    TestSupport::WindowState::DefaultAnswers(window, 2);
     ProblemPaperZero page(nullptr, &window, true);
-    window.File().saved = true;
+    TestSupport::WindowState::Saved(window);
     page.SetAnswerCount(4);
     QCOMPARE(page.answerSpin->value(), 4);
     QCOMPARE(page.AnswerCount(), 4);
@@ -235,7 +236,7 @@ void ExamTitlePageTest::examTitlePageShowsLabelsAndIgnoresKeys()
     QCOMPARE(page.introLabel->font().pointSize(), 10);
     QCOMPARE(page.titleLabel->size(), QSize(600, 32));
     QCOMPARE(page.introLabel->size(), QSize(600, 250));
-    window.File().saved = true;
+    TestSupport::WindowState::Saved(window);
     QTest::keyClicks(&page, QStringLiteral("x"));
     QCOMPARE(page.Title(), QStringLiteral("Unit 3"));
     QVERIFY(window.File().saved);

@@ -9,6 +9,7 @@
 #include "graph/Plot.h"
 #include "support/CanvasPage.h"
 #include "support/StepHarness.h"
+#include "support/WindowState.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,7 +50,8 @@ private slots:
 void TestGraphWindowHost::titleNamesWorkspaceAndWorksheet()
 {
     CanvasPage canvas;
-    canvas.window.File().workspaceFileName = QStringLiteral("/home/student/algebra.qvw");
+    TestSupport::WindowState::UnnamedFile(canvas.window,
+                                          QStringLiteral("/home/student/algebra.qvw"));
     canvas.page.SetWorksheetName(QStringLiteral("Lines"));
     SetFirstLine(canvas.page, QStringLiteral("y<2x+1"));
     canvas.page.ShowGraph(canvas.page.data->FirstLine()->root);

@@ -14,6 +14,7 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/PaintRecorder.h"
 #include "support/TestSupport.h"
+#include "support/WindowState.h"
 #include "support/WindowWorksheet.h"
 #include "window/ApplicationWindow.h"
 #include "window/TabWidget.h"
@@ -69,7 +70,7 @@ bool RewriteExam(const QString &name, const std::function<void(QDomElement &)> &
 // with three answers, the first marked correct.
 void TypeProblemSet(ApplicationWindow &teacher, int problems)
 {
-    teacher.Exam().teacher = true;
+    TestSupport::WindowState::Teacher(teacher);
     teacher.NewExam();
     auto *titlePage = qobject_cast<ProblemPaperZero *>(teacher.PageAt(0));
     QVERIFY(titlePage);
@@ -156,7 +157,7 @@ void TestPrinting::defaultsFollowTheWorkspace()
     QFETCH(int, fonts);
     QFETCH(bool, explanations);
     WindowWorksheet sheet(QStringLiteral("2x+4=10"));
-    sheet.window.File().workspaceKind = kind;
+    TestSupport::WindowState::OfKind(sheet.window, kind);
     PrintSetup setup(&sheet.window, &sheet.window);
     QCOMPARE(int(setup.ChosenRange()), range);
     QCOMPARE(int(setup.ChosenFontSize()), fonts);
@@ -362,7 +363,7 @@ void TestPrinting::examPrintoutStartsWithTitleAndIntroduction()
     QFETCH(bool, explanations);
     TestSupport::MessageBoxRecorder recorder;
     ApplicationWindow window;
-    window.Exam().teacher = true;
+    TestSupport::WindowState::Teacher(window);
     window.NewExam();
     auto *titlePage = qobject_cast<ProblemPaperZero *>(window.PageAt(0));
     QVERIFY(titlePage);
@@ -370,7 +371,7 @@ void TestPrinting::examPrintoutStartsWithTitleAndIntroduction()
     titlePage->SetIntroduction(QStringLiteral("Answer every question before the bell."));
     ProblemPaper *problem = window.Tabs()->AddExamProblemPage(true, true, nullptr, 2);
     problem->SetWorksheetName(QStringLiteral("Linear equations"));
-    window.File().workspaceKind = kind;
+    TestSupport::WindowState::OfKind(window, kind);
 
     PrintSetup setup(&window, &window);
     QCOMPARE(setup.ChosenRange(), PrintSetup::AllWorksheets);
@@ -425,13 +426,16 @@ void TestPrinting::everyProblemOfALongExamIsPrinted()
     if (kind != kProblemSetWorkspace) {
         // Exam -> Preview exam, or the pupil who opens the exam file.
         QVERIFY(window->SaveExamFile(exam));
-        window->File().saved = true;
+        TestSupport::WindowState::Saved(*window);
         if (kind == kStudentExamWorkspace)
             QVERIFY(RewriteExam(exam, [](QDomElement &root) {
                 root.setAttribute(QStringLiteral("student-id"), QStringLiteral("Ann Lee"));
             }));
         window = std::make_unique<ApplicationWindow>();
-        window->Exam().teacher = kind == kTeacherExamWorkspace;
+        if (kind == kTeacherExamWorkspace)
+            TestSupport::WindowState::Teacher(*window);
+        else
+            TestSupport::WindowState::Student(*window);
         window->OpenFile(exam, QString(), QString(), false);
     }
     QVERIFY2(recorder.texts().isEmpty(), qPrintable(recorder.texts().join(QLatin1Char('\n'))));
@@ -482,7 +486,7 @@ void TestPrinting::everyProblemOfALongExamIsPrinted()
     }
     QCOMPARE(lastPage, pages - 1);
     QCOMPARE(text.count(QStringLiteral("c)")), kProblems);
-    window->File().saved = true;
+    TestSupport::WindowState::Saved(*window);
 }
 
 // A pupil's exam on paper shows the answers chosen, each box as the page
@@ -495,13 +499,13 @@ void TestPrinting::pupilsPrintoutShowsTheChosenAnswers()
         ApplicationWindow teacher;
         TypeProblemSet(teacher, 2);
         QVERIFY(teacher.SaveExamFile(exam));
-        teacher.File().saved = true;
+        TestSupport::WindowState::Saved(teacher);
     }
     QVERIFY(RewriteExam(exam, [](QDomElement &root) {
         root.setAttribute(QStringLiteral("student-id"), QStringLiteral("Ann Lee"));
     }));
     ApplicationWindow pupil;
-    pupil.Exam().teacher = false;
+    TestSupport::WindowState::Student(pupil);
     pupil.OpenFile(exam, QString(), QString(), false);
     QCOMPARE(pupil.File().workspaceKind, int(kStudentExamWorkspace));
     auto *first = qobject_cast<ProblemPaper *>(pupil.PageAt(1));
@@ -545,7 +549,7 @@ void TestPrinting::pupilsPrintoutShowsTheChosenAnswers()
             QVERIFY2(inks(answer, 250) < inks(1, 250), qPrintable(QString::number(answer)));
     }
     QVERIFY(inks(1, 128) > 0);
-    pupil.File().saved = true;
+    TestSupport::WindowState::Saved(pupil);
 }
 
 void TestPrinting::currentProblemPrintsUnderTheTitle_data()
@@ -577,7 +581,7 @@ void TestPrinting::currentProblemPrintsUnderTheTitle()
     const QString text = TestSupport::PdfText(file).simplified();
     QVERIFY2(text.startsWith(QStringLiteral("Homework seven ") + first), qPrintable(text));
     QCOMPARE(TestSupport::PdfTitle(file), QStringLiteral("Homework seven"));
-    window.File().saved = true;
+    TestSupport::WindowState::Saved(window);
 }
 
 QTEST_MAIN(TestPrinting)

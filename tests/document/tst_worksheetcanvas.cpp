@@ -10,6 +10,7 @@
 #include "support/AnswerLines.h"
 #include "support/CanvasPage.h"
 #include "support/TreeText.h"
+#include "support/WindowState.h"
 #include "window/ApplicationWindow.h"
 #include "window/TabWidget.h"
 
@@ -83,7 +84,7 @@ void WorksheetCanvasTest::solveActionsOnlyInAWorksheetWorkspace()
     QVERIFY(window.SolveActionsOn());
     QVERIFY(!window.EditState().undoOn);
     ApplicationWindow problemSet;
-    problemSet.File().workspaceKind = kProblemSetWorkspace;
+    TestSupport::WindowState::OfKind(problemSet, kProblemSetWorkspace);
     Paper problem(nullptr, &problemSet);
     QVERIFY(!problemSet.SolveActionsOn());
 }

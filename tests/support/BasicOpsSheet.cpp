@@ -64,7 +64,7 @@ void BasicOpsSheet::Seed(const QString &first, const QString &second)
     base->Refresh();
 }
 
-WindowActions &BasicOpsSheet::Actions()
+const WindowActions &BasicOpsSheet::Actions()
 {
     return window->Actions();
 }

@@ -30,7 +30,7 @@ public:
     void Type(const QString &first, const QString &second);
     // Texts no key could type, as a file or another program sets them.
     void Seed(const QString &first, const QString &second);
-    WindowActions &Actions();
+    const WindowActions &Actions();
     void SolveStep();
     void SolveAll();
     void Explain();

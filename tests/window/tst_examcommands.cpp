@@ -9,6 +9,7 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/ModalDriver.h"
 #include "support/TestSupport.h"
+#include "support/WindowState.h"
 #include "window/ApplicationWindow.h"
 #include "window/TabWidget.h"
 
@@ -48,11 +49,11 @@ ProblemPaper *AddProblem(ApplicationWindow &window, int correct)
 // A teacher's problem set of one problem whose first answer is correct, saved.
 void StartProblemSet(ApplicationWindow &window)
 {
-    window.Exam().teacher = true;
+    TestSupport::WindowState::Teacher(window);
     window.SetSecrets(std::make_unique<TestSupport::MemorySecretStore>());
     window.NewExam();
     AddProblem(window, 0);
-    window.File().saved = true;
+    TestSupport::WindowState::Saved(window);
 }
 
 QString FormField(const QByteArray &body, const QString &name)
@@ -110,13 +111,13 @@ void ExamCommandsTest::cleanup()
 void ExamCommandsTest::generatingStopsAtAProblemWithoutACorrectAnswer()
 {
     ApplicationWindow window;
-    window.Exam().teacher = true;
+    TestSupport::WindowState::Teacher(window);
     window.SetSecrets(std::make_unique<TestSupport::MemorySecretStore>());
     window.NewExam();
     AddProblem(window, 1);
     AddProblem(window, -1)->SetWorksheetName(QStringLiteral("Second"));
     window.Tabs()->setCurrentIndex(0);
-    window.File().saved = false;
+    TestSupport::WindowState::Unsaved(window);
     int fileQuestions = 0;
     window.SetFileDialog([&](bool, const QString &, const QString &, const QString &) {
         ++fileQuestions;
@@ -235,11 +236,12 @@ void ExamCommandsTest::sentScoreIsRecorded()
     ApplicationWindow window;
     window.NewExam();
     AddProblem(window, 0);
-    window.File().workspaceKind = kStudentExamWorkspace;
-    window.Exam().examTitle = QStringLiteral("Fractions");
-    window.Exam().studentId = QStringLiteral("Ann Lee");
-    window.Exam().teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
-    window.Exam().scoreHost = ServerHost();
+    TestSupport::StudentExamState exam;
+    exam.title = QStringLiteral("Fractions");
+    exam.studentId = QStringLiteral("Ann Lee");
+    exam.teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
+    exam.scoreHost = ServerHost();
+    TestSupport::WindowState::StudentExam(window, exam);
     QCOMPARE(window.ScoreText(), QStringLiteral("0% (0 of 1)"));
     window.sendScore();
     QCOMPARE(server_->received().size(), 1);
@@ -274,10 +276,11 @@ void ExamCommandsTest::refusedTeacherDataStopsAClose()
     server_->Serve(QStringLiteral("/send_mail.php"), reply);
     ApplicationWindow window;
     window.NewExam();
-    window.File().workspaceKind = kStudentExamWorkspace;
-    window.Exam().teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
-    window.Exam().scoreHost = ServerHost();
-    window.File().closing = true;
+    TestSupport::StudentExamState exam;
+    exam.teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
+    exam.scoreHost = ServerHost();
+    TestSupport::WindowState::StudentExam(window, exam);
+    TestSupport::WindowState::Closing(window);
     window.sendScore();
     QCOMPARE(boxes_->texts(), QStringList{message});
     QVERIFY(!window.Exam().scoresSent);
@@ -288,10 +291,11 @@ void ExamCommandsTest::resendingNeedsConsent()
 {
     ApplicationWindow window;
     window.NewExam();
-    window.File().workspaceKind = kStudentExamWorkspace;
-    window.Exam().teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
-    window.Exam().scoreHost = ServerHost();
-    window.Exam().scoresSent = true;
+    TestSupport::StudentExamState exam;
+    exam.teacherToken = MakeTeacherToken(QStringLiteral("msmith"), QStringLiteral("pw"));
+    exam.scoreHost = ServerHost();
+    exam.scoresSent = true;
+    TestSupport::WindowState::StudentExam(window, exam);
     boxes_->QueueAnswer(QMessageBox::No);
     window.sendScore();
     QCOMPARE(boxes_->texts(),

@@ -8,6 +8,7 @@
 #include "support/ProgramPackages.h"
 #include "support/TestSupport.h"
 #include "support/TopicChooser.h"
+#include "support/WindowState.h"
 #include "window/ApplicationWindow.h"
 #include "window/PopupFileMenu.h"
 #include "window/TabWidget.h"
@@ -204,7 +205,7 @@ void TestExampleMenus::exampleSavedUnderTheUsersNameAsksAgain()
     QVERIFY(!window.close());
     QCOMPARE(recorder.texts(),
              QStringList{QStringLiteral("Do you want to save the changes in mine.qvw?")});
-    window.File().saved = true;
+    TestSupport::WindowState::Saved(window);
 }
 
 QTEST_MAIN(TestExampleMenus)

@@ -10,6 +10,7 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/TestSupport.h"
 #include "support/TreeText.h"
+#include "support/WindowState.h"
 #include "window/ApplicationWindow.h"
 #include "window/TabWidget.h"
 
@@ -134,7 +135,7 @@ void FileCaptionsTest::markedLiteralsAreTranslated()
     TestSupport::MessageBoxRecorder boxes;
     german_.notes.clear();
     ApplicationWindow window;
-    window.Exam().teacher = true;
+    TestSupport::WindowState::Teacher(window);
     window.OpenFile(file, QString(), context, true);
     QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(QLatin1Char('\n'))));
     Paper *opened = window.PageAt(problemSet ? 1 : 0);

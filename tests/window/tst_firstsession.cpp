@@ -21,6 +21,7 @@
 #include "support/TestSupport.h"
 #include "support/TopicChooser.h"
 #include "support/TreeText.h"
+#include "support/WindowState.h"
 #include "window/ApplicationWindow.h"
 #include "window/StartPage.h"
 #include "window/StartPageTopics.h"
@@ -142,7 +143,7 @@ void TestFirstSession::cleanup()
 {
     if (window) {
         // Nobody is there to answer the save question.
-        window->File().saved = true;
+        TestSupport::WindowState::Saved(*window);
         window.reset();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

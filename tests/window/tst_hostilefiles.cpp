@@ -12,6 +12,7 @@
 #include "support/CanvasPage.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TestSupport.h"
+#include "support/WindowState.h"
 #include "window/ApplicationWindow.h"
 #include "window/TabWidget.h"
 
@@ -172,7 +173,10 @@ void HostileFilesTest::deepDocumentsAreRefused()
     QFETCH(QString, command);
     Write(Path(file), bytes);
     ApplicationWindow window;
-    window.Exam().teacher = teacher;
+    if (teacher)
+        TestSupport::WindowState::Teacher(window);
+    else
+        TestSupport::WindowState::Student(window);
     if (command == QLatin1String("ipt"))
         window.InstantiateTemplateFile(Path(file));
     else if (command == QLatin1String("ipr"))
@@ -293,7 +297,10 @@ void HostileFilesTest::countsBeyondTheBoundsAreRefused()
     QFETCH(QString, why);
     Write(Path(file), bytes);
     ApplicationWindow window;
-    window.Exam().teacher = teacher;
+    if (teacher)
+        TestSupport::WindowState::Teacher(window);
+    else
+        TestSupport::WindowState::Student(window);
     // A refusal comes before anything is built, so it takes no time worth
     // the name; a count that were acted on would keep this test running.
     window.OpenFile(Path(file), QString(), QString(), false);
@@ -425,7 +432,7 @@ void HostileFilesTest::refusedFileStartsNoOtherWindow()
     window.OpenFile(good, QString(), QString(), false);
     QCOMPARE(boxes_->texts(), QStringList());
     QVERIFY(started.contains(good));
-    window.File().saved = true;
+    TestSupport::WindowState::Saved(window);
 }
 
 QTEST_MAIN(HostileFilesTest)

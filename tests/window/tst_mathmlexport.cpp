@@ -14,6 +14,7 @@
 #include "support/TestSupport.h"
 #include "support/TopicChooser.h"
 #include "support/TreeText.h"
+#include "support/WindowState.h"
 #include "support/WindowWorksheet.h"
 #include "support/WizardBoxes.h"
 #include "window/ApplicationWindow.h"
@@ -519,7 +520,7 @@ void MathMLExportTest::wizardPageHasNoMathMLForm()
     QCOMPARE(recorder.texts(), QStringList());
     window->Tabs()->setCurrentWidget(page);
     QVERIFY(!mathML->isEnabled());
-    window->File().saved = true;
+    TestSupport::WindowState::Saved(*window);
 }
 
 QTEST_MAIN(MathMLExportTest)

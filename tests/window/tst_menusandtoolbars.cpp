@@ -582,7 +582,7 @@ void TestMenusAndToolBars::rememberedChoicesApply()
     ApplicationWindow window;
     RecordingPage *page = OpenRecordingPage(window);
     const auto which = SplitButton(button);
-    window.Choices().Of(which) = remembered;
+    window.RememberChoice(which, remembered);
     window.ApplyChoice(which);
     QToolButton *tool = window.SplitButtonOf(which);
     QCOMPARE(tool->toolTip(), tip);
@@ -620,7 +620,7 @@ void TestMenusAndToolBars::constantsFallBackToTheNextOfferedChoice()
 {
     SetPackage({"button/adv1/i"});
     ApplicationWindow window;
-    window.Choices().advanced1 = 1;
+    window.RememberChoice(SplitButton::Constants, 1);
     window.ApplyChoice(SplitButton::Constants);
     QCOMPARE(window.SplitButtonOf(SplitButton::Constants)->toolTip(),
              QStringLiteral("Insert the real number 'e'"));
@@ -655,7 +655,7 @@ void TestMenusAndToolBars::pickingGraphAllRunsItOnTheNextPress()
 {
     SetPackage();
     ApplicationWindow window;
-    window.Choices().graph = 0;
+    window.RememberChoice(SplitButton::Graph, 0);
     window.ApplyChoice(SplitButton::Graph);
     QToolButton *graph = window.SplitButtonOf(SplitButton::Graph);
     QCOMPARE(graph->toolTip(), window.Actions().graph->toolTip());
@@ -748,8 +748,8 @@ void TestMenusAndToolBars::withoutAdvancedToolBarChoicesStay()
     for (SplitButton button :
          {SplitButton::Constants, SplitButton::Functions, SplitButton::Less, SplitButton::Greater})
         QVERIFY(!window.SplitButtonOf(button));
-    window.Choices().advanced1 = 3;
-    window.Choices().advanced3L = 7;
+    window.RememberChoice(SplitButton::Constants, 3);
+    window.RememberChoice(SplitButton::Less, 7);
     window.ApplyButtonChoices();
     QCOMPARE(window.Choices().advanced1, 3);
     QCOMPARE(window.Choices().advanced3L, 7);

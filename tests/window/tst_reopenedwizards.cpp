@@ -14,6 +14,7 @@
 #include "support/ProgramPackages.h"
 #include "support/TestSupport.h"
 #include "support/TopicChooser.h"
+#include "support/WindowState.h"
 #include "support/WizardBoxes.h"
 #include "window/ApplicationWindow.h"
 #include "window/TabWidget.h"
@@ -37,7 +38,7 @@ namespace {
 // Which of the window's step actions and editing tool bars the user can use.
 QStringList Offered(ApplicationWindow &window)
 {
-    WindowActions &actions = window.Actions();
+    const WindowActions &actions = window.Actions();
     const std::pair<const char *, QObject *> items[] = {
         {"Solve step", actions.solveStep},
         {"Solve all", actions.solveAll},
@@ -269,7 +270,7 @@ void TestReopenedWizards::reopenedPageOffersWhatItOffered()
     QCOMPARE(Lines(again), lines);
     QCOMPARE(Offered(*window), before);
     QCOMPARE(recorder.texts(), QStringList());
-    window->File().saved = true;
+    TestSupport::WindowState::Saved(*window);
 }
 
 void TestReopenedWizards::wizardPageKeepsItsToolBarStateToItself_data()
@@ -298,7 +299,7 @@ void TestReopenedWizards::wizardPageKeepsItsToolBarStateToItself()
     QFETCH(bool, columns);
     TestSupport::MessageBoxRecorder recorder;
     std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
-    WindowActions &actions = window->Actions();
+    const WindowActions &actions = window->Actions();
     actions.newWorksheet->trigger();
     Paper *worksheet = window->CurrentPage();
     QVERIFY(worksheet && !worksheet->wizard);
@@ -344,7 +345,7 @@ void TestReopenedWizards::wizardPageKeepsItsToolBarStateToItself()
     window->Tabs()->setCurrentWidget(page);
     QCOMPARE(Offered(*window).filter(QStringLiteral("tool bar")),
              onWizard.filter(QStringLiteral("tool bar")));
-    window->File().saved = true;
+    TestSupport::WindowState::Saved(*window);
 }
 
 QTEST_MAIN(TestReopenedWizards)

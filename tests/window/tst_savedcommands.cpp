@@ -18,6 +18,7 @@
 #include "support/StepHarness.h"
 #include "support/TestSupport.h"
 #include "support/TreeText.h"
+#include "support/WindowState.h"
 #include "support/WindowWorksheet.h"
 #include "window/ApplicationWindow.h"
 #include "window/SolnSettingsWidget.h"
@@ -148,7 +149,7 @@ std::unique_ptr<ApplicationWindow> WindowWithProblem(const QString &text)
 // Solve all, "graph", "graph all" and "check" Check solution.
 void Give(ApplicationWindow &window, const QString &command)
 {
-    WindowActions &actions = window.Actions();
+    const WindowActions &actions = window.Actions();
     if (command == QLatin1String("step"))
         return actions.solveStep->trigger();
     if (command == QLatin1String("all"))
@@ -269,7 +270,7 @@ std::unique_ptr<ApplicationWindow> SavedCommandsTest::SaveAndReopen(ApplicationW
         return folder_.filePath(name);
     });
     if (!window.File().unnamed)
-        window.File().workspaceFileName = file;
+        TestSupport::WindowState::NamedFile(window, file);
     if (!window.Save() || !QFile::exists(file))
         return nullptr;
     auto reopened = std::make_unique<ApplicationWindow>();
@@ -322,7 +323,8 @@ void SavedCommandsTest::factoredLineReopensAndSolvesOn()
     QCOMPARE(recorder_->texts(), said);
     QVERIFY2(Record(again) == solvedOn, qPrintable(FirstDifference(solvedOn, Record(again))));
     QCOMPARE(record.cycles, 0);
-    window->File().saved = reopened->File().saved = true;
+    TestSupport::WindowState::Saved(*window);
+    TestSupport::WindowState::Saved(*reopened);
 }
 
 void SavedCommandsTest::factoredLineOfAnEarlierFileSolvesOn()
@@ -352,7 +354,9 @@ void SavedCommandsTest::factoredLineOfAnEarlierFileSolvesOn()
     reopened.Actions().solveAll->trigger();
     QVERIFY2(Record(reopened.CurrentPage()) == solvedOn,
              qPrintable(FirstDifference(solvedOn, Record(reopened.CurrentPage()))));
-    window->File().saved = saved->File().saved = reopened.File().saved = true;
+    TestSupport::WindowState::Saved(*window);
+    TestSupport::WindowState::Saved(*saved);
+    TestSupport::WindowState::Saved(reopened);
 }
 
 void SavedCommandsTest::everyCommandSurvivesSavingAndReopening_data()
@@ -520,8 +524,10 @@ void SavedCommandsTest::everyCommandSurvivesSavingAndReopening()
     const QStringList earlierShown = Shown(fourth.CurrentPage());
     QVERIFY2(earlierShown.mid(0, Shown(page).size()) == Shown(page),
              qPrintable(FirstDifference(Shown(page), earlierShown)));
-    window->File().saved = reopened->File().saved = third->File().saved = fourth.File().saved =
-        true;
+    TestSupport::WindowState::Saved(*window);
+    TestSupport::WindowState::Saved(*reopened);
+    TestSupport::WindowState::Saved(*third);
+    TestSupport::WindowState::Saved(fourth);
 }
 
 void SavedCommandsTest::cancelledSolveForLeavesNothingToReplay_data()
@@ -595,7 +601,9 @@ void SavedCommandsTest::cancelledSolveForLeavesNothingToReplay()
     QCOMPARE(sheet.recorder.texts(), QStringList());
     QVERIFY2(Record(reopened->CurrentPage()) == made,
              qPrintable(FirstDifference(made, Record(reopened->CurrentPage()))));
-    window.File().saved = cancelled->File().saved = reopened->File().saved = true;
+    TestSupport::WindowState::Saved(window);
+    TestSupport::WindowState::Saved(*cancelled);
+    TestSupport::WindowState::Saved(*reopened);
 }
 
 void SavedCommandsTest::cancelledListQuestionLeavesNothingToReplay_data()
@@ -631,7 +639,8 @@ void SavedCommandsTest::cancelledListQuestionLeavesNothingToReplay()
     QVERIFY(reopened);
     QVERIFY(!ReadAll(folder_.filePath(QStringLiteral("list.qvw"))).contains("steps="));
     QCOMPARE(recorder_->texts(), QStringList());
-    window->File().saved = reopened->File().saved = true;
+    TestSupport::WindowState::Saved(*window);
+    TestSupport::WindowState::Saved(*reopened);
 }
 
 QTEST_MAIN(SavedCommandsTest)

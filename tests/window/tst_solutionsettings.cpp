@@ -7,6 +7,7 @@
 #include "document/Paper.h"
 #include "expr/Data.h"
 #include "support/AnswerLines.h"
+#include "support/WindowState.h"
 #include "support/WindowWorksheet.h"
 #include "window/ApplicationWindow.h"
 #include "window/SolnSettingsWidget.h"
@@ -212,7 +213,7 @@ void TestSolutionSettings::otherWorkspacesStoreWithoutQuestion()
     WindowWorksheet sheet(QStringLiteral("2+3*4"));
     sheet.SolveAll();
     const size_t lines = sheet.page->data->lines.size();
-    sheet.window.File().workspaceKind = kProblemSetWorkspace;
+    TestSupport::WindowState::OfKind(sheet.window, kProblemSetWorkspace);
     auto *settings = new SolnSettingsWidget(&sheet.window);
     Choose(settings, SolnSettingsWidget::System, 1);
     Choose(settings, SolnSettingsWidget::Arithmetic, 1);

@@ -18,6 +18,7 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/ModalDriver.h"
 #include "support/TestSupport.h"
+#include "support/WindowState.h"
 #include "window/ApplicationWindow.h"
 #include "window/TabWidget.h"
 
@@ -155,7 +156,7 @@ void StudentExamTest::cleanupTestCase()
 bool StudentExamTest::GenerateExam(const QString &name)
 {
     ApplicationWindow teacher;
-    teacher.Exam().teacher = true;
+    TestSupport::WindowState::Teacher(teacher);
     teacher.SetSecrets(std::make_unique<TestSupport::MemorySecretStore>());
     teacher.NewExam();
     auto *title = qobject_cast<ProblemPaperZero *>(teacher.PageAt(0));
@@ -271,7 +272,7 @@ void StudentExamTest::emptyScoreServerIsRefusedBeforeAnyRequest()
     QFETCH(QString, host);
     QFETCH(QString, message);
     ApplicationWindow teacher;
-    teacher.Exam().teacher = true;
+    TestSupport::WindowState::Teacher(teacher);
     teacher.SetSecrets(std::make_unique<TestSupport::MemorySecretStore>());
     teacher.NewExam();
     teacher.Tabs()->AddExamProblemPage(true, true, nullptr, 3)->answerTable->SetAnswerChecked(0);
@@ -321,7 +322,7 @@ void StudentExamTest::examWithoutAScoreServerTellsTheStudent()
     ApplicationWindow student;
     student.OpenFile(name, QString(), QString(), false);
     QCOMPARE(student.File().workspaceKind, int(kStudentExamWorkspace));
-    student.File().closing = true;
+    TestSupport::WindowState::Closing(student);
     student.sendScore();
     QCOMPARE(boxes_->texts(), QStringList{QStringLiteral(
                                   "This exam does not say where scores go, so your score cannot "
@@ -391,7 +392,7 @@ void StudentExamTest::problemPagesOpenAtTheirTop()
         home_.filePath(exam ? QStringLiteral("long.qve") : QStringLiteral("long.qps"));
     {
         ApplicationWindow teacher;
-        teacher.Exam().teacher = true;
+        TestSupport::WindowState::Teacher(teacher);
         teacher.resize(800, 600);
         teacher.show();
         QVERIFY(QTest::qWaitForWindowExposed(&teacher));
@@ -408,7 +409,9 @@ void StudentExamTest::problemPagesOpenAtTheirTop()
         }
         teacher.Tabs()->setCurrentIndex(1);
         if (exam) {
-            teacher.Exam().scoreHost = ServerHost();
+            TestSupport::TeacherExamState choices;
+            choices.scoreHost = ServerHost();
+            TestSupport::WindowState::TeacherExam(teacher, choices);
             QVERIFY(teacher.SaveExamFile(name));
         } else {
             teacher.SetFileDialog(

@@ -19,6 +19,7 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/RandomDraws.h"
 #include "support/TestSupport.h"
+#include "support/WindowState.h"
 #include "window/ApplicationWindow.h"
 #include "window/TabWidget.h"
 
@@ -178,7 +179,7 @@ void TemplateCommandsTest::threeTemplatesMakeANewProblemSet()
                           {"", "a*x=b", {Range("a", 2, 5), Range("b", -9, -1)}},
                           {"Square", "x^2=c", {Range("c", 1, 1)}}});
     ApplicationWindow window;
-    window.Exam().teacher = true;
+    TestSupport::WindowState::Teacher(window);
     window.InstantiateTemplateFile(file);
 
     QVERIFY(window.Tabs());
@@ -207,14 +208,14 @@ void TemplateCommandsTest::openProblemSetLosesOnlyItsEmptyPages()
     const QString file = Path(QStringLiteral("one.qpt"));
     WriteTemplates(file, {{"Fixed", "x+a=5", {Range("a", 3, 3)}}});
     ApplicationWindow window;
-    window.Exam().teacher = true;
+    TestSupport::WindowState::Teacher(window);
     window.NewExam();
     window.NewWorksheet(); // stays empty
     window.NewWorksheet();
     ProblemPaper *filled = ProblemPage(window, 2);
     KeyScript::Type(filled->data->FirstLine(), QStringLiteral("2x=8"));
     QVERIFY(!filled->IsEmptyProblem());
-    window.File().saved = true;
+    TestSupport::WindowState::Saved(window);
 
     window.InstantiateTemplateFile(file);
     QCOMPARE(window.Tabs()->count(), 3);
@@ -228,7 +229,7 @@ void TemplateCommandsTest::openProblemSetLosesOnlyItsEmptyPages()
     const QString none = Path(QStringLiteral("none.qpt"));
     WriteTemplates(none, {});
     window.NewWorksheet();
-    window.File().saved = true;
+    TestSupport::WindowState::Saved(window);
     window.InstantiateTemplateFile(none);
     QCOMPARE(window.Tabs()->count(), 3);
     QVERIFY(window.File().saved);
@@ -252,7 +253,7 @@ void TemplateCommandsTest::otherWorkspacesHandTheFileToANewInstance()
     const QString file = Path(QStringLiteral("elsewhere.qpt"));
     WriteTemplates(file, {{"T", "a", {Range("a", 1, 1)}}});
     ApplicationWindow window;
-    window.Exam().teacher = true;
+    TestSupport::WindowState::Teacher(window);
     QList<QStringList> started;
     RecordStarts(window, started);
     window.NewWorkspace();
@@ -296,10 +297,10 @@ void TemplateCommandsTest::damagedFilesAreRefusedAndChangeNothing()
     if (!bytes.isEmpty())
         WriteFile(file, bytes);
     ApplicationWindow window;
-    window.Exam().teacher = true;
+    TestSupport::WindowState::Teacher(window);
     window.NewExam();
     window.NewWorksheet(); // an empty page, which a read file would remove
-    window.File().saved = true;
+    TestSupport::WindowState::Saved(window);
     if (import)
         window.ImportProblemFile(file);
     else
@@ -312,7 +313,7 @@ void TemplateCommandsTest::damagedFilesAreRefusedAndChangeNothing()
 
     // Without a workspace nothing is set up either.
     ApplicationWindow empty;
-    empty.Exam().teacher = true;
+    TestSupport::WindowState::Teacher(empty);
     empty.InstantiateTemplateFile(file);
     QVERIFY(!empty.Tabs());
 }
@@ -345,7 +346,7 @@ void TemplateCommandsTest::unreadableOrImpossibleTemplatesAreLeftOut()
     WriteFile(file, document.toByteArray());
 
     ApplicationWindow window;
-    window.Exam().teacher = true;
+    TestSupport::WindowState::Teacher(window);
     window.InstantiateTemplateFile(file);
     QCOMPARE(TabTexts(window), (QStringList{"Information", "First", "Last"}));
     QCOMPARE(Question(window, 1), QStringLiteral("2"));
@@ -362,7 +363,7 @@ void TemplateCommandsTest::importKeepsTheProblemsAroundABrokenOne()
     const QString file = Path(QStringLiteral("set.qps"));
     WriteProblems(file, {"x+1=2", "broken", "2x=6"});
     ApplicationWindow window;
-    window.Exam().teacher = true;
+    TestSupport::WindowState::Teacher(window);
     window.ImportProblemFile(file);
     QCOMPARE(window.File().workspaceKind, int(kProblemSetWorkspace));
     QCOMPARE(window.Tabs()->count(), 3);
@@ -382,7 +383,7 @@ void TemplateCommandsTest::importByAStudentAddsNothing()
     const QString file = Path(QStringLiteral("student.qps"));
     WriteProblems(file, {"x+1=2"});
     ApplicationWindow window;
-    window.Exam().teacher = false;
+    TestSupport::WindowState::Student(window);
     window.ImportProblemFile(file);
     QVERIFY(window.Tabs());
     QCOMPARE(window.Tabs()->count(), 1);
@@ -396,7 +397,7 @@ void TemplateCommandsTest::menuCommandsAskForTheirFile()
     const QString problems = Path(QStringLiteral("menu.qps"));
     WriteProblems(problems, {"x=1"});
     ApplicationWindow window;
-    window.Exam().teacher = true;
+    TestSupport::WindowState::Teacher(window);
     QStringList titles;
     QStringList filters;
     QStringList answers{templates, problems, QString()};
@@ -418,7 +419,7 @@ void TemplateCommandsTest::menuCommandsAskForTheirFile()
 void TemplateCommandsTest::savedTemplateWorkspaceReopensAndInstantiates()
 {
     ApplicationWindow window;
-    window.Exam().teacher = true;
+    TestSupport::WindowState::Teacher(window);
     QList<QStringList> started;
     RecordStarts(window, started);
     window.NewTemplate();
@@ -457,7 +458,7 @@ void TemplateCommandsTest::savedTemplateWorkspaceReopensAndInstantiates()
 
     // The file the program wrote instantiates into a problem set of its own.
     ApplicationWindow other;
-    other.Exam().teacher = true;
+    TestSupport::WindowState::Teacher(other);
     other.InstantiateTemplateFile(saved);
     QCOMPARE(TabTexts(other), (QStringList{"Information", "Sum", "Problem 2"}));
     QCOMPARE(Question(other, 1), QStringLiteral("9"));
@@ -468,7 +469,7 @@ void TemplateCommandsTest::invalidTemplateRowsAreNotLostOnSave()
 {
     PackageValues()[QStringLiteral("action/Save")] = true;
     ApplicationWindow window;
-    window.Exam().teacher = true;
+    TestSupport::WindowState::Teacher(window);
     window.NewTemplate();
     auto *page = qobject_cast<ProblemTemplatePaper *>(window.Tabs()->widget(0));
     KeyScript::Type(page->data->FirstLine(), QStringLiteral("a+b"));

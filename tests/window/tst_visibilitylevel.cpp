@@ -6,6 +6,7 @@
 #include "document/Paper.h"
 #include "expr/Data.h"
 #include "support/AnswerLines.h"
+#include "support/WindowState.h"
 #include "support/WindowWorksheet.h"
 #include "window/ApplicationWindow.h"
 
@@ -104,7 +105,7 @@ void TestVisibilityLevel::withoutTheSwitchThereIsNoButton()
     window.SetVisibilityLevel(4);
     QCOMPARE(window.VisibilityLevel(), int(kVisibilityAll));
     window.NewWorksheet();
-    window.File().workspaceKind = kProblemSetWorkspace;
+    TestSupport::WindowState::OfKind(window, kProblemSetWorkspace);
     window.SetProblemSetActions();
     QCOMPARE(window.VisibilityLevel(), int(kVisibilityAll));
 }
@@ -116,12 +117,12 @@ void TestVisibilityLevel::problemSetHidesTheLevelUntilWorksheetsComeBack()
     window.SetVisibilityLevel(3);
     QVERIFY(Button(window)->isEnabled());
     QVERIFY(window.VisibilityButtonShown());
-    window.File().workspaceKind = kProblemSetWorkspace;
+    TestSupport::WindowState::OfKind(window, kProblemSetWorkspace);
     window.SetProblemSetActions();
     QVERIFY(!window.VisibilityButtonShown());
     QCOMPARE(window.VisibilityLevel(), int(kVisibilityNone));
     QCOMPARE(Checked(window), QList<int>{0});
-    window.File().workspaceKind = kWorksheetWorkspace;
+    TestSupport::WindowState::OfKind(window, kWorksheetWorkspace);
     window.SetWorksheetActions();
     QVERIFY(window.VisibilityButtonShown());
     QCOMPARE(window.VisibilityLevel(), int(kVisibilityHigh));
@@ -163,7 +164,7 @@ void TestVisibilityLevel::pageWithoutStepsTakesTheLevelAtOnce()
 {
     WindowWorksheet sheet(QStringLiteral("2+3*4"));
     sheet.window.SetVisibilityLevel(1);
-    sheet.window.File().saved = true;
+    TestSupport::WindowState::Saved(sheet.window);
     sheet.window.VisibilityMenu()->actions().at(3)->trigger();
     QVERIFY(sheet.recorder.texts().isEmpty());
     QCOMPARE(sheet.window.VisibilityLevel(), int(kVisibilityHigh));

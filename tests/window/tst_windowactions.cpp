@@ -10,6 +10,7 @@
 #include "expr/Tree_Object.h"
 #include "support/AnswerLines.h"
 #include "support/TreeText.h"
+#include "support/WindowState.h"
 #include "support/WindowWorksheet.h"
 #include "window/AboutBox.h"
 #include "window/ApplicationWindow.h"
@@ -175,7 +176,7 @@ void TestWindowActions::enabledActionsByState()
     QFETCH(QStringList, enabled);
     SetPackage(teacher);
     ApplicationWindow window;
-    window.File().workspaceKind = kind;
+    TestSupport::WindowState::OfKind(window, kind);
     if (state == QLatin1String("worksheet"))
         window.SetWorksheetActions();
     else if (state == QLatin1String("new page"))
@@ -252,12 +253,12 @@ void TestWindowActions::packageSwitchHidesAction()
     window.SetWizardMode(false);
     window.UpdateSelectionActions(true, true);
     window.UpdateSelectionActions(true, false);
-    window.File().workspaceKind = kProblemSetWorkspace;
+    TestSupport::WindowState::OfKind(window, kProblemSetWorkspace);
     window.SetProblemSetActions();
     window.EnableAllActions(true);
     window.DisableAllActions();
     window.SetNoWorkspaceState();
-    window.File().workspaceKind = kWorksheetWorkspace;
+    TestSupport::WindowState::OfKind(window, kWorksheetWorkspace);
     window.NewWorksheet();
     QVERIFY(window.findChild<QAction *>("Paste")->isEnabled());
 }
@@ -329,7 +330,7 @@ void TestWindowActions::manipulateOnlyOnWorksheets()
     window.SetManipulateChecked(true);
     QVERIFY(checkWork->isEnabled());
     QVERIFY(checkWork->isChecked());
-    window.File().workspaceKind = kProblemSetWorkspace;
+    TestSupport::WindowState::OfKind(window, kProblemSetWorkspace);
     window.SetManipulateEnabled(false);
     window.SetManipulateChecked(false);
     QVERIFY(checkWork->isEnabled());
@@ -452,14 +453,20 @@ void TestWindowActions::aboutBoxLeavesTheWindowUsable()
 void TestWindowActions::toolBarTogglesIgnoreAbsentToolBars()
 {
     SetPackage(true);
+    // The standard toolbar only.
+    PackageValues()[QStringLiteral("toolbar/standard")] = true;
     ApplicationWindow window;
-    auto *standard = new QWidget(&window);
-    window.Actions().standardToolBar = standard;
+    QWidget *standard = window.Actions().standardToolBar;
+    QVERIFY(standard);
+    QVERIFY(!standard->isHidden());
     window.ToggleStdTB();
     QVERIFY(standard->isHidden());
     window.ToggleStdTB();
     QVERIFY(!standard->isHidden());
     // The other three are not built.
+    QVERIFY(!window.Actions().editorToolBar);
+    QVERIFY(!window.Actions().mathToolBar);
+    QVERIFY(!window.Actions().advancedToolBar);
     window.ToggleEditorTB();
     window.ToggleMathTB();
     window.ToggleAdvTB();
@@ -603,7 +610,7 @@ void TestWindowActions::checkYourWorkBelongsToItsPage()
         QVERIFY(!visibility->isEnabled());
     }
     QVERIFY(sheet.recorder.texts().isEmpty());
-    window.File().saved = true;
+    TestSupport::WindowState::Saved(window);
 }
 
 // The export writes a worksheet's lines; in an exam window it did nothing
@@ -615,7 +622,7 @@ void TestWindowActions::mathMLExportGreyedOutsideWorksheets()
     worksheets.NewWorksheet();
     QVERIFY(worksheets.Actions().mathML->isEnabled());
     ApplicationWindow problems;
-    problems.Exam().teacher = true;
+    TestSupport::WindowState::Teacher(problems);
     problems.NewExam();
     QAction *mathML = problems.Actions().mathML;
     QVERIFY(!mathML->isEnabled());
@@ -627,7 +634,8 @@ void TestWindowActions::mathMLExportGreyedOutsideWorksheets()
     worksheets.DisableAllActions();
     worksheets.RestoreActions();
     QVERIFY(worksheets.Actions().mathML->isEnabled());
-    worksheets.File().saved = problems.File().saved = true;
+    TestSupport::WindowState::Saved(worksheets);
+    TestSupport::WindowState::Saved(problems);
 }
 
 void TestWindowActions::startPageLeavesTheStateItFound()
@@ -654,7 +662,7 @@ void TestWindowActions::startPageLeavesTheStateItFound()
     QVERIFY(window.menuBar()->isEnabled());
 
     ApplicationWindow problems;
-    problems.Exam().teacher = true;
+    TestSupport::WindowState::Teacher(problems);
     problems.NewExam();
     const QStringList problemSet = EnabledActions(problems);
     problems.DisableAllActions();

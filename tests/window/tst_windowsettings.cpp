@@ -5,6 +5,7 @@
 #include "app/QuelvarSettings.h"
 #include "support/AnswerLines.h"
 #include "support/TestSupport.h"
+#include "support/WindowState.h"
 #include "support/WindowWorksheet.h"
 #include "window/ApplicationWindow.h"
 
@@ -137,13 +138,13 @@ void TestWindowSettings::roundTrip()
         Load(window);
         window.SetVisibilityLevel(4);
         window.SetParameters({2, 1, 1, 0, 1, true});
-        window.Choices().graph = 0;
-        window.Choices().brace = 3;
-        window.Choices().advanced3G = 1;
+        window.RememberChoice(SplitButton::Graph, 0);
+        window.RememberChoice(SplitButton::Bracket, 3);
+        window.RememberChoice(SplitButton::Greater, 1);
         window.SetColor(5, QColor(1, 2, 3));
         window.SetShowStartPage(false);
         window.SetAutoUpdate(false);
-        window.File().lastFolder = QStringLiteral("/home/t/algebra");
+        window.RememberLastFolder(QStringLiteral("/home/t/algebra"));
         window.ToggleStatusBar();
         window.resize(700, 500);
         window.move(30, 40);
@@ -177,7 +178,7 @@ void TestWindowSettings::recentListWritesOnlyItsEntries()
 {
     {
         ApplicationWindow window;
-        window.File().recentWorkspaces = QStringList{"/w/a.qvw", "/w/b.qvw", "/w/c.qvw"};
+        TestSupport::WindowState::RecentFiles(window, {"/w/a.qvw", "/w/b.qvw", "/w/c.qvw"});
         window.SaveSettings();
     }
     QuelvarSettings settings;
@@ -214,7 +215,7 @@ void TestWindowSettings::problemSetKeepsTheWorksheetLevel()
     ApplicationWindow window;
     window.NewWorksheet();
     window.SetVisibilityLevel(4);
-    window.File().workspaceKind = kProblemSetWorkspace;
+    TestSupport::WindowState::OfKind(window, kProblemSetWorkspace);
     window.SetProblemSetActions();
     QCOMPARE(window.VisibilityLevel(), int(kVisibilityNone));
     QVERIFY(!window.VisibilityButtonShown());
@@ -281,8 +282,7 @@ void TestWindowSettings::closingOffersToSaveAChangedWorkspace()
     const QString file = QDir(home.path()).filePath(QStringLiteral("algebra.qvw"));
     QFile::remove(file);
     WindowWorksheet sheet(QStringLiteral("2+3"));
-    sheet.window.File().workspaceFileName = file;
-    sheet.window.File().unnamed = false;
+    TestSupport::WindowState::NamedFile(sheet.window, file);
     QVERIFY(!sheet.window.File().saved);
     sheet.recorder.QueueAnswer(answer);
     QCOMPARE(sheet.window.close(), closed);

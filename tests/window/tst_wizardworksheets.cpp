@@ -352,7 +352,7 @@ void TestWizardWorksheets::explanationTakesTheActionsAndGivesThemBack()
     page->data->EditSettings().visibilityLevel = kVisibilityAll;
     page->data->SetCurrentIndex(0);
     window.TabChanged(page);
-    WindowActions &actions = window.Actions();
+    const WindowActions &actions = window.Actions();
     QVERIFY(actions.solveStep->isEnabled());
     QVERIFY(!actions.graph->isEnabled());
     QVERIFY(!actions.checkWork->isEnabled());

@@ -22,6 +22,7 @@
 #include "support/ModalDriver.h"
 #include "support/TestSupport.h"
 #include "support/TreeText.h"
+#include "support/WindowState.h"
 #include "window/ApplicationWindow.h"
 #include "window/TabWidget.h"
 
@@ -71,7 +72,7 @@ QStringList ShownLines(ApplicationWindow &window)
 bool WriteSmallExam(const QString &name)
 {
     ApplicationWindow teacher;
-    teacher.Exam().teacher = true;
+    TestSupport::WindowState::Teacher(teacher);
     teacher.NewExam();
     teacher.Tabs()->AddProblemPage();
     return teacher.SaveExamFile(name);
@@ -213,7 +214,7 @@ void WorkspaceFilesTest::problemSetPagesAreReadFromTheirElements()
     const QString file = Path(QStringLiteral("linear.qps"));
     WriteAll(file, "<!DOCTYPE Quelvar5.1>\n" + document.toByteArray());
     ApplicationWindow window;
-    window.Exam().teacher = true;
+    TestSupport::WindowState::Teacher(window);
     window.OpenFile(file, QString(), QString(), false);
     QVERIFY(window.Tabs());
     QCOMPARE(window.File().workspaceKind, int(kProblemSetWorkspace));
@@ -249,7 +250,7 @@ void WorkspaceFilesTest::studentIsRefusedProblemSetsAndTemplates()
                        .arg(type)
                        .toUtf8());
     ApplicationWindow window;
-    window.Exam().teacher = false;
+    TestSupport::WindowState::Student(window);
     window.OpenFile(file, QString(), QString(), false);
     QVERIFY(!window.Tabs());
     QCOMPARE(window.File().workspaceKind, int(kWorksheetWorkspace));
@@ -264,7 +265,7 @@ void WorkspaceFilesTest::examFileRoundTripsAndDeciphersToTheExamWorkspace()
     const QString examFile = Path(QStringLiteral("unit3.qve"));
     {
         ApplicationWindow teacher;
-        teacher.Exam().teacher = true;
+        TestSupport::WindowState::Teacher(teacher);
         teacher.NewExam();
         QCOMPARE(teacher.File().workspaceKind, int(kProblemSetWorkspace));
         auto *titlePage = qobject_cast<ProblemPaperZero *>(teacher.PageAt(0));
@@ -272,10 +273,12 @@ void WorkspaceFilesTest::examFileRoundTripsAndDeciphersToTheExamWorkspace()
         titlePage->SetTitle(QStringLiteral("Unit 3 & more"));
         titlePage->SetIntroduction(QStringLiteral("Show your work."));
         TypeOnPage(teacher.Tabs()->AddProblemPage(), QStringLiteral("x+1=3"));
-        teacher.Exam().teacherToken = QStringLiteral("token");
-        teacher.Exam().allowSave = true;
-        teacher.Exam().showScores = true;
-        teacher.File().saved = false;
+        TestSupport::TeacherExamState choices;
+        choices.teacherToken = QStringLiteral("token");
+        choices.allowSave = true;
+        choices.showScores = true;
+        TestSupport::WindowState::TeacherExam(teacher, choices);
+        TestSupport::WindowState::Unsaved(teacher);
         QVERIFY(teacher.SaveExamFile(examFile));
         QVERIFY(!teacher.File().saved);
     }
@@ -298,7 +301,7 @@ void WorkspaceFilesTest::examFileRoundTripsAndDeciphersToTheExamWorkspace()
     QCOMPARE(root.firstChildElement().tagName(), QStringLiteral("Problem"));
 
     ApplicationWindow student;
-    student.Exam().teacher = false;
+    TestSupport::WindowState::Student(student);
     TestSupport::ModalDriver driver;
     QString askedTitle;
     driver.Then("StudentIdDialog", [&askedTitle](QWidget *dialog) {
@@ -336,7 +339,7 @@ void WorkspaceFilesTest::examFileRoundTripsAndDeciphersToTheExamWorkspace()
              QStringLiteral("false"));
 
     ApplicationWindow viewer;
-    viewer.Exam().teacher = true;
+    TestSupport::WindowState::Teacher(viewer);
     viewer.OpenFile(examFile, QString(), QString(), false);
     QCOMPARE(viewer.File().workspaceKind, int(kTeacherExamWorkspace));
     QCOMPARE(viewer.File().workspaceFileName, QStringLiteral("Preview"));
@@ -352,8 +355,8 @@ void WorkspaceFilesTest::examWithoutStudentIdAsksAndCancelOpensNothing()
     ExamLockFile lock(Path(QStringLiteral("exam.lock")));
     QVERIFY(lock.ReopenShared());
     ApplicationWindow student;
-    student.Exam().teacher = false;
-    student.Exam().examLock = &lock;
+    TestSupport::WindowState::Student(student);
+    TestSupport::WindowState::ExamLock(student, &lock);
     TestSupport::ModalDriver driver;
     driver.Then("StudentIdDialog", [](QWidget *dialog) {
         static_cast<QDialog *>(dialog)->reject();
@@ -376,8 +379,8 @@ void WorkspaceFilesTest::examLockHeldElsewhereRefusesTheExam()
     ExamLockFile mine(Path(QStringLiteral("held.lock")));
     QVERIFY(mine.ReopenShared());
     ApplicationWindow student;
-    student.Exam().teacher = false;
-    student.Exam().examLock = &mine;
+    TestSupport::WindowState::Student(student);
+    TestSupport::WindowState::ExamLock(student, &mine);
     student.OpenFile(examFile, QString(), QString(), false);
     QVERIFY(!student.Tabs());
     QCOMPARE(
@@ -474,7 +477,7 @@ void WorkspaceFilesTest::damagedFilesSayWhyAndLoseNothing()
     const QString file = Path(QStringLiteral("damaged.qvw"));
     WriteAll(file, bytes);
     ApplicationWindow window;
-    window.Exam().teacher = true;
+    TestSupport::WindowState::Teacher(window);
     window.OpenFile(file, QString(), QString(), false);
     QVERIFY(!window.Tabs());
     QCOMPARE(window.File().workspaceKind, int(kWorksheetWorkspace));
@@ -559,7 +562,7 @@ void WorkspaceFilesTest::damagedCountSaysSoAndKeepsWhatTheFileHolds()
         QCOMPARE(shown, saved);
     else
         QCOMPARE(shown, QStringList{saved.value(0).section(QStringLiteral(" | "), 0, 0)});
-    window.File().saved = true;
+    TestSupport::WindowState::Saved(window);
 }
 
 void WorkspaceFilesTest::secondDocumentGoesToAnotherInstance()
@@ -597,7 +600,7 @@ void WorkspaceFilesTest::secondDocumentGoesToAnotherInstance()
 void WorkspaceFilesTest::examPreviewGoesToAPrivateTemporaryFile()
 {
     ApplicationWindow window;
-    window.Exam().teacher = true;
+    TestSupport::WindowState::Teacher(window);
     QList<QStringList> started;
     window.SetProcessStarter([&started](const QString &, const QStringList &arguments) {
         started << arguments;
@@ -605,7 +608,7 @@ void WorkspaceFilesTest::examPreviewGoesToAPrivateTemporaryFile()
     });
     window.NewExam();
     window.Tabs()->AddProblemPage();
-    window.File().saved = false;
+    TestSupport::WindowState::Unsaved(window);
     window.PreviewExam();
     QCOMPARE(started.size(), 1);
     const QStringList arguments = started.at(0);
@@ -623,9 +626,8 @@ void WorkspaceFilesTest::examPreviewGoesToAPrivateTemporaryFile()
 
     // The instance that opened it removes it when it closes.
     ApplicationWindow viewer;
-    viewer.Exam().teacher = true;
-    viewer.File().removeTemporaryFile = true;
-    viewer.File().temporaryFile = preview;
+    TestSupport::WindowState::Teacher(viewer);
+    TestSupport::WindowState::RemovesOnClose(viewer, preview);
     viewer.OpenFile(preview, QString(), QString(), false);
     QCOMPARE(viewer.File().workspaceKind, int(kTeacherExamWorkspace));
     viewer.close();
@@ -669,7 +671,7 @@ void WorkspaceFilesTest::failedSaveKeepsNameAndReports()
     QVERIFY(window.SaveAs(true));
     const QByteArray before = ReadAll(good);
     TypeOnPage(window.PageAt(0), QStringLiteral("5"));
-    window.File().saved = false;
+    TestSupport::WindowState::Unsaved(window);
     QVERIFY(!window.SaveAs(true));
     QCOMPARE(window.File().workspaceFileName, good);
     QVERIFY(!window.File().saved);
@@ -691,7 +693,7 @@ void WorkspaceFilesTest::exportWritesOneParagraphPerShownLine()
     int shown = 0;
     for (const auto &line : page->data->lines)
         shown += line->visible ? 1 : 0;
-    window.File().saved = false;
+    TestSupport::WindowState::Unsaved(window);
     const QString file = Path(QStringLiteral("sheet.xhtml"));
     QVERIFY(window.ExportMathML(file));
     QVERIFY(!window.File().saved);
@@ -756,14 +758,14 @@ void WorkspaceFilesTest::closeAsksOnlyAboutChanges()
 {
     ApplicationWindow window;
     window.NewWorkspace();
-    window.File().saved = true;
+    TestSupport::WindowState::Saved(window);
     QVERIFY(window.CloseWorkspace());
     QVERIFY(!window.Tabs());
     QVERIFY(recorder_->texts().isEmpty());
 
     window.NewWorkspace();
-    window.File().saved = false;
-    window.File().closing = true;
+    TestSupport::WindowState::Unsaved(window);
+    TestSupport::WindowState::Closing(window);
     recorder_->QueueAnswer(QMessageBox::Cancel);
     QVERIFY(!window.CloseWorkspace());
     QVERIFY(window.Tabs());

@@ -14,6 +14,7 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/ModalDriver.h"
 #include "support/StepHarness.h"
+#include "support/WindowState.h"
 #include "support/WindowWorksheet.h"
 #include "window/ApplicationWindow.h"
 #include "window/TabBar.h"
@@ -151,8 +152,8 @@ void TestWorkspaceTabs::examAndWorkspaceNames()
     QFETCH(QString, baseName);
     QFETCH(QString, examName);
     ApplicationWindow window;
-    window.File().workspaceFileName = file;
-    window.Exam().examTitle = title;
+    TestSupport::WindowState::UnnamedFile(window, file);
+    TestSupport::WindowState::ExamTitle(window, title);
     QCOMPARE(window.WorkspaceBaseName(), baseName);
     QCOMPARE(window.ExamName(), examName);
 }
@@ -184,7 +185,7 @@ void TestWorkspaceTabs::contextMenuByKind()
     QFETCH(int, kind);
     QFETCH(QStringList, entries);
     ApplicationWindow window;
-    window.File().workspaceKind = kind;
+    TestSupport::WindowState::OfKind(window, kind);
     TabWidget tabs(&window);
     QStringList texts;
     for (QAction *action : tabs.bar()->contextMenu()->actions())
@@ -238,7 +239,7 @@ void TestWorkspaceTabs::dragMovesTabs()
     window.show();
     for (int i = 0; i < 3; ++i)
         window.NewWorksheet();
-    window.File().workspaceKind = kind;
+    TestSupport::WindowState::OfKind(window, kind);
     TabBar *bar = window.Tabs()->bar();
     const QRect last = bar->tabRect(2);
     const QPoint beside(last.right() + 40, last.center().y());
@@ -340,7 +341,7 @@ void TestWorkspaceTabs::clearStartsTheProblemAfresh()
     sheet.SolveAll();
     const int lines = sheet.LineCount();
     QVERIFY(lines > 1);
-    sheet.window.File().workspaceKind = kind;
+    TestSupport::WindowState::OfKind(sheet.window, kind);
     sheet.window.Tabs()->bar()->ClearWorksheet();
     QCOMPARE(sheet.LineCount(), cleared ? 1 : lines);
     if (cleared)
@@ -369,8 +370,8 @@ void TestWorkspaceTabs::removingTheLastWorksheetClosesTheWorkspace()
     PackageValues().clear();
     PackageValues()[QStringLiteral("action/Save")] = true;
     WindowWorksheet sheet{QString()};
-    sheet.window.File().workspaceFileName = QStringLiteral("/nowhere/unit.qvw");
-    sheet.window.File().saved = false;
+    TestSupport::WindowState::UnnamedFile(sheet.window, QStringLiteral("/nowhere/unit.qvw"));
+    TestSupport::WindowState::Unsaved(sheet.window);
     sheet.recorder.QueueAnswer(answer);
     sheet.recorder.QueueAnswer(QMessageBox::No);
     sheet.window.RemoveWorksheet();
@@ -403,7 +404,7 @@ void TestWorkspaceTabs::newProblemOfAProblemSetHasTheDefaultAnswers()
     ApplicationWindow window;
     window.NewExam();
     QCOMPARE(window.File().workspaceKind, int(kProblemSetWorkspace));
-    window.Exam().defaultAnswers = 3;
+    TestSupport::WindowState::DefaultAnswers(window, 3);
     window.NewWorksheet();
     TabWidget *tabs = window.Tabs();
     QCOMPARE(tabs->count(), 2);
@@ -445,7 +446,7 @@ void TestWorkspaceTabs::addProblemByWorkspace()
         window.NewWorkspace();
     else if (open == 2)
         window.NewExam();
-    window.Exam().defaultAnswers = 2;
+    TestSupport::WindowState::DefaultAnswers(window, 2);
     TestSupport::MessageBoxRecorder recorder;
     window.addProblem();
     QCOMPARE(recorder.texts(), messages);
@@ -469,7 +470,7 @@ void TestWorkspaceTabs::notationChangeChecksTheAnswers()
 {
     ApplicationWindow window;
     window.NewExam();
-    window.Exam().defaultAnswers = 2;
+    TestSupport::WindowState::DefaultAnswers(window, 2);
     window.addProblem();
     auto *page = qobject_cast<ProblemPaper *>(window.Tabs()->widget(1));
     window.Tabs()->setCurrentWidget(page);

@@ -197,7 +197,7 @@ public:
         box->setCurrentIndex(places);
         QVERIFY(QMetaObject::invokeMethod(box, "activated", Q_ARG(int, places)));
     }
-    WindowActions &Actions() { return window->Actions(); }
+    const WindowActions &Actions() { return window->Actions(); }
     void SolveStep() { Actions().solveStep->trigger(); }
     void SolveAll() { Actions().solveAll->trigger(); }
     void Explain() { Actions().explain->trigger(); }

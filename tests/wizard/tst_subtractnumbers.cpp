@@ -199,7 +199,7 @@ public:
         wizard->secondOperand->setText(second);
         wizard->Refresh();
     }
-    WindowActions &Actions() { return window->Actions(); }
+    const WindowActions &Actions() { return window->Actions(); }
     void SolveStep() { Actions().solveStep->trigger(); }
     void SolveAll() { Actions().solveAll->trigger(); }
     void Explain() { Actions().explain->trigger(); }
