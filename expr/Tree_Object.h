@@ -237,6 +237,9 @@ public:
     void RaiseCurrent();
     // Links operand into container beside the cursor's child.
     void AppendOperand(Node_Object *operand, Node_Object *container);
+    // Links a new placeholder into container as AppendOperand does; a minus
+    // typed before it (nextTermNegative) becomes its sign.
+    void AppendPlaceholder(Node_Object *container);
     // The current node is an undefined operator: node takes its place and its operands.
     void FillUndefined(Node_Object *node);
     // A new undefined holder takes slot's place, then node fills it; true

@@ -133,6 +133,16 @@ void Tree_Object::AppendOperand(Node_Object *operand, Node_Object *container)
     SetCursorAtEdge(true);
 }
 
+void Tree_Object::AppendPlaceholder(Node_Object *container)
+{
+    auto *placeholder = new Terminal_Object(this);
+    if (nextTermNegative) {
+        placeholder->sign = '-';
+        nextTermNegative = false;
+    }
+    AppendOperand(placeholder, container);
+}
+
 void Tree_Object::FillUndefined(Node_Object *node)
 {
     Node_Object *holder = currentNode;
@@ -211,12 +221,7 @@ void Tree_Object::FillUndefined(Node_Object *node)
     currentNode = node;
     if (node->childCount < 2) {
         if (!IsType(node->firstChild, NodeType::Terminal)) {
-            auto *placeholder = new Terminal_Object(this);
-            if (nextTermNegative) {
-                placeholder->sign = '-';
-                nextTermNegative = false;
-            }
-            AppendOperand(placeholder, node);
+            AppendPlaceholder(node);
         }
         return;
     }
@@ -692,12 +697,7 @@ bool Tree_Object::PlaceAboveCursor(Node_Object *node, Node_Object *cursor, bool 
     else
         cursor->sign = '+';
     cursorNode = cursor;
-    auto *placeholder = new Terminal_Object(this);
-    if (nextTermNegative) {
-        placeholder->sign = '-';
-        nextTermNegative = false;
-    }
-    AppendOperand(placeholder, node);
+    AppendPlaceholder(node);
     return false;
 }
 
@@ -789,12 +789,7 @@ bool Tree_Object::AdoptCurrent(Node_Object *node, Node_Object *current, bool atR
         SetCursorAtEdge(false);
         return false;
     }
-    auto *placeholder = new Terminal_Object(this);
-    if (nextTermNegative) {
-        placeholder->sign = '-';
-        nextTermNegative = false;
-    }
-    AppendOperand(placeholder, node);
+    AppendPlaceholder(node);
     return false;
 }
 

@@ -6,11 +6,11 @@
 #include "document/exam/ProblemPaper.h"
 #include "document/exam/ProblemPaperZero.h"
 #include "document/exam/TestAnswerTable.h"
-#include "document/files/ExamFile.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
 #include "support/AnswerLines.h"
+#include "support/ExamRewrite.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/PaintRecorder.h"
 #include "support/TestSupport.h"
@@ -44,25 +44,6 @@ QString FirstWords(const Tree_Object *line, int words)
     document.setHtml(Explanation::Of(line, 0)->html);
     const QStringList all = document.toPlainText().simplified().split(QLatin1Char(' '));
     return all.mid(0, words).join(QLatin1Char(' '));
-}
-
-// The exam file with its inner document changed by edit.
-bool RewriteExam(const QString &name, const std::function<void(QDomElement &)> &edit)
-{
-    QFile file(name);
-    QDomDocument outer;
-    if (!file.open(QIODevice::ReadOnly) || !outer.setContent(file.readAll()))
-        return false;
-    file.close();
-    QDomDocument inner = ExamFile::WorkspaceDocument(outer.documentElement());
-    if (inner.isNull())
-        return false;
-    QDomElement root = inner.documentElement();
-    edit(root);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.write(ExamFile::Bytes(ExamFile::Document(inner.toString(1))));
-    return true;
 }
 
 // A teacher's problem set of that many problems as he types it: problem n,
@@ -428,7 +409,7 @@ void TestPrinting::everyProblemOfALongExamIsPrinted()
         QVERIFY(window->SaveExamFile(exam));
         TestSupport::WindowState::Saved(*window);
         if (kind == kStudentExamWorkspace)
-            QVERIFY(RewriteExam(exam, [](QDomElement &root) {
+            QVERIFY(TestSupport::RewriteExam(exam, [](QDomElement &root) {
                 root.setAttribute(QStringLiteral("student-id"), QStringLiteral("Ann Lee"));
             }));
         window = std::make_unique<ApplicationWindow>();
@@ -501,7 +482,7 @@ void TestPrinting::pupilsPrintoutShowsTheChosenAnswers()
         QVERIFY(teacher.SaveExamFile(exam));
         TestSupport::WindowState::Saved(teacher);
     }
-    QVERIFY(RewriteExam(exam, [](QDomElement &root) {
+    QVERIFY(TestSupport::RewriteExam(exam, [](QDomElement &root) {
         root.setAttribute(QStringLiteral("student-id"), QStringLiteral("Ann Lee"));
     }));
     ApplicationWindow pupil;

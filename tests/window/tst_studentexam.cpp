@@ -12,7 +12,7 @@
 #include "document/exam/StudentIdDialog.h"
 #include "document/exam/TestAnswerTable.h"
 #include "document/exam/TestPropertiesDialog.h"
-#include "document/files/ExamFile.h"
+#include "support/ExamRewrite.h"
 #include "support/LocalHttpServer.h"
 #include "support/MemorySecretStore.h"
 #include "support/MessageBoxRecorder.h"
@@ -77,25 +77,6 @@ QStringList ExamMenuEntries(ApplicationWindow &window)
                                (entry->isEnabled() ? QString() : QStringLiteral(" (off)"));
     }
     return entries;
-}
-
-// The exam file with its inner document changed by edit.
-bool RewriteExam(const QString &name, const std::function<void(QDomElement &)> &edit)
-{
-    QFile file(name);
-    QDomDocument outer;
-    if (!file.open(QIODevice::ReadOnly) || !outer.setContent(file.readAll()))
-        return false;
-    file.close();
-    QDomDocument inner = ExamFile::WorkspaceDocument(outer.documentElement());
-    if (inner.isNull())
-        return false;
-    QDomElement root = inner.documentElement();
-    edit(root);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.write(ExamFile::Bytes(ExamFile::Document(inner.toString(1))));
-    return true;
 }
 
 } // namespace
@@ -311,7 +292,7 @@ void StudentExamTest::examWithoutAScoreServerTellsTheStudent()
     const QString name = home_.filePath(QStringLiteral("old.qve"));
     QVERIFY(GenerateExam(name));
     // An exam written before the teacher entered a server carries none.
-    QVERIFY(RewriteExam(name, [](QDomElement &root) {
+    QVERIFY(TestSupport::RewriteExam(name, [](QDomElement &root) {
         QVERIFY(root.hasAttribute(QStringLiteral("scoreHost")));
         root.removeAttribute(QStringLiteral("scoreHost"));
         root.setAttribute(QStringLiteral("student-id"), QStringLiteral("Ann Lee"));
@@ -337,7 +318,7 @@ void StudentExamTest::studentProgramOpensTheExamFile()
     const QString name = home_.filePath(QStringLiteral("taken.qve"));
     QVERIFY(GenerateExam(name));
     // A student who has begun already: the program asks no name.
-    QVERIFY(RewriteExam(name, [](QDomElement &root) {
+    QVERIFY(TestSupport::RewriteExam(name, [](QDomElement &root) {
         root.setAttribute(QStringLiteral("student-id"), QStringLiteral("Ann Lee"));
     }));
 
@@ -420,7 +401,7 @@ void StudentExamTest::problemPagesOpenAtTheirTop()
         }
     }
     if (exam) {
-        QVERIFY(RewriteExam(name, [](QDomElement &root) {
+        QVERIFY(TestSupport::RewriteExam(name, [](QDomElement &root) {
             root.setAttribute(QStringLiteral("student-id"), QStringLiteral("Ann Lee"));
         }));
         LoadProgramPackages(false);
