@@ -47,13 +47,6 @@
 
 namespace {
 
-const Node_Object *ThroughBracket(const Node_Object *node)
-{
-    if (IsType(node, NodeType::Parenthesis) && node->childCount == 1)
-        return node->firstChild;
-    return node;
-}
-
 // The factors of a term: a product's factors, else the term itself. The
 // rules walk them many times per pass; a range over the links needs no list.
 class FactorsOf

@@ -47,11 +47,6 @@ bool IsMatrixKind(int type)
     return type == NodeType::MatrixRow || type == NodeType::Matrix || type == NodeType::MatrixDet;
 }
 
-const Node_Object *ThroughBracket(const Node_Object *node)
-{
-    return IsParenthesis(node) && node->childCount == 1 ? node->firstChild : node;
-}
-
 bool IsFunctionType(const Node_Object *node)
 {
     return IsLog(node) || IsType(node, NodeType::Trig);

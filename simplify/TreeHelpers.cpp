@@ -289,6 +289,11 @@ Node_Object *ThroughBracket(Node_Object *node)
     return IsParenthesis(node) && node->firstChild ? node->firstChild : node;
 }
 
+const Node_Object *ThroughBracket(const Node_Object *node)
+{
+    return IsParenthesis(node) && node->childCount == 1 ? node->firstChild : node;
+}
+
 Node_Object *CloneWithLinks(const Node_Object *node)
 {
     if (!node)

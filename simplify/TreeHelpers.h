@@ -65,6 +65,10 @@ Node_Object *DetachedCopy(const Node_Object *node);
 Node_Object *OwnerlessCopy(const Node_Object *node);
 // The content of a bracket; any other node (or null) itself.
 Node_Object *ThroughBracket(Node_Object *node);
+// The content of a bracket that holds exactly one child; any other node (or
+// null) itself. The questions that read a tree without changing it look
+// through a bracket this way.
+const Node_Object *ThroughBracket(const Node_Object *node);
 // A deep copy of the subtree that keeps the source's parent, sibling and
 // group links (it is not linked into the source's parent).
 Node_Object *CloneWithLinks(const Node_Object *node);

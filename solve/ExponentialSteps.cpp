@@ -390,13 +390,301 @@ bool IsEvenZeroOfFactor(const Node_Object *relation)
     return equation->tagType != 0 && !equation->zeroTwice;
 }
 
+// −(x − 1)^2 = −4 → (x − 1)^2 = 4: the power is raised only once its minus
+// has gone, or −4 would pass for the value of a square; −x^4 > −16 turns
+// into x^4 < 16.
+void MakePowerPositive(StepContext &context, Node_Object *&relation, bool &changed)
+{
+    RewriteStep step(context, relation, "MakeVariablePositive", kStepLevel);
+    NegateBothSides(relation, changed);
+    step.Record(relation,
+                [](Explanation &text) { ExplanationEquation::MakeVariablePositive(text); });
+}
+
+// Raising both sides to undo outer would lead nowhere: the relation only
+// starts its way again.
+bool RaisingGoesNowhere(SolveScope &scope, const Node_Object *relation, const Node_Object *side,
+                        const Node_Object *outer, const QString &names)
+{
+    if (!IsRadicalForm(outer) && InsideSumOfSide(side, outer)) {
+        // 8x/(∛x − 10x) rationalised holds 1000x^3 among the terms of its
+        // denominator: a root of both sides cannot free the variable from
+        // a power inside a sum, and the sides raised and rooted again grow
+        // for ever, x^(5/3), x^(5/9) ... Nor can it when the power is the
+        // variable's only place: (-x^2 + 6)^(1/2) = 0 simplifies back to
+        // -x^2 + 6 = 0, whose number the collecting of terms moves instead.
+        return true;
+    }
+    if (!IsType(outer, NodeType::Root) && relation->mark == NodeMark::Keep &&
+        RadicalOfVariableInside(scope, outer->firstChild, names)) {
+        // The sides were just raised to remove a radical that is no whole
+        // term of its side (2·(i·√x − √2·x)·√2/2 = 1): the radical is still
+        // there inside the power, and the root of both sides would only
+        // bring back the relation before, again and again, each time in two
+        // cases.
+        return true;
+    }
+    if (IsRadicalForm(outer) && relation->mark == NodeMark::Keep) {
+        // Both sides were raised once already and the radical still stands
+        // on the other side as well (-900x^2·√x = ... − 9900x·√x ...):
+        // raising them again leaves it there, in a relation of twice the
+        // degree, for ever.
+        Node_Object *other =
+            side == relation->firstChild ? relation->lastChild : relation->firstChild;
+        const OwnedNode pattern = Owned(DetachedCopy(outer));
+        if (FindSubtree(other, pattern.get()))
+            return true;
+    }
+    return false;
+}
+
+// The exponent both sides are raised to, and the kind of root it takes.
+struct UndoingRoot
+{
+    // Owned here until it is linked into the relation or deleted.
+    Node_Object *multiplier = nullptr;
+    // The power undone is a radical: the multiplier is its index.
+    bool radical = false;
+    // The multiplier is a fraction with an even positive denominator.
+    bool evenRoot = false;
+    // evenRoot, or an even negative index in an equation: two values.
+    bool evenEquationRoot = false;
+    // n for x^n = -c, n even from 4 to 8, whose n roots are written out; else 0.
+    int rootsOfNegative = 0;
+};
+
+UndoingRoot RootToTake(Node_Object *outer, const Node_Object *relation)
+{
+    UndoingRoot root;
+    root.multiplier = UndoingExponent(outer, root.radical);
+    const Node_Object *multiplier = root.multiplier;
+    root.evenRoot = IsDive(multiplier) && IsEvenPositiveNumber(multiplier->lastChild);
+    // x^(-2) = 3 → x = ±3^(-1/2): an even root by a negative index has
+    // two values all the same.
+    const Node_Object *index = IsDive(multiplier) ? multiplier->lastChild : nullptr;
+    const bool evenInverseRoot = index && relation->type == NodeType::Equal && IsValue(index) &&
+                                 index->sign == '-' && std::fmod(ValueOf(index), 2.0) == 0.0;
+    root.evenEquationRoot = root.evenRoot || evenInverseRoot;
+    // x^n = -c, n even: the n roots of a negative number are ±v and
+    // ±v·i^(4k/n) (x^4 = -c: ±v and ±i·v); written out up to the eighth.
+    root.rootsOfNegative = root.evenEquationRoot && index && IsValue(index) &&
+                                   IsWholeNumber(ValueOf(index)) && ValueOf(index) >= 4.0 &&
+                                   ValueOf(index) <= 8.0 && IsNegativeConstant(relation->lastChild)
+                               ? static_cast<int>(ValueOf(index))
+                               : 0;
+    return root;
+}
+
+// The root cannot be taken: its values cannot be written, or the raised
+// other side grows past reach. The message is posted and the multiplier
+// deleted; true when the pass stops here.
+bool RootOutOfReach(SolveScope &scope, const Node_Object *relation, Node_Object *other,
+                    UndoingRoot &root, const QString &names)
+{
+    Data *problem = scope.context->problem;
+    if (root.evenEquationRoot && IsNegativeConstant(relation->lastChild)) {
+        // x^2 = -4: the roots are ±2i.
+        problem->MarkNonRealSolutions();
+        if (!PackageFlag("type/Literal/Im")) {
+            // Without i the roots cannot be written; an answer built
+            // from (-4)^(1/2) would be no answer at all.
+            Node_Object::DeleteSubtree(root.multiplier);
+            problem->ReportMessage(kComplexNumbersOff);
+            return true;
+        }
+    }
+    if (RaisedPastReach(scope, other, root.multiplier, names)) {
+        // ∛7 + x − ∜5 = ¹²√x: the twelfth power of the left side is a
+        // polynomial that no method here solves, and multiplying it out
+        // alone takes longer than any pupil waits.
+        Node_Object::DeleteSubtree(root.multiplier);
+        problem->ReportMessage(kCannotSolveEquationType);
+        return true;
+    }
+    return false;
+}
+
+// An inequality whose whole side is a plain power, raised by an even root,
+// against a number not below zero.
+bool RootKeepsOnlySize(const UndoingRoot &root, const Node_Object *relation,
+                       const Node_Object *side, const Node_Object *outer, Node_Object *other)
+{
+    return root.evenRoot && !root.radical && IsInequalityType(relation->type) && outer == side &&
+           side->sign == '+' && IsNumericTree(other, false) &&
+           other->EvaluateSigned(QString(), 0.0) >= 0.0;
+}
+
+// x^2 > 9 → |x| > 9^(1/2): an even root of both sides keeps only the size
+// of the base, which the absolute-value rules then split into its two sides.
+void RaiseToSize(StepContext &context, Node_Object *&relation, bool useLeft, Node_Object *outer,
+                 Node_Object *other, Node_Object *multiplier)
+{
+    Tree_Object *line = relation->owner;
+    Node_Object::SetOwnerRecursive(line, multiplier);
+    const OwnedNode shown = Owned(DetachedCopy(multiplier));
+    RewriteStep step(context, relation, "ExponentiateBothSides", kStepLevel);
+    auto *bars = new Par_Object(3, line, false);
+    AppendChild(bars, DetachedCopy(ThroughBracket(outer->firstChild)));
+    bars->firstChild->sign = ThroughBracket(outer->firstChild)->sign;
+    Node_Object *root = NewPower(InBracket(DetachedCopy(other)), multiplier, line);
+    Node_Object *replacement = NodeBuilder::Relation(relation->type, line);
+    AppendChild(replacement, useLeft ? bars : root);
+    AppendChild(replacement, useLeft ? root : bars);
+    relation = step.Replace(relation, replacement, [&](Explanation &text) {
+        ExplanationEquation::ExponentiateByReciprocal(text, shown.get(), false, true);
+    });
+}
+
+// The relation raised by an even root and its other cases.
+struct RootCases
+{
+    // Where the step is recorded: the relation, or the system that took its place.
+    Node_Object *target = nullptr;
+    // The case with the right side's sign changed.
+    Node_Object *second = nullptr;
+    // The imaginary cases of a negative number's roots, each with its opposite.
+    std::vector<Node_Object *> more;
+};
+
+// x^2 = 9 → x = 9^(1/2) or x = −9^(1/2): a relation alone becomes a system of
+// its cases; within a system the cases are inserted after the relation.
+RootCases SplitIntoCases(Node_Object *&relation, int rootsOfNegative)
+{
+    RootCases cases;
+    cases.target = relation;
+    cases.second = OppositeCase(relation);
+    Node_Object *second = cases.second;
+    if (!relation->parent) {
+        auto *system = new Forest_Object(relation->owner, false);
+        // The first case starts its way again as a relation that
+        // stays alone does: a copy still standing at this stage
+        // would raise its sides once more, ((x^2)^(1/2))^2 = …,
+        // undoing the root just taken.
+        relation->stage = 1;
+        Node_Object *first = DetachedCopy(relation);
+        AppendChild(system, first);
+        AppendChild(system, second);
+        Node_Object::SetOwnerRecursive(relation->owner, system);
+        relation = ReplaceSubtree(relation, system);
+        cases.target = system;
+    } else {
+        Node_Object::SetOwnerRecursive(relation->owner, second);
+        Node_Object::InsertChildAfter(second, relation->parent, relation);
+    }
+    // x^4 = -1/2 → x = ±(-1/2)^(1/4) or x = ±i·(-1/2)^(1/4)
+    const Node_Object *principal = second->previous;
+    Node_Object *after = second;
+    for (int k = 1; 2 * k < rootsOfNegative; ++k) {
+        const int divisor = std::gcd(4 * k, rootsOfNegative);
+        Node_Object *turned = ImaginaryCase(principal, 4 * k / divisor, rootsOfNegative / divisor);
+        Node_Object *opposite = OppositeCase(turned);
+        Node_Object::InsertChildAfter(turned, after->parent, after);
+        Node_Object::InsertChildAfter(opposite, turned->parent, turned);
+        cases.more.push_back(turned);
+        cases.more.push_back(opposite);
+        after = opposite;
+    }
+    return cases;
+}
+
+// The raised sides simplified quietly, every case's.
+void SettleCases(SolveScope &scope, Node_Object *relation, const RootCases &cases)
+{
+    if (IsType(relation, NodeType::Forest)) {
+        for (Node_Object *line = relation->firstChild; line; line = line->next)
+            QuietSides(scope, line);
+        return;
+    }
+    // Within a system, the case inserted after the relation
+    // too: neither case lags behind the other.
+    QuietSides(scope, relation);
+    if (cases.second)
+        QuietSides(scope, cases.second);
+    for (Node_Object *inserted : cases.more)
+        QuietSides(scope, inserted);
+}
+
+// (x − 1)^2 = 0 standing for a factor of an inequality: its zero entered
+// twice.
+void EnterZeroTwice(Node_Object *relation)
+{
+    relation->stage = 1;
+    relation->restart = true;
+    static_cast<Equation *>(relation)->zeroTwice = true;
+    Node_Object *twin = DetachedCopy(relation);
+    Node_Object::SetOwnerRecursive(relation->owner, twin);
+    Node_Object::InsertChildAfter(twin, relation->parent, relation);
+}
+
+// Both sides raised to the exponent that undoes outer, the power or radical
+// over the variable in side. False when the relation keeps its stage: an
+// inequality whose order the root would not keep.
+bool RaiseBothSides(SolveScope &scope, Node_Object *&relation, bool useLeft, Node_Object *side,
+                    Node_Object *outer, const QString &names, bool &changed)
+{
+    StepContext *context = scope.context;
+    Data *problem = context->problem;
+    UndoingRoot root = RootToTake(outer, relation);
+    Node_Object *other = useLeft ? relation->lastChild : relation->firstChild;
+    if (RootOutOfReach(scope, relation, other, root, names))
+        return true;
+    if (RootKeepsOnlySize(root, relation, side, outer, other)) {
+        RaiseToSize(*context, relation, useLeft, outer, other, root.multiplier);
+        changed = true;
+        return true;
+    }
+    if (IsInequalityType(relation->type) && !UndoingKeepsOrder(outer)) {
+        Node_Object::DeleteSubtree(root.multiplier);
+        return false;
+    }
+    Node_Object::SetOwnerRecursive(relation->owner, root.multiplier);
+    if (root.radical) {
+        outer->mark = NodeMark::Plain;
+        outer->done = false;
+        relation->mark = NodeMark::Keep;
+    }
+    const bool twoSolutions = root.evenEquationRoot && !IsZero(relation->lastChild);
+    // (x − 1)^2 = 0, standing for a factor of an inequality whose zero
+    // it bounds the test intervals at: the product keeps its sign through
+    // that zero, so x − 1 = 0 is entered twice, as the zero product does
+    // with an even power it finds among the factors.
+    const bool zeroTwice = root.evenRoot && !root.radical && IsEvenZeroOfFactor(relation);
+    if (relation->lastChild->sign == '-')
+        problem->StopNumericEvaluation();
+
+    // √(x + 3) = x − 3 → (√(x + 3))^2 = (x − 3)^2
+    const OwnedNode shown = Owned(DetachedCopy(root.multiplier));
+    RewriteStep step(*context, relation, "ExponentiateBothSides", kStepLevel);
+    const int stage = relation->stage;
+    const NodeMark mark = relation->mark;
+    MoveTermAcross(scope, new Pow_Object(relation->owner), relation, root.multiplier);
+    relation->stage = stage;
+    relation->mark = mark;
+    RootCases cases;
+    cases.target = relation;
+    if (twoSolutions)
+        cases = SplitIntoCases(relation, root.rootsOfNegative);
+    changed = true;
+    step.Record(cases.target, [&](Explanation &text) {
+        if (root.radical)
+            ExplanationRoot::ExponentiateByIndex(text, shown.get());
+        else
+            ExplanationEquation::ExponentiateByReciprocal(text, shown.get(), twoSolutions,
+                                                          root.evenEquationRoot);
+    });
+    if (problem->VisibilityLevel() < kVisibilityHigh)
+        SettleCases(scope, relation, cases);
+    if (zeroTwice)
+        EnterZeroTwice(relation);
+    return true;
+}
+
 } // namespace
 
 void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QString &names,
                            bool &changed)
 {
     StepContext *context = scope.context;
-    Data *problem = context->problem;
     changed = false;
     VariableLocation leftPlaces;
     LocateVariable(context, names, relation->firstChild, leftPlaces);
@@ -407,215 +695,10 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
     Node_Object *outer =
         PowerToUndo(scope, side, variable ? OutermostPowerOrRadical(variable) : nullptr, names);
     if (outer && outer == side && side->sign == '-') {
-        // −(x − 1)^2 = −4 → (x − 1)^2 = 4: the power is raised only once
-        // its minus has gone, or −4 would pass for the value of a square;
-        // −x^4 > −16 turns into x^4 < 16.
-        RewriteStep step(*context, relation, "MakeVariablePositive", kStepLevel);
-        NegateBothSides(relation, changed);
-        step.Record(relation,
-                    [](Explanation &text) { ExplanationEquation::MakeVariablePositive(text); });
-        relation->stage = 1;
-        relation->restart = true;
-        return;
-    }
-    if (outer && !IsRadicalForm(outer) && InsideSumOfSide(side, outer)) {
-        // 8x/(∛x − 10x) rationalised holds 1000x^3 among the terms of its
-        // denominator: a root of both sides cannot free the variable from
-        // a power inside a sum, and the sides raised and rooted again grow
-        // for ever, x^(5/3), x^(5/9) ... Nor can it when the power is the
-        // variable's only place: (-x^2 + 6)^(1/2) = 0 simplifies back to
-        // -x^2 + 6 = 0, whose number the collecting of terms moves instead.
-        relation->stage = 1;
-        relation->restart = true;
-        return;
-    }
-    if (outer && !IsType(outer, NodeType::Root) && relation->mark == NodeMark::Keep &&
-        RadicalOfVariableInside(scope, outer->firstChild, names)) {
-        // The sides were just raised to remove a radical that is no whole
-        // term of its side (2·(i·√x − √2·x)·√2/2 = 1): the radical is still
-        // there inside the power, and the root of both sides would only
-        // bring back the relation before, again and again, each time in two
-        // cases.
-        relation->stage = 1;
-        relation->restart = true;
-        return;
-    }
-    if (outer && IsRadicalForm(outer) && relation->mark == NodeMark::Keep) {
-        // Both sides were raised once already and the radical still stands
-        // on the other side as well (-900x^2·√x = ... − 9900x·√x ...):
-        // raising them again leaves it there, in a relation of twice the
-        // degree, for ever.
-        Node_Object *other =
-            side == relation->firstChild ? relation->lastChild : relation->firstChild;
-        const OwnedNode pattern = Owned(DetachedCopy(outer));
-        if (FindSubtree(other, pattern.get())) {
-            relation->stage = 1;
-            relation->restart = true;
+        MakePowerPositive(*context, relation, changed);
+    } else if (outer && !RaisingGoesNowhere(scope, relation, side, outer, names)) {
+        if (!RaiseBothSides(scope, relation, useLeft, side, outer, names, changed))
             return;
-        }
-    }
-    if (outer) {
-        bool radical = false;
-        Node_Object *multiplier = UndoingExponent(outer, radical);
-        const bool evenRoot = IsDive(multiplier) && IsEvenPositiveNumber(multiplier->lastChild);
-        // x^(-2) = 3 → x = ±3^(-1/2): an even root by a negative index has
-        // two values all the same.
-        const Node_Object *index = IsDive(multiplier) ? multiplier->lastChild : nullptr;
-        const bool evenInverseRoot = index && relation->type == NodeType::Equal && IsValue(index) &&
-                                     index->sign == '-' && std::fmod(ValueOf(index), 2.0) == 0.0;
-        const bool evenEquationRoot = evenRoot || evenInverseRoot;
-        // x^n = -c, n even: the n roots of a negative number are ±v and
-        // ±v·i^(4k/n) (x^4 = -c: ±v and ±i·v); written out up to the eighth.
-        const int rootsOfNegative = evenEquationRoot && index && IsValue(index) &&
-                                            IsWholeNumber(ValueOf(index)) &&
-                                            ValueOf(index) >= 4.0 && ValueOf(index) <= 8.0 &&
-                                            IsNegativeConstant(relation->lastChild)
-                                        ? static_cast<int>(ValueOf(index))
-                                        : 0;
-        if (evenEquationRoot && IsNegativeConstant(relation->lastChild)) {
-            // x^2 = -4: the roots are ±2i.
-            problem->MarkNonRealSolutions();
-            if (!PackageFlag("type/Literal/Im")) {
-                // Without i the roots cannot be written; an answer built
-                // from (-4)^(1/2) would be no answer at all.
-                Node_Object::DeleteSubtree(multiplier);
-                problem->ReportMessage(kComplexNumbersOff);
-                relation->stage = 1;
-                relation->restart = true;
-                return;
-            }
-        }
-        Node_Object *other = useLeft ? relation->lastChild : relation->firstChild;
-        if (RaisedPastReach(scope, other, multiplier, names)) {
-            // ∛7 + x − ∜5 = ¹²√x: the twelfth power of the left side is a
-            // polynomial that no method here solves, and multiplying it out
-            // alone takes longer than any pupil waits.
-            Node_Object::DeleteSubtree(multiplier);
-            problem->ReportMessage(kCannotSolveEquationType);
-            relation->stage = 1;
-            relation->restart = true;
-            return;
-        }
-        if (evenRoot && !radical && IsInequalityType(relation->type) && outer == side &&
-            side->sign == '+' && IsNumericTree(other, false) &&
-            other->EvaluateSigned(QString(), 0.0) >= 0.0) {
-            // x^2 > 9 → |x| > 9^(1/2): an even root of both sides keeps
-            // only the size of the base, which the absolute-value rules
-            // then split into its two sides.
-            Tree_Object *line = relation->owner;
-            Node_Object::SetOwnerRecursive(line, multiplier);
-            const OwnedNode shown = Owned(DetachedCopy(multiplier));
-            RewriteStep step(*context, relation, "ExponentiateBothSides", kStepLevel);
-            auto *bars = new Par_Object(3, line, false);
-            AppendChild(bars, DetachedCopy(ThroughBracket(outer->firstChild)));
-            bars->firstChild->sign = ThroughBracket(outer->firstChild)->sign;
-            Node_Object *root = NewPower(InBracket(DetachedCopy(other)), multiplier, line);
-            Node_Object *replacement = NodeBuilder::Relation(relation->type, line);
-            AppendChild(replacement, useLeft ? bars : root);
-            AppendChild(replacement, useLeft ? root : bars);
-            relation = step.Replace(relation, replacement, [&](Explanation &text) {
-                ExplanationEquation::ExponentiateByReciprocal(text, shown.get(), false, true);
-            });
-            changed = true;
-            relation->stage = 1;
-            relation->restart = true;
-            return;
-        }
-        if (IsInequalityType(relation->type) && !UndoingKeepsOrder(outer)) {
-            Node_Object::DeleteSubtree(multiplier);
-            return;
-        }
-        Node_Object::SetOwnerRecursive(relation->owner, multiplier);
-        if (radical) {
-            outer->mark = NodeMark::Plain;
-            outer->done = false;
-            relation->mark = NodeMark::Keep;
-        }
-        const bool twoSolutions = evenEquationRoot && !IsZero(relation->lastChild);
-        // (x − 1)^2 = 0, standing for a factor of an inequality whose zero
-        // it bounds the test intervals at: the product keeps its sign through
-        // that zero, so x − 1 = 0 is entered twice, as the zero product does
-        // with an even power it finds among the factors.
-        const bool zeroTwice = evenRoot && !radical && IsEvenZeroOfFactor(relation);
-        if (relation->lastChild->sign == '-')
-            problem->StopNumericEvaluation();
-
-        // √(x + 3) = x − 3 → (√(x + 3))^2 = (x − 3)^2
-        const OwnedNode shown = Owned(DetachedCopy(multiplier));
-        RewriteStep step(*context, relation, "ExponentiateBothSides", kStepLevel);
-        const int stage = relation->stage;
-        const NodeMark mark = relation->mark;
-        MoveTermAcross(scope, new Pow_Object(relation->owner), relation, multiplier);
-        relation->stage = stage;
-        relation->mark = mark;
-        Node_Object *target = relation;
-        Node_Object *second = nullptr;
-        std::vector<Node_Object *> moreCases;
-        if (twoSolutions) {
-            // x^2 = 9 → x = 9^(1/2) or x = −9^(1/2)
-            second = OppositeCase(relation);
-            if (!relation->parent) {
-                auto *system = new Forest_Object(relation->owner, false);
-                // The first case starts its way again as a relation that
-                // stays alone does: a copy still standing at this stage
-                // would raise its sides once more, ((x^2)^(1/2))^2 = …,
-                // undoing the root just taken.
-                relation->stage = 1;
-                Node_Object *first = DetachedCopy(relation);
-                AppendChild(system, first);
-                AppendChild(system, second);
-                Node_Object::SetOwnerRecursive(relation->owner, system);
-                relation = ReplaceSubtree(relation, system);
-                target = system;
-            } else {
-                Node_Object::SetOwnerRecursive(relation->owner, second);
-                Node_Object::InsertChildAfter(second, relation->parent, relation);
-            }
-            // x^4 = -1/2 → x = ±(-1/2)^(1/4) or x = ±i·(-1/2)^(1/4)
-            const Node_Object *principal = second->previous;
-            Node_Object *after = second;
-            for (int k = 1; 2 * k < rootsOfNegative; ++k) {
-                const int divisor = std::gcd(4 * k, rootsOfNegative);
-                Node_Object *turned =
-                    ImaginaryCase(principal, 4 * k / divisor, rootsOfNegative / divisor);
-                Node_Object *opposite = OppositeCase(turned);
-                Node_Object::InsertChildAfter(turned, after->parent, after);
-                Node_Object::InsertChildAfter(opposite, turned->parent, turned);
-                moreCases.push_back(turned);
-                moreCases.push_back(opposite);
-                after = opposite;
-            }
-        }
-        changed = true;
-        step.Record(target, [&](Explanation &text) {
-            if (radical)
-                ExplanationRoot::ExponentiateByIndex(text, shown.get());
-            else
-                ExplanationEquation::ExponentiateByReciprocal(text, shown.get(), twoSolutions,
-                                                              evenEquationRoot);
-        });
-        if (problem->VisibilityLevel() < kVisibilityHigh) {
-            if (IsType(relation, NodeType::Forest)) {
-                for (Node_Object *line = relation->firstChild; line; line = line->next)
-                    QuietSides(scope, line);
-            } else {
-                // Within a system, the case inserted after the relation
-                // too: neither case lags behind the other.
-                QuietSides(scope, relation);
-                if (second)
-                    QuietSides(scope, second);
-                for (Node_Object *inserted : moreCases)
-                    QuietSides(scope, inserted);
-            }
-        }
-        if (zeroTwice) {
-            relation->stage = 1;
-            relation->restart = true;
-            static_cast<Equation *>(relation)->zeroTwice = true;
-            Node_Object *twin = DetachedCopy(relation);
-            Node_Object::SetOwnerRecursive(relation->owner, twin);
-            Node_Object::InsertChildAfter(twin, relation->parent, relation);
-        }
     }
     relation->stage = 1;
     relation->restart = true;
