@@ -35,7 +35,7 @@ using MessageBoxAnswerer = std::function<int(const MessageBoxRecord &box, bool *
 
 // Code below the windows (a failed allocation, the stand-in page of the
 // engine's tests) shows its boxes here; the program's message boxes
-// (document/MessageBox) present them once start-up has installed them.
+// (ui/MessageBox) present them once start-up has installed them.
 namespace MessagePresenter {
 // Buttons are MessageButton values, or-ed with Default or Escape; 0 means no
 // button.

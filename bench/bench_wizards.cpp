@@ -2,7 +2,6 @@
 // all, with typical inputs.
 #include "app/PackageValues.h"
 #include "app/QuelvarSettings.h"
-#include "document/MessageBox.h"
 #include "document/Paper.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
@@ -11,6 +10,7 @@
 #include "support/AnswerText.h"
 #include "support/ProgramPackages.h"
 #include "support/WizardBoxes.h"
+#include "ui/MessageBox.h"
 #include "window/ApplicationWindow.h"
 #include "window/ChapterView.h"
 #include "window/WindowActions.h"

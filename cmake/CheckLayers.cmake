@@ -10,12 +10,13 @@
 # The layer table, top to bottom. A file belongs to the longest folder that
 # holds it; an include may name a file of its own layer or of one below.
 set(QUELVAR_LAYERS
-  app/startup
+  startup
   window
   wizard
   document
   problem
   graph
+  ui
   solve
   simplify
   explain

@@ -8,8 +8,8 @@
 #
 # The check reads words, not types: a file that names QTranslator keeps its
 # other loads (an atomic's, a library's) in another file.
-set(QUELVAR_CHECKED_FOLDERS app expr explain simplify solve problem document graph window wizard
-                            platform tests bench tools)
+set(QUELVAR_CHECKED_FOLDERS app expr explain simplify solve problem ui graph document wizard window
+                            startup platform tests bench tools)
 set(QUELVAR_TRANSLATOR_DOOR app/Translators.h app/Translators.cpp)
 
 include("${CMAKE_CURRENT_LIST_DIR}/SourceLines.cmake")

@@ -101,11 +101,11 @@ function(quelvar_plain_code target)
   endif()
 endfunction()
 
-# The window, wizard, document and graph layers compiled without
+# The window, wizard, document, graph and ui layers compiled without
 # optimisation in a test tree: with the sanitizers, an optimised unit of
 # theirs takes twice as long to compile, and the tests spend their time in
 # the engine below them, which keeps the build type's optimisation.
-option(QUELVAR_UNOPTIMISED_UI "Compile the window, wizard, document and graph layers with -O0 (for test trees)" OFF)
+option(QUELVAR_UNOPTIMISED_UI "Compile the window, wizard, document, graph and ui layers with -O0 (for test trees)" OFF)
 
 # Working trees that only need to know whether the tests pass can leave the
 # debug information out of the test programs (sanitizer reports still name

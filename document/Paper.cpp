@@ -7,7 +7,6 @@
 #include "document/DefinitionWidget.h"
 #include "document/ExplainBrowser.h"
 #include "document/ExplainWidget.h"
-#include "document/MessageBox.h"
 #include "document/PageWindow.h"
 #include "document/PageWizard.h"
 #include "document/SelectLCMGCFDialog.h"
@@ -20,6 +19,7 @@
 #include "expr/nodes/Terminal_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "simplify/MatrixInverseRules.h"
+#include "ui/MessageBox.h"
 
 #include <QApplication>
 #include <QImage>

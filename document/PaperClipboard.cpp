@@ -3,7 +3,6 @@
 #include "document/Paper.h"
 
 #include "app/ProductIdentity.h"
-#include "document/MessageBox.h"
 #include "document/NodeXml.h"
 #include "document/PageWizard.h"
 #include "document/files/GuardedXml.h"
@@ -12,6 +11,7 @@
 #include "expr/Tree_Object.h"
 #include "expr/edit/DeleteSelection.h"
 #include "expr/edit/TextParser.h"
+#include "ui/MessageBox.h"
 
 #include <QApplication>
 #include <QClipboard>

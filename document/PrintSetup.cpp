@@ -3,10 +3,10 @@
 
 #include "app/LogCategories.h"
 #include "app/ProductIdentity.h"
-#include "document/MessageBox.h"
 #include "document/PageWindow.h"
 #include "document/Paper.h"
 #include "graph/GraphData.h"
+#include "ui/MessageBox.h"
 
 #include "ui_PrintSetup.h"
 

@@ -2,7 +2,7 @@
 #include "document/SelectMatrixDimensionDialog.h"
 
 #include "app/ProductIdentity.h"
-#include "document/MessageBox.h"
+#include "ui/MessageBox.h"
 
 #include "ui_SelectMatrixDimensionDialog.h"
 

@@ -16,13 +16,11 @@
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SetAnswers.h"
 #include "expr/predicates/SolvedForm.h"
-#include "graph/EmbeddedImages.h"
 #include "graph/FunctionGraphs.h"
 #include "graph/GraphClient.h"
 #include "graph/GraphHost.h"
 #include "graph/GraphKind.h"
 #include "graph/GraphReaders.h"
-#include "graph/IconImages.h"
 #include "graph/Legend.h"
 #include "graph/Plot.h"
 #include "graph/PlotZoomer.h"
@@ -31,6 +29,8 @@
 #include "simplify/ExplanationTargetGuard.h"
 #include "simplify/StepContext.h"
 #include "solve/StepPass.h"
+#include "ui/EmbeddedImages.h"
+#include "ui/IconImages.h"
 
 #include <QAction>
 #include <QApplication>

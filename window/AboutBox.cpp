@@ -2,7 +2,7 @@
 #include "window/AboutBox.h"
 
 #include "app/ProductIdentity.h"
-#include "graph/EmbeddedImages.h"
+#include "ui/EmbeddedImages.h"
 
 #include "ui_AboutBox.h"
 

@@ -3,7 +3,6 @@
 
 #include "app/LanguageInfo.h"
 #include "app/ProductIdentity.h"
-#include "document/MessageBox.h"
 #include "document/exam/CheckCorrectAnswers.h"
 #include "document/exam/EnabledFeaturesDialog.h"
 #include "document/exam/ExamProperties.h"
@@ -16,6 +15,7 @@
 #include "document/files/FileFilters.h"
 #include "document/files/FileNames.h"
 #include "platform/DesktopSecretStore.h"
+#include "ui/MessageBox.h"
 #include "window/ExamCommands.h"
 #include "window/TabWidget.h"
 

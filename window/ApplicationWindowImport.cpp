@@ -3,11 +3,11 @@
 
 #include "app/ProductIdentity.h"
 #include "app/WaitCursor.h"
-#include "document/MessageBox.h"
 #include "document/Paper.h"
 #include "document/files/FileNames.h"
 #include "document/template/ImportOldProblemsDialog.h"
 #include "document/template/OldWorksheet.h"
+#include "ui/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -5,7 +5,6 @@
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
 #include "app/WaitCursor.h"
-#include "document/MessageBox.h"
 #include "document/exam/ExamProblem.h"
 #include "document/exam/ProblemPaper.h"
 #include "document/files/DocumentLimits.h"
@@ -16,6 +15,7 @@
 #include "document/template/ProblemTemplateXml.h"
 #include "document/template/TemplateInstantiation.h"
 #include "expr/Data.h"
+#include "ui/MessageBox.h"
 #include "window/TabWidget.h"
 
 #include <QCoreApplication>

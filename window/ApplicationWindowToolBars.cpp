@@ -3,7 +3,7 @@
 #include "window/ApplicationWindow.h"
 
 #include "app/PackageValues.h"
-#include "graph/EmbeddedImages.h"
+#include "ui/EmbeddedImages.h"
 #include "window/ToolBarsAndMenus.h"
 
 #include <QAction>

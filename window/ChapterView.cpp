@@ -1,7 +1,7 @@
 // The topic chooser's tree of chapters with their topics.
 #include "window/ChapterView.h"
 
-#include "graph/EmbeddedImages.h"
+#include "ui/EmbeddedImages.h"
 #include "window/ApplicationWindow.h"
 #include "window/Wizard.h"
 #include "wizard/WizardCatalogue.h"

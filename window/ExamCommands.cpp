@@ -3,11 +3,11 @@
 #include "window/ExamCommands.h"
 
 #include "app/ProductIdentity.h"
-#include "document/MessageBox.h"
 #include "document/exam/ExamProperties.h"
 #include "document/exam/StudentIdDialog.h"
 #include "document/files/WorkspaceDocument.h"
 #include "platform/ExamLockFile.h"
+#include "ui/MessageBox.h"
 #include "window/ApplicationWindow.h"
 
 #include <QCoreApplication>

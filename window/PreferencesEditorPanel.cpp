@@ -2,7 +2,7 @@
 #include "window/PreferencesEditorPanel.h"
 
 #include "app/PackageValues.h"
-#include "graph/IconImages.h"
+#include "ui/IconImages.h"
 #include "window/PreferencesWindow.h"
 
 #include "ui_PreferencesEditorPanel.h"

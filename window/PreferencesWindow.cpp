@@ -4,8 +4,8 @@
 
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
-#include "graph/EmbeddedImages.h"
-#include "graph/IconImages.h"
+#include "ui/EmbeddedImages.h"
+#include "ui/IconImages.h"
 #include "window/ApplicationWindow.h"
 #include "window/ColorLabel.h"
 #include "window/PreferencesColorPanel.h"

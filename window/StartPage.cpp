@@ -1,7 +1,7 @@
 // The start page: a picture panel with links to the first commands, shown over the main window.
 #include "window/StartPage.h"
 
-#include "graph/EmbeddedImages.h"
+#include "ui/EmbeddedImages.h"
 #include "window/ApplicationWindow.h"
 #include "window/StartPageTopics.h"
 

@@ -4,8 +4,8 @@
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
 #include "document/WorkspaceKinds.h"
-#include "graph/EmbeddedImages.h"
-#include "graph/IconImages.h"
+#include "ui/EmbeddedImages.h"
+#include "ui/IconImages.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 
 #include "app/MessageCodes.h"
 #include "app/ProductIdentity.h"
-#include "document/MessageBox.h"
 #include "document/Paper.h"
+#include "ui/MessageBox.h"
 #include "wizard/WizardObject.h"
 #include "wizard/basicops/WizardBasicOps.h"
 

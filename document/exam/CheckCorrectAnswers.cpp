@@ -1,9 +1,9 @@
 // Every problem of an exam being made must have its correct answer chosen.
 #include "document/exam/CheckCorrectAnswers.h"
 
-#include "document/MessageBox.h"
 #include "document/exam/ProblemPaper.h"
 #include "document/exam/TestAnswerTable.h"
+#include "ui/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QTabWidget>

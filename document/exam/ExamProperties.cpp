@@ -3,11 +3,11 @@
 #include "document/exam/ExamProperties.h"
 
 #include "app/QuelvarSettings.h"
-#include "document/MessageBox.h"
 #include "document/exam/PostMail.h"
 #include "document/exam/QHttp_Proxy.h"
 #include "document/exam/TeacherToken.h"
 #include "document/exam/TestPropertiesDialog.h"
+#include "ui/MessageBox.h"
 
 #include "ui_TestPropertiesDialog.h"
 

@@ -4,14 +4,14 @@
 
 #include "app/ProductIdentity.h"
 #include "app/QuelvarSettings.h"
-#include "document/AskOverwrite.h"
-#include "document/MessageBox.h"
 #include "document/exam/FtpFileDialog.h"
 #include "document/exam/FtpInfoDialog.h"
 #include "document/exam/FtpSession.h"
 #include "document/exam/PlainFtpConsent.h"
 #include "document/files/ExamFile.h"
 #include "document/files/FileFilters.h"
+#include "ui/AskOverwrite.h"
+#include "ui/MessageBox.h"
 
 #include "ui_FtpInfoDialog.h"
 

@@ -2,9 +2,9 @@
 #include "document/exam/FtpFileDialog.h"
 
 #include "app/LogCategories.h"
-#include "document/MessageBox.h"
 #include "document/exam/FtpEntry.h"
 #include "document/exam/FtpViewItem.h"
+#include "ui/MessageBox.h"
 
 #include "ui_FtpFileDialog.h"
 

@@ -1,7 +1,7 @@
 // One entry of the FTP file dialog's folder list.
 #include "document/exam/FtpViewItem.h"
 
-#include "graph/EmbeddedImages.h"
+#include "ui/EmbeddedImages.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>

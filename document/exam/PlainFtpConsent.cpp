@@ -3,7 +3,7 @@
 
 #include "app/ProductIdentity.h"
 #include "app/QuelvarSettings.h"
-#include "document/MessageBox.h"
+#include "ui/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QStringList>

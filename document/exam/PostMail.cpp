@@ -3,9 +3,9 @@
 #include "document/exam/PostMail.h"
 
 #include "app/Digest.h"
-#include "document/MessageBox.h"
 #include "document/exam/QHttp_Proxy.h"
 #include "document/exam/TeacherToken.h"
+#include "ui/MessageBox.h"
 
 #include <QLocale>
 #include <QUrl>

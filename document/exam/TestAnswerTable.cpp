@@ -20,7 +20,6 @@
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SetAnswers.h"
 #include "expr/predicates/SolvedForm.h"
-#include "graph/EmbeddedImages.h"
 #include "graph/GraphData.h"
 #include "graph/Plot.h"
 #include "problem/ProblemCommands.h"
@@ -28,6 +27,7 @@
 #include "simplify/TreeHelpers.h"
 #include "solve/AnswerRewrites.h"
 #include "solve/StepPass.h"
+#include "ui/EmbeddedImages.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

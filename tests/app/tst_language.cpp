@@ -1,7 +1,7 @@
 // Language table, missing-translation texts, translation loading and the date in words.
 #include "app/LanguageInfo.h"
 #include "app/Translators.h"
-#include "app/startup/Quelvar.h"
+#include "startup/Quelvar.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -48,6 +48,28 @@ plant("${WORK}/include" solve/Solver.h "#pragma once\n")
 expect("an include that points up" "${WORK}/include"
        "upward include: expr/Planted.cpp (expr) includes solve/Solver.h (solve)")
 
+# The start-up tops the table and may include the window; the pictures and
+# message boxes sit below the graph and above the services, and reach neither
+# the graph nor the start-up.
+file(REMOVE_RECURSE "${WORK}/startup")
+plant("${WORK}/startup" startup/Main.cpp
+      "#include \"window/Window.h\"\n#include \"ui/Box.h\"\n#include \"app/Settings.h\"\n")
+plant("${WORK}/startup" window/Window.h "#pragma once\n#include \"ui/Box.h\"\n")
+plant("${WORK}/startup" graph/Plot.h "#pragma once\n#include \"ui/Box.h\"\n")
+plant("${WORK}/startup" ui/Box.h "#pragma once\n#include \"app/Settings.h\"\n")
+plant("${WORK}/startup" app/Settings.h "#pragma once\n")
+expect("the start-up over the window, the pictures over the services" "${WORK}/startup" "")
+
+plant("${WORK}/startup" ui/Box.cpp "#include \"ui/Box.h\"\n#include \"graph/Plot.h\"\n")
+expect("a message box that includes the graph" "${WORK}/startup"
+       "upward include: ui/Box.cpp (ui) includes graph/Plot.h (graph)")
+
+plant("${WORK}/startup" ui/Box.cpp "#include \"ui/Box.h\"\n")
+plant("${WORK}/startup" app/Settings.cpp "#include \"startup/Main.h\"\n")
+plant("${WORK}/startup" startup/Main.h "#pragma once\n")
+expect("a service that includes the start-up" "${WORK}/startup"
+       "upward include: app/Settings.cpp (app) includes startup/Main.h (startup)")
+
 file(REMOVE_RECURSE "${WORK}")
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} case(s) of the layer check went wrong")

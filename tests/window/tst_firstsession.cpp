@@ -3,7 +3,6 @@
 // place between runs, and the action states on the way.
 #include "app/PackageValues.h"
 #include "app/QuelvarSettings.h"
-#include "app/startup/Quelvar.h"
 #include "document/ExplainBrowser.h"
 #include "document/ExplainWidget.h"
 #include "document/Paper.h"
@@ -13,6 +12,7 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "platform/Shell.h"
+#include "startup/Quelvar.h"
 #include "support/AnswerText.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ModalDriver.h"

@@ -2,9 +2,9 @@
 // nothing is started.
 #include "app/MessageCatalogue.h"
 #include "app/ProductIdentity.h"
-#include "document/MessageBox.h"
 #include "support/LocalHttpServer.h"
 #include "support/MessageBoxRecorder.h"
+#include "ui/MessageBox.h"
 #include "window/ApplicationWindow.h"
 #include "window/Downloader.h"
 

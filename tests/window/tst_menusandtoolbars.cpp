@@ -2,10 +2,10 @@
 // and what each entry runs.
 #include "app/PackageValues.h"
 #include "app/QuelvarSettings.h"
-#include "app/startup/Quelvar.h"
-#include "app/startup/Startup.h"
 #include "document/Paper.h"
 #include "expr/TransformationCodes.h"
+#include "startup/Quelvar.h"
+#include "startup/Startup.h"
 #include "support/AnswerLines.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TestSupport.h"

@@ -2,8 +2,8 @@
 // tick box and the support area.
 #include "app/PackageValues.h"
 #include "document/Paper.h"
-#include "graph/EmbeddedImages.h"
 #include "support/TestSupport.h"
+#include "ui/EmbeddedImages.h"
 #include "window/ApplicationWindow.h"
 #include "window/StartPage.h"
 #include "window/StartPageTopics.h"

@@ -2,8 +2,8 @@
 // the topics it starts, what it remembers for the next opening, and an empty catalogue.
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
-#include "app/startup/ScrollBarStyle.h"
 #include "document/Paper.h"
+#include "startup/ScrollBarStyle.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/RecordingWizard.h"
 #include "support/TestSupport.h"

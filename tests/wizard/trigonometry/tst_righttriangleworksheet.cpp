@@ -3,11 +3,11 @@
 // the catalogue and the main window.
 #include "app/MessageCatalogue.h"
 #include "app/PackageValues.h"
-#include "app/startup/Startup.h"
 #include "document/Paper.h"
 #include "document/PrintSetup.h"
 #include "expr/Data.h"
 #include "expr/Tree_Object.h"
+#include "startup/Startup.h"
 #include "support/RightTriangleSheet.h"
 #include "support/TestSupport.h"
 #include "support/TopicChooser.h"

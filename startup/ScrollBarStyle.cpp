@@ -1,8 +1,8 @@
 // The program's style: the platform's own, with scroll-bar handles that stand out from their
 // groove and the icons of hidden buttons read when first drawn.
-#include "app/startup/ScrollBarStyle.h"
+#include "startup/ScrollBarStyle.h"
 
-#include "graph/IconImages.h"
+#include "ui/IconImages.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,8 +1,8 @@
 // The start-up splash screen: picture, level caption with version, one progress line.
-#include "app/startup/QuelvarSplashScreen.h"
+#include "startup/QuelvarSplashScreen.h"
 
 #include "app/ProductIdentity.h"
-#include "graph/EmbeddedImages.h"
+#include "ui/EmbeddedImages.h"
 
 #include <QBitmap>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // Command line: option parsing, level names, command words and the usage text.
-#include "app/startup/CommandLineOptions.h"
-#include "app/startup/Startup.h"
+#include "startup/CommandLineOptions.h"
+#include "startup/Startup.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // Composition of the large tool-button icons: picture, caption in the user's language, three modes.
-#include "graph/IconImages.h"
+#include "ui/IconImages.h"
 
-#include "graph/EmbeddedImages.h"
+#include "ui/EmbeddedImages.h"
 
 #include <QGuiApplication>
 #include <QIconEngine>

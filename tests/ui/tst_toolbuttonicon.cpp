@@ -1,7 +1,7 @@
 // Tool-button icons: caption fallbacks, the blend and opacity arithmetic, the composed sizes and
 // modes.
-#include "graph/EmbeddedImages.h"
-#include "graph/IconImages.h"
+#include "ui/EmbeddedImages.h"
+#include "ui/IconImages.h"
 
 #include <QPainter>
 #include <QtTest>

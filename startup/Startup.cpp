@@ -1,12 +1,12 @@
 // Start-up helpers of the entry point: level names, usage text, date check and development options.
-#include "app/startup/Startup.h"
+#include "startup/Startup.h"
 
 #include "app/LogCategories.h"
 #include "app/PackageValues.h"
 #include "app/QuelvarSettings.h"
-#include "app/startup/Quelvar.h"
-#include "document/MessageBox.h"
 #include "platform/Shell.h"
+#include "startup/Quelvar.h"
+#include "ui/MessageBox.h"
 #include "window/ApplicationWindow.h"
 
 #include <QDateTime>

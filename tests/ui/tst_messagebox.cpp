@@ -3,9 +3,9 @@
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
 #include "app/QuelvarSettings.h"
-#include "document/MessageBox.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TestSupport.h"
+#include "ui/MessageBox.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // The question before a file is replaced.
-#include "document/AskOverwrite.h"
+#include "ui/AskOverwrite.h"
 
 #include "app/ProductIdentity.h"
-#include "document/MessageBox.h"
+#include "ui/MessageBox.h"
 
 #include <QCoreApplication>
 

@@ -1,5 +1,5 @@
 // The command-line options: flags and name=value pairs taken out of the argument list.
-#include "app/startup/CommandLineOptions.h"
+#include "startup/CommandLineOptions.h"
 
 #include "app/LogCategories.h"
 

@@ -1,5 +1,5 @@
 // Lookup of the program's embedded images by file name.
-#include "graph/EmbeddedImages.h"
+#include "ui/EmbeddedImages.h"
 
 #include <QColor>
 #include <QImageReader>

@@ -1,16 +1,16 @@
 // The application object: options, language, instance guards, splash screen and support links.
-#include "app/startup/Quelvar.h"
+#include "startup/Quelvar.h"
 
 #include "app/PackageValues.h"
 #include "app/ProductIdentity.h"
 #include "app/QuelvarPackages.h"
-#include "app/startup/QuelvarSplashScreen.h"
-#include "app/startup/ScrollBarStyle.h"
-#include "document/MessageBox.h"
-#include "graph/IconImages.h"
 #include "platform/ExamLockFile.h"
 #include "platform/InstanceMutex.h"
 #include "platform/Shell.h"
+#include "startup/QuelvarSplashScreen.h"
+#include "startup/ScrollBarStyle.h"
+#include "ui/IconImages.h"
+#include "ui/MessageBox.h"
 
 #include <QDir>
 #include <QFileOpenEvent>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/LanguageInfo.h"
-#include "app/startup/CommandLineOptions.h"
+#include "startup/CommandLineOptions.h"
 
 #include <QApplication>
 #include <QDateTime>

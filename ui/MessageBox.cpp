@@ -1,5 +1,5 @@
 // The program's message boxes and its remembered confirmations.
-#include "document/MessageBox.h"
+#include "ui/MessageBox.h"
 
 #include "app/MessageCatalogue.h"
 #include "app/ProductIdentity.h"

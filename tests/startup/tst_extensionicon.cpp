@@ -1,6 +1,6 @@
 // The extension buttons' arrows of the program's style: made when first drawn, the same pixels as
 // the platform style's.
-#include "app/startup/ScrollBarStyle.h"
+#include "startup/ScrollBarStyle.h"
 
 #include <QFile>
 #include <QMainWindow>

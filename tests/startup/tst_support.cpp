@@ -1,6 +1,6 @@
 // The support mail's subject and body as the mail program receives them.
-#include "app/startup/Quelvar.h"
 #include "platform/Shell.h"
+#include "startup/Quelvar.h"
 
 #include <QtTest>
 
