@@ -87,7 +87,8 @@ bool IsProductOfOneVariableFactor(const StepContext *context, const Node_Object 
 // No fraction, and no product of two factors holding the name.
 bool LinearSide(const StepContext *context, const Node_Object *side, const QString &name)
 {
-    return !IsDive(side) && (!IsMultiply(side) || IsProductOfOneVariableFactor(context, side, name));
+    return !IsDive(side) &&
+           (!IsMultiply(side) || IsProductOfOneVariableFactor(context, side, name));
 }
 
 // Some absolute value holding the name is a factor of a product with another
