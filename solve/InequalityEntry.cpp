@@ -51,6 +51,8 @@ constexpr int kLogarithmStage = 46;
 constexpr int kCheckedSkipFrom = 7;
 constexpr int kCheckedSkipTo = 11;
 constexpr int kCollectRestart = 6;
+// The linear collection of terms.
+constexpr int kLinearCollectStage = 5;
 constexpr int kSimplifySidesStage = 1;
 // Scope results of the refusals.
 constexpr int kExponentResult = 76;
@@ -80,6 +82,13 @@ bool IsProductOfOneVariableFactor(const StepContext *context, const Node_Object 
             ++count;
     }
     return count <= 1;
+}
+
+// No fraction, and no product of two factors holding the name.
+bool LinearSide(const StepContext *context, const Node_Object *side, const QString &name)
+{
+    return !IsDive(side) &&
+           (!IsMultiply(side) || IsProductOfOneVariableFactor(context, side, name));
 }
 
 // Some absolute value holding the name is a factor of a product with another
@@ -392,11 +401,18 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
             AbsoluteValueInequality(scope, relation, name, changed);
             break;
         case 21: // the zero product theorem
-            SolveNonlinearInequality(scope, relation, name, changed);
-            break;
         case 42: // the zero product theorem, else the number off an unfactored power
+            // Sides simplified since the terms were collected may hold the
+            // variable plainly now, in one factor at most and no fraction:
+            // 11/x^(-1) > 1/2 came to 22x - 1 > 0, where the theorem finds no
+            // factor. The linear stages solve it.
+            if (LinearSide(context, relation->firstChild, name) &&
+                VariableOccursPlainly(context, name, relation)) {
+                relation->stage = kLinearCollectStage;
+                continue;
+            }
             SolveNonlinearInequality(scope, relation, name, changed);
-            if (!changed)
+            if (!changed && stage == 42)
                 MoveNumberOffPower(scope, relation, name, changed);
             break;
         case 41: // a negative sign dropped from the left side

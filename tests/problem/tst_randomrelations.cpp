@@ -389,11 +389,14 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("found: 9x^2 - x·x/x - x·x/(2x) <= 1/2, closed ends read as open")
         << "9*x^2-((4/4)*x*x)/(x)-((1/2)*x*x)/(x)<=(1/2)"
         << QStringLiteral("the ends -1/6 and 1/3 of the answer are read as left out");
-    // 11x > 1/2 with x ≠ 0: the solving stops at 22x - 1 > 0.
+    // 11x > 1/2 with x ≠ 0: collected as an inequality with a denominator,
+    // it came to 22x - 1 > 0, in which the zero product theorem finds no
+    // factor, and stopped there with neither an answer nor a message. The
+    // linear stages solve it now.
     QTest::newRow("found: 11/x^(-1) > 1/2 stops at 22x - 1 > 0")
-        << "((3/3)*11)/(x^(-1))>(1/2)"
-        << QStringLiteral("a negative power in a denominator leaves the inequality unsolved, "
-                          "with no message");
+        << "((3/3)*11)/(x^(-1))>(1/2)" << none;
+    QTest::newRow("10/x^(-1) - x·x/(2x) - x·x/(2x) < 1/2 keeps x ≠ 0")
+        << "(10)/(x^(-1))-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)<(1/2)" << none;
     // 1/x^5 = 0 has no solution; the check's tolerance takes 1/x^5 at -1000
     // for 0 and finds roots missing.
     QTest::newRow("found: x^(-1)/x^4 = 0, no solution")

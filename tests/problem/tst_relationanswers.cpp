@@ -675,6 +675,21 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "(x)/(((1/2)*x)^(-1))<(1/2)" << true << "x ∈ (-1, 0) ∪ (0, 1)" << 0;
     QTest::newRow("1/(1/x) < 1") << "1/(1/x)<1" << true << "x ∈ (-∞, 0) ∪ (0, 1)" << 0;
     QTest::newRow("x·x^(-1) <= 1") << "x*x^(-1)<=1" << true << "x ∈ (-∞, 0) ∪ (0, ∞)" << 0;
+    // Regression: with x^(-1) in a denominator the inequality was collected
+    // as one with a denominator and came to a linear one, 22x - 1 > 0, in
+    // which the zero product theorem found no factor: it stopped there with
+    // neither an answer nor a message. x^(-1) has no value at 0.
+    QTest::newRow("regression: 11/x^(-1) > 1/2")
+        << "((3/3)*11)/(x^(-1))>(1/2)" << true << "x ∈ (1/22, ∞)" << 0;
+    QTest::newRow("regression: 10/x^(-1) - x·x/(2x) - x·x/(2x) < 1/2")
+        << "(10)/(x^(-1))-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)<(1/2)" << true
+        << "x ∈ (-∞, 0) ∪ (0, 1/18)" << 0;
+    QTest::newRow("11/x^(-1) > 1/2") << "11/x^(-1)>1/2" << true << "x ∈ (1/22, ∞)" << 0;
+    QTest::newRow("2/x^(-1) <= 3") << "2/x^(-1)<=3" << true << "x ∈ (-∞, 0) ∪ (0, 3/2]" << 0;
+    QTest::newRow("-3/x^(-1) < 6") << "-3/x^(-1)<6" << true << "x ∈ (-2, 0) ∪ (0, ∞)" << 0;
+    QTest::newRow("5/x^(-1) >= -1/2") << "5/x^(-1)>=-1/2" << true << "x ∈ [-1/10, 0) ∪ (0, ∞)" << 0;
+    QTest::newRow("4/x^(-1) + 1 > 3") << "4/x^(-1)+1>3" << true << "x ∈ (1/2, ∞)" << 0;
+    QTest::newRow("x/x^(-2) > 8") << "x/x^(-2)>8" << true << "x ∈ (2, ∞)" << 0;
     QTest::newRow("1/x - 1/x = 0") << "1/x-1/x=0" << true << "x ∈ (-∞, 0) ∪ (0, ∞)" << 0;
     QTest::newRow("(x + 3)/(x + 3) + 1/(x - 1) >= 1/(x - 1)")
         << "(x+3)/(x+3)+1/(x-1)>=1/(x-1)" << true << "x ∈ (-∞, -3) ∪ (-3, 1) ∪ (1, ∞)" << 0;
