@@ -15,24 +15,21 @@
 #include "simplify/TreeContent.h"
 #include "support/AnswerText.h"
 #include "support/ConicSheet.h"
-#include "support/EqualityCheck.h"
 #include "support/FunctionSheet.h"
 #include "support/GraphWindows.h"
-#include "support/MessageBoxRecorder.h"
 #include "support/ProgramPackages.h"
 #include "support/TestSupport.h"
 #include "support/TopicChooser.h"
 #include "support/TreeText.h"
 #include "support/WizardBoxes.h"
+#include "support/WizardInWindow.h"
 #include "window/ApplicationWindow.h"
 #include "window/WindowActions.h"
 #include "wizard/WizardObject.h"
-#include "wizard/WizardOptionDialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -60,76 +57,11 @@ const QString kLoseOldProblem =
 
 // A wizard topic in the window as start-up builds it, its lines watched
 // by the equality check.
-class WindowWizard
+class WindowWizard : public TestSupport::WizardInWindow
 {
 public:
-    explicit WindowWizard(const QString &title)
-    {
-        window = TestSupport::StartedWindow();
-        if (TestSupport::StartTopic(*window, title))
-            page = window->CurrentPage();
-        wizard = page ? dynamic_cast<WizardObject *>(page->wizard) : nullptr;
-        if (page)
-            check.Watch(*page->data);
-    }
-    ~WindowWizard()
-    {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    WindowWizard(const WindowWizard &) = delete;
-    WindowWizard &operator=(const WindowWizard &) = delete;
+    explicit WindowWizard(const QString &title) : WizardInWindow(title, true) {}
 
-    // Types the texts into the input boxes in Tab order.
-    void Fill(const QStringList &texts)
-    {
-        if (!texts.isEmpty())
-            TestSupport::FillWizardBoxes(*page, *wizard, texts);
-    }
-    // The keys as the keyboard sends them to the page: characters, {Right}
-    // for the arrow that leaves an exponent, {Down} for the next row,
-    // {Back} for BackSpace.
-    void Type(const QString &keys)
-    {
-        QWidget *view = page->viewport();
-        view->setFocus();
-        static const QRegularExpression named(QStringLiteral("\\{(Right|Down|Back)\\}"));
-        int from = 0;
-        for (QRegularExpressionMatchIterator it = named.globalMatch(keys); it.hasNext();) {
-            const QRegularExpressionMatch match = it.next();
-            QTest::keyClicks(view, keys.mid(from, match.capturedStart() - from));
-            const QString name = match.captured(1);
-            QTest::keyClick(view, name == QLatin1String("Right")  ? Qt::Key_Right
-                                  : name == QLatin1String("Down") ? Qt::Key_Down
-                                                                  : Qt::Key_Backspace);
-            from = match.capturedEnd();
-        }
-        QTest::keyClicks(view, keys.mid(from));
-    }
-    // A left click at a point of the page's contents.
-    void Click(QPoint contents)
-    {
-        QTest::mouseClick(page->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          page->ContentsToViewport(contents));
-    }
-    // The window's Solve step and Solve all; the orientation dialog, where
-    // the topic asks, is answered with option.
-    void Press()
-    {
-        window->Actions().solveStep->trigger();
-        AnswerOptionDialog();
-    }
-    void SolveAll()
-    {
-        window->Actions().solveAll->trigger();
-        if (AnswerOptionDialog())
-            window->Actions().solveAll->trigger();
-    }
-    Tree_Object *Line(int index) const
-    {
-        return page->data->lines[static_cast<size_t>(index)].get();
-    }
-    int Lines() const { return static_cast<int>(page->data->lines.size()); }
     // A line as the page shows it: a function's name against its bracket.
     static QString Text(const Tree_Object *line) { return FunctionSheet::Text(line->root); }
     QStringList Shown() const
@@ -149,32 +81,10 @@ public:
             html += Explanation::Of(line, i)->html;
         return html;
     }
-    QString Messages() const { return recorder.texts().join(QLatin1Char('\n')); }
     QString Report() const
     {
         return Shown().join(QStringLiteral(" | ")) + QStringLiteral("\nmessages: ") + Messages() +
                QStringLiteral("\nfailures: ") + check.failures.join(QLatin1Char('\n'));
-    }
-
-    int option = 0;
-    TestSupport::MessageBoxRecorder recorder;
-    EqualityCheck check;
-    std::unique_ptr<ApplicationWindow> window;
-    Paper *page = nullptr;
-    WizardObject *wizard = nullptr;
-
-private:
-    bool AnswerOptionDialog()
-    {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *dialog = qobject_cast<WizardOptionDialog *>(widget);
-            if (dialog && dialog->isVisible()) {
-                dialog->Select(option);
-                dialog->okClicked();
-                return true;
-            }
-        }
-        return false;
     }
 };
 

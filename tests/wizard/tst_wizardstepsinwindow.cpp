@@ -13,18 +13,16 @@
 #include "expr/nodes/Value_Object.h"
 #include "support/AnswerLines.h"
 #include "support/AnswerText.h"
-#include "support/MessageBoxRecorder.h"
 #include "support/TestSupport.h"
 #include "support/TopicChooser.h"
 #include "support/WizardBoxes.h"
+#include "support/WizardInWindow.h"
 #include "window/ApplicationWindow.h"
 #include "window/WindowActions.h"
 #include "wizard/WizardObject.h"
-#include "wizard/WizardOptionDialog.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -98,63 +96,11 @@ QString RaisedAgain(Node_Object *node)
 }
 
 // A wizard topic in the window as start-up builds it.
-class WindowWizard
+class WindowWizard : public TestSupport::WizardInWindow
 {
 public:
-    explicit WindowWizard(const QString &title)
-    {
-        window = TestSupport::StartedWindow();
-        if (TestSupport::StartTopic(*window, title))
-            page = window->CurrentPage();
-        wizard = page ? dynamic_cast<WizardObject *>(page->wizard) : nullptr;
-    }
-    ~WindowWizard()
-    {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    WindowWizard(const WindowWizard &) = delete;
-    WindowWizard &operator=(const WindowWizard &) = delete;
+    using WizardInWindow::WizardInWindow;
 
-    // Types the texts into the input boxes in Tab order; a box that is not
-    // there yet is added by the wizard's next Add button.
-    void Fill(const QStringList &texts) { TestSupport::FillWizardBoxes(*page, *wizard, texts); }
-    // The keys as the keyboard sends them to the page's current line:
-    // characters, and {Right} for the arrow that leaves an exponent.
-    void Type(const QString &keys)
-    {
-        QWidget *view = page->viewport();
-        view->setFocus();
-        const QString right = QStringLiteral("{Right}");
-        for (int i = 0; i < keys.size(); ++i) {
-            if (keys.mid(i).startsWith(right)) {
-                QTest::keyClick(view, Qt::Key_Right);
-                i += right.size() - 1;
-            } else {
-                QTest::keyClicks(view, keys.mid(i, 1));
-            }
-        }
-    }
-    // The level picked in the window's visibility menu (2 Medium, 4 All).
-    void ShowLevel(int level) { window->VisibilityMenu()->actions().at(level)->trigger(); }
-    void Press() { window->Actions().solveStep->trigger(); }
-    // Presses until a press adds no line, at most limit times.
-    void PressToEnd(int limit = 40)
-    {
-        for (int press = 0; press < limit; ++press) {
-            const size_t before = page->data->lines.size();
-            Press();
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                auto *dialog = qobject_cast<WizardOptionDialog *>(widget);
-                if (dialog && dialog->isVisible()) {
-                    dialog->Select(option);
-                    dialog->okClicked();
-                }
-            }
-            if (page->data->lines.size() == before && press > 0)
-                return;
-        }
-    }
     QStringList Shown() const
     {
         QStringList shown;
@@ -180,12 +126,6 @@ public:
         }
         return QString();
     }
-
-    int option = 0;
-    TestSupport::MessageBoxRecorder recorder;
-    std::unique_ptr<ApplicationWindow> window;
-    Paper *page = nullptr;
-    WizardObject *wizard = nullptr;
 };
 
 } // namespace
