@@ -386,6 +386,19 @@ bool NegatedAgainst(const Node_Object *head, const Node_Object *member)
     return negated;
 }
 
+// What a like factor is a power of: a bracket around a power reads as the
+// power, since like factors are matched by the base inside the bracket,
+// (x^2)·x. negated tells whether the power inside carries a minus.
+const Node_Object *PowerInBracket(const Node_Object *factor, bool &negated)
+{
+    negated = false;
+    const Node_Object *inner = factor->firstChild;
+    if (!IsType(factor, NodeType::Parenthesis) || !IsPower(inner) || inner->childCount != 2)
+        return factor;
+    negated = inner->sign == '-';
+    return inner;
+}
+
 // Puts replacement in old's place with the sign replacement already has.
 void PutInPlace(Node_Object *old, Node_Object *replacement)
 {
@@ -583,17 +596,21 @@ void CombineLikeFactors(TermRules &rules, Node_Object *&product, bool &changed)
     for (Node_Object *head : heads) {
         NodeList members;
         GroupOf(head, members);
-        Node_Object *base = IsPower(head) ? head->firstChild->CloneSubtree() : head->CloneSubtree();
+        bool innerMinus = false;
+        const Node_Object *headPower = PowerInBracket(head, innerMinus);
+        Node_Object *base =
+            IsPower(headPower) ? headPower->firstChild->CloneSubtree() : head->CloneSubtree();
         DetachClone(base, false);
-        if (!IsPower(head))
+        if (!IsPower(headPower))
             base->sign = '+';
         auto *exponents = new Symbol_Object(QStringLiteral("+"), NodeType::Plus, line);
         int negatives = 0;
         for (Node_Object *m : members) {
-            if (NegatedAgainst(head, m))
+            const Node_Object *power = PowerInBracket(m, innerMinus);
+            if (power != m ? (m->sign == '-') != innerMinus : NegatedAgainst(head, m))
                 ++negatives;
-            if (IsPower(m)) {
-                Node_Object *exponent = m->lastChild;
+            if (IsPower(power)) {
+                Node_Object *exponent = power->lastChild;
                 if (IsPlus(exponent) && exponent->sign == '+') {
                     for (Node_Object *t = exponent->firstChild; t; t = t->next) {
                         Node_Object *copy = t->CloneSubtree();

@@ -436,6 +436,16 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("found: (a/x - x·x/(2x))^2·x/x = 1/2 misses its real roots")
         << "(((a)/(x)-((1/2)*x*x)/(x))^2*x)/(x)=(1/2)"
         << QStringLiteral("a square of a sum with a second letter over x: roots left out");
+    // Found by the relation fuzz target: the substitution check combined
+    // (√5)·√5 as (√5)^(1 + 1/2) and so refused the root x = −2√5.
+    QTest::newRow("found: 10(|x/2| - x·x/(2x))^(-2)·x/x = 1/2")
+        << "(10*((|(1/2)*x|*x)/(x)-((1/2)*x*x)/(x))^(-2)*x)/(x)=(1/2)" << none;
+    // Found by the relation fuzz target: x ∈ ∅ is right, the check took the
+    // open edge of the domain at 0 for a root.
+    QTest::newRow("found: 1/2 - √(x/2)·x/x - x/2 = 1/2 has no root at its open edge")
+        << QStringLiteral("(2/4)-((((1/2)*x*x)/(x))%1 2*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
+               .arg(QChar(0x00DD))
+        << none;
     // clang-format on
 }
 

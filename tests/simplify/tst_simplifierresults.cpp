@@ -23,6 +23,7 @@
 #include "simplify/RationalizeRules.h"
 #include "simplify/StepChecks.h"
 #include "simplify/StepContext.h"
+#include "simplify/TermRules.h"
 #include "support/AnswerLines.h"
 #include "support/AnswerText.h"
 #include "support/EqualityCheck.h"
@@ -109,6 +110,8 @@ private slots:
     void aNumberBeyondSixtyFourBitsIsRefused();
     void negatedBracketsBecomeLikeFactors_data();
     void negatedBracketsBecomeLikeFactors();
+    void bracketedPowersCombineByTheirBase_data();
+    void bracketedPowersCombineByTheirBase();
     void aMatrixToThePowerZero_data();
     void aMatrixToThePowerZero();
     void primeFactorsComeBeforeTheCommonFactor();
@@ -545,6 +548,56 @@ void SimplifierResultsTest::negatedBracketsBecomeLikeFactors()
         return changed;
     }));
     QCOMPARE(harness.Line(), alike);
+    QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void SimplifierResultsTest::bracketedPowersCombineByTheirBase_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("combined");
+    QTest::newRow("found: (√5)·√5 by the substitution check")
+        << "+Multiply(+Value 2, +Parenthesis(+Power(+Value 5, +Dive(+Value 1, +Value 2))), "
+           "+Power(+Value 5, +Dive(+Value 1, +Value 2)))"
+        << "+Multiply(+Value 2, +Power(+Value 5, +Plus(+Dive(+Value 1, +Value 2), +Dive(+Value 1, "
+           "+Value 2))))";
+    QTest::newRow("(x^2)·x")
+        << "+Multiply(+Parenthesis(+Power(+Literal x, +Value 2)), +Literal x)"
+        << "+Multiply(+Power(+Literal x, +Plus(+Value 2, +Value 1)))";
+    QTest::newRow("x·(x^2)")
+        << "+Multiply(+Literal x, +Parenthesis(+Power(+Literal x, +Value 2)))"
+        << "+Multiply(+Power(+Literal x, +Plus(+Value 1, +Value 2)))";
+    QTest::newRow("(x^2)·(x^3)")
+        << "+Multiply(+Parenthesis(+Power(+Literal x, +Value 2)), "
+           "+Parenthesis(+Power(+Literal x, +Value 3)))"
+        << "+Multiply(+Power(+Literal x, +Plus(+Value 2, +Value 3)))";
+    QTest::newRow("(-x^2)·x")
+        << "+Multiply(+Parenthesis(-Power(+Literal x, +Value 2)), +Literal x)"
+        << "-Multiply(+Power(+Literal x, +Plus(+Value 2, +Value 1)))";
+    QTest::newRow("y·-(x^2)·x^3")
+        << "+Multiply(+Literal y, -Parenthesis(+Power(+Literal x, +Value 2)), "
+           "+Power(+Literal x, +Value 3))"
+        << "-Multiply(+Literal y, +Power(+Literal x, +Plus(+Value 2, +Value 3)))";
+    // clang-format on
+}
+
+// A bracket around a power is matched by the power's base; the combined
+// power adds the exponents of what each bracket holds (a product of one
+// factor is unwrapped by the rules after).
+void SimplifierResultsTest::bracketedPowersCombineByTheirBase()
+{
+    QFETCH(QString, product);
+    QFETCH(QString, combined);
+    StepHarness harness(product, false, 4, StepHarness::Tree);
+    QVERIFY(harness.Transform([](StepContext &context, Node_Object *&root) {
+        NodeSimplifier simplifier(&context);
+        bool alike = false;
+        root = MakeLikeFactors(simplifier, root, alike);
+        bool changed = false;
+        CombineLikeFactors(simplifier.termRules, root, changed);
+        return changed;
+    }));
+    QCOMPARE(harness.Line(), combined);
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
 }
 

@@ -186,9 +186,12 @@ double Crossing(Sides &sides, Sample low, Sample high)
 }
 
 // The root at the edge of the domain between an undefined and a defined
-// point, when the difference vanishes there.
+// point, when the difference vanishes there. An edge at the undefined
+// point itself is open (√x·x/x at 0): the sides only tend to equal values
+// there, and the point is no root.
 double EdgeRoot(Sides &sides, double undefined, Sample defined)
 {
+    const double outside = undefined;
     for (int i = 0; i < 80; ++i) {
         Sample middle{(undefined + defined.t) / 2.0, false, 0.0, 1.0};
         if (middle.t == undefined || middle.t == defined.t)
@@ -198,6 +201,8 @@ double EdgeRoot(Sides &sides, double undefined, Sample defined)
         else
             undefined = middle.t;
     }
+    if (undefined == outside)
+        return NAN;
     return std::fabs(defined.difference) <= kCrossing * defined.scale ? defined.t : NAN;
 }
 
