@@ -2,6 +2,8 @@
 // family.
 #pragma once
 
+#include "expr/RuleOutcome.h"
+
 #include <QString>
 
 class Node_Object;
@@ -84,7 +86,10 @@ bool IsSingleAbsEquation(SolveScope &scope);
 bool AbsCasesHoldOtherLetter(SolveScope &scope, const Node_Object *statement);
 
 // --- Inequalities and systems ------------------------------------------------------
-void SolveInequality(SolveScope &scope, Node_Object *&root, const QString &name, bool &changed);
+// One step of an inequality or a system of them; returns the message a
+// refusal stops with (changed stays clear).
+RuleOutcome SolveInequality(SolveScope &scope, Node_Object *&root, const QString &name,
+                            bool &changed);
 // threeEquations starts false and is the system machine's own.
 void SolveSystem(SolveScope &scope, bool &threeEquations, const QString &names, Node_Object *&root,
                  bool &changed);

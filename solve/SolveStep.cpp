@@ -203,8 +203,7 @@ RuleOutcome DispatchSolveStep(SolveScope &scope, Node_Object *&root, bool &chang
         (problem->IntervalSolution() && IsType(root, NodeType::Forest))) {
         if (!trigFree)
             return RuleOutcome::Stop(kCannotSolveInequalityType);
-        SolveInequality(scope, root, names, changed);
-        return {};
+        return SolveInequality(scope, root, names, changed);
     }
     if (!context->graph && IsType(root, NodeType::Forest) && context->IsOriginalProblem(root))
         return RuleOutcome::Stop(kMoreEquationsThanVariables);
