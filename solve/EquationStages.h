@@ -65,12 +65,14 @@ void SubtractRightSide(SolveScope &scope, Node_Object *&relation, const QString 
 // --- Absolute-value and logarithmic equations -------------------------------------
 void MoveNumbersRightStep(SolveScope &scope, Node_Object *&relation, const QString &names,
                           bool &changed);
-void IsolateAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,
-                          bool &changed);
+// The absolute-value steps return the message they refuse with, which the
+// stage machine makes the pending message at once (later stages read it).
+RuleOutcome IsolateAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,
+                                 bool &changed);
 void SwitchSidesStep(SolveScope &scope, Node_Object *&relation, const QString &names,
                      bool &changed);
-void SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,
-                        bool &changed);
+RuleOutcome SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,
+                               bool &changed);
 void GatherLogTerms(SolveScope &scope, Node_Object *&relation, const QString &names, bool &changed);
 void LogToExponentialForm(SolveScope &scope, Node_Object *&relation, const QString &names,
                           bool &changed);

@@ -384,7 +384,7 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
             stop = true;
             break;
         case 12: // the absolute value alone on its side
-            IsolateAbsInInequality(scope, relation, name, changed);
+            context->problem->ReportOutcome(IsolateAbsInInequality(scope, relation, name, changed));
             break;
         case 16: // the absolute value answered or split
             AbsoluteValueInequality(scope, relation, name, changed);

@@ -27,9 +27,10 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
 // returned; sends absolute values and logarithms to their stages.
 RuleOutcome CollectInequalityTerms(SolveScope &scope, Node_Object *&relation, const QString &name,
                                    bool &changed);
-// The one absolute value alone on its side (terms moved across).
-void IsolateAbsInInequality(SolveScope &scope, Node_Object *&relation, const QString &name,
-                            bool &changed);
+// The one absolute value alone on its side (terms moved across); returns
+// the message it refuses with.
+RuleOutcome IsolateAbsInInequality(SolveScope &scope, Node_Object *&relation, const QString &name,
+                                   bool &changed);
 // |A| R B answered (no solution, every number, A = 0) or split into the two
 // inequalities A R' -B and A R B.
 void AbsoluteValueInequality(SolveScope &scope, Node_Object *&relation, const QString &name,
