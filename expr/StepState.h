@@ -3,6 +3,7 @@
 #pragma once
 
 #include "expr/ExplanationVisibility.h"
+#include "expr/RuleOutcome.h"
 #include "expr/SolutionParameters.h"
 #include "expr/StepFieldKeeper.h"
 
@@ -55,6 +56,14 @@ public:
     // A pass that stopped records why; the command shows it when no line
     // was added.
     void ReportMessage(int code) { pendingMessage = code; }
+    // The message a step returned, as the step pass takes it: it becomes
+    // the pending message; a step without one leaves the pending message
+    // as it is.
+    void ReportOutcome(const RuleOutcome &outcome)
+    {
+        if (outcome.Stopped())
+            pendingMessage = outcome.message;
+    }
     void ClearMessage() { pendingMessage = -1; }
     // Message 103 was shown: nothing more is, until the state is reset.
     void SuppressMessages() { messagesSuppressed = true; }

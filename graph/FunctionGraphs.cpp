@@ -178,6 +178,6 @@ void SolveInequalityStep(VariableScope &scope, Node_Object *&root, bool &changed
         ResultTreeKeeper result(*problem);
         StepFieldKeeper checking(problem->CheckModeField(), false);
         SolveScope solving(scope.context);
-        SolveStep(solving, root, changed);
+        RunSolvingStep(solving, root, changed);
     }
 }

@@ -128,23 +128,25 @@ void GraphData::SolveForZeros(Node_Object *denominator, std::vector<double> &zer
 
     context->graph = false;
     problem->SetSolveFor(scope->horizontal);
+    // The solve step refused with a message of its own.
+    bool refused = false;
     {
         ExplanationTargetGuard guard(context.get());
         for (int step = 0; step < kMaxSolverSteps; ++step) {
             bool changed = false;
             Node_Object *root = line.root;
             SolveScope solving(context.get());
-            SolveStep(solving, root, changed);
+            refused = SolveStep(solving, root, changed).Stopped();
             line.root = root;
             // The first refusal ends the search: the solver does not try
             // again what it has given up.
-            if (SolverStops(*problem, root, changed))
+            if (refused || SolverStops(*problem, root, changed))
                 break;
         }
     }
     // Only an answer the solver reached counts (it then waits for its
     // check); a line it gave up on or ran out of steps with names no zeros.
-    const bool answered = problem->CheckMode() && problem->PendingMessage() <= 0;
+    const bool answered = problem->CheckMode() && !refused && problem->PendingMessage() <= 0;
     if (answered)
         ReadSolvedZeros(line.root, zeros);
 

@@ -65,9 +65,10 @@ void RunSolvingTrial(StepContext &pass, Tree_Object &scratch)
         if (problem->CheckMode() || problem->ResultTree() || !scratch.root)
             break;
         bool stepped = false;
+        bool refused = false;
         {
             SolveScope solving(&pass);
-            SolveStep(solving, scratch.root, stepped);
+            refused = SolveStep(solving, scratch.root, stepped).Stopped();
         }
         NormalizeTree(&pass, scratch.root);
         scratch.root = TidyNode(scratch.root, false);
@@ -75,7 +76,7 @@ void RunSolvingTrial(StepContext &pass, Tree_Object &scratch)
         // comes back that it made before: the solver goes round in a
         // circle (factoring and multiplying out in turn) and would only
         // stop at its bound, long after the user gave up waiting.
-        if (!stepped || !scratch.root || problem->PendingMessage() > 0 ||
+        if (!stepped || !scratch.root || refused || problem->PendingMessage() > 0 ||
             MadeBefore(seen, scratch.root))
             break;
         seen.push_back(
@@ -171,7 +172,7 @@ void SystemLineStep(VariableScope &scope, Node_Object *&line, int absolutes, boo
             ExplanationTargetGuard guard(context);
             KeepEvenRootsOfHorizontal(scope, line);
             SolveScope solving(context);
-            SolveStep(solving, line, changed);
+            RunSolvingStep(solving, line, changed);
             problem->LeaveCheck();
             problem->SetResultTree(nullptr, true);
         }
@@ -181,7 +182,7 @@ void SystemLineStep(VariableScope &scope, Node_Object *&line, int absolutes, boo
         doubleInequalityMet = true;
     } else if (absolutes > 0) {
         SolveScope solving(context);
-        SolveStep(solving, line, changed);
+        RunSolvingStep(solving, line, changed);
     } else {
         RunGraphingStates(scope, line, changed, failed);
     }
@@ -307,7 +308,7 @@ void GraphStep(VariableScope &scope, Node_Object *&root, bool &changed)
             changed = false;
             context->graph = false;
             SolveScope solving(context);
-            SolveStep(solving, root, changed);
+            RunSolvingStep(solving, root, changed);
             context->graph = true;
         } else {
             bool failed = false;

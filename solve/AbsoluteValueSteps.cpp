@@ -72,8 +72,10 @@ struct IsolationRules
 
 // Brings the first absolute value alone onto one side by moving the other
 // terms across, the absolute value standing in as the placeholder "abs".
-void IsolateFirstAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,
-                               bool &changed, const IsolationRules &rules)
+// Returns the message it refuses with.
+RuleOutcome IsolateFirstAbsoluteValue(SolveScope &scope, Node_Object *&relation,
+                                      const QString &names, bool &changed,
+                                      const IsolationRules &rules)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
@@ -81,25 +83,21 @@ void IsolateFirstAbsoluteValue(SolveScope &scope, Node_Object *&relation, const 
     Node_Object *absolute = nullptr;
     CountNodesOfType(relation, count, absolute, NodeType::Abs);
     if (count == 0)
-        return;
+        return RuleOutcome::Went(changed);
     if (count == 2) {
         if (IsAbs(relation->firstChild) && IsAbs(relation->lastChild))
-            return;
+            return RuleOutcome::Went(changed);
         const Node_Object *left = relation->firstChild;
         const bool twoOnLeft = IsPlus(left) && left->childCount == 2 && IsAbs(left->firstChild) &&
                                IsAbs(left->lastChild) && IsZero(relation->lastChild);
-        if (!twoOnLeft) {
-            problem->ReportMessage(rules.refusal);
-            return;
-        }
+        if (!twoOnLeft)
+            return RuleOutcome::Stop(rules.refusal);
     }
-    if (count > 2 || IsInsideLogOrTrig(absolute)) {
-        problem->ReportMessage(rules.refusal);
-        return;
-    }
+    if (count > 2 || IsInsideLogOrTrig(absolute))
+        return RuleOutcome::Stop(rules.refusal);
     if (rules.equation && !ContainsVariable(context, names, relation)) {
         relation->stage = kNoVariableEnd;
-        return;
+        return RuleOutcome::Went(changed);
     }
 
     changed = false;
@@ -119,14 +117,13 @@ void IsolateFirstAbsoluteValue(SolveScope &scope, Node_Object *&relation, const 
     MarkRelationTerms(context, kPlaceholder, relation, left, right, places);
     if (places.underPower || (rules.denominatorRefused && places.inDenominator)) {
         putBack();
-        problem->ReportMessage(kCannotSolveInequality);
         // An equation's path ends here and leaves the relation as it is:
         // its coefficient divided out, 4|x|^3 = x → |x|^3 = x/4, would only
         // undo the cleared denominator, and the next pass would clear it
         // again.
         if (rules.equation)
             relation->stage = kAbsolutePathEnd - 1;
-        return;
+        return RuleOutcome::Stop(kCannotSolveInequality);
     }
 
     const bool moves = (right.with > 0 || left.without > 0) &&
@@ -146,6 +143,7 @@ void IsolateFirstAbsoluteValue(SolveScope &scope, Node_Object *&relation, const 
     }
     if (changed && context->explain && relation->owner)
         relation->owner->stepLevel = std::max(relation->owner->stepLevel, kSwitchLevel);
+    return RuleOutcome::Went(changed);
 }
 
 // -B: each term of a sum changes sign, any other side its own sign; zero
@@ -229,14 +227,13 @@ void SwitchSidesStep(SolveScope &scope, Node_Object *&relation, const QString &n
     changed = true;
 }
 
-void SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,
-                        bool &changed)
+RuleOutcome SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,
+                               bool &changed)
 {
     StepContext *context = scope.context;
-    Data *problem = context->problem;
     changed = false;
     if (!relation || relation->childCount != 2)
-        return;
+        return {};
     Tree_Object *line = relation->owner;
     Node_Object *left = relation->firstChild;
     Node_Object *right = relation->lastChild;
@@ -251,7 +248,7 @@ void SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString
         });
         EndSolvingWith(scope, relation);
         changed = true;
-        return;
+        return RuleOutcome::Went(changed);
     }
 
     const int count = Node_Object::CountType(relation, NodeType::Abs);
@@ -260,23 +257,17 @@ void SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString
     // them: |A| = B with more bars in B (√11·|a| = 5a + 3|a|·a + 10|a|)
     // split into A = B and -(A) = B would keep |a| in both cases, and their
     // "roots" hold a.
-    if (count > 2) {
-        problem->ReportMessage(kCannotSolveEquationType);
-        return;
-    }
-    if (fourCases && !(IsAbs(left) && IsAbs(right) && left->sign == right->sign)) {
-        // |A| = -|B| holds only where both are zero: no cases give that.
-        problem->ReportMessage(kCannotSolveEquationType);
-        return;
-    }
+    if (count > 2)
+        return RuleOutcome::Stop(kCannotSolveEquationType);
+    // |A| = -|B| holds only where both are zero: no cases give that.
+    if (fourCases && !(IsAbs(left) && IsAbs(right) && left->sign == right->sign))
+        return RuleOutcome::Stop(kCannotSolveEquationType);
     if (!IsAbs(left) && !IsAbs(right))
-        return;
+        return {};
+    // |A| = A
     if ((IsAbs(right) && !IsAbs(left) && EqualTrees(left, right->firstChild)) ||
-        (IsAbs(left) && EqualTrees(left->firstChild, right))) {
-        // |A| = A
-        problem->ReportMessage(kCannotSolveEquationType);
-        return;
-    }
+        (IsAbs(left) && EqualTrees(left->firstChild, right)))
+        return RuleOutcome::Stop(kCannotSolveEquationType);
 
     RewriteStep step(*context, relation, "AbsoluteValueCases", kCasesLevel);
     if (fourCases) {
@@ -295,7 +286,7 @@ void SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString
     left = relation->firstChild;
     right = relation->lastChild;
     if (!left->firstChild)
-        return;
+        return RuleOutcome::Went(changed);
     changed = true;
     // -|A| = B is |A| = -B.
     Node_Object *b = left->sign == '-' ? Negated(right) : DetachedCopy(right);
@@ -309,14 +300,14 @@ void SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString
         relation = step.Replace(relation, condition, [](Explanation &text) {
             ExplanationAbsoluteValue::Definition(text);
         });
-        return;
+        return RuleOutcome::Went(changed);
     }
     if (IsZero(b)) {
         // |A| = 0 → A = 0
         Node_Object *zero = RelationOf(relation->type, a, b, line);
         relation = step.Replace(
             relation, zero, [](Explanation &text) { ExplanationAbsoluteValue::TwoCases(text); });
-        return;
+        return RuleOutcome::Went(changed);
     }
     // |A| = B → A = B, -(A) = B
     Node_Object *system = new Forest_Object(line, false);
@@ -330,6 +321,7 @@ void SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString
         else
             ExplanationAbsoluteValue::TwoCases(text);
     });
+    return RuleOutcome::Went(changed);
 }
 
 namespace {
@@ -396,18 +388,18 @@ bool AbsCasesHoldOtherLetter(SolveScope &scope, const Node_Object *statement)
     return !holding.empty() && holding.front() != first->root;
 }
 
-void IsolateAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,
-                          bool &changed)
+RuleOutcome IsolateAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,
+                                 bool &changed)
 {
-    IsolateFirstAbsoluteValue(scope, relation, names, changed,
-                              {kCannotSolveEquationType, false, true});
+    return IsolateFirstAbsoluteValue(scope, relation, names, changed,
+                                     {kCannotSolveEquationType, false, true});
 }
 
-void IsolateAbsInInequality(SolveScope &scope, Node_Object *&relation, const QString &name,
-                            bool &changed)
+RuleOutcome IsolateAbsInInequality(SolveScope &scope, Node_Object *&relation, const QString &name,
+                                   bool &changed)
 {
-    IsolateFirstAbsoluteValue(scope, relation, name, changed,
-                              {kCannotSolveInequalityType, true, false});
+    return IsolateFirstAbsoluteValue(scope, relation, name, changed,
+                                     {kCannotSolveInequalityType, true, false});
 }
 
 void AbsoluteValueInequality(SolveScope &scope, Node_Object *&relation, const QString &name,

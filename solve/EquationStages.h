@@ -2,6 +2,8 @@
 // family.
 #pragma once
 
+#include "expr/RuleOutcome.h"
+
 #include <QString>
 
 class Node_Object;
@@ -63,12 +65,14 @@ void SubtractRightSide(SolveScope &scope, Node_Object *&relation, const QString 
 // --- Absolute-value and logarithmic equations -------------------------------------
 void MoveNumbersRightStep(SolveScope &scope, Node_Object *&relation, const QString &names,
                           bool &changed);
-void IsolateAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,
-                          bool &changed);
+// The absolute-value steps return the message they refuse with, which the
+// stage machine makes the pending message at once (later stages read it).
+RuleOutcome IsolateAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,
+                                 bool &changed);
 void SwitchSidesStep(SolveScope &scope, Node_Object *&relation, const QString &names,
                      bool &changed);
-void SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,
-                        bool &changed);
+RuleOutcome SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,
+                               bool &changed);
 void GatherLogTerms(SolveScope &scope, Node_Object *&relation, const QString &names, bool &changed);
 void LogToExponentialForm(SolveScope &scope, Node_Object *&relation, const QString &names,
                           bool &changed);
@@ -84,7 +88,10 @@ bool IsSingleAbsEquation(SolveScope &scope);
 bool AbsCasesHoldOtherLetter(SolveScope &scope, const Node_Object *statement);
 
 // --- Inequalities and systems ------------------------------------------------------
-void SolveInequality(SolveScope &scope, Node_Object *&root, const QString &name, bool &changed);
+// One step of an inequality or a system of them; returns the message a
+// refusal stops with (changed stays clear).
+RuleOutcome SolveInequality(SolveScope &scope, Node_Object *&root, const QString &name,
+                            bool &changed);
 // threeEquations starts false and is the system machine's own.
 void SolveSystem(SolveScope &scope, bool &threeEquations, const QString &names, Node_Object *&root,
                  bool &changed);

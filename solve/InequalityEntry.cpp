@@ -158,38 +158,29 @@ void CheckFinishedAnswer(SolveScope &scope, Node_Object *&tree, bool &changed)
     problem->LeaveCheck();
 }
 
-// False when the inequality was refused with a pending message.
-bool SolveSingleInequality(SolveScope &scope, Node_Object *&tree, const QString &name,
-                           bool &changed)
+// Returns the message the inequality is refused with, if it is.
+RuleOutcome SolveSingleInequality(SolveScope &scope, Node_Object *&tree, const QString &name,
+                                  bool &changed)
 {
     StepContext *context = scope.context;
-    Data *problem = context->problem;
-    if (ContainsMatrix(tree)) {
-        problem->ReportMessage(kMatrixInequality);
-        return false;
-    }
+    if (ContainsMatrix(tree))
+        return RuleOutcome::Stop(kMatrixInequality);
     const bool isDouble = IsDoubleInequality(tree);
     const int absolutes = Node_Object::CountType(tree, NodeType::Abs);
-    if (absolutes > 0 && !AbsoluteValueInequalitiesEnabled()) {
-        problem->ReportMessage(kAbsInequalityOff);
-        return false;
-    }
+    if (absolutes > 0 && !AbsoluteValueInequalitiesEnabled())
+        return RuleOutcome::Stop(kAbsInequalityOff);
     // |x|·x > x cannot have its absolute value alone on a side, and its
     // other factor has no known sign to divide by.
     if (((absolutes == 1 || isDouble) && !VariableOccursPlainly(context, name, tree)) ||
-        (absolutes == 1 && AbsoluteValueTimesVariable(context, name, tree))) {
-        problem->ReportMessage(isDouble ? kNonLinearDoubleInequality : kNonLinearAbsInequality);
-        return false;
-    }
-    if (!isDouble && absolutes >= 2) {
-        problem->ReportMessage(kCannotSolveInequalityType);
-        return false;
-    }
+        (absolutes == 1 && AbsoluteValueTimesVariable(context, name, tree)))
+        return RuleOutcome::Stop(isDouble ? kNonLinearDoubleInequality : kNonLinearAbsInequality);
+    if (!isDouble && absolutes >= 2)
+        return RuleOutcome::Stop(kCannotSolveInequalityType);
     if (isDouble)
         SplitDoubleInequality(scope, tree, name, changed);
     if (!changed)
         InequalityStageMachine(scope, tree, name, changed);
-    return true;
+    return {};
 }
 
 // The roots that the quadratic formula wrote in place of a factor's
@@ -234,9 +225,9 @@ void OpenSplitLines(Node_Object *system, const QString &name)
     }
 }
 
-// False when the system was refused with a pending message.
-bool SolveSystemOfInequalities(SolveScope &scope, Node_Object *&tree, const QString &name,
-                               bool &changed)
+// Returns the message the system is refused with, if it is.
+RuleOutcome SolveSystemOfInequalities(SolveScope &scope, Node_Object *&tree, const QString &name,
+                                      bool &changed)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
@@ -264,10 +255,8 @@ bool SolveSystemOfInequalities(SolveScope &scope, Node_Object *&tree, const QStr
         }
         line = following;
     }
-    if (!changed && hasDouble && hasEqual) {
-        problem->ReportMessage(kDoubleInequalityWithEquation);
-        return false;
-    }
+    if (!changed && hasDouble && hasEqual)
+        return RuleOutcome::Stop(kDoubleInequalityWithEquation);
     if (changed)
         OpenSplitLines(tree, name);
     if (problem->IntervalSolution() && !changed) {
@@ -280,7 +269,7 @@ bool SolveSystemOfInequalities(SolveScope &scope, Node_Object *&tree, const QStr
                             [](Explanation &text) { ExplanationInequality::SingleLine(text); });
         changed = true;
     }
-    return true;
+    return {};
 }
 
 } // namespace
@@ -290,28 +279,28 @@ bool AbsoluteValueInequalitiesEnabled()
     return PackageValues().value(QStringLiteral("solve/abs-inequality")).toBool();
 }
 
-void SolveInequality(SolveScope &scope, Node_Object *&root, const QString &name, bool &changed)
+RuleOutcome SolveInequality(SolveScope &scope, Node_Object *&root, const QString &name,
+                            bool &changed)
 {
     changed = false;
     StepContext *context = scope.context;
     Data *problem = context->problem;
     if (!root)
-        return;
+        return {};
     if (problem->ResultTree() && !problem->CheckMode() && !problem->CheckDone()) {
         CheckFinishedAnswer(scope, root, changed);
-        return;
+        return {};
     }
-    if (ContainsSymbolNamed(root, name)) {
-        problem->ReportMessage(kSymbolicCoefficients);
-        return;
-    }
-    bool solving = true;
+    if (ContainsSymbolNamed(root, name))
+        return RuleOutcome::Stop(kSymbolicCoefficients);
+    RuleOutcome outcome;
     if (IsInequality(root))
-        solving = SolveSingleInequality(scope, root, name, changed);
+        outcome = SolveSingleInequality(scope, root, name, changed);
     else if (root->Category() == NodeCategory::LineList)
-        solving = SolveSystemOfInequalities(scope, root, name, changed);
-    if (solving && !changed)
+        outcome = SolveSystemOfInequalities(scope, root, name, changed);
+    if (!outcome.Stopped() && !changed)
         SolveInequalityByIntervals(scope, name, root, changed);
+    return outcome;
 }
 
 void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QString &name,
@@ -356,7 +345,7 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
             ClearDenominators(scope, relation, name, changed);
             break;
         case 5: // variable terms to the left, constants to the right
-            CollectInequalityTerms(scope, relation, name, changed);
+            context->problem->ReportOutcome(CollectInequalityTerms(scope, relation, name, changed));
             break;
         case 7: // the variable's side on the left
             VariableToLeftSide(scope, relation, name, changed);
@@ -383,7 +372,7 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
             DivideByCoefficient(scope, relation, name, changed);
             break;
         case 10: // collected again; after a move the sides are simplified anew
-            CollectInequalityTerms(scope, relation, name, changed);
+            context->problem->ReportOutcome(CollectInequalityTerms(scope, relation, name, changed));
             if (changed)
                 relation->stage = kCollectRestart;
             break;
@@ -395,7 +384,7 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
             stop = true;
             break;
         case 12: // the absolute value alone on its side
-            IsolateAbsInInequality(scope, relation, name, changed);
+            context->problem->ReportOutcome(IsolateAbsInInequality(scope, relation, name, changed));
             break;
         case 16: // the absolute value answered or split
             AbsoluteValueInequality(scope, relation, name, changed);
@@ -439,8 +428,8 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
     relation->done = stop || relation->stage >= kMachineEnd;
 }
 
-void CollectInequalityTerms(SolveScope &scope, Node_Object *&relation, const QString &name,
-                            bool &changed)
+RuleOutcome CollectInequalityTerms(SolveScope &scope, Node_Object *&relation, const QString &name,
+                                   bool &changed)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
@@ -451,18 +440,16 @@ void CollectInequalityTerms(SolveScope &scope, Node_Object *&relation, const QSt
     VariableLocation places;
     MarkRelationTerms(context, name, relation, left, right, places);
     if (places.inExponent) {
-        problem->ReportMessage(kExponentialInequality);
         scope.result = kExponentResult;
-        return;
+        return RuleOutcome::Stop(kExponentialInequality);
     }
     if (places.underRadical) {
-        problem->ReportMessage(kRadicalInequality);
         scope.result = kRadicalResult;
-        return;
+        return RuleOutcome::Stop(kRadicalInequality);
     }
     if (absolutes > 0) {
         relation->stage = kAbsoluteStage;
-        return;
+        return {};
     }
 
     const bool nonLinear = places.underPower;
@@ -501,6 +488,7 @@ void CollectInequalityTerms(SolveScope &scope, Node_Object *&relation, const QSt
     if (LogHoldsName(context, relation->firstChild, name) ||
         LogHoldsName(context, relation->lastChild, name))
         relation->stage = kLogarithmStage;
+    return RuleOutcome::Went(changed);
 }
 
 void SplitDoubleInequality(SolveScope &scope, Node_Object *&relation, const QString &name,

@@ -2,6 +2,8 @@
 // the test intervals of non-linear inequalities.
 #pragma once
 
+#include "expr/RuleOutcome.h"
+
 #include <QString>
 
 #include <vector>
@@ -21,13 +23,14 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
                             bool &changed);
 // Linear: the variable terms go left and the constants right. Non-linear or
 // with the variable in a denominator: every term to one side. Refuses
-// exponential (21) and radical (22) inequalities; sends absolute values
-// and logarithms to their stages.
-void CollectInequalityTerms(SolveScope &scope, Node_Object *&relation, const QString &name,
-                            bool &changed);
-// The one absolute value alone on its side (terms moved across).
-void IsolateAbsInInequality(SolveScope &scope, Node_Object *&relation, const QString &name,
-                            bool &changed);
+// exponential (21) and radical (22) inequalities with their messages,
+// returned; sends absolute values and logarithms to their stages.
+RuleOutcome CollectInequalityTerms(SolveScope &scope, Node_Object *&relation, const QString &name,
+                                   bool &changed);
+// The one absolute value alone on its side (terms moved across); returns
+// the message it refuses with.
+RuleOutcome IsolateAbsInInequality(SolveScope &scope, Node_Object *&relation, const QString &name,
+                                   bool &changed);
 // |A| R B answered (no solution, every number, A = 0) or split into the two
 // inequalities A R' -B and A R B.
 void AbsoluteValueInequality(SolveScope &scope, Node_Object *&relation, const QString &name,

@@ -196,7 +196,8 @@ void RunStage(SolveScope &scope, Node_Object *&relation, const QString &names, b
         restart = true;
         break;
     case 40: // absolute-value path: the absolute value isolated
-        IsolateAbsoluteValue(scope, relation, names, changed);
+        scope.context->problem->ReportOutcome(
+            IsolateAbsoluteValue(scope, relation, names, changed));
         break;
     case 41: // the sides simplified
         SolveForVariable(scope, relation, names, changed);
@@ -211,7 +212,7 @@ void RunStage(SolveScope &scope, Node_Object *&relation, const QString &names, b
         SolveForVariable(scope, relation, names, changed);
         break;
     case 45: // the absolute value split into its cases
-        SolveAbsoluteValue(scope, relation, names, changed);
+        scope.context->problem->ReportOutcome(SolveAbsoluteValue(scope, relation, names, changed));
         break;
     case 46: // end of the absolute-value path
         restart = true;

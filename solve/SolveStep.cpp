@@ -100,17 +100,18 @@ void SortAsStep(SolveScope &scope, Node_Object *system, const QString &names, bo
                 [](Explanation &text) { ExplanationSystemEquations::AlphabeticalSolutions(text); });
 }
 
-// Several names: the system solvers.
-void SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QString &names, bool &changed)
+// Several names: the system solvers. Returns the message it stops with.
+RuleOutcome SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QString &names,
+                                bool &changed)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
     bool plain = false;
     bool hasEquation = false;
     bool hasInequality = false;
-    CanSolveFor(scope, root, names, plain, hasEquation, hasInequality);
-    if (scope.result != 0 || !plain || !hasEquation)
-        return;
+    const RuleOutcome allowed = CanSolveFor(scope, root, names, plain, hasEquation, hasInequality);
+    if (allowed.Stopped() || scope.result != 0 || !plain || !hasEquation)
+        return allowed;
 
     const bool numbersOnly = context->numeric;
     if (IsFinalAnswer(root, numbersOnly) && !SolutionsInOrder(root, names)) {
@@ -126,13 +127,12 @@ void SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QString &n
         }
     }
     if (changed && !IsFinalAnswer(root, numbersOnly))
-        return;
+        return {};
 
     if (problem->CheckDone()) {
         // The check has just substituted the solution.
-        problem->ReportMessage(BothEquationsZero(root) ? kOriginalSolutionValid
-                                                       : kOriginalSolutionNotValid);
-        return;
+        return RuleOutcome::Stop(BothEquationsZero(root) ? kOriginalSolutionValid
+                                                         : kOriginalSolutionNotValid);
     }
     if (SolutionsInOrder(root, names)) {
         // A step that has just written the answer is not the last line yet.
@@ -152,6 +152,7 @@ void SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QString &n
         problem->SetResultTree(root->CloneSubtree(), true);
         problem->EnterCheck();
     }
+    return {};
 }
 
 // A power of 0 whose exponent is 0 or negative (0^0, 0^(-2)) stands
@@ -170,39 +171,30 @@ bool HoldsPowerWithoutValue(const Node_Object *node)
     return false;
 }
 
-} // namespace
-
-void SolveStep(SolveScope &scope, Node_Object *&root, bool &changed)
+// SolveStep's dispatch; returns the message it stops with.
+RuleOutcome DispatchSolveStep(SolveScope &scope, Node_Object *&root, bool &changed)
 {
     changed = false;
     scope.result = 0;
     StepContext *context = scope.context;
     Data *problem = context->problem;
     const QString names = context->SolveFor();
-    if (names.isEmpty()) {
-        problem->ReportMessage(kNoFurtherSolution);
-        return;
-    }
-    if (IsType(root, NodeType::Forest) && !AllLinesAreRelations(root, names)) {
-        problem->ReportMessage(kOnlySystemsSolvable);
-        return;
-    }
-    if (names.contains(QLatin1Char(','))) {
-        SolveInSeveralNames(scope, root, names, changed);
-        return;
-    }
+    if (names.isEmpty())
+        return RuleOutcome::Stop(kNoFurtherSolution);
+    if (IsType(root, NodeType::Forest) && !AllLinesAreRelations(root, names))
+        return RuleOutcome::Stop(kOnlySystemsSolvable);
+    if (names.contains(QLatin1Char(',')))
+        return SolveInSeveralNames(scope, root, names, changed);
 
     // A substituted value where the problem has no value is no solution.
     if (context->markerSeen && problem->CheckDone() &&
         RejectValueOutsideDomain(scope, root, changed))
-        return;
+        return {};
     // 0^0 has no value: a relation that holds it is not solved on (clearing
     // a denominator 0^0 multiplied both sides by 0^0 again and again); the
     // simplifier's message for it stands.
-    if (!context->markerSeen && HoldsPowerWithoutValue(root)) {
-        problem->ReportMessage(kZeroToNonPositivePower);
-        return;
-    }
+    if (!context->markerSeen && HoldsPowerWithoutValue(root))
+        return RuleOutcome::Stop(kZeroToNonPositivePower);
 
     const bool trigFree = NoVariableInsideTrig(context, root, names);
     // The zeros of an inequality's factors stay a part of it while the test
@@ -210,32 +202,33 @@ void SolveStep(SolveScope &scope, Node_Object *&root, bool &changed)
     if (ContainsInequality(root) ||
         (problem->IntervalSolution() && IsType(root, NodeType::Forest))) {
         if (!trigFree)
-            problem->ReportMessage(kCannotSolveInequalityType);
-        else
-            SolveInequality(scope, root, names, changed);
-        return;
+            return RuleOutcome::Stop(kCannotSolveInequalityType);
+        return SolveInequality(scope, root, names, changed);
     }
-    if (!context->graph && IsType(root, NodeType::Forest) && context->IsOriginalProblem(root)) {
-        problem->ReportMessage(kMoreEquationsThanVariables);
-        return;
-    }
-    if (!trigFree) {
-        problem->ReportMessage(kCannotSolveEquationType);
-        return;
-    }
-    SolveEquationOrSystem(scope, root, names, changed, true);
+    if (!context->graph && IsType(root, NodeType::Forest) && context->IsOriginalProblem(root))
+        return RuleOutcome::Stop(kMoreEquationsThanVariables);
+    if (!trigFree)
+        return RuleOutcome::Stop(kCannotSolveEquationType);
+    return SolveEquationOrSystem(scope, root, names, changed, true);
 }
 
-void CanSolveFor(SolveScope &scope, Node_Object *system, const QString &names, bool &plain,
-                 bool &hasEquation, bool &hasInequality)
+} // namespace
+
+RuleOutcome SolveStep(SolveScope &scope, Node_Object *&root, bool &changed)
 {
-    Data *problem = scope.context->problem;
+    RuleOutcome outcome = DispatchSolveStep(scope, root, changed);
+    outcome.changed = changed;
+    return outcome;
+}
+
+RuleOutcome CanSolveFor(SolveScope &scope, Node_Object *system, const QString &names, bool &plain,
+                        bool &hasEquation, bool &hasInequality)
+{
     scope.result = 0;
     plain = hasEquation = hasInequality = false;
     if (!IsType(system, NodeType::Forest)) {
-        problem->ReportMessage(kNotASystem);
         scope.result = kNotASystemResult;
-        return;
+        return RuleOutcome::Stop(kNotASystem);
     }
     const int lines = system->childCount;
     const int nameCount = names.count(QLatin1Char(',')) + 1;
@@ -246,25 +239,20 @@ void CanSolveFor(SolveScope &scope, Node_Object *system, const QString &names, b
                 ++trueConstants;
         }
         if (lines - trueConstants > nameCount) {
-            problem->ReportMessage(kMoreEquationsThanVariables);
             scope.result = kMoreEquationsResult;
-            return;
+            return RuleOutcome::Stop(kMoreEquationsThanVariables);
         }
     }
     if (lines > kMaxEquations) {
-        problem->ReportMessage(kTooManyEquations);
         scope.result = kTooManyEquationsResult;
-        return;
+        return RuleOutcome::Stop(kTooManyEquations);
     }
     if (Node_Object::ContainsType(system, NodeType::Abs)) {
-        problem->ReportMessage(kAbsoluteValueInSystem);
         scope.result = kAbsoluteValueInSystemResult;
-        return;
+        return RuleOutcome::Stop(kAbsoluteValueInSystem);
     }
-    if (ContainsMatrix(system)) {
-        problem->ReportMessage(kMatrixSystem);
-        return;
-    }
+    if (ContainsMatrix(system))
+        return RuleOutcome::Stop(kMatrixSystem);
 
     // Only the first two names are asked for: the list is not split.
     const QString firstName = NameAt(names, 0);
@@ -283,24 +271,24 @@ void CanSolveFor(SolveScope &scope, Node_Object *system, const QString &names, b
             mixed = true;
     }
     if (!plain) {
-        problem->ReportMessage(kNonLinearSystem);
         scope.result = kNonLinearResult;
-    } else if (mixed || hasEquation == hasInequality) {
-        problem->ReportMessage(kMixedSystem);
-        scope.result = kMixedResult;
+        return RuleOutcome::Stop(kNonLinearSystem);
     }
+    if (mixed || hasEquation == hasInequality) {
+        scope.result = kMixedResult;
+        return RuleOutcome::Stop(kMixedSystem);
+    }
+    return {};
 }
 
-void SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const QString &names,
-                           bool &changed, bool buildStatement)
+RuleOutcome SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const QString &names,
+                                  bool &changed, bool buildStatement)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
     changed = false;
-    if (ContainsMatrix(root)) {
-        problem->ReportMessage(kMatrixEquation);
-        return;
-    }
+    if (ContainsMatrix(root))
+        return RuleOutcome::Stop(kMatrixEquation);
     const bool isRelation = root->Category() == NodeCategory::Relation;
     if (isRelation || (problem->ResultTree() && context->explain)) {
         if (problem->ResultTree() && context->explain && !problem->CheckMode() &&
@@ -310,7 +298,7 @@ void SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const QString 
             CheckSolutionSet(scope, root, changed);
             problem->MarkCheckDone();
             problem->LeaveCheck();
-            return;
+            return RuleOutcome::Went(changed);
         }
         // A checked value's relation that only a growing expansion could
         // work on is judged by the values of its sides as it stands.
@@ -360,7 +348,7 @@ void SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const QString 
         NumberSolutionsBySubscript(context, root, names);
     }
     if (changed)
-        return;
+        return RuleOutcome::Went(changed);
     if (buildStatement)
         BuildSolutionSet(scope, names, root, changed);
     if (!changed && IsType(root, NodeType::Forest) && problem->CheckMode() && context->explain &&
@@ -369,6 +357,7 @@ void SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const QString 
         ExplanationSystemEquations::Consistent(*consistent);
         problem->ResultTree()->owner->explanations.push_back(std::move(consistent));
     }
+    return RuleOutcome::Went(changed);
 }
 
 bool ContainsMatrix(const Node_Object *node)

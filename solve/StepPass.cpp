@@ -251,7 +251,7 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
                 root->Category() == NodeCategory::LineList ||
                 (problem->ResultTree() && EqualTrees(root, problem->ResultTree()))) {
                 SolveScope scope(&context);
-                SolveStep(scope, root, changed);
+                RunSolvingStep(scope, root, changed);
             } else {
                 // The verdict above simplifies the sides of a relation
                 // alone: any other tree it leaves as it found it.
@@ -287,6 +287,14 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
 }
 
 } // namespace
+
+void RunSolvingStep(SolveScope &scope, Node_Object *&root, bool &changed)
+{
+    // The one place where what the solving step stopped with becomes the
+    // problem's pending message.
+    const RuleOutcome outcome = SolveStep(scope, root, changed);
+    scope.context->problem->ReportOutcome(outcome);
+}
 
 Node_Object *RunStepPass(StepContext &context, Node_Object *root)
 {

@@ -117,7 +117,7 @@ void SolveEquationFor(SolverRecord &record, Node_Object *equation, const QString
     const bool busy = problem->IsPaperBusy();
     if (hideMessages)
         problem->SetPaperBusy(true);
-    SolveEquationOrSystem(scope, equation, name, changed, false);
+    problem->ReportOutcome(SolveEquationOrSystem(scope, equation, name, changed, false));
     if (hideMessages)
         problem->SetPaperBusy(busy);
     ClearCheckMode(problem);

@@ -131,7 +131,8 @@ void SolveFirstEquationStep(SolverRecord &record, Node_Object *&system, bool &ch
         return;
 
     bool solved = false;
-    SolveEquationOrSystem(scope, first, ChosenName(scope, names), solved, false);
+    context->problem->ReportOutcome(
+        SolveEquationOrSystem(scope, first, ChosenName(scope, names), solved, false));
     FinishTwoEquationSystem(record, scope.result, names, system);
     ClearCheckMode(context->problem);
     if (!solved && system->firstChild)
@@ -192,7 +193,7 @@ void SolveSecondEquationStep(SolverRecord &record, Node_Object *&system, bool &c
         scope.result = ConstantSidesCode(context->problem, second);
         return;
     }
-    SolveEquationOrSystem(scope, second, name, changed, false);
+    context->problem->ReportOutcome(SolveEquationOrSystem(scope, second, name, changed, false));
     FinishTwoEquationSystem(record, scope.result, names, system);
     if (!changed) {
         ClearCheckMode(context->problem);

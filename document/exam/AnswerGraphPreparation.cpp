@@ -5,7 +5,6 @@
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
-#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Forest_Object.h"
@@ -109,12 +108,12 @@ bool IsSystemInXAndY(Data *problem, Node_Object *question)
 {
     StepContext context(problem, true, problem->RealArithmetic(), &RunStepPass);
     SolveScope scope(&context);
-    StepFieldKeeper message(problem->PendingMessageField(), -1);
     bool plain = false;
     bool hasEquation = false;
     bool hasInequality = false;
-    CanSolveFor(scope, question, QStringLiteral("x,y"), plain, hasEquation, hasInequality);
-    const bool refused = scope.result != 0 || problem->PendingMessage() != -1;
+    const RuleOutcome allowed =
+        CanSolveFor(scope, question, QStringLiteral("x,y"), plain, hasEquation, hasInequality);
+    const bool refused = scope.result != 0 || allowed.Stopped();
     return !refused && plain && hasEquation && !hasInequality;
 }
 

@@ -735,7 +735,13 @@ void NonlinearSolvingTest::absoluteValue()
     QFETCH(QString, result);
     QFETCH(int, message);
     auto harness = HarnessOn(relation);
-    const StepOutcome outcome = RunSolverStep(*harness, SolveAbsoluteValue, kX, 45);
+    // The step as the equation machine runs it: its refusal becomes the
+    // pending message.
+    const auto step = [](SolveScope &scope, Node_Object *&node, const QString &names,
+                         bool &changed) {
+        scope.context->problem->ReportOutcome(SolveAbsoluteValue(scope, node, names, changed));
+    };
+    const StepOutcome outcome = RunSolverStep(*harness, step, kX, 45);
     QCOMPARE(outcome.relation, result);
     QCOMPARE(outcome.changed, message < 0);
     QCOMPARE(harness->problem.PendingMessage(), message);
@@ -765,7 +771,13 @@ void NonlinearSolvingTest::isolateAbsoluteValue()
     QFETCH(bool, changed);
     QFETCH(int, message);
     auto harness = HarnessOn(relation, 3);
-    const StepOutcome outcome = RunSolverStep(*harness, IsolateAbsoluteValue, kX, 40);
+    // The step as the equation machine runs it: its refusal becomes the
+    // pending message.
+    const auto step = [](SolveScope &scope, Node_Object *&node, const QString &names,
+                         bool &changed) {
+        scope.context->problem->ReportOutcome(IsolateAbsoluteValue(scope, node, names, changed));
+    };
+    const StepOutcome outcome = RunSolverStep(*harness, step, kX, 40);
     QCOMPARE(outcome.changed, changed);
     QCOMPARE(harness->problem.PendingMessage(), message);
     QVERIFY(outcome.relation.contains(QStringLiteral("Abs(")));

@@ -202,8 +202,9 @@ void SolveStepTest::severalNamesChecks()
     bool plain = false;
     bool hasEquation = false;
     bool hasInequality = false;
-    CanSolveFor(scope, harness.problem.LastLine()->root, names, plain, hasEquation, hasInequality);
-    QCOMPARE(harness.problem.PendingMessage(), message);
+    const RuleOutcome allowed = CanSolveFor(scope, harness.problem.LastLine()->root, names, plain,
+                                            hasEquation, hasInequality);
+    QCOMPARE(allowed.message, message);
 }
 
 // Stage 12 sends a relation whose variable is plain but not isolated back

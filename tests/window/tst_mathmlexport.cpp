@@ -22,6 +22,7 @@
 #include "window/WindowActions.h"
 #include "wizard/WizardObject.h"
 
+#include <QAction>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>

@@ -19,6 +19,7 @@
 #include "wizard/algebra/WizardPolynomial.h"
 #include "wizard/algebra/WizardPolynomialExplanation.h"
 
+#include <QAction>
 #include <QDomDocument>
 #include <QMessageBox>
 #include <QTemporaryDir>
