@@ -440,6 +440,12 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     // (√5)·√5 as (√5)^(1 + 1/2) and so refused the root x = −2√5.
     QTest::newRow("found: 10(|x/2| - x·x/(2x))^(-2)·x/x = 1/2")
         << "(10*((|(1/2)*x|*x)/(x)-((1/2)*x*x)/(x))^(-2)*x)/(x)=(1/2)" << none;
+    // Found by the relation fuzz target: x ∈ (0, ∞) is right; the check read
+    // the step that keeps of x >= -1 what lies in the domain as a wrong one.
+    QTest::newRow("found: (√(x/2)·x/x)^2·x/x - x·x/(2x) - x·x/(2x) <= 1/2 keeps its domain")
+        << QStringLiteral("(((((1/2)*x)%1 2*x)/(x))^2*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)<=(1/2)")
+               .arg(QChar(0x00DD))
+        << none;
     // Found by the relation fuzz target: x ∈ ∅ is right, the check took the
     // open edge of the domain at 0 for a root.
     QTest::newRow("found: 1/2 - √(x/2)·x/x - x/2 = 1/2 has no root at its open edge")

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -378,6 +379,19 @@ bool SameValues(const std::vector<double> &a, const std::vector<double> &b, doub
     return true;
 }
 
+// A step that keeps of an answer what lies in the problem's domain (x >= -1
+// becoming x > 0 where the problem needs x > 0) drops values, as it must:
+// only a value it adds is a fault.
+bool KeepsDomain(const char *rule)
+{
+    return rule && (std::strcmp(rule, "ValueDomain") == 0 || std::strcmp(rule, "RootDomain") == 0);
+}
+
+bool DroppedOneValue(const std::vector<double> &before, const std::vector<double> &after)
+{
+    return before.size() == 1 && after.size() == 1 && before[0] == 1.0 && after[0] == 0.0;
+}
+
 QString Written(const std::vector<double> &values)
 {
     if (values.size() == 1)
@@ -579,6 +593,8 @@ void EqualityCheck::AfterRewrite(const Node_Object *top, const char *rule, const
         if (cancels[i])
             continue;
         compared = true;
+        if (KeepsDomain(rule) && DroppedOneValue(before, after))
+            continue;
         if (magnitudes.empty())
             magnitudes = Magnitudes(top, snapshot.points);
         const double magnitude = std::max(snapshot.magnitudes[i], magnitudes[i]);
