@@ -1,19 +1,33 @@
-# Checks that the rule, solver and explanation folders (with their
-# subfolders) keep no state of their own between passes: no variable at
-# namespace scope and no static variable, in a function or a class, unless it
-# is const or constexpr (tables). What a pass must remember or report lives
-# in the problem and the records it points at, so that two problems never see
-# each other's counts, bounds or observers; what an explanation shows depends
-# on what its request hands in (where the panel stands), not on what a panel
-# last did. The expression model (expr/) is not among them: its per-thread
-# node and record pools and its font metrics cache keep memory, not meaning,
-# from one problem to the next, and it counts the fonts lines ask for. Run
-# as a script:
+# Checks that the engine's folders (the rules, the solver, the explanations
+# and the expression model, with their subfolders) keep no state of their
+# own between passes: no variable at namespace scope and no static variable,
+# in a function or a class, unless it is const or constexpr (tables). What a
+# pass must remember or report lives in the problem and the records it
+# points at, so that two problems never see each other's counts, bounds or
+# observers; what an explanation shows depends on what its request hands in
+# (where the panel stands), not on what a panel last did; what a line or a
+# page last chose (a matrix size) belongs to the page or the window. Run as
+# a script:
 #   cmake -DSOURCE_DIR=<tree> -P cmake/CheckEngineState.cmake
 #
 # The check reads the layout clang-format gives: a namespace-scope
 # declaration starts at column 0, a continuation line never does.
-set(QUELVAR_STATELESS_FOLDERS simplify solve explain)
+set(QUELVAR_STATELESS_FOLDERS simplify solve explain expr)
+
+# The expression model keeps memory, not meaning, from one problem to the
+# next, each variable named here with its file: its per-thread node pool and
+# the pool's keeper (NodePool.cpp), the per-thread pool of tree records and
+# the mark that the thread's pool is gone (edit/TreeShape.cpp), the font
+# metrics cache (CachedFontMetrics.cpp), and the count of fonts asked for
+# (FontRequests.cpp), which only tells that a solve measured nothing. A
+# variable of the same name in another file is state like any other.
+set(QUELVAR_ENGINE_MEMORY
+    expr/NodePool.cpp:lists
+    expr/NodePool.cpp:keeper
+    expr/edit/TreeShape.cpp:pool
+    expr/edit/TreeShape.cpp:poolGone
+    expr/CachedFontMetrics.cpp:cache
+    expr/FontRequests.cpp:requests)
 
 include("${CMAKE_CURRENT_LIST_DIR}/SourceLines.cmake")
 
@@ -57,6 +71,17 @@ foreach(folder IN LISTS QUELVAR_STATELESS_FOLDERS)
         string(REGEX REPLACE "@SEMI@ *$" "" statement "${statement}")
         if(statement MATCHES "${declaration}")
           set(mutable TRUE)
+        endif()
+      endif()
+      if(mutable)
+        # The declared name: the last word before an initialiser or an
+        # array size.
+        string(REGEX REPLACE " *//.*" "" declared "${line}")
+        string(REGEX REPLACE " *(=|{|@LB@|@SEMI@).*$" "" declared "${declared}")
+        string(REGEX MATCH "[A-Za-z_][A-Za-z0-9_]*$" variable "${declared}")
+        list(FIND QUELVAR_ENGINE_MEMORY "${name}:${variable}" kept)
+        if(kept GREATER -1)
+          set(mutable FALSE)
         endif()
       endif()
       if(mutable)

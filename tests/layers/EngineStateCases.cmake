@@ -1,7 +1,9 @@
 # The engine state check itself, on small trees planted in a scratch folder:
 # it must find a mutable variable at namespace scope, a static one in a
-# function and in a class (in the rules, the solver and the explanations,
-# their subfolders too), and pass constant tables, functions and locals.
+# function and in a class (in the rules, the solver, the explanations and
+# the expression model, their subfolders too), pass constant tables,
+# functions and locals, and pass the expression model's pools and caches
+# only under their own names in their own files.
 # Run as a script:
 #   cmake -DCHECK=<cmake/CheckEngineState.cmake> -DWORK=<scratch folder> -P EngineStateCases.cmake
 
@@ -60,6 +62,25 @@ expect("an operator defined at namespace scope" "${WORK}/operator" "")
 plant_alone("${WORK}/tables" simplify/Tables.cpp
       "namespace {\n\nconstexpr int kStage = 4@\nconst char *const kNames[] = {\"a\", \"b\"}@\nconst QString kText = QStringLiteral(\"x\")@\n\nint Twice(int value)\n{\n    int result = value * 2@\n    return result@\n}\n\n} // namespace\n\nclass Tables@\nstatic constexpr int kMore = 1@\nstatic int Helper(int a = 0)@\n")
 expect("constant tables, functions and locals" "${WORK}/tables" "")
+
+plant_alone("${WORK}/matrixsize" expr/edit/MatrixSizeChoice.h
+      "#pragma once\n\nclass MatrixSizeChoice\n{\npublic:\n    static int lastRows@\n    static int lastColumns@\n}@\n")
+expect("a last choice kept in the expression model" "${WORK}/matrixsize"
+       "mutable state: expr/edit/MatrixSizeChoice.h:6: static int lastRows")
+
+plant_alone("${WORK}/pool" expr/NodePool.cpp
+      "namespace {\n\nthread_local Lists lists@\nthread_local Keeper keeper@\n\n} // namespace\n")
+expect("the node pool, memory kept in its own file" "${WORK}/pool" "")
+
+plant_alone("${WORK}/elsewhere" expr/Lines.cpp
+      "namespace {\n\nthread_local Lists lists@\n\n} // namespace\n")
+expect("a pool's name in another file of the expression model" "${WORK}/elsewhere"
+       "mutable state: expr/Lines.cpp:3: thread_local Lists lists")
+
+plant_alone("${WORK}/another" expr/NodePool.cpp
+      "namespace {\n\nthread_local Lists lists@\nint lastPage = 0@\n\n} // namespace\n")
+expect("a new variable beside the node pool" "${WORK}/another"
+       "mutable state: expr/NodePool.cpp:4: int lastPage = 0")
 
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} case(s) of the engine state check failed")
