@@ -240,7 +240,8 @@ void SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, bool &c
         // solver writes it; the graph itself is no solution to be checked.
         StepFieldKeeper checking(problem->CheckModeField());
         SolveScope solving(context);
-        SolveInequalityByIntervals(solving, root->firstChild->firstChild->String(), root, changed);
+        problem->ReportOutcome(SolveInequalityByIntervals(
+            solving, root->firstChild->firstChild->String(), root, changed));
     } else if (!allInequalities && !changed && doubleInequalityMet) {
         problem->ReportMessage(kGraphMixedDoubleInequality);
     }

@@ -71,20 +71,20 @@ bool IsPowerOfVariable(SolveScope &scope, const Node_Object *relation, const QSt
            !location.inExponent && !location.inDenominator;
 }
 
-void SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Object *&relation,
-                       bool &changed)
+RuleOutcome SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Object *&relation,
+                              bool &changed)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
     if (!IsRelation(relation) || relation->childCount != 2 || !IsZero(relation->lastChild) ||
         !IsPowerOfVariable(scope, relation, name)) {
+        scope.result = kRefusedResult;
         // A refusal that has already named its reason keeps it.
         if (problem->PendingMessage() == kQuadraticSolvingOff)
-            problem->ReportMessage(kQuadraticInequalityOff);
-        else if (problem->PendingMessage() < 0)
-            problem->ReportMessage(kCannotSolveInequalityType);
-        scope.result = kRefusedResult;
-        return;
+            return RuleOutcome::Stop(kQuadraticInequalityOff);
+        if (problem->PendingMessage() < 0)
+            return RuleOutcome::Stop(kCannotSolveInequalityType);
+        return {};
     }
     Tree_Object *line = relation->owner;
     const int type = relation->type;
@@ -120,11 +120,12 @@ void SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Object *&rel
     relation = step.Replace(relation, result, text);
     changed = true;
     if (!final)
-        return;
+        return {};
     // Every number, but only where the problem's even roots are real.
     if (IsEveryRealAnswer(relation))
         CutAnswerToRootDomain(scope, relation, name);
     problem->SetResultTree(relation->CloneSubtree(), true);
     problem->EnterCheck();
     scope.result = kAnsweredResult;
+    return {};
 }

@@ -141,21 +141,24 @@ void MoveNumberOffPower(SolveScope &scope, Node_Object *&relation, const QString
 }
 
 // The solver's check of a finished answer, on the tree itself when it is
-// its line's root, else on a copy.
-void CheckFinishedAnswer(SolveScope &scope, Node_Object *&tree, bool &changed)
+// its line's root, else on a copy; returns the message the check stops
+// with.
+RuleOutcome CheckFinishedAnswer(SolveScope &scope, Node_Object *&tree, bool &changed)
 {
     Data *problem = scope.context->problem;
     problem->EnterCheck();
+    RuleOutcome checked;
     if (tree->owner && tree->owner->root == tree) {
-        CheckSolutionSet(scope, tree, changed);
+        checked = CheckSolutionSet(scope, tree, changed);
     } else {
         Node_Object *copy = tree->CloneSubtree();
         bool ignored = false;
-        CheckSolutionSet(scope, copy, ignored);
+        checked = CheckSolutionSet(scope, copy, ignored);
         Node_Object::DeleteSubtree(copy);
     }
     problem->MarkCheckDone();
     problem->LeaveCheck();
+    return checked;
 }
 
 // Returns the message the inequality is refused with, if it is.
@@ -287,10 +290,8 @@ RuleOutcome SolveInequality(SolveScope &scope, Node_Object *&root, const QString
     Data *problem = context->problem;
     if (!root)
         return {};
-    if (problem->ResultTree() && !problem->CheckMode() && !problem->CheckDone()) {
-        CheckFinishedAnswer(scope, root, changed);
-        return {};
-    }
+    if (problem->ResultTree() && !problem->CheckMode() && !problem->CheckDone())
+        return CheckFinishedAnswer(scope, root, changed);
     if (ContainsSymbolNamed(root, name))
         return RuleOutcome::Stop(kSymbolicCoefficients);
     RuleOutcome outcome;
@@ -299,7 +300,7 @@ RuleOutcome SolveInequality(SolveScope &scope, Node_Object *&root, const QString
     else if (root->Category() == NodeCategory::LineList)
         outcome = SolveSystemOfInequalities(scope, root, name, changed);
     if (!outcome.Stopped() && !changed)
-        SolveInequalityByIntervals(scope, name, root, changed);
+        outcome = SolveInequalityByIntervals(scope, name, root, changed);
     return outcome;
 }
 

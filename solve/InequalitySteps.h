@@ -61,29 +61,34 @@ bool AbsoluteValueInequalitiesEnabled();
 // --- Test intervals and finished answers ---------------------------------------
 // The last stage of every inequality: finished answers written as sets or
 // intervals, the candidate intervals made from the zeros of the factors,
-// the verdict of the test value kept as alternate intervals.
-void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Object *&tree,
-                                bool &changed);
+// the verdict of the test value kept as alternate intervals. Returns the
+// message the inequality is refused with, if it is.
+RuleOutcome SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Object *&tree,
+                                       bool &changed);
 // The lines of the system in ascending order of their right sides' values;
 // changed is always set.
 void SortSolutionsByValue(Node_Object *system, bool &changed);
 // A relation of two numbers (the test value substituted into the problem)
 // judged: the leftmost candidate interval is valid or not (107, 108), and
-// the candidates it keeps take the relation's place.
-void TestIntervalVerdict(SolveScope &scope, Node_Object *&relation, bool &changed);
+// the candidates it keeps take the relation's place. Returns message 42
+// when the problem has no candidates.
+RuleOutcome TestIntervalVerdict(SolveScope &scope, Node_Object *&relation, bool &changed);
 // The candidate intervals of the result tree, every other one, starting
-// with the first when verdict is set, else with the second.
-void KeepAlternateIntervals(SolveScope &scope, Node_Object *&relation, bool verdict, bool &changed);
+// with the first when verdict is set, else with the second; message 42
+// returned when the problem has no candidates.
+RuleOutcome KeepAlternateIntervals(SolveScope &scope, Node_Object *&relation, bool verdict,
+                                   bool &changed);
 // The answer in interval notation, as a step.
 void WriteAnswerInIntervals(SolveScope &scope, Node_Object *&tree, bool &changed);
 // The lines of a solved double inequality's system intersected into one
 // interval set.
 void CombineSimultaneousInequalities(SolveScope &scope, Node_Object *&system, const QString &name,
                                      bool &changed);
-// x^n R 0 answered directly; any other relation is refused (28, or 257
-// after 256).
-void SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Object *&relation,
-                       bool &changed);
+// x^n R 0 answered directly; any other relation is refused: the message
+// returned is 28, or 257 after 256, or none when a message is pending
+// already.
+RuleOutcome SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Object *&relation,
+                              bool &changed);
 // The left side is name^n (n a number of sign '+'), another literal (for
 // >= and < only), or a bracket in which name occurs plainly.
 bool IsPowerOfVariable(SolveScope &scope, const Node_Object *relation, const QString &name);

@@ -595,38 +595,38 @@ void ShowSidesNotEqual(StepContext &context, Node_Object *root)
     });
 }
 
-void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed)
+RuleOutcome CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed)
 {
     changed = false;
     StepContext *context = scope.context;
     Data *problem = context->problem;
     if (!root)
-        return;
+        return {};
     if (HoldsLiteral(root, SetMark::Real)) {
         problem->PostMessage(kAllRealSolutionsUncheckable);
         const Tree_Object *first = problem->FirstLine();
         if (first && !VariableOccursPlainly(context, context->SolveFor(), first->root))
             problem->PostMessage(kSubsetsMayNotSolve);
-        return;
+        return {};
     }
     if (HoldsLiteral(root, SetMark::Null)) {
         problem->PostMessage(kNoSolutionsToCheck);
-        return;
+        return {};
     }
     // The cases of an absolute value, A = B and −A = B, hold for real A
     // only: their non-real roots are checked like the real ones, and fail.
     if (ContainsImaginaryUnit(root) && !IsSingleAbsEquation(scope)) {
         problem->PostMessage(kComplexSolutionsUncheckable);
-        return;
+        return {};
     }
     if (!problem->CheckMode()) {
         problem->PostMessage(kCheckNotApplicable);
-        return;
+        return {};
     }
     Node_Object *result = problem->ResultTree();
     if (!result) {
         problem->PostMessage(kNoSolutionsToCheck);
-        return;
+        return {};
     }
 
     bool substituted = false;
@@ -636,8 +636,7 @@ void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed)
     } else if (equations == 2 || equations == 3) {
         substituted = CheckSystemSolution(scope, root);
     } else if (!HoldsLiteral(result, SetMark::Comma) && !IsType(root, NodeType::Forest)) {
-        problem->ReportMessage(kNoSolutionsToCheck);
-        return;
+        return RuleOutcome::Stop(kNoSolutionsToCheck);
     } else if (IsIntervalNotation(result)) {
         // An interval is checked at a point inside it, not at its ends.
         substituted = CheckInequalitySolution(scope, root);
@@ -647,7 +646,7 @@ void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed)
         substituted = CheckInequalitySolution(scope, root);
     }
     if (!substituted)
-        return;
+        return {};
 
     // The substituted line shows at every level but None, as it stands, and
     // the next passes work it from the start.
@@ -657,6 +656,7 @@ void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed)
         root->owner->stepLevel = std::max(root->owner->stepLevel, kCheckLevel);
     context->noFinalTidy = true;
     Node_Object::ClearFlagsRecursive(root);
+    return {};
 }
 
 void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool &changed,

@@ -1,6 +1,8 @@
 // The check of a finished solution by substitution.
 #pragma once
 
+#include "expr/RuleOutcome.h"
+
 #include <QString>
 
 class Explanation;
@@ -10,7 +12,8 @@ class StepContext;
 
 // One step of checking the solution set kept as the problem's result tree
 // against the problem; changed is set when the step wrote to the line.
-void CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed);
+// Returns the message a result that cannot be checked stops with.
+RuleOutcome CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed);
 // The verdict on a line that the check substituted and the solver has
 // reduced to a relation without the variable: holds tells whether it is
 // true; onlyWhereItHolds tells that it holds for some values of the other

@@ -407,17 +407,18 @@ void DropRootsThatFail(SolveScope &scope, Node_Object *roots, const QString &nam
 
 } // namespace
 
-void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation,
-                      bool &changed)
+RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation,
+                             bool &changed)
 {
     changed = false;
     if (names.isEmpty() || !relation)
-        return;
+        return {};
     StepContext *context = scope.context;
     Data *problem = context->problem;
     Tree_Object *line = relation->owner;
     const bool inSystem = IsType(relation->parent, NodeType::Forest);
     bool setBuilt = false; // x ∈ R or x ∈ ∅ written, or reported by the verdict
+    RuleOutcome verdict;   // on the relation the check produced
 
     if (IsType(relation, NodeType::Forest)) {
         // A line the solver could not bring to x = v still holds roots: a
@@ -428,8 +429,8 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
             if (root->Category() == NodeCategory::Relation && !root->scratchMark &&
                 !IsRootOfName(root->firstChild, names) && ContainsVariable(context, names, root)) {
                 if (!context->markerSeen && problem->PendingMessage() <= 0)
-                    problem->ReportMessage(kCannotSolveEquationType);
-                return;
+                    return RuleOutcome::Stop(kCannotSolveEquationType);
+                return {};
             }
         }
         DropRootsThatFail(scope, relation, names);
@@ -464,12 +465,12 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
         if (!inSystem && context->markerSeen) {
             // The relation that the check produced.
             scope.result = kStatementBuilt;
-            problem->ReportMessage(IsEmptySetAnswer(relation) ? kOriginalSolutionNotValid
-                                                              : kOriginalSolutionValid);
+            verdict = RuleOutcome::Stop(IsEmptySetAnswer(relation) ? kOriginalSolutionNotValid
+                                                                   : kOriginalSolutionValid);
         }
     } else if (IsTrigOfName(relation->firstChild, names) &&
                !ContainsVariable(context, names, relation->lastChild)) {
-        return;
+        return {};
     } else if (IsZeroOrZeroSum(relation->firstChild) && IsZeroOrZeroSum(relation->lastChild)) {
         scope.result = kEveryRealSolves;
         if (context->markerSeen) {
@@ -501,7 +502,7 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
             ReportCheckVerdict(scope, relation, false, changed, setBuilt);
             relation->stage = kStatementStage;
             if (!changed)
-                return;
+                return {};
         } else if (!inSystem && !BothValues(relation->firstChild, relation->lastChild)) {
             // A feature that is switched off says so itself, as does a
             // power that has no value (0^0) and an absolute value under a
@@ -510,8 +511,8 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
                 problem->PendingMessage() != kComplexNumbersOff &&
                 problem->PendingMessage() != kZeroToNonPositivePower &&
                 problem->PendingMessage() != kCannotSolveInequality)
-                problem->ReportMessage(kCannotSolveEquationType);
-            return;
+                return RuleOutcome::Stop(kCannotSolveEquationType);
+            return {};
         } else {
             InstallStatement(scope, relation, NewSetStatement(names, QStringLiteral("null"), line));
             changed = true;
@@ -534,6 +535,7 @@ void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&rel
     if (!inSystem && problem->ResultTree() && !setBuilt && context->explain &&
         AnswerAwaitsItsCheck(scope, relation))
         problem->LeaveCheck();
+    return verdict;
 }
 
 bool IsEveryRealAnswer(const Node_Object *node)

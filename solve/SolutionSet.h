@@ -1,6 +1,8 @@
 // The solution-set statement that ends solving a relation, and whether its values must be checked.
 #pragma once
 
+#include "expr/RuleOutcome.h"
+
 #include <QString>
 
 class Node_Object;
@@ -12,10 +14,11 @@ class SolveScope;
 // zero; x ∈ ∅ when no value solves it. The statement takes the relation's
 // place (it comes back through relation) and becomes the problem's result
 // tree; check mode is set. A relation that the check produced gets its
-// verdict instead. A relation still holding the variable is refused with
-// message 23.
-void BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation,
-                      bool &changed);
+// verdict instead, and the check's verdict message is returned. A relation
+// still holding the variable is refused: message 23 is returned, unless a
+// message that names the reason is pending already.
+RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation,
+                             bool &changed);
 // The problem's variable stands under a radical, in a denominator or in a
 // logarithm's argument of its first line, so the statement may hold
 // extraneous values.

@@ -295,10 +295,11 @@ RuleOutcome SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const Q
             !problem->CheckDone()) {
             // The solver checks its own answer before it goes on.
             problem->EnterCheck();
-            CheckSolutionSet(scope, root, changed);
+            RuleOutcome checked = CheckSolutionSet(scope, root, changed);
             problem->MarkCheckDone();
             problem->LeaveCheck();
-            return RuleOutcome::Went(changed);
+            checked.changed = changed;
+            return checked;
         }
         // A checked value's relation that only a growing expansion could
         // work on is judged by the values of its sides as it stands.
@@ -349,15 +350,17 @@ RuleOutcome SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const Q
     }
     if (changed)
         return RuleOutcome::Went(changed);
+    RuleOutcome built;
     if (buildStatement)
-        BuildSolutionSet(scope, names, root, changed);
+        built = BuildSolutionSet(scope, names, root, changed);
     if (!changed && IsType(root, NodeType::Forest) && problem->CheckMode() && context->explain &&
         problem->ResultTree() && problem->ResultTree()->owner) {
         auto consistent = std::make_unique<Explanation>(problem->ResultTree());
         ExplanationSystemEquations::Consistent(*consistent);
         problem->ResultTree()->owner->explanations.push_back(std::move(consistent));
     }
-    return RuleOutcome::Went(changed);
+    built.changed = changed;
+    return built;
 }
 
 bool ContainsMatrix(const Node_Object *node)

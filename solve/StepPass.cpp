@@ -209,7 +209,7 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
     if (problem->CheckMode() && !context.graph) {
         {
             SolveScope scope(&context);
-            CheckSolutionSet(scope, root, changed);
+            problem->ReportOutcome(CheckSolutionSet(scope, root, changed));
         }
         if (changed) {
             problem->LeaveCheck();

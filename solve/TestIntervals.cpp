@@ -403,15 +403,14 @@ bool IsEmptyOpenInterval(const Node_Object *row)
 
 } // namespace
 
-void KeepAlternateIntervals(SolveScope &scope, Node_Object *&relation, bool verdict, bool &changed)
+RuleOutcome KeepAlternateIntervals(SolveScope &scope, Node_Object *&relation, bool verdict,
+                                   bool &changed)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
     const Node_Object *candidates = problem->ResultTree();
-    if (!candidates) {
-        problem->ReportMessage(kSolutionSetMissing);
-        return;
-    }
+    if (!candidates)
+        return RuleOutcome::Stop(kSolutionSetMissing);
     Tree_Object *line = relation->owner;
     Node_Object *list = new Forest_Object(line, false);
     QString variable; // of a dropped empty interval
@@ -442,18 +441,19 @@ void KeepAlternateIntervals(SolveScope &scope, Node_Object *&relation, bool verd
     });
     relation = TidyNode(relation, false);
     changed = true;
+    return {};
 }
 
-void TestIntervalVerdict(SolveScope &scope, Node_Object *&relation, bool &changed)
+RuleOutcome TestIntervalVerdict(SolveScope &scope, Node_Object *&relation, bool &changed)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
     if (!IsRelation(relation) || relation->childCount != 2)
-        return;
+        return {};
     double left = 0.0;
     double right = 0.0;
     if (!NumericSide(relation->firstChild, left) || !NumericSide(relation->lastChild, right))
-        return;
+        return {};
     bool verdict = false;
     switch (relation->type) {
     case NodeType::GreaterThanOrEqual:
@@ -476,12 +476,12 @@ void TestIntervalVerdict(SolveScope &scope, Node_Object *&relation, bool &change
         // or not, no candidate intervals are left to choose from.
         bool statementBuilt = false;
         ReportCheckVerdict(scope, relation, verdict, changed, statementBuilt);
-        return;
+        return {};
     }
     problem->PostMessage(verdict ? kLeftmostIntervalValid : kLeftmostIntervalNotValid);
-    KeepAlternateIntervals(scope, relation, verdict, changed);
+    const RuleOutcome kept = KeepAlternateIntervals(scope, relation, verdict, changed);
     if (!changed)
-        return;
+        return kept;
     // The signs alternate beyond the problem's domain too: x < -1 of
     // (√(x + 1))^2·(x - 3) > 0 goes with the cut.
     const QString name = context->SolveFor();
@@ -490,9 +490,10 @@ void TestIntervalVerdict(SolveScope &scope, Node_Object *&relation, bool &change
     RaiseLevel(relation, kIntervalsLevel);
     // No value left: the answer is final as it stands.
     if (cut && !ContainsInequality(relation))
-        return;
+        return {};
     // In interval notation the next step writes the answer and ends there.
     problem->SetCheckMode(!problem->UsesIntervalNotation());
+    return {};
 }
 
 void WriteAnswerInIntervals(SolveScope &scope, Node_Object *&tree, bool &changed)
@@ -558,13 +559,16 @@ void CombineSimultaneousInequalities(SolveScope &scope, Node_Object *&system, co
     Node_Object::SetOwnerRecursive(system->owner, system);
 }
 
-void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Object *&tree,
-                                bool &changed)
+RuleOutcome SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Object *&tree,
+                                       bool &changed)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
     if (!tree)
-        return;
+        return {};
+    // The message a refusal below ends the step with; the steps after it
+    // still run, and report nothing.
+    RuleOutcome outcome;
     const bool zeroProduct = problem->IntervalSolution();
     const bool intervals = problem->UsesIntervalNotation();
     bool answerWritten = false;
@@ -596,7 +600,7 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
         }
         if (changed) {
             Node_Object::SetOwnerRecursive(tree->owner, tree);
-            return;
+            return {};
         }
     }
 
@@ -612,7 +616,7 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
         tail = false;
     } else if (context->markerSeen) {
         // The test value's verdict on the leftmost interval.
-        TestIntervalVerdict(scope, tree, changed);
+        outcome = TestIntervalVerdict(scope, tree, changed);
     } else if (!zeroProduct || !IsType(tree, NodeType::Forest)) {
         if (DecideWithoutVariable(scope, name, tree) || DecideNumericLine(scope, name, tree)) {
             changed = true;
@@ -620,9 +624,9 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
         } else if (IsRelation(tree) && !ContainsVariable(context, name, tree)) {
             // Numbers alone that have no order, 1 < √5·i: the relation
             // stays as it is, and says so, as when it is typed so.
-            problem->ReportMessage(kNoFurtherSolution);
+            outcome = RuleOutcome::Stop(kNoFurtherSolution);
         } else if (!VariableOccursPlainly(context, name, tree)) {
-            SolveEvenOddPower(scope, name, tree, changed);
+            outcome = SolveEvenOddPower(scope, name, tree, changed);
             answerWritten = changed;
         } else if (!changed && IsAnswer(context, tree, name) &&
                    CutAnswerToRootDomain(scope, tree, name)) {
@@ -639,7 +643,7 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
     } else if (!AllZerosFound(context, tree, name) || !HasRealZero(tree, name)) {
         // A factor whose zeros were not found would leave a sign change out;
         // without a real zero there is nothing to cut the line at.
-        problem->ReportMessage(kCannotSolveInequality);
+        outcome = RuleOutcome::Stop(kCannotSolveInequality);
     } else {
         // The zeros of the factors cut the number line into candidates.
         Tree_Object *line = tree->owner;
@@ -672,4 +676,5 @@ void SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Obj
     }
     if (tree && tree->owner)
         Node_Object::SetOwnerRecursive(tree->owner, tree);
+    return outcome;
 }

@@ -408,14 +408,15 @@ void InequalitiesTest::noCandidatesWithoutAResult()
 {
     Problem problem(QStringLiteral("3>0"));
     bool changed = false;
+    RuleOutcome outcome;
     RunStep(
         problem,
-        [](SolveScope &scope, Node_Object *&relation, const QString &, bool &done) {
-            TestIntervalVerdict(scope, relation, done);
+        [&outcome](SolveScope &scope, Node_Object *&relation, const QString &, bool &done) {
+            outcome = TestIntervalVerdict(scope, relation, done);
         },
         changed);
     QVERIFY(!changed);
-    QCOMPARE(problem.data().PendingMessage(), int(kSolutionSetMissing));
+    QCOMPARE(outcome.message, int(kSolutionSetMissing));
     QCOMPARE(problem.page.shown, QList<int>{int(kLeftmostIntervalValid)});
 }
 
