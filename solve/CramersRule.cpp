@@ -68,8 +68,8 @@ void TidyUntilStable(SolverRecord &record, Node_Object *&system, bool &changed,
 
 } // namespace
 
-void CramerThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                     const QString &names)
+RuleOutcome CramerThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
+                            const QString &names)
 {
     StepContext *context = record.context;
     Data *problem = context->problem;
@@ -91,7 +91,7 @@ void CramerThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
     if (row < 3) {
         for (int i = 0; i < row; ++i)
             Node_Object::DeleteSubtree(rights[i]);
-        return;
+        return {};
     }
 
     const auto number = [&](int r, int c) { return NewSignedValue(line, coefficients[3 * r + c]); };
@@ -121,8 +121,11 @@ void CramerThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
     Node_Object *copy = DetachedCopy(determinant);
     bool simplified = false;
     context->RunUntilStable(copy, simplified, context->purpose);
+    RuleOutcome outcome = RuleOutcome::Went(changed);
     if (IsZero(copy)) {
-        problem->ReportMessage(kCramerZeroDeterminant);
+        // A zero determinant: the quotients stay written, and the message
+        // says the rule gives no answer.
+        outcome.message = kCramerZeroDeterminant;
         record.scope->result = kMethodCannotGoOn;
         problem->EnterCheck();
         system->stage = kCramerDoneState;
@@ -131,9 +134,11 @@ void CramerThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
     Node_Object::DeleteSubtree(determinant);
     for (Node_Object *right : rights)
         Node_Object::DeleteSubtree(right);
+    return outcome;
 }
 
-void CramersRule2(SolverRecord &record, Node_Object *&system, bool &changed, const QString &names)
+RuleOutcome CramersRule2(SolverRecord &record, Node_Object *&system, bool &changed,
+                         const QString &names)
 {
     record.cramerMode = true;
     bool step = false;
@@ -147,11 +152,13 @@ void CramersRule2(SolverRecord &record, Node_Object *&system, bool &changed, con
     CompleteLeftSidesStep(record, system, step, names);
     changed = changed || step;
     step = false;
-    CramerTwoStep(record, system, step, names);
+    const RuleOutcome outcome = CramerTwoStep(record, system, step, names);
     changed = changed || step;
+    return outcome;
 }
 
-void CramersRule3(SolverRecord &record, Node_Object *&system, bool &changed, const QString &names)
+RuleOutcome CramersRule3(SolverRecord &record, Node_Object *&system, bool &changed,
+                         const QString &names)
 {
     record.threeEquations = true;
     record.cramerMode = true;
@@ -164,6 +171,7 @@ void CramersRule3(SolverRecord &record, Node_Object *&system, bool &changed, con
     VariableOrderStep(record, system, step, ordered);
     changed = changed || step;
     step = false;
-    CramerThreeStep(record, system, step, ordered);
+    const RuleOutcome outcome = CramerThreeStep(record, system, step, ordered);
     changed = changed || step;
+    return outcome;
 }

@@ -2,6 +2,8 @@
 // CramersRule manipulation uses.
 #pragma once
 
+#include "expr/RuleOutcome.h"
+
 #include <QString>
 
 class Node_Object;
@@ -9,9 +11,13 @@ struct SolverRecord;
 
 // The ordered system (left sides A*x + B*y + C*z in the order of the names)
 // becomes the three quotients of determinants; stage counter 20, or 51 with
-// message 32 and result 63 when the determinant is zero.
-void CramerThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                     const QString &names);
-// Every preparation and the rule in one call: one new line.
-void CramersRule2(SolverRecord &record, Node_Object *&system, bool &changed, const QString &names);
-void CramersRule3(SolverRecord &record, Node_Object *&system, bool &changed, const QString &names);
+// result 63 when the determinant is zero, which returns message 32 beside
+// the change.
+RuleOutcome CramerThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
+                            const QString &names);
+// Every preparation and the rule in one call: one new line. Returns the
+// rule's message (a zero determinant).
+RuleOutcome CramersRule2(SolverRecord &record, Node_Object *&system, bool &changed,
+                         const QString &names);
+RuleOutcome CramersRule3(SolverRecord &record, Node_Object *&system, bool &changed,
+                         const QString &names);

@@ -92,6 +92,8 @@ bool AbsCasesHoldOtherLetter(SolveScope &scope, const Node_Object *statement);
 // refusal stops with (changed stays clear).
 RuleOutcome SolveInequality(SolveScope &scope, Node_Object *&root, const QString &name,
                             bool &changed);
-// threeEquations starts false and is the system machine's own.
-void SolveSystem(SolveScope &scope, bool &threeEquations, const QString &names, Node_Object *&root,
-                 bool &changed);
+// threeEquations starts false and is the system machine's own. Returns the
+// message a system step stops with (a method that cannot go on, a zero
+// determinant beside the change it wrote).
+RuleOutcome SolveSystem(SolveScope &scope, bool &threeEquations, const QString &names,
+                        Node_Object *&root, bool &changed);

@@ -474,10 +474,12 @@ bool ManipulateCramersRule(StepContext &context, Node_Object *&target)
     SolveScope scope(&context);
     SolverRecord record{&scope, &context, target->childCount == 3};
     bool changed = false;
-    if (target->childCount == 3)
-        CramersRule3(record, target, changed, context.SolveFor());
-    else
-        CramersRule2(record, target, changed, context.SolveFor());
+    const RuleOutcome outcome = target->childCount == 3
+                                    ? CramersRule3(record, target, changed, context.SolveFor())
+                                    : CramersRule2(record, target, changed, context.SolveFor());
+    // A zero determinant's message waits for the command, as a solving
+    // step's does.
+    context.problem->ReportOutcome(outcome);
     return ReportUnchanged(context, changed);
 }
 

@@ -114,20 +114,27 @@ RuleOutcome SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QSt
         return allowed;
 
     const bool numbersOnly = context->numeric;
+    // The message of the system step; a message of this step's own comes
+    // after it and takes its place.
+    RuleOutcome system;
     if (IsFinalAnswer(root, numbersOnly) && !SolutionsInOrder(root, names)) {
         SortAsStep(scope, root, names, false);
         changed = true;
     } else {
         bool threeEquations = false;
-        SolveSystem(scope, threeEquations, names, root, changed);
+        system = SolveSystem(scope, threeEquations, names, root, changed);
         if (!changed && !IsFinalAnswer(root, numbersOnly)) {
+            // The machine starts again from its first state, and its steps
+            // see the step state as the first run left it: the message that
+            // run stopped with is pending by then.
+            problem->ReportOutcome(system);
             root->stage = 0;
             root->done = false;
-            SolveSystem(scope, threeEquations, names, root, changed);
+            system = SolveSystem(scope, threeEquations, names, root, changed);
         }
     }
     if (changed && !IsFinalAnswer(root, numbersOnly))
-        return {};
+        return system;
 
     if (problem->CheckDone()) {
         // The check has just substituted the solution.
@@ -152,7 +159,7 @@ RuleOutcome SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QSt
         problem->SetResultTree(root->CloneSubtree(), true);
         problem->EnterCheck();
     }
-    return {};
+    return system;
 }
 
 // A power of 0 whose exponent is 0 or negative (0^0, 0^(-2)) stands

@@ -385,7 +385,8 @@ void MultiplyEquationBy(SolverRecord &record, Node_Object *&equation, double k)
     MoveTermAcross(*record.scope, operation, equation, NewSignedValue(line, k));
 }
 
-void EliminationStep(SolverRecord &record, Node_Object *&system, bool &changed, const QString &)
+RuleOutcome EliminationStep(SolverRecord &record, Node_Object *&system, bool &changed,
+                            const QString &)
 {
     changed = false;
     StepContext *context = record.context;
@@ -396,11 +397,12 @@ void EliminationStep(SolverRecord &record, Node_Object *&system, bool &changed, 
         return !IsMultiply(side) || IsLiteral(side->lastChild);
     };
     if ((!IsPlus(left1) && !IsPlus(left2)) || !endsInLiteral(left1) || !endsInLiteral(left2)) {
-        if (!problem->IsPaperBusy())
-            problem->ReportMessage(kEliminationRefused);
         record.scope->result = kMethodCannotGoOn;
         system->stage = kSolveEachState;
-        return;
+        // On a busy paper the refusal goes without a message.
+        if (problem->IsPaperBusy())
+            return {};
+        return RuleOutcome::Stop(kEliminationRefused);
     }
 
     double factor1 = 1.0;
@@ -418,7 +420,7 @@ void EliminationStep(SolverRecord &record, Node_Object *&system, bool &changed, 
         ChooseEliminationVariable(left1, left2, factor1, factor2, name);
     }
     if (factor1 == 1.0 && factor2 == 1.0)
-        return;
+        return {};
 
     RewriteStep step(*context, system, "EliminationMultipliers", kSystemLevel);
     if (factor1 != 1.0) {
@@ -434,6 +436,7 @@ void EliminationStep(SolverRecord &record, Node_Object *&system, bool &changed, 
     step.Record(system, [name](Explanation &text) {
         ExplanationSystemEquations::EliminationMultipliers(text, name);
     });
+    return RuleOutcome::Went(changed);
 }
 
 Node_Object *AddEquationInto(Node_Object *target, const Node_Object *added)
@@ -529,7 +532,8 @@ void CompleteLeftSidesStep(SolverRecord &record, Node_Object *&system, bool &cha
     }
 }
 
-void CramerTwoStep(SolverRecord &record, Node_Object *&system, bool &changed, const QString &names)
+RuleOutcome CramerTwoStep(SolverRecord &record, Node_Object *&system, bool &changed,
+                          const QString &names)
 {
     StepContext *context = record.context;
     Data *problem = context->problem;
@@ -584,12 +588,16 @@ void CramerTwoStep(SolverRecord &record, Node_Object *&system, bool &changed, co
     Node_Object::DeleteSubtree(c1);
     Node_Object::DeleteSubtree(c2);
     Node_Object::DeleteSubtree(determinant);
-    if (zero) {
-        problem->ReportMessage(kCramerZeroDeterminant);
-        record.scope->result = kMethodCannotGoOn;
-        problem->EnterCheck();
-        system->stage = kSolveEachState;
-    }
+    if (!zero)
+        return RuleOutcome::Went(changed);
+    // A zero determinant: the quotients stay written, and the message says
+    // the rule gives no answer.
+    record.scope->result = kMethodCannotGoOn;
+    problem->EnterCheck();
+    system->stage = kSolveEachState;
+    RuleOutcome outcome = RuleOutcome::Stop(kCramerZeroDeterminant);
+    outcome.changed = changed;
+    return outcome;
 }
 
 void SolveEachEquationStep(SolverRecord &record, Node_Object *&system, bool &changed,

@@ -2,6 +2,8 @@
 // grouping, ordering, eliminating, adding and solving equations of a system.
 #pragma once
 
+#include "expr/RuleOutcome.h"
+
 #include <QString>
 
 class Data;
@@ -35,10 +37,11 @@ void GroupTermsStep(SolverRecord &record, Node_Object *&system, bool &changed,
 void MatchTermOrderStep(SolverRecord &record, Node_Object *&system, bool &changed,
                         const QString &names);
 // Both equations multiplied so that one variable's coefficients cancel when
-// added; refused (message 34, result 63) unless a left side is a sum and
-// every product side ends in a variable.
-void EliminationStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                     const QString &names);
+// added; refused (result 63, and message 34 returned unless the paper is
+// busy) unless a left side is a sum and every product side ends in a
+// variable.
+RuleOutcome EliminationStep(SolverRecord &record, Node_Object *&system, bool &changed,
+                            const QString &names);
 // The target equation becomes L + L' = R + R' with the added equation's
 // sides (copies) after its own; returns the new equation in its place.
 Node_Object *AddEquationInto(Node_Object *target, const Node_Object *added);
@@ -54,8 +57,10 @@ void SolveAddedEquationStep(SolverRecord &record, Node_Object *&system, bool &ch
 void CompleteLeftSidesStep(SolverRecord &record, Node_Object *&system, bool &changed,
                            const QString &names);
 // Cramer's rule for two equations: the system becomes the two quotients of
-// determinants; a zero determinant leaves message 32 and result 63.
-void CramerTwoStep(SolverRecord &record, Node_Object *&system, bool &changed, const QString &names);
+// determinants; a zero determinant leaves result 63 and returns message 32
+// beside the change.
+RuleOutcome CramerTwoStep(SolverRecord &record, Node_Object *&system, bool &changed,
+                          const QString &names);
 // Every equation solved for its own variable, one step each.
 void SolveEachEquationStep(SolverRecord &record, Node_Object *&system, bool &changed,
                            const QString &names);

@@ -86,27 +86,30 @@ Node_Object *ValueSide(const SolverRecord &record, const QString &names, Node_Ob
     return onLeft ? equation->lastChild : equation->firstChild;
 }
 
-void PrepareThreeEquationSystem(SolverRecord &record, Node_Object *&system, bool &changed,
-                                const QString &names)
+// Returns the refusal of Cramer's rule for more than three names.
+RuleOutcome PrepareThreeEquationSystem(SolverRecord &record, Node_Object *&system, bool &changed,
+                                       const QString &names)
 {
     changed = false;
     StepContext *context = record.context;
     Data *problem = context->problem;
     const int method = problem->SystemMethod();
     if (method == kSystemCramersRule && !VariablesWithinLimit(system, 3)) {
-        if (!problem->IsPaperBusy())
-            problem->ReportMessage(kCramerZeroDeterminant);
         // The untouched system is no answer of any kind: the machine stops.
         record.scope->result = kMethodCannotGoOn;
         system->stage = 50;
-        return;
+        // On a busy paper the refusal goes without a message.
+        if (problem->IsPaperBusy())
+            return {};
+        return RuleOutcome::Stop(kCramerZeroDeterminant);
     }
     if (!ContainsVariable(context, TakingPart(names), system)) {
         system->stage = 19;
-        return;
+        return {};
     }
     if (method == kSystemElimination || method == kSystemCramersRule)
         system->stage = 21;
+    return {};
 }
 
 void SolveEquationFor(SolverRecord &record, Node_Object *equation, const QString &name,
@@ -419,13 +422,13 @@ void AddPair(SolverRecord &record, Node_Object *&system, bool &changed, const QS
 }
 
 // The machine's states; a done state ends the machine for this system.
-void RunState(SolverRecord &record, Node_Object *&system, bool &changed, QString &names,
-              bool &doneState)
+// Returns the message a state refuses with.
+RuleOutcome RunState(SolverRecord &record, Node_Object *&system, bool &changed, QString &names,
+                     bool &doneState)
 {
     switch (system->stage) {
     case 0: // the path chosen by the method
-        PrepareThreeEquationSystem(record, system, changed, names);
-        break;
+        return PrepareThreeEquationSystem(record, system, changed, names);
     case 1: { // tidied; then the equations with the fewest variables first
         bool tidied = false;
         TidyEquationsStep(record, system, tidied, names);
@@ -527,11 +530,11 @@ void RunState(SolverRecord &record, Node_Object *&system, bool &changed, QString
         SolveAddedEquationStep(record, system, changed, names);
         break;
     case 50: // Cramer's rule
-        CramerThreeStep(record, system, changed, names);
-        break;
+        return CramerThreeStep(record, system, changed, names);
     default: // nothing
         break;
     }
+    return {};
 }
 
 bool HoldsIdentity(const StepContext *context, Node_Object *system)
@@ -578,18 +581,22 @@ void IdentityLastStep(SolverRecord &record, Node_Object *&system, bool &changed,
 
 } // namespace
 
-void SolveThreeEquationSystem(Node_Object *&system, SolverRecord &record, bool &changed,
-                              const QString &names)
+RuleOutcome SolveThreeEquationSystem(Node_Object *&system, SolverRecord &record, bool &changed,
+                                     const QString &names)
 {
     changed = false;
     system->restart = false;
     bool done = false;
     QString ordered = names;
     IdentityLastStep(record, system, changed, ordered);
+    // The message a state stops with; such a state ends the machine.
+    RuleOutcome outcome;
     for (int count = 0; count < kMaxStatesPerPass && !changed && system->stage <= kLastState;
          ++count) {
         bool doneState = false;
-        RunState(record, system, changed, ordered, doneState);
+        const RuleOutcome state = RunState(record, system, changed, ordered, doneState);
+        if (state.Stopped())
+            outcome = state;
         if (!changed)
             ++system->stage;
         if (doneState) {
@@ -600,4 +607,6 @@ void SolveThreeEquationSystem(Node_Object *&system, SolverRecord &record, bool &
     if (system->restart)
         system->stage = 0;
     system->done = done;
+    outcome.changed = changed;
+    return outcome;
 }

@@ -2,12 +2,15 @@
 // linear equations.
 #pragma once
 
+#include "expr/RuleOutcome.h"
+
 #include <QString>
 
 class Node_Object;
 struct SolverRecord;
 
 // One step of the three-equation machine; the system's stage counter is the
-// state it resumes at in the next pass.
-void SolveThreeEquationSystem(Node_Object *&system, SolverRecord &record, bool &changed,
-                              const QString &names);
+// state it resumes at in the next pass. Returns the message the machine
+// stopped with.
+RuleOutcome SolveThreeEquationSystem(Node_Object *&system, SolverRecord &record, bool &changed,
+                                     const QString &names);

@@ -72,8 +72,9 @@ void SetAnswer(Data *problem, Node_Object *system)
     problem->EnterCheck();
 }
 
-void PrepareTwoEquationSystem(SolverRecord &record, Node_Object *&system, bool &changed,
-                              const QString &names)
+// Returns the refusal of Cramer's rule for more than two names.
+RuleOutcome PrepareTwoEquationSystem(SolverRecord &record, Node_Object *&system, bool &changed,
+                                     const QString &names)
 {
     changed = false;
     record.scope->result = 0;
@@ -81,21 +82,24 @@ void PrepareTwoEquationSystem(SolverRecord &record, Node_Object *&system, bool &
     Data *problem = context->problem;
     const int method = problem->SystemMethod();
     if (method == kSystemCramersRule && !VariablesWithinLimit(system, 2)) {
-        if (!problem->IsPaperBusy())
-            problem->ReportMessage(kCannotUseCramer);
+        // Marked done, the system stops the machine.
         system->done = true;
-        return;
+        // On a busy paper the refusal goes without a message.
+        if (problem->IsPaperBusy())
+            return {};
+        return RuleOutcome::Stop(kCannotUseCramer);
     }
     if (!ContainsVariable(context, NameAt(names, 0), system) &&
         !ContainsVariable(context, NameAt(names, 1), system)) {
         system->stage = 19;
-        return;
+        return {};
     }
     if (method == kSystemSubstitution)
-        return;
+        return {};
     if (method == kSystemCramersRule ||
         (!HasExplicitEquation(record, names, system) && EquationsCoupled(context, system, names)))
         system->stage = 8;
+    return {};
 }
 
 void SolveFirstEquationStep(SolverRecord &record, Node_Object *&system, bool &changed,
@@ -236,14 +240,14 @@ void SubstituteSecondIntoFirstStep(SolverRecord &record, Node_Object *&system, b
 }
 
 // The machine's states; doneRequest ends the machine for this system.
-void RunState(SolverRecord &record, Node_Object *&system, bool &changed, const QString &names,
-              bool &doneRequest)
+// Returns the message a state refuses with.
+RuleOutcome RunState(SolverRecord &record, Node_Object *&system, bool &changed,
+                     const QString &names, bool &doneRequest)
 {
     SolveScope &scope = *record.scope;
     switch (system->stage) {
     case 0: // the path chosen by the method
-        PrepareTwoEquationSystem(record, system, changed, names);
-        break;
+        return PrepareTwoEquationSystem(record, system, changed, names);
     case 1: // the first equation solved for the chosen variable
         SolveFirstEquationStep(record, system, changed, names);
         break;
@@ -280,8 +284,7 @@ void RunState(SolverRecord &record, Node_Object *&system, bool &changed, const Q
         MatchTermOrderStep(record, system, changed, names);
         break;
     case 13: // multiplied so that one variable cancels
-        EliminationStep(record, system, changed, names);
-        break;
+        return EliminationStep(record, system, changed, names);
     case 14: // tidied again
         TidyEquationsStep(record, system, changed, names);
         break;
@@ -295,8 +298,7 @@ void RunState(SolverRecord &record, Node_Object *&system, bool &changed, const Q
         CompleteLeftSidesStep(record, system, changed, names);
         break;
     case 18: // Cramer's rule
-        CramerTwoStep(record, system, changed, names);
-        break;
+        return CramerTwoStep(record, system, changed, names);
     case 19: // nothing
         break;
     case 20: // each equation solved for its own variable
@@ -308,6 +310,7 @@ void RunState(SolverRecord &record, Node_Object *&system, bool &changed, const Q
     default: // past the machine: nothing
         break;
     }
+    return {};
 }
 
 // A membership statement line of the system's line.
@@ -318,21 +321,25 @@ Node_Object *Statement(const QString &name, const char *set, Tree_Object *line)
 
 } // namespace
 
-void SolveTwoEquationSystem(Node_Object *&system, SolverRecord &record, bool &changed,
-                            const QString &names)
+RuleOutcome SolveTwoEquationSystem(Node_Object *&system, SolverRecord &record, bool &changed,
+                                   const QString &names)
 {
     SolveScope &scope = *record.scope;
     changed = false;
     system->restart = false;
     bool done = false;
     bool keep = false;
+    // The message a state stops with; such a state ends the machine.
+    RuleOutcome outcome;
     for (int count = 0; count < kMaxStatesPerPass; ++count) {
         if (changed) {
             done = false;
             break;
         }
         bool doneRequest = false;
-        RunState(record, system, changed, names, doneRequest);
+        const RuleOutcome state = RunState(record, system, changed, names, doneRequest);
+        if (state.Stopped())
+            outcome = state;
         if (!changed)
             ++system->stage;
         if (IsSettled(system) && !doneRequest && system->stage != kFinishState) {
@@ -350,6 +357,8 @@ void SolveTwoEquationSystem(Node_Object *&system, SolverRecord &record, bool &ch
     system->done = done;
     if (keep && scope.result == 0)
         scope.result = kStopped;
+    outcome.changed = changed;
+    return outcome;
 }
 
 void FinishSystem(Node_Object *&system, SolveScope &scope, StepContext *context, bool &changed)
@@ -467,36 +476,38 @@ void FinishTwoEquationSystem(SolverRecord &record, int code, const QString &name
     }
 }
 
-void SolveSystem(SolveScope &scope, bool &threeEquations, const QString &names, Node_Object *&root,
-                 bool &changed)
+RuleOutcome SolveSystem(SolveScope &scope, bool &threeEquations, const QString &names,
+                        Node_Object *&root, bool &changed)
 {
     changed = false;
     SolverRecord record{&scope, scope.context, threeEquations};
     StepContext *context = scope.context;
+    RuleOutcome outcome;
     if (root->childCount == 2) {
-        SolveTwoEquationSystem(root, record, changed, names);
+        outcome = SolveTwoEquationSystem(root, record, changed, names);
     } else if (root->childCount == 3) {
         record.threeEquations = true;
         for (Node_Object *equation = root->firstChild; equation; equation = equation->next) {
             if (!IsValue(equation->firstChild) || !IsValue(equation->lastChild))
                 continue;
             if (context->problem->SystemMethod() == kSystemCramersRule) {
-                context->problem->ReportMessage(kCannotUseCramer);
                 threeEquations = record.threeEquations;
-                return;
+                return RuleOutcome::Stop(kCannotUseCramer);
             }
             if (IsFalseConstantRelation(equation, context->numeric)) {
                 FinishSystem(root, scope, context, changed);
                 threeEquations = record.threeEquations;
-                return;
+                return RuleOutcome::Went(changed);
             }
         }
         if (root->stage == 0)
             SimplifyCoefficientProducts(record, root, changed, names);
         if (!changed)
-            SolveThreeEquationSystem(root, record, changed, names);
+            outcome = SolveThreeEquationSystem(root, record, changed, names);
         if (!changed && scope.result != kMethodCannotGoOn)
             FinishSystem(root, scope, context, changed);
     }
     threeEquations = record.threeEquations;
+    outcome.changed = changed;
+    return outcome;
 }

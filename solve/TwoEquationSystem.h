@@ -2,6 +2,8 @@
 // inconsistent and dependent ends.
 #pragma once
 
+#include "expr/RuleOutcome.h"
+
 #include <QString>
 
 class Node_Object;
@@ -10,9 +12,10 @@ class StepContext;
 struct SolverRecord;
 
 // One step of the two-equation machine on the system; the system's stage
-// counter is the state it resumes at in the next pass.
-void SolveTwoEquationSystem(Node_Object *&system, SolverRecord &record, bool &changed,
-                            const QString &names);
+// counter is the state it resumes at in the next pass. Returns the message
+// the machine stopped with.
+RuleOutcome SolveTwoEquationSystem(Node_Object *&system, SolverRecord &record, bool &changed,
+                                   const QString &names);
 // A false constant equation makes every name a member of the empty set;
 // otherwise identities go and every name that no equation isolates becomes
 // a member of the real numbers. Result code 69 or 68.

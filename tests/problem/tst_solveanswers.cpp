@@ -66,6 +66,8 @@ private slots:
     void dependentSystemHasAParametricAnswer();
     void dependentSystemWithAnExplicitEquation_data();
     void dependentSystemWithAnExplicitEquation();
+    void cramersRuleThatGivesNoAnswerSaysWhy_data();
+    void cramersRuleThatGivesNoAnswerSaysWhy();
     void intervalAnswerIsCheckedInside_data();
     void intervalAnswerIsCheckedInside();
     void statementWithoutVariableGetsItsVerdict_data();
@@ -451,6 +453,43 @@ void SolveAnswersTest::dependentSystemWithAnExplicitEquation()
     ProblemCommands(*page.data).Simplify();
     QCOMPARE(page.data->LastIndex(), lines);
     QCOMPARE(boxes.texts(), QStringList{MessageText(17)});
+}
+
+void SolveAnswersTest::cramersRuleThatGivesNoAnswerSaysWhy_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines"); // the lines after the typed one
+    QTest::addColumn<int>("message");
+    // The lines are put in order first.
+    QTest::newRow("three equations, one of numbers alone")
+        << "x+y+z=6;2=2;x-y=1" << 1 << int(kCannotUseCramer);
+    // The quotients over the zero determinant are written.
+    QTest::newRow("two equations with a zero determinant")
+        << "2x+3y=8;4x+6y=16" << 1 << int(kCramerZeroDeterminant);
+    QTest::newRow("three equations with a zero determinant")
+        << "x+y+z=1;2x+2y+2z=2;x-y+z=0" << 1 << int(kCramerZeroDeterminant);
+    // clang-format on
+}
+
+// By Cramer's rule a system the rule cannot answer ends with the message
+// that says why, and the next Simplify says it again.
+void SolveAnswersTest::cramersRuleThatGivesNoAnswerSaysWhy()
+{
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+    QFETCH(int, message);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    SolvingProblem page(text, kSystemCramersRule);
+    check.Watch(*page.data);
+    ProblemCommands(*page.data).SimplifyAll();
+    QCOMPARE(page.data->LastIndex(), lines);
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QCOMPARE(boxes.texts(), QStringList{MessageText(message)});
+    ProblemCommands(*page.data).Simplify();
+    QCOMPARE(page.data->LastIndex(), lines);
+    QCOMPARE(boxes.texts(), QStringList({MessageText(message), MessageText(message)}));
 }
 
 void SolveAnswersTest::intervalAnswerIsCheckedInside_data()

@@ -354,9 +354,13 @@ void LinearSystemsTest::eliminationRefusesProductOfSum()
     SystemStep step(QStringLiteral("2(x+y)=4;x-y=0"));
     bool changed = true;
     step.System()->stage = 13;
-    EliminationStep(step.record, step.System(), changed, QStringLiteral("x,y"));
+    const RuleOutcome outcome =
+        EliminationStep(step.record, step.System(), changed, QStringLiteral("x,y"));
     QVERIFY(!changed);
-    QCOMPARE(step.harness.problem.PendingMessage(), int(kEliminationRefused));
+    // The refusal travels back to the step pass, which makes it the
+    // pending message.
+    QCOMPARE(outcome.message, int(kEliminationRefused));
+    QCOMPARE(step.harness.problem.PendingMessage(), -1);
     QCOMPARE(step.scope.result, 63);
     QCOMPARE(step.System()->stage, 20);
 }

@@ -75,6 +75,8 @@ private slots:
     void eachCodeGivesItsLineOrItsRefusal();
     void aSolvedProblemRefusesFurtherManipulations();
     void zeroProductWithARightSideNotZeroSaysBoth();
+    void cramersRuleWithAZeroDeterminantSaysSoNext_data();
+    void cramersRuleWithAZeroDeterminantSaysSoNext();
     void scalingAsksForTheFactor_data();
     void scalingAsksForTheFactor();
     void aSelectionNarrowsTheTarget();
@@ -421,6 +423,36 @@ void ManipulationsTest::zeroProductWithARightSideNotZeroSaysBoth()
     QVERIFY(!ProblemCommands(*page.data).Manipulate(kZeroProductTheorem, false));
     QCOMPARE(page.shown, (QList<int>{kZeroProductRightSideNotZero, kTransformationNoEffect}));
     QCOMPARE(page.data->LastIndex(), 0);
+}
+
+void ManipulationsTest::cramersRuleWithAZeroDeterminantSaysSoNext_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("solveFor");
+    QTest::newRow("two equations") << "2x+3y=8, 4x+6y=16" << "x,y";
+    QTest::newRow("three equations") << "x+y+z=1, 2x+2y+2z=2, x-y+z=0" << "x,y,z";
+    // clang-format on
+}
+
+// The rule writes its quotients over the zero determinant; the next
+// Simplify says that the rule gives no answer.
+void ManipulationsTest::cramersRuleWithAZeroDeterminantSaysSoNext()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, solveFor);
+    EqualityCheck check;
+    RecordingPage page(text, StepHarness::Typed, solveFor);
+    check.Watch(*page.data);
+    QVERIFY(ProblemCommands(*page.data).Manipulate(kCramersRule, false));
+    QCOMPARE(page.shown, QList<int>());
+    QCOMPARE(page.data->LastIndex(), 1);
+    const Node_Object *first = page.data->LastLine()->root->firstChild;
+    QCOMPARE(first->lastChild->type, int(NodeType::Dive));
+    ProblemCommands(*page.data).Simplify();
+    QCOMPARE(page.shown, QList<int>{kCramerZeroDeterminant});
+    QCOMPARE(page.data->LastIndex(), 1);
+    QCOMPARE(check.failures, QStringList());
 }
 
 void ManipulationsTest::scalingAsksForTheFactor_data()
