@@ -4,7 +4,6 @@
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
-#include "expr/StepStateKeeper.h"
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SolvedForm.h"
 #include "graph/FunctionGraphs.h"
@@ -97,7 +96,6 @@ void GraphData::BuildCurves()
 void GraphData::Redraw()
 {
     if (InSolutionView()) {
-        StepFieldKeeper pending(problem->PendingMessageField());
         plot->Clear();
         plot->DetachMarkers();
         plot->ClearNumberLine();

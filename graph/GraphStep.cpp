@@ -84,11 +84,12 @@ void RunSolvingTrial(StepContext &pass, Tree_Object &scratch)
     }
 }
 
-// Graphing stops with the message; the caller sees the cleared graph flag.
-void StopGraphing(StepContext *context, int message)
+// Graphing stops with the message, returned; the caller sees the cleared
+// graph flag.
+RuleOutcome StopGraphing(StepContext *context, int message)
 {
-    context->problem->ReportMessage(message);
     context->graph = false;
+    return RuleOutcome::Stop(message);
 }
 
 bool IsInequalityRelation(const Node_Object *node)
@@ -159,9 +160,10 @@ void SolveFirstStep(VariableScope &scope, Node_Object *&root, bool &changed)
 }
 
 // One line of a system, by the same choices as a single relation; the
-// absolute-value count covers the lines met so far.
-void SystemLineStep(VariableScope &scope, Node_Object *&line, int absolutes, bool &changed,
-                    bool &failed, bool &doubleInequalityMet)
+// absolute-value count covers the lines met so far. Returns the message the
+// line's graphing states refuse it with.
+RuleOutcome SystemLineStep(VariableScope &scope, Node_Object *&line, int absolutes, bool &changed,
+                           bool &failed, bool &doubleInequalityMet)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
@@ -184,8 +186,9 @@ void SystemLineStep(VariableScope &scope, Node_Object *&line, int absolutes, boo
         SolveScope solving(context);
         RunSolvingStep(solving, line, changed);
     } else {
-        RunGraphingStates(scope, line, changed, failed);
+        return RunGraphingStates(scope, line, changed, failed);
     }
+    return {};
 }
 
 // Two inequalities of one variable, each with the bare variable on the
@@ -204,7 +207,9 @@ bool IsBoundPair(const Node_Object *system)
             (IsGreaterType(first) && IsLessType(second)));
 }
 
-void SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, bool &changed)
+// Returns the message a system of lines that do not go together is
+// refused with.
+RuleOutcome SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, bool &changed)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
@@ -215,11 +220,11 @@ void SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, bool &c
                         IsSolvedForVariable(solveFor, root, context) && HoldsInequalitySign(root);
     if (solved && !problem->SimpleRelation()) {
         BuildIntervalAnswer(solveFor, context, root, changed);
-        return;
+        return {};
     }
     if (solved && problem->SimpleRelation()) {
         BuildSetAnswer(solveFor, context, root, changed);
-        return;
+        return {};
     }
 
     bool failed = false;
@@ -229,12 +234,16 @@ void SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, bool &c
         Node_Object *next = line->next;
         absolutes += Node_Object::CountType(line, NodeType::Abs);
         bool lineChanged = false;
-        SystemLineStep(scope, line, absolutes, lineChanged, failed, doubleInequalityMet);
+        // The steps of the lines after it read the pending message: a
+        // line's refusal becomes it at once.
+        problem->ReportOutcome(
+            SystemLineStep(scope, line, absolutes, lineChanged, failed, doubleInequalityMet));
         changed = changed || lineChanged;
         if (!IsInequalityRelation(line))
             allInequalities = false;
         line = next;
     }
+    RuleOutcome outcome;
     if (allInequalities && !changed && IsBoundPair(root)) {
         // Two bounds of one variable: the interval between them, as the
         // solver writes it; the graph itself is no solution to be checked.
@@ -243,38 +252,37 @@ void SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, bool &c
         problem->ReportOutcome(SolveInequalityByIntervals(
             solving, root->firstChild->firstChild->String(), root, changed));
     } else if (!allInequalities && !changed && doubleInequalityMet) {
-        problem->ReportMessage(kGraphMixedDoubleInequality);
+        outcome = RuleOutcome::Stop(kGraphMixedDoubleInequality);
     }
     FlattenNestedSystems(root);
+    return outcome;
 }
 
 } // namespace
 
-void GraphStep(VariableScope &scope, Node_Object *&root, bool &changed)
+RuleOutcome GraphStep(VariableScope &scope, Node_Object *&root, bool &changed)
 {
     changed = false;
     StepContext *context = scope.context;
     Data *problem = context->problem;
     // A line that waits for its check is not graphed, nor a list of solutions.
     if (problem->CheckMode() || !root || IsSetListAnswer(root))
-        return;
+        return {};
 
     int count = 0;
     if (scope.vertical.isEmpty() && scope.horizontal.isEmpty()) {
         count = AssignGraphVariables(scope, root);
         if (count == 0)
-            return;
+            return {};
     } else {
         count = int(!scope.vertical.isEmpty()) + int(!scope.horizontal.isEmpty());
     }
-    if (count > 2) {
-        StopGraphing(context, kGraphTooManyVariables);
-        return;
-    }
+    if (count > 2)
+        return StopGraphing(context, kGraphTooManyVariables);
     if (ContainsImaginaryUnit(root)) {
-        StopGraphing(context, kGraphComplexNumbers);
+        const RuleOutcome refusal = StopGraphing(context, kGraphComplexNumbers);
         problem->SetSolveFor(QString());
-        return;
+        return refusal;
     }
 
     ExplanationTargetGuard guard(context);
@@ -293,12 +301,10 @@ void GraphStep(VariableScope &scope, Node_Object *&root, bool &changed)
 
     if (IsEmptySetAnswer(root) || IsAllRealsAnswer(scope, root)) {
         context->graph = true;
-        return;
+        return {};
     }
-    if (!IsRelationSystem(root) && root->Category() != NodeCategory::Relation) {
-        StopGraphing(context, kGraphOnlyRelations);
-        return;
-    }
+    if (!IsRelationSystem(root) && root->Category() != NodeCategory::Relation)
+        return StopGraphing(context, kGraphOnlyRelations);
 
     if (root->Category() == NodeCategory::Relation) {
         if (SolvesFirst(root)) {
@@ -313,11 +319,11 @@ void GraphStep(VariableScope &scope, Node_Object *&root, bool &changed)
             context->graph = true;
         } else {
             bool failed = false;
-            RunGraphingStates(scope, root, changed, failed);
+            return RunGraphingStates(scope, root, changed, failed);
         }
-        return;
+        return {};
     }
-    SystemStep(scope, root, absolutes, changed);
+    return SystemStep(scope, root, absolutes, changed);
 }
 
 bool WouldSolveToFunction(VariableScope &scope, Node_Object *relation)
@@ -366,13 +372,12 @@ bool IsRelationSystem(const Node_Object *node)
     return true;
 }
 
-bool RefuseNonRelation(VariableScope &scope, const Node_Object *node, bool &refused)
+RuleOutcome RefuseNonRelation(VariableScope &scope, const Node_Object *node)
 {
-    refused = !node || node->Category() != NodeCategory::Relation ||
-              (IsValue(node->firstChild) && IsValue(node->lastChild));
-    if (refused)
-        StopGraphing(scope.context, kGraphNoGraphableForm);
-    return refused;
+    if (!node || node->Category() != NodeCategory::Relation ||
+        (IsValue(node->firstChild) && IsValue(node->lastChild)))
+        return StopGraphing(scope.context, kGraphNoGraphableForm);
+    return {};
 }
 
 bool IsDescendingPolynomial(const Node_Object *node)

@@ -2,22 +2,25 @@
 // line.
 #pragma once
 
+#include "expr/RuleOutcome.h"
+
 class Node_Object;
 class VariableScope;
 
 // One step of the graphing process on root (which the step may replace);
-// changed is set when it rewrote the tree. A refusal leaves its message
-// pending on the problem, clears the pass's graph flag and changes nothing.
-void GraphStep(VariableScope &scope, Node_Object *&root, bool &changed);
+// changed is set when it rewrote the tree. A refusal returns its message,
+// clears the pass's graph flag and changes nothing; the caller makes the
+// message the problem's pending message.
+RuleOutcome GraphStep(VariableScope &scope, Node_Object *&root, bool &changed);
 
 // Solving the relation (a private copy of it) to its end gives a function
 // graph y = f(x).
 bool WouldSolveToFunction(VariableScope &scope, Node_Object *relation);
 // A system whose every line is a relation; any other node: an equation.
 bool IsRelationSystem(const Node_Object *node);
-// Not a relation, or a relation between two numbers: message 125, graph
-// flag cleared; returns refused.
-bool RefuseNonRelation(VariableScope &scope, const Node_Object *node, bool &refused);
+// Not a relation, or a relation between two numbers: returns message 125
+// and clears the graph flag.
+RuleOutcome RefuseNonRelation(VariableScope &scope, const Node_Object *node);
 // A monomial, a leaf, anything but a sum, or a sum whose terms' degrees
 // strictly fall from first to last.
 bool IsDescendingPolynomial(const Node_Object *node);

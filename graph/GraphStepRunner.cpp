@@ -7,10 +7,10 @@
 #include "graph/VariableScope.h"
 #include "simplify/StepContext.h"
 
-void GraphStepRunner::Step(StepContext &context, Node_Object *&root)
+RuleOutcome GraphStepRunner::GraphingStep(StepContext &context, Node_Object *&root)
 {
     VariableScope scope(&context);
-    GraphStep(scope, root, context.changed);
+    return GraphStep(scope, root, context.changed);
 }
 
 bool GraphStepRunner::Classify(StepContext &context, Node_Object *node, int &kind)

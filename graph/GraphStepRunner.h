@@ -8,7 +8,7 @@
 class GraphStepRunner : public GraphStepHook
 {
 public:
-    void Step(StepContext &context, Node_Object *&root) override;
+    RuleOutcome GraphingStep(StepContext &context, Node_Object *&root) override;
     bool Classify(StepContext &context, Node_Object *node, int &kind) override;
     int AssignVariables(StepContext &context, Node_Object *node) override;
 };

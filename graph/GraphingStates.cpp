@@ -40,10 +40,11 @@ bool IsFinalState(int state)
            state == kFunctionClassified;
 }
 
-void Refuse(StepContext *context, int message)
+// The process stops with the message, returned, and clears the graph flag.
+RuleOutcome Refuse(StepContext *context, int message)
 {
-    context->problem->ReportMessage(message);
     context->graph = false;
+    return RuleOutcome::Stop(message);
 }
 
 // A recognised graphable form ends the process; anything else fails.
@@ -246,7 +247,8 @@ void RunState(VariableScope &scope, Node_Object *&relation, bool &changed, bool 
 
 } // namespace
 
-void RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool &changed, bool &failed)
+RuleOutcome RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool &changed,
+                              bool &failed)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
@@ -256,9 +258,11 @@ void RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool &chang
     // Entry: a finished relation, a refusal or a recognised form needs no step.
     bool done = false;
     int kind = 0;
-    bool refused = false;
     bool recognised = false;
-    if (IsFinalState(relation->stage) || RefuseNonRelation(scope, relation, refused)) {
+    RuleOutcome outcome;
+    if (!IsFinalState(relation->stage))
+        outcome = RefuseNonRelation(scope, relation);
+    if (IsFinalState(relation->stage) || outcome.Stopped()) {
         done = true;
     } else if (ClassifyGraphKind(scope, relation, kind)) {
         done = true;
@@ -268,8 +272,7 @@ void RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool &chang
         if (IsLogFunctionGraph(scope, relation, logFailed)) {
             relation->stage = kLogarithmicPath;
         } else if (logFailed) {
-            Refuse(context, kGraphLogarithmic);
-            return;
+            return Refuse(context, kGraphLogarithmic);
         }
     }
     failed = false;
@@ -279,23 +282,22 @@ void RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool &chang
         relation->stage = kTrigonometricPath;
         done = false;
     } else if (trigFailed) {
-        Refuse(context, kGraphTrigonometric);
-        return;
+        return Refuse(context, kGraphTrigonometric);
     } else if (done) {
         if (recognised) {
             ReduceRecognisedFunction(scope, relation, kind, changed);
             if (changed)
-                return;
+                return outcome;
         }
         relation->done = true;
-        return;
+        return outcome;
     }
 
     for (int round = 0; !done && !changed && round < kStateBound; ++round) {
         RunState(scope, relation, changed, failed, done);
         if (failed) {
             if (context->explain && problem->LastIndex() <= 0) {
-                Refuse(context, kGraphTrySolvingFirst);
+                outcome = Refuse(context, kGraphTrySolvingFirst);
                 problem->SetSolveFor(QString());
             }
             done = true;
@@ -305,4 +307,5 @@ void RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool &chang
         ++relation->stage;
     }
     relation->done = done;
+    return outcome;
 }

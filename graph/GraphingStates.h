@@ -2,6 +2,8 @@
 // resumes where the last one stopped.
 #pragma once
 
+#include "expr/RuleOutcome.h"
+
 class Node_Object;
 class VariableScope;
 
@@ -11,7 +13,9 @@ constexpr int kExplicitCoefficientsState = 6;
 
 // Runs the relation's states from its stage until one step rewrites it
 // (changed), the graphable form is reached (the relation's done flag) or a
-// state fails (failed; message 124 when explanations are on and the
-// problem has one line). A rewriting step leaves the state where it was,
-// so the next call tries it again.
-void RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool &changed, bool &failed);
+// state fails (failed; message 124 returned when explanations are on and
+// the problem has one line). A rewriting step leaves the state where it
+// was, so the next call tries it again. Returns the message the relation
+// is refused with.
+RuleOutcome RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool &changed,
+                              bool &failed);

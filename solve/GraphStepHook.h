@@ -2,8 +2,11 @@
 // problem carries the one its page hands it.
 #pragma once
 
+#include "expr/Data.h"
+#include "expr/RuleOutcome.h"
+#include "simplify/StepContext.h"
+
 class Node_Object;
-class StepContext;
 
 // Reached through the problem of the pass (Data::graphing); a problem
 // without one graphs nothing.
@@ -12,8 +15,17 @@ class GraphStepHook
 public:
     virtual ~GraphStepHook();
     // One graphing step on root with the pass's context; root may be
-    // replaced; the context's changed flag carries the report.
-    virtual void Step(StepContext &context, Node_Object *&root) = 0;
+    // replaced; the context's changed flag carries the change. Returns the
+    // message the step stopped with, which the step pass makes the
+    // problem's pending message.
+    virtual RuleOutcome GraphingStep(StepContext &context, Node_Object *&root) = 0;
+    // GraphingStep for a run of graphing steps outside the step pass: the
+    // message it stops with is the problem's pending message at once.
+    void Step(StepContext &context, Node_Object *&root)
+    {
+        const RuleOutcome outcome = GraphingStep(context, root);
+        context.problem->ReportOutcome(outcome);
+    }
     // Whether node stands in a graphable form, and its graph kind: the
     // graph variables are assigned afresh from node, and the problem keeps
     // them.

@@ -239,8 +239,10 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
             // The graphing step runs out of check mode; a check mode it
             // reaches itself stays.
             StepFieldKeeper checking(problem->CheckModeField(), false);
+            // The one place where what the graphing step stopped with
+            // becomes the problem's pending message.
             if (GraphStepHook *hook = problem->graphing)
-                hook->Step(context, root);
+                problem->ReportOutcome(hook->GraphingStep(context, root));
             if (!checking.Kept())
                 checking.Release();
         } else if (!changed && problem->SolveFor().isEmpty() &&

@@ -162,7 +162,8 @@ void ReplaceByTwoLines(Data *problem, Node_Object *&answer)
         bool more = true;
         for (int step = 0; more && step < kMaxGraphSteps; ++step) {
             more = false;
-            GraphStep(scope, line.root, more);
+            // A refusal is pending at once, as a graph pass leaves it.
+            problem->ReportOutcome(GraphStep(scope, line.root, more));
         }
         slopes[i] = LineSlope(problem, line.root);
         Node_Object::ClearOwnerRecursive(slopes[i]);

@@ -36,6 +36,8 @@ class GraphStepTest : public QObject
 private slots:
     void refusalsPostTheirMessageWithoutANewLine_data();
     void refusalsPostTheirMessageWithoutANewLine();
+    void theGraphingHookReturnsTheRefusalItsStepReports_data();
+    void theGraphingHookReturnsTheRefusalItsStepReports();
     void aLineWithoutVariablesIsLeftWithoutMessage();
     void aRecognisedLineIsDoneAtOnce();
     void answersNeedNoStep();
@@ -87,17 +89,21 @@ struct DirectStep
         harness.problem.SetVariableName(horizontal, 2);
         line.reset(harness.problem.NewLine(0, 0));
     }
+    // The step's message becomes the problem's pending message, as the
+    // step pass makes it.
     bool Run()
     {
         bool changed = false;
         VariableScope scope(&context);
-        GraphStep(scope, line->root, changed);
+        outcome = GraphStep(scope, line->root, changed);
+        harness.problem.ReportOutcome(outcome);
         return changed;
     }
 
     StepHarness harness;
     StepContext context;
     std::unique_ptr<Tree_Object> line;
+    RuleOutcome outcome; // what the last Run returned
 };
 
 } // namespace
@@ -131,6 +137,29 @@ void GraphStepTest::refusalsPostTheirMessageWithoutANewLine()
     QCOMPARE(harness.Line(), before);
 }
 
+void GraphStepTest::theGraphingHookReturnsTheRefusalItsStepReports_data()
+{
+    refusalsPostTheirMessageWithoutANewLine_data();
+}
+
+void GraphStepTest::theGraphingHookReturnsTheRefusalItsStepReports()
+{
+    QFETCH(QString, line);
+    QFETCH(int, message);
+    GraphStepRunner runner;
+    // Returned: the problem's pending message stays as it was.
+    DirectStep returned(line, QString(), QString());
+    const RuleOutcome outcome = runner.GraphingStep(returned.context, returned.line->root);
+    QCOMPARE(outcome.message, message);
+    QCOMPARE(returned.harness.problem.PendingMessage(), -1);
+    QVERIFY(!returned.context.changed);
+    // Reported: the message is pending at once.
+    DirectStep reported(line, QString(), QString());
+    runner.Step(reported.context, reported.line->root);
+    QCOMPARE(reported.harness.problem.PendingMessage(), message);
+    QVERIFY(!reported.context.changed);
+}
+
 void GraphStepTest::aLineWithoutVariablesIsLeftWithoutMessage()
 {
     GraphRun run(QStringLiteral("3=4"));
@@ -154,11 +183,13 @@ void GraphStepTest::answersNeedNoStep()
     auto line =
         TreeText::Line(QStringLiteral("+Multiply(+Literal x, +Literal belongsto, +Literal null)"));
     bool changed = true;
+    RuleOutcome outcome;
     {
         VariableScope scope(&context);
-        GraphStep(scope, line->root, changed);
+        outcome = GraphStep(scope, line->root, changed);
     }
     QVERIFY(!changed);
+    QVERIFY(!outcome.Stopped());
     QVERIFY(context.graph);
     QCOMPARE(problem.PendingMessage(), -1);
 }
@@ -385,6 +416,7 @@ void GraphStepTest::numbersRelatedAfterTheNamesAreKnownAreRefused()
 {
     DirectStep step(QStringLiteral("1=3"), QStringLiteral("y"), QStringLiteral("x"));
     QVERIFY(!step.Run());
+    QCOMPARE(step.outcome.message, int(kGraphNoGraphableForm));
     QCOMPARE(step.harness.problem.PendingMessage(), int(kGraphNoGraphableForm));
     QVERIFY(!step.context.graph);
 }
@@ -413,6 +445,7 @@ void GraphStepTest::aThirdVariableFailsTheCollectingState()
 {
     DirectStep step(QStringLiteral("x+y+z=0"), QStringLiteral("y"), QStringLiteral("x"));
     QVERIFY(!step.Run());
+    QCOMPARE(step.outcome.message, int(kGraphTrySolvingFirst));
     QCOMPARE(step.harness.problem.PendingMessage(), int(kGraphTrySolvingFirst));
     QVERIFY(step.harness.problem.SolveFor().isEmpty());
     QVERIFY(!step.context.graph);
@@ -431,6 +464,7 @@ void GraphStepTest::aSystemMixingADoubleInequalityMakesNoProgress()
 {
     DirectStep step(QStringLiteral("1<x<3;y=2x+1"), QString(), QString());
     QVERIFY(!step.Run());
+    QCOMPARE(step.outcome.message, int(kGraphMixedDoubleInequality));
     QCOMPARE(step.harness.problem.PendingMessage(), int(kGraphMixedDoubleInequality));
 }
 
@@ -442,7 +476,7 @@ void GraphStepTest::aDivisionThatChangesNothingStillMakesTheCoefficientsExplicit
         harness, 5,
         [](VariableScope &scope, Node_Object *&relation, bool &stepChanged) {
             bool failed = false;
-            RunGraphingStates(scope, relation, stepChanged, failed);
+            QVERIFY(!RunGraphingStates(scope, relation, stepChanged, failed).Stopped());
         },
         changed);
     QVERIFY(changed);

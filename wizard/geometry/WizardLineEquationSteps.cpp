@@ -129,7 +129,8 @@ void WizardLine::FindSlopeStep(Tree_Object *line, StepContext *context)
             bool changed = true;
             for (int round = 0; changed && round < StepContext::kMaxPasses; ++round) {
                 changed = false;
-                GraphStep(scope, scratch.root, changed);
+                // A refusal is pending at once, as a graph pass leaves it.
+                context->problem->ReportOutcome(GraphStep(scope, scratch.root, changed));
             }
             context->ResumeExplain(explain);
             if (context->explain) {
