@@ -249,8 +249,8 @@ RuleOutcome SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, 
         // solver writes it; the graph itself is no solution to be checked.
         StepFieldKeeper checking(problem->CheckModeField());
         SolveScope solving(context);
-        problem->ReportOutcome(SolveInequalityByIntervals(
-            solving, root->firstChild->firstChild->String(), root, changed));
+        outcome = SolveInequalityByIntervals(solving, root->firstChild->firstChild->String(), root,
+                                             changed);
     } else if (!allInequalities && !changed && doubleInequalityMet) {
         outcome = RuleOutcome::Stop(kGraphMixedDoubleInequality);
     }

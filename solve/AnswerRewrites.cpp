@@ -310,7 +310,7 @@ bool RunGraphingProcess(Data *problem, Node_Object *&root)
     // against a step that keeps reporting changes.
     for (int step = 0; step < kMaxGraphingSteps && root; ++step) {
         context.changed = false;
-        graphing->Step(context, root);
+        problem->ReportOutcome(graphing->GraphingStep(context, root));
         if (!context.changed)
             break;
         graphed = true;

@@ -19,13 +19,6 @@ public:
     // message the step stopped with, which the step pass makes the
     // problem's pending message.
     virtual RuleOutcome GraphingStep(StepContext &context, Node_Object *&root) = 0;
-    // GraphingStep for a run of graphing steps outside the step pass: the
-    // message it stops with is the problem's pending message at once.
-    void Step(StepContext &context, Node_Object *&root)
-    {
-        const RuleOutcome outcome = GraphingStep(context, root);
-        context.problem->ReportOutcome(outcome);
-    }
     // Whether node stands in a graphable form, and its graph kind: the
     // graph variables are assigned afresh from node, and the problem keeps
     // them.

@@ -153,11 +153,12 @@ void GraphStepTest::theGraphingHookReturnsTheRefusalItsStepReports()
     QCOMPARE(outcome.message, message);
     QCOMPARE(returned.harness.problem.PendingMessage(), -1);
     QVERIFY(!returned.context.changed);
-    // Reported: the message is pending at once.
+    // A run of graphing steps outside the step pass: the message is pending
+    // when the run ends.
     DirectStep reported(line, QString(), QString());
-    runner.Step(reported.context, reported.line->root);
+    reported.harness.problem.graphing = &runner;
+    QVERIFY(!RunGraphingProcess(&reported.harness.problem, reported.line->root));
     QCOMPARE(reported.harness.problem.PendingMessage(), message);
-    QVERIFY(!reported.context.changed);
 }
 
 void GraphStepTest::aLineWithoutVariablesIsLeftWithoutMessage()
