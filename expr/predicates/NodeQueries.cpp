@@ -18,6 +18,19 @@ int Truncated(double x)
     return static_cast<int>(x);
 }
 
+// A relation with a side missing: read from a text such as "x =", where
+// no placeholder stands for the side.
+bool LacksASide(const Node_Object *node)
+{
+    if (node->Category() == NodeCategory::Relation && node->childCount < 2)
+        return true;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (LacksASide(child))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool IsIntegral(double x)
@@ -150,7 +163,7 @@ bool Node_Object::IsComplete(const Node_Object *node)
         return false;
     if (node->type == NodeType::Undefined && !node->firstChild)
         return false;
-    return !HasRequiredPlaceholder(node);
+    return !HasRequiredPlaceholder(node) && !LacksASide(node);
 }
 
 Node_Object *Node_Object::UnwrapSingle(Node_Object *node)

@@ -254,6 +254,17 @@ void NodeQueriesTest::isComplete_data()
     QTest::newRow("lone placeholder") << "+Terminal" << false << true;
     QTest::newRow("complete sum") << "+Plus(+Literal x, +Value 1)" << true << false;
     QTest::newRow("juxtaposed operands") << "+Undefined(+Value 2, +Literal x)" << true << false;
+    // A text read as "x =" or "x >=" leaves the relation one side, with no
+    // placeholder for the other.
+    QTest::newRow("equation without a side") << "+Equal(+Literal x)" << false << false;
+    QTest::newRow("inequality without a side")
+        << "+GreaterThanOrEqual(+Plus(+Literal x, +Value 1))" << false << false;
+    QTest::newRow("system line without a side")
+        << "+Forest(+Equal(+Literal x, +Value 1), +LessThan(+Literal y))" << false << false;
+    QTest::newRow("complete system")
+        << "+Forest(+Equal(+Literal x, +Value 1), +LessThan(+Literal y, +Value 2))" << true << false;
+    QTest::newRow("double inequality") << "+LessThan(+Value 1, +LessThan(+Literal x, +Value 2))"
+                                       << true << false;
     // clang-format on
 }
 

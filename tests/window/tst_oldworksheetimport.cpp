@@ -85,6 +85,8 @@ private slots:
     void damagedOrEmptyFilesSaySo();
     void expressionsBeforeAnyNameAreReported();
     void encodingIsAskedOnlyWhenTheBytesDoNotTell();
+    void aProblemWithoutASideIsRefusedByEachCommand_data();
+    void aProblemWithoutASideIsRefusedByEachCommand();
 
 private:
     QString Write(const QString &name, const QByteArray &bytes)
@@ -376,4 +378,52 @@ void OldWorksheetImportTest::encodingIsAskedOnlyWhenTheBytesDoNotTell()
 }
 
 QTEST_MAIN(OldWorksheetImportTest)
+// A kept line that reads as a relation with a side missing (x =) is a
+// problem nothing can be done with yet: each command says so, as for a
+// line typed with an empty side, and the line stays as it was.
+void OldWorksheetImportTest::aProblemWithoutASideIsRefusedByEachCommand_data()
+{
+    QTest::addColumn<QByteArray>("problem");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("message");
+    const QString missing = QStringLiteral("Empty parameter is not allowed.");
+    const QList<QByteArray> problems{"x=", "2x+1>=", "A<"};
+    for (const QByteArray &problem : problems) {
+        for (const char *command : {"Simplify", "Simplify all", "Graph all"})
+            QTest::addRow("%s, %s", problem.constData(), command)
+                << problem << QString::fromLatin1(command) << missing;
+        // The check asks for a solution first, which there is none of.
+        QTest::addRow("%s, Check", problem.constData())
+            << problem << QStringLiteral("Check")
+            << QStringLiteral("Solution check is not applicable.");
+    }
+}
+
+void OldWorksheetImportTest::aProblemWithoutASideIsRefusedByEachCommand()
+{
+    QFETCH(QByteArray, problem);
+    QFETCH(QString, command);
+    QFETCH(QString, message);
+    const QString file =
+        Write(QStringLiteral("side.exp"), QByteArray("3\r\np1.equ\r\n") + problem + "\r\n");
+    ApplicationWindow window;
+    window.SetFileDialog([&](bool, const QString &, const QString &, const QString &) {
+        return file;
+    });
+    window.ImportWorksheet();
+    QVERIFY(window.PageAt(0));
+    const QString before = FirstLine(window, 0);
+    if (command == QLatin1String("Simplify"))
+        window.Simplify();
+    else if (command == QLatin1String("Simplify all"))
+        window.SimplifyAll();
+    else if (command == QLatin1String("Graph all"))
+        window.GraphAll();
+    else
+        window.CheckSolution();
+    QCOMPARE(recorder_->texts(), QStringList{message});
+    QCOMPARE(window.PageAt(0)->data->lines.size(), size_t(1));
+    QCOMPARE(FirstLine(window, 0), before);
+}
+
 #include "tst_oldworksheetimport.moc"
