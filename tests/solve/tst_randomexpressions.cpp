@@ -194,6 +194,22 @@ void RandomExpressionsTest::simplifyAllEnds_data()
     QTest::newRow("x((y - 3x)^2 - 4)/(x - 1)") << "x*((y-3*x)^2-4)/(x-1)" << kMedium << none;
     QTest::newRow("((y - 3x)^2 - 4)/(x - 1)") << "((y-3*x)^2-4)/(x-1)" << kMedium << none;
     QTest::newRow("x((x + 1)^2 - 4)/(x - 1)") << "x*((x+1)^2-4)/(x-1)" << kMedium << none;
+    // Its neighbours went round the same way.
+    QTest::newRow("x((y - 3x)^2 - 4)/(x - 1) at visibility None")
+        << "x*((y-3*x)^2-4)/(x-1)" << kNone << none;
+    QTest::newRow("x((y - 3x)^2 - 9)/(x - 1)") << "x*((y-3*x)^2-9)/(x-1)" << kMedium << none;
+    QTest::newRow("x((y - 3x)^2 - 1)/(x - 1)") << "x*((y-3*x)^2-1)/(x-1)" << kMedium << none;
+    QTest::newRow("x((y + 3x)^2 - 4)/(x - 1)") << "x*((y+3*x)^2-4)/(x-1)" << kMedium << none;
+    QTest::newRow("x((y - 3x)^2 + 4)/(x - 1)") << "x*((y-3*x)^2+4)/(x-1)" << kMedium << none;
+    QTest::newRow("x((x - 3y)^2 - 4)/(x - 1)") << "x*((x-3*y)^2-4)/(x-1)" << kMedium << none;
+    QTest::newRow("x((3x - y)^2 - 4)/(x - 1)") << "x*((3*x-y)^2-4)/(x-1)" << kMedium << none;
+    QTest::newRow("x((x + y)^2 - 4)/(x - 1)") << "x*((x+y)^2-4)/(x-1)" << kMedium << none;
+    QTest::newRow("2x((y - 3x)^2 - 4)/(x - 1)") << "2*x*((y-3*x)^2-4)/(x-1)" << kMedium << none;
+    QTest::newRow("x^2((y - 3x)^2 - 4)/(x - 1)") << "x^2*((y-3*x)^2-4)/(x-1)" << kMedium << none;
+    QTest::newRow("((y - 3x)^2 - 4)x/(x - 1)") << "((y-3*x)^2-4)*x/(x-1)" << kMedium << none;
+    QTest::newRow("x(2(y - 3x)^2 - 8)/(x - 1)") << "x*(2*(y-3*x)^2-8)/(x-1)" << kMedium << none;
+    QTest::newRow("x((a + b)^2 - c^2)/(x - 1)") << "x*((a+b)^2-c^2)/(x-1)" << kMedium << none;
+    QTest::newRow("x((y - 3x)^2 - 4)/(x - 1) + 1") << "x*((y-3*x)^2-4)/(x-1)+1" << kMedium << none;
     // clang-format on
 }
 
