@@ -17,6 +17,15 @@ bool IsRelationAtSolverStage(const Node_Object *node)
            (node->stage == 14 || node->stage == 20 || node->stage == 41);
 }
 
+// A term that is no product is its own only factor: the expansion stage
+// writes out (y - 3x)^2 - 4 as it writes out 2(y - 3x)^2 - 4.
+bool TermHasExpandableFactor(const Node_Object *term, StepContext *context)
+{
+    if (IsMultiply(term))
+        return HasExpandableFactor(term, context);
+    return KindOfFactor(context, term) != ExpandableKind::Fixed;
+}
+
 } // namespace
 
 bool FractionIsReduced(const Node_Object *x, FactoringRules &rules)
@@ -75,7 +84,7 @@ bool SumNeedsFactoring(Node_Object *n, FactoringRules &rules)
             return true;
         if (ParentChainIs(n, NodeType::Multiply, NodeType::Dive)) {
             for (const Node_Object *child = n->firstChild; child; child = child->next) {
-                if (HasExpandableFactor(child, rules.context))
+                if (TermHasExpandableFactor(child, rules.context))
                     return true;
             }
         }

@@ -161,6 +161,19 @@ void FactoringTestsTest::sumNeedsFactoring_data()
         << With("+Dive(+Multiply(+Parenthesis(+Plus(+Multiply(+Literal y, +Literal x), "
                 "+Value 1)), +Literal z), +Value 2)")
         << 0 << "0/0/0" << 1 << false << 32;
+    // A term that is no product stands as its own factor: x·((x + 1)^2 - 4)/2.
+    QTest::newRow("sum with a power of a sum as a term in a product over a fraction")
+        << With("+Dive(+Multiply(+Literal x, +Parenthesis(+Plus(+Power(+Parenthesis(S), "
+                "+Value 2), -Value 4))), +Value 2)")
+        << 0 << "0/1/0" << 1 << true << 32;
+    QTest::newRow("same with a power of a letter as the term")
+        << With("+Dive(+Multiply(+Literal x, +Parenthesis(+Plus(+Power(+Literal y, "
+                "+Value 2), -Value 4))), +Value 2)")
+        << 0 << "0/1/0" << 1 << false << 32;
+    QTest::newRow("same with the power of a sum beside no fraction")
+        << With("+Plus(+Multiply(+Literal x, +Parenthesis(+Plus(+Power(+Parenthesis(S), "
+                "+Value 2), -Value 4))), +Value 2)")
+        << 0 << "0/1/0" << 1 << false << 32;
     QTest::newRow("factor of a marked sum")
         << With("+Plus(+Multiply(+Value 2, +Parenthesis(S)), +Value 3)") << 0 << "0/1/0" << 1
         << false << 32;

@@ -183,19 +183,33 @@ void RandomExpressionsTest::simplifyAllEnds_data()
     QTest::newRow("found: yx^(2/3) - (y^(2/3) - x)^2·x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
         << "y*x^(2/3)-((y^(2/3)-x)^2*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium << none;
     // Found by the same target: beside a factor x the square of a sum of two
-    // letters is written out, grouped back into the square and written out
-    // again before 4 is read as 2^2 for the difference of squares; Simplify
-    // all stops at the guard. Without the factor x the difference is
-    // factored at once.
-    const QString squareWrittenOut =
-        QStringLiteral("a square of two letters written out and grouped back beside a factor");
+    // letters was written out, grouped back into the square and written out
+    // again before 4 was read as 2^2 for the difference of squares; Simplify
+    // all stopped at the guard. Without the factor x the difference is
+    // factored at once, and so it is now beside a factor: the square is a
+    // term that the expansion would write out.
     QTest::newRow("found: 3(y^2 - 1.5x)^2·x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5) - 1.5x/(1.5x - 1.5)")
         << "(3*(y^2-1.5*x)^2*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)-(1.5*x)/(1.5*x-1.5)" << kMedium
-        << squareWrittenOut;
-    QTest::newRow("x((y - 3x)^2 - 4)/(x - 1)") << "x*((y-3*x)^2-4)/(x-1)" << kMedium
-                                               << squareWrittenOut;
+        << none;
+    QTest::newRow("x((y - 3x)^2 - 4)/(x - 1)") << "x*((y-3*x)^2-4)/(x-1)" << kMedium << none;
     QTest::newRow("((y - 3x)^2 - 4)/(x - 1)") << "((y-3*x)^2-4)/(x-1)" << kMedium << none;
     QTest::newRow("x((x + 1)^2 - 4)/(x - 1)") << "x*((x+1)^2-4)/(x-1)" << kMedium << none;
+    // Its neighbours went round the same way.
+    QTest::newRow("x((y - 3x)^2 - 4)/(x - 1) at visibility None")
+        << "x*((y-3*x)^2-4)/(x-1)" << kNone << none;
+    QTest::newRow("x((y - 3x)^2 - 9)/(x - 1)") << "x*((y-3*x)^2-9)/(x-1)" << kMedium << none;
+    QTest::newRow("x((y - 3x)^2 - 1)/(x - 1)") << "x*((y-3*x)^2-1)/(x-1)" << kMedium << none;
+    QTest::newRow("x((y + 3x)^2 - 4)/(x - 1)") << "x*((y+3*x)^2-4)/(x-1)" << kMedium << none;
+    QTest::newRow("x((y - 3x)^2 + 4)/(x - 1)") << "x*((y-3*x)^2+4)/(x-1)" << kMedium << none;
+    QTest::newRow("x((x - 3y)^2 - 4)/(x - 1)") << "x*((x-3*y)^2-4)/(x-1)" << kMedium << none;
+    QTest::newRow("x((3x - y)^2 - 4)/(x - 1)") << "x*((3*x-y)^2-4)/(x-1)" << kMedium << none;
+    QTest::newRow("x((x + y)^2 - 4)/(x - 1)") << "x*((x+y)^2-4)/(x-1)" << kMedium << none;
+    QTest::newRow("2x((y - 3x)^2 - 4)/(x - 1)") << "2*x*((y-3*x)^2-4)/(x-1)" << kMedium << none;
+    QTest::newRow("x^2((y - 3x)^2 - 4)/(x - 1)") << "x^2*((y-3*x)^2-4)/(x-1)" << kMedium << none;
+    QTest::newRow("((y - 3x)^2 - 4)x/(x - 1)") << "((y-3*x)^2-4)*x/(x-1)" << kMedium << none;
+    QTest::newRow("x(2(y - 3x)^2 - 8)/(x - 1)") << "x*(2*(y-3*x)^2-8)/(x-1)" << kMedium << none;
+    QTest::newRow("x((a + b)^2 - c^2)/(x - 1)") << "x*((a+b)^2-c^2)/(x-1)" << kMedium << none;
+    QTest::newRow("x((y - 3x)^2 - 4)/(x - 1) + 1") << "x*((y-3*x)^2-4)/(x-1)+1" << kMedium << none;
     // clang-format on
 }
 

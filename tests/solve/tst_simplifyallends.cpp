@@ -135,6 +135,14 @@ void SimplifyAllEndsTest::simplifyAllEndsWithTheAnswer_data()
         << QStringLiteral("+Multiply(%1, %2, %1)")
                .arg(m, TreeText::Matrix(QStringLiteral("1 0; 1 1")))
         << AnswerText::Write(TreeText::Line(TreeText::Matrix(QStringLiteral("9 14; 19 30")))->root);
+    // Beside a factor over a fraction, a difference of a square and a number
+    // is factored as it stands, not written out and grouped back.
+    QTest::newRow("x((y-3x)^2-4)/(x-1)") << "x*((y-3*x)^2-4)/(x-1)"
+                                         << "x·(y - 3x - 2)·(y - 3x + 2)/x - 1";
+    QTest::newRow("2x((y+3x)^2-9)/(x-1)") << "2*x*((y+3*x)^2-9)/(x-1)"
+                                          << "2x·(y + 3x - 3)·(y + 3x + 3)/x - 1";
+    QTest::newRow("x((x+1)^2-4)/(x-1)") << "x*((x+1)^2-4)/(x-1)"
+                                        << "x·(x + 3)";
     // A logarithm of a power of its base is its exponent.
     QTest::newRow("log_3(1/27)") << "+Log log(+Parenthesis(+Dive(+Value 1, +Value 27)), +Value 3)"
                                  << "-3";
