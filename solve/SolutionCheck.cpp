@@ -266,11 +266,31 @@ bool TestedInterval(const Node_Object *result, const Node_Object *problem, const
     return false;
 }
 
+// The test value as it is substituted: (-4) in brackets when negative.
+Node_Object *TestValueNode(double test, Tree_Object *line)
+{
+    if (test >= 0.0)
+        return new Value_Object(test, line);
+    auto *bracket = new Par_Object(0, line, false);
+    auto *magnitude = new Value_Object(-test, line);
+    magnitude->sign = '-';
+    AppendChild(bracket, magnitude);
+    return bracket;
+}
+
+// The numbers tried as the test value of an interval, in turn: the first
+// kept is the first where the problem has a value.
+constexpr int kTestValueTries = 8;
+
 // A number strictly inside the tested interval, never one of its ends:
 // below a right end alone the end truncated toward zero, less one (2.5
 // gives 1, -3 gives -4); above a left end alone the end truncated, plus
 // one; between two ends the whole number nearest their middle, else the
-// middle itself. (-4) in brackets when negative.
+// middle itself. A number where the problem has no value (0 in x/x, whose
+// cancelled denominator left no end there) would reject the interval for
+// it: the next whole number farther from the end is taken, between two
+// ends a point nearer one of them, as the signs are the same all over the
+// interval. (-4) in brackets when negative.
 Node_Object *IntervalTestValue(const Node_Object *result, const Node_Object *problem,
                                const QString &name, Tree_Object *line)
 {
@@ -279,25 +299,33 @@ Node_Object *IntervalTestValue(const Node_Object *result, const Node_Object *pro
     int index = 0;
     if (!TestedInterval(result, problem, name, index, low, high))
         return nullptr;
-    double test = 0.0;
     if (std::isinf(low) && std::isinf(high))
         return nullptr;
-    if (std::isinf(low)) {
-        test = std::trunc(high) - 1.0;
-    } else if (std::isinf(high)) {
-        test = std::trunc(low) + 1.0;
-    } else {
-        test = std::round((low + high) / 2.0);
+    const auto candidate = [low, high](int attempt) {
+        if (std::isinf(low))
+            return std::trunc(high) - 1.0 - attempt;
+        if (std::isinf(high))
+            return std::trunc(low) + 1.0 + attempt;
+        if (attempt == 0) {
+            const double test = std::round((low + high) / 2.0);
+            return low < test && test < high ? test : (low + high) / 2.0;
+        }
+        // 1/3, 2/3, 1/4, 3/4, ... of the way from the left end.
+        const double parts = 2.0 + (attempt + 1) / 2;
+        const double share = attempt % 2 == 1 ? 1.0 / parts : (parts - 1.0) / parts;
+        return low + (high - low) * share;
+    };
+    const double first = candidate(0);
+    for (int attempt = 0; attempt < kTestValueTries; ++attempt) {
+        const double test = candidate(attempt);
         if (!(low < test && test < high))
-            test = (low + high) / 2.0;
+            continue;
+        Node_Object *value = TestValueNode(test, line);
+        if (!problem || !ValueOutsideDomain(problem, value, name))
+            return value;
+        Node_Object::DeleteSubtree(value);
     }
-    if (test >= 0.0)
-        return new Value_Object(test, line);
-    auto *bracket = new Par_Object(0, line, false);
-    auto *magnitude = new Value_Object(-test, line);
-    magnitude->sign = '-';
-    AppendChild(bracket, magnitude);
-    return bracket;
+    return TestValueNode(first, line);
 }
 
 bool CheckInequalitySolution(SolveScope &scope, Node_Object *&root)

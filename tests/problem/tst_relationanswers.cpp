@@ -332,6 +332,23 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("x^4 > 8") << "x^4>8" << true << "x ∈ (-∞, -8^1/4) ∪ (8^1/4, ∞)" << 0;
     QTest::newRow("x^4 >= 16") << "x^4>=16" << true << "x ∈ (-∞, -2] ∪ [2, ∞)" << 0;
     QTest::newRow("x^6 < 1") << "x^6<1" << true << "x ∈ (-1, 1)" << 0;
+    // Found by the relation fuzz target: x/x reduced to 1 leaves no end at
+    // 0, where the problem has no value, so the test value 0 of x < 1 was
+    // rejected and with it the whole answer (x ∈ ∅). The test value is
+    // taken where the problem has a value.
+    QTest::newRow("found: x^3 - (1/2)x/x > 1/2")
+        << "x^3-((1/2)*x)/(x)>(1/2)" << true << "x ∈ (1, ∞)" << 0;
+    QTest::newRow("x^3 - (1/2)x/x >= 1/2")
+        << "x^3-((1/2)*x)/(x)>=(1/2)" << true << "x ∈ [1, ∞)" << 0;
+    QTest::newRow("x^3 - (1/2)x/x < 1/2")
+        << "x^3-((1/2)*x)/(x)<(1/2)" << true << "x ∈ (-∞, 0) ∪ (0, 1)" << 0;
+    QTest::newRow("x^3 - (1/3)x/x > 2/3")
+        << "x^3-((1/3)*x)/(x)>(2/3)" << true << "x ∈ (1, ∞)" << 0;
+    QTest::newRow("x^3 + 3x/x > 4") << "x^3+(3*x)/x>4" << true << "x ∈ (1, ∞)" << 0;
+    QTest::newRow("x^3 - x/x >= 0") << "x^3-x/x>=0" << true << "x ∈ [1, ∞)" << 0;
+    QTest::newRow("(x^3 - 1)·2x/(4x) > 0") << "(x^3-1)*(2*x)/(4*x)>0" << true << "x ∈ (1, ∞)" << 0;
+    QTest::newRow("x^3 - (1/2)x/x > -1/2")
+        << "x^3-((1/2)*x)/(x)>(-1/2)" << true << "x ∈ (0, ∞)" << 0;
     // Regression: 27x^12 - 1 was factored into a factor without real zeros,
     // whose equation grew without end; the number is divided out first and
     // the even root taken.
