@@ -425,12 +425,11 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("a cube-root denominator of nested radicals is rationalised back to "
                           "itself");
     // Found by the relation fuzz target: 14/(1 - x) - x < 1/2 written with
-    // x/x terms answers x > 1 when typed plainly, but with them the answer
-    // is the empty set.
-    QTest::newRow("found: 7(x/(2x) - x·x/(2x))^(-1)·x/x - x·x/(2x) - x·x/(2x) < 1/2 answers none")
+    // x/x terms answered the empty set, as the test value 0 of x < 1 has no
+    // value in the problem; it answers x > 1, as typed plainly.
+    QTest::newRow("found: 7(x/(2x) - x·x/(2x))^(-1)·x/x - x·x/(2x) - x·x/(2x) < 1/2")
         << "(7*(((1/2)*x)/(x)-((1/2)*x*x)/(x))^(-1)*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)<(1/2)"
-        << QStringLiteral("a negative power of a sum beside x/x: the answer x ∈ ∅ leaves out "
-                          "x > 1");
+        << none;
     // Found by the relation fuzz target again, beside the rows of answers
     // with a second letter that the check finds short.
     QTest::newRow("found: (a/x - x·x/(2x))^2·x/x = 1/2 misses its real roots")
