@@ -49,6 +49,11 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     // switched back and forth, 1 > 1/2 and 1/2 < 1.
     QTest::newRow("found: x + 1 > x + 1/2") << "x+1>x+1/2" << none;
     QTest::newRow("found: x/x > 1/2") << "x/x>1/2" << none;
+    // Found by the relation fuzz target: the answer x ∈ (-∞, -1/6) ∪ (1/3, ∞)
+    // is right; the check sampled a point one unit in the last place beyond
+    // an end, where the problem's sides are equal up to rounding.
+    QTest::newRow("found: 9x^2 - x·x/x - x·x/(2x) > 1/2")
+        << "9*x^2-(x*x)/(x)-((1/2)*x*x)/(x)>(1/2)" << none;
     QTest::newRow("found: x + 1/3 < x") << "x+1/3<x" << none;
     QTest::newRow("found: x/(x·x/2/x) < 1/2")
         << "(1*x)/((((1/2)*x*x)/(x)))<(1/2)" << none;

@@ -241,6 +241,13 @@ QStringList FailuresAt(const Node_Object *problem, const Node_Object *answer, co
     for (double point : points) {
         if (skip && skip(point))
             continue;
+        // The same holds for a point that only rounding tells from a bound
+        // (one unit in the last place above 1/3): the problem takes its
+        // sides there for equal, the answer's ends compare as they stand.
+        if (std::any_of(bounds.begin(), bounds.end(), [point](double bound) {
+                return point != bound && EqualityCheck::SameValue(point, bound);
+            }))
+            continue;
         const int holds = Holds(problem, name, point, others);
         if (holds < 0)
             continue;
