@@ -407,9 +407,8 @@ void OldWorksheetImportTest::aProblemWithoutASideIsRefusedByEachCommand()
     const QString file =
         Write(QStringLiteral("side.exp"), QByteArray("3\r\np1.equ\r\n") + problem + "\r\n");
     ApplicationWindow window;
-    window.SetFileDialog([&](bool, const QString &, const QString &, const QString &) {
-        return file;
-    });
+    window.SetFileDialog(
+        [&](bool, const QString &, const QString &, const QString &) { return file; });
     window.ImportWorksheet();
     QVERIFY(window.PageAt(0));
     const QString before = FirstLine(window, 0);
