@@ -17,13 +17,14 @@
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 
-#include <algorithm>
-
 namespace {
 
 const QChar kDivisionSign(0x00D7);
 const QChar kRadicalSign(0x00DD);
 const QChar kImaginaryUnit(0x00D0);
+// The middle dot and the dot operator, which print products (3·x): read as '*'.
+const QChar kMiddleDot(0x00B7);
+const QChar kDotOperator(0x22C5);
 
 bool IsLetter(QChar c)
 {
@@ -106,15 +107,23 @@ bool HasAdjacentPair(const QString &text)
 
 TextParser::TextParser(const QString &source, Tree_Object *owner) : text(source), owner(owner)
 {
-    // Most texts hold neither: one look spares the four passes.
-    const bool spacesOrBreaks = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c == QLatin1Char(' ') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
-    });
+    // Most texts hold none of them: one look spares the passes.
+    bool spacesOrBreaks = false;
+    bool dots = false;
+    for (const QChar c : qAsConst(text)) {
+        spacesOrBreaks |= c == QLatin1Char(' ') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+        dots |= c == kMiddleDot || c == kDotOperator;
+    }
     if (spacesOrBreaks) {
         text.remove(QLatin1Char(' '));
         text.replace(QLatin1String("\r\n"), QLatin1String(";"));
         text.replace(QLatin1Char('\n'), QLatin1Char(';'));
         text.replace(QLatin1Char('\r'), QLatin1Char(';'));
+    }
+    // Before the repairs, which keep a '*' in front of a minus: 3·-x is 3*-x.
+    if (dots) {
+        text.replace(kMiddleDot, QLatin1Char('*'));
+        text.replace(kDotOperator, QLatin1Char('*'));
     }
     root = NodeBuilder::EmptyHolder(owner);
     current = root;
@@ -343,14 +352,9 @@ void TextParser::Parse()
             before = Before::Operator;
         } else if (IsMinusOrDash(c)) {
             Minus(i);
-        } else if (u == '(') {
-            OpenBracket(0, i);
-            before = Before::Start;
-        } else if (u == '[') {
-            OpenBracket(1, i);
-            before = Before::Start;
-        } else if (u == '{') {
-            OpenBracket(2, i);
+        } else if (u == '(' || u == '[' || u == '{') {
+            if (MultiplyOperandBefore())
+                OpenBracket(u == '(' ? 0 : u == '[' ? 1 : 2, i);
             before = Before::Start;
         } else if (u == '|') {
             Bar(i);
@@ -527,8 +531,26 @@ void TextParser::AdoptOnlyChild(Node_Object *node, Node_Object *child)
     Grew(node);
 }
 
+bool TextParser::MultiplyOperandBefore()
+{
+    if (before != Before::Operand)
+        return true;
+    CloseSigns();
+    // Side by side in a placeholder, as in 2x, the operands stay its
+    // children, which tidying makes a product. Anywhere else the operand
+    // before is multiplied, as an explicit '*' does: 2^3#3 is 2^3*3, not a
+    // power of three operands, and x+2'a' is x+2*'a', not x+2+'a'.
+    if (current->type != NodeType::Undefined)
+        AddOperator(u"*");
+    return !stopped;
+}
+
 void TextParser::AppendOperand(Node_Object *node, int position)
 {
+    if (!MultiplyOperandBefore()) {
+        Node_Object::DeleteSubtree(node);
+        return;
+    }
     node->sign = SignAt(position);
     AppendChild(current, node);
     if (HeightOf(root) > kMaxDepth)
@@ -639,6 +661,13 @@ TextParser::Placement TextParser::PlacementOf(QStringView op) const
 
 void TextParser::AddOperator(QStringView op)
 {
+    // Operands side by side in a placeholder are a product, which binds
+    // tighter than any other operator and groups with '/' from the left:
+    // 2x^2 is 2*x^2, 2x/3 is (2*x)/3, 2x+1 is 2*x+1, never one operator
+    // over all three operands.
+    if (current && current->type == NodeType::Undefined && current->childCount > 1 &&
+        !op.isEmpty() && op[0] != QLatin1Char('*'))
+        ReplaceWithOperator(NodeBuilder::Operator(NodeType::Multiply, owner));
     Placement placement = PlacementOf(op);
     while (placement == Placement::Climb && current->parent && !IsBracket(current->parent) &&
            !IsRelation(current->parent)) {

@@ -17,8 +17,9 @@ class Tree_Object;
 class TextParser
 {
 public:
-    // Removes every space, turns every line break into ';' and creates the
-    // root placeholder. Every node created belongs to owner.
+    // Removes every space, turns every line break into ';', writes the
+    // product signs · and ⋅ as '*' and creates the root placeholder. Every
+    // node created belongs to owner.
     TextParser(const QString &text, Tree_Object *owner);
     ~TextParser();
     TextParser(const TextParser &) = delete;
@@ -75,7 +76,13 @@ private:
     void Bar(int position);
     // Closes the brackets of repeated minus signs around the operand just read.
     void CloseSigns();
-    // Appends an operand to current, with the sign of its first character.
+    // Before an operand or an opening bracket that follows the operand just
+    // read with no operator between (a character the scan skips, or text
+    // read without the repairs): multiplies that operand, unless current is
+    // a placeholder. False when the scan has to stop.
+    bool MultiplyOperandBefore();
+    // Appends an operand to current, with the sign of its first character,
+    // multiplying the operand just read if there is one.
     void AppendOperand(Node_Object *node, int position);
     void Subscript(int &position);
     // A new empty placeholder (undefined operator with empty text).

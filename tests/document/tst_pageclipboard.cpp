@@ -31,6 +31,8 @@ private slots:
     void copyPutsTheQuelvarProblemDocument();
     void pastingTheDocumentInsertsTheCopy();
     void pastePlainTextThroughTheParser();
+    void pastedOperandAfterAPowerMultipliesIt_data();
+    void pastedOperandAfterAPowerMultipliesIt();
     void pasteIgnoresEmptyTextAndOtherDocuments();
     void pasteOfADamagedDocumentSaysWhy();
     void cutThenUndoRestoresTheLine();
@@ -93,6 +95,44 @@ void PageClipboardTest::pastePlainTextThroughTheParser()
     QApplication::clipboard()->setText(QStringLiteral("x^2-1"));
     sheet.page.ClipboardOp(kPaste);
     QCOMPARE(sheet.Tree(), QStringLiteral("+Plus(+Power(+Literal x, +Value 2), -Value 1)"));
+}
+
+// A product sign the parser does not read as an operator, or any character
+// it skips, once left the power or fraction before it with three operands.
+void PageClipboardTest::pastedOperandAfterAPowerMultipliesIt_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("value");
+
+    const QString twoCubedTimesThree =
+        QStringLiteral("+Multiply(+Power(+Value 2, +Value 3), +Value 3)");
+    QTest::newRow("middle dot") << QString::fromUtf8("2^3\u00B73") << twoCubedTimesThree
+                                << "+Value 24";
+    QTest::newRow("dot operator") << QString::fromUtf8("2^3\u22C53") << twoCubedTimesThree
+                                  << "+Value 24";
+    QTest::newRow("middle dot before a power")
+        << QString::fromUtf8("3\u00B72^2") << "+Multiply(+Value 3, +Power(+Value 2, +Value 2))"
+        << "+Value 12";
+    QTest::newRow("unknown character") << "2^3#3" << twoCubedTimesThree << "+Value 24";
+    QTest::newRow("unknown character after a denominator")
+        << "12/2#3" << "+Multiply(+Dive(+Value 12, +Value 2), +Value 3)" << "+Value 18";
+    // clang-format on
+}
+
+void PageClipboardTest::pastedOperandAfterAPowerMultipliesIt()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, tree);
+    QFETCH(QString, value);
+    CanvasPage sheet;
+    QApplication::clipboard()->setText(text);
+    sheet.page.ClipboardOp(kPaste);
+    QCOMPARE(sheet.Tree(), tree);
+    sheet.page.SimplifyAll();
+    QCOMPARE(sheet.Tree(), value);
+    QVERIFY(sheet.recorder.texts().isEmpty());
 }
 
 void PageClipboardTest::pasteIgnoresEmptyTextAndOtherDocuments()

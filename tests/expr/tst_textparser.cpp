@@ -54,8 +54,25 @@ int Depth(const Node_Object *node)
     return node ? deepest + 1 : 0;
 }
 
+// The first node below node (node included) with more operands than its
+// kind takes: a fraction, a division sign, a power or a radical takes two.
+const Node_Object *Overfull(const Node_Object *node)
+{
+    if (!node)
+        return nullptr;
+    const bool takesTwo = node->type == NodeType::Dive || node->type == NodeType::Divide ||
+                          node->type == NodeType::Power || node->type == NodeType::Root;
+    if (takesTwo && node->childCount > 2)
+        return node;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (const Node_Object *found = Overfull(child))
+            return found;
+    }
+    return nullptr;
+}
+
 // Parses without and with the repairs and checks that whatever comes back is
-// a well-linked tree within the depth bound.
+// a well-linked tree within the depth bound, with no node overfull.
 void ParseSafely(const QString &text, Tree_Object *line)
 {
     for (bool normalize : {false, true}) {
@@ -66,8 +83,10 @@ void ParseSafely(const QString &text, Tree_Object *line)
         QVERIFY2(TreeText::LinkErrors(parser.root).isEmpty(),
                  qPrintable(TreeText::LinkErrors(parser.root)));
         QVERIFY(Depth(parser.root) <= TextParser::kMaxDepth + 3);
+        QVERIFY2(!Overfull(parser.root), qPrintable(TreeText::Write(Overfull(parser.root))));
         Node_Object *tree = parser.Result();
         QVERIFY2(TreeText::LinkErrors(tree).isEmpty(), qPrintable(TreeText::LinkErrors(tree)));
+        QVERIFY2(!Overfull(tree), qPrintable(TreeText::Write(Overfull(tree))));
         Node_Object::DeleteSubtree(tree);
     }
 }
@@ -164,6 +183,13 @@ void TextParserTest::normalize_data()
     QTest::newRow("operator before the last closing bar") << "|x+|" << "|x|" << true;
     QTest::newRow("bar after a letter without partner") << "|x|y|" << "|x|*y" << true;
     QTest::newRow("quoted name not split") << "'img'x" << "'img'x" << true;
+    QTest::newRow("middle dot is a product sign")
+        << QString::fromUtf8("2^3\u00B73") << "2^3*3" << true;
+    QTest::newRow("dot operator is a product sign")
+        << QString::fromUtf8("3\u22C5x") << "3*x" << true;
+    QTest::newRow("middle dot before minus") << QString::fromUtf8("3\u00B7-x") << "3*-x" << true;
+    // The scan skips it; the repairs leave it.
+    QTest::newRow("unknown character between operands") << "2^3#3" << "2^3#3" << true;
     QTest::newRow("trailing operator stays") << "x+" << "x+" << true;
     QTest::newRow("lone plus") << "+" << "+" << false;
     QTest::newRow("lone letter") << "x" << "x" << true;
@@ -262,6 +288,43 @@ void TextParserTest::rawTree_data()
     QTest::newRow("negative bracket")
         << "x-(y)" << "+Plus(+Literal x, -Parenthesis(+Undefined(+Literal y)))";
     QTest::newRow("unknown characters skipped") << "x#+@1" << "+Plus(+Literal x, +Value 1)";
+    // An operand right after another, outside a placeholder, multiplies it,
+    // as '*' would: no power, radical or fraction gets a third operand.
+    QTest::newRow("unknown character after an exponent")
+        << "2^3#3" << "+Multiply(+Power(+Value 2, +Value 3), +Value 3)";
+    QTest::newRow("letter after an exponent")
+        << "x^2y" << "+Multiply(+Power(+Literal x, +Value 2), +Literal y)";
+    QTest::newRow("bracket after an exponent")
+        << "x^2(y)"
+        << "+Multiply(+Power(+Literal x, +Value 2), +Parenthesis(+Undefined(+Literal y)))";
+    QTest::newRow("quoted name after an exponent")
+        << "x^2'ab'" << "+Multiply(+Power(+Literal x, +Value 2), +Literal ab)";
+    QTest::newRow("unknown character after a denominator")
+        << "x/2#y" << "+Multiply(+Dive(+Literal x, +Value 2), +Literal y)";
+    QTest::newRow("unknown character after a divisor")
+        << QString(QStringLiteral("a")) + QChar(0x00D7) + QStringLiteral("b#c")
+        << "+Multiply(+Divide(+Literal a, +Literal b), +Literal c)";
+    QTest::newRow("unknown character after an index")
+        << QString(QStringLiteral("x")) + QChar(0x00DD) + QStringLiteral("3#2")
+        << "+Multiply(+Root(+Literal x, +Value 3), +Value 2)";
+    QTest::newRow("unknown character in a sum")
+        << "x+2#3" << "+Plus(+Literal x, +Multiply(+Value 2, +Value 3))";
+    QTest::newRow("letter after a negative number")
+        << "-2x" << "+Plus(-Multiply(+Value 2, +Literal x))";
+    QTest::newRow("unknown character in a product")
+        << "x*2#3" << "+Multiply(+Literal x, +Value 2, +Value 3)";
+    QTest::newRow("unknown character on a relation side")
+        << "y=2#x" << "+Equal(+Literal y, +Undefined(+Value 2, +Literal x))";
+    QTest::newRow("power after operands side by side")
+        << "2x^2" << "+Multiply(+Value 2, +Power(+Literal x, +Value 2))";
+    QTest::newRow("fraction after operands side by side")
+        << "2x/3" << "+Dive(+Multiply(+Value 2, +Literal x), +Value 3)";
+    QTest::newRow("sum after operands side by side")
+        << "2x+1" << "+Plus(+Multiply(+Value 2, +Literal x), +Value 1)";
+    QTest::newRow("relation after operands side by side")
+        << "2x=4" << "+Equal(+Multiply(+Value 2, +Literal x), +Undefined(+Value 4))";
+    QTest::newRow("middle dot after an exponent")
+        << QString::fromUtf8("2^3\u00B73") << "+Multiply(+Power(+Value 2, +Value 3), +Value 3)";
     QTest::newRow("empty") << "" << "+Undefined()";
     QTest::newRow("curly bracket") << "{x}" << "+Undefined(+Parenthesis/2(+Undefined(+Literal x)))";
     QTest::newRow("numbers of one, two and three digits")
@@ -444,6 +507,24 @@ void TextParserTest::paste_data()
     QTest::newRow("bars side by side")
         << "|x||y|" << "+Multiply(+Abs(+Literal x), +Abs(+Literal y))";
     QTest::newRow("relation repaired") << "x=<5" << "+Equal(+Literal x, +Value 5)";
+    QTest::newRow("middle dot after a power")
+        << QString::fromUtf8("2^3\u00B73") << "+Multiply(+Power(+Value 2, +Value 3), +Value 3)";
+    QTest::newRow("dot operator after a power")
+        << QString::fromUtf8("2^3\u22C53") << "+Multiply(+Power(+Value 2, +Value 3), +Value 3)";
+    QTest::newRow("middle dot after a power of a letter")
+        << QString::fromUtf8("x^2\u00B7y") << "+Multiply(+Power(+Literal x, +Value 2), +Literal y)";
+    QTest::newRow("middle dot before a power")
+        << QString::fromUtf8("3\u00B7x^2") << "+Multiply(+Value 3, +Power(+Literal x, +Value 2))";
+    QTest::newRow("middle dot before minus")
+        << QString::fromUtf8("3\u00B7-x") << "-Multiply(+Value 3, +Literal x)";
+    QTest::newRow("unknown character in a power")
+        << "2^3#3" << "+Multiply(+Power(+Value 2, +Value 3), +Value 3)";
+    QTest::newRow("unknown character in a fraction")
+        << "x/2#y" << "+Multiply(+Dive(+Literal x, +Value 2), +Literal y)";
+    QTest::newRow("unknown character before a power")
+        << "2#x^2" << "+Multiply(+Value 2, +Power(+Literal x, +Value 2))";
+    QTest::newRow("quoted name after a number in a power")
+        << "x^2'ab'" << "+Multiply(+Power(+Literal x, +Value 2), +Literal ab)";
     QTest::newRow("line breaks make a system")
         << "x+y=3\nx-y=1"
         << "+Forest(+Equal(+Plus(+Literal x, +Literal y), +Value 3), "
@@ -478,6 +559,8 @@ void TextParserTest::formula_data()
     QTest::newRow("underscore at the end") << "x_" << "+Literal x";
     QTest::newRow("underscore after a number") << "2_3" << "+Undefined(+Value 2, +Value 3)";
     QTest::newRow("several points") << "1.2.3" << "+Value 1.2.3";
+    QTest::newRow("name after an exponent")
+        << "x^2y" << "+Multiply(+Power(+Literal x, +Value 2), +Literal y)";
     QTest::newRow("less or equal") << "x<=5" << "+LessThanOrEqual(+Literal x, +Value 5)";
     QTest::newRow("greater or equal") << "x>=5" << "+GreaterThanOrEqual(+Literal x, +Value 5)";
     QTest::newRow("chained inequality")
@@ -559,6 +642,8 @@ void TextParserTest::badInput_data()
     QTest::newRow("lone quote") << "'";
     QTest::newRow("relation then line") << "x<;y>=";
     QTest::newRow("brackets inside relation side") << "x=(|y|)(z";
+    QTest::newRow("unknown characters between operands")
+        << QString::fromUtf8("2^3#3/4@5\u00DD6~7\u00D78$9^x\u00B2y");
     // clang-format on
 }
 

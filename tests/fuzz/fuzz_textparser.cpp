@@ -32,6 +32,20 @@ int Depth(const Node_Object *node)
     return node ? deepest + 1 : 0;
 }
 
+// A fraction, a division sign, a power or a radical takes two operands at
+// most; the scan must never give one a third.
+void CheckOperandCounts(const Node_Object *node)
+{
+    if (!node)
+        return;
+    const bool takesTwo = node->type == NodeType::Dive || node->type == NodeType::Divide ||
+                          node->type == NodeType::Power || node->type == NodeType::Root;
+    if (takesTwo && node->childCount > 2)
+        std::abort();
+    for (const Node_Object *child = node->firstChild; child; child = child->next)
+        CheckOperandCounts(child);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -59,10 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     parser.Parse();
     FuzzChecks::CheckLinks(parser.root);
+    CheckOperandCounts(parser.root);
     if (Depth(parser.root) > TextParser::kMaxDepth + 3)
         std::abort();
     Node_Object *tree = parser.Result();
     FuzzChecks::CheckLinks(tree);
+    CheckOperandCounts(tree);
     Node_Object::DeleteSubtree(tree);
     return 0;
 }
