@@ -9,6 +9,7 @@
 #include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
+#include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Value_Object.h"
@@ -33,6 +34,8 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -266,13 +269,30 @@ bool TestedInterval(const Node_Object *result, const Node_Object *problem, const
     return false;
 }
 
-// The test value as it is substituted: (-4) in brackets when negative.
-Node_Object *TestValueNode(double test, Tree_Object *line)
+// A test value: a whole number or a short decimal (denominator 0), or a
+// fraction numerator/denominator.
+struct TestNumber
 {
-    if (test >= 0.0)
-        return new Value_Object(test, line);
+    double value = 0.0;
+    long numerator = 0;
+    long denominator = 0;
+};
+
+// The test value as it is substituted: (-4) or (-1/3) in brackets when
+// negative.
+Node_Object *TestValueNode(const TestNumber &test, Tree_Object *line)
+{
+    Node_Object *magnitude = nullptr;
+    if (test.denominator == 0) {
+        magnitude = new Value_Object(std::fabs(test.value), line);
+    } else {
+        magnitude = new Dive_Object(line);
+        AppendChild(magnitude, new Value_Object(double(std::labs(test.numerator)), line));
+        AppendChild(magnitude, new Value_Object(double(test.denominator), line));
+    }
+    if (test.value >= 0.0)
+        return magnitude;
     auto *bracket = new Par_Object(0, line, false);
-    auto *magnitude = new Value_Object(-test, line);
     magnitude->sign = '-';
     AppendChild(bracket, magnitude);
     return bracket;
@@ -281,16 +301,53 @@ Node_Object *TestValueNode(double test, Tree_Object *line)
 // The numbers tried as the test value of an interval, in turn: the first
 // kept is the first where the problem has a value.
 constexpr int kTestValueTries = 8;
+// The largest denominator of a fraction tried between two ends.
+constexpr long kLargestTestDenominator = 1000;
+
+// A middle that is a decimal of at most four places is written as it is;
+// any other (between irrational ends) would come into the check as a
+// fraction of ten-digit numbers, which the check's steps multiply out.
+bool IsShortDecimal(double value)
+{
+    const double scaled = value * 1e4;
+    return std::fabs(scaled) < 1e12 && std::fabs(scaled - std::round(scaled)) < 1e-6;
+}
+
+// The numbers tried between two ends: the whole number nearest their
+// middle, else the middle when it is a short decimal, else (and after
+// either) the fractions with the smallest denominators.
+std::vector<TestNumber> BoundedTestNumbers(double low, double high)
+{
+    std::vector<TestNumber> numbers;
+    const double middle = (low + high) / 2.0;
+    const double whole = std::round(middle);
+    if (low < whole && whole < high)
+        numbers.push_back({whole, 0, 0});
+    else if (IsShortDecimal(middle))
+        numbers.push_back({middle, 0, 0});
+    for (long q = 2; q <= kLargestTestDenominator && int(numbers.size()) < kTestValueTries; ++q) {
+        for (long p = long(std::floor(low * double(q))) + 1;
+             double(p) / double(q) < high && int(numbers.size()) < kTestValueTries; ++p) {
+            if (std::gcd(p, q) != 1)
+                continue;
+            numbers.push_back({double(p) / double(q), p, q});
+        }
+    }
+    if (numbers.empty())
+        numbers.push_back({middle, 0, 0});
+    return numbers;
+}
 
 // A number strictly inside the tested interval, never one of its ends:
 // below a right end alone the end truncated toward zero, less one (2.5
 // gives 1, -3 gives -4); above a left end alone the end truncated, plus
 // one; between two ends the whole number nearest their middle, else the
-// middle itself. A number where the problem has no value (0 in x/x, whose
-// cancelled denominator left no end there) would reject the interval for
-// it: the next whole number farther from the end is taken, between two
-// ends a point nearer one of them, as the signs are the same all over the
-// interval. (-4) in brackets when negative.
+// middle itself when it is a short decimal, else the fraction with the
+// smallest denominator between them. A number where the problem has no
+// value (0 in x/x, whose cancelled denominator left no end there) would
+// reject the interval for it: the next whole number farther from the end
+// is taken, between two ends the next such number, as the signs are the
+// same all over the interval. (-4) in brackets when negative.
 Node_Object *IntervalTestValue(const Node_Object *result, const Node_Object *problem,
                                const QString &name, Tree_Object *line)
 {
@@ -301,31 +358,23 @@ Node_Object *IntervalTestValue(const Node_Object *result, const Node_Object *pro
         return nullptr;
     if (std::isinf(low) && std::isinf(high))
         return nullptr;
-    const auto candidate = [low, high](int attempt) {
-        if (std::isinf(low))
-            return std::trunc(high) - 1.0 - attempt;
-        if (std::isinf(high))
-            return std::trunc(low) + 1.0 + attempt;
-        if (attempt == 0) {
-            const double test = std::round((low + high) / 2.0);
-            return low < test && test < high ? test : (low + high) / 2.0;
+    std::vector<TestNumber> numbers;
+    if (std::isinf(low) || std::isinf(high)) {
+        for (int attempt = 0; attempt < kTestValueTries; ++attempt) {
+            const double test = std::isinf(low) ? std::trunc(high) - 1.0 - attempt
+                                                : std::trunc(low) + 1.0 + attempt;
+            numbers.push_back({test, 0, 0});
         }
-        // 1/3, 2/3, 1/4, 3/4, ... of the way from the left end.
-        const double parts = 2.0 + (attempt + 1) / 2;
-        const double share = attempt % 2 == 1 ? 1.0 / parts : (parts - 1.0) / parts;
-        return low + (high - low) * share;
-    };
-    const double first = candidate(0);
-    for (int attempt = 0; attempt < kTestValueTries; ++attempt) {
-        const double test = candidate(attempt);
-        if (!(low < test && test < high))
-            continue;
+    } else {
+        numbers = BoundedTestNumbers(low, high);
+    }
+    for (const TestNumber &test : numbers) {
         Node_Object *value = TestValueNode(test, line);
         if (!problem || !ValueOutsideDomain(problem, value, name))
             return value;
         Node_Object::DeleteSubtree(value);
     }
-    return TestValueNode(first, line);
+    return TestValueNode(numbers.front(), line);
 }
 
 bool CheckInequalitySolution(SolveScope &scope, Node_Object *&root)

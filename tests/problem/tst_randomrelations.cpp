@@ -390,10 +390,10 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
                .arg(QChar(0x00DD))
         << none;
     // Found by the relation fuzz target. The answer x ∈ [-1/6, 0) ∪ (0, 1/3]
-    // reads right, but the interval check finds its closed ends left out.
-    QTest::newRow("found: 9x^2 - x·x/x - x·x/(2x) <= 1/2, closed ends read as open")
-        << "9*x^2-((4/4)*x*x)/(x)-((1/2)*x*x)/(x)<=(1/2)"
-        << QStringLiteral("the ends -1/6 and 1/3 of the answer are read as left out");
+    // is right; the interval check sampled points one unit in the last
+    // place beyond its ends and read the ends as left out.
+    QTest::newRow("found: 9x^2 - x·x/x - x·x/(2x) <= 1/2")
+        << "9*x^2-((4/4)*x*x)/(x)-((1/2)*x*x)/(x)<=(1/2)" << none;
     // 11x > 1/2 with x ≠ 0: collected as an inequality with a denominator,
     // it came to 22x - 1 > 0, in which the zero product theorem finds no
     // factor, and stopped there with neither an answer nor a message. The

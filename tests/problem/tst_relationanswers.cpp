@@ -347,6 +347,18 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("x^3 + 3x/x > 4") << "x^3+(3*x)/x>4" << true << "x ∈ (1, ∞)" << 0;
     QTest::newRow("x^3 - x/x >= 0") << "x^3-x/x>=0" << true << "x ∈ [1, ∞)" << 0;
     QTest::newRow("(x^3 - 1)·2x/(4x) > 0") << "(x^3-1)*(2*x)/(4*x)>0" << true << "x ∈ (1, ∞)" << 0;
+    // Found by the relation fuzz target: between two irrational ends the
+    // middle came into the check as a fraction of ten-digit numbers, whose
+    // steps grew without end; a simple fraction between the ends is tested.
+    QTest::newRow("found: (6√(x/2))^(-2) - x >= 1/2")
+        << "(6*(x/2)R2)^(-2)-x>=1/2" << true << "x ∈ (0, Root(17, 2) - 3/12]" << 0;
+    QTest::newRow("(6√(x/2))^(-2) - x < 1/2")
+        << "(6*(x/2)R2)^(-2)-x<1/2" << true << "x ∈ (Root(17, 2) - 3/12, ∞)" << 0;
+    QTest::newRow("(3√(x/3))^(-2) - x >= 1")
+        << "(3*(x/3)R2)^(-2)-x>=1" << true << "x ∈ (0, Root(21, 2) - 3/6]" << 0;
+    QTest::newRow("1/(18x) - x >= 1/2")
+        << "1/(18*x)-x>=1/2" << true
+        << "x ∈ (-∞, -Root(17, 2) + 3/12] ∪ (0, Root(17, 2) - 3/12]" << 0;
     QTest::newRow("x^3 - (1/2)x/x > -1/2")
         << "x^3-((1/2)*x)/(x)>(-1/2)" << true << "x ∈ (0, ∞)" << 0;
     // Regression: 27x^12 - 1 was factored into a factor without real zeros,
