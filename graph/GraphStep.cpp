@@ -84,14 +84,6 @@ void RunSolvingTrial(StepContext &pass, Tree_Object &scratch)
     }
 }
 
-// Graphing stops with the message, returned; the caller sees the cleared
-// graph flag.
-RuleOutcome StopGraphing(StepContext *context, int message)
-{
-    context->graph = false;
-    return RuleOutcome::Stop(message);
-}
-
 bool IsInequalityRelation(const Node_Object *node)
 {
     return node && node->Category() == NodeCategory::Relation && node->type != NodeType::Equal;

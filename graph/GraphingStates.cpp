@@ -40,13 +40,6 @@ bool IsFinalState(int state)
            state == kFunctionClassified;
 }
 
-// The process stops with the message, returned, and clears the graph flag.
-RuleOutcome Refuse(StepContext *context, int message)
-{
-    context->graph = false;
-    return RuleOutcome::Stop(message);
-}
-
 // A recognised graphable form ends the process; anything else fails.
 void ClassifyOrFail(VariableScope &scope, Node_Object *relation, bool &done, bool &failed)
 {
@@ -272,7 +265,7 @@ RuleOutcome RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool
         if (IsLogFunctionGraph(scope, relation, logFailed)) {
             relation->stage = kLogarithmicPath;
         } else if (logFailed) {
-            return Refuse(context, kGraphLogarithmic);
+            return StopGraphing(context, kGraphLogarithmic);
         }
     }
     failed = false;
@@ -282,7 +275,7 @@ RuleOutcome RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool
         relation->stage = kTrigonometricPath;
         done = false;
     } else if (trigFailed) {
-        return Refuse(context, kGraphTrigonometric);
+        return StopGraphing(context, kGraphTrigonometric);
     } else if (done) {
         if (recognised) {
             ReduceRecognisedFunction(scope, relation, kind, changed);
@@ -297,7 +290,7 @@ RuleOutcome RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool
         RunState(scope, relation, changed, failed, done);
         if (failed) {
             if (context->explain && problem->LastIndex() <= 0) {
-                outcome = Refuse(context, kGraphTrySolvingFirst);
+                outcome = StopGraphing(context, kGraphTrySolvingFirst);
                 problem->SetSolveFor(QString());
             }
             done = true;
@@ -308,4 +301,10 @@ RuleOutcome RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool
     }
     relation->done = done;
     return outcome;
+}
+
+RuleOutcome StopGraphing(StepContext *context, int message)
+{
+    context->graph = false;
+    return RuleOutcome::Stop(message);
 }

@@ -5,11 +5,16 @@
 #include "expr/RuleOutcome.h"
 
 class Node_Object;
+class StepContext;
 class VariableScope;
 
 // The state that splits y = (m·x + b)/D into its explicit coefficients: the
 // line path goes on from here once the vertical variable stands alone.
 constexpr int kExplicitCoefficientsState = 6;
+
+// Graphing stops with the message, returned; the caller sees the cleared
+// graph flag.
+RuleOutcome StopGraphing(StepContext *context, int message);
 
 // Runs the relation's states from its stage until one step rewrites it
 // (changed), the graphable form is reached (the relation's done flag) or a
