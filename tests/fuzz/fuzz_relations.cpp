@@ -1,4 +1,4 @@
-// libFuzzer target: the bytes draw a school relation (the property test's generator), and Simplify
+// libFuzzer target: the bytes draw a school relation (the property test's generators), and Simplify
 // all must end on it at an answer the numbers confirm or at a message that says why there is
 // none, every step an equality, no line repeated, no loop stopped, within a school exercise's
 // length (RelationRun says what is checked).
@@ -27,9 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Each draw takes the next byte; past the end every draw is 0, which
     // ends every choice at its simplest.
     size_t next = 0;
-    QString relation = RandomRelations::Relation([&](unsigned bound) {
+    const RandomExpressions::Draw draw = [&](unsigned bound) {
         return next < size ? static_cast<unsigned>(data[next++]) % bound : 0u;
-    });
+    };
+    // A third of the runs draw the shapes of school exercises that the
+    // general generator seldom reaches.
+    QString relation =
+        draw(3) == 0 ? RandomRelations::Shaped(draw) : RandomRelations::Relation(draw);
     if (qEnvironmentVariableIsSet("QUELVAR_FUZZ_TEXT"))
         relation = qEnvironmentVariable("QUELVAR_FUZZ_TEXT");
 
