@@ -45,6 +45,15 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     for (unsigned seed : seeds)
         QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed)))
             << RandomRelations::FromSeed(seed) << none;
+    // Powers with the letter in the exponent come near 0 far out on one
+    // side, where any two of them once looked equal to the check, which then
+    // found roots missing (2^(x + 1) = 2^x at x = -1000), or overflow (4^y at
+    // y = 1000), where the check once took the relation for false.
+    QTest::newRow("2^(x + 1) = 2^x has no root far out") << "2^(x+1)=2^x" << none;
+    QTest::newRow("2^(x + 1) > 2^x everywhere") << "2^(x+1)>2^x" << none;
+    QTest::newRow("3^y = 2^y only at 0") << "3^y=2^y" << none;
+    QTest::newRow("(1/9)^(2y) = (1/9)^(y/2) only at 0") << "(1/9)^(2y)=(1/9)^(y/2)" << none;
+    QTest::newRow("2^(2y) = 4^y everywhere") << "2^(2y)=4^y" << none;
     // Regression: a constant inequality with a fraction had its sides
     // switched back and forth, 1 > 1/2 and 1/2 < 1.
     QTest::newRow("found: x + 1 > x + 1/2") << "x+1>x+1/2" << none;

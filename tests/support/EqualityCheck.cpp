@@ -255,6 +255,46 @@ bool EqualityCheck::SameValue(double a, double b)
     return std::fabs(a - b) <= 1e-6 * scale;
 }
 
+bool EqualityCheck::HasLetterInExponent(const Node_Object *node)
+{
+    if (IsType(node, NodeType::Power) && node->childCount == 2) {
+        QStringList names;
+        Node_Object::CollectLiteralNames(node->lastChild, names);
+        if (!names.isEmpty())
+            return true;
+    }
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (HasLetterInExponent(child))
+            return true;
+    }
+    return false;
+}
+
+bool EqualityCheck::HasPowerOutOfRange(const Node_Object *node, const Point &point)
+{
+    if (IsType(node, NodeType::Power) && node->childCount == 2) {
+        QStringList names;
+        Node_Object::CollectLiteralNames(node->lastChild, names);
+        if (!names.isEmpty()) {
+            const double size = std::fabs(EvaluateAt(node, point));
+            if (!std::isnan(size) && (size < 1e-150 || size > 1e150))
+                return true;
+        }
+    }
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (HasPowerOutOfRange(child, point))
+            return true;
+    }
+    return false;
+}
+
+bool EqualityCheck::SameSizedValue(double a, double b)
+{
+    if (a == 0.0 || b == 0.0)
+        return SameValue(a, b);
+    return std::fabs(a - b) <= 1e-6 * std::max(std::fabs(a), std::fabs(b));
+}
+
 QStringList EqualityCheck::EvenRootNames(const Node_Object *node)
 {
     QStringList names;

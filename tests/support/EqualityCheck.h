@@ -54,6 +54,18 @@ public:
     static double EvaluateAt(const Node_Object *node, const Point &point);
     // a and b agree up to rounding (relative 1e-6, absolute near 0).
     static bool SameValue(double a, double b);
+    // Whether a power in node has a letter in its exponent. Such a side
+    // tends to 0 far out (2^x at x = -1000, (1/9)^(2x) at x = 19), where
+    // the allowance of SameValue near 0 takes any two of them for equal.
+    static bool HasLetterInExponent(const Node_Object *node);
+    // Whether such a power in node comes, at point, to a size a double
+    // holds only roughly or not at all (below 1e-150 or above 1e150, 0 and
+    // infinity included): 3^x at x = -1000 is 0 in double arithmetic, and
+    // there the relation's sides tell nothing.
+    static bool HasPowerOutOfRange(const Node_Object *node, const Point &point);
+    // As SameValue, but two values that are both nonzero agree only
+    // relative to their own size: 2^(x + 1) and 2^x differ everywhere.
+    static bool SameSizedValue(double a, double b);
     // For a relation: 1 when it holds at the point, 0 when not, -1 when a
     // side is undefined or the two sides are too close to tell.
     static int HoldsAt(const Node_Object *relation, const Point &point);

@@ -142,12 +142,14 @@ void CollectBounds(const Node_Object *node, std::vector<double> &bounds,
 }
 
 // The relation's truth at the point: where a side is undefined it does
-// not hold; sides equal up to rounding satisfy =, <= and >= only.
-int Truth(int type, double left, double right)
+// not hold; sides equal up to rounding satisfy =, <= and >= only. Sides
+// with the letter in an exponent compare relative to their size.
+int Truth(int type, double left, double right, bool exponential)
 {
     if (!std::isfinite(left) || !std::isfinite(right))
         return 0;
-    if (EqualityCheck::SameValue(left, right))
+    if (exponential ? EqualityCheck::SameSizedValue(left, right)
+                    : EqualityCheck::SameValue(left, right))
         return type == NodeType::Equal || type == NodeType::LessThanOrEqual ||
                type == NodeType::GreaterThanOrEqual;
     return Compare(type, left, right);
@@ -167,15 +169,26 @@ int Holds(const Node_Object *problem, const QString &name, double value,
     }
     if (!IsRelation(problem))
         return -1;
+    const bool exponential = EqualityCheck::HasLetterInExponent(problem);
+    if (exponential && EqualityCheck::HasPowerOutOfRange(problem, point))
+        return -1;
     const Node_Object *inner = problem->lastChild;
+    // A side too large for a double (2^(2x) at x = 1000) tells nothing.
+    const auto overflows = [](double value) { return std::isinf(value); };
     if (IsRelation(inner)) {
         // a R1 b R2 c holds when both halves do.
+        const double a = EqualityCheck::EvaluateAt(problem->firstChild, point);
         const double b = EqualityCheck::EvaluateAt(inner->firstChild, point);
-        return Truth(problem->type, EqualityCheck::EvaluateAt(problem->firstChild, point), b) &&
-               Truth(inner->type, b, EqualityCheck::EvaluateAt(inner->lastChild, point));
+        const double c = EqualityCheck::EvaluateAt(inner->lastChild, point);
+        if (overflows(a) || overflows(b) || overflows(c))
+            return -1;
+        return Truth(problem->type, a, b, exponential) && Truth(inner->type, b, c, exponential);
     }
-    return Truth(problem->type, EqualityCheck::EvaluateAt(problem->firstChild, point),
-                 EqualityCheck::EvaluateAt(inner, point));
+    const double left = EqualityCheck::EvaluateAt(problem->firstChild, point);
+    const double right = EqualityCheck::EvaluateAt(inner, point);
+    if (overflows(left) || overflows(right))
+        return -1;
+    return Truth(problem->type, left, right, exponential);
 }
 
 } // namespace

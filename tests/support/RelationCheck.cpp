@@ -115,8 +115,19 @@ class Sides
 {
 public:
     Sides(const Node_Object *problem, const QString &name, const Point &others)
-        : problem(problem), name(name), point(others)
+        : problem(problem), name(name), point(others),
+          exponential(EqualityCheck::HasLetterInExponent(problem))
     {
+    }
+
+    // Whether the point tells nothing of the relation: a power with the
+    // letter in its exponent is too small or too large there for a double.
+    bool TellsNothingAt(double t)
+    {
+        if (!exponential)
+            return false;
+        point.insert(name, t);
+        return EqualityCheck::HasPowerOutOfRange(problem, point);
     }
 
     // false where a side is undefined.
@@ -128,7 +139,14 @@ public:
         if (!std::isfinite(left) || !std::isfinite(right))
             return false;
         difference = left - right;
-        scale = std::max({1.0, std::fabs(left), std::fabs(right)});
+        // Powers with the letter in the exponent tend to 0 far out, where
+        // any two of them differ by less than an allowance taken near 1:
+        // there two sides that are both nonzero are measured by their own
+        // size.
+        if (exponential && left != 0.0 && right != 0.0)
+            scale = std::max(std::fabs(left), std::fabs(right));
+        else
+            scale = std::max({1.0, std::fabs(left), std::fabs(right)});
         return true;
     }
 
@@ -136,6 +154,7 @@ private:
     const Node_Object *problem;
     QString name;
     Point point;
+    bool exponential;
 };
 
 // Fine near 0, where school roots lie, coarser out to ±1000.
@@ -254,6 +273,8 @@ std::vector<double> GridRoots(Sides &sides)
 {
     std::vector<Sample> samples;
     for (double t : RootGrid()) {
+        if (sides.TellsNothingAt(t))
+            continue;
         Sample sample{t, false, 0.0, 1.0};
         sample.defined = sides.At(t, sample.difference, sample.scale);
         samples.push_back(sample);
