@@ -510,7 +510,7 @@ bool RootKeepsOnlySize(const UndoingRoot &root, const Node_Object *relation,
                        const Node_Object *side, const Node_Object *outer, Node_Object *other)
 {
     return root.evenRoot && !root.radical && IsInequalityType(relation->type) && outer == side &&
-           side->sign == '+' && IsNumericTree(other, false) &&
+           side->sign == '+' && IsNumericTree(other, true) &&
            other->EvaluateSigned(QString(), 0.0) >= 0.0;
 }
 
