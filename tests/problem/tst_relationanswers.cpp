@@ -1485,6 +1485,17 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("2|x^2 + 1| = 10|x|")
         << "2|x^2+1|=10|x|" << true << "x ∈ {Root(21, 2) + 5/2, -Root(21, 2) + 5/2, Root(21, 2) - 5/2, -Root(21, 2) + 5/2}" << 0;
 
+    // Regression: raised by the index 12 with the radical still beside
+    // other terms, the sides were multiplied out for half a minute before
+    // the guard stopped them.
+    QTest::newRow("regression: (x + 1)/(2 + 1 - (2 + x - 11)) = ∛(∜x)")
+        << "(x+1)/(2+1-(2+x-11))=(xR4)R3" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("(x + 1)/(12 - x) = ¹²√x")
+        << "(x+1)/(12-x)=xR12" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("x - 2·⁵√x + 1 = ⁵√x·x")
+        << "x-2*(xR5)+1=(xR5)*x" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("⁶√x + 1 = 3") << "(xR6)+1=3" << true << "x = 64" << 0;
+
     // No factoring method finds the factor x - 1 of the numerator: the
     // fraction is in lowest terms as far as its parts are factored.
     QTest::newRow("(x^3 - 6x^2 + 8x - 3)/(x - 1)")
