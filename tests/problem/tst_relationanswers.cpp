@@ -1485,6 +1485,15 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("2|x^2 + 1| = 10|x|")
         << "2|x^2+1|=10|x|" << true << "x ∈ {Root(21, 2) + 5/2, -Root(21, 2) + 5/2, Root(21, 2) - 5/2, -Root(21, 2) + 5/2}" << 0;
 
+    // Regression: the sum freed of its power 1 went on with the factoring it
+    // had begun as a base, 2(3a + 1), which the solving multiplied out again.
+    QTest::newRow("regression: a/a > (6a + 2)^1") << "a/a>(6a+2)^1" << true << "a ∈ (-∞, -1/6)" << 0;
+    QTest::newRow("regression: a/a = (6a + 2)^1") << "a/a=(6a+2)^1" << true << "a = -1/6" << 0;
+    QTest::newRow("a/a < (6a + 2)^1") << "a/a<(6a+2)^1" << true << "a ∈ (-1/6, 0) ∪ (0, ∞)" << 0;
+    QTest::newRow("b/b >= (4b - 6)^1") << "b/b>=(4b-6)^1" << true << "b ∈ (-∞, 0) ∪ (0, 7/4]" << 0;
+    QTest::newRow("x/x > (3x + 3)^1") << "x/x>(3x+3)^1" << true << "x ∈ (-∞, -2/3)" << 0;
+    QTest::newRow("(2x + 4)^1 = x") << "(2x+4)^1=x" << true << "x = -4" << 0;
+    QTest::newRow("(6a + 2)^1") << "(6a+2)^1" << true << "6a + 2" << 0;
     // Regression: raised by the index 12 with the radical still beside
     // other terms, the sides were multiplied out for half a minute before
     // the guard stopped them.
