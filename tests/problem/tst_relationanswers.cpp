@@ -1485,6 +1485,15 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("2|x^2 + 1| = 10|x|")
         << "2|x^2+1|=10|x|" << true << "x ∈ {Root(21, 2) + 5/2, -Root(21, 2) + 5/2, Root(21, 2) - 5/2, -Root(21, 2) + 5/2}" << 0;
 
+    // Regression: ∛(2^3·5^3) came out as the primes 2·5, which the next pass
+    // multiplied and the reduction wrote out again: the guard stopped it.
+    QTest::newRow("regression: 5/∛10 + x") << "5/(10R3)+x" << true << "2x + Root(100, 3)/2" << 0;
+    QTest::newRow("x + 5/∛10") << "x+5/(10R3)" << true << "2x + Root(100, 3)/2" << 0;
+    QTest::newRow("5/∛10 - x") << "5/(10R3)-x" << true << "-2x + Root(100, 3)/2" << 0;
+    QTest::newRow("3/∛6 + x") << "3/(6R3)+x" << true << "2x + Root(36, 3)/2" << 0;
+    QTest::newRow("7/∛14 + y") << "7/(14R3)+y" << true << "2y + Root(196, 3)/2" << 0;
+    QTest::newRow("5/√10 + x") << "5/(10R2)+x" << true << "2x + Root(10, 2)/2" << 0;
+    QTest::newRow("5/∛10 + 1") << "5/(10R3)+1" << true << "Root(100, 3) + 2/2" << 0;
     // Regression: the sum freed of its power 1 went on with the factoring it
     // had begun as a base, 2(3a + 1), which the solving multiplied out again.
     QTest::newRow("regression: a/a > (6a + 2)^1") << "a/a>(6a+2)^1" << true << "a ∈ (-∞, -1/6)" << 0;
