@@ -1917,6 +1917,14 @@ void RelationAnswersTest::relationGivesItsAnswerAtEveryVisibility_data()
     QTest::newRow("6·2^x = 6") << "6*2^x=6" << "x = 0";
     QTest::newRow("27(x + 1)^3 = 1") << "27(x+1)^3=1" << "x = -2/3";
     QTest::newRow("5^x = √5") << "5^x=5R2" << "x = 1/2";
+    // Absolute values beside the variable, a number times a bracket beside a
+    // fraction, radicals in inequalities and denominators.
+    QTest::newRow("x^2/2 - x + 6(2x - 4) = 0") << "x^2/2-x+6(2x-4)=0" << "x ∈ {-24, 2}";
+    QTest::newRow("x^2/3 - x + 2(x - 3) >= 0") << "x^2/3-x+2(x-3)>=0" << "x ∈ (-∞, -6] ∪ [3, ∞)";
+    QTest::newRow("1/(x + √2) > 0") << "1/(x+2R2)>0" << "x ∈ (-Root(2, 2), ∞)";
+    QTest::newRow("x^2 > √2") << "x^2>2R2" << "x ∈ (-∞, -2^1/4) ∪ (2^1/4, ∞)";
+    QTest::newRow("x > |x|/2") << "x>|x|/2" << "x ∈ (0, ∞)";
+    QTest::newRow("20|a|/|a^2| = 8") << "20|a|/|a^2|=8" << "a ∈ {5/2, -5/2}";
     // clang-format on
 }
 
