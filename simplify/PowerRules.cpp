@@ -245,6 +245,12 @@ void PowerSpecialCases(NodeSimplifier &simplifier, Node_Object *&node, bool &cha
         RewriteStep step(context, node, "PowerExponentOne", kSpecialCaseLevel);
         Node_Object *result = ReplaceByFirstChild(node, &context);
         ClearDoneFlags(result);
+        // No longer a base: a sum's factoring begun for the power (6a + 2
+        // of 1 > (6a + 2)^1 had its numbers written in primes) is not
+        // carried on where it now stands.
+        Node_Object *content = ThroughBracket(result);
+        if (IsPlus(content))
+            content->mark = NodeMark::Plain;
         step.Record(result,
                     [](Explanation &explanation) { ExplanationPower::ExponentOne(explanation); });
         node = result;

@@ -18,6 +18,7 @@
 #include "expr/nodes/Root_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "simplify/CycleGuard.h"
 #include "simplify/FactoringRules.h"
 #include "simplify/GroupFactoring.h"
 #include "simplify/LikeFactorRules.h"
@@ -35,6 +36,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -831,6 +833,20 @@ void MakeTrinomialSquareExplicit(FactoringRules &rules, Node_Object *&sum, bool 
     });
 }
 
+namespace {
+
+// The line that holds the sum just split equals an earlier line of the
+// problem.
+bool SplitRepeatsLine(const StepContext &context, const Node_Object *sum)
+{
+    const Node_Object *top = sum;
+    while (top->parent)
+        top = top->parent;
+    return context.problem && CycleGuard::RepeatsLine(*context.problem, top);
+}
+
+} // namespace
+
 void FactorQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &changed)
 {
     changed = false;
@@ -897,6 +913,14 @@ void FactorQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &ch
     Node_Object::InsertChildAfter(second, sum, first);
     Node_Object::SetOwnerRecursive(sum->owner, first);
     Node_Object::SetOwnerRecursive(sum->owner, second);
+    if (SplitRepeatsLine(context, sum)) {
+        // x^2/2 - x + 6(2x - 4) = 0 came to (x^2 - 2x + 24x - 48)/2 = 0 on its
+        // way to x^2 + 22x - 48: the split in its usual order would bring
+        // that line back, which the command takes for a circle. The two
+        // terms the other way round are grouped alike.
+        Node_Object::InsertChildAfter(Unlinked(second), sum, sum->firstChild);
+        std::swap(first, second);
+    }
     sum->firstChild->done = false;
     sum->firstChild->stage = 0;
     if (sum->firstChild->lastChild) {

@@ -605,6 +605,31 @@ void DistributeRadical(NodeSimplifier &simplifier, Node_Object *&radical, bool &
     changed = true;
 }
 
+namespace {
+
+// A product (in a bracket or not) of whole numbers with the sign '+' becomes
+// one number in its place; anything else is left as it is.
+Node_Object *WholeProductAsNumber(Node_Object *node)
+{
+    Node_Object *product = ThroughBracket(node);
+    if (!IsMultiply(product) || product->sign != '+')
+        return node;
+    double value = 1.0;
+    for (const Node_Object *factor = product->firstChild; factor; factor = factor->next) {
+        if (!IsValue(factor) || factor->sign != '+' || !IsWholeNumber(ValueOf(factor)))
+            return node;
+        value *= ValueOf(factor);
+    }
+    if (value > kLargestExactWhole)
+        return node;
+    Node_Object *number = new Value_Object(value, node->owner);
+    number->sign = node->sign;
+    ReplaceSubtree(node, number);
+    return number;
+}
+
+} // namespace
+
 void ReduceIndexByGCF(NodeSimplifier &simplifier, Node_Object *&radical, bool &changed)
 {
     StepContext &context = *simplifier.context;
@@ -655,7 +680,10 @@ void ReduceIndexByGCF(NodeSimplifier &simplifier, Node_Object *&radical, bool &c
         ReplaceByFirstChild(power, &context);
     Node_Object *target = radical;
     if (IsOne(radical->lastChild) && radical->lastChild->sign == '+') {
-        // The first root of A is A.
+        // The first root of A is A; a product of whole numbers left of it is
+        // their product: ∛(2^3·5^3) is 10, not 2·5, whose primes a later
+        // pass multiplies and a reduction writes out again.
+        WholeProductAsNumber(radical->firstChild);
         target = ReplaceByFirstChild(radical, &context);
     } else if (Root_Object *root = AsRoot(radical)) {
         root->indexVisible = true;

@@ -432,6 +432,16 @@ void RationalizeDenominator(FractionRules &rules, Node_Object *&fraction, bool &
     default:
         break;
     }
+    // In a relation, a conjugate that holds a variable may be zero where the
+    // denominator is not (x − √2 for 1/(x + √2) > 0): multiplied in, its zero
+    // would become a point where the relation has no value, and an end of
+    // the answer's intervals or a root to reject.
+    if (multiplier && fraction->parent &&
+        (kind == DenominatorKind::SquareRootSum || kind == DenominatorKind::ThreeTermSum) &&
+        ContainsNonConstant(multiplier)) {
+        Node_Object::DeleteSubtree(multiplier);
+        multiplier = nullptr;
+    }
     fraction->restart = false;
     if (!multiplier) {
         fraction->stage = saved + 1;

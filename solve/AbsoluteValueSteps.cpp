@@ -70,6 +70,39 @@ struct IsolationRules
     bool equation;
 };
 
+// Bars around the variable whose content is never negative (|x^2|, |x^2 + 1|).
+Node_Object *BarsOfNonNegative(const StepContext *context, const QString &names, Node_Object *node)
+{
+    if (IsAbs(node) && node->firstChild && ContainsVariable(context, names, node)) {
+        const KnownSign sign = SignOfExpression(context, names, node->firstChild);
+        if (sign == KnownSign::Positive || sign == KnownSign::NonNegative)
+            return node;
+    }
+    for (Node_Object *child = node->firstChild; child; child = child->next)
+        if (Node_Object *found = BarsOfNonNegative(context, names, child))
+            return found;
+    return nullptr;
+}
+
+// |x^2| → x^2: an absolute value of what is never negative is that
+// expression, and the cases of bars that could be dropped would only
+// repeat each other (8|a^2| = 20|a| would stand for 8a^2 = 20|a| twice).
+bool DropBarsOfNonNegative(StepContext &context, Node_Object *relation, const QString &names)
+{
+    Node_Object *bars = BarsOfNonNegative(&context, names, relation);
+    if (!bars)
+        return false;
+    RewriteStep step(context, relation, "DropBarsOfNonNegative", kCasesLevel);
+    Node_Object *content = Unlinked(bars->firstChild);
+    const char sign = bars->sign;
+    if (IsPlus(content) && (IsMultiply(bars->parent) || IsPower(bars->parent)))
+        content = InBracket(content);
+    content->sign = sign;
+    ReplaceSubtree(bars, content);
+    step.Record(relation, [](Explanation &text) { ExplanationAbsoluteValue::Definition(text); });
+    return true;
+}
+
 // Brings the first absolute value alone onto one side by moving the other
 // terms across, the absolute value standing in as the placeholder "abs".
 // Returns the message it refuses with.
@@ -79,6 +112,11 @@ RuleOutcome IsolateFirstAbsoluteValue(SolveScope &scope, Node_Object *&relation,
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
+    if (DropBarsOfNonNegative(*context, relation, names)) {
+        relation->stage = 0;
+        changed = true;
+        return RuleOutcome::Went(changed);
+    }
     int count = 0;
     Node_Object *absolute = nullptr;
     CountNodesOfType(relation, count, absolute, NodeType::Abs);
@@ -408,7 +446,23 @@ void AbsoluteValueInequality(SolveScope &scope, Node_Object *&relation, const QS
     StepContext *context = scope.context;
     Data *problem = context->problem;
     changed = false;
+    const auto switchSides = [&] {
+        RewriteStep step(*context, relation, "SwitchSides", kSwitchLevel);
+        SwapSides(relation);
+        ReverseRelation(relation);
+        step.Record(relation, [](Explanation &text) { ExplanationEquation::SwitchSides(text); });
+        changed = true;
+    };
     SwitchSidesStep(scope, relation, name, changed);
+    // 2x > 3|x|: the bars go left first, 3|x| < 2x; the coefficient divided
+    // out of the left side would be the variable's, x > 3|x|/2, whose
+    // denominator is cleared again.
+    if (!changed && relation && relation->childCount == 2 &&
+        Node_Object::CountType(relation->firstChild, NodeType::Abs) == 0 &&
+        Node_Object::CountType(relation->lastChild, NodeType::Abs) > 0) {
+        switchSides();
+        return;
+    }
     if (!changed)
         DivideByCoefficient(scope, relation, name, changed);
     if (!changed)
@@ -418,12 +472,7 @@ void AbsoluteValueInequality(SolveScope &scope, Node_Object *&relation, const QS
 
     if (IsAbs(relation->lastChild)) {
         if (!IsAbs(relation->firstChild)) {
-            RewriteStep step(*context, relation, "SwitchSides", kSwitchLevel);
-            SwapSides(relation);
-            ReverseRelation(relation);
-            step.Record(relation,
-                        [](Explanation &text) { ExplanationEquation::SwitchSides(text); });
-            changed = true;
+            switchSides();
             return;
         }
         if (relation->lastChild->sign != '-') {

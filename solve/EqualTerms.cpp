@@ -53,15 +53,15 @@ void RemoveTerm(Node_Object *term)
     RemoveSubtree(term);
 }
 
-// A number times one power of the variable, 27x^12: divided by the number,
-// the power stands alone and its root can be taken.
+// A number times one power of the variable, 27x^12 or √2·x^2: divided by
+// the number, the power stands alone and its root can be taken.
 bool IsNumberTimesPower(StepContext *context, const QString &names, const Node_Object *side)
 {
     if (!IsMultiply(side))
         return false;
     int powers = 0;
     for (const Node_Object *factor = side->firstChild; factor; factor = factor->next) {
-        if (IsNumber(factor))
+        if (IsNumber(factor) || IsNumericTree(factor, true))
             continue;
         if (!IsPower(factor) || factor->sign != '+' ||
             !ContainsVariable(context, names, factor->firstChild) ||

@@ -350,8 +350,10 @@ bool RaisedPastReach(SolveScope &scope, Node_Object *side, const Node_Object *mu
         return false;
     const double power = ValueOf(multiplier);
     const int degree = PolynomialDegree(context, side, names);
+    // No polynomial (−¹²√x·x − x − 1): raised past the quartics, the terms
+    // multiplied out still hold what the root was to remove.
     if (degree < 0)
-        return false;
+        return power > kHighestDegree;
     if (degree * power > kHighestDegree)
         return true;
     double size = 0.0;
@@ -475,11 +477,24 @@ UndoingRoot RootToTake(Node_Object *outer, const Node_Object *relation)
     return root;
 }
 
+// A radical of an index above the quartics that stays a term of a sum
+// (x − 12·¹²√x + 1 = −¹²√x·x): the side raised by the index is a polynomial
+// in the radical of that degree, which still holds it, and multiplying it
+// out alone takes longer than any pupil waits.
+bool RadicalInSumPastReach(const Node_Object *side, const Node_Object *outer,
+                           const UndoingRoot &root)
+{
+    const Node_Object *index = root.multiplier;
+    return root.radical && outer != side && IsPlus(ThroughBracket(side)) && IsValue(index) &&
+           ValueOf(index) > kHighestDegree;
+}
+
 // The root cannot be taken: its values cannot be written, or the raised
 // other side grows past reach. The message is posted and the multiplier
 // deleted; true when the pass stops here.
-bool RootOutOfReach(SolveScope &scope, const Node_Object *relation, Node_Object *other,
-                    UndoingRoot &root, const QString &names)
+bool RootOutOfReach(SolveScope &scope, const Node_Object *relation, const Node_Object *side,
+                    const Node_Object *outer, Node_Object *other, UndoingRoot &root,
+                    const QString &names)
 {
     Data *problem = scope.context->problem;
     if (root.evenEquationRoot && IsNegativeConstant(relation->lastChild)) {
@@ -493,7 +508,8 @@ bool RootOutOfReach(SolveScope &scope, const Node_Object *relation, Node_Object 
             return true;
         }
     }
-    if (RaisedPastReach(scope, other, root.multiplier, names)) {
+    if (RaisedPastReach(scope, other, root.multiplier, names) ||
+        RadicalInSumPastReach(side, outer, root)) {
         // ∛7 + x − ∜5 = ¹²√x: the twelfth power of the left side is a
         // polynomial that no method here solves, and multiplying it out
         // alone takes longer than any pupil waits.
@@ -510,7 +526,7 @@ bool RootKeepsOnlySize(const UndoingRoot &root, const Node_Object *relation,
                        const Node_Object *side, const Node_Object *outer, Node_Object *other)
 {
     return root.evenRoot && !root.radical && IsInequalityType(relation->type) && outer == side &&
-           side->sign == '+' && IsNumericTree(other, false) &&
+           side->sign == '+' && IsNumericTree(other, true) &&
            other->EvaluateSigned(QString(), 0.0) >= 0.0;
 }
 
@@ -626,7 +642,7 @@ bool RaiseBothSides(SolveScope &scope, Node_Object *&relation, bool useLeft, Nod
     Data *problem = context->problem;
     UndoingRoot root = RootToTake(outer, relation);
     Node_Object *other = useLeft ? relation->lastChild : relation->firstChild;
-    if (RootOutOfReach(scope, relation, other, root, names))
+    if (RootOutOfReach(scope, relation, side, outer, other, root, names))
         return true;
     if (RootKeepsOnlySize(root, relation, side, outer, other)) {
         RaiseToSize(*context, relation, useLeft, outer, other, root.multiplier);

@@ -369,7 +369,11 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
             }
             DivideByCoefficient(scope, relation, name, changed);
             break;
-        case 14:
+        case 14: // the coefficient of the bars divided out
+            // 2x > |x| keeps its number: the bars go left first (stage 16).
+            if (Node_Object::CountType(relation->firstChild, NodeType::Abs) == 0 &&
+                Node_Object::CountType(relation->lastChild, NodeType::Abs) > 0)
+                break;
             DivideByCoefficient(scope, relation, name, changed);
             break;
         case 10: // collected again; after a move the sides are simplified anew

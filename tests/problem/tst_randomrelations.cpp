@@ -373,14 +373,14 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("found: 4y(y - x)/x - x·x/(2x) - x·x/(2x) = 1/2")
         << "(4*y*(y-x))/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)" << none;
     // Found by the relation fuzz target: the answer
-    // x = (12y ± √(144y^2 + 24y - 31) - 1)/4 is right, but the check of each
-    // root rationalises a denominator -24y ± 2√(144y^2 + 24y - 31) + 30 and
-    // multiplies out the products of the radical with y before it reaches
-    // 0 = 0, about 88 lines a root: 216 lines in all.
+    // x = (12y ± √(144y^2 + 24y - 31) - 1)/4 is right. The check of each
+    // root rationalised a denominator -24y ± 2√(144y^2 + 24y - 31) + 30 and
+    // multiplied out the products of the radical with y before it reached
+    // 0 = 0, about 88 lines a root: 216 lines in all. A side of a relation
+    // keeps a denominator whose conjugate holds a letter.
     QTest::newRow("found: (3y·x/x - x·x/(2x))^(-1)·x/x - x·x/(2x) - x·x/(2x) = 1/2 checks past 200 lines")
         << "(((3*y*x)/(x)-((1/2)*x*x)/(x))^(-1)*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
-        << QStringLiteral("the check of a root with a radical of another letter multiplies out its "
-                          "rationalised denominator past 200 lines");
+        << none;
     // Found by the relation fuzz target: ∛(x^6/4) - x = 1/2 is solved, but
     // the check of each root (∛4·√(4∛2 + 4) + 2∛4)/4 multiplied out its cube
     // and sixth power beside nested radicals, about 118 lines a root: 277

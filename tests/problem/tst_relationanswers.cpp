@@ -1394,6 +1394,126 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("(-4x^2 - 4x - 1 - x^3)/(x + 1)")
         << "(-4x^2-4x-1-x^3)/(x+1)" << true << "-3x - x^2 - 1" << 0;
 
+    // --- Absolute values beside the variable, a number times a bracket beside
+    // a fraction, radicals in inequalities and denominators ---
+    // Regression: the denominator was multiplied by its conjugate, whose zero
+    // became an end of the answer's intervals: (-√2, √2) ∪ (√2, ∞).
+    QTest::newRow("regression: 1/(x + √2) > 0")
+        << "1/(x+2R2)>0" << true << "x ∈ (-Root(2, 2), ∞)" << 0;
+    QTest::newRow("regression: x/(x + √3) < 1")
+        << "x/(x+3R2)<1" << true << "x ∈ (-Root(3, 2), ∞)" << 0;
+    QTest::newRow("regression: x/(x - √2) < 1")
+        << "x/(x-2R2)<1" << true << "x ∈ (-∞, Root(2, 2))" << 0;
+    QTest::newRow("1/(x - √2) > 0") << "1/(x-2R2)>0" << true << "x ∈ (Root(2, 2), ∞)" << 0;
+    QTest::newRow("1/(x + √2) < 0") << "1/(x+2R2)<0" << true << "x ∈ (-∞, -Root(2, 2))" << 0;
+    QTest::newRow("1/(x + √2) >= 1")
+        << "1/(x+2R2)>=1" << true << "x ∈ (-Root(2, 2), -Root(2, 2) + 1]" << 0;
+    QTest::newRow("x/(x + √2) > 1") << "x/(x+2R2)>1" << true << "x ∈ (-∞, -Root(2, 2))" << 0;
+    QTest::newRow("1/(√2 - x) > 0") << "1/(2R2-x)>0" << true << "x ∈ (-∞, Root(2, 2))" << 0;
+    QTest::newRow("(x + 1)/(x + √2) > 0")
+        << "(x+1)/(x+2R2)>0" << true << "x ∈ (-∞, -Root(2, 2)) ∪ (-1, ∞)" << 0;
+    QTest::newRow("1/(1 + √2 + x) > 0")
+        << "1/(1+2R2+x)>0" << true << "x ∈ (-Root(2, 2) - 1, ∞)" << 0;
+    QTest::newRow("1/(y + √5) <= 0") << "1/(y+5R2)<=0" << true << "y ∈ (-∞, -Root(5, 2))" << 0;
+    QTest::newRow("1/(x + √2) - 1 > 0")
+        << "1/(x+2R2)-1>0" << true << "x ∈ (-Root(2, 2), -Root(2, 2) + 1)" << 0;
+    QTest::newRow("1/(x + √2) = 1") << "1/(x+2R2)=1" << true << "x = -Root(2, 2) + 1" << 0;
+    QTest::newRow("x/(x + √3) = 2") << "x/(x+3R2)=2" << true << "x = -2Root(3, 2)" << 0;
+    // Regression: x^2 > √2 moved √2 across and back until the guard stopped it.
+    QTest::newRow("regression: x^2 > √2")
+        << "x^2>2R2" << true << "x ∈ (-∞, -2^1/4) ∪ (2^1/4, ∞)" << 0;
+    QTest::newRow("regression: x^4 < √3") << "x^4<3R2" << true << "x ∈ (-3^1/8, 3^1/8)" << 0;
+    QTest::newRow("regression: √2·x^2 < 4") << "(2R2)*x^2<4" << true << "x ∈ (-2^3/4, 2^3/4)" << 0;
+    QTest::newRow("regression: x^2 > 2 + √2")
+        << "x^2>2+2R2" << true << "x ∈ (-∞, -(Root(2, 2) + 2)^1/2) ∪ ((Root(2, 2) + 2)^1/2, ∞)" << 0;
+    QTest::newRow("x^2 <= ∛2") << "x^2<=2R3" << true << "x ∈ [-2^1/6, 2^1/6]" << 0;
+    QTest::newRow("x^2 >= √2 - 1")
+        << "x^2>=2R2-1" << true << "x ∈ (-∞, -(Root(2, 2) - 1)^1/2] ∪ [(Root(2, 2) - 1)^1/2, ∞)" << 0;
+    QTest::newRow("y^6 > √2") << "y^6>2R2" << true << "y ∈ (-∞, -2^1/12) ∪ (2^1/12, ∞)" << 0;
+    QTest::newRow("√3·x^2 >= 6")
+        << "(3R2)*x^2>=6" << true << "x ∈ (-∞, -2^1/2·3^1/4] ∪ [2^1/2·3^1/4, ∞)" << 0;
+    QTest::newRow("-√2·x^2 > -4") << "-(2R2)*x^2>-4" << true << "x ∈ (-2^3/4, 2^3/4)" << 0;
+    QTest::newRow("√2·x^3 > 4") << "(2R2)*x^3>4" << true << "x ∈ (2^1/2, ∞)" << 0;
+    QTest::newRow("x^2 < -√2") << "x^2<-2R2" << true << "" << int(kCannotSolveInequalityType);
+    // Regression: the split of the middle term brought back the line before
+    // its like terms were combined, and the guard stopped the command.
+    QTest::newRow("regression: x^2/2 - x + 6(2x - 4) = 0")
+        << "x^2/2-x+6(2x-4)=0" << true << "x ∈ {-24, 2}" << 0;
+    QTest::newRow("regression: x^2/2 - x + 6(2x - 4) >= 0")
+        << "x^2/2-x+6(2x-4)>=0" << true << "x ∈ (-∞, -24] ∪ [2, ∞)" << 0;
+    QTest::newRow("regression: x^2/2 - x + 2(2x - 4) >= 0")
+        << "x^2/2-x+2(2x-4)>=0" << true << "x ∈ (-∞, -8] ∪ [2, ∞)" << 0;
+    QTest::newRow("regression: x^2/3 - x + 2(x - 3) >= 0")
+        << "x^2/3-x+2(x-3)>=0" << true << "x ∈ (-∞, -6] ∪ [3, ∞)" << 0;
+    QTest::newRow("regression: (x/10)(5x) - x + 6(x - 4 + x) >= 0")
+        << "(x/10)*(5x)-x+6(x-4+x)>=0" << true << "x ∈ (-∞, -24] ∪ [2, ∞)" << 0;
+    QTest::newRow("x^2/2 - x + 6(2x - 4) < 0")
+        << "x^2/2-x+6(2x-4)<0" << true << "x ∈ (-24, 2)" << 0;
+    QTest::newRow("x^2/3 - x + 2(x - 3) = 0") << "x^2/3-x+2(x-3)=0" << true << "x ∈ {-6, 3}" << 0;
+    QTest::newRow("y^2/2 - y + 6(2y - 4) = 0")
+        << "y^2/2-y+6(2y-4)=0" << true << "y ∈ {-24, 2}" << 0;
+    QTest::newRow("x^2/4 - x + 3(x - 4) = 0") << "x^2/4-x+3(x-4)=0" << true << "x ∈ {-12, 4}" << 0;
+    QTest::newRow("x^2/5 - x + 2(x - 5) > 0")
+        << "x^2/5-x+2(x-5)>0" << true << "x ∈ (-∞, -10) ∪ (5, ∞)" << 0;
+    QTest::newRow("x^2/2 - x + 6(2x - 4)")
+        << "x^2/2-x+6(2x-4)" << true << "(x + 24)·(x - 2)/2" << 0;
+    // Regression: the bars' coefficient was divided out of the variable's
+    // side, x > |x|/2, whose denominator was cleared again.
+    QTest::newRow("regression: x > |x|/2") << "x>|x|/2" << true << "x ∈ (0, ∞)" << 0;
+    QTest::newRow("regression: x < |x|/2") << "x<|x|/2" << true << "x ∈ (-∞, 0)" << 0;
+    QTest::newRow("regression: x > |x|/3") << "x>|x|/3" << true << "x ∈ (0, ∞)" << 0;
+    QTest::newRow("regression: x >= |x|/3") << "x>=|x|/3" << true << "x ∈ [0, ∞)" << 0;
+    QTest::newRow("regression: 2x > |x|") << "2x>|x|" << true << "x ∈ (0, ∞)" << 0;
+    QTest::newRow("regression: x/2 > |x|/3") << "x/2>|x|/3" << true << "x ∈ (0, ∞)" << 0;
+    QTest::newRow("regression: x/3 >= |x|/4") << "x/3>=|x|/4" << true << "x ∈ [0, ∞)" << 0;
+    QTest::newRow("regression: 3x <= |x|") << "3x<=|x|" << true << "x ∈ (-∞, 0]" << 0;
+    QTest::newRow("x <= |x|/2") << "x<=|x|/2" << true << "x ∈ (-∞, 0]" << 0;
+    QTest::newRow("y > |y|/2") << "y>|y|/2" << true << "y ∈ (0, ∞)" << 0;
+    QTest::newRow("2x < 3|x|") << "2x<3|x|" << true << "x ∈ (-∞, 0) ∪ (0, ∞)" << 0;
+    QTest::newRow("-2x > |x|") << "-2x>|x|" << true << "x ∈ (-∞, 0)" << 0;
+    QTest::newRow("x > 2|x|") << "x>2|x|" << true << "x ∈ ∅" << 0;
+    QTest::newRow("x + 1 > |x|/2") << "x+1>|x|/2" << true << "x ∈ (-2/3, ∞)" << 0;
+    QTest::newRow("x > |x - 1|/2") << "x>|x-1|/2" << true << "x ∈ (1/3, ∞)" << 0;
+    QTest::newRow("2x >= |x| + 1") << "2x>=|x|+1" << true << "x ∈ [1, ∞)" << 0;
+    // Regression: |a^2| and |a| on both sides were switched back and forth.
+    QTest::newRow("regression: 20|a|/|a^2| = 8")
+        << "20|a|/|a^2|=8" << true << "a ∈ {5/2, -5/2}" << 0;
+    QTest::newRow("4|x|/|x^2| = 2") << "4|x|/|x^2|=2" << true << "x ∈ {2, -2}" << 0;
+    QTest::newRow("|x|/|x^2| = 2") << "|x|/|x^2|=2" << true << "x ∈ {1/2, -1/2}" << 0;
+    QTest::newRow("8|x^2| = 20|x|") << "8|x^2|=20|x|" << true << "x ∈ {0, 5/2, -5/2}" << 0;
+    QTest::newRow("|x^2| = 2|x|") << "|x^2|=2|x|" << true << "x ∈ {0, 2, -2}" << 0;
+    QTest::newRow("2|x^2 + 1| = 10|x|")
+        << "2|x^2+1|=10|x|" << true << "x ∈ {Root(21, 2) + 5/2, -Root(21, 2) + 5/2, Root(21, 2) - 5/2, -Root(21, 2) + 5/2}" << 0;
+
+    // Regression: ∛(2^3·5^3) came out as the primes 2·5, which the next pass
+    // multiplied and the reduction wrote out again: the guard stopped it.
+    QTest::newRow("regression: 5/∛10 + x") << "5/(10R3)+x" << true << "2x + Root(100, 3)/2" << 0;
+    QTest::newRow("x + 5/∛10") << "x+5/(10R3)" << true << "2x + Root(100, 3)/2" << 0;
+    QTest::newRow("5/∛10 - x") << "5/(10R3)-x" << true << "-2x + Root(100, 3)/2" << 0;
+    QTest::newRow("3/∛6 + x") << "3/(6R3)+x" << true << "2x + Root(36, 3)/2" << 0;
+    QTest::newRow("7/∛14 + y") << "7/(14R3)+y" << true << "2y + Root(196, 3)/2" << 0;
+    QTest::newRow("5/√10 + x") << "5/(10R2)+x" << true << "2x + Root(10, 2)/2" << 0;
+    QTest::newRow("5/∛10 + 1") << "5/(10R3)+1" << true << "Root(100, 3) + 2/2" << 0;
+    // Regression: the sum freed of its power 1 went on with the factoring it
+    // had begun as a base, 2(3a + 1), which the solving multiplied out again.
+    QTest::newRow("regression: a/a > (6a + 2)^1") << "a/a>(6a+2)^1" << true << "a ∈ (-∞, -1/6)" << 0;
+    QTest::newRow("regression: a/a = (6a + 2)^1") << "a/a=(6a+2)^1" << true << "a = -1/6" << 0;
+    QTest::newRow("a/a < (6a + 2)^1") << "a/a<(6a+2)^1" << true << "a ∈ (-1/6, 0) ∪ (0, ∞)" << 0;
+    QTest::newRow("b/b >= (4b - 6)^1") << "b/b>=(4b-6)^1" << true << "b ∈ (-∞, 0) ∪ (0, 7/4]" << 0;
+    QTest::newRow("x/x > (3x + 3)^1") << "x/x>(3x+3)^1" << true << "x ∈ (-∞, -2/3)" << 0;
+    QTest::newRow("(2x + 4)^1 = x") << "(2x+4)^1=x" << true << "x = -4" << 0;
+    QTest::newRow("(6a + 2)^1") << "(6a+2)^1" << true << "6a + 2" << 0;
+    // Regression: raised by the index 12 with the radical still beside
+    // other terms, the sides were multiplied out for half a minute before
+    // the guard stopped them.
+    QTest::newRow("regression: (x + 1)/(2 + 1 - (2 + x - 11)) = ∛(∜x)")
+        << "(x+1)/(2+1-(2+x-11))=(xR4)R3" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("(x + 1)/(12 - x) = ¹²√x")
+        << "(x+1)/(12-x)=xR12" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("x - 2·⁵√x + 1 = ⁵√x·x")
+        << "x-2*(xR5)+1=(xR5)*x" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("⁶√x + 1 = 3") << "(xR6)+1=3" << true << "x = 64" << 0;
+
     // No factoring method finds the factor x - 1 of the numerator: the
     // fraction is in lowest terms as far as its parts are factored.
     QTest::newRow("(x^3 - 6x^2 + 8x - 3)/(x - 1)")
@@ -1797,6 +1917,14 @@ void RelationAnswersTest::relationGivesItsAnswerAtEveryVisibility_data()
     QTest::newRow("6·2^x = 6") << "6*2^x=6" << "x = 0";
     QTest::newRow("27(x + 1)^3 = 1") << "27(x+1)^3=1" << "x = -2/3";
     QTest::newRow("5^x = √5") << "5^x=5R2" << "x = 1/2";
+    // Absolute values beside the variable, a number times a bracket beside a
+    // fraction, radicals in inequalities and denominators.
+    QTest::newRow("x^2/2 - x + 6(2x - 4) = 0") << "x^2/2-x+6(2x-4)=0" << "x ∈ {-24, 2}";
+    QTest::newRow("x^2/3 - x + 2(x - 3) >= 0") << "x^2/3-x+2(x-3)>=0" << "x ∈ (-∞, -6] ∪ [3, ∞)";
+    QTest::newRow("1/(x + √2) > 0") << "1/(x+2R2)>0" << "x ∈ (-Root(2, 2), ∞)";
+    QTest::newRow("x^2 > √2") << "x^2>2R2" << "x ∈ (-∞, -2^1/4) ∪ (2^1/4, ∞)";
+    QTest::newRow("x > |x|/2") << "x>|x|/2" << "x ∈ (0, ∞)";
+    QTest::newRow("20|a|/|a^2| = 8") << "20|a|/|a^2|=8" << "a ∈ {5/2, -5/2}";
     // clang-format on
 }
 
