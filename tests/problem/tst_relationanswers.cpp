@@ -1129,6 +1129,48 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("(3/4)^x = -64/27 has no solution") << "(3/4)^x=-64/27" << true << "x ∈ ∅" << 0;
     QTest::newRow("(1/4)^(x + 1) = 1/2") << "(1/4)^(x+1)=1/2" << true << "x = -1/2" << 0;
     QTest::newRow("(9/4)^x = 2/3") << "(9/4)^x=2/3" << true << "x = -1/2" << 0;
+    // --- Exponential equations of two bases ---
+    // Regression: a base of several primes was split into them, 6^x =
+    // 3^(x - 3) becoming 2^x·3^x = 3^(x - 3), and gathered back under its
+    // exponent by the next step, (2·3)^x, in turn, until the guard stopped
+    // the solving. The power the sides share is divided out; a base that
+    // shares no prime with the other side is not split at all, and a power
+    // of one base on each side with one exponent has its exponents equated.
+    QTest::newRow("regression: 6^x = 3^(x - 3)") << "6^x=3^(x-3)" << true << "x = Log((1/27), 2)" << 0;
+    QTest::newRow("regression: 7^(x + 2) = 10^(x + 1) cannot be solved")
+        << "7^(x+2)=10^(x+1)" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("regression: 6^(x + 3) = 2^(x + 3)") << "6^(x+3)=2^(x+3)" << true << "x = -3" << 0;
+    QTest::newRow("regression: 7^(x + 3) = 6^(x - 2) cannot be solved")
+        << "7^(x+3)=6^(x-2)" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("2^x = 3^(x - 1) cannot be solved")
+        << "2^x=3^(x-1)" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("3^(x + 1) = 5^x cannot be solved")
+        << "3^(x+1)=5^x" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("14^x = 7^(x + 1)") << "14^x=7^(x+1)" << true << "x = Log((7), 2)" << 0;
+    QTest::newRow("15^x = 5^(x - 1)") << "15^x=5^(x-1)" << true << "x = Log((1/5), 3)" << 0;
+    QTest::newRow("15^(x + 1) = 3^(x + 1)") << "15^(x+1)=3^(x+1)" << true << "x = -1" << 0;
+    QTest::newRow("10^(x + 1) = 2^(x + 1)") << "10^(x+1)=2^(x+1)" << true << "x = -1" << 0;
+    QTest::newRow("10^x = 4^x") << "10^x=4^x" << true << "x = 0" << 0;
+    QTest::newRow("2^x·3^x = 36") << "2^x*3^x=36" << true << "x = 2" << 0;
+    QTest::newRow("2^x·3^x = 6") << "2^x*3^x=6" << true << "x = 1" << 0;
+    // Regression: once 10^x was written 2^x·5^x, the power 5^x stood on
+    // both sides and was not divided out; a line only raised a side to the
+    // power 1, (2·5^x)^1 = (2·5)^x, and the solving stopped with "Unable to
+    // solve equations of this type.".
+    QTest::newRow("regression: 2·5^x = 10^x") << "2*5^x=10^x" << true << "x = 1" << 0;
+    QTest::newRow("regression: 2·10^x = 5^x") << "2*10^x=5^x" << true << "x = -1" << 0;
+    QTest::newRow("regression: 2^(x - 2) = 10^(x - 2)") << "2^(x-2)=10^(x-2)" << true << "x = 2" << 0;
+    QTest::newRow("14^x = 2·7^x") << "14^x=2*7^x" << true << "x = 1" << 0;
+    QTest::newRow("3·10^x = 5^x") << "3*10^x=5^x" << true << "x = Log((1/3), 2)" << 0;
+    QTest::newRow("2·10^x = 5^(x + 1)") << "2*10^x=5^(x+1)" << true << "x = Log((5/2), 2)" << 0;
+    QTest::newRow("5·6^x = 3^x") << "5*6^x=3^x" << true << "x = Log((1/5), 2)" << 0;
+    // Regression: written 2^2·3^x = 2^2, the number 4 of both sides was
+    // no longer divided out.
+    QTest::newRow("regression: 4·3^x = 4") << "4*3^x=4" << true << "x = 0" << 0;
+    QTest::newRow("8·3^x = 8") << "8*3^x=8" << true << "x = 0" << 0;
+    QTest::newRow("9·4^x = 9") << "9*4^x=9" << true << "x = 0" << 0;
+    QTest::newRow("6·15^x = 6") << "6*15^x=6" << true << "x = 0" << 0;
+    QTest::newRow("5·2^x = 5") << "5*2^x=5" << true << "x = 0" << 0;
     // --- Exponential inequalities ---
     // Regression: the logarithm of both sides of an exponential inequality
     // was written as an equation, 2^x > 3 answering x = log_2(3). A base
@@ -1838,6 +1880,12 @@ void RelationAnswersTest::relationGivesItsAnswerAtEveryVisibility_data()
     QTest::newRow("6·2^x = 6") << "6*2^x=6" << "x = 0";
     QTest::newRow("27(x + 1)^3 = 1") << "27(x+1)^3=1" << "x = -2/3";
     QTest::newRow("5^x = √5") << "5^x=5R2" << "x = 1/2";
+    // Two bases, the power they share divided out.
+    QTest::newRow("6^x = 3^(x - 3)") << "6^x=3^(x-3)" << "x = Log((1/27), 2)";
+    QTest::newRow("2·10^x = 5^x") << "2*10^x=5^x" << "x = -1";
+    QTest::newRow("6^(x + 3) = 2^(x + 3)") << "6^(x+3)=2^(x+3)" << "x = -3";
+    QTest::newRow("4·3^x = 4") << "4*3^x=4" << "x = 0";
+    QTest::newRow("2^x > 3") << "2^x>3" << "x ∈ (Log((3), 2), ∞)";
     // clang-format on
 }
 
