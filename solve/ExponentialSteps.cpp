@@ -10,6 +10,7 @@
 #include "expr/NodeBuilder.h"
 #include "expr/NodeMarks.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Dive_Object.h"
@@ -143,7 +144,12 @@ FactoringRound ReplayFactoring(SolveScope &scope, const Node_Object *relation, N
 {
     Node_Object *copy = DetachedCopy(relation);
     bool solved = false;
-    SolveForVariable(scope, copy, names, solved);
+    {
+        // A trial: an answer it comes to (2 = -2^x has none) is no answer
+        // of the problem.
+        StepStateKeeper keeper(*scope.context->problem, StepStateKeeper::ResultForRun::Copy);
+        SolveForVariable(scope, copy, names, solved);
+    }
     FactoringRound round = FactoringRound::Progress;
     if (EqualTrees(copy, old)) {
         round = FactoringRound::UndoneBySolving;
@@ -224,12 +230,13 @@ bool SidesSharePrimes(const Node_Object *relation)
 }
 
 // A factor b^f, or a number b (its first power), of a positive number base
-// other than 1: never zero, whatever f.
-bool IsPositiveBasePower(const Node_Object *factor)
+// other than 1: never zero, whatever f. The sign of a side that is such a
+// power itself stays with the side (-3^x = -2^2·3^x).
+bool IsPositiveBasePower(const Node_Object *factor, bool wholeSide)
 {
     const Node_Object *base = PowerBase(factor);
-    return factor->sign == '+' && IsValue(base) && base->sign == '+' && ValueOf(base) > 0.0 &&
-           !IsOne(base) && (IsValue(factor) || IsPower(factor));
+    return (wholeSide || factor->sign == '+') && IsValue(base) && base->sign == '+' &&
+           ValueOf(base) > 0.0 && !IsOne(base) && (IsValue(factor) || IsPower(factor));
 }
 
 // The exponent of such a factor, a new node: f of b^f, 1 of a number.
@@ -251,13 +258,13 @@ Node_Object *CommonPowerDivisor(SolveScope &scope, const Node_Object *relation,
 {
     const Node_Object *left = relation->firstChild;
     const Node_Object *right = relation->lastChild;
-    if ((!IsMultiply(left) && !IsMultiply(right)) || left->sign != '+' || right->sign != '+')
+    if (!IsMultiply(left) && !IsMultiply(right))
         return nullptr;
     const auto factors = [](const Node_Object *side) {
         std::vector<const Node_Object *> list;
         for (const Node_Object *factor = IsMultiply(side) ? side->firstChild : side; factor;
              factor = IsMultiply(side) ? factor->next : nullptr) {
-            if (IsPositiveBasePower(factor))
+            if (IsPositiveBasePower(factor, factor == side))
                 list.push_back(factor);
         }
         return list;
@@ -277,18 +284,21 @@ Node_Object *CommonPowerDivisor(SolveScope &scope, const Node_Object *relation,
                     SameValueFactors(first.get(), second.get()) && first->sign == second->sign;
                 if (same != equalExponents)
                     continue;
-                if (same)
-                    return DetachedCopy(a);
-                Tree_Object *line = relation->owner;
-                Node_Object *difference = NodeBuilder::Operator(NodeType::Plus, line);
-                AppendChild(difference, DetachedCopy(first.get()));
-                Node_Object *subtracted = DetachedCopy(second.get());
-                FlipSign(subtracted);
-                AppendChild(difference, subtracted);
-                const OwnedNode settled = Owned(difference);
-                if (ContainsVariable(scope.context, names, Settled(scope, settled.get()).get()))
-                    continue;
-                return DetachedCopy(leftCount >= rightCount ? a : b);
+                const Node_Object *divisor = same || leftCount >= rightCount ? a : b;
+                if (!same) {
+                    Tree_Object *line = relation->owner;
+                    Node_Object *difference = NodeBuilder::Operator(NodeType::Plus, line);
+                    AppendChild(difference, DetachedCopy(first.get()));
+                    Node_Object *subtracted = DetachedCopy(second.get());
+                    FlipSign(subtracted);
+                    AppendChild(difference, subtracted);
+                    const OwnedNode settled = Owned(difference);
+                    if (ContainsVariable(scope.context, names, Settled(scope, settled.get()).get()))
+                        continue;
+                }
+                Node_Object *copy = DetachedCopy(divisor);
+                copy->sign = '+';
+                return copy;
             }
         }
     }

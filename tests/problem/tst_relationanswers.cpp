@@ -1164,6 +1164,19 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("3·10^x = 5^x") << "3*10^x=5^x" << true << "x = Log((1/3), 2)" << 0;
     QTest::newRow("2·10^x = 5^(x + 1)") << "2*10^x=5^(x+1)" << true << "x = Log((5/2), 2)" << 0;
     QTest::newRow("5·6^x = 3^x") << "5*6^x=3^x" << true << "x = Log((1/5), 2)" << 0;
+    // Regression: the trial of the next step on a copy found that 2 = -2^x
+    // has no solution and took that for the problem's answer: the solving
+    // stopped at -2^x = 2, which is none.
+    QTest::newRow("regression: 2·5^x = -10^x has no solution")
+        << "2*5^x=-10^x" << true << "x ∈ ∅" << 0;
+    QTest::newRow("-2·5^x = -10^x") << "-2*5^x=-10^x" << true << "x = 1" << 0;
+    QTest::newRow("-6^x = -3^(x - 3)") << "-6^x=-3^(x-3)" << true << "x = Log((1/27), 2)" << 0;
+    QTest::newRow("3·6^x = 2^x") << "3*6^x=2^x" << true << "x = -1" << 0;
+    QTest::newRow("6^x = 4·3^x") << "6^x=4*3^x" << true << "x = 2" << 0;
+    QTest::newRow("10^x = 2·5^x") << "10^x=2*5^x" << true << "x = 1" << 0;
+    QTest::newRow("5^x·2 = 10^x") << "5^x*2=10^x" << true << "x = 1" << 0;
+    QTest::newRow("2·5^(x + 1) = 10^(x + 1)") << "2*5^(x+1)=10^(x+1)" << true << "x = 0" << 0;
+    QTest::newRow("6^y = 3^(y - 3)") << "6^y=3^(y-3)" << true << "y = Log((1/27), 2)" << 0;
     // Regression: written 2^2·3^x = 2^2, the number 4 of both sides was
     // no longer divided out.
     QTest::newRow("regression: 4·3^x = 4") << "4*3^x=4" << true << "x = 0" << 0;
@@ -1171,6 +1184,10 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("9·4^x = 9") << "9*4^x=9" << true << "x = 0" << 0;
     QTest::newRow("6·15^x = 6") << "6*15^x=6" << true << "x = 0" << 0;
     QTest::newRow("5·2^x = 5") << "5*2^x=5" << true << "x = 0" << 0;
+    QTest::newRow("-4·3^x = -4") << "-4*3^x=-4" << true << "x = 0" << 0;
+    QTest::newRow("4·3^x = -4 has no solution") << "4*3^x=-4" << true << "x ∈ ∅" << 0;
+    QTest::newRow("6^x > 3^(x - 3) cannot be solved")
+        << "6^x>3^(x-3)" << true << "" << int(kExponentialInequality);
     // --- Exponential inequalities ---
     // Regression: the logarithm of both sides of an exponential inequality
     // was written as an equation, 2^x > 3 answering x = log_2(3). A base
