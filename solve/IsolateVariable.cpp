@@ -5,6 +5,7 @@
 #include "explain/texts/ExplanationEquation.h"
 #include "explain/texts/ExplanationLog.h"
 #include "expr/Data.h"
+#include "expr/Gcd.h"
 #include "expr/LineStep.h"
 #include "expr/NodeBuilder.h"
 #include "expr/NodeMarks.h"
@@ -514,6 +515,25 @@ bool NegativeNumberUnderRadical(const Node_Object *subtree)
 
 namespace {
 
+// value, a whole number to a whole power, shares no prime with the whole
+// base of power: 2^(2x) = 3^2, left when a common power was divided out,
+// has no bases to make equal, and its logarithm is taken as of 9.
+bool IsPowerOfOtherPrimes(const Node_Object *power, const Node_Object *value)
+{
+    const Node_Object *base = power->firstChild;
+    const Node_Object *number = value->firstChild;
+    const Node_Object *exponent = value->lastChild;
+    if (!IsValue(base) || !IsValue(number) || !IsValue(exponent) || base->sign != '+' ||
+        number->sign != '+' || value->sign != '+')
+        return false;
+    const double a = ValueOf(base);
+    const double b = ValueOf(number);
+    if (!IsWholeNumber(a) || !IsWholeNumber(b) || !IsWholeNumber(ValueOf(exponent)) || a < 2.0 ||
+        b < 2.0 || a > 1e9 || b > 1e9)
+        return false;
+    return Gcd(static_cast<int>(a), static_cast<int>(b)) == 1;
+}
+
 // The base of power is e or a positive number other than 1: the power is
 // positive whatever its exponent.
 bool HasPositiveNumberBase(const Node_Object *power)
@@ -640,7 +660,7 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
         WriteNoExponentialSolution(scope, relation, names);
         return true;
     }
-    if (!IsPower(power) || IsPower(value))
+    if (!IsPower(power) || (IsPower(value) && !IsPowerOfOtherPrimes(power, value)))
         return false;
     Node_Object *base = power->firstChild;
     const bool euler = IsEulerNumber(base);

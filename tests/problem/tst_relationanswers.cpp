@@ -1176,6 +1176,11 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("10^x = 2·5^x") << "10^x=2*5^x" << true << "x = 1" << 0;
     QTest::newRow("5^x·2 = 10^x") << "5^x*2=10^x" << true << "x = 1" << 0;
     QTest::newRow("2·5^(x + 1) = 10^(x + 1)") << "2*5^(x+1)=10^(x+1)" << true << "x = 0" << 0;
+    // Divided by 3^x, 12^x = 3^(x + 2) leaves 2^(2x) = 3^2, whose sides
+    // share no prime: the logarithm is taken as of 9.
+    QTest::newRow("12^x = 3^(x + 2)") << "12^x=3^(x+2)" << true << "x = Log((9), 2)/2" << 0;
+    QTest::newRow("20^x = 5^(x + 2)") << "20^x=5^(x+2)" << true << "x = Log((25), 2)/2" << 0;
+    QTest::newRow("2^x = 3^2") << "2^x=3^2" << true << "x = Log((9), 2)" << 0;
     QTest::newRow("6^y = 3^(y - 3)") << "6^y=3^(y-3)" << true << "y = Log((1/27), 2)" << 0;
     // Regression: written 2^2·3^x = 2^2, the number 4 of both sides was
     // no longer divided out.
