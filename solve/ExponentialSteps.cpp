@@ -10,6 +10,7 @@
 #include "expr/NodeBuilder.h"
 #include "expr/NodeMarks.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Dive_Object.h"
@@ -20,6 +21,7 @@
 #include "expr/nodes/Pow_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "simplify/ExactPrimes.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
 #include "simplify/ProductRules.h"
@@ -39,6 +41,7 @@
 #include <cmath>
 #include <memory>
 #include <numeric>
+#include <set>
 #include <vector>
 
 namespace {
@@ -141,7 +144,12 @@ FactoringRound ReplayFactoring(SolveScope &scope, const Node_Object *relation, N
 {
     Node_Object *copy = DetachedCopy(relation);
     bool solved = false;
-    SolveForVariable(scope, copy, names, solved);
+    {
+        // A trial: an answer it comes to (2 = -2^x has none) is no answer
+        // of the problem.
+        StepStateKeeper keeper(*scope.context->problem, StepStateKeeper::ResultForRun::Copy);
+        SolveForVariable(scope, copy, names, solved);
+    }
     FactoringRound round = FactoringRound::Progress;
     if (EqualTrees(copy, old)) {
         round = FactoringRound::UndoneBySolving;
@@ -170,6 +178,146 @@ void PutBack(Node_Object *&relation, Node_Object *kept)
     else
         Node_Object::DeleteSubtree(relation);
     relation = kept;
+}
+
+// The primes of the numbers that stand on a side as factors or as bases of
+// powers (not those of exponents); false where the side holds anything
+// else that factoring could write in primes, a sum say.
+bool CollectBasePrimes(const Node_Object *node, std::set<std::uint64_t> &primes)
+{
+    if (IsValue(node)) {
+        const double value = ValueOf(node);
+        if (!IsWholeNumber(value) || value < 1.0 || value > kLargestExactWhole)
+            return false;
+        for (const std::uint64_t prime : ExactPrimeFactors(static_cast<std::uint64_t>(value)))
+            primes.insert(prime);
+        return true;
+    }
+    if (IsLiteral(node))
+        return true;
+    if (IsPower(node))
+        return CollectBasePrimes(node->firstChild, primes);
+    if (!IsMultiply(node) && !IsDive(node) && !IsParenthesis(node))
+        return false;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (!CollectBasePrimes(child, primes))
+            return false;
+    }
+    return true;
+}
+
+// The numbers of the two sides share no prime: written in primes, no base
+// of one side could meet a base of the other, and 7^(x + 2) = 10^(x + 1)
+// would only show 10 split into 2·5 before the solving ends.
+bool SidesSharePrimes(const Node_Object *relation)
+{
+    const Node_Object *left = relation->firstChild;
+    const Node_Object *right = relation->lastChild;
+    if (IsZero(left) || IsZero(right))
+        return true;
+    // a^f = b^f: its exponents are equated as they stand; 6^(x + 3) =
+    // 2^(x + 3) split into primes would only be gathered back.
+    if (IsPower(left) && IsPower(right) && IsValue(left->firstChild) &&
+        IsValue(right->firstChild) && SameValueFactors(left->lastChild, right->lastChild) &&
+        left->lastChild->sign == right->lastChild->sign)
+        return false;
+    std::set<std::uint64_t> leftPrimes;
+    std::set<std::uint64_t> rightPrimes;
+    if (!CollectBasePrimes(left, leftPrimes) || !CollectBasePrimes(right, rightPrimes))
+        return true;
+    return std::any_of(leftPrimes.begin(), leftPrimes.end(),
+                       [&](std::uint64_t prime) { return rightPrimes.count(prime) > 0; });
+}
+
+// A factor b^f, or a number b (its first power), of a positive number base
+// other than 1: never zero, whatever f. The sign of a side that is such a
+// power itself stays with the side (-3^x = -2^2·3^x).
+bool IsPositiveBasePower(const Node_Object *factor, bool wholeSide)
+{
+    const Node_Object *base = PowerBase(factor);
+    return (wholeSide || factor->sign == '+') && IsValue(base) && base->sign == '+' &&
+           ValueOf(base) > 0.0 && !IsOne(base) && (IsValue(factor) || IsPower(factor));
+}
+
+// The exponent of such a factor, a new node: f of b^f, 1 of a number.
+Node_Object *ExponentOfFactor(const Node_Object *factor)
+{
+    return IsPower(factor) ? DetachedCopy(factor->lastChild) : new Value_Object(1, factor->owner);
+}
+
+// A power of one positive base on both sides by which both are divided, as
+// a copy; null when there is none. Both sides a single power of one base
+// are left for their exponents to be equated. Powers of equal exponents go
+// first; of two exponents that differ by a number only, the power of the
+// side with more factors is taken, so that it leaves that side and the
+// other keeps a number power of the base: 2^x·3^x = 3^(x − 3) is divided by
+// 3^x. Exponents that differ by the variable are left to the bases' own
+// rewrites (2^x·3^x = 2^2·3^2 is (2·3)^x = (2·3)^2).
+Node_Object *CommonPowerDivisor(SolveScope &scope, const Node_Object *relation,
+                                const QString &names)
+{
+    const Node_Object *left = relation->firstChild;
+    const Node_Object *right = relation->lastChild;
+    if (!IsMultiply(left) && !IsMultiply(right))
+        return nullptr;
+    const auto factors = [](const Node_Object *side) {
+        std::vector<const Node_Object *> list;
+        for (const Node_Object *factor = IsMultiply(side) ? side->firstChild : side; factor;
+             factor = IsMultiply(side) ? factor->next : nullptr) {
+            if (IsPositiveBasePower(factor, factor == side))
+                list.push_back(factor);
+        }
+        return list;
+    };
+    const std::vector<const Node_Object *> leftPowers = factors(left);
+    const std::vector<const Node_Object *> rightPowers = factors(right);
+    const int leftCount = IsMultiply(left) ? left->childCount : 1;
+    const int rightCount = IsMultiply(right) ? right->childCount : 1;
+    for (const bool equalExponents : {true, false}) {
+        for (const Node_Object *a : leftPowers) {
+            for (const Node_Object *b : rightPowers) {
+                if (ValueOf(PowerBase(a)) != ValueOf(PowerBase(b)))
+                    continue;
+                const OwnedNode first = Owned(ExponentOfFactor(a));
+                const OwnedNode second = Owned(ExponentOfFactor(b));
+                const bool same =
+                    SameValueFactors(first.get(), second.get()) && first->sign == second->sign;
+                if (same != equalExponents)
+                    continue;
+                const Node_Object *divisor = same || leftCount >= rightCount ? a : b;
+                if (!same) {
+                    Tree_Object *line = relation->owner;
+                    Node_Object *difference = NodeBuilder::Operator(NodeType::Plus, line);
+                    AppendChild(difference, DetachedCopy(first.get()));
+                    Node_Object *subtracted = DetachedCopy(second.get());
+                    FlipSign(subtracted);
+                    AppendChild(difference, subtracted);
+                    const OwnedNode settled = Owned(difference);
+                    if (ContainsVariable(scope.context, names, Settled(scope, settled.get()).get()))
+                        continue;
+                }
+                Node_Object *copy = DetachedCopy(divisor);
+                copy->sign = '+';
+                return copy;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The rewritten sides lead on: both are powers whose bases or whose
+// exponents are now equal. A side only raised to 1, or a product of
+// powers only gathered under its common exponent, makes no base equal.
+bool BasesMeet(SolveScope &scope, const Node_Object *left, const Node_Object *right)
+{
+    if (!IsPower(left) || !IsPower(right))
+        return false;
+    const OwnedNode leftBase = Settled(scope, left->firstChild);
+    const OwnedNode rightBase = Settled(scope, right->firstChild);
+    return (SameValueFactors(leftBase.get(), rightBase.get()) &&
+            leftBase->sign == rightBase->sign) ||
+           (SameValueFactors(left->lastChild, right->lastChild) &&
+            left->lastChild->sign == right->lastChild->sign);
 }
 
 // A product of a number and powers of that number as one power: 2·2^x →
@@ -828,13 +976,23 @@ void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &n
     // Sides on one base of several primes (6^(x − 3) = 216) are written as
     // powers of it instead: split into primes, 6^(x − 3) would become
     // 2^(x − 3)·3^(x − 3) and then 2^x·3^x/(2^3·3^3).
-    if (!solved && !WriteSidesOverCommonBase(scope, relation, names, rewritten)) {
+    if (!solved && !WriteSidesOverCommonBase(scope, relation, names, rewritten) &&
+        SidesSharePrimes(relation)) {
         relation->firstChild->done = false;
         relation->lastChild->done = false;
         Node_Object *left = relation->firstChild;
         FactorSideIntoPrimes(scope, left, leftFactored);
         Node_Object *right = relation->lastChild;
         FactorSideIntoPrimes(scope, right, rightFactored);
+        // A power of primes among a side's factors, 2·(2·5)^x, is
+        // simplified on as the power of a side is: (2·5)^x → 2^x·5^x.
+        for (Node_Object *side : {left, right}) {
+            for (Node_Object *factor = IsMultiply(side) ? side->firstChild : nullptr; factor;
+                 factor = factor->next) {
+                if (IsPower(factor))
+                    factor->done = false;
+            }
+        }
     }
     changed = solved || rewritten || leftFactored || rightFactored;
     if (changed) {
@@ -867,7 +1025,8 @@ void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &n
     }
 }
 
-void DivideByCommonFactor(SolveScope &scope, Node_Object *&relation, const QString &, bool &changed)
+void DivideByCommonFactor(SolveScope &scope, Node_Object *&relation, const QString &names,
+                          bool &changed)
 {
     StepContext *context = scope.context;
     changed = false;
@@ -909,6 +1068,24 @@ void DivideByCommonFactor(SolveScope &scope, Node_Object *&relation, const QStri
         RewriteStep step(*context, relation, "DivideByCommonFactor", kStepLevel);
         MoveTermAcross(scope, new Dive_Object(line), relation, new Value_Object(common, line));
         relation->stage = stage + 1;
+        changed = true;
+        step.Record(relation, [&shown](Explanation &text) {
+            ExplanationEquation::DivideByCoefficient(text, shown.get());
+        });
+        QuietSides(scope, relation);
+        return;
+    }
+    // A power of a positive base is never zero either: 2·5^x = 2^x·5^x →
+    // 2·5^x/5^x = 2^x·5^x/5^x → 2 = 2^x. The stage stays, for a further
+    // common power.
+    if (Node_Object *divisor = CommonPowerDivisor(scope, relation, names)) {
+        Tree_Object *line = relation->owner;
+        Node_Object::SetOwnerRecursive(line, divisor);
+        const int stage = relation->stage;
+        const OwnedNode shown = Owned(DetachedCopy(divisor));
+        RewriteStep step(*context, relation, "DivideByCommonFactor", kStepLevel);
+        MoveTermAcross(scope, new Dive_Object(line), relation, divisor);
+        relation->stage = stage;
         changed = true;
         step.Record(relation, [&shown](Explanation &text) {
             ExplanationEquation::DivideByCoefficient(text, shown.get());
@@ -961,7 +1138,7 @@ void MakeBasesEqual(SolveScope &scope, Node_Object *&relation, const QString &na
         (IsPower(l) && ContainsVariable(scope.context, names, l->lastChild)) ||
         (IsPower(r) && ContainsVariable(scope.context, names, r->lastChild));
     const bool rewritten = leftChanged || rightChanged || oneLeft || oneRight;
-    if (rewritten && nameInExponent) {
+    if (rewritten && nameInExponent && BasesMeet(scope, l, r)) {
         // 2^x = 1 → 2^x = 2^0
         RewriteStep step(*scope.context, relation, "MakeBasesEqual", kStepLevel);
         Node_Object::SetOwnerRecursive(line, l);

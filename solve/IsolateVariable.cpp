@@ -5,6 +5,7 @@
 #include "explain/texts/ExplanationEquation.h"
 #include "explain/texts/ExplanationLog.h"
 #include "expr/Data.h"
+#include "expr/Gcd.h"
 #include "expr/LineStep.h"
 #include "expr/NodeBuilder.h"
 #include "expr/NodeMarks.h"
@@ -29,6 +30,7 @@
 #include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/EquationStages.h"
+#include "solve/MoveTerms.h"
 #include "solve/NodeTests.h"
 #include "solve/SolutionSet.h"
 #include "solve/SolveScope.h"
@@ -302,7 +304,10 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
 
     bool leftChanged = false;
     bool rightChanged = false;
-    const bool equalBases = IsEqualBasesExponential(scope, relation, names);
+    // The stage written is the equation machine's: an inequality's own
+    // machine has no path of equal bases.
+    const bool equalBases =
+        !IsInequalityType(relation->type) && IsEqualBasesExponential(scope, relation, names);
     if (equalBases) {
         relation->stage = kCommonFactorStage;
     } else {
@@ -508,8 +513,142 @@ bool NegativeNumberUnderRadical(const Node_Object *subtree)
     return false;
 }
 
+namespace {
+
+// value, a whole number to a whole power, shares no prime with the whole
+// base of power: 2^(2x) = 3^2, left when a common power was divided out,
+// has no bases to make equal, and its logarithm is taken as of 9.
+bool IsPowerOfOtherPrimes(const Node_Object *power, const Node_Object *value)
+{
+    const Node_Object *base = power->firstChild;
+    const Node_Object *number = value->firstChild;
+    const Node_Object *exponent = value->lastChild;
+    if (!IsValue(base) || !IsValue(number) || !IsValue(exponent) || base->sign != '+' ||
+        number->sign != '+' || value->sign != '+')
+        return false;
+    const double a = ValueOf(base);
+    const double b = ValueOf(number);
+    if (!IsWholeNumber(a) || !IsWholeNumber(b) || !IsWholeNumber(ValueOf(exponent)) || a < 2.0 ||
+        b < 2.0 || a > 1e9 || b > 1e9)
+        return false;
+    return Gcd(static_cast<int>(a), static_cast<int>(b)) == 1;
+}
+
+// The base of power is e or a positive number other than 1: the power is
+// positive whatever its exponent.
+bool HasPositiveNumberBase(const Node_Object *power)
+{
+    const Node_Object *base = power->firstChild;
+    return IsEulerNumber(base) ||
+           (IsValue(base) && base->sign == '+' && ValueOf(base) > 0.0 && !IsOne(base));
+}
+
+// The exponent has a value for every real number: the variable stands in
+// no radical, denominator, logarithm or trigonometric function of it.
+bool DefinedForEveryNumber(const StepContext *context, const QString &names,
+                           const Node_Object *node)
+{
+    if (!HoldsName(context, names, node))
+        return true;
+    if (IsRadicalForm(node) || IsLog(node) || IsType(node, NodeType::Trig))
+        return false;
+    if (IsDive(node) && HoldsName(context, names, node->lastChild))
+        return false;
+    if (IsPower(node) && HoldsName(context, names, node->firstChild) &&
+        (!IsValue(node->lastChild) || node->lastChild->sign != '+' ||
+         !IsWholeNumber(ValueOf(node->lastChild))))
+        return false;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (!DefinedForEveryNumber(context, names, child))
+            return false;
+    }
+    return true;
+}
+
+// b^f R c, or c R b^f, with b e or a positive number and c a number. The
+// power is positive: against a c not above zero the inequality holds for
+// every number or for none. Otherwise the logarithm to the base b of both
+// sides gives f R log_b(c), whose order a base below 1 reverses; -b^f R c
+// is b^f R' -c with the order reversed. As for an equation, the logarithm
+// is taken only of a power on the left against a right side that is no
+// power, and not where c is a whole power of b (2^x > 8), whose bases an
+// equation makes equal instead.
+bool ExponentialInequalityToLogarithm(SolveScope &scope, Node_Object *&relation,
+                                      const QString &names)
+{
+    StepContext *context = scope.context;
+    const bool powerLeft = IsExponentialOfName(context, names, relation->firstChild);
+    Node_Object *power = powerLeft ? relation->firstChild : relation->lastChild;
+    Node_Object *value = powerLeft ? relation->lastChild : relation->firstChild;
+    if (!IsExponentialOfName(context, names, power) || !HasPositiveNumberBase(power) ||
+        HoldsName(context, names, value) || !IsNumericTree(value, true))
+        return false;
+    // b^f T a: the power on the left with its sign taken to the other side.
+    int type = powerLeft ? relation->type : OppositeType(relation->type);
+    const OwnedNode argument = Owned(DetachedCopy(value));
+    if (power->sign == '-') {
+        FlipSign(argument.get());
+        type = OppositeType(type);
+    }
+    const double a = argument->EvaluateSigned(QString(), 0.0);
+    if (!std::isfinite(a))
+        return false;
+    Tree_Object *line = relation->owner;
+    Node_Object *exponent = power->lastChild;
+    if (a <= 0.0) {
+        // 2^x > -3 → x ∈ ℝ; 2^x < 0 → x ∈ ∅
+        const bool allReals = IsGreaterType(type);
+        if (allReals && !DefinedForEveryNumber(context, names, exponent))
+            return false;
+        Node_Object *statement = NewSetStatement(
+            names, allReals ? QStringLiteral("real") : QStringLiteral("null"), line);
+        RewriteStep step(*context, relation, "ExponentialInequalityAnswered", kStepLevel);
+        relation = step.Replace(relation, statement, [allReals](Explanation &text) {
+            ExplanationLog::ExponentialInequalityAnswered(text, allReals);
+        });
+        EndSolvingWith(scope, relation);
+        return true;
+    }
+    // The logarithm is taken as for an equation: of a power on the left
+    // against a right side that is no power.
+    if (!powerLeft || IsPower(value))
+        return false;
+    Node_Object *base = power->firstChild;
+    const bool euler = IsEulerNumber(base);
+    if (!euler && !IsNotIntegerPowerOf(base, argument.get()))
+        return false;
+    double common = 0.0;
+    int baseExponent = 0;
+    int valueExponent = 0;
+    if (!euler && IsValue(argument.get()) &&
+        CommonWholeBase(ValueOf(base), ValueOf(argument.get()), common, baseExponent,
+                        valueExponent))
+        return false;
+    const bool reversed = !euler && ValueOf(base) < 1.0;
+    if (reversed)
+        type = OppositeType(type);
+
+    // b^f T a → f T log_b(a), b > 1; f T' log_b(a), 0 < b < 1
+    RewriteStep step(*context, relation, "ExponentialToLogarithm", kStepLevel);
+    Node_Object *inequality = NodeBuilder::Relation(type, line);
+    auto *logarithm = new Log_Object(line);
+    AppendChild(logarithm, DetachedCopy(argument.get()));
+    AppendChild(logarithm, DetachedCopy(base));
+    AppendChild(inequality, DetachedCopy(exponent));
+    AppendChild(inequality, logarithm);
+    Node_Object::SetOwnerRecursive(line, inequality);
+    relation = step.Replace(relation, inequality, [reversed](Explanation &text) {
+        ExplanationLog::ExponentialInequality(text, reversed);
+    });
+    return true;
+}
+
+} // namespace
+
 bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QString &names)
 {
+    if (relation && IsInequalityType(relation->type) && relation->firstChild && relation->lastChild)
+        return ExponentialInequalityToLogarithm(scope, relation, names);
     StepContext *context = scope.context;
     Node_Object *power = relation ? relation->firstChild : nullptr;
     Node_Object *value = relation ? relation->lastChild : nullptr;
@@ -521,7 +660,7 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
         WriteNoExponentialSolution(scope, relation, names);
         return true;
     }
-    if (!IsPower(power) || IsPower(value))
+    if (!IsPower(power) || (IsPower(value) && !IsPowerOfOtherPrimes(power, value)))
         return false;
     Node_Object *base = power->firstChild;
     const bool euler = IsEulerNumber(base);

@@ -323,6 +323,56 @@ void ExplanationLog::ExponentialNoSolution(Explanation &step)
                  kCenterEnd;
 }
 
+void ExplanationLog::ExponentialInequality(Explanation &step, bool reversed)
+{
+    const QString power = step.AddFormulaImage(QStringLiteral("a^c>b"));
+    const QString identity = IdentityPicture(
+        step, reversed ? QStringLiteral("x < y") : QStringLiteral("x > y"),
+        {{QStringLiteral("x"), step.ParseFormula(QStringLiteral("c"))},
+         {QStringLiteral("y"), MakeLog(step, QStringLiteral("b"), QStringLiteral("a"))}});
+    if (reversed)
+        step.html += kCenter +
+                     tr("<p>In order to solve this exponential <a href = \"#INEQUALITY\">"
+                        "inequality</a>,</p><p>we take the logarithm to the <a href = \"#BASE\">"
+                        "base</a> a of both sides.</p><p>For a base between 0 and 1 the "
+                        "logarithm reverses the order:</p><p>%1 is equivalent to %2.</p>",
+                        "NOTE: %1 represents the inequality 'a^c>b' and %2 represents the "
+                        "inequality 'c<log_a(b)'.")
+                         .arg(power, identity) +
+                     kCenterEnd;
+    else
+        step.html += kCenter +
+                     tr("<p>In order to solve this exponential <a href = \"#INEQUALITY\">"
+                        "inequality</a>,</p><p>we take the logarithm to the <a href = \"#BASE\">"
+                        "base</a> a of both sides.</p><p>For a base greater than 1 the "
+                        "logarithm keeps the order:</p><p>%1 is equivalent to %2.</p>",
+                        "NOTE: %1 represents the inequality 'a^c>b' and %2 represents the "
+                        "inequality 'c>log_a(b)'.")
+                         .arg(power, identity) +
+                     kCenterEnd;
+    ExplanationGeneral::InOurExample(&step);
+    Node_Object *logarithm = Child(step.target, true);
+    ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("a"), LogarithmBase(logarithm),
+                                   QStringLiteral("b"), ArgumentOf(logarithm), QStringLiteral("c"),
+                                   Child(step.target, false));
+}
+
+void ExplanationLog::ExponentialInequalityAnswered(Explanation &step, bool allReals)
+{
+    if (allReals)
+        step.html += kCenter +
+                     tr("<p>A power of a positive <a href = \"#BASE\">base</a></p><p>is always "
+                        "greater than zero.</p><p>Thus, every <a href = \"#REAL\">real "
+                        "number</a> satisfies the <a href = \"#INEQUALITY\">inequality</a>.</p>") +
+                     kCenterEnd;
+    else
+        step.html += kCenter +
+                     tr("<p>A power of a positive <a href = \"#BASE\">base</a></p><p>is always "
+                        "greater than zero.</p><p>Thus, no value of the variable satisfies the "
+                        "<a href = \"#INEQUALITY\">inequality</a>.</p>") +
+                     kCenterEnd;
+}
+
 void ExplanationLog::LogarithmicEquation(Explanation &step)
 {
     const QString identity = IdentityPicture(

@@ -41,6 +41,12 @@ public:
     // The target is the statement that a^c = b, b zero or negative, has no
     // solution.
     static void ExponentialNoSolution(Explanation &step);
+    // The target is c > log_a(b) (or another inequality) made from a^c > b;
+    // reversed when the base lies between 0 and 1 and the sign turned.
+    static void ExponentialInequality(Explanation &step, bool reversed);
+    // The target is the statement that a^c compared with b, b zero or
+    // negative, holds for every real number (allReals) or for none.
+    static void ExponentialInequalityAnswered(Explanation &step, bool allReals);
     // The target is a^c = b (or an inequality of that form).
     static void LogarithmicEquation(Explanation &step);
 };

@@ -243,6 +243,8 @@ private slots:
     void checkOfNestedRootsStaysShort();
     void unorderedNumbersSayWhySimplifyAllStops_data();
     void unorderedNumbersSayWhySimplifyAllStops();
+    void exponentialInequalityIsNeverAnsweredByARoot_data();
+    void exponentialInequalityIsNeverAnsweredByARoot();
 };
 
 void RelationAnswersTest::initTestCase()
@@ -1127,6 +1129,109 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("(3/4)^x = -64/27 has no solution") << "(3/4)^x=-64/27" << true << "x ∈ ∅" << 0;
     QTest::newRow("(1/4)^(x + 1) = 1/2") << "(1/4)^(x+1)=1/2" << true << "x = -1/2" << 0;
     QTest::newRow("(9/4)^x = 2/3") << "(9/4)^x=2/3" << true << "x = -1/2" << 0;
+    // --- Exponential equations of two bases ---
+    // Regression: a base of several primes was split into them, 6^x =
+    // 3^(x - 3) becoming 2^x·3^x = 3^(x - 3), and gathered back under its
+    // exponent by the next step, (2·3)^x, in turn, until the guard stopped
+    // the solving. The power the sides share is divided out; a base that
+    // shares no prime with the other side is not split at all, and a power
+    // of one base on each side with one exponent has its exponents equated.
+    QTest::newRow("regression: 6^x = 3^(x - 3)") << "6^x=3^(x-3)" << true << "x = Log((1/27), 2)" << 0;
+    QTest::newRow("regression: 7^(x + 2) = 10^(x + 1) cannot be solved")
+        << "7^(x+2)=10^(x+1)" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("regression: 6^(x + 3) = 2^(x + 3)") << "6^(x+3)=2^(x+3)" << true << "x = -3" << 0;
+    QTest::newRow("regression: 7^(x + 3) = 6^(x - 2) cannot be solved")
+        << "7^(x+3)=6^(x-2)" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("2^x = 3^(x - 1) cannot be solved")
+        << "2^x=3^(x-1)" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("3^(x + 1) = 5^x cannot be solved")
+        << "3^(x+1)=5^x" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("14^x = 7^(x + 1)") << "14^x=7^(x+1)" << true << "x = Log((7), 2)" << 0;
+    QTest::newRow("15^x = 5^(x - 1)") << "15^x=5^(x-1)" << true << "x = Log((1/5), 3)" << 0;
+    QTest::newRow("15^(x + 1) = 3^(x + 1)") << "15^(x+1)=3^(x+1)" << true << "x = -1" << 0;
+    QTest::newRow("10^(x + 1) = 2^(x + 1)") << "10^(x+1)=2^(x+1)" << true << "x = -1" << 0;
+    QTest::newRow("10^x = 4^x") << "10^x=4^x" << true << "x = 0" << 0;
+    QTest::newRow("2^x·3^x = 36") << "2^x*3^x=36" << true << "x = 2" << 0;
+    QTest::newRow("2^x·3^x = 6") << "2^x*3^x=6" << true << "x = 1" << 0;
+    // Regression: once 10^x was written 2^x·5^x, the power 5^x stood on
+    // both sides and was not divided out; a line only raised a side to the
+    // power 1, (2·5^x)^1 = (2·5)^x, and the solving stopped with "Unable to
+    // solve equations of this type.".
+    QTest::newRow("regression: 2·5^x = 10^x") << "2*5^x=10^x" << true << "x = 1" << 0;
+    QTest::newRow("regression: 2·10^x = 5^x") << "2*10^x=5^x" << true << "x = -1" << 0;
+    QTest::newRow("regression: 2^(x - 2) = 10^(x - 2)") << "2^(x-2)=10^(x-2)" << true << "x = 2" << 0;
+    QTest::newRow("14^x = 2·7^x") << "14^x=2*7^x" << true << "x = 1" << 0;
+    QTest::newRow("3·10^x = 5^x") << "3*10^x=5^x" << true << "x = Log((1/3), 2)" << 0;
+    QTest::newRow("2·10^x = 5^(x + 1)") << "2*10^x=5^(x+1)" << true << "x = Log((5/2), 2)" << 0;
+    QTest::newRow("5·6^x = 3^x") << "5*6^x=3^x" << true << "x = Log((1/5), 2)" << 0;
+    // Regression: the trial of the next step on a copy found that 2 = -2^x
+    // has no solution and took that for the problem's answer: the solving
+    // stopped at -2^x = 2, which is none.
+    QTest::newRow("regression: 2·5^x = -10^x has no solution")
+        << "2*5^x=-10^x" << true << "x ∈ ∅" << 0;
+    QTest::newRow("-2·5^x = -10^x") << "-2*5^x=-10^x" << true << "x = 1" << 0;
+    QTest::newRow("-6^x = -3^(x - 3)") << "-6^x=-3^(x-3)" << true << "x = Log((1/27), 2)" << 0;
+    QTest::newRow("3·6^x = 2^x") << "3*6^x=2^x" << true << "x = -1" << 0;
+    QTest::newRow("6^x = 4·3^x") << "6^x=4*3^x" << true << "x = 2" << 0;
+    QTest::newRow("10^x = 2·5^x") << "10^x=2*5^x" << true << "x = 1" << 0;
+    QTest::newRow("5^x·2 = 10^x") << "5^x*2=10^x" << true << "x = 1" << 0;
+    QTest::newRow("2·5^(x + 1) = 10^(x + 1)") << "2*5^(x+1)=10^(x+1)" << true << "x = 0" << 0;
+    // Divided by 3^x, 12^x = 3^(x + 2) leaves 2^(2x) = 3^2, whose sides
+    // share no prime: the logarithm is taken as of 9.
+    QTest::newRow("12^x = 3^(x + 2)") << "12^x=3^(x+2)" << true << "x = Log((9), 2)/2" << 0;
+    QTest::newRow("20^x = 5^(x + 2)") << "20^x=5^(x+2)" << true << "x = Log((25), 2)/2" << 0;
+    QTest::newRow("2^x = 3^2") << "2^x=3^2" << true << "x = Log((9), 2)" << 0;
+    QTest::newRow("6^y = 3^(y - 3)") << "6^y=3^(y-3)" << true << "y = Log((1/27), 2)" << 0;
+    // Regression: written 2^2·3^x = 2^2, the number 4 of both sides was
+    // no longer divided out.
+    QTest::newRow("regression: 4·3^x = 4") << "4*3^x=4" << true << "x = 0" << 0;
+    QTest::newRow("8·3^x = 8") << "8*3^x=8" << true << "x = 0" << 0;
+    QTest::newRow("9·4^x = 9") << "9*4^x=9" << true << "x = 0" << 0;
+    QTest::newRow("6·15^x = 6") << "6*15^x=6" << true << "x = 0" << 0;
+    QTest::newRow("5·2^x = 5") << "5*2^x=5" << true << "x = 0" << 0;
+    QTest::newRow("-4·3^x = -4") << "-4*3^x=-4" << true << "x = 0" << 0;
+    QTest::newRow("4·3^x = -4 has no solution") << "4*3^x=-4" << true << "x ∈ ∅" << 0;
+    QTest::newRow("6^x > 3^(x - 3) cannot be solved")
+        << "6^x>3^(x-3)" << true << "" << int(kExponentialInequality);
+    // --- Exponential inequalities ---
+    // Regression: the logarithm of both sides of an exponential inequality
+    // was written as an equation, 2^x > 3 answering x = log_2(3). A base
+    // above 1 keeps the order; a whole power of the base (2^x > 8) is left
+    // as the equations leave it, and so refused.
+    QTest::newRow("regression: 2^x > 3") << "2^x>3" << true << "x ∈ (Log((3), 2), ∞)" << 0;
+    QTest::newRow("regression: 3^x < 5") << "3^x<5" << true << "x ∈ (-∞, Log((5), 3))" << 0;
+    QTest::newRow("regression: 2^x < 0.5") << "2^x<0.5" << true << "x ∈ (-∞, -1)" << 0;
+    QTest::newRow("regression: 27^(y + 2) <= 1/9")
+        << "27^(y+2)<=1/9" << true << "y ∈ (-∞, -8/3]" << 0;
+    QTest::newRow("2^x >= 3") << "2^x>=3" << true << "x ∈ [Log((3), 2), ∞)" << 0;
+    QTest::newRow("2^x <= 3") << "2^x<=3" << true << "x ∈ (-∞, Log((3), 2)]" << 0;
+    QTest::newRow("10^x < 5") << "10^x<5" << true << "x ∈ (-∞, Log((5), 10))" << 0;
+    QTest::newRow("2^x > 1") << "2^x>1" << true << "x ∈ (0, ∞)" << 0;
+    QTest::newRow("2^(x + 1) > 3") << "2^(x+1)>3" << true << "x ∈ (Log((3), 2) - 1, ∞)" << 0;
+    QTest::newRow("3·2^x > 5") << "3*2^x>5" << true << "x ∈ (Log((5/3), 2), ∞)" << 0;
+    QTest::newRow("-2^x > -5") << "-2^x>-5" << true << "x ∈ (-∞, Log((5), 2))" << 0;
+    QTest::newRow("3 < 2^x") << "3<2^x" << true << "x ∈ (Log((3), 2), ∞)" << 0;
+    QTest::newRow("5 > 3^x") << "5>3^x" << true << "x ∈ (-∞, Log((5), 3))" << 0;
+    // A power of a positive base is positive: against zero or a negative
+    // number the inequality holds for every number or for none.
+    QTest::newRow("2^x < -1 holds for none") << "2^x<-1" << true << "x ∈ ∅" << 0;
+    QTest::newRow("-2^x > 3 holds for none") << "-2^x>3" << true << "x ∈ ∅" << 0;
+    QTest::newRow("-3·2^x > 5 holds for none") << "-3*2^x>5" << true << "x ∈ ∅" << 0;
+    QTest::newRow("10^(x/2) < -4 holds for none") << "10^(x/2)<-4" << true << "x ∈ ∅" << 0;
+    QTest::newRow("-1 < 2^x holds for every x") << "-1<2^x" << true << "x ∈ R" << 0;
+    QTest::newRow("2^x >= -2 holds for every x") << "2^x>=-2" << true << "x ∈ R" << 0;
+    QTest::newRow("2^x > 8 cannot be solved")
+        << "2^x>8" << true << "" << int(kExponentialInequality);
+    QTest::newRow("regression: 2^x > 2^3 cannot be solved")
+        << "2^x>2^3" << true << "" << int(kExponentialInequality);
+    QTest::newRow("2^(x + 1) < 2^5 cannot be solved")
+        << "2^(x+1)<2^5" << true << "" << int(kExponentialInequality);
+    QTest::newRow("3^x < 9^(x - 1) cannot be solved")
+        << "3^x<9^(x-1)" << true << "" << int(kExponentialInequality);
+    QTest::newRow("2^x > 3^x cannot be solved")
+        << "2^x>3^x" << true << "" << int(kExponentialInequality);
+    QTest::newRow("2^x + 1 > 5 cannot be solved")
+        << "2^x+1>5" << true << "" << int(kExponentialInequality);
     // Regression: of 2·3·2^x = 2·3 only the first prime was divided out,
     // and 3·2^x = 3 stopped with "Unable to solve equations of this type.".
     QTest::newRow("regression: 6·2^x = 6") << "6*2^x=6" << true << "x = 0" << 0;
@@ -1925,6 +2030,12 @@ void RelationAnswersTest::relationGivesItsAnswerAtEveryVisibility_data()
     QTest::newRow("x^2 > √2") << "x^2>2R2" << "x ∈ (-∞, -2^1/4) ∪ (2^1/4, ∞)";
     QTest::newRow("x > |x|/2") << "x>|x|/2" << "x ∈ (0, ∞)";
     QTest::newRow("20|a|/|a^2| = 8") << "20|a|/|a^2|=8" << "a ∈ {5/2, -5/2}";
+    // Two bases, the power they share divided out.
+    QTest::newRow("6^x = 3^(x - 3)") << "6^x=3^(x-3)" << "x = Log((1/27), 2)";
+    QTest::newRow("2·10^x = 5^x") << "2*10^x=5^x" << "x = -1";
+    QTest::newRow("6^(x + 3) = 2^(x + 3)") << "6^(x+3)=2^(x+3)" << "x = -3";
+    QTest::newRow("4·3^x = 4") << "4*3^x=4" << "x = 0";
+    QTest::newRow("2^x > 3") << "2^x>3" << "x ∈ (Log((3), 2), ∞)";
     // clang-format on
 }
 
@@ -2370,6 +2481,57 @@ void RelationAnswersTest::unorderedNumbersSayWhySimplifyAllStops()
     QCOMPARE(check.record.boundHits, 0);
     QCOMPARE(page.Answer(), answer);
     QCOMPARE(boxes.texts(), QStringList{MessageText(kNoFurtherSolution)});
+}
+
+void RelationAnswersTest::exponentialInequalityIsNeverAnsweredByARoot_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    // The answer as AnswerText writes it; empty where the solving may as
+    // well refuse, as long as it gives no wrong answer.
+    QTest::addColumn<QString>("answer");
+    // Regression: 10^(x/2) >= -4 took the logarithm of -4 and answered
+    // x = log_10(16), which the check called valid.
+    QTest::newRow("regression: 10^(x/2) >= -4 holds for every x") << "10^(x/2)>=-4" << "x ∈ R";
+    QTest::newRow("2^x > 0 holds for every x") << "2^x>0" << "x ∈ R";
+    QTest::newRow("2^x <= 0 holds for none") << "2^x<=0" << "x ∈ ∅";
+    QTest::newRow("2^(2x) > 3") << "2^(2x)>3" << "x ∈ (Log((3), 2)/2, ∞)";
+    QTest::newRow("5^(-x) > 2") << "5^(-x)>2" << "x ∈ (-∞, -Log((2), 5))";
+    QTest::newRow("(1/2)^x > 3") << "(1/2)^x>3" << "";
+    QTest::newRow("(1/2)^x < 1/8") << "(1/2)^x<1/8" << "";
+    QTest::newRow("0.5^x > 2") << "0.5^x>2" << "";
+    QTest::newRow("(1/2)^x >= -1") << "(1/2)^x>=-1" << "";
+    // clang-format on
+}
+
+// An exponential inequality ends at its right answer, sampled away from
+// the far points where its powers overflow, or at the message that the
+// solving cannot do it; never at an equation.
+void RelationAnswersTest::exponentialInequalityIsNeverAnsweredByARoot()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, answer);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    RelationProblem page(Typed(text));
+    check.Watch(*page.data);
+    ProblemCommands(*page.data).SimplifyAll();
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QCOMPARE(check.record.boundHits, 0);
+    QCOMPARE(check.record.cycles, 0);
+    const Node_Object *last = page.data->LastLine()->root;
+    QVERIFY2(!IsType(last, NodeType::Equal), qPrintable(page.Answer()));
+    if (!answer.isEmpty())
+        QCOMPARE(page.Answer(), answer);
+    if (!boxes.texts().isEmpty()) {
+        QVERIFY(answer.isEmpty());
+        QCOMPARE(boxes.texts(), QStringList{MessageText(kExponentialInequality)});
+        return;
+    }
+    const auto far = [](double x) { return std::fabs(x) >= 1000.0; };
+    QCOMPARE(IntervalSamples::FailuresAt(page.data->FirstLine()->root, last, Variable(text), {}, {},
+                                         far),
+             QStringList());
 }
 
 QTEST_MAIN(RelationAnswersTest)

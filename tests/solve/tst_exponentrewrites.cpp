@@ -491,9 +491,10 @@ void ExponentRewritesTest::makeBaseEqualThenSolve_data()
                                  << QStringList{"MakeBasesEqual", "EquateExponents"};
     QTest::newRow("9^(x+1) = 27^x")
         << "9^(x+1)=27^x" << Text("x=2") << QStringList{"FactorInteger", "EquateExponents"};
-    QTest::newRow("5^(2x) = 25: 25 as 25^1 first")
-        << "5^(2x)=25" << Text("x=1")
-        << QStringList{"MakeBasesEqual", "FactorInteger", "EquateExponents"};
+    // 25 is written 5^2 at once: 5^(2x) = 25^1 would show a power 1 that
+    // makes no base equal.
+    QTest::newRow("5^(2x) = 25: 25 as 5^2")
+        << "5^(2x)=25" << Text("x=1") << QStringList{"FactorInteger", "EquateExponents"};
     // Once joined as 6^(2x), the 36 beside it is written as 6^2.
     QTest::newRow("regression: 2^(2x)·3^(2x) = 36 factors 36 once")
         << "2^(2x)*3^(2x)=36" << Text("x=1") << QStringList{"MakeBasesEqual", "EquateExponents"};
