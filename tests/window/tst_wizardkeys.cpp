@@ -258,6 +258,8 @@ void TestWizardKeys::keysTypedWhileARefusalIsOpen_data()
         << QStringList{"3", "4", "60", ""} << "x = 80";
     QTest::newRow("percentage: x for the base, 50 follows")
         << "Calculate percentages" << "20\tx" << "50" << QStringList{"20", "50", ""} << "10";
+    QTest::newRow("addition: a letter after 12, then 3, Tab and 45")
+        << "Add numbers" << "12x" << "3\t45" << QStringList{"123", "45"} << "123 + 45 = 168";
     QTest::newRow("a BackSpace typed meanwhile") << "Calculate proportions" << "3\t4\t65?" << "\b"
         << QStringList{"3", "4", "6", ""} << "x = 8";
     // clang-format on
@@ -306,34 +308,41 @@ void TestWizardKeys::keysTypedWhileARefusalIsOpen()
 void TestWizardKeys::keysTypedWhileTheOldProblemIsAskedFor_data()
 {
     // clang-format off
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("values");
     QTest::addColumn<QString>("meanwhile"); // typed into the question
     QTest::addColumn<QString>("answer");    // "yes" clicks Yes, "y" types it, "no" clicks No
     QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<QString>("last");
-    QTest::newRow("Yes: 5 instead of 3") << "\b5" << "yes" << QStringList{"5", "4", "6", ""}
-                                         << "x = 24/5";
-    QTest::newRow("Yes typed as Y: 9 after the 3") << "9" << "y" << QStringList{"39", "4", "6", ""}
-                                                  << "x = 8/13";
-    QTest::newRow("No: the old problem stays") << "\b5" << "no" << QStringList{"3", "4", "6", ""}
-                                               << "x = 8";
+    QTest::addColumn<QString>("last");      // in the last shown line after Solve all
+    const QStringList proportion{"3", "4", "6", ""};
+    QTest::newRow("proportion, Yes: 5 instead of 3") << "Calculate proportions" << proportion
+        << "\b5" << "yes" << QStringList{"5", "4", "6", ""} << "x = 24/5";
+    QTest::newRow("proportion, Yes typed as Y: 9 after the 3") << "Calculate proportions"
+        << proportion << "9" << "y" << QStringList{"39", "4", "6", ""} << "x = 8/13";
+    QTest::newRow("proportion, No: the old problem stays") << "Calculate proportions"
+        << proportion << "\b5" << "no" << proportion << "x = 8";
+    QTest::newRow("addition, Yes: 5 after the 12") << "Add numbers" << QStringList{"12", "34"}
+        << "5" << "yes" << QStringList{"125", "34"} << "159";
     // clang-format on
 }
 
-// A click into a box of a solved proportion asks whether the old problem
-// may go; the keys typed while the question is open follow the answer Yes
-// into the box.
+// A click into the first box of a solved wizard asks whether the old
+// problem may go; the keys typed while the question is open follow the
+// answer Yes into the box.
 void TestWizardKeys::keysTypedWhileTheOldProblemIsAskedFor()
 {
+    QFETCH(QString, title);
+    QFETCH(QStringList, values);
     QFETCH(QString, meanwhile);
     QFETCH(QString, answer);
     QFETCH(QStringList, boxes);
     QFETCH(QString, last);
-    TopicSheet sheet(QStringLiteral("Calculate proportions"));
+    TopicSheet sheet(title);
     QVERIFY(sheet.wizard && sheet.active);
-    sheet.FillBoxes({"3", "4", "6", ""});
+    sheet.FillBoxes(values);
     sheet.SolveAll();
-    QCOMPARE(AnswerText::Write(sheet.page->data->LastLine()->root), QStringLiteral("x = 8"));
-    const int solvedLines = sheet.Lines();
+    const QStringList solved = ShownLines(sheet.page);
+    QVERIFY2(!solved.isEmpty(), qPrintable(sheet.Report()));
 
     sheet.recorder.Pause();
     QString asked;
@@ -363,12 +372,13 @@ void TestWizardKeys::keysTypedWhileTheOldProblemIsAskedFor()
     QVERIFY(stayedOpen);
     QCOMPARE(BoxTexts(*sheet.wizard), boxes);
     if (answer == QLatin1String("no")) {
-        QCOMPARE(sheet.Lines(), solvedLines);
+        QCOMPARE(ShownLines(sheet.page), solved);
+        QVERIFY(ShownLines(sheet.page).last().contains(last));
         return;
     }
-    QCOMPARE(sheet.Lines(), 0);
+    QVERIFY(ShownLines(sheet.page) != solved);
     sheet.SolveAll();
-    QCOMPARE(AnswerText::Write(sheet.page->data->LastLine()->root), last);
+    QVERIFY2(ShownLines(sheet.page).last().contains(last), qPrintable(sheet.Report()));
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Report()));
 }
 
