@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -323,8 +324,9 @@ void ExplainWidget::ResetBrowser()
 void ExplainWidget::Page(int step)
 {
     // Hiding the panel takes the focus from the button just pressed; the
-    // keys stay with the panel (Escape closes it, Space pages on).
-    QWidget *focused = focusWidget();
+    // keys stay with the panel (Escape closes it, Space pages on). The
+    // browser, which may hold the focus too, is made anew.
+    QPointer<QWidget> focused = focusWidget();
     const bool hadFocus = focused && focused->hasFocus();
     hide();
     if (page)
@@ -335,7 +337,7 @@ void ExplainWidget::Page(int step)
     show();
     if (!hadFocus)
         return;
-    if (focused->isEnabled())
+    if (focused && focused->isEnabled())
         focused->setFocus();
     else if (page)
         page->setFocus();
