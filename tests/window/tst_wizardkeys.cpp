@@ -35,6 +35,7 @@ using TestSupport::WizardInWindow;
 namespace {
 
 const QString kNumericOnly = QStringLiteral("Only numeric values can be entered.");
+const QString kPointExpected = QStringLiteral("A decimal point is expected.");
 const QString kLoseOldProblem =
     QStringLiteral("You will lose the old problem.\nDo you wish to continue?");
 const QString kNotApplicable = QStringLiteral("Solution check is not applicable.");
@@ -260,14 +261,17 @@ void TestWizardKeys::keysTypedWhileARefusalIsOpen_data()
         << "Calculate percentages" << "20\tx" << "50" << QStringList{"20", "50", ""} << "10";
     QTest::newRow("addition: a letter after 12, then 3, Tab and 45")
         << "Add numbers" << "12x" << "3\t45" << QStringList{"123", "45"} << "123 + 45 = 168";
+    QTest::newRow("a digit after a lone zero: the point and the 5 typed meanwhile")
+        << "Calculate proportions" << "3\t4\t05" << ".5" << QStringList{"3", "4", "0.5", ""}
+        << "x = 2/3";
     QTest::newRow("a BackSpace typed meanwhile") << "Calculate proportions" << "3\t4\t65?" << "\b"
         << QStringList{"3", "4", "6", ""} << "x = 8";
     // clang-format on
 }
 
-// "Only numeric values can be entered." interrupts the typing; what is
-// typed while it is open is not lost: it goes into the boxes once it is
-// answered with Return.
+// "Only numeric values can be entered." (or "A decimal point is expected.")
+// interrupts the typing; what is typed while it is open is not lost: it
+// goes into the boxes once it is answered with Return.
 void TestWizardKeys::keysTypedWhileARefusalIsOpen()
 {
     QFETCH(QString, title);
@@ -297,7 +301,7 @@ void TestWizardKeys::keysTypedWhileARefusalIsOpen()
     TypeKeys(sheet.window.get(), typed);
     QVERIFY(user.Finished());
     sheet.recorder.Resume();
-    QCOMPARE(said, kNumericOnly);
+    QCOMPARE(said, typed.endsWith(QLatin1String("05")) ? kPointExpected : kNumericOnly);
     QVERIFY(stayedOpen);
     QCOMPARE(BoxTexts(*sheet.wizard), boxes);
     sheet.SolveAll();
