@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -177,6 +178,10 @@ void ExplainWidget::ShowStep(const QString &prefix)
         const QString text = step->html + QStringLiteral("<hr>");
         browser->setText(current == 0 ? prefix + text : text);
     }
+    // Previous and Next are offered where they lead to another step: a
+    // line of one step has none to page to.
+    previousButton->setEnabled(current != 0 && StepCount() > 1);
+    nextButton->setEnabled(current != StepCount() - 1 && StepCount() > 1);
     Reposition();
     QApplication::restoreOverrideCursor();
 }
@@ -318,15 +323,24 @@ void ExplainWidget::ResetBrowser()
 
 void ExplainWidget::Page(int step)
 {
+    // Hiding the panel takes the focus from the button just pressed; the
+    // keys stay with the panel (Escape closes it, Space pages on). The
+    // browser, which may hold the focus too, is made anew.
+    QPointer<QWidget> focused = focusWidget();
+    const bool hadFocus = focused && focused->hasFocus();
     hide();
     if (page)
         page->ReleaseExplainView();
     ResetBrowser();
     current = step;
     ShowStep(prefixText);
-    previousButton->setEnabled(current != 0);
-    nextButton->setEnabled(current != StepCount() - 1);
     show();
+    if (!hadFocus)
+        return;
+    if (focused && focused->isEnabled())
+        focused->setFocus();
+    else if (page)
+        page->setFocus();
 }
 
 void ExplainWidget::NextClicked()

@@ -18,8 +18,13 @@ void Paper::CheckSolution()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const CommandRecord record(*data, LineOrigin::Command::Check);
     StartRun();
+    const size_t before = data->lines.size();
     ProblemCommands(*data).CheckSolution();
-    editable = false;
+    // The check's lines are the program's; a check that added none (not
+    // applicable, nothing to check) leaves the problem as it was, still
+    // taking the keys where it took them.
+    if (data->lines.size() != before)
+        editable = false;
     UpdateContents();
     // A message shown on the way already gave the cursor back.
     if (QApplication::overrideCursor())

@@ -4,6 +4,7 @@
 #include "app/MessageCodes.h"
 #include "app/ProductIdentity.h"
 #include "document/Paper.h"
+#include "ui/KeysTypedMeanwhile.h"
 #include "ui/MessageBox.h"
 #include "wizard/WizardObject.h"
 #include "wizard/basicops/WizardBasicOps.h"
@@ -108,9 +109,23 @@ bool InputBox::event(QEvent *event)
     return QLineEdit::event(event);
 }
 
+QString InputBox::TextAroundTyping(int *cursor) const
+{
+    // A typed character takes the place of the selection, so the rules see
+    // the text without it and the cursor where the selection began.
+    QString present = text();
+    *cursor = cursorPosition();
+    if (hasSelectedText()) {
+        *cursor = selectionStart();
+        present.remove(*cursor, selectedText().size());
+    }
+    return present;
+}
+
 bool InputBox::AcceptsPoint() const
 {
-    const QString present = text();
+    int cursor = 0;
+    const QString present = TextAroundTyping(&cursor);
     const int slash = present.indexOf(QLatin1Char('/'));
     const int point = present.indexOf(QLatin1Char('.'));
     if (point < 0)
@@ -119,7 +134,6 @@ bool InputBox::AcceptsPoint() const
         return false;
     // One point on each side of the bar: the point goes to the side that
     // has none.
-    const int cursor = cursorPosition();
     if (point < slash)
         return cursor >= slash + 1 && !present.mid(slash).contains(QLatin1Char('.'));
     return cursor <= slash && !present.left(slash).contains(QLatin1Char('.'));
@@ -127,15 +141,46 @@ bool InputBox::AcceptsPoint() const
 
 bool InputBox::AcceptsSlash() const
 {
-    return cursorPosition() != 0 && !text().contains(QLatin1Char('/'));
+    int cursor = 0;
+    const QString present = TextAroundTyping(&cursor);
+    return cursor != 0 && !present.contains(QLatin1Char('/'));
 }
 
 bool InputBox::AcceptsMinus() const
 {
-    return cursorPosition() == 0 && !text().contains(QLatin1Char('-'));
+    int cursor = 0;
+    const QString present = TextAroundTyping(&cursor);
+    return cursor == 0 && !present.contains(QLatin1Char('-'));
+}
+
+void InputBox::RefuseKey()
+{
+    if (owner->page)
+        owner->page->ShowError(kOnlyNumericValues);
+    RepaintPage();
+}
+
+bool InputBox::TakesKeysFor(const WizardObject *wizard, QWidget *widget)
+{
+    auto *box = qobject_cast<InputBox *>(widget);
+    return box && box->owner == wizard;
 }
 
 void InputBox::keyPressEvent(QKeyEvent *event)
+{
+    // A box that this key brings up (a refused character, a fourth value
+    // of a proportion ...) keeps what is typed while it is open: those keys
+    // go on into the wizard's boxes once it is answered.
+    KeysTypedMeanwhile meanwhile;
+    QPointer<InputBox> alive(this);
+    HandleKey(event);
+    if (!alive)
+        return;
+    const WizardObject *wizard = owner;
+    meanwhile.HandOn(this, [wizard](QWidget *widget) { return TakesKeysFor(wizard, widget); });
+}
+
+void InputBox::HandleKey(QKeyEvent *event)
 {
     const QChar character = TypedCharacter(event);
     const int key = event->key();
@@ -161,8 +206,12 @@ void InputBox::keyPressEvent(QKeyEvent *event)
         if (AcceptsSlash())
             QLineEdit::keyPressEvent(event);
     } else if (character == QLatin1Char('-')) {
+        // A sign that cannot stand where it is typed is said, not lost:
+        // the value would otherwise be solved with the wrong sign.
         if (AcceptsMinus())
             QLineEdit::keyPressEvent(event);
+        else
+            RefuseKey();
     } else if (event->text().isEmpty()) {
         // Modifiers, function keys, Up, Down, Page Up ...
         QLineEdit::keyPressEvent(event);
@@ -173,9 +222,7 @@ void InputBox::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     } else {
-        if (owner->page)
-            owner->page->ShowError(kOnlyNumericValues);
-        RepaintPage();
+        RefuseKey();
     }
     owner->Refresh();
 }
@@ -279,14 +326,20 @@ void InputBox::mouseReleaseEvent(QMouseEvent *event)
         event->accept();
         return;
     }
+    // What is typed while question 268 is open goes into the box when the
+    // solution goes; after No the page keeps the focus and the keys.
+    KeysTypedMeanwhile meanwhile;
     // The question runs an event loop; the page may go meanwhile.
     QPointer<InputBox> alive(this);
     if (owner->topic == WizardRelationIsFunction)
         ReleaseOnRelationResult();
     else
         ReleaseOnSolution();
-    if (alive)
-        FinishRelease(event);
+    if (!alive)
+        return;
+    FinishRelease(event);
+    const WizardObject *wizard = owner;
+    meanwhile.HandOn(this, [wizard](QWidget *widget) { return TakesKeysFor(wizard, widget); });
 }
 
 void InputBox::FinishRelease(QMouseEvent *event)
@@ -340,6 +393,7 @@ void LongInputBox::mouseReleaseEvent(QMouseEvent *event)
         InputBox::mouseReleaseEvent(event);
         return;
     }
+    KeysTypedMeanwhile meanwhile;
     // The question runs an event loop; the page may go meanwhile.
     QPointer<LongInputBox> alive(this);
     if (pressed && columns->ShowsTable() && ConfirmDiscardSolution()) {
@@ -349,6 +403,8 @@ void LongInputBox::mouseReleaseEvent(QMouseEvent *event)
         columns->ResetInputs();
         setFocus();
     }
-    if (alive)
-        FinishRelease(event);
+    if (!alive)
+        return;
+    FinishRelease(event);
+    meanwhile.HandOn(this, [columns](QWidget *widget) { return TakesKeysFor(columns, widget); });
 }

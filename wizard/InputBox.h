@@ -8,9 +8,11 @@ class WizardObject;
 
 // A small frameless field on the page's viewport that lets only a number
 // or a simple fraction be typed: digits, one decimal point on each side of
-// one '/' (not at the start), and a '-' as the first character only. Other
-// typed characters are refused with a message; keys with Control go on to
-// the window's shortcuts. After each key it handled the box calls its
+// one '/' (not at the start), and a '-' as the first character only; a
+// character typed over a selection is judged as it would stand in its
+// place. Other typed characters, and a '-' that cannot stand where it is
+// typed, are refused with a message; keys with Control go on to the
+// window's shortcuts. After each key it handled the box calls its
 // wizard's Refresh, so the wizard can switch its solve actions.
 //
 // Nothing but typing reaches the text: the box has no Paste in its context
@@ -20,6 +22,9 @@ class WizardObject;
 // The box guards a solved wizard: it refuses the focus while the wizard's
 // inputs are not editable, and a click into it asks whether the solution
 // may go.
+//
+// Keys typed while a message box of a key or a click is open are not lost:
+// they go on into the wizard's boxes once the message box is answered.
 class InputBox : public QLineEdit
 {
     Q_OBJECT
@@ -43,6 +48,7 @@ protected:
     // Shortcut overrides never reach the line edit, so the window's
     // shortcuts work while a box has the focus.
     bool event(QEvent *event) override;
+    // Keys typed while a box this key brought up was open follow it.
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -58,16 +64,26 @@ protected:
     // The end of every click into a box: the press is over, the line edit
     // takes the release (not a middle-button paste), the page repaints.
     void FinishRelease(QMouseEvent *event);
+    // The widgets that take the keys typed while a box was open: the
+    // wizard's own boxes.
+    static bool TakesKeysFor(const WizardObject *wizard, QWidget *widget);
 
 private:
+    // The key rules of the box.
+    void HandleKey(QKeyEvent *event);
     // Sets the background colour.
     void SetBackground(const QColor &color);
     // Return and Enter: the next box of the wizard's focus chain.
     void FocusNextBox();
-    // The key rules for '.', '/' and '-' on the present text and cursor.
+    // The text a typed character goes into, the selection taken out, and
+    // the place it goes to.
+    QString TextAroundTyping(int *cursor) const;
+    // The key rules for '.', '/' and '-' on that text and place.
     bool AcceptsPoint() const;
     bool AcceptsSlash() const;
     bool AcceptsMinus() const;
+    // A typed character the box does not take: message 216.
+    void RefuseKey();
     // A click with the relation topic's result shown.
     void ReleaseOnRelationResult();
     // A click on any other topic's box.

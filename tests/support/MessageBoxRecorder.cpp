@@ -4,6 +4,11 @@
 namespace TestSupport {
 MessageBoxRecorder::MessageBoxRecorder()
 {
+    Install();
+}
+
+void MessageBoxRecorder::Install()
+{
     MessagePresenter::SetTestAnswerer([this](const MessageBoxRecord &box, bool *tick) {
         shown_ << box;
         *tick = tickCheckBox;
@@ -18,6 +23,16 @@ MessageBoxRecorder::MessageBoxRecorder()
 MessageBoxRecorder::~MessageBoxRecorder()
 {
     MessagePresenter::SetTestAnswerer(MessageBoxAnswerer());
+}
+
+void MessageBoxRecorder::Pause()
+{
+    MessagePresenter::SetTestAnswerer(MessageBoxAnswerer());
+}
+
+void MessageBoxRecorder::Resume()
+{
+    Install();
 }
 
 QStringList MessageBoxRecorder::texts() const

@@ -24,8 +24,14 @@ public:
     // The texts of the boxes shown so far, in order.
     QStringList texts() const;
     void clear() { shown_.clear(); }
+    // While paused the boxes are shown as the program shows them, modal,
+    // for a test to answer as a user does (ModalDriver); nothing is kept.
+    void Pause();
+    void Resume();
 
 private:
+    void Install();
+
     QList<int> answers_;
     QList<MessageBoxRecord> shown_;
 };

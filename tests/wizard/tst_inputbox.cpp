@@ -172,8 +172,19 @@ void TestInputBox::keyRules_data()
     QTest::newRow("minus at the start") << "3" << 0 << int(Qt::Key_Minus) << "-" << "-3" << none
                                         << 1;
     QTest::newRow("second minus at the start") << "-3" << 0 << int(Qt::Key_Minus) << "-" << "-3"
-                                               << none << 1;
-    QTest::newRow("minus inside") << "3" << 1 << int(Qt::Key_Minus) << "-" << "3" << none << 1;
+                                               << kNumericOnlyText << 1;
+    QTest::newRow("minus inside") << "3" << 1 << int(Qt::Key_Minus) << "-" << "3"
+                                  << kNumericOnlyText << 1;
+    QTest::newRow("minus after a fraction") << "1/2" << 3 << int(Qt::Key_Minus) << "-" << "1/2"
+                                            << kNumericOnlyText << 1;
+    QTest::newRow("minus over a selected value") << "5" << -1 << int(Qt::Key_Minus) << "-" << "-"
+                                                 << none << 1;
+    QTest::newRow("minus over a selected negative value")
+        << "-5" << -1 << int(Qt::Key_Minus) << "-" << "-" << none << 1;
+    QTest::newRow("point over a selected decimal") << "1.5" << -1 << int(Qt::Key_Period) << "."
+                                                   << "." << none << 1;
+    QTest::newRow("slash over a selected fraction, at the start")
+        << "1/2" << -1 << int(Qt::Key_Slash) << "/" << "1/2" << none << 1;
     QTest::newRow("letter") << "12" << 2 << int(Qt::Key_A) << "a" << "12" << kNumericOnlyText << 1;
     QTest::newRow("plus sign") << "12" << 2 << int(Qt::Key_Plus) << "+" << "12" << kNumericOnlyText
                                << 1;

@@ -1,0 +1,479 @@
+// Keys a pupil types into a wizard and onto a worksheet, as the main window built by start-up
+// takes them: a minus sign typed over a selected value, the keys typed while a message box of a
+// value box is open (a refused character, the question before a solution goes), a worksheet that
+// goes on taking keys after a check that had nothing to check, and the explanation panel F6 opens
+// on the steps of completing the square.
+#include "document/ExplainBrowser.h"
+#include "document/ExplainWidget.h"
+#include "document/Paper.h"
+#include "expr/Data.h"
+#include "expr/SizeRecord.h"
+#include "expr/Tree_Object.h"
+#include "support/AnswerText.h"
+#include "support/ModalDriver.h"
+#include "support/ProgramPackages.h"
+#include "support/TestSupport.h"
+#include "support/TopicChooser.h"
+#include "support/WindowState.h"
+#include "support/WizardBoxes.h"
+#include "support/WizardInWindow.h"
+#include "window/ApplicationWindow.h"
+#include "wizard/InputBox.h"
+#include "wizard/WizardObject.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using TestSupport::WizardInWindow;
+
+namespace {
+
+const QString kNumericOnly = QStringLiteral("Only numeric values can be entered.");
+const QString kPointExpected = QStringLiteral("A decimal point is expected.");
+const QString kLoseOldProblem =
+    QStringLiteral("You will lose the old problem.\nDo you wish to continue?");
+const QString kNotApplicable = QStringLiteral("Solution check is not applicable.");
+
+// The widget that has the keyboard in the window (the window itself when
+// none has it), where the next key goes.
+QWidget *KeyTarget(QWidget *window)
+{
+    QWidget *focused = window->focusWidget();
+    return focused ? focused : window;
+}
+
+// Types keys one by one, each into the widget that has the focus at that
+// moment, as a keyboard does: \t is Tab, \b BackSpace; every other
+// character is its own key.
+void TypeKeys(QWidget *window, const QString &keys)
+{
+    for (const QChar key : keys) {
+        QWidget *target = KeyTarget(window);
+        if (key == QLatin1Char('\t'))
+            QTest::keyClick(target, Qt::Key_Tab);
+        else if (key == QLatin1Char('\b'))
+            QTest::keyClick(target, Qt::Key_Backspace);
+        else
+            QTest::keyClick(target, key.toLatin1());
+    }
+}
+
+// Ends a test that waits on a modal box nobody answers.
+void CloseStrayBoxes()
+{
+    QTimer::singleShot(10000, [] {
+        if (QWidget *dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+}
+
+// The texts of the wizard's boxes in Tab order.
+QStringList BoxTexts(const WizardObject &wizard)
+{
+    QStringList texts;
+    for (const InputBox *box : TestSupport::WizardBoxes(wizard))
+        texts << box->text();
+    return texts;
+}
+
+// The shown lines of the page as a teacher reads them.
+QStringList ShownLines(const Paper *page)
+{
+    QStringList shown;
+    for (const auto &line : page->data->lines)
+        if (line->visible)
+            shown << AnswerText::Write(line->root);
+    return shown;
+}
+
+// A topic started from the chooser in the window, which is made the active
+// window so that its shortcuts work.
+class TopicSheet : public WizardInWindow
+{
+public:
+    explicit TopicSheet(const QString &title) : WizardInWindow(title, true)
+    {
+        if (!window)
+            return;
+        window->activateWindow();
+        active = QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); });
+    }
+    // Types the texts into the boxes in Tab order, as FillWizardBoxes does.
+    void FillBoxes(const QStringList &texts) { Fill(texts); }
+    bool active = false;
+    InputBox *Box(int index) const { return TestSupport::WizardBoxes(*wizard).value(index); }
+    QString Report() const
+    {
+        return ShownLines(page).join(QStringLiteral(" | ")) + QStringLiteral("\nboxes: ") +
+               BoxTexts(*wizard).join(QStringLiteral(", ")) + QStringLiteral("\nmessages: ") +
+               Messages() + QStringLiteral("\nfailures: ") + check.failures.join('\n');
+    }
+};
+
+} // namespace
+
+class TestWizardKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void minusTypedOverASelectedValue_data();
+    void minusTypedOverASelectedValue();
+    void misplacedMinusIsSaid_data();
+    void misplacedMinusIsSaid();
+    void keysTypedWhileARefusalIsOpen_data();
+    void keysTypedWhileARefusalIsOpen();
+    void keysTypedWhileTheOldProblemIsAskedFor_data();
+    void keysTypedWhileTheOldProblemIsAskedFor();
+    void checkWithNothingToCheckLeavesTheLineTyping_data();
+    void checkWithNothingToCheckLeavesTheLineTyping();
+    void explainOnTheStepsOfCompletingTheSquare_data();
+    void explainOnTheStepsOfCompletingTheSquare();
+
+private:
+    QTemporaryDir settingsDir;
+};
+
+void TestWizardKeys::initTestCase()
+{
+    QVERIFY(settingsDir.isValid());
+    TestSupport::IsolateUserSettings(settingsDir.path());
+}
+
+void TestWizardKeys::init()
+{
+    QString error;
+    QVERIFY2(TestSupport::LoadProgramPackages(&error), qPrintable(error));
+}
+
+void TestWizardKeys::cleanup()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestWizardKeys::minusTypedOverASelectedValue_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("values"); // typed into the boxes in Tab order
+    QTest::addColumn<QList<int>>("negated"); // the boxes whose value is selected, then "-" typed
+    QTest::addColumn<QStringList>("boxes");  // the boxes' texts then
+    QTest::addColumn<QString>("shown");      // a text of the shown lines after Solve all
+    QTest::newRow("Mode: -2 typed over the selected 2s")
+        << "Mode of a data set" << QStringList{"5", "2", "2", "7"} << QList<int>{1, 2}
+        << QStringList{"5", "-2", "-2", "7"} << "-2";
+    QTest::newRow("Proportion: -3 over a selected 3 gives x = -8")
+        << "Calculate proportions" << QStringList{"3", "4", "6", ""} << QList<int>{0}
+        << QStringList{"-3", "4", "6", ""} << "x = -8";
+    QTest::newRow("Proportion: -4 over a selected 4 in a denominator")
+        << "Calculate proportions" << QStringList{"3", "4", "6", ""} << QList<int>{1}
+        << QStringList{"3", "-4", "6", ""} << "x = -8";
+    QTest::newRow("Ratio: -6 over a selected 6") << "Calculate ratios" << QStringList{"6", "4"}
+        << QList<int>{0} << QStringList{"-6", "4"} << "-3/2";
+    // clang-format on
+}
+
+// Ctrl+A selects the value; the minus sign and the digits typed then take
+// its place, and the wizard solves with the negative value.
+void TestWizardKeys::minusTypedOverASelectedValue()
+{
+    QFETCH(QString, title);
+    QFETCH(QStringList, values);
+    QFETCH(QList<int>, negated);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, shown);
+    TopicSheet sheet(title);
+    QVERIFY(sheet.wizard && sheet.active);
+    sheet.FillBoxes(values);
+    for (int index : negated) {
+        InputBox *box = sheet.Box(index);
+        QVERIFY(box);
+        const QString value = box->text();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(box->selectedText(), value);
+        QTest::keyClicks(box, QLatin1Char('-') + value);
+    }
+    QCOMPARE(BoxTexts(*sheet.wizard), boxes);
+    QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Report()));
+    sheet.SolveAll();
+    QVERIFY2(ShownLines(sheet.page).join(QLatin1Char('\n')).contains(shown),
+             qPrintable(sheet.Report()));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Report()));
+}
+
+void TestWizardKeys::misplacedMinusIsSaid_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("before"); // typed into the first box
+    QTest::addColumn<QString>("after");  // its text after a "-" at the end
+    QTest::newRow("after the digits") << "12" << "12";
+    QTest::newRow("after a fraction") << "1/2" << "1/2";
+    QTest::newRow("a second minus") << "-3" << "-3";
+    // clang-format on
+}
+
+// A minus sign that cannot stand where it is typed is said as a letter is
+// said, not dropped without a word.
+void TestWizardKeys::misplacedMinusIsSaid()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    TopicSheet sheet(QStringLiteral("Calculate proportions"));
+    QVERIFY(sheet.wizard && sheet.active);
+    InputBox *box = sheet.Box(0);
+    box->setFocus();
+    QTest::keyClicks(box, before);
+    QVERIFY(sheet.Messages().isEmpty());
+    QTest::keyClick(box, '-');
+    QCOMPARE(box->text(), after);
+    QCOMPARE(sheet.recorder.texts(), QStringList{kNumericOnly});
+}
+
+void TestWizardKeys::keysTypedWhileARefusalIsOpen_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("typed");     // \t is Tab; the last key brings up the message
+    QTest::addColumn<QString>("meanwhile"); // typed into the message box before Return
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("last");      // the last shown line after Solve all
+    QTest::newRow("4.5/6 = ?/14: the unknown typed as ?, Tab and 14 follow")
+        << "Calculate proportions" << "4.5\t6\t?" << "\t14"
+        << QStringList{"4.5", "6", "", "14"} << "x = 21/2";
+    QTest::newRow("7/12 = 21/?: x typed in the third box, 21 follows")
+        << "Calculate proportions" << "7\t12\tx" << "21"
+        << QStringList{"7", "12", "21", ""} << "x = 36";
+    QTest::newRow("a minus after the digits, the digit typed on goes on the number")
+        << "Calculate proportions" << "3\t4\t6-" << "0"
+        << QStringList{"3", "4", "60", ""} << "x = 80";
+    QTest::newRow("percentage: x for the base, 50 follows")
+        << "Calculate percentages" << "20\tx" << "50" << QStringList{"20", "50", ""} << "10";
+    QTest::newRow("addition: a letter after 12, then 3, Tab and 45")
+        << "Add numbers" << "12x" << "3\t45" << QStringList{"123", "45"} << "123 + 45 = 168";
+    QTest::newRow("a digit after a lone zero: the point and the 5 typed meanwhile")
+        << "Calculate proportions" << "3\t4\t05" << ".5" << QStringList{"3", "4", "0.5", ""}
+        << "x = 2/3";
+    QTest::newRow("a BackSpace typed meanwhile") << "Calculate proportions" << "3\t4\t65?" << "\b"
+        << QStringList{"3", "4", "6", ""} << "x = 8";
+    // clang-format on
+}
+
+// "Only numeric values can be entered." (or "A decimal point is expected.")
+// interrupts the typing; what is typed while it is open is not lost: it
+// goes into the boxes once it is answered with Return.
+void TestWizardKeys::keysTypedWhileARefusalIsOpen()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, typed);
+    QFETCH(QString, meanwhile);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, last);
+    TopicSheet sheet(title);
+    QVERIFY(sheet.wizard && sheet.active);
+    sheet.Box(0)->setFocus();
+    sheet.recorder.Pause();
+    QString said;
+    bool stayedOpen = false;
+    TestSupport::ModalDriver user;
+    user.Then("QMessageBox", [&](QWidget *dialog) {
+        // The keyboard reaches the box once it is the active window.
+        if (QApplication::activeWindow() != dialog)
+            return false;
+        auto *box = static_cast<QMessageBox *>(dialog);
+        said = box->text();
+        TypeKeys(box, meanwhile);
+        stayedOpen = box->isVisible();
+        QTest::keyClick(KeyTarget(box), Qt::Key_Return);
+        return true;
+    });
+    CloseStrayBoxes();
+    TypeKeys(sheet.window.get(), typed);
+    QVERIFY(user.Finished());
+    sheet.recorder.Resume();
+    QCOMPARE(said, typed.endsWith(QLatin1String("05")) ? kPointExpected : kNumericOnly);
+    QVERIFY(stayedOpen);
+    QCOMPARE(BoxTexts(*sheet.wizard), boxes);
+    sheet.SolveAll();
+    QCOMPARE(AnswerText::Write(sheet.page->data->LastLine()->root), last);
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Report()));
+}
+
+void TestWizardKeys::keysTypedWhileTheOldProblemIsAskedFor_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("meanwhile"); // typed into the question
+    QTest::addColumn<QString>("answer");    // "yes" clicks Yes, "y" types it, "no" clicks No
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("last");      // in the last shown line after Solve all
+    const QStringList proportion{"3", "4", "6", ""};
+    QTest::newRow("proportion, Yes: 5 instead of 3") << "Calculate proportions" << proportion
+        << "\b5" << "yes" << QStringList{"5", "4", "6", ""} << "x = 24/5";
+    QTest::newRow("proportion, Yes typed as Y: 9 after the 3") << "Calculate proportions"
+        << proportion << "9" << "y" << QStringList{"39", "4", "6", ""} << "x = 8/13";
+    QTest::newRow("proportion, No: the old problem stays") << "Calculate proportions"
+        << proportion << "\b5" << "no" << proportion << "x = 8";
+    QTest::newRow("addition, Yes: 5 after the 12") << "Add numbers" << QStringList{"12", "34"}
+        << "5" << "yes" << QStringList{"125", "34"} << "159";
+    // clang-format on
+}
+
+// A click into the first box of a solved wizard asks whether the old
+// problem may go; the keys typed while the question is open follow the
+// answer Yes into the box.
+void TestWizardKeys::keysTypedWhileTheOldProblemIsAskedFor()
+{
+    QFETCH(QString, title);
+    QFETCH(QStringList, values);
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, last);
+    TopicSheet sheet(title);
+    QVERIFY(sheet.wizard && sheet.active);
+    sheet.FillBoxes(values);
+    sheet.SolveAll();
+    const QStringList solved = ShownLines(sheet.page);
+    QVERIFY2(!solved.isEmpty(), qPrintable(sheet.Report()));
+
+    sheet.recorder.Pause();
+    QString asked;
+    bool stayedOpen = false;
+    TestSupport::ModalDriver user;
+    user.Then("QMessageBox", [&](QWidget *dialog) {
+        if (QApplication::activeWindow() != dialog)
+            return false;
+        auto *box = static_cast<QMessageBox *>(dialog);
+        asked = box->text();
+        TypeKeys(box, meanwhile);
+        stayedOpen = box->isVisible();
+        if (answer == QLatin1String("y"))
+            QTest::keyClick(KeyTarget(box), Qt::Key_Y);
+        else
+            QTest::mouseClick(
+                box->button(answer == QLatin1String("yes") ? QMessageBox::Yes : QMessageBox::No),
+                Qt::LeftButton);
+        return true;
+    });
+    CloseStrayBoxes();
+    InputBox *first = sheet.Box(0);
+    QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, first->rect().center());
+    QVERIFY(user.Finished());
+    sheet.recorder.Resume();
+    QCOMPARE(asked, kLoseOldProblem);
+    QVERIFY(stayedOpen);
+    QCOMPARE(BoxTexts(*sheet.wizard), boxes);
+    if (answer == QLatin1String("no")) {
+        QCOMPARE(ShownLines(sheet.page), solved);
+        QVERIFY(ShownLines(sheet.page).last().contains(last));
+        return;
+    }
+    QVERIFY(ShownLines(sheet.page) != solved);
+    sheet.SolveAll();
+    QVERIFY2(ShownLines(sheet.page).last().contains(last), qPrintable(sheet.Report()));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Report()));
+}
+
+void TestWizardKeys::checkWithNothingToCheckLeavesTheLineTyping_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("before"); // typed on the new worksheet before F5
+    QTest::addColumn<QString>("after");  // typed after the message
+    QTest::addColumn<QString>("line");   // the first line then
+    QTest::newRow("an empty worksheet") << "" << "x+2" << "x + 2";
+    QTest::newRow("an expression not yet simplified") << "x+2" << "=5" << "x + 2 = 5";
+    QTest::newRow("an equation not yet solved") << "2x=4" << "+1" << "2x = 4 + 1";
+    // clang-format on
+}
+
+// Check solution on a problem that has nothing to check says so and adds
+// no line; the line being typed keeps the caret and the keys that follow.
+void TestWizardKeys::checkWithNothingToCheckLeavesTheLineTyping()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, line);
+    TestSupport::MessageBoxRecorder recorder;
+    std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == window.get(); }));
+    QTest::keyClick(KeyTarget(window.get()), Qt::Key_N, Qt::ControlModifier);
+    Paper *page = window->CurrentPage();
+    QVERIFY(page);
+    QTest::keyClicks(page->viewport(), before);
+    QTest::keyClick(KeyTarget(window.get()), Qt::Key_F5);
+    QCOMPARE(recorder.texts(), QStringList{kNotApplicable});
+    QCOMPARE(page->data->lines.size(), size_t(1));
+    QVERIFY(page->editable);
+    QTest::keyClicks(KeyTarget(window.get()), after);
+    QCOMPARE(AnswerText::Write(page->data->FirstLine()->root), line);
+    QCOMPARE(recorder.texts(), QStringList{kNotApplicable});
+    TestSupport::WindowState::Saved(*window);
+}
+
+void TestWizardKeys::explainOnTheStepsOfCompletingTheSquare_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("typed"); // {Right} leaves the exponent
+    QTest::newRow("2x^2 + 6x") << "2x^2{Right}+6x";
+    QTest::newRow("x^2 + 6x") << "x^2{Right}+6x";
+    QTest::newRow("6x + x^2") << "6x+x^2";
+    // clang-format on
+}
+
+// After Solve all, F6 on every shown step opens its explanation; Next and
+// Previous are offered only where they lead to another step, Next then
+// shows it, and Escape still closes the panel.
+void TestWizardKeys::explainOnTheStepsOfCompletingTheSquare()
+{
+    QFETCH(QString, typed);
+    TopicSheet sheet(QStringLiteral("Completing the square"));
+    QVERIFY(sheet.wizard && sheet.active);
+    sheet.Type(typed);
+    sheet.SolveAll();
+    QVERIFY2(sheet.Lines() > 1, qPrintable(sheet.Report()));
+    sheet.recorder.clear();
+    int explained = 0;
+    for (int index = 1; index < sheet.Lines(); ++index) {
+        Tree_Object *line = sheet.Line(index);
+        if (!line->visible)
+            continue;
+        sheet.Click(BoxRect(line->size).center());
+        QCOMPARE(sheet.page->data->CurrentLine(), line);
+        QTest::keyClick(KeyTarget(sheet.window.get()), Qt::Key_F6);
+        ExplainWidget *panel = sheet.page->explainPanel;
+        QVERIFY2(panel, qPrintable(sheet.Report()));
+        QCOMPARE(panel->line, line);
+        ++explained;
+        const int steps = static_cast<int>(line->explanations.size());
+        QVERIFY(steps >= 1);
+        QVERIFY(!panel->previousButton->isEnabled());
+        QCOMPARE(panel->nextButton->isEnabled(), steps > 1);
+        if (steps > 1) {
+            const QString first = panel->browser->toPlainText();
+            QTest::mouseClick(panel->nextButton, Qt::LeftButton);
+            QCOMPARE(panel->current, 1);
+            QVERIFY(panel->browser->toPlainText() != first);
+            QVERIFY(panel->previousButton->isEnabled());
+        }
+        QTest::keyClick(KeyTarget(sheet.window.get()), Qt::Key_Escape);
+        QVERIFY(!sheet.page->explainPanel);
+    }
+    QVERIFY(explained >= 1);
+    QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(sheet.Report()));
+}
+
+QTEST_MAIN(TestWizardKeys)
+#include "tst_wizardkeys.moc"
