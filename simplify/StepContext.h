@@ -102,6 +102,10 @@ public:
     Data *problem;                        // never null in a pass
     StepPassFunction stepPass;            // what the private passes run
     Node_Object *referenceTree = nullptr; // a relation a wizard step checks against
+    // The even roots of the problem's first line bound an answer's values;
+    // off where that line's variable means something else (a function's
+    // range solved in the variable of its inverse).
+    bool firstLineRoots = true;
     bool graph;                           // the pass makes a graphing step
     bool changed = false;                 // a rule or solver step rewrote the tree
     bool markerSeen = false;              // the line is already a solution statement

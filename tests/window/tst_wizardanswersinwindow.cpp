@@ -17,6 +17,7 @@
 #include "support/ConicSheet.h"
 #include "support/FunctionSheet.h"
 #include "support/GraphWindows.h"
+#include "support/IntervalSamples.h"
 #include "support/ProgramPackages.h"
 #include "support/TestSupport.h"
 #include "support/TopicChooser.h"
@@ -52,6 +53,8 @@ const QString kParallel = QStringLiteral("Determine if two lines are parallel");
 const QString kPerpendicular = QStringLiteral("Determine if two lines are perpendicular");
 const QString kParallelThrough = QStringLiteral("Parallel line passing through a point");
 const QString kPerpendicularThrough = QStringLiteral("Perpendicular line passing through a point");
+const QString kRange = QStringLiteral("Find the range of a function");
+const QString kVariation = QStringLiteral("Variation of a data set");
 const QString kLoseOldProblem =
     QStringLiteral("You will lose the old problem.\nDo you wish to continue?");
 
@@ -133,6 +136,10 @@ private slots:
     void keysOnASolvedTypedLineAskFirst_data();
     void keysOnASolvedTypedLineAskFirst();
     void keysOnAnEvaluatedValueLineAskFirst();
+    void rangeOfAFunctionWithARoot_data();
+    void rangeOfAFunctionWithARoot();
+    void variationOfASampleWithMeanZero_data();
+    void variationOfASampleWithMeanZero();
 
 private:
     QTemporaryDir settingsDir;
@@ -592,6 +599,125 @@ void TestWizardAnswersInWindow::keysOnAnEvaluatedValueLineAskFirst()
     QCOMPARE(sheet.Last(), QStringLiteral("f(5) = 6"));
     QCOMPARE(sheet.recorder.texts(), QStringList{kLoseOldProblem});
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Report()));
+}
+
+void TestWizardAnswersInWindow::rangeOfAFunctionWithARoot_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("right");   // the definition's right side, as the editor builds it
+    QTest::addColumn<QString>("message"); // empty: a range is found
+    QTest::addColumn<double>("least");    // the range is [least, oo) or, with down, (-oo, least]
+    QTest::addColumn<bool>("down");
+    const QString noInverse = QStringLiteral(
+        "Can not find the range of a function for which\nthe inverse function does not exist.");
+    QTest::newRow("sqrt(x - 2) + 3: from 3 up, not every number")
+        << "+Plus(+Root/hidden(+Plus(+Literal x, -Value 2), +Value 2), +Value 3)" << "" << 3.0
+        << false;
+    QTest::newRow("sqrt(x): from 0 up") << "+Root/hidden(+Literal x, +Value 2)" << "" << 0.0
+                                        << false;
+    QTest::newRow("sqrt(x + 1) - 2: from -2 up")
+        << "+Plus(+Root/hidden(+Plus(+Literal x, +Value 1), +Value 2), -Value 2)" << "" << -2.0
+        << false;
+    QTest::newRow("5 - sqrt(x): from 5 down")
+        << "+Plus(+Value 5, -Root/hidden(+Literal x, +Value 2))" << "" << 5.0 << true;
+    QTest::newRow("x^2 - 4x + 1 has no inverse")
+        << "+Plus(+Power(+Literal x, +Value 2), -Multiply(+Value 4, +Literal x), +Value 1)"
+        << noInverse << 0.0 << false;
+    // clang-format on
+}
+
+// The range found through the inverse keeps what squaring an even root
+// forgets: the root is never negative.
+void TestWizardAnswersInWindow::rangeOfAFunctionWithARoot()
+{
+    QFETCH(QString, right);
+    QFETCH(QString, message);
+    QFETCH(double, least);
+    QFETCH(bool, down);
+    WindowWizard sheet(kRange);
+    QVERIFY(sheet.wizard);
+    Tree_Object *first = sheet.Line(0);
+    Node_Object *root = TreeText::Read(
+        QStringLiteral("+Equal(+Multiply(+Literal f, +Parenthesis(+Literal x)), %1)").arg(right),
+        first);
+    Node_Object *old = first->root;
+    first->ReplaceNode(old, root, false);
+    first->ReleaseSubtree(old, root);
+    first->PlaceCursorIn(root);
+    sheet.page->UpdateProblem(first);
+    sheet.SolveAll();
+    const QString report = sheet.Report();
+    if (!message.isEmpty()) {
+        QCOMPARE(sheet.recorder.texts(), QStringList{message});
+        QCOMPARE(sheet.Lines(), 1);
+        return;
+    }
+    QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(report));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(report));
+    // The range, the last line, holds exactly the values on the side of
+    // least, least itself among them.
+    const Node_Object *range = sheet.page->data->LastLine()->root;
+    for (const double offset : {-3.0, -0.5, 0.0, 0.5, 4.0}) {
+        const double v = least + offset;
+        const bool inside = down ? offset <= 0 : offset >= 0;
+        QVERIFY2(IntervalSamples::Contains(range, QStringLiteral("x"), v) ==
+                     int(inside),
+                 qPrintable(QStringLiteral("at %1\n").arg(v) + report));
+    }
+    // The side the root was equal to is its own condition, told why.
+    bool told = false;
+    for (int i = 1; i < sheet.Lines(); ++i)
+        told = told || WindowWizard::Steps(sheet.Line(i))
+                           .contains(QStringLiteral("An even root is never negative"));
+    QVERIFY2(told, qPrintable(report));
+}
+
+void TestWizardAnswersInWindow::variationOfASampleWithMeanZero_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<bool>("undefined");
+    QTest::newRow("-2, 2: mean 0, no ratio") << QStringList{"-2", "2"} << "S = 2" << true;
+    QTest::newRow("-3, 1, 2: mean 0") << QStringList{"-3", "1", "2"} << "S = Root(42, 2)/3"
+                                      << true;
+    QTest::newRow("0, 0: mean 0 and no spread") << QStringList{"0", "0"} << "S = 0" << true;
+    QTest::newRow("1, 3: mean 2") << QStringList{"1", "3"} << "CV = 1/2" << false;
+    QTest::newRow("-1, -3: a negative mean") << QStringList{"-1", "-3"} << "CV = -1/2" << false;
+    // clang-format on
+}
+
+// The coefficient of variation divides by the mean: with mean 0 the
+// solution ends at the standard deviation, and says why.
+void TestWizardAnswersInWindow::variationOfASampleWithMeanZero()
+{
+    QFETCH(QStringList, values);
+    QFETCH(QString, last);
+    QFETCH(bool, undefined);
+    WindowWizard sheet(kVariation);
+    QVERIFY(sheet.wizard);
+    sheet.Fill(values);
+    sheet.SolveAll();
+    const QString report = sheet.Report();
+    QCOMPARE(sheet.Last(), last);
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(report));
+    const QString steps = WindowWizard::Steps(sheet.page->data->LastLine());
+    QVERIFY2(!steps.contains(QStringLiteral("could not be generated")), qPrintable(steps));
+    if (!undefined) {
+        QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(report));
+        return;
+    }
+    const QString message = QStringLiteral(
+        "The coefficient of variation is undefined,\nsince the mean of the data set is equal to 0.");
+    QCOMPARE(sheet.recorder.texts(), QStringList{message});
+    QVERIFY2(steps.contains(QStringLiteral("the coefficient of variation of this data set is "
+                                           "undefined")),
+             qPrintable(steps));
+    // The end stays the end: a further Solve says so again, adding nothing.
+    const int lines = sheet.Lines();
+    sheet.Press();
+    QCOMPARE(sheet.Lines(), lines);
+    QCOMPARE(sheet.recorder.texts(), (QStringList{message, message}));
 }
 
 QTEST_MAIN(TestWizardAnswersInWindow)
