@@ -55,6 +55,8 @@ const QString kParallelThrough = QStringLiteral("Parallel line passing through a
 const QString kPerpendicularThrough = QStringLiteral("Perpendicular line passing through a point");
 const QString kRange = QStringLiteral("Find the range of a function");
 const QString kVariation = QStringLiteral("Variation of a data set");
+const QString kRadius = QStringLiteral("Radius of a circle");
+const QString kCentre = QStringLiteral("Center of a circle");
 const QString kLoseOldProblem =
     QStringLiteral("You will lose the old problem.\nDo you wish to continue?");
 
@@ -140,6 +142,8 @@ private slots:
     void rangeOfAFunctionWithARoot();
     void variationOfASampleWithMeanZero_data();
     void variationOfASampleWithMeanZero();
+    void circleOfNoPositiveRadius_data();
+    void circleOfNoPositiveRadius();
 
 private:
     QTemporaryDir settingsDir;
@@ -718,6 +722,56 @@ void TestWizardAnswersInWindow::variationOfASampleWithMeanZero()
     sheet.Press();
     QCOMPARE(sheet.Lines(), lines);
     QCOMPARE(sheet.recorder.texts(), (QStringList{message, message}));
+}
+
+void TestWizardAnswersInWindow::circleOfNoPositiveRadius_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message"); // empty: a circle
+    QTest::addColumn<QString>("last");
+    const QString point = QStringLiteral(
+        "This equation is not the equation of a circle:\nonly the point (%1) satisfies it, since "
+        "its radius would be 0.");
+    const QString nothing = QStringLiteral(
+        "This equation is not the equation of a circle:\nno point satisfies it, since a sum of "
+        "two squares can not be equal to %1.");
+    QTest::newRow("x^2 + y^2 - 4x + 6y + 13 = 0 is the point (2, -3)")
+        << kRadius << "x^2{Right}+y^2{Right}-4x+6y+13=0" << point.arg("2, -3") << "";
+    QTest::newRow("x^2 + y^2 - 4x + 6y + 20 = 0: r^2 = -7")
+        << kRadius << "x^2{Right}+y^2{Right}-4x+6y+20=0" << nothing.arg("-7") << "";
+    QTest::newRow("x^2 + y^2 = 0 is the origin")
+        << kRadius << "x^2{Right}+y^2{Right}=0" << point.arg("0, 0") << "";
+    QTest::newRow("the centre of the point (2, -3)")
+        << kCentre << "x^2{Right}+y^2{Right}-4x+6y+13=0" << point.arg("2, -3") << "";
+    QTest::newRow("x^2 + y^2 - 4x + 6y + 12 = 0 has radius 1")
+        << kRadius << "x^2{Right}+y^2{Right}-4x+6y+12=0" << "" << "r = 1";
+    // clang-format on
+}
+
+// An equation of the form of a circle whose radius is 0 or no number is
+// no circle: the wizard says what it is instead of drawing nothing.
+void TestWizardAnswersInWindow::circleOfNoPositiveRadius()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, last);
+    WindowWizard sheet(title);
+    QVERIFY(sheet.wizard);
+    sheet.Type(typed);
+    sheet.SolveAll();
+    const QString report = sheet.Report();
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(report));
+    if (message.isEmpty()) {
+        QCOMPARE(sheet.Last(), last);
+        QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(report));
+        return;
+    }
+    QCOMPARE(sheet.recorder.texts(), QStringList{message});
+    QCOMPARE(sheet.Lines(), 1);
+    QVERIFY(TestSupport::OpenGraphWindows().isEmpty());
 }
 
 QTEST_MAIN(TestWizardAnswersInWindow)
