@@ -46,6 +46,7 @@ const QString kXIntercepts = QStringLiteral("x-intercept(s) of a parabola");
 const QString kYIntercepts = QStringLiteral("y-intercept(s) of a parabola");
 const QString kFocusDirectrix =
     QStringLiteral("Equation of a parabola using its focus and directrix");
+const QString kVertexFocus = QStringLiteral("Equation of a parabola using its vertex and focus");
 const QString kVertexPoint = QStringLiteral("Equation of a parabola using its vertex and a point");
 const QString kEvaluate = QStringLiteral("Evaluate a function");
 const QString kFindSlope = QStringLiteral("Find the slope of a line");
@@ -127,6 +128,8 @@ private slots:
     void interceptsOfAParabolaThatMissesTheAxis();
     void parabolaFromFocusAndDirectrix_data();
     void parabolaFromFocusAndDirectrix();
+    void parabolaFromVertexAndFocus_data();
+    void parabolaFromVertexAndFocus();
     void valueOutsideTheDomain_data();
     void valueOutsideTheDomain();
     void vertexFormWithAFractionalVertex_data();
@@ -280,6 +283,10 @@ void TestWizardAnswersInWindow::parabolaFromFocusAndDirectrix()
     QVERIFY2(sheet.Lines() > 2, qPrintable(report));
     QVERIFY2(WindowWizard::Text(sheet.Line(1)).endsWith(midpoint), qPrintable(report));
     QCOMPARE(sheet.Last(), final);
+    // The way ends where the equation has the parabola's form: it does not
+    // go round to the same equation again.
+    QCOMPARE(sheet.Shown().count(final), 1);
+    QVERIFY2(sheet.Shown().size() <= 10, qPrintable(report));
     // The vertex lies halfway between focus and directrix, on the curve.
     const Node_Object *last = sheet.page->data->LastLine()->root;
     QVERIFY(PassesThrough(last, vertex.x(), vertex.y()));
@@ -294,6 +301,39 @@ void TestWizardAnswersInWindow::parabolaFromFocusAndDirectrix()
     const std::vector<QPointF> marked = graphs.last()->PlotWidget()->MarkedPoints();
     QVERIFY(std::find(marked.begin(), marked.end(), given) != marked.end());
     QVERIFY(std::find(marked.begin(), marked.end(), vertex) != marked.end());
+}
+
+void TestWizardAnswersInWindow::parabolaFromVertexAndFocus_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("boxes"); // focus x, y; vertex x, y
+    QTest::addColumn<QString>("final");
+    QTest::newRow("focus (2, 5) above the vertex (2, 3)")
+        << QStringList{"2", "5", "2", "3"} << "y = 1/8·(x - 2)^2 + 3";
+    QTest::newRow("focus (-1, 3) left of the vertex (2, 3)")
+        << QStringList{"-1", "3", "2", "3"} << "x = -1/12·(y - 3)^2 + 2";
+    QTest::newRow("focus (0, -1) below the vertex at the origin")
+        << QStringList{"0", "-1", "0", "0"} << "y = -1/4·x^2";
+    // clang-format on
+}
+
+// The vertex form is the answer as soon as a line has it.
+void TestWizardAnswersInWindow::parabolaFromVertexAndFocus()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, final);
+    WindowWizard sheet(kVertexFocus);
+    QVERIFY(sheet.wizard);
+    sheet.Fill(boxes);
+    sheet.SolveAll();
+    const QString report = sheet.Report();
+    QCOMPARE(sheet.Last(), final);
+    QCOMPARE(sheet.Shown().count(final), 1);
+    QVERIFY2(sheet.Shown().size() <= 10, qPrintable(report));
+    const Node_Object *last = sheet.page->data->LastLine()->root;
+    QVERIFY(PassesThrough(last, boxes.at(2).toDouble(), boxes.at(3).toDouble()));
+    QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(report));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(report));
 }
 
 void TestWizardAnswersInWindow::valueOutsideTheDomain_data()
