@@ -24,12 +24,17 @@
 #include "support/TreeText.h"
 #include "support/WizardBoxes.h"
 #include "support/WizardInWindow.h"
+#include "document/StringVectorSelector.h"
 #include "window/ApplicationWindow.h"
 #include "window/WindowActions.h"
 #include "wizard/WizardObject.h"
+#include "wizard/functions/WizardFunctions.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -57,6 +62,7 @@ const QString kPerpendicularThrough = QStringLiteral("Perpendicular line passing
 const QString kRange = QStringLiteral("Find the range of a function");
 const QString kVariation = QStringLiteral("Variation of a data set");
 const QString kRadius = QStringLiteral("Radius of a circle");
+const QString kRelation = QStringLiteral("Determine if a relation is a function");
 const QString kCentre = QStringLiteral("Center of a circle");
 const QString kLoseOldProblem =
     QStringLiteral("You will lose the old problem.\nDo you wish to continue?");
@@ -147,6 +153,8 @@ private slots:
     void variationOfASampleWithMeanZero();
     void circleOfNoPositiveRadius_data();
     void circleOfNoPositiveRadius();
+    void relationAnsweredAtOneSolveAll_data();
+    void relationAnsweredAtOneSolveAll();
 
 private:
     QTemporaryDir settingsDir;
@@ -812,6 +820,59 @@ void TestWizardAnswersInWindow::circleOfNoPositiveRadius()
     QCOMPARE(sheet.recorder.texts(), QStringList{message});
     QCOMPARE(sheet.Lines(), 1);
     QVERIFY(TestSupport::OpenGraphWindows().isEmpty());
+}
+
+void TestWizardAnswersInWindow::relationAnsweredAtOneSolveAll_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("function");
+    QTest::newRow("x = y^2 - 1 on its side") << "x=y^2{Right}-1" << false;
+    QTest::newRow("y = x^2 - 1") << "y=x^2{Right}-1" << true;
+    QTest::newRow("x^2 + y^2 = 4") << "x^2{Right}+y^2{Right}=4" << false;
+    QTest::newRow("y = 2x + 1") << "y=2x+1" << true;
+    // clang-format on
+}
+
+void TestWizardAnswersInWindow::relationAnsweredAtOneSolveAll()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, function);
+    WindowWizard sheet(kRelation);
+    QVERIFY(sheet.wizard);
+    auto *relation = qobject_cast<WizardFunctions *>(sheet.wizard);
+    QVERIFY(relation && relation->modeCombo);
+    relation->modeCombo->setCurrentIndex(1);
+    emit relation->modeCombo->activated(1);
+    sheet.Type(typed);
+    // The variable to solve for is asked once; y is chosen.
+    int asked = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&asked]() {
+        auto *dialog = qobject_cast<StringVectorSelector *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->boxes.isEmpty())
+            return;
+        ++asked;
+        QComboBox *box = dialog->boxes.first();
+        box->setCurrentIndex(box->findText(QStringLiteral("y")));
+        emit box->textActivated(box->currentText());
+        dialog->okButton->click();
+    });
+    answer.start(20);
+    sheet.SolveAll();
+    answer.stop();
+    const QString report = sheet.Report();
+    // One Solve all and the one question reach the verdict; the solutions
+    // are counted, not checked by substitution, so no box stands between.
+    QCOMPARE(asked, 1);
+    QVERIFY2(relation->finished, qPrintable(report));
+    const QString verdict = WindowWizard::Steps(sheet.page->data->LastLine());
+    QVERIFY2(verdict.contains(function ? QStringLiteral("the above statement is true")
+                                       : QStringLiteral("the above statement is false")),
+             qPrintable(report));
+    QCOMPARE(sheet.recorder.texts(),
+             QStringList{QStringLiteral("Further simplification is not possible.")});
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(report));
 }
 
 QTEST_MAIN(TestWizardAnswersInWindow)
