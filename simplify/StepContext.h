@@ -102,10 +102,6 @@ public:
     Data *problem;                        // never null in a pass
     StepPassFunction stepPass;            // what the private passes run
     Node_Object *referenceTree = nullptr; // a relation a wizard step checks against
-    // The even roots of the problem's first line bound an answer's values;
-    // off where that line's variable means something else (a function's
-    // range solved in the variable of its inverse).
-    bool firstLineRoots = true;
     bool graph;                           // the pass makes a graphing step
     bool changed = false;                 // a rule or solver step rewrote the tree
     bool markerSeen = false;              // the line is already a solution statement
@@ -113,6 +109,10 @@ public:
     bool numeric;                         // Real arithmetic
     bool noFinalTidy = false;             // no silent clean-up at the end of the pass
     bool explain = true;                  // rules record explanation steps
+    // The even roots of the problem's first line bound an answer's values;
+    // off where that line's variable means something else (a function's
+    // range solved in the variable of its inverse).
+    bool firstLineRoots = true;
     // Fractions lose the radicals and the imaginary unit of their
     // denominators. A function's domain keeps them where they stand: the
     // root in the denominator is what makes its radicand strictly positive.

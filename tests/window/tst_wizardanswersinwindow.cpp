@@ -4,6 +4,7 @@
 // engine stands under the equality check. Also the keys and clicks on a wizard's typed lines.
 #include "app/PackageValues.h"
 #include "document/Paper.h"
+#include "document/StringVectorSelector.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
@@ -24,7 +25,6 @@
 #include "support/TreeText.h"
 #include "support/WizardBoxes.h"
 #include "support/WizardInWindow.h"
-#include "document/StringVectorSelector.h"
 #include "window/ApplicationWindow.h"
 #include "window/WindowActions.h"
 #include "wizard/WizardObject.h"
@@ -33,10 +33,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QPushButton>
-#include <QTimer>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -712,8 +712,7 @@ void TestWizardAnswersInWindow::rangeOfAFunctionWithARoot()
     for (const double offset : {-3.0, -0.5, 0.0, 0.5, 4.0}) {
         const double v = least + offset;
         const bool inside = down ? offset <= 0 : offset >= 0;
-        QVERIFY2(IntervalSamples::Contains(range, QStringLiteral("x"), v) ==
-                     int(inside),
+        QVERIFY2(IntervalSamples::Contains(range, QStringLiteral("x"), v) == int(inside),
                  qPrintable(QStringLiteral("at %1\n").arg(v) + report));
     }
     // The side the root was equal to is its own condition, told why.
@@ -759,8 +758,8 @@ void TestWizardAnswersInWindow::variationOfASampleWithMeanZero()
         QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(report));
         return;
     }
-    const QString message = QStringLiteral(
-        "The coefficient of variation is undefined,\nsince the mean of the data set is equal to 0.");
+    const QString message = QStringLiteral("The coefficient of variation is undefined,\nsince the "
+                                           "mean of the data set is equal to 0.");
     QCOMPARE(sheet.recorder.texts(), QStringList{message});
     QVERIFY2(steps.contains(QStringLiteral("the coefficient of variation of this data set is "
                                            "undefined")),

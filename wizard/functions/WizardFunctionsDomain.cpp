@@ -320,11 +320,13 @@ bool WizardFunctions::SquaredSides(std::vector<Node_Object *> &sides) const
         if (!root || root->type != NodeType::Equal || root->childCount != 2)
             continue;
         for (const Node_Object *even : {root->firstChild, root->lastChild}) {
-            const Node_Object *other = even == root->firstChild ? root->lastChild : root->firstChild;
+            const Node_Object *other =
+                even == root->firstChild ? root->lastChild : root->firstChild;
             if (even->sign == '-' || !IsEvenRoot(even) || !ContainsVariableNamed(even, x) ||
                 ContainsVariableNamed(other, x))
                 continue;
-            Node_Object *side = KeptCopy(Node_Object::UnwrapSingle(const_cast<Node_Object *>(other)));
+            Node_Object *side =
+                KeptCopy(Node_Object::UnwrapSingle(const_cast<Node_Object *>(other)));
             SubstituteVariable(side, variable1, y);
             Node_Object::ClearOwnerRecursive(side);
             const bool known = std::any_of(sides.begin(), sides.end(),

@@ -357,13 +357,15 @@ bool WizardCircle::CheckCircleEquation(Node_Object *expression)
                   IsNumericTree(root->lastChild, true);
         if (squares) {
             // The graphing names the variables only of a curve it knows.
-            const QString across = scope.horizontal.isEmpty() ? QStringLiteral("x") : scope.horizontal;
+            const QString across =
+                scope.horizontal.isEmpty() ? QStringLiteral("x") : scope.horizontal;
             const QString up = scope.vertical.isEmpty() ? QStringLiteral("y") : scope.vertical;
             Node_Object *first = root->firstChild->firstChild;
             Node_Object *second = root->firstChild->lastChild;
-            squares = (IsShiftedSquare(scope, across, first) && IsShiftedSquare(scope, up, second)) ||
-                      (IsShiftedSquare(scope, across.toUpper(), first) &&
-                       IsShiftedSquare(scope, up.toUpper(), second));
+            squares =
+                (IsShiftedSquare(scope, across, first) && IsShiftedSquare(scope, up, second)) ||
+                (IsShiftedSquare(scope, across.toUpper(), first) &&
+                 IsShiftedSquare(scope, up.toUpper(), second));
         }
         if (squares) {
             square = root->lastChild->EvaluateSigned(QString(), 0.0);

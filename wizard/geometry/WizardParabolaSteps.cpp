@@ -594,14 +594,15 @@ bool WizardParabola::CoefficientForm(Tree_Object *step)
     const bool negative = (square->sign == '-') != (square->firstChild->sign == '-');
     Node_Object *shifted = CopyFor(square->firstChild, step);
     shifted->sign = '+';
-    Node_Object *coefficient = Fraction(Number(QStringLiteral("1"), step), CopyFor(square->lastChild, step));
+    Node_Object *coefficient =
+        Fraction(Number(QStringLiteral("1"), step), CopyFor(square->lastChild, step));
     Node_Object *product = Product(step, {coefficient, shifted});
     product->sign = negative ? '-' : '+';
     Node_Object *before = CopyFor(square, step);
     Node_Object *shown = CopyFor(product, step);
     // A term 0 goes: y = −x^2/12 + 0 is y = −1/12·x^2.
-    const bool zero = constant && constant->type == NodeType::Value &&
-                      Node_Object::NumericValue(constant) == 0.0;
+    const bool zero =
+        constant && constant->type == NodeType::Value && Node_Object::NumericValue(constant) == 0.0;
     Node_Object *newRight =
         constant && !zero ? Sum(step, {product, CopyFor(constant, step)}) : product;
     SetExpression(step, Equals(CopyFor(root->firstChild, step), newRight));
