@@ -658,23 +658,32 @@ void TestWizardAnswersInWindow::rangeOfAFunctionWithARoot_data()
     // clang-format off
     QTest::addColumn<QString>("right");   // the definition's right side, as the editor builds it
     QTest::addColumn<QString>("message"); // empty: a range is found
-    QTest::addColumn<double>("least");    // the range is [least, oo) or, with down, (-oo, least]
-    QTest::addColumn<bool>("down");
+    QTest::addColumn<double>("least");    // the end of the range
+    QTest::addColumn<QString>("side");    // where it lies: "up" [least, oo), "down" (-oo, least],
+                                          // "above" (least, oo)
     const QString noInverse = QStringLiteral(
         "Can not find the range of a function for which\nthe inverse function does not exist.");
     QTest::newRow("sqrt(x - 2) + 3: from 3 up, not every number")
         << "+Plus(+Root/hidden(+Plus(+Literal x, -Value 2), +Value 2), +Value 3)" << "" << 3.0
-        << false;
+        << "up";
     QTest::newRow("sqrt(x): from 0 up") << "+Root/hidden(+Literal x, +Value 2)" << "" << 0.0
-                                        << false;
+                                        << "up";
     QTest::newRow("sqrt(x + 1) - 2: from -2 up")
         << "+Plus(+Root/hidden(+Plus(+Literal x, +Value 1), +Value 2), -Value 2)" << "" << -2.0
-        << false;
+        << "up";
     QTest::newRow("5 - sqrt(x): from 5 down")
-        << "+Plus(+Value 5, -Root/hidden(+Literal x, +Value 2))" << "" << 5.0 << true;
+        << "+Plus(+Value 5, -Root/hidden(+Literal x, +Value 2))" << "" << 5.0 << "down";
+    QTest::newRow("2sqrt(x) + 1: the root times a number is squared")
+        << "+Plus(+Multiply(+Value 2, +Root/hidden(+Literal x, +Value 2)), +Value 1)" << ""
+        << 1.0 << "up";
+    QTest::newRow("1/sqrt(x): above 0, the root a factor of the side squared")
+        << "+Dive(+Value 1, +Root/hidden(+Literal x, +Value 2))" << "" << 0.0 << "above";
+    QTest::newRow("1 - 2sqrt(x): from 1 down")
+        << "+Plus(+Value 1, -Multiply(+Value 2, +Root/hidden(+Literal x, +Value 2)))" << ""
+        << 1.0 << "down";
     QTest::newRow("x^2 - 4x + 1 has no inverse")
         << "+Plus(+Power(+Literal x, +Value 2), -Multiply(+Value 4, +Literal x), +Value 1)"
-        << noInverse << 0.0 << false;
+        << noInverse << 0.0 << "up";
     // clang-format on
 }
 
@@ -685,7 +694,7 @@ void TestWizardAnswersInWindow::rangeOfAFunctionWithARoot()
     QFETCH(QString, right);
     QFETCH(QString, message);
     QFETCH(double, least);
-    QFETCH(bool, down);
+    QFETCH(QString, side);
     WindowWizard sheet(kRange);
     QVERIFY(sheet.wizard);
     Tree_Object *first = sheet.Line(0);
@@ -711,7 +720,9 @@ void TestWizardAnswersInWindow::rangeOfAFunctionWithARoot()
     const Node_Object *range = sheet.page->data->LastLine()->root;
     for (const double offset : {-3.0, -0.5, 0.0, 0.5, 4.0}) {
         const double v = least + offset;
-        const bool inside = down ? offset <= 0 : offset >= 0;
+        const bool inside = side == QLatin1String("down")    ? offset <= 0
+                            : side == QLatin1String("above") ? offset > 0
+                                                             : offset >= 0;
         QVERIFY2(IntervalSamples::Contains(range, QStringLiteral("x"), v) == int(inside),
                  qPrintable(QStringLiteral("at %1\n").arg(v) + report));
     }

@@ -313,6 +313,70 @@ bool WizardFunctions::SquaredSides(std::vector<Node_Object *> &sides) const
                 return true;
         return false;
     };
+    // The other side of an equation whose one side is an even root of x,
+    // alone or times factors free of x (2·√x, y·√x, −√x): that side times
+    // those factors, and negated for a negative one, is not negative. None
+    // for a side of any other shape.
+    const auto condition = [&](const Node_Object *side, const Node_Object *other) -> Node_Object * {
+        if (!side || ContainsVariableNamed(other, x))
+            return nullptr;
+        bool negative = side->sign == '-';
+        std::vector<const Node_Object *> factors;
+        if (!IsEvenRoot(side) || !ContainsVariableNamed(side, x)) {
+            if (side->type != NodeType::Multiply)
+                return nullptr;
+            int roots = 0;
+            for (const Node_Object *factor = side->firstChild; factor; factor = factor->next) {
+                if (IsEvenRoot(factor) && ContainsVariableNamed(factor, x)) {
+                    ++roots;
+                    negative = negative != (factor->sign == '-');
+                } else if (ContainsVariableNamed(factor, x)) {
+                    return nullptr;
+                } else if (IsNumericTree(factor, false)) {
+                    // A number keeps the sign or turns it: 2·√x = y − 1 asks y − 1 ≥ 0.
+                    const double value =
+                        const_cast<Node_Object *>(factor)->EvaluateSigned(QString(), 0.0);
+                    if (!(value > 0) && !(value < 0))
+                        return nullptr;
+                    negative = negative != (value < 0);
+                } else {
+                    factors.push_back(factor);
+                }
+            }
+            if (roots != 1)
+                return nullptr;
+        }
+        Node_Object *value = KeptCopy(Node_Object::UnwrapSingle(const_cast<Node_Object *>(other)));
+        std::vector<Node_Object *> items;
+        if (value->type == NodeType::Value && value->sign != '-' &&
+            Node_Object::NumericValue(value) == 1.0 && !factors.empty())
+            Node_Object::DeleteSubtree(value);
+        else
+            items.push_back(value->type == NodeType::Plus && !factors.empty()
+                                ? LineTrees::Bracket(value, nullptr)
+                                : value);
+        for (const Node_Object *factor : factors) {
+            Node_Object *copy = KeptCopy(factor);
+            copy->sign = '+';
+            items.push_back(copy);
+        }
+        Node_Object *made = items.front();
+        if (items.size() > 1) {
+            made = NodeBuilder::Operator(NodeType::Multiply, nullptr);
+            for (Node_Object *item : items)
+                Node_Object::InsertChildAfter(item, made, made->lastChild);
+        }
+        if (!negative)
+            return made;
+        // −(y − 1) ≥ 0: a sum is negated as a whole, in its bracket.
+        if (made->type == NodeType::Plus) {
+            made = LineTrees::Bracket(made, nullptr);
+            made->sign = '-';
+        } else {
+            made->sign = made->sign == '-' ? '+' : '-';
+        }
+        return made;
+    };
     // The lines of the inverse's solving, up to the swap of the variables.
     const int end = std::min(inverseMark, problem->LastIndex() + 1);
     for (int index = 1; index < end; ++index) {
@@ -322,15 +386,22 @@ bool WizardFunctions::SquaredSides(std::vector<Node_Object *> &sides) const
         for (const Node_Object *even : {root->firstChild, root->lastChild}) {
             const Node_Object *other =
                 even == root->firstChild ? root->lastChild : root->firstChild;
-            if (even->sign == '-' || !IsEvenRoot(even) || !ContainsVariableNamed(even, x) ||
-                ContainsVariableNamed(other, x))
+            Node_Object *side = condition(even, other);
+            if (!side)
                 continue;
-            Node_Object *side =
-                KeptCopy(Node_Object::UnwrapSingle(const_cast<Node_Object *>(other)));
             SubstituteVariable(side, variable1, y);
             Node_Object::ClearOwnerRecursive(side);
-            const bool known = std::any_of(sides.begin(), sides.end(),
-                                           [side](Node_Object *s) { return EqualTrees(s, side); });
+            // −(y − 5) and −y + 5, the same side before and after a move,
+            // are one condition.
+            const bool known = std::any_of(sides.begin(), sides.end(), [&](Node_Object *s) {
+                for (const double at : {-2.3, 0.37, 1.91, 7.5}) {
+                    const double a = s->EvaluateSigned(x, at);
+                    const double b = side->EvaluateSigned(x, at);
+                    if (!(std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)})))
+                        return false;
+                }
+                return true;
+            });
             if (known)
                 Node_Object::DeleteSubtree(side);
             else
