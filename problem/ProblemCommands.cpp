@@ -730,6 +730,7 @@ bool ProblemCommands::SolveWizardLine(Tree_Object *line, const WizardSolveOption
     context.explain = options.explain;
     context.purpose = options.purpose;
     context.referenceTree = options.referenceTree;
+    context.firstLineRoots = options.firstLineRoots;
     line->root = RunStepPass(context, line->root);
     if (options.resultEndsSolution && problem.ResultTree())
         problem.EnterCheck();

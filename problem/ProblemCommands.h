@@ -35,6 +35,9 @@ struct WizardSolveOptions
     // The relation the solver's test points and checks go back to, in place
     // of the problem's first line (which holds the wizard's definition).
     Node_Object *referenceTree = nullptr;
+    // The even roots of the problem's first line bound the answer (off where
+    // the line solved speaks of another variable than that line's).
+    bool firstLineRoots = true;
     // The method the problem solves trinomials with from this step on.
     std::optional<QuadraticMethod> quadraticMethod;
     // A pass that leaves the problem a result ends the solution: the problem

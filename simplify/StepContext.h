@@ -109,6 +109,10 @@ public:
     bool numeric;                         // Real arithmetic
     bool noFinalTidy = false;             // no silent clean-up at the end of the pass
     bool explain = true;                  // rules record explanation steps
+    // The even roots of the problem's first line bound an answer's values;
+    // off where that line's variable means something else (a function's
+    // range solved in the variable of its inverse).
+    bool firstLineRoots = true;
     // Fractions lose the radicals and the imaginary unit of their
     // denominators. A function's domain keeps them where they stand: the
     // root in the denominator is what makes its radicand strictly positive.

@@ -535,7 +535,8 @@ bool CutAnswerToRootDomain(SolveScope &scope, Node_Object *&answer, const QStrin
     if (!answer || !first || (IsType(answer, NodeType::Forest) && !IsUnionOfIntervals(answer)))
         return false;
     Tree_Object *line = answer->owner;
-    Node_Object *domain = EvenRootDomain(first->root, name, line);
+    Node_Object *domain =
+        context->firstLineRoots ? EvenRootDomain(first->root, name, line) : nullptr;
     // The relation whose answer this is: a wizard that solves the
     // conditions of a function's parts one by one names each as its
     // reference, and the function's own logarithms bound none of them.

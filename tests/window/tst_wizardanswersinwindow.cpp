@@ -4,6 +4,7 @@
 // engine stands under the equality check. Also the keys and clicks on a wizard's typed lines.
 #include "app/PackageValues.h"
 #include "document/Paper.h"
+#include "document/StringVectorSelector.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
@@ -17,6 +18,7 @@
 #include "support/ConicSheet.h"
 #include "support/FunctionSheet.h"
 #include "support/GraphWindows.h"
+#include "support/IntervalSamples.h"
 #include "support/ProgramPackages.h"
 #include "support/TestSupport.h"
 #include "support/TopicChooser.h"
@@ -26,11 +28,15 @@
 #include "window/ApplicationWindow.h"
 #include "window/WindowActions.h"
 #include "wizard/WizardObject.h"
+#include "wizard/functions/WizardFunctions.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -45,6 +51,7 @@ const QString kXIntercepts = QStringLiteral("x-intercept(s) of a parabola");
 const QString kYIntercepts = QStringLiteral("y-intercept(s) of a parabola");
 const QString kFocusDirectrix =
     QStringLiteral("Equation of a parabola using its focus and directrix");
+const QString kVertexFocus = QStringLiteral("Equation of a parabola using its vertex and focus");
 const QString kVertexPoint = QStringLiteral("Equation of a parabola using its vertex and a point");
 const QString kEvaluate = QStringLiteral("Evaluate a function");
 const QString kFindSlope = QStringLiteral("Find the slope of a line");
@@ -52,6 +59,11 @@ const QString kParallel = QStringLiteral("Determine if two lines are parallel");
 const QString kPerpendicular = QStringLiteral("Determine if two lines are perpendicular");
 const QString kParallelThrough = QStringLiteral("Parallel line passing through a point");
 const QString kPerpendicularThrough = QStringLiteral("Perpendicular line passing through a point");
+const QString kRange = QStringLiteral("Find the range of a function");
+const QString kVariation = QStringLiteral("Variation of a data set");
+const QString kRadius = QStringLiteral("Radius of a circle");
+const QString kRelation = QStringLiteral("Determine if a relation is a function");
+const QString kCentre = QStringLiteral("Center of a circle");
 const QString kLoseOldProblem =
     QStringLiteral("You will lose the old problem.\nDo you wish to continue?");
 
@@ -122,6 +134,8 @@ private slots:
     void interceptsOfAParabolaThatMissesTheAxis();
     void parabolaFromFocusAndDirectrix_data();
     void parabolaFromFocusAndDirectrix();
+    void parabolaFromVertexAndFocus_data();
+    void parabolaFromVertexAndFocus();
     void valueOutsideTheDomain_data();
     void valueOutsideTheDomain();
     void vertexFormWithAFractionalVertex_data();
@@ -133,6 +147,14 @@ private slots:
     void keysOnASolvedTypedLineAskFirst_data();
     void keysOnASolvedTypedLineAskFirst();
     void keysOnAnEvaluatedValueLineAskFirst();
+    void rangeOfAFunctionWithARoot_data();
+    void rangeOfAFunctionWithARoot();
+    void variationOfASampleWithMeanZero_data();
+    void variationOfASampleWithMeanZero();
+    void circleOfNoPositiveRadius_data();
+    void circleOfNoPositiveRadius();
+    void relationAnsweredAtOneSolveAll_data();
+    void relationAnsweredAtOneSolveAll();
 
 private:
     QTemporaryDir settingsDir;
@@ -269,6 +291,10 @@ void TestWizardAnswersInWindow::parabolaFromFocusAndDirectrix()
     QVERIFY2(sheet.Lines() > 2, qPrintable(report));
     QVERIFY2(WindowWizard::Text(sheet.Line(1)).endsWith(midpoint), qPrintable(report));
     QCOMPARE(sheet.Last(), final);
+    // The way ends where the equation has the parabola's form: it does not
+    // go round to the same equation again.
+    QCOMPARE(sheet.Shown().count(final), 1);
+    QVERIFY2(sheet.Shown().size() <= 10, qPrintable(report));
     // The vertex lies halfway between focus and directrix, on the curve.
     const Node_Object *last = sheet.page->data->LastLine()->root;
     QVERIFY(PassesThrough(last, vertex.x(), vertex.y()));
@@ -283,6 +309,39 @@ void TestWizardAnswersInWindow::parabolaFromFocusAndDirectrix()
     const std::vector<QPointF> marked = graphs.last()->PlotWidget()->MarkedPoints();
     QVERIFY(std::find(marked.begin(), marked.end(), given) != marked.end());
     QVERIFY(std::find(marked.begin(), marked.end(), vertex) != marked.end());
+}
+
+void TestWizardAnswersInWindow::parabolaFromVertexAndFocus_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("boxes"); // focus x, y; vertex x, y
+    QTest::addColumn<QString>("final");
+    QTest::newRow("focus (2, 5) above the vertex (2, 3)")
+        << QStringList{"2", "5", "2", "3"} << "y = 1/8·(x - 2)^2 + 3";
+    QTest::newRow("focus (-1, 3) left of the vertex (2, 3)")
+        << QStringList{"-1", "3", "2", "3"} << "x = -1/12·(y - 3)^2 + 2";
+    QTest::newRow("focus (0, -1) below the vertex at the origin")
+        << QStringList{"0", "-1", "0", "0"} << "y = -1/4·x^2";
+    // clang-format on
+}
+
+// The vertex form is the answer as soon as a line has it.
+void TestWizardAnswersInWindow::parabolaFromVertexAndFocus()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, final);
+    WindowWizard sheet(kVertexFocus);
+    QVERIFY(sheet.wizard);
+    sheet.Fill(boxes);
+    sheet.SolveAll();
+    const QString report = sheet.Report();
+    QCOMPARE(sheet.Last(), final);
+    QCOMPARE(sheet.Shown().count(final), 1);
+    QVERIFY2(sheet.Shown().size() <= 10, qPrintable(report));
+    const Node_Object *last = sheet.page->data->LastLine()->root;
+    QVERIFY(PassesThrough(last, boxes.at(2).toDouble(), boxes.at(3).toDouble()));
+    QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(report));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(report));
 }
 
 void TestWizardAnswersInWindow::valueOutsideTheDomain_data()
@@ -592,6 +651,238 @@ void TestWizardAnswersInWindow::keysOnAnEvaluatedValueLineAskFirst()
     QCOMPARE(sheet.Last(), QStringLiteral("f(5) = 6"));
     QCOMPARE(sheet.recorder.texts(), QStringList{kLoseOldProblem});
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Report()));
+}
+
+void TestWizardAnswersInWindow::rangeOfAFunctionWithARoot_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("right");   // the definition's right side, as the editor builds it
+    QTest::addColumn<QString>("message"); // empty: a range is found
+    QTest::addColumn<double>("least");    // the end of the range
+    QTest::addColumn<QString>("side");    // where it lies: "up" [least, oo), "down" (-oo, least],
+                                          // "above" (least, oo)
+    const QString noInverse = QStringLiteral(
+        "Can not find the range of a function for which\nthe inverse function does not exist.");
+    QTest::newRow("sqrt(x - 2) + 3: from 3 up, not every number")
+        << "+Plus(+Root/hidden(+Plus(+Literal x, -Value 2), +Value 2), +Value 3)" << "" << 3.0
+        << "up";
+    QTest::newRow("sqrt(x): from 0 up") << "+Root/hidden(+Literal x, +Value 2)" << "" << 0.0
+                                        << "up";
+    QTest::newRow("sqrt(x + 1) - 2: from -2 up")
+        << "+Plus(+Root/hidden(+Plus(+Literal x, +Value 1), +Value 2), -Value 2)" << "" << -2.0
+        << "up";
+    QTest::newRow("5 - sqrt(x): from 5 down")
+        << "+Plus(+Value 5, -Root/hidden(+Literal x, +Value 2))" << "" << 5.0 << "down";
+    QTest::newRow("2sqrt(x) + 1: the root times a number is squared")
+        << "+Plus(+Multiply(+Value 2, +Root/hidden(+Literal x, +Value 2)), +Value 1)" << ""
+        << 1.0 << "up";
+    QTest::newRow("1/sqrt(x): above 0, the root a factor of the side squared")
+        << "+Dive(+Value 1, +Root/hidden(+Literal x, +Value 2))" << "" << 0.0 << "above";
+    QTest::newRow("1 - 2sqrt(x): from 1 down")
+        << "+Plus(+Value 1, -Multiply(+Value 2, +Root/hidden(+Literal x, +Value 2)))" << ""
+        << 1.0 << "down";
+    QTest::newRow("x^2 - 4x + 1 has no inverse")
+        << "+Plus(+Power(+Literal x, +Value 2), -Multiply(+Value 4, +Literal x), +Value 1)"
+        << noInverse << 0.0 << "up";
+    // clang-format on
+}
+
+// The range found through the inverse keeps what squaring an even root
+// forgets: the root is never negative.
+void TestWizardAnswersInWindow::rangeOfAFunctionWithARoot()
+{
+    QFETCH(QString, right);
+    QFETCH(QString, message);
+    QFETCH(double, least);
+    QFETCH(QString, side);
+    WindowWizard sheet(kRange);
+    QVERIFY(sheet.wizard);
+    Tree_Object *first = sheet.Line(0);
+    Node_Object *root = TreeText::Read(
+        QStringLiteral("+Equal(+Multiply(+Literal f, +Parenthesis(+Literal x)), %1)").arg(right),
+        first);
+    Node_Object *old = first->root;
+    first->ReplaceNode(old, root, false);
+    first->ReleaseSubtree(old, root);
+    first->PlaceCursorIn(root);
+    sheet.page->UpdateProblem(first);
+    sheet.SolveAll();
+    const QString report = sheet.Report();
+    if (!message.isEmpty()) {
+        QCOMPARE(sheet.recorder.texts(), QStringList{message});
+        QCOMPARE(sheet.Lines(), 1);
+        return;
+    }
+    QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(report));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(report));
+    // The range, the last line, holds exactly the values on the side of
+    // least, least itself among them.
+    const Node_Object *range = sheet.page->data->LastLine()->root;
+    for (const double offset : {-3.0, -0.5, 0.0, 0.5, 4.0}) {
+        const double v = least + offset;
+        const bool inside = side == QLatin1String("down")    ? offset <= 0
+                            : side == QLatin1String("above") ? offset > 0
+                                                             : offset >= 0;
+        QVERIFY2(IntervalSamples::Contains(range, QStringLiteral("x"), v) == int(inside),
+                 qPrintable(QStringLiteral("at %1\n").arg(v) + report));
+    }
+    // The side the root was equal to is its own condition, told why.
+    bool told = false;
+    for (int i = 1; i < sheet.Lines(); ++i)
+        told = told || WindowWizard::Steps(sheet.Line(i))
+                           .contains(QStringLiteral("An even root is never negative"));
+    QVERIFY2(told, qPrintable(report));
+}
+
+void TestWizardAnswersInWindow::variationOfASampleWithMeanZero_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<bool>("undefined");
+    QTest::newRow("-2, 2: mean 0, no ratio") << QStringList{"-2", "2"} << "S = 2" << true;
+    QTest::newRow("-3, 1, 2: mean 0") << QStringList{"-3", "1", "2"} << "S = Root(42, 2)/3"
+                                      << true;
+    QTest::newRow("0, 0: mean 0 and no spread") << QStringList{"0", "0"} << "S = 0" << true;
+    QTest::newRow("1, 3: mean 2") << QStringList{"1", "3"} << "CV = 1/2" << false;
+    QTest::newRow("-1, -3: a negative mean") << QStringList{"-1", "-3"} << "CV = -1/2" << false;
+    // clang-format on
+}
+
+// The coefficient of variation divides by the mean: with mean 0 the
+// solution ends at the standard deviation, and says why.
+void TestWizardAnswersInWindow::variationOfASampleWithMeanZero()
+{
+    QFETCH(QStringList, values);
+    QFETCH(QString, last);
+    QFETCH(bool, undefined);
+    WindowWizard sheet(kVariation);
+    QVERIFY(sheet.wizard);
+    sheet.Fill(values);
+    sheet.SolveAll();
+    const QString report = sheet.Report();
+    QCOMPARE(sheet.Last(), last);
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(report));
+    const QString steps = WindowWizard::Steps(sheet.page->data->LastLine());
+    QVERIFY2(!steps.contains(QStringLiteral("could not be generated")), qPrintable(steps));
+    if (!undefined) {
+        QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(report));
+        return;
+    }
+    const QString message = QStringLiteral("The coefficient of variation is undefined,\nsince the "
+                                           "mean of the data set is equal to 0.");
+    QCOMPARE(sheet.recorder.texts(), QStringList{message});
+    QVERIFY2(steps.contains(QStringLiteral("the coefficient of variation of this data set is "
+                                           "undefined")),
+             qPrintable(steps));
+    // The end stays the end: a further Solve says so again, adding nothing.
+    const int lines = sheet.Lines();
+    sheet.Press();
+    QCOMPARE(sheet.Lines(), lines);
+    QCOMPARE(sheet.recorder.texts(), (QStringList{message, message}));
+}
+
+void TestWizardAnswersInWindow::circleOfNoPositiveRadius_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message"); // empty: a circle
+    QTest::addColumn<QString>("last");
+    const QString point = QStringLiteral(
+        "This equation is not the equation of a circle:\nonly the point (%1) satisfies it, since "
+        "its radius would be 0.");
+    const QString nothing = QStringLiteral(
+        "This equation is not the equation of a circle:\nno point satisfies it, since a sum of "
+        "two squares can not be equal to %1.");
+    QTest::newRow("x^2 + y^2 - 4x + 6y + 13 = 0 is the point (2, -3)")
+        << kRadius << "x^2{Right}+y^2{Right}-4x+6y+13=0" << point.arg("2, -3") << "";
+    QTest::newRow("x^2 + y^2 - 4x + 6y + 20 = 0: r^2 = -7")
+        << kRadius << "x^2{Right}+y^2{Right}-4x+6y+20=0" << nothing.arg("-7") << "";
+    QTest::newRow("x^2 + y^2 = 0 is the origin")
+        << kRadius << "x^2{Right}+y^2{Right}=0" << point.arg("0, 0") << "";
+    QTest::newRow("the centre of the point (2, -3)")
+        << kCentre << "x^2{Right}+y^2{Right}-4x+6y+13=0" << point.arg("2, -3") << "";
+    QTest::newRow("x^2 + y^2 - 4x + 6y + 12 = 0 has radius 1")
+        << kRadius << "x^2{Right}+y^2{Right}-4x+6y+12=0" << "" << "r = 1";
+    // clang-format on
+}
+
+// An equation of the form of a circle whose radius is 0 or no number is
+// no circle: the wizard says what it is instead of drawing nothing.
+void TestWizardAnswersInWindow::circleOfNoPositiveRadius()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, last);
+    WindowWizard sheet(title);
+    QVERIFY(sheet.wizard);
+    sheet.Type(typed);
+    sheet.SolveAll();
+    const QString report = sheet.Report();
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(report));
+    if (message.isEmpty()) {
+        QCOMPARE(sheet.Last(), last);
+        QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(report));
+        return;
+    }
+    QCOMPARE(sheet.recorder.texts(), QStringList{message});
+    QCOMPARE(sheet.Lines(), 1);
+    QVERIFY(TestSupport::OpenGraphWindows().isEmpty());
+}
+
+void TestWizardAnswersInWindow::relationAnsweredAtOneSolveAll_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("function");
+    QTest::newRow("x = y^2 - 1 on its side") << "x=y^2{Right}-1" << false;
+    QTest::newRow("y = x^2 - 1") << "y=x^2{Right}-1" << true;
+    QTest::newRow("x^2 + y^2 = 4") << "x^2{Right}+y^2{Right}=4" << false;
+    QTest::newRow("y = 2x + 1") << "y=2x+1" << true;
+    // clang-format on
+}
+
+void TestWizardAnswersInWindow::relationAnsweredAtOneSolveAll()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, function);
+    WindowWizard sheet(kRelation);
+    QVERIFY(sheet.wizard);
+    auto *relation = qobject_cast<WizardFunctions *>(sheet.wizard);
+    QVERIFY(relation && relation->modeCombo);
+    relation->modeCombo->setCurrentIndex(1);
+    emit relation->modeCombo->activated(1);
+    sheet.Type(typed);
+    // The variable to solve for is asked once; y is chosen.
+    int asked = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&asked]() {
+        auto *dialog = qobject_cast<StringVectorSelector *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->boxes.isEmpty())
+            return;
+        ++asked;
+        QComboBox *box = dialog->boxes.first();
+        box->setCurrentIndex(box->findText(QStringLiteral("y")));
+        emit box->textActivated(box->currentText());
+        dialog->okButton->click();
+    });
+    answer.start(20);
+    sheet.SolveAll();
+    answer.stop();
+    const QString report = sheet.Report();
+    // One Solve all and the one question reach the verdict; the solutions
+    // are counted, not checked by substitution, so no box stands between.
+    QCOMPARE(asked, 1);
+    QVERIFY2(relation->finished, qPrintable(report));
+    const QString verdict = WindowWizard::Steps(sheet.page->data->LastLine());
+    QVERIFY2(verdict.contains(function ? QStringLiteral("the above statement is true")
+                                       : QStringLiteral("the above statement is false")),
+             qPrintable(report));
+    QCOMPARE(sheet.recorder.texts(),
+             QStringList{QStringLiteral("Further simplification is not possible.")});
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(report));
 }
 
 QTEST_MAIN(TestWizardAnswersInWindow)

@@ -110,6 +110,8 @@ private slots:
     void requiredPerpendicularSlope_data();
     void requiredPerpendicularSlope();
     void pointsOfALine();
+    void pointsGivenWholeAreChecked_data();
+    void pointsGivenWholeAreChecked();
     void pointsTableFollowsTheLines();
     void pointsTableIsPrinted_data();
     void pointsTableIsPrinted();
@@ -449,6 +451,56 @@ void TestWizardLineEquationsWindow::pointsOfALine()
     sheet.Press();
     QCOMPARE(sheet.Windows(), 1);
     QCOMPARE(int(sheet.wizard->GraphWindows().first()->PlotWidget()->MarkedPoints().size()), 3);
+    QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(sheet.recorder.texts().join('\n')));
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+}
+
+void TestWizardLineEquationsWindow::pointsGivenWholeAreChecked_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<QStringList>("verdicts"); // of the rows given whole, in their order
+    QTest::newRow("y = -3x + 4: (1, 1) on it, (2, 0) not")
+        << QStringList{"1,1", "2,0"} << "y=-3x+4" << QStringList{"on", "off"};
+    QTest::newRow("2x + y = 5: (1, 3) on it, (-1, 6) not")
+        << QStringList{"1,3", "-1,6"} << "2x+y=5" << QStringList{"on", "off"};
+    QTest::newRow("the vertical x = 3: (2, 5) not on it, (3, 5) on it")
+        << QStringList{"2,5", "3,5"} << "x=3" << QStringList{"off", "on"};
+    QTest::newRow("a row to evaluate between them: (0, 1) on y = 2x + 1, (1, 1) not")
+        << QStringList{"0,1", "2,", "1,1"} << "y=2x+1" << QStringList{"on", "off"};
+    QTest::newRow("fractions: (1/2, 2) on y = 2x + 1, (-1/3, 0) not")
+        << QStringList{"1/2,2", "-1/3,0"} << "y=2x+1" << QStringList{"on", "off"};
+    // clang-format on
+}
+
+// A point given whole is checked, not taken on trust: the last line says
+// which of them lie on the line, and the explanation panel shows it.
+void TestWizardLineEquationsWindow::pointsGivenWholeAreChecked()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QString, equation);
+    QFETCH(QStringList, verdicts);
+    EqualityCheck check;
+    LineWindowSheet sheet(kEvaluate);
+    check.Watch(*sheet.page->data);
+    sheet.FillRows(rows);
+    sheet.Type(equation);
+    sheet.PressAll();
+    QVERIFY(sheet.wizard->tableShown);
+    const Tree_Object *last = sheet.page->data->LastLine();
+    QStringList found;
+    for (size_t i = 0; i < last->explanations.size(); ++i) {
+        const QString html = Explanation::Of(last, i)->html;
+        if (html.contains(QStringLiteral("We conclude that point")))
+            found << QStringLiteral("on");
+        else if (html.contains(QStringLiteral("does not belong to equation")))
+            found << QStringLiteral("off");
+    }
+    QCOMPARE(found, verdicts);
+    // The verdict is what the explanation panel shows; F6 shows it again.
+    QVERIFY(sheet.wizard->ExplanationNeeded());
+    QVERIFY(sheet.page->explainPanel);
     QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(sheet.recorder.texts().join('\n')));
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
 }

@@ -40,7 +40,7 @@ public:
     // The line OK appends next; may set the check-mode flag.
     virtual Tree_Object *NextSolutionStep();
     // Message 46: the solution is finished.
-    void ShowFinalMessage();
+    virtual void ShowFinalMessage();
 
     // --- Operations for the topics -------------------------------------------------
     // One unowned node per box, in row order (the caller deletes them).

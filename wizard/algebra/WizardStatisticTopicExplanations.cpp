@@ -230,6 +230,19 @@ void WizardStatisticVariationExplanation::SetPlanText()
             .arg(kVariation));
 }
 
+void WizardStatisticVariationExplanation::SetUndefinedText()
+{
+    html = Centered(
+        tr("<p>The coefficient of variation %1 is the standard deviation %2</p><p>divided by the "
+           "mean %3.</p><p>In our example the mean is equal to 0,</p><p>and a number can not be "
+           "divided by zero:</p><p>the coefficient of variation of this data set is "
+           "undefined.</p>",
+           "%1 is \"CV\", %2 is \"S\" and %3 is \"m\".")
+            .arg(kVariation)
+            .arg(kStdDev)
+            .arg(kMean));
+}
+
 void WizardStatisticVariationExplanation::SetFormulaText(Node_Object *mean, Node_Object *stdDev)
 {
     const QString formula = AddFormulaImage(QStringLiteral("(CV) = S/m"));

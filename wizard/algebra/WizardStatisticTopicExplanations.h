@@ -71,4 +71,6 @@ public:
     using WizardStatisticExplanation::WizardStatisticExplanation;
     void SetPlanText();
     void SetFormulaText(Node_Object *mean, Node_Object *stdDev);
+    // The mean is 0: the ratio has no value.
+    void SetUndefinedText();
 };

@@ -3,6 +3,7 @@
 
 #include "document/Paper.h"
 #include "expr/Data.h"
+#include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
@@ -12,6 +13,7 @@
 #include "wizard/algebra/StatStepper.h"
 #include "wizard/algebra/StepTools.h"
 #include "wizard/algebra/ValueNodeTools.h"
+#include "wizard/algebra/WizardStatisticTopicExplanations.h"
 
 namespace {
 
@@ -98,6 +100,12 @@ Tree_Object *MeanTopicStep(WizardStatistic *wizard, int &stepCounter, int lastSt
     if ((!step || IsFinalStep(step)) && stepCounter >= lastStage)
         wizard->SetSolved(true);
     return step;
+}
+
+// A number 0, the mean of a sample whose values cancel.
+bool IsZeroValue(const Node_Object *node)
+{
+    return node && node->type == NodeType::Value && Node_Object::NumericValue(node) == 0.0;
 }
 
 } // namespace
@@ -351,6 +359,7 @@ void WizardStatisticVariation::ResetResults()
     meanValue = nullptr;
     varianceValue = nullptr;
     stdDevValue = nullptr;
+    undefined = false;
     WizardStatistic::ResetResults();
 }
 
@@ -358,6 +367,7 @@ Tree_Object *WizardStatisticVariation::BuildFirstStep(int x, int y, NodePtrList 
 {
     stepCounter = 0;
     meanValue = varianceValue = stdDevValue = nullptr;
+    undefined = false;
     return stepper->MeanStep(page, x, y, values, StatStepper::VariationKind);
 }
 
@@ -373,7 +383,29 @@ Tree_Object *WizardStatisticVariation::NextSolutionStep()
             return stepper->StdDevStep(page, StageX(problem), 0, varianceValue);
         default:
             stdDevValue = right;
+            if (IsZeroValue(meanValue)) {
+                // S/0 is no number: the standard deviation's line says why
+                // the solution ends there.
+                undefined = true;
+                Tree_Object *last = problem->LastLine();
+                auto *step = new WizardStatisticVariationExplanation(last->root);
+                step->SetUndefinedText();
+                last->explanations.emplace_back(step);
+                SetSolved(true);
+                return last;
+            }
             return stepper->VariationStep(page, StageX(problem), 0, meanValue, stdDevValue);
         }
     });
+}
+
+void WizardStatisticVariation::ShowFinalMessage()
+{
+    if (!undefined) {
+        WizardStatistic::ShowFinalMessage();
+        return;
+    }
+    if (page && !page->IsBusy())
+        page->ShowMessage(tr("The coefficient of variation is undefined,\nsince the mean of the "
+                             "data set is equal to 0."));
 }

@@ -111,9 +111,12 @@ public:
     void ResetResults() override;
     Tree_Object *BuildFirstStep(int x, int y, NodePtrList values) override;
     Tree_Object *NextSolutionStep() override;
+    void ShowFinalMessage() override;
 
     int stepCounter = 0;
     Node_Object *meanValue = nullptr;
     Node_Object *varianceValue = nullptr;
     Node_Object *stdDevValue = nullptr;
+    // The mean is 0: the solution ends at the standard deviation.
+    bool undefined = false;
 };

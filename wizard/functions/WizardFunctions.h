@@ -165,6 +165,11 @@ public:
     QString DomainVariable() const;
     bool SimplifyFunction(Tree_Object *line, StepContext *context);
     void CollectConditions(Tree_Object *line);
+    // Topic 41: the sides that the inverse's solving set equal to an even
+    // root of the function's variable before it squared them, in the
+    // function's variable (owned by the caller); false when an even root of
+    // the function was squared some other way.
+    bool SquaredSides(std::vector<Node_Object *> &sides) const;
     // A copy of root on a shown line of its own after the problem's last
     // line, explained by what explain makes for it (nothing for null);
     // line, the line under construction, is placed below it.
@@ -216,6 +221,9 @@ public:
     // when the page is read back.
     std::vector<const Tree_Object *> restatedLines;
     std::vector<bool> orEqual;
+    // Topic 41: the condition is a side the inverse's solving squared (an
+    // even root equal to it), not a radicand or a logarithm's argument.
+    std::vector<bool> squaredSide;
     std::vector<Node_Object *> conditionSets;
     Node_Object *currentCondition = nullptr;   // owned: the condition being solved
     Node_Object *domainSet = nullptr;          // owned: the intersected conditions

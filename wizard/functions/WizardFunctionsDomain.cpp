@@ -25,6 +25,7 @@
 #include "simplify/TreeHelpers.h"
 #include "simplify/VariableTerms.h"
 #include "solve/StepPass.h"
+#include "solve/TreeSearch.h"
 #include "wizard/functions/WizardFunctionsExplanation.h"
 #include "wizard/geometry/LineTrees.h"
 
@@ -37,6 +38,7 @@ namespace {
 
 // Catalogue messages of the procedure.
 const int kNoInverseForRange = 138;
+const int kNoRangeFound = 229;
 const int kDomainUnknown = 170;
 const int kTrigonometricDomain = 192;
 const int kDomainOfThisFunction = 193;
@@ -193,6 +195,7 @@ void WizardFunctions::ResetDomainState()
     DeleteAll(conditions);
     DeleteAll(conditionSets);
     orEqual.clear();
+    squaredSide.clear();
     Node_Object::DeleteSubtree(domainSet);
     Node_Object::DeleteSubtree(denominator);
     Node_Object::DeleteSubtree(simplifiedFunction);
@@ -294,14 +297,142 @@ bool WizardFunctions::SimplifyFunction(Tree_Object *line, StepContext *context)
     return false;
 }
 
+bool WizardFunctions::SquaredSides(std::vector<Node_Object *> &sides) const
+{
+    if (!variable1 || !variable2)
+        return true;
+    const QString x = variable1->Text();
+    const QString y = variable2->Text();
+    std::function<bool(const Node_Object *)> holdsEvenRoot = [&](const Node_Object *node) {
+        if (!node)
+            return false;
+        if (IsEvenRoot(node) && ContainsVariableNamed(node, x))
+            return true;
+        for (const Node_Object *child = node->firstChild; child; child = child->next)
+            if (holdsEvenRoot(child))
+                return true;
+        return false;
+    };
+    // The other side of an equation whose one side is an even root of x,
+    // alone or times factors free of x (2·√x, y·√x, −√x): that side times
+    // those factors, and negated for a negative one, is not negative. None
+    // for a side of any other shape.
+    const auto condition = [&](const Node_Object *side, const Node_Object *other) -> Node_Object * {
+        if (!side || ContainsVariableNamed(other, x))
+            return nullptr;
+        bool negative = side->sign == '-';
+        std::vector<const Node_Object *> factors;
+        if (!IsEvenRoot(side) || !ContainsVariableNamed(side, x)) {
+            if (side->type != NodeType::Multiply)
+                return nullptr;
+            int roots = 0;
+            for (const Node_Object *factor = side->firstChild; factor; factor = factor->next) {
+                if (IsEvenRoot(factor) && ContainsVariableNamed(factor, x)) {
+                    ++roots;
+                    negative = negative != (factor->sign == '-');
+                } else if (ContainsVariableNamed(factor, x)) {
+                    return nullptr;
+                } else if (IsNumericTree(factor, false)) {
+                    // A number keeps the sign or turns it: 2·√x = y − 1 asks y − 1 ≥ 0.
+                    const double value =
+                        const_cast<Node_Object *>(factor)->EvaluateSigned(QString(), 0.0);
+                    if (!(value > 0) && !(value < 0))
+                        return nullptr;
+                    negative = negative != (value < 0);
+                } else {
+                    factors.push_back(factor);
+                }
+            }
+            if (roots != 1)
+                return nullptr;
+        }
+        Node_Object *value = KeptCopy(Node_Object::UnwrapSingle(const_cast<Node_Object *>(other)));
+        std::vector<Node_Object *> items;
+        if (value->type == NodeType::Value && value->sign != '-' &&
+            Node_Object::NumericValue(value) == 1.0 && !factors.empty())
+            Node_Object::DeleteSubtree(value);
+        else
+            items.push_back(value->type == NodeType::Plus && !factors.empty()
+                                ? LineTrees::Bracket(value, nullptr)
+                                : value);
+        for (const Node_Object *factor : factors) {
+            Node_Object *copy = KeptCopy(factor);
+            copy->sign = '+';
+            items.push_back(copy);
+        }
+        Node_Object *made = items.front();
+        if (items.size() > 1) {
+            made = NodeBuilder::Operator(NodeType::Multiply, nullptr);
+            for (Node_Object *item : items)
+                Node_Object::InsertChildAfter(item, made, made->lastChild);
+        }
+        if (!negative)
+            return made;
+        // −(y − 1) ≥ 0: a sum is negated as a whole, in its bracket.
+        if (made->type == NodeType::Plus) {
+            made = LineTrees::Bracket(made, nullptr);
+            made->sign = '-';
+        } else {
+            made->sign = made->sign == '-' ? '+' : '-';
+        }
+        return made;
+    };
+    // The lines of the inverse's solving, up to the swap of the variables.
+    const int end = std::min(inverseMark, problem->LastIndex() + 1);
+    for (int index = 1; index < end; ++index) {
+        const Node_Object *root = problem->lines[static_cast<size_t>(index)]->root;
+        if (!root || root->type != NodeType::Equal || root->childCount != 2)
+            continue;
+        for (const Node_Object *even : {root->firstChild, root->lastChild}) {
+            const Node_Object *other =
+                even == root->firstChild ? root->lastChild : root->firstChild;
+            Node_Object *side = condition(even, other);
+            if (!side)
+                continue;
+            SubstituteVariable(side, variable1, y);
+            Node_Object::ClearOwnerRecursive(side);
+            // −(y − 5) and −y + 5, the same side before and after a move,
+            // are one condition.
+            const bool known = std::any_of(sides.begin(), sides.end(), [&](Node_Object *s) {
+                for (const double at : {-2.3, 0.37, 1.91, 7.5}) {
+                    const double a = s->EvaluateSigned(x, at);
+                    const double b = side->EvaluateSigned(x, at);
+                    if (!(std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)})))
+                        return false;
+                }
+                return true;
+            });
+            if (known)
+                Node_Object::DeleteSubtree(side);
+            else
+                sides.push_back(side);
+        }
+    }
+    // An even root of the function squared without such a line would lose
+    // its sign unseen.
+    const Node_Object *function = simplifiedFunction ? simplifiedFunction->lastChild : nullptr;
+    return !sides.empty() || !holdsEvenRoot(function);
+}
+
 void WizardFunctions::CollectConditions(Tree_Object *line)
 {
-    if (CountRadicalsAndLogs(line->root) == 0) {
+    // The range: an even root is never negative, and squaring the side it
+    // equals forgets that; the side's sign is a condition of its own.
+    std::vector<Node_Object *> sides;
+    if (topic == WizardFunctionRange && inverseMark > 0 && !SquaredSides(sides)) {
+        DeleteAll(sides);
+        problem->PostMessage(kNoRangeFound);
+        ResetDomainState();
+        domainState = kResult; // the loop goes on to the notation, which ends it
+        return;
+    }
+    if (CountRadicalsAndLogs(line->root) == 0 && sides.empty()) {
         domainState = kIntersect; // the loop goes on to the denominator
         return;
     }
     DeleteAll(conditions);
     orEqual.clear();
+    squaredSide.clear();
     conditionCount = 0;
     // Children before their parent, so that inner conditions come first.
     std::function<void(Node_Object *)> visit = [&](Node_Object *node) {
@@ -337,9 +468,23 @@ void WizardFunctions::CollectConditions(Tree_Object *line)
         }
         conditions.push_back(expression);
         orEqual.push_back(nonStrict);
+        squaredSide.push_back(false);
         ++conditionCount;
     };
     visit(line->root);
+    for (Node_Object *side : sides) {
+        const bool known =
+            std::any_of(conditions.begin(), conditions.end(),
+                        [side](Node_Object *condition) { return EqualTrees(condition, side); });
+        if (known) {
+            Node_Object::DeleteSubtree(side);
+            continue;
+        }
+        conditions.push_back(side);
+        orEqual.push_back(true);
+        squaredSide.push_back(true);
+        ++conditionCount;
+    }
 }
 
 void WizardFunctions::AppendRestatedLine(const Node_Object *root,
@@ -435,7 +580,9 @@ bool WizardFunctions::ConditionStep(Tree_Object *line)
     line->explanations.clear();
     auto *step = new WizardFunctionsDomainExplanation(line->root);
     Literal_Object variable(DomainVariable(), line, false);
-    if (nonStrict)
+    if (squaredSide[static_cast<size_t>(conditionIndex)])
+        step->SetSquaredSideText(&variable, line->root, conditionIndex);
+    else if (nonStrict)
         step->SetRootConditionText(&variable, line->root, conditionIndex);
     else
         step->SetLogConditionText(&variable, line->root, conditionIndex);
@@ -460,6 +607,9 @@ bool WizardFunctions::SolveCondition(Tree_Object *line, StepContext *context)
     // The solver's test points and checks go back to the condition, not to
     // the function's definition in line 0.
     options.referenceTree = currentCondition;
+    // The range's conditions are in the inverse's variable: the roots of the
+    // function in line 0 bound nothing there.
+    options.firstLineRoots = topic != WizardFunctionRange;
     const bool changed = ProblemCommands(*problem).SolveWizardLine(line, options);
     if (!problem->CheckMode() && changed)
         return true;
@@ -655,6 +805,7 @@ bool WizardFunctions::SolveDenominator(Tree_Object *line)
     options.purpose = StepPurpose::WizardComputation;
     options.quadraticMethod = kQuadraticFactoring;
     options.resultEndsSolution = true;
+    options.firstLineRoots = topic != WizardFunctionRange;
     const bool changed = ProblemCommands(*problem).SolveWizardLine(line, options);
     if (!problem->CheckMode() && changed)
         return true;

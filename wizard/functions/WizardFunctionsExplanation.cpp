@@ -152,6 +152,21 @@ void WizardFunctionsDomainExplanation::SetRootConditionText(Node_Object *variabl
             kCenterEnd;
 }
 
+void WizardFunctionsDomainExplanation::SetSquaredSideText(Node_Object *variable,
+                                                          Node_Object *relation, int index)
+{
+    SetConditionOpening(variable, index);
+    html += tr("<p>While we solved for the inverse, an even <a href = \"#ROOT\">root</a> of the "
+               "given function</p><p>was equal to the other side of the equation, and then both "
+               "sides were squared.</p><p>An even root is never negative, so that side can not "
+               "be negative either:</p><p>the values of %1 that make it negative are not in the "
+               "range.</p><p>Therefore, we will <a href = \"#SOLVE\">solve</a> the following <a "
+               "href = \"#INEQUALITY\">inequality</a>:</p><p>%2.</p>",
+               "NOTE: %1 is the variable and %2 is the inequality.")
+                .arg(AddNodeImage(variable), AddNodeImage(relation)) +
+            kCenterEnd;
+}
+
 void WizardFunctionsDomainExplanation::SetDenominatorText(Node_Object *variable,
                                                           Node_Object *relation)
 {

@@ -35,6 +35,9 @@ public:
     // the procedure.
     void SetLogConditionText(Node_Object *variable, Node_Object *relation, int index);
     void SetRootConditionText(Node_Object *variable, Node_Object *relation, int index);
+    // relation: the side an even root was equal to before both sides were
+    // squared, >= 0.
+    void SetSquaredSideText(Node_Object *variable, Node_Object *relation, int index);
     // relation: denominator = 0.
     void SetDenominatorText(Node_Object *variable, Node_Object *relation);
     void SetIntersectionText();

@@ -424,6 +424,17 @@ void WizardFunctions::SimplifyAll()
         OkPressed();
         return;
     }
+    if (topic == WizardRelationIsFunction) {
+        // The choice of the variable runs the steps to the verdict itself;
+        // a press after the verdict would only say again that it is the end.
+        for (int round = 0; round < kMaxSolutionSteps && !finished; ++round) {
+            const int before = problem->LastIndex();
+            OkPressed();
+            if (problem->LastIndex() == before)
+                return;
+        }
+        return;
+    }
     WizardObject::SimplifyAll();
 }
 
@@ -1063,7 +1074,9 @@ void WizardFunctions::SwapInverseVariable(Tree_Object *line)
 
 void WizardFunctions::RelationVerdictStep(Tree_Object *line, StepContext *context)
 {
-    context->changed = !problem->CheckMode() &&
+    // The verdict asks how many values the solving leaves, not whether they
+    // check: once the solver has its answer, no check by substitution follows.
+    context->changed = !problem->CheckMode() && !problem->ResultTree() &&
                        ProblemCommands(*context->problem)
                            .SolveWizardLine(line, WizardSolveOptions::LikeContext(*context));
     if (context->changed || !context->explain)

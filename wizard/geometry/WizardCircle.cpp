@@ -15,6 +15,7 @@
 #include "graph/GraphTerms.h"
 #include "graph/VariableScope.h"
 #include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
 #include "simplify/VariableTerms.h"
 #include "wizard/InputBox.h"
 #include "wizard/RunStepsToEnd.h"
@@ -338,6 +339,10 @@ bool WizardCircle::CheckCircleEquation(Node_Object *expression)
     BusyGuard busy(*problem, true);
     GraphToTheEnd(context, scratch);
     bool circle = false;
+    // Two squares whose sum is a number of no positive value: the form of a
+    // circle whose radius is 0 (a point) or no number (nothing at all).
+    bool squares = false;
+    double h = 0, k = 0, square = 0;
     {
         VariableScope scope(&context);
         int kind = 0;
@@ -347,9 +352,55 @@ bool WizardCircle::CheckCircleEquation(Node_Object *expression)
                  root->firstChild->type == NodeType::Plus &&
                  IsShiftedSquare(scope, scope.horizontal, root->firstChild->firstChild) &&
                  IsShiftedSquare(scope, scope.vertical, root->firstChild->lastChild);
+        squares = root && root->type == NodeType::Equal && root->childCount == 2 &&
+                  root->firstChild->type == NodeType::Plus && root->firstChild->childCount == 2 &&
+                  IsNumericTree(root->lastChild, true);
+        if (squares) {
+            // The graphing names the variables only of a curve it knows.
+            const QString across =
+                scope.horizontal.isEmpty() ? QStringLiteral("x") : scope.horizontal;
+            const QString up = scope.vertical.isEmpty() ? QStringLiteral("y") : scope.vertical;
+            Node_Object *first = root->firstChild->firstChild;
+            Node_Object *second = root->firstChild->lastChild;
+            squares =
+                (IsShiftedSquare(scope, across, first) && IsShiftedSquare(scope, up, second)) ||
+                (IsShiftedSquare(scope, across.toUpper(), first) &&
+                 IsShiftedSquare(scope, up.toUpper(), second));
+        }
+        if (squares) {
+            square = root->lastChild->EvaluateSigned(QString(), 0.0);
+            squares = std::isfinite(square) && square <= 0;
+        }
+        if (squares) {
+            Node_Object *across = CenterCoordinate(root->firstChild->firstChild, &scratch);
+            Node_Object *up = CenterCoordinate(root->firstChild->lastChild, &scratch);
+            h = across->EvaluateSigned(QString(), 0.0);
+            k = up->EvaluateSigned(QString(), 0.0);
+            Node_Object::DeleteSubtree(across);
+            Node_Object::DeleteSubtree(up);
+        }
     }
     busy.Restore();
     problem->ClearMessage();
+    if (squares) {
+        inputsEditable = true;
+        if (page && !page->IsBusy()) {
+            const auto number = [](double value) {
+                return QString::number(value == 0 ? 0.0 : value, 'g', 6);
+            };
+            page->ShowMessage(
+                square == 0
+                    ? tr("This equation is not the equation of a circle:\nonly the point (%1, %2) "
+                         "satisfies it, since its radius would be 0.",
+                         "NOTE: %1 and %2 are the coordinates of the point.")
+                          .arg(number(h), number(k))
+                    : tr("This equation is not the equation of a circle:\nno point satisfies it, "
+                         "since a sum of two squares can not be equal to %1.",
+                         "NOTE: %1 is the negative number the squares would add up to.")
+                          .arg(number(square)));
+        }
+        return false;
+    }
     if (!circle)
         return GeometryForm::Refuse(this, kEnterCircleEquation);
     return true;

@@ -646,6 +646,7 @@ void WizardLine::FinishSolution(std::unique_ptr<StepContext> context, int last)
             BuildPointsTable();
             LayoutPointsTable(true, true);
         }
+        ExplainGivenPoints();
         return;
     }
     Graph(context.get(), last);

@@ -285,6 +285,9 @@ private:
     bool RowsMayChange();
     // The end of a solution: the table of topic 15 or the graph window.
     void FinishSolution(std::unique_ptr<StepContext> context, int last);
+    // Topic 15: every point given whole is checked against the typed line,
+    // and the last line says which of them lie on it.
+    void ExplainGivenPoints();
     // The step with the wizard's state kept as it was: the trial run the
     // problem makes to see whether a line is final must change nothing.
     void TrialStep(Tree_Object *&step, StepContext *context);

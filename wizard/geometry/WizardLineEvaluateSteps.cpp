@@ -16,8 +16,10 @@
 #include "simplify/VariableTerms.h"
 #include "solve/TreeSearch.h"
 #include "wizard/InputBox.h"
+#include "wizard/geometry/WizardLineExplanation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -30,7 +32,66 @@ bool IsFractionOfNumbers(const Node_Object *node)
            IsType(node->lastChild, NodeType::Value);
 }
 
+// Whether a relation of two numeric sides holds.
+bool Holds(Node_Object *relation)
+{
+    if (!relation || relation->childCount != 2)
+        return false;
+    const double left = relation->firstChild->EvaluateSigned(QString(), 0.0);
+    const double right = relation->lastChild->EvaluateSigned(QString(), 0.0);
+    if (!std::isfinite(left) || !std::isfinite(right))
+        return false;
+    const double tolerance = 1e-9 * std::max({1.0, std::fabs(left), std::fabs(right)});
+    switch (relation->type) {
+    case NodeType::Equal:
+        return std::fabs(left - right) <= tolerance;
+    case NodeType::LessThan:
+        return left < right - tolerance;
+    case NodeType::GreaterThan:
+        return left > right + tolerance;
+    case NodeType::LessThanOrEqual:
+        return left <= right + tolerance;
+    case NodeType::GreaterThanOrEqual:
+        return left >= right - tolerance;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+void WizardLine::ExplainGivenPoints()
+{
+    const Tree_Object *typed = problem->FirstLine();
+    Tree_Object *last = problem->LastLine();
+    if (!typed || !typed->root || !last || !last->root)
+        return;
+    const QString yName = problem->VariableName1();
+    const QString xName = problem->VariableName2();
+    for (int row = 0; row < xBoxes.size(); ++row) {
+        const QString x = RowText(xBoxes, row);
+        const QString y = RowText(yBoxes, row);
+        if (x.isEmpty() || y.isEmpty())
+            continue;
+        Node_Object *xValue = TextToNode(x, last);
+        Node_Object *yValue = TextToNode(y, last);
+        Node_Object *equation = typed->root->CloneSubtree();
+        Node_Object::SetOwnerRecursive(last, equation);
+        Node_Object *substituted = equation->CloneSubtree();
+        SubstituteVariable(substituted, xValue, xName);
+        SubstituteVariable(substituted, yValue, yName);
+        Node_Object::SetOwnerRecursive(last, substituted);
+        auto *step = AttachLineStep<WizardLineEvaluateExplanation>(last);
+        if (Holds(substituted))
+            step->PointFoundGivenXText(equation, xValue, yValue);
+        else
+            step->PointNotOnLineText(equation, xValue, yValue, substituted);
+        for (Node_Object *made : {xValue, yValue, equation, substituted})
+            Node_Object::DeleteSubtree(made);
+        explanationReady = true;
+        panelPending = true;
+    }
+}
 
 bool WizardLine::SolvingPass(StepContext *context, Tree_Object *line, const QString &variable)
 {

@@ -223,6 +223,10 @@ public:
     void NextPointText();
     void PointFoundGivenXText(Node_Object *equation, Node_Object *x, Node_Object *y);
     void PointFoundGivenYText(Node_Object *equation, Node_Object *x, Node_Object *y);
+    // A point given whole whose coordinates make substituted, the
+    // equation with both put in, false.
+    void PointNotOnLineText(Node_Object *equation, Node_Object *x, Node_Object *y,
+                            Node_Object *substituted);
     void GraphText();
 };
 

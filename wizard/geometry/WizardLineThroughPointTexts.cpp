@@ -275,6 +275,18 @@ void WizardLineEvaluateExplanation::PointFoundGivenXText(Node_Object *equation, 
            kCenterEnd;
 }
 
+void WizardLineEvaluateExplanation::PointNotOnLineText(Node_Object *equation, Node_Object *x,
+                                                       Node_Object *y, Node_Object *substituted)
+{
+    html = kCenter +
+           tr("<p>Point %1 does not belong to equation %2:</p><p>when we substitute its "
+              "coordinates in the equation, we get</p><p>%3,</p><p>which is not true.</p>",
+              "NOTE: %1 is the given point, %2 the line's equation and %3 the equation with the "
+              "point's coordinates substituted.")
+               .arg(PairImage(x, y), AddNodeImage(equation), AddNodeImage(substituted)) +
+           kCenterEnd;
+}
+
 void WizardLineEvaluateExplanation::PointFoundGivenYText(Node_Object *equation, Node_Object *x,
                                                          Node_Object *y)
 {

@@ -99,6 +99,9 @@ public:
     QString VerticalName() const;
     QString HorizontalName() const;
     // The line is a vertical or horizontal parabola in graphable form.
+    // Topics 16 and 18: a line y = ±(x − h)^2/n + k becomes y = ±1/n·(x − h)^2 + k,
+    // explained; false (and the line unchanged) for any other line.
+    bool CoefficientForm(Tree_Object *step);
     bool IsGraphableParabola(Tree_Object *line);
     // The typed equation (line 0) carried through the graphing process, as
     // a new tree of line.

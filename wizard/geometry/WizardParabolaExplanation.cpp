@@ -158,6 +158,21 @@ void WizardParabolaFocusDirectrixExplanation::Compose(Node_Object *pointX, Node_
     ComposeWithDirectrix(this, true, pointX, pointY, directrix, vertical);
 }
 
+void WizardParabolaGraphableFormExplanation::Compose(Node_Object *fraction, Node_Object *product)
+{
+    rule = "GraphableParabola";
+    html = QStringLiteral("<center>") +
+           tr("<p>The equation already has the form of a parabola:</p><p>a square of the "
+              "variable shifted by the vertex, plus a number.</p><p>We only write the fraction "
+              "%1</p><p>as a coefficient multiplying the square, %2,</p><p>which gives the "
+              "equation of the parabola in <a href = \"#GRAPHABLE_FORM\">graphable "
+              "form</a>.</p>",
+              "NOTE: %1 is the square over a number and %2 the same term as a coefficient times "
+              "the square.")
+               .arg(AddNodeImage(fraction), AddNodeImage(product)) +
+           QStringLiteral("</center>");
+}
+
 void WizardParabolaVertexPointExplanation::Compose(Node_Object *vertexX, Node_Object *vertexY,
                                                    Node_Object *pointX, Node_Object *pointY,
                                                    bool vertical)

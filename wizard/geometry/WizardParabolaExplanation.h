@@ -34,6 +34,16 @@ public:
     void Compose(Node_Object *pointX, Node_Object *pointY, Node_Object *directrix, bool vertical);
 };
 
+// The last line of an equation found from its focus: the square over a
+// number written as a coefficient times the square, the graphable form.
+class WizardParabolaGraphableFormExplanation : public Explanation
+{
+    Q_OBJECT
+public:
+    using Explanation::Explanation;
+    void Compose(Node_Object *fraction, Node_Object *product);
+};
+
 class WizardParabolaVertexPointExplanation : public Explanation
 {
     Q_OBJECT

@@ -16,6 +16,7 @@
 #include "graph/VariableScope.h"
 #include "simplify/LcdRules.h"
 #include "simplify/StepContext.h"
+#include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
 #include "simplify/VariableTerms.h"
 #include "solve/TreeSearch.h"
@@ -546,6 +547,75 @@ bool WizardParabola::MakeVertexPointResult(Tree_Object *line)
     return true;
 }
 
+namespace {
+
+// The square of the other variable or of a bracket around it: v^2, (v - h)^2.
+bool IsVariableSquare(const Node_Object *node)
+{
+    if (!node || node->type != NodeType::Power || !node->lastChild ||
+        node->lastChild->type != NodeType::Value || node->lastChild->sign == '-' ||
+        Node_Object::NumericValue(node->lastChild) != 2.0)
+        return false;
+    const Node_Object *base = node->firstChild;
+    return base && (base->type == NodeType::Literal || base->type == NodeType::Parenthesis);
+}
+
+// ±S/n with S such a square and n a positive number: the square's term of
+// a vertex form whose coefficient is still written as a fraction.
+bool IsSquareOverNumber(const Node_Object *term)
+{
+    return term && term->type == NodeType::Dive && term->childCount == 2 &&
+           IsVariableSquare(term->firstChild) && term->lastChild->type == NodeType::Value &&
+           term->lastChild->sign != '-' && Node_Object::NumericValue(term->lastChild) > 0;
+}
+
+} // namespace
+
+bool WizardParabola::CoefficientForm(Tree_Object *step)
+{
+    Node_Object *root = step->root;
+    if (!root || root->type != NodeType::Equal || root->childCount != 2 ||
+        root->firstChild->type != NodeType::Literal)
+        return false;
+    Node_Object *right = root->lastChild;
+    Node_Object *square = right;
+    Node_Object *constant = nullptr;
+    if (right->type == NodeType::Plus) {
+        if (right->childCount != 2)
+            return false;
+        square = right->firstChild;
+        constant = right->lastChild;
+        if (!IsNumericTree(constant, false))
+            return false;
+    }
+    if (!IsSquareOverNumber(square))
+        return false;
+    // −S/n and (−S)/n alike: the sign goes to the coefficient.
+    const bool negative = (square->sign == '-') != (square->firstChild->sign == '-');
+    Node_Object *shifted = CopyFor(square->firstChild, step);
+    shifted->sign = '+';
+    Node_Object *coefficient =
+        Fraction(Number(QStringLiteral("1"), step), CopyFor(square->lastChild, step));
+    Node_Object *product = Product(step, {coefficient, shifted});
+    product->sign = negative ? '-' : '+';
+    Node_Object *before = CopyFor(square, step);
+    Node_Object *shown = CopyFor(product, step);
+    // A term 0 goes: y = −x^2/12 + 0 is y = −1/12·x^2.
+    const bool zero =
+        constant && constant->type == NodeType::Value && Node_Object::NumericValue(constant) == 0.0;
+    Node_Object *newRight =
+        constant && !zero ? Sum(step, {product, CopyFor(constant, step)}) : product;
+    SetExpression(step, Equals(CopyFor(root->firstChild, step), newRight));
+    step->explanations.clear();
+    auto *text = new WizardParabolaGraphableFormExplanation(step->root);
+    text->Compose(before, shown);
+    step->explanations.emplace_back(text);
+    Node_Object::DeleteSubtree(before);
+    Node_Object::DeleteSubtree(shown);
+    RaiseLevel(step);
+    return true;
+}
+
 bool WizardParabola::IsGraphableParabola(Tree_Object *line)
 {
     Node_Object *root = line->root;
@@ -656,6 +726,13 @@ void WizardParabola::GraphFormStep(Tree_Object *step, StepContext *context)
         }
         if (!real)
             return;
+        // The vertex form with its coefficient as a fraction: one line
+        // writes the coefficient, and the way ends there.
+        if (CoefficientForm(step)) {
+            phase = 2;
+            context->changed = true;
+            return;
+        }
         phase = 1;
         // The terms over their least common denominator.
         local.purpose = StepPurpose::KeepPowers;
