@@ -224,7 +224,7 @@ void AddNumericalTerms(NodeSimplifier &simplifier, Node_Object *&sum, bool &chan
     for (; IsValue(end); end = end->next) {
         total = NumberOperation('+', total, SignedValue(end));
         if (std::isinf(total)) {
-            context.problem->PostMessage(kNumericOverflow);
+            RefuseLongNumber(*context.problem);
             changed = false;
             return;
         }
@@ -232,7 +232,7 @@ void AddNumericalTerms(NodeSimplifier &simplifier, Node_Object *&sum, bool &chan
     if (WrittenWithExponent(total)) {
         const QString text = QString::number(total, 'g', 9);
         if (!context.problem->RealArithmetic()) {
-            context.problem->PostMessage(kNumericOverflow);
+            RefuseLongNumber(*context.problem);
             changed = false;
             return;
         }
