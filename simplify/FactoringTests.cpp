@@ -7,6 +7,7 @@
 #include "simplify/ExpansionRules.h"
 #include "simplify/FactoringRules.h"
 #include "simplify/NodePosition.h"
+#include "simplify/PerfectPowers.h"
 #include "simplify/StepContext.h"
 
 namespace {
@@ -24,6 +25,25 @@ bool TermHasExpandableFactor(const Node_Object *term, StepContext *context)
     if (IsMultiply(term))
         return HasExpandableFactor(term, context);
     return KindOfFactor(context, term) != ExpandableKind::Fixed;
+}
+
+// A side of a relation that is a difference of two squares, one of them a
+// term the expansion would write out: (x^2 - x)^2 - 4 and x^2·(x - 5)^2 - 9
+// are factored as they stand. Written out they are quartics, which the
+// factoring would have to find again: x^2·(x - 5)^2 - 9 comes back, and the
+// solving goes round.
+bool IsSideDifferenceOfSquares(const Node_Object *n, FactoringRules &rules)
+{
+    if (!IsPlus(n) || n->childCount != 2 || !n->parent ||
+        n->parent->Category() != NodeCategory::Relation ||
+        n->firstChild->sign == n->lastChild->sign)
+        return false;
+    if (!TermHasExpandableFactor(n->firstChild, rules.context) &&
+        !TermHasExpandableFactor(n->lastChild, rules.context))
+        return false;
+    PerfectPowerTest first;
+    PerfectPowerTest second;
+    return FindCommonPowerDegree(rules, n, true, first, second) == 2;
 }
 
 } // namespace
@@ -88,8 +108,10 @@ bool SumNeedsFactoring(Node_Object *n, FactoringRules &rules)
                     return true;
             }
         }
-        return IsMultiply(p) && IsPlus(p->parent) && p->parent->mark == NodeMark::Grouped &&
-               FractionIsReduced(p->parent, rules);
+        if (IsMultiply(p) && IsPlus(p->parent) && p->parent->mark == NodeMark::Grouped &&
+            FractionIsReduced(p->parent, rules))
+            return true;
+        return IsSideDifferenceOfSquares(n, rules);
     };
     const bool needed =
         !(IsDenominator(n) && ContainsRoot(n)) && !SumHasImaginaryPart(n) && wanted();

@@ -1394,6 +1394,44 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("(-4x^2 - 4x - 1 - x^3)/(x + 1)")
         << "(-4x^2-4x-1-x^3)/(x+1)" << true << "-3x - x^2 - 1" << 0;
 
+    // --- Brackets to substitute: a difference of squares of a bracket ---
+    // Regression: x^2·(x - 5)^2 - 9, the square of the bracket with its
+    // common factor taken out, was written out to a quartic, whose factoring
+    // by grouping gave x^2·(x - 5)^2 - 9 back, and the guard stopped the
+    // solving; (x^2 - x)^2 - 4 = 0 lost x = -1 in a cubic no method solves.
+    // A side that is a difference of squares is factored as it stands.
+    // Rows with non-real roots run with complex numbers: without them the
+    // quadratic solving still writes those roots, as for x^2 - x + 2 = 0
+    // alone.
+    QTest::newRow("regression: (x^2 - x)^2 - 4 = 0")
+        << "(x^2-x)^2-4=0" << true
+        << "x ∈ {2, -1, 1/2 + Root(7, 2)/2·i, 1/2 - Root(7, 2)/2·i}" << 0;
+    QTest::newRow("regression: (x^2 - 5x)^2 - 9 = 0")
+        << "(x^2-5x)^2-9=0" << false
+        << "x ∈ {Root(37, 2) + 5/2, -Root(37, 2) + 5/2, Root(13, 2) + 5/2, -Root(13, 2) + 5/2}"
+        << 0;
+    QTest::newRow("regression: (x^2 - 3x)^2 - 16 = 0")
+        << "(x^2-3x)^2-16=0" << true
+        << "x ∈ {4, -1, 3/2 + Root(7, 2)/2·i, 3/2 - Root(7, 2)/2·i}" << 0;
+    QTest::newRow("(x^2 + 2x)^2 - 9 = 0") << "(x^2+2x)^2-9=0" << true
+        << "x ∈ {1, -3, -1 + Root(2, 2)·i, -1 - Root(2, 2)·i}" << 0;
+    QTest::newRow("x^2·(x - 5)^2 - 9 = 0")
+        << "x^2(x-5)^2-9=0" << false
+        << "x ∈ {Root(37, 2) + 5/2, -Root(37, 2) + 5/2, Root(13, 2) + 5/2, -Root(13, 2) + 5/2}"
+        << 0;
+    QTest::newRow("(y^2 - 3y)^2 - 16 = 0") << "(y^2-3y)^2-16=0" << true
+        << "y ∈ {4, -1, 3/2 + Root(7, 2)/2·i, 3/2 - Root(7, 2)/2·i}" << 0;
+    QTest::newRow("4 - (x^2 - x)^2 = 0") << "4-(x^2-x)^2=0" << true
+        << "x ∈ {2, -1, 1/2 + Root(7, 2)/2·i, 1/2 - Root(7, 2)/2·i}" << 0;
+    QTest::newRow("(x^2 - x)^2 = 4") << "(x^2-x)^2=4" << true
+        << "x ∈ {2, -1, 1/2 + Root(7, 2)/2·i, 1/2 - Root(7, 2)/2·i}" << 0;
+    QTest::newRow("(2x^2 - x)^2 - 1 = 0") << "(2x^2-x)^2-1=0" << true
+        << "x ∈ {1, -1/2, 1/4 + Root(7, 2)/4·i, 1/4 - Root(7, 2)/4·i}" << 0;
+    QTest::newRow("(x^2 - x)^2 - 4 >= 0")
+        << "(x^2-x)^2-4>=0" << false << "x ∈ (-∞, -1] ∪ [2, ∞)" << 0;
+    QTest::newRow("(x^2 + x)^2 - (x^2 + x) - 2 = 0")
+        << "(x^2+x)^2-(x^2+x)-2=0" << false << "x ∈ {-2, 1}" << 0;
+
     // No factoring method finds the factor x - 1 of the numerator: the
     // fraction is in lowest terms as far as its parts are factored.
     QTest::newRow("(x^3 - 6x^2 + 8x - 3)/(x - 1)")
