@@ -3,6 +3,7 @@
 
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
+#include "expr/edit/EqualTrees.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/ExpansionRules.h"
 #include "simplify/FactoringRules.h"
@@ -44,6 +45,66 @@ bool IsSideDifferenceOfSquares(const Node_Object *n, FactoringRules &rules)
     PerfectPowerTest first;
     PerfectPowerTest second;
     return FindCommonPowerDegree(rules, n, true, first, second) == 2;
+}
+
+bool HoldsEqualSubtree(const Node_Object *tree, const Node_Object *wanted)
+{
+    if (EqualTrees(const_cast<Node_Object *>(tree), const_cast<Node_Object *>(wanted)))
+        return true;
+    for (const Node_Object *child = tree->firstChild; child; child = child->next) {
+        if (HoldsEqualSubtree(child, wanted))
+            return true;
+    }
+    return false;
+}
+
+// A sum that is a side of a relation.
+bool IsSideSum(const Node_Object *n)
+{
+    return IsPlus(n) && n->parent && n->parent->Category() == NodeCategory::Relation;
+}
+
+// A power of a bracketed sum standing as a term of a relation's side, or
+// as a factor of one, whose sum stands in another term of that side too:
+// (x^2 - x)^2 + 4(x^2 - x) - 12 is a trinomial in x^2 - x, which the
+// side's factoring finds only while both read alike; the common factor x
+// of the squared bracket would hide it.
+bool BracketRepeatsInSide(const Node_Object *power)
+{
+    if (!IsPower(power) || !power->firstChild)
+        return false;
+    const Node_Object *base = power->firstChild;
+    if (IsParenthesis(base))
+        base = base->firstChild;
+    if (!IsPlus(base))
+        return false;
+    const Node_Object *term = IsMultiply(power->parent) ? power->parent : power;
+    const Node_Object *side = term->parent;
+    if (!IsSideSum(side))
+        return false;
+    for (const Node_Object *other = side->firstChild; other; other = other->next) {
+        if (other != term && HoldsEqualSubtree(other, base))
+            return true;
+    }
+    return false;
+}
+
+// A side whose terms are a trinomial in a bracket (BracketRepeatsInSide), or
+// the four terms its middle term is split into.
+bool IsSideTrinomialInBracket(const Node_Object *n)
+{
+    if (!IsSideSum(n) || n->childCount < 3 || n->childCount > 4)
+        return false;
+    for (const Node_Object *term = n->firstChild; term; term = term->next) {
+        if (BracketRepeatsInSide(term))
+            return true;
+        for (const Node_Object *factor = IsMultiply(term) ? term->firstChild : nullptr; factor;
+             factor = factor->next) {
+            if (BracketRepeatsInSide(factor))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -95,7 +156,8 @@ bool SumNeedsFactoring(Node_Object *n, FactoringRules &rules)
     const auto wanted = [&]() {
         if (UnderRelationAtStage(n) && !IsExponentOrIndex(n))
             return true;
-        if (IsBaseOfPowerOrRoot(n) || (IsMultiply(p) && IsBaseOfPowerOrRoot(p)))
+        if ((IsBaseOfPowerOrRoot(n) && !BracketRepeatsInSide(p)) ||
+            (IsMultiply(p) && IsBaseOfPowerOrRoot(p)))
             return true;
         if (p && ((n->mark != NodeMark::Plain && p->mark != NodeMark::GroupedAlike) ||
                   (manipulated && IsMultiply(p))))
@@ -111,7 +173,7 @@ bool SumNeedsFactoring(Node_Object *n, FactoringRules &rules)
         if (IsMultiply(p) && IsPlus(p->parent) && p->parent->mark == NodeMark::Grouped &&
             FractionIsReduced(p->parent, rules))
             return true;
-        return IsSideDifferenceOfSquares(n, rules);
+        return IsSideDifferenceOfSquares(n, rules) || IsSideTrinomialInBracket(n);
     };
     const bool needed =
         !(IsDenominator(n) && ContainsRoot(n)) && !SumHasImaginaryPart(n) && wanted();

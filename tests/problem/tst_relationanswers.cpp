@@ -1432,6 +1432,23 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("(x^2 + x)^2 - (x^2 + x) - 2 = 0")
         << "(x^2+x)^2-(x^2+x)-2=0" << false << "x ∈ {-2, 1}" << 0;
 
+    // --- Brackets to substitute: a trinomial in a bracket ---
+    // Regression: the common factor x of the squared bracket was taken out,
+    // the bracket no longer read as the middle term's, and the quartic the
+    // expansion left was refused. The side is factored as a trinomial in
+    // the bracket.
+    QTest::newRow("regression: (x^2 - x)^2 + 4(x^2 - x) - 12 = 0")
+        << "(x^2-x)^2+4(x^2-x)-12=0" << true
+        << "x ∈ {2, -1, 1/2 + Root(23, 2)/2·i, 1/2 - Root(23, 2)/2·i}" << 0;
+    QTest::newRow("(y^2 - y)^2 + 4(y^2 - y) - 12 = 0")
+        << "(y^2-y)^2+4(y^2-y)-12=0" << true
+        << "y ∈ {2, -1, 1/2 + Root(23, 2)/2·i, 1/2 - Root(23, 2)/2·i}" << 0;
+    QTest::newRow("(x^2 + x)^2 - 8(x^2 + x) + 12 = 0")
+        << "(x^2+x)^2-8(x^2+x)+12=0" << false << "x ∈ {2, -3, 1, -2}" << 0;
+    QTest::newRow("(x^2 - x)^2 - 5(x^2 - x) + 6 = 0")
+        << "(x^2-x)^2-5(x^2-x)+6=0" << false
+        << "x ∈ {Root(13, 2) + 1/2, -Root(13, 2) + 1/2, 2, -1}" << 0;
+
     // No factoring method finds the factor x - 1 of the numerator: the
     // fraction is in lowest terms as far as its parts are factored.
     QTest::newRow("(x^3 - 6x^2 + 8x - 3)/(x - 1)")
