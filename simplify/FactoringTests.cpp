@@ -28,6 +28,18 @@ bool TermHasExpandableFactor(const Node_Object *term, StepContext *context)
     return KindOfFactor(context, term) != ExpandableKind::Fixed;
 }
 
+// A sum that is a side of a relation, or the bracket of a side that is a
+// number times it (2(u^2 + 4u - 12) = 0 once the common factor is out).
+bool IsSideSum(const Node_Object *n)
+{
+    if (!IsPlus(n) || !n->parent)
+        return false;
+    const Node_Object *up = IsParenthesis(n->parent) ? n->parent->parent : n->parent;
+    if (IsMultiply(up) && up->childCount == 2 && IsValue(up->firstChild))
+        up = up->parent;
+    return up && up->Category() == NodeCategory::Relation;
+}
+
 // A side of a relation that is a difference of two squares, one of them a
 // term the expansion would write out: (x^2 - x)^2 - 4 and x^2·(x - 5)^2 - 9
 // are factored as they stand. Written out they are quartics, which the
@@ -35,9 +47,7 @@ bool TermHasExpandableFactor(const Node_Object *term, StepContext *context)
 // solving goes round.
 bool IsSideDifferenceOfSquares(const Node_Object *n, FactoringRules &rules)
 {
-    if (!IsPlus(n) || n->childCount != 2 || !n->parent ||
-        n->parent->Category() != NodeCategory::Relation ||
-        n->firstChild->sign == n->lastChild->sign)
+    if (!IsSideSum(n) || n->childCount != 2 || n->firstChild->sign == n->lastChild->sign)
         return false;
     if (!TermHasExpandableFactor(n->firstChild, rules.context) &&
         !TermHasExpandableFactor(n->lastChild, rules.context))
@@ -58,12 +68,6 @@ bool HoldsEqualSubtree(const Node_Object *tree, const Node_Object *wanted)
     return false;
 }
 
-// A sum that is a side of a relation.
-bool IsSideSum(const Node_Object *n)
-{
-    return IsPlus(n) && n->parent && n->parent->Category() == NodeCategory::Relation;
-}
-
 // A power of a bracketed sum standing as a term of a relation's side, or
 // as a factor of one, whose sum stands in another term of that side too:
 // (x^2 - x)^2 + 4(x^2 - x) - 12 is a trinomial in x^2 - x, which the
@@ -79,6 +83,9 @@ bool BracketRepeatsInSide(const Node_Object *power)
     if (!IsPlus(base))
         return false;
     const Node_Object *term = IsMultiply(power->parent) ? power->parent : power;
+    // A term over the common factor taken out, not yet reduced.
+    if (IsDive(term->parent) && term->parent->firstChild == term)
+        term = term->parent;
     const Node_Object *side = term->parent;
     if (!IsSideSum(side))
         return false;

@@ -1419,6 +1419,10 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "x^2(x-5)^2-9=0" << false
         << "x ∈ {Root(37, 2) + 5/2, -Root(37, 2) + 5/2, Root(13, 2) + 5/2, -Root(13, 2) + 5/2}"
         << 0;
+    QTest::newRow("3(x^2 - 5x)^2 - 27 = 0")
+        << "3(x^2-5x)^2-27=0" << false
+        << "x ∈ {Root(37, 2) + 5/2, -Root(37, 2) + 5/2, Root(13, 2) + 5/2, -Root(13, 2) + 5/2}"
+        << 0;
     QTest::newRow("(y^2 - 3y)^2 - 16 = 0") << "(y^2-3y)^2-16=0" << true
         << "y ∈ {4, -1, 3/2 + Root(7, 2)/2·i, 3/2 - Root(7, 2)/2·i}" << 0;
     QTest::newRow("4 - (x^2 - x)^2 = 0") << "4-(x^2-x)^2=0" << true
@@ -1440,6 +1444,13 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: (x^2 - x)^2 + 4(x^2 - x) - 12 = 0")
         << "(x^2-x)^2+4(x^2-x)-12=0" << true
         << "x ∈ {2, -1, 1/2 + Root(23, 2)/2·i, 1/2 - Root(23, 2)/2·i}" << 0;
+    QTest::newRow("regression: 2(x^2 - x)^2 + 8(x^2 - x) - 24 = 0")
+        << "2(x^2-x)^2+8(x^2-x)-24=0" << true
+        << "x ∈ {2, -1, 1/2 + Root(23, 2)/2·i, 1/2 - Root(23, 2)/2·i}" << 0;
+    QTest::newRow("3(x^2 + x)^2 - 3(x^2 + x) - 6 = 0")
+        << "3(x^2+x)^2-3(x^2+x)-6=0" << false << "x ∈ {-2, 1}" << 0;
+    QTest::newRow("2(x^2 + x)^2 - 2(x^2 + x) - 4 = 0")
+        << "2(x^2+x)^2-2(x^2+x)-4=0" << false << "x ∈ {-2, 1}" << 0;
     QTest::newRow("(y^2 - y)^2 + 4(y^2 - y) - 12 = 0")
         << "(y^2-y)^2+4(y^2-y)-12=0" << true
         << "y ∈ {2, -1, 1/2 + Root(23, 2)/2·i, 1/2 - Root(23, 2)/2·i}" << 0;
