@@ -116,6 +116,21 @@ bool IsSideTrinomialInBracket(const Node_Object *n)
 
 } // namespace
 
+bool IsRepeatedBracketTerm(const Node_Object *term)
+{
+    if (!IsParenthesis(term) || !IsPlus(term->firstChild) || !IsSideSum(term->parent))
+        return false;
+    for (const Node_Object *other = term->parent->firstChild; other; other = other->next) {
+        const Node_Object *factor = IsMultiply(other) ? other->firstChild : other;
+        for (; factor; factor = IsMultiply(other) ? factor->next : nullptr) {
+            if (IsPower(factor) && IsParenthesis(factor->firstChild) &&
+                EqualTrees(factor->firstChild->firstChild, term->firstChild))
+                return true;
+        }
+    }
+    return false;
+}
+
 bool FractionIsReduced(const Node_Object *x, FactoringRules &rules)
 {
     if (!x)

@@ -1451,6 +1451,11 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "3(x^2+x)^2-3(x^2+x)-6=0" << false << "x ∈ {-2, 1}" << 0;
     QTest::newRow("2(x^2 + x)^2 - 2(x^2 + x) - 4 = 0")
         << "2(x^2+x)^2-2(x^2+x)-4=0" << false << "x ∈ {-2, 1}" << 0;
+    // Regression: the bracket of the middle term, standing alone, was
+    // opened before the side was factored, and the trinomial was lost.
+    QTest::newRow("regression: (x^2 + x)^2 + (x^2 + x) - 6 = 0")
+        << "(x^2+x)^2+(x^2+x)-6=0" << true
+        << "x ∈ {1, -2, -1/2 + Root(11, 2)/2·i, -1/2 - Root(11, 2)/2·i}" << 0;
     QTest::newRow("(y^2 - y)^2 + 4(y^2 - y) - 12 = 0")
         << "(y^2-y)^2+4(y^2-y)-12=0" << true
         << "y ∈ {2, -1, 1/2 + Root(23, 2)/2·i, 1/2 - Root(23, 2)/2·i}" << 0;
