@@ -3,10 +3,12 @@
 
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
+#include "expr/edit/EqualTrees.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/ExpansionRules.h"
 #include "simplify/FactoringRules.h"
 #include "simplify/NodePosition.h"
+#include "simplify/PerfectPowers.h"
 #include "simplify/StepContext.h"
 
 namespace {
@@ -26,7 +28,108 @@ bool TermHasExpandableFactor(const Node_Object *term, StepContext *context)
     return KindOfFactor(context, term) != ExpandableKind::Fixed;
 }
 
+// A sum that is a side of a relation, or the bracket of a side that is a
+// number times it (2(u^2 + 4u - 12) = 0 once the common factor is out).
+bool IsSideSum(const Node_Object *n)
+{
+    if (!IsPlus(n) || !n->parent)
+        return false;
+    const Node_Object *up = IsParenthesis(n->parent) ? n->parent->parent : n->parent;
+    if (IsMultiply(up) && up->childCount == 2 && IsValue(up->firstChild))
+        up = up->parent;
+    return up && up->Category() == NodeCategory::Relation;
+}
+
+// A side of a relation that is a difference of two squares, one of them a
+// term the expansion would write out: (x^2 - x)^2 - 4 and x^2·(x - 5)^2 - 9
+// are factored as they stand. Written out they are quartics, which the
+// factoring would have to find again: x^2·(x - 5)^2 - 9 comes back, and the
+// solving goes round.
+bool IsSideDifferenceOfSquares(const Node_Object *n, FactoringRules &rules)
+{
+    if (!IsSideSum(n) || n->childCount != 2 || n->firstChild->sign == n->lastChild->sign)
+        return false;
+    if (!TermHasExpandableFactor(n->firstChild, rules.context) &&
+        !TermHasExpandableFactor(n->lastChild, rules.context))
+        return false;
+    PerfectPowerTest first;
+    PerfectPowerTest second;
+    return FindCommonPowerDegree(rules, n, true, first, second) == 2;
+}
+
+bool HoldsEqualSubtree(const Node_Object *tree, const Node_Object *wanted)
+{
+    if (EqualTrees(const_cast<Node_Object *>(tree), const_cast<Node_Object *>(wanted)))
+        return true;
+    for (const Node_Object *child = tree->firstChild; child; child = child->next) {
+        if (HoldsEqualSubtree(child, wanted))
+            return true;
+    }
+    return false;
+}
+
+// A power of a bracketed sum standing as a term of a relation's side, or
+// as a factor of one, whose sum stands in another term of that side too:
+// (x^2 - x)^2 + 4(x^2 - x) - 12 is a trinomial in x^2 - x, which the
+// side's factoring finds only while both read alike; the common factor x
+// of the squared bracket would hide it.
+bool BracketRepeatsInSide(const Node_Object *power)
+{
+    if (!IsPower(power) || !power->firstChild)
+        return false;
+    const Node_Object *base = power->firstChild;
+    if (IsParenthesis(base))
+        base = base->firstChild;
+    if (!IsPlus(base))
+        return false;
+    const Node_Object *term = IsMultiply(power->parent) ? power->parent : power;
+    // A term over the common factor taken out, not yet reduced.
+    if (IsDive(term->parent) && term->parent->firstChild == term)
+        term = term->parent;
+    const Node_Object *side = term->parent;
+    if (!IsSideSum(side))
+        return false;
+    for (const Node_Object *other = side->firstChild; other; other = other->next) {
+        if (other != term && HoldsEqualSubtree(other, base))
+            return true;
+    }
+    return false;
+}
+
+// A side whose terms are a trinomial in a bracket (BracketRepeatsInSide), or
+// the four terms its middle term is split into.
+bool IsSideTrinomialInBracket(const Node_Object *n)
+{
+    if (!IsSideSum(n) || n->childCount < 3 || n->childCount > 4)
+        return false;
+    for (const Node_Object *term = n->firstChild; term; term = term->next) {
+        if (BracketRepeatsInSide(term))
+            return true;
+        for (const Node_Object *factor = IsMultiply(term) ? term->firstChild : nullptr; factor;
+             factor = factor->next) {
+            if (BracketRepeatsInSide(factor))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+bool IsRepeatedBracketTerm(const Node_Object *term)
+{
+    if (!IsParenthesis(term) || !IsPlus(term->firstChild) || !IsSideSum(term->parent))
+        return false;
+    for (const Node_Object *other = term->parent->firstChild; other; other = other->next) {
+        const Node_Object *factor = IsMultiply(other) ? other->firstChild : other;
+        for (; factor; factor = IsMultiply(other) ? factor->next : nullptr) {
+            if (IsPower(factor) && IsParenthesis(factor->firstChild) &&
+                EqualTrees(factor->firstChild->firstChild, term->firstChild))
+                return true;
+        }
+    }
+    return false;
+}
 
 bool FractionIsReduced(const Node_Object *x, FactoringRules &rules)
 {
@@ -75,7 +178,8 @@ bool SumNeedsFactoring(Node_Object *n, FactoringRules &rules)
     const auto wanted = [&]() {
         if (UnderRelationAtStage(n) && !IsExponentOrIndex(n))
             return true;
-        if (IsBaseOfPowerOrRoot(n) || (IsMultiply(p) && IsBaseOfPowerOrRoot(p)))
+        if ((IsBaseOfPowerOrRoot(n) && !BracketRepeatsInSide(p)) ||
+            (IsMultiply(p) && IsBaseOfPowerOrRoot(p)))
             return true;
         if (p && ((n->mark != NodeMark::Plain && p->mark != NodeMark::GroupedAlike) ||
                   (manipulated && IsMultiply(p))))
@@ -88,8 +192,10 @@ bool SumNeedsFactoring(Node_Object *n, FactoringRules &rules)
                     return true;
             }
         }
-        return IsMultiply(p) && IsPlus(p->parent) && p->parent->mark == NodeMark::Grouped &&
-               FractionIsReduced(p->parent, rules);
+        if (IsMultiply(p) && IsPlus(p->parent) && p->parent->mark == NodeMark::Grouped &&
+            FractionIsReduced(p->parent, rules))
+            return true;
+        return IsSideDifferenceOfSquares(n, rules) || IsSideTrinomialInBracket(n);
     };
     const bool needed =
         !(IsDenominator(n) && ContainsRoot(n)) && !SumHasImaginaryPart(n) && wanted();

@@ -18,3 +18,9 @@ bool UnderRelationAtStage(const Node_Object *n);
 // Whether the sum rule should factor the sum n where it stands; also sets
 // the rule object's mode (1 when the sum holds a radical, else 32).
 bool SumNeedsFactoring(Node_Object *n, FactoringRules &rules);
+
+// A bracketed sum standing as a term of a relation's side whose sum is the
+// base of a squared bracket there too: the (x^2 + x) of
+// (x^2 + x)^2 + (x^2 + x) - 6 = 0, which the side's trinomial factoring
+// reads as its middle term, keeps its bracket.
+bool IsRepeatedBracketTerm(const Node_Object *term);

@@ -73,15 +73,19 @@ Node_Object *NewLogOf(const Node_Object *log, Node_Object *argument)
     return made;
 }
 
-// A logarithm term of a sum that holds another logarithm term: the sum
-// rules combine them before anything is evaluated.
-bool HasLogSibling(const Node_Object *log)
+// A logarithm term of a sum that holds another logarithm term of the same
+// base: the sum rules combine them before anything is evaluated. A
+// logarithm of another base is never joined with it and does not wait
+// (log_8(2) + log_25(125) is 1/3 + 3/2).
+bool HasLogSiblingOfItsBase(Node_Object *log)
 {
-    const Node_Object *term = IsParenthesis(log->parent) ? log->parent : log;
+    Node_Object *term = IsParenthesis(log->parent) ? log->parent : log;
     if (!IsPlus(term->parent))
         return false;
-    for (const Node_Object *other = term->parent->firstChild; other; other = other->next) {
-        if (other != term && IsLog(ThroughBracket(const_cast<Node_Object *>(other))))
+    for (Node_Object *other = term->parent->firstChild; other; other = other->next) {
+        Node_Object *otherLog = ThroughBracket(other);
+        if (other != term && IsLog(otherLog) && otherLog->childCount == 2 &&
+            otherLog->String() == log->String() && EqualTrees(otherLog->lastChild, log->lastChild))
             return true;
     }
     return false;
@@ -244,7 +248,7 @@ void EvaluateLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
     if (radical && !exact)
         return;
     if (!whole && !exactOfQuotient && !radical &&
-        (quotient || (HasLogSibling(log) && !context.problem->ExpansionStarted())))
+        (quotient || (HasLogSiblingOfItsBase(log) && !context.problem->ExpansionStarted())))
         return;
     if (!context.numeric && !exact) {
         log->done = true;

@@ -1,6 +1,8 @@
 // Questions about numbers and signs, and the sign flips that the rules use.
 #include "simplify/NodeValues.h"
 
+#include "app/MessageCodes.h"
+#include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/NodePosition.h"
@@ -63,6 +65,13 @@ bool WrittenWithExponent(double value)
     if (value == 0.0 || (size >= 1e-3 && size < 1e8))
         return false;
     return QString::number(value, 'g', 9).contains(QLatin1Char('e'));
+}
+
+void RefuseLongNumber(Data &problem)
+{
+    problem.PostMessage(kNumericOverflow);
+    if (problem.PendingMessage() < 0)
+        problem.ReportMessage(kNumericOverflow);
 }
 
 bool BothValues(const Node_Object *first, const Node_Object *second)

@@ -1,6 +1,7 @@
 // Questions about numbers and signs, and the sign flips that the rules use.
 #pragma once
 
+class Data;
 class Node_Object;
 
 // A number node keeps a non-negative value; its sign is the node's sign
@@ -22,6 +23,11 @@ constexpr double kLargestExactWhole = 9007199254740992.0;
 // refuse it. Answered without writing the text for the sizes that never
 // take one.
 bool WrittenWithExponent(double value);
+// Numbers the rules leave apart, their result too long (an exponent in
+// Integer arithmetic) or infinite: message 103 now, and the problem's
+// pending message unless one is, so that the command that stops at the
+// line gives it as its reason where its page showed nothing meanwhile.
+void RefuseLongNumber(Data &problem);
 // Both nodes are numbers.
 bool BothValues(const Node_Object *first, const Node_Object *second);
 // A number, or a fraction of two numbers.

@@ -992,14 +992,14 @@ Node_Object *MultiplyNumericFactors(NodeSimplifier &simplifier, Node_Object *pro
     double value = 1.0;
     Node_Object *last = nullptr;
     if (!MultiplyRun(product, value, last)) {
-        context.problem->PostMessage(kNumericOverflow);
+        RefuseLongNumber(*context.problem);
         changed = false;
         return product;
     }
     after = last->next;
     const bool scientific = WrittenWithExponent(value);
     if (scientific && !context.problem->RealArithmetic()) {
-        context.problem->PostMessage(kNumericOverflow);
+        RefuseLongNumber(*context.problem);
         changed = false;
         return product;
     }

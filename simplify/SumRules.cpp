@@ -15,6 +15,7 @@
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/ExpansionRules.h"
+#include "simplify/FactoringTests.h"
 #include "simplify/LcdRules.h"
 #include "simplify/LikeFactorRules.h"
 #include "simplify/MatrixRules.h"
@@ -131,7 +132,8 @@ void RemoveSumParentheses(NodeSimplifier &simplifier, Node_Object *&sum, bool &c
     bool nested = false;
     for (Node_Object *term = sum->firstChild; term; term = term->next) {
         nested = nested || IsPlus(term) ||
-                 (IsType(term, NodeType::Parenthesis) && IsPlus(term->firstChild));
+                 (IsType(term, NodeType::Parenthesis) && IsPlus(term->firstChild) &&
+                  !IsRepeatedBracketTerm(term));
     }
     if (!nested)
         return;
@@ -140,7 +142,8 @@ void RemoveSumParentheses(NodeSimplifier &simplifier, Node_Object *&sum, bool &c
     auto *changedTerms = new Symbol_Object(QStringLiteral("+"), NodeType::Plus, sum->owner);
     bool minusSeen = false;
     for (Node_Object *term = sum->firstChild; term;) {
-        if (IsType(term, NodeType::Parenthesis) && IsPlus(term->firstChild)) {
+        if (IsType(term, NodeType::Parenthesis) && IsPlus(term->firstChild) &&
+            !IsRepeatedBracketTerm(term)) {
             Node_Object *inner = term->firstChild;
             const char sign = term->sign == inner->sign ? '+' : '-';
             Node_Object::Unlink(inner, false);
@@ -224,7 +227,7 @@ void AddNumericalTerms(NodeSimplifier &simplifier, Node_Object *&sum, bool &chan
     for (; IsValue(end); end = end->next) {
         total = NumberOperation('+', total, SignedValue(end));
         if (std::isinf(total)) {
-            context.problem->PostMessage(kNumericOverflow);
+            RefuseLongNumber(*context.problem);
             changed = false;
             return;
         }
@@ -232,7 +235,7 @@ void AddNumericalTerms(NodeSimplifier &simplifier, Node_Object *&sum, bool &chan
     if (WrittenWithExponent(total)) {
         const QString text = QString::number(total, 'g', 9);
         if (!context.problem->RealArithmetic()) {
-            context.problem->PostMessage(kNumericOverflow);
+            RefuseLongNumber(*context.problem);
             changed = false;
             return;
         }

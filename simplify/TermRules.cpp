@@ -521,7 +521,7 @@ void CombineLikeTerms(TermRules &rules, Node_Object *&sum, bool &changed)
         for (const Node_Object *m : members)
             c += TermNumericValue(m);
         if (CoefficientOutOfRange(c, context.problem->RealArithmetic())) {
-            context.problem->PostMessage(kNumericOverflow);
+            RefuseLongNumber(*context.problem);
             continue;
         }
         Node_Object *part = LiteralPartOf(head);

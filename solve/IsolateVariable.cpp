@@ -282,6 +282,20 @@ void SimplifySolvingSide(Node_Object *&side, SolveScope &scope, const QString &n
     SimplifySideInCopy(side, scope, sideChanged, purpose, explain, numericEvaluation);
 }
 
+// A side of numbers alone in a relation whose variable stands in no
+// exponent: its negative exponents, kept for the bases an exponential
+// equation makes equal, are evaluated like any other (x/343 = 2^(-2), the
+// power the exponential form of a logarithm leaves, is x/343 = 1/4).
+bool IsPlainNumberSide(SolveScope &scope, Node_Object *relation, const Node_Object *side,
+                       const QString &names)
+{
+    if (!IsNumericTree(side, false))
+        return false;
+    VariableLocation location;
+    LocateVariable(scope.context, names, relation, location);
+    return location.found && !location.inExponent;
+}
+
 } // namespace
 
 void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &names,
@@ -330,10 +344,16 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
             afterMove ? (leftFirst ? StepPurpose::KeepPowers : StepPurpose::KeepExponentsAndPowers)
                       : (leftFirst ? StepPurpose::Simplify : StepPurpose::KeepNegativeExponents);
         const StepPurpose rightPurpose =
-            leftFirst ? StepPurpose::Simplify : StepPurpose::KeepNegativeExponents;
+            leftFirst || IsPlainNumberSide(scope, relation, relation->lastChild, names)
+                ? StepPurpose::Simplify
+                : StepPurpose::KeepNegativeExponents;
         Node_Object *left = relation->firstChild;
-        SimplifySolvingSide(left, scope, names, leftChanged, leftPurpose, context->explain,
-                            NumericEvaluationApplies(scope, relation));
+        SimplifySolvingSide(left, scope, names, leftChanged,
+                            leftPurpose == StepPurpose::KeepNegativeExponents &&
+                                    IsPlainNumberSide(scope, relation, left, names)
+                                ? StepPurpose::Simplify
+                                : leftPurpose,
+                            context->explain, NumericEvaluationApplies(scope, relation));
         if (!leftChanged && IsNumericTree(relation->firstChild, false) &&
             IsNumberZero(relation->lastChild)) {
             Node_Object *numbers = relation->firstChild;

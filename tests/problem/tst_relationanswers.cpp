@@ -1618,6 +1618,76 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("x - 2·⁵√x + 1 = ⁵√x·x")
         << "x-2*(xR5)+1=(xR5)*x" << true << "" << int(kCannotSolveEquationType);
     QTest::newRow("⁶√x + 1 = 3") << "(xR6)+1=3" << true << "x = 64" << 0;
+    // --- Brackets to substitute: a difference of squares of a bracket ---
+    // Regression: x^2·(x - 5)^2 - 9, the square of the bracket with its
+    // common factor taken out, was written out to a quartic, whose factoring
+    // by grouping gave x^2·(x - 5)^2 - 9 back, and the guard stopped the
+    // solving; (x^2 - x)^2 - 4 = 0 lost x = -1 in a cubic no method solves.
+    // A side that is a difference of squares is factored as it stands.
+    // Rows with non-real roots run with complex numbers: without them the
+    // quadratic solving still writes those roots, as for x^2 - x + 2 = 0
+    // alone.
+    QTest::newRow("regression: (x^2 - x)^2 - 4 = 0")
+        << "(x^2-x)^2-4=0" << true
+        << "x ∈ {2, -1, 1/2 + Root(7, 2)/2·i, 1/2 - Root(7, 2)/2·i}" << 0;
+    QTest::newRow("regression: (x^2 - 5x)^2 - 9 = 0")
+        << "(x^2-5x)^2-9=0" << false
+        << "x ∈ {Root(37, 2) + 5/2, -Root(37, 2) + 5/2, Root(13, 2) + 5/2, -Root(13, 2) + 5/2}"
+        << 0;
+    QTest::newRow("regression: (x^2 - 3x)^2 - 16 = 0")
+        << "(x^2-3x)^2-16=0" << true
+        << "x ∈ {4, -1, 3/2 + Root(7, 2)/2·i, 3/2 - Root(7, 2)/2·i}" << 0;
+    QTest::newRow("(x^2 + 2x)^2 - 9 = 0") << "(x^2+2x)^2-9=0" << true
+        << "x ∈ {1, -3, -1 + Root(2, 2)·i, -1 - Root(2, 2)·i}" << 0;
+    QTest::newRow("x^2·(x - 5)^2 - 9 = 0")
+        << "x^2(x-5)^2-9=0" << false
+        << "x ∈ {Root(37, 2) + 5/2, -Root(37, 2) + 5/2, Root(13, 2) + 5/2, -Root(13, 2) + 5/2}"
+        << 0;
+    QTest::newRow("3(x^2 - 5x)^2 - 27 = 0")
+        << "3(x^2-5x)^2-27=0" << false
+        << "x ∈ {Root(37, 2) + 5/2, -Root(37, 2) + 5/2, Root(13, 2) + 5/2, -Root(13, 2) + 5/2}"
+        << 0;
+    QTest::newRow("(y^2 - 3y)^2 - 16 = 0") << "(y^2-3y)^2-16=0" << true
+        << "y ∈ {4, -1, 3/2 + Root(7, 2)/2·i, 3/2 - Root(7, 2)/2·i}" << 0;
+    QTest::newRow("4 - (x^2 - x)^2 = 0") << "4-(x^2-x)^2=0" << true
+        << "x ∈ {2, -1, 1/2 + Root(7, 2)/2·i, 1/2 - Root(7, 2)/2·i}" << 0;
+    QTest::newRow("(x^2 - x)^2 = 4") << "(x^2-x)^2=4" << true
+        << "x ∈ {2, -1, 1/2 + Root(7, 2)/2·i, 1/2 - Root(7, 2)/2·i}" << 0;
+    QTest::newRow("(2x^2 - x)^2 - 1 = 0") << "(2x^2-x)^2-1=0" << true
+        << "x ∈ {1, -1/2, 1/4 + Root(7, 2)/4·i, 1/4 - Root(7, 2)/4·i}" << 0;
+    QTest::newRow("(x^2 - x)^2 - 4 >= 0")
+        << "(x^2-x)^2-4>=0" << false << "x ∈ (-∞, -1] ∪ [2, ∞)" << 0;
+    QTest::newRow("(x^2 + x)^2 - (x^2 + x) - 2 = 0")
+        << "(x^2+x)^2-(x^2+x)-2=0" << false << "x ∈ {-2, 1}" << 0;
+
+    // --- Brackets to substitute: a trinomial in a bracket ---
+    // Regression: the common factor x of the squared bracket was taken out,
+    // the bracket no longer read as the middle term's, and the quartic the
+    // expansion left was refused. The side is factored as a trinomial in
+    // the bracket.
+    QTest::newRow("regression: (x^2 - x)^2 + 4(x^2 - x) - 12 = 0")
+        << "(x^2-x)^2+4(x^2-x)-12=0" << true
+        << "x ∈ {2, -1, 1/2 + Root(23, 2)/2·i, 1/2 - Root(23, 2)/2·i}" << 0;
+    QTest::newRow("regression: 2(x^2 - x)^2 + 8(x^2 - x) - 24 = 0")
+        << "2(x^2-x)^2+8(x^2-x)-24=0" << true
+        << "x ∈ {2, -1, 1/2 + Root(23, 2)/2·i, 1/2 - Root(23, 2)/2·i}" << 0;
+    QTest::newRow("3(x^2 + x)^2 - 3(x^2 + x) - 6 = 0")
+        << "3(x^2+x)^2-3(x^2+x)-6=0" << false << "x ∈ {-2, 1}" << 0;
+    QTest::newRow("2(x^2 + x)^2 - 2(x^2 + x) - 4 = 0")
+        << "2(x^2+x)^2-2(x^2+x)-4=0" << false << "x ∈ {-2, 1}" << 0;
+    // Regression: the bracket of the middle term, standing alone, was
+    // opened before the side was factored, and the trinomial was lost.
+    QTest::newRow("regression: (x^2 + x)^2 + (x^2 + x) - 6 = 0")
+        << "(x^2+x)^2+(x^2+x)-6=0" << true
+        << "x ∈ {1, -2, -1/2 + Root(11, 2)/2·i, -1/2 - Root(11, 2)/2·i}" << 0;
+    QTest::newRow("(y^2 - y)^2 + 4(y^2 - y) - 12 = 0")
+        << "(y^2-y)^2+4(y^2-y)-12=0" << true
+        << "y ∈ {2, -1, 1/2 + Root(23, 2)/2·i, 1/2 - Root(23, 2)/2·i}" << 0;
+    QTest::newRow("(x^2 + x)^2 - 8(x^2 + x) + 12 = 0")
+        << "(x^2+x)^2-8(x^2+x)+12=0" << false << "x ∈ {2, -3, 1, -2}" << 0;
+    QTest::newRow("(x^2 - x)^2 - 5(x^2 - x) + 6 = 0")
+        << "(x^2-x)^2-5(x^2-x)+6=0" << false
+        << "x ∈ {Root(13, 2) + 1/2, -Root(13, 2) + 1/2, 2, -1}" << 0;
 
     // No factoring method finds the factor x - 1 of the numerator: the
     // fraction is in lowest terms as far as its parts are factored.

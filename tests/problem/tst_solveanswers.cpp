@@ -250,6 +250,55 @@ void SolveAnswersTest::solveAllGivesTheAnswer_data()
         << powerOfE.arg("-", "+Value 2") << kDefaultMethod << false << kNoSolution;
     QTest::newRow("-e^x = -1") << powerOfE.arg("-", "-Value 1") << kDefaultMethod << false
                                << "x = 0";
+    // --- Logarithmic equations whose exponential form leaves a power of a number ---
+    // Regression: log_2(x/343) = -2 became 2^(-2) = x/343, and the power of
+    // the number was never evaluated once the logarithm was gone: the
+    // solving stopped at x/7^3 = 2^(-2) with "Unable to solve equations of
+    // this type.".
+    const QString logToBase = QStringLiteral("+Log log(+Parenthesis(+Literal x), +Value %1)");
+    const QString logOfN = QStringLiteral("+Log log(+Parenthesis(+Value %1), +Value %2)");
+    QTest::newRow("regression: log_2 x = 3·log_2 7 - log_2 4")
+        << QStringLiteral("+Equal(%1, +Plus(+Multiply(+Value 3, %2), -%3))")
+               .arg(logToBase.arg(2), logOfN.arg(7).arg(2), logOfN.arg(4).arg(2).mid(1))
+        << kDefaultMethod << false << "x = 343/4";
+    QTest::newRow("regression: log_2 x - log_2 4 = log_2 5")
+        << QStringLiteral("+Equal(+Plus(%1, -%2), %3)")
+               .arg(logToBase.arg(2), logOfN.arg(4).arg(2).mid(1), logOfN.arg(5).arg(2))
+        << kDefaultMethod << false << "x = 20";
+    QTest::newRow("log_3 x = 2·log_3 5 - log_3 9")
+        << QStringLiteral("+Equal(%1, +Plus(+Multiply(+Value 2, %2), -%3))")
+               .arg(logToBase.arg(3), logOfN.arg(5).arg(3), logOfN.arg(9).arg(3).mid(1))
+        << kDefaultMethod << false << "x = 25/9";
+    QTest::newRow("log_2 x = 2·log_2 3 - log_2 8")
+        << QStringLiteral("+Equal(%1, +Plus(+Multiply(+Value 2, %2), -%3))")
+               .arg(logToBase.arg(2), logOfN.arg(3).arg(2), logOfN.arg(8).arg(2).mid(1))
+        << kDefaultMethod << false << "x = 9/8";
+    QTest::newRow("log_3 x - log_3 9 = log_3 2")
+        << QStringLiteral("+Equal(+Plus(%1, -%2), %3)")
+               .arg(logToBase.arg(3), logOfN.arg(9).arg(3).mid(1), logOfN.arg(2).arg(3))
+        << kDefaultMethod << false << "x = 18";
+    QTest::newRow("log x - log 100 = log 3")
+        << QStringLiteral("+Equal(+Plus(%1, -%2), %3)")
+               .arg(logToBase.arg(10), logOfN.arg(100).arg(10).mid(1), logOfN.arg(3).arg(10))
+        << kDefaultMethod << false << "x = 300";
+    QTest::newRow("log_2 x + log_2 4 = log_2 5")
+        << QStringLiteral("+Equal(+Plus(%1, %2), %3)")
+               .arg(logToBase.arg(2), logOfN.arg(4).arg(2), logOfN.arg(5).arg(2))
+        << kDefaultMethod << false << "x = 5/4";
+    QTest::newRow("log_2 x = log_2 3 + log_2 5")
+        << QStringLiteral("+Equal(%1, +Plus(%2, %3))")
+               .arg(logToBase.arg(2), logOfN.arg(3).arg(2), logOfN.arg(5).arg(2))
+        << kDefaultMethod << false << "x = 15";
+    // The same power typed.
+    QTest::newRow("regression: x/3 = 2^(-2)") << "x/3=2^(-2)" << kDefaultMethod << false
+                                              << "x = 3/4";
+    QTest::newRow("regression: 5/x = 2^(-2)") << "5/x=2^(-2)" << kDefaultMethod << false
+                                              << "x = 20";
+    QTest::newRow("x/343 = 2^(-2)") << "x/343=2^(-2)" << kDefaultMethod << false << "x = 343/4";
+    QTest::newRow("-x/3 = 2^(-2)") << "-x/3=2^(-2)" << kDefaultMethod << false << "x = -3/4";
+    QTest::newRow("x/5 = 3^(-1)") << "x/5=3^(-1)" << kDefaultMethod << false << "x = 5/3";
+    QTest::newRow("x/2 = 10^(-3)") << "x/2=10^(-3)" << kDefaultMethod << false << "x = 1/500";
+    QTest::newRow("x/3 > 2^(-2)") << "x/3>2^(-2)" << kDefaultMethod << false << "x ∈ (3/4, ∞)";
     // A number times a logarithm equal to a number.
     const QString timesLog = QStringLiteral(
         "+Equal(+Multiply(+Value %1, +Log log(+Parenthesis(+Plus(+Multiply(+Value %2, +Literal x), "

@@ -81,6 +81,8 @@ private slots:
     void reductionShowsAtMedium();
     void divisionByZeroEndsAtOnce_data();
     void divisionByZeroEndsAtOnce();
+    void longNumberIsWrittenOrRefused_data();
+    void longNumberIsWrittenOrRefused();
 };
 
 void SimplifyAllEndsTest::simplifyAllEndsWithTheAnswer_data()
@@ -149,6 +151,43 @@ void SimplifyAllEndsTest::simplifyAllEndsWithTheAnswer_data()
     QTest::newRow("log_3(1) - log_3(27)") << "+Plus(+Log log(+Parenthesis(+Value 1), +Value 3), "
                                              "-Log log(+Parenthesis(+Value 27), +Value 3))"
                                           << "-3";
+    // --- Logarithms of numbers beside logarithms of other bases ---
+    // Regression: a logarithm with a fraction for its value waited, in a
+    // sum, for the sum rules to join it with another logarithm, though no
+    // other term had its base: log_8(2) + log_25(125) made no step at all.
+    const QString logOf = QStringLiteral("%1Log log(+Parenthesis(+Value %2), +Value %3)");
+    const auto logSum = [](const QString &a, const QString &b) {
+        return QStringLiteral("+Plus(%1, %2)").arg(a, b);
+    };
+    QTest::newRow("regression: log_8(2) + log_25(125)")
+        << logSum(logOf.arg("+").arg(2).arg(8), logOf.arg("+").arg(125).arg(25)) << "11/6";
+    QTest::newRow("regression: log_8(2) + log_2(8)")
+        << logSum(logOf.arg("+").arg(2).arg(8), logOf.arg("+").arg(8).arg(2)) << "10/3";
+    QTest::newRow("regression: log_8(2) - log_3(9)")
+        << logSum(logOf.arg("+").arg(2).arg(8), logOf.arg("-").arg(9).arg(3)) << "-5/3";
+    QTest::newRow("log_8(2) + log_10(1000)")
+        << logSum(logOf.arg("+").arg(2).arg(8), logOf.arg("+").arg(1000).arg(10)) << "10/3";
+    QTest::newRow("log_9(3) + log_2(1/8)")
+        << logSum(logOf.arg("+").arg(3).arg(9),
+                  "+Log log(+Parenthesis(+Dive(+Value 1, +Value 8)), +Value 2)")
+        << "-5/2";
+    QTest::newRow("log_8(4) + log_9(27) + log_125(5)")
+        << QStringLiteral("+Plus(%1, %2, %3)")
+               .arg(logOf.arg("+").arg(4).arg(8), logOf.arg("+").arg(27).arg(9),
+                    logOf.arg("+").arg(5).arg(125))
+        << "5/2";
+    QTest::newRow("-(log_4(2) - log_16(8))")
+        << QStringLiteral("-Plus(%1, %2)")
+               .arg(logOf.arg("+").arg(2).arg(4), logOf.arg("-").arg(8).arg(16))
+        << "1/4";
+    // One base: the logarithms are joined first, as before.
+    QTest::newRow("log_8(2) + log_8(4)")
+        << logSum(logOf.arg("+").arg(2).arg(8), logOf.arg("+").arg(4).arg(8)) << "1";
+    QTest::newRow("log_8(2) + log_8(3)")
+        << logSum(logOf.arg("+").arg(2).arg(8), logOf.arg("+").arg(3).arg(8)) << "Log((6), 8)";
+    QTest::newRow("log_2(3) + log_3(9)")
+        << logSum(logOf.arg("+").arg(3).arg(2), logOf.arg("+").arg(9).arg(3))
+        << "Log((3), 2) + 2";
     // clang-format on
 }
 
@@ -355,6 +394,61 @@ void SimplifyAllEndsTest::divisionByZeroEndsAtOnce()
     run.SimplifyAll();
     QVERIFY2(run.Faults().isEmpty(), qPrintable(run.Faults()));
     QCOMPARE(run.Messages(), QStringList{MessageText(message)});
+}
+
+void SimplifyAllEndsTest::longNumberIsWrittenOrRefused_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("real");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("message"); // 0 for none
+    // --- Products and sums of powers of ten past nine digits ---
+    // Regression: the numbers of a product whose value needs more than nine
+    // digits were left apart without a word, in Integer arithmetic as a
+    // new worksheet has it: the page was busy through Simplify all and the
+    // refusal was never shown. Real arithmetic writes the value as a
+    // mantissa times a power of ten.
+    QTest::newRow("regression: 2.5·10^3·8·10^5") << "2.5*10^3*8*10^5" << false
+        << "1024·390625·5" << int(kNumericOverflow);
+    QTest::newRow("2.5·10^3·8·10^5 in Real arithmetic") << "2.5*10^3*8*10^5" << true
+        << "210^9" << 0;
+    QTest::newRow("regression: (9·10^7)(1.5·10^8)") << "(9*10^7)(1.5*10^8)" << false
+        << "90000000·150000000" << int(kNumericOverflow);
+    QTest::newRow("(9·10^7)(1.5·10^8) in Real arithmetic") << "(9*10^7)(1.5*10^8)" << true
+        << "1.3510^16" << 0;
+    QTest::newRow("900000000 + 900000000") << "900000000+900000000" << false
+        << "256·9·390625·2" << int(kNumericOverflow);
+    QTest::newRow("900000000 + 900000000 in Real arithmetic") << "900000000+900000000" << true
+        << "1.810^9" << 0;
+    QTest::newRow("900000000x + 900000000x in Real arithmetic") << "900000000x+900000000x" << true
+        << "1.810^9·x" << 0;
+    QTest::newRow("x = 2.5·10^3·8·10^5") << "x=2.5*10^3*8*10^5" << false
+        << "x = 1024·390625·5" << int(kNumericOverflow);
+    // Nine digits are written out in either arithmetic.
+    QTest::newRow("3·10^4·5·10^3") << "3*10^4*5*10^3" << false << "150000000" << 0;
+    QTest::newRow("2.5·10^3·4·10^2") << "2.5*10^3*4*10^2" << false << "1000000" << 0;
+    // clang-format on
+}
+
+// Simplify all ends at the value, or, where Integer arithmetic cannot write
+// it, at the numbers left apart with the message that says so.
+void SimplifyAllEndsTest::longNumberIsWrittenOrRefused()
+{
+    QFETCH(QString, problem);
+    QFETCH(bool, real);
+    QFETCH(QString, answer);
+    QFETCH(int, message);
+    CommandRun run(problem);
+    run.page.data->EditSettings().realArithmetic = real;
+    run.SimplifyAll();
+    QVERIFY2(run.Faults().isEmpty(), qPrintable(run.Faults() + '\n' + run.Lines().join('\n')));
+    QCOMPARE(run.Lines().last(), answer);
+    QCOMPARE(run.Messages(), message ? QStringList{MessageText(message)} : QStringList());
+    // The line is final: the next Simplify adds none.
+    const int lines = run.page.data->LastIndex();
+    run.Simplify();
+    QCOMPARE(run.page.data->LastIndex(), lines);
 }
 
 QTEST_MAIN(SimplifyAllEndsTest)
