@@ -832,11 +832,7 @@ int TestAnswerTable::ChooseCorrectCell()
 void TestAnswerTable::ReplaceLineTree(Data *problem, int lineIndex, Node_Object *tree)
 {
     Tree_Object *line = problem->lines[size_t(lineIndex)].get();
-    Node_Object *old = line->root;
-    line->ReplaceNode(old, tree, false);
-    line->ReleaseSubtree(old, tree);
-    line->root = tree;
-    tree->parent = tree->previous = tree->next = nullptr;
+    line->TakeTree(tree);
     Node_Object::SetOwnerRecursive(line, tree);
     line->PlaceCursorIn(tree);
     if (line->style)
