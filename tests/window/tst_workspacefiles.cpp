@@ -17,6 +17,7 @@
 #include "expr/Tree_Object.h"
 #include "platform/ExamLockFile.h"
 #include "support/AnswerLines.h"
+#include "support/ExamRewrite.h"
 #include "support/KeyScript.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ModalDriver.h"
@@ -63,6 +64,20 @@ QStringList ShownLines(ApplicationWindow &window)
         for (const auto &line : window.PageAt(index)->data->lines)
             if (line->visible)
                 lines << TreeText::Write(line->root);
+        pages << lines.join(QStringLiteral(" | "));
+    }
+    return pages;
+}
+
+// Every line of every page, hidden ones too, in the tree text form.
+QStringList AllLines(ApplicationWindow &window)
+{
+    QStringList pages;
+    for (int index = 0; window.PageAt(index); ++index) {
+        QStringList lines;
+        for (const auto &line : window.PageAt(index)->data->lines)
+            lines << (line->visible ? QString() : QStringLiteral("(hidden) ")) +
+                         TreeText::Write(line->root);
         pages << lines.join(QStringLiteral(" | "));
     }
     return pages;
@@ -126,6 +141,10 @@ private slots:
     void failedSaveKeepsNameAndReports();
     void exportWritesOneParagraphPerShownLine();
     void closeAsksOnlyAboutChanges();
+    void everyLineReopensAsSaved_data();
+    void everyLineReopensAsSaved();
+    void partlyReadFileIsNotWrittenOver_data();
+    void partlyReadFileIsNotWrittenOver();
 
 private:
     QString Path(const QString &name) const { return folder_.filePath(name); }
@@ -776,6 +795,176 @@ void WorkspaceFilesTest::closeAsksOnlyAboutChanges()
     QVERIFY(window.CloseWorkspace());
     QVERIFY(!window.Tabs());
     QCOMPARE(window.File().workspaceFileName, QStringLiteral("Unnamed Workspace"));
+}
+
+void WorkspaceFilesTest::everyLineReopensAsSaved_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("typed"); // typed on the line, else read from a text
+    // A leading minus stands at the top of the page's tree.
+    QTest::newRow("fraction") << "-6/8" << true;
+    QTest::newRow("fraction in lowest terms") << "-3/4" << true;
+    QTest::newRow("fraction of letters") << "-a/b" << true;
+    QTest::newRow("number") << "-5" << true;
+    QTest::newRow("decimal") << "-2.5" << true;
+    QTest::newRow("product") << "-x^2{Right}*x" << true;
+    QTest::newRow("product of numbers") << "-3*4" << true;
+    QTest::newRow("bracket over a number") << "-(x+1)/2" << true;
+    QTest::newRow("bracket") << "-(2+3)" << true;
+    QTest::newRow("power") << "-2^3" << true;
+    QTest::newRow("over a radical") << "-12/sqrt(6)" << false;
+    QTest::newRow("radical") << "-sqrt(8)" << false;
+    // The sign of a sum is in its terms.
+    QTest::newRow("sum") << "-x^4{Right}-x-x^2{Right}+1" << true;
+    QTest::newRow("positive fraction") << "6/8" << true;
+    // clang-format on
+}
+
+// A leading minus went at reading: -6/8 came back as 6/8 and solved on as
+// 3/4, and the next save wrote the loss into the file.
+void WorkspaceFilesTest::everyLineReopensAsSaved()
+{
+    QFETCH(QString, problem);
+    QFETCH(bool, typed);
+    const QString file = Path(QStringLiteral("signs.qvw"));
+    QFile::remove(file);
+    QStringList saved;
+    {
+        ApplicationWindow author;
+        author.NewWorkspace();
+        if (typed)
+            TypeOnPage(author.PageAt(0), problem);
+        else
+            author.PageAt(0)->SetFirstLineText(problem);
+        author.SimplifyAll();
+        saved = AllLines(author);
+        // The page's tree carries the minus at its top, but in a sum.
+        const bool sum = problem.startsWith(QStringLiteral("-x^4"));
+        QCOMPARE(saved.value(0).at(0),
+                 QChar(problem.startsWith(QLatin1Char('-')) && !sum ? '-' : '+'));
+        FileAnswers answers{{file}, {}, {}};
+        answers.Attach(author);
+        QVERIFY(author.SaveAs(true));
+    }
+    const QByteArray written = ReadAll(file);
+    recorder_->clear();
+    ApplicationWindow window;
+    window.OpenFile(file, QString(), QString(), false);
+    QCOMPARE(recorder_->texts(), QStringList());
+    QCOMPARE(AllLines(window), saved);
+    // Saved again, the file is what it was.
+    TestSupport::WindowState::Unsaved(window);
+    QVERIFY(window.Save());
+    QCOMPARE(ReadAll(file), written);
+}
+
+void WorkspaceFilesTest::partlyReadFileIsNotWrittenOver_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("kind"); // the workspace kind the file opens as
+    QTest::addColumn<int>("pages");
+    QTest::newRow("worksheets") << int(kWorksheetWorkspace) << 2;
+    QTest::newRow("problem set") << int(kProblemSetWorkspace) << 12;
+    QTest::newRow("student's exam") << int(kStudentExamWorkspace) << 12;
+    // clang-format on
+}
+
+// A page that could not be read was left out, the rest opened as the same
+// file, not changed: Save wrote the page away for good, and Close asked
+// nothing.
+void WorkspaceFilesTest::partlyReadFileIsNotWrittenOver()
+{
+    QFETCH(int, kind);
+    QFETCH(int, pages);
+    const bool exam = kind == kStudentExamWorkspace;
+    const QString file = Path(kind == kWorksheetWorkspace ? QStringLiteral("half.qvw")
+                              : exam                      ? QStringLiteral("half.qve")
+                                                          : QStringLiteral("half.qps"));
+    QFile::remove(file);
+    {
+        ApplicationWindow author;
+        TestSupport::WindowState::Teacher(author);
+        if (kind == kWorksheetWorkspace) {
+            author.NewWorkspace();
+            TypeOnPage(author.PageAt(0), QStringLiteral("x+1=5"));
+            author.NewWorksheet();
+            TypeOnPage(author.PageAt(1), QStringLiteral("2x+3=11"));
+            author.SimplifyAll();
+        } else {
+            author.NewExam();
+            for (int n = 0; n < pages; ++n) {
+                ProblemPaper *page = author.Tabs()->AddExamProblemPage(true, true, nullptr, 2);
+                KeyScript::Type(page->data->FirstLine(), QStringLiteral("%1x+3=11").arg(n + 2));
+                page->answerTable->SetAnswerChecked(0);
+            }
+        }
+        if (exam) {
+            TestSupport::TeacherExamState choices;
+            choices.allowSave = true;
+            TestSupport::WindowState::TeacherExam(author, choices);
+            QVERIFY(author.SaveExamFile(file));
+        } else {
+            FileAnswers answers{{file}, {}, {}};
+            answers.Attach(author);
+            QVERIFY(author.SaveAs(true));
+        }
+    }
+    // The number 3 of the second page's question is damaged.
+    const auto damage = [](QDomElement &root) {
+        QDomElement page = root.firstChildElement();
+        page = page.nextSiblingElement();
+        const QDomNodeList nodes = page.elementsByTagName(QStringLiteral("node"));
+        for (int i = 0; i < nodes.size(); ++i) {
+            QDomElement node = nodes.at(i).toElement();
+            if (node.attribute(QStringLiteral("string")) == QLatin1String("3")) {
+                node.setAttribute(QStringLiteral("string"), QStringLiteral("2x#"));
+                break;
+            }
+        }
+        root.setAttribute(QStringLiteral("student-id"), QStringLiteral("Ann Lee"));
+    };
+    if (exam) {
+        QVERIFY(TestSupport::RewriteExam(file, damage));
+    } else {
+        QDomDocument document;
+        QVERIFY(document.setContent(ReadAll(file)));
+        QDomElement root = document.documentElement();
+        damage(root);
+        WriteAll(file, document.toByteArray(1));
+    }
+    const QByteArray bytes = ReadAll(file);
+
+    recorder_->clear();
+    ApplicationWindow window;
+    if (exam)
+        TestSupport::WindowState::Student(window);
+    else
+        TestSupport::WindowState::Teacher(window);
+    window.OpenFile(file, QString(), QString(), false);
+    QVERIFY(window.Tabs());
+    QCOMPARE(window.File().workspaceKind, kind);
+    QCOMPARE(window.PageCount(), kind == kWorksheetWorkspace ? 1 : pages);
+    const QString shortName = QFileInfo(file).fileName();
+    QCOMPARE(recorder_->texts(),
+             (QStringList{QStringLiteral("Error loading worksheet 'Problem 2'.\n\n"
+                                         "Unreadable number '2x#'"),
+                          QStringLiteral("%1 opened without the pages it could not read: "
+                                         "'Problem 2'.\n\nSaving asks for a name, so that the "
+                                         "file keeps these pages.")
+                              .arg(shortName)}));
+    // Saving asks for a name; cancelled, nothing is written.
+    FileAnswers answers{{}, {}, {}};
+    answers.Attach(window);
+    QVERIFY(!window.Save());
+    QCOMPARE(answers.titles.size(), 1);
+    QCOMPARE(ReadAll(file), bytes);
+    // Closing asks whether to save.
+    recorder_->clear();
+    recorder_->QueueAnswer(QMessageBox::No);
+    QVERIFY(window.CloseWorkspace());
+    QCOMPARE(recorder_->texts().size(), 1);
+    QCOMPARE(ReadAll(file), bytes);
 }
 
 QTEST_MAIN(WorkspaceFilesTest)
