@@ -96,12 +96,13 @@ private slots:
     void studentProgramOpensTheExamFile();
     void problemPagesOpenAtTheirTop_data();
     void problemPagesOpenAtTheirTop();
+    void sentMarkIsKeptLikeTheChosenAnswers();
 
 private:
     QString ServerHost() const { return QUrl(server_->BaseUrl()).authority(); }
     // A teacher's exam of two problems, the first answer correct in each,
     // generated through the dialog with the local score server.
-    bool GenerateExam(const QString &name);
+    bool GenerateExam(const QString &name, bool allowSave = false);
 
     QTemporaryDir home_;
     std::unique_ptr<LocalHttpServer> server_;
@@ -134,7 +135,7 @@ void StudentExamTest::cleanupTestCase()
     PackageValues().clear();
 }
 
-bool StudentExamTest::GenerateExam(const QString &name)
+bool StudentExamTest::GenerateExam(const QString &name, bool allowSave)
 {
     ApplicationWindow teacher;
     TestSupport::WindowState::Teacher(teacher);
@@ -152,12 +153,13 @@ bool StudentExamTest::GenerateExam(const QString &name)
     });
     ModalDriver driver;
     const QString host = ServerHost();
-    driver.Then("TestPropertiesDialog", [host](QWidget *widget) {
+    driver.Then("TestPropertiesDialog", [host, allowSave](QWidget *widget) {
         Ui::TestPropertiesDialog &form = *qobject_cast<TestPropertiesDialog *>(widget)->form;
         form.scoreHostEditor->setText(host);
         form.teacherTokenEditor->setText(QStringLiteral("msmith"));
         form.teacherKeyEditor->setText(QStringLiteral("pw"));
         form.showScores->setChecked(true);
+        form.allowSave->setChecked(allowSave);
         form.buttonOk->click();
         return true;
     });
@@ -422,6 +424,48 @@ void StudentExamTest::problemPagesOpenAtTheirTop()
                  qPrintable(QString::number(page->ContentsHeight())));
         QCOMPARE(page->ContentsY(), 0);
     }
+}
+
+// The student saved, sent the score and left without a question: the
+// reopened exam did not know the score had gone, and sent it again unasked.
+void StudentExamTest::sentMarkIsKeptLikeTheChosenAnswers()
+{
+    const QString name = home_.filePath(QStringLiteral("kept.qve"));
+    QVERIFY(GenerateExam(name, true));
+    QVERIFY(TestSupport::RewriteExam(name, [](QDomElement &root) {
+        root.setAttribute(QStringLiteral("student-id"), QStringLiteral("Ann Lee"));
+    }));
+    LoadProgramPackages(false);
+    const int verified = server_->received().size();
+    {
+        ApplicationWindow student;
+        student.OpenFile(name, QString(), QString(), false);
+        QCOMPARE(student.File().workspaceKind, int(kStudentExamWorkspace));
+        QVERIFY(student.Exam().allowSave);
+        qobject_cast<ProblemPaper *>(student.PageAt(1))->answerTable->selectButtons[0]->click();
+        QVERIFY(student.Save());
+        boxes_->clear();
+        student.sendScore();
+        QCOMPARE(boxes_->texts(), QStringList{QStringLiteral("Score: 50% (1 of 2)")});
+        QCOMPARE(server_->received().size(), verified + 1);
+        // Leaving asks whether to save, as it does after a new tick.
+        QVERIFY(!student.File().saved);
+        boxes_->clear();
+        boxes_->QueueAnswer(QMessageBox::Yes);
+        QVERIFY(student.CloseWorkspace());
+        QCOMPARE(boxes_->texts(),
+                 QStringList{QStringLiteral("Do you want to save the changes in kept.qve?")});
+    }
+    boxes_->clear();
+    ApplicationWindow again;
+    again.OpenFile(name, QString(), QString(), false);
+    QVERIFY(again.Exam().scoresSent);
+    QVERIFY(qobject_cast<ProblemPaper *>(again.PageAt(1))->answerTable->IsAnswerChecked(0));
+    boxes_->QueueAnswer(QMessageBox::No);
+    again.sendScore();
+    QCOMPARE(boxes_->texts(),
+             QStringList{QStringLiteral("Already sent scores\nDo you want to resend?")});
+    QCOMPARE(server_->received().size(), verified + 1);
 }
 
 QTEST_MAIN(StudentExamTest)
