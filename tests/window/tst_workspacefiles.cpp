@@ -143,6 +143,7 @@ private slots:
     void closeAsksOnlyAboutChanges();
     void everyLineReopensAsSaved_data();
     void everyLineReopensAsSaved();
+    void problemSetAndExamReopenAsSaved();
     void partlyReadFileIsNotWrittenOver_data();
     void partlyReadFileIsNotWrittenOver();
 
@@ -859,14 +860,97 @@ void WorkspaceFilesTest::everyLineReopensAsSaved()
     QCOMPARE(ReadAll(file), written);
 }
 
+// The question and every answer of a problem, signs and all, page by page:
+// the teacher's problem set reopened, his exam view and the student's exam.
+void WorkspaceFilesTest::problemSetAndExamReopenAsSaved()
+{
+    const QString set = Path(QStringLiteral("signs.qps"));
+    const QString exam = Path(QStringLiteral("signs.qve"));
+    QFile::remove(set);
+    QFile::remove(exam);
+    // The answer table offers its generation.
+    struct Generation
+    {
+        Generation() { PackageValues()[QStringLiteral("action/SolveAll")] = true; }
+        ~Generation() { PackageValues().remove(QStringLiteral("action/SolveAll")); }
+    } generation;
+    const QStringList problems{QStringLiteral("-6/8"), QStringLiteral("-x^2{Right}*x"),
+                               QStringLiteral("-(x+1)/2")};
+    const QStringList answers{QStringLiteral("-3/4"), QStringLiteral("-5"), QStringLiteral("-x^3"),
+                              QStringLiteral("-(2+x)")};
+    QStringList saved;
+    {
+        ApplicationWindow teacher;
+        TestSupport::WindowState::Teacher(teacher);
+        teacher.NewExam();
+        for (const QString &problem : problems) {
+            ProblemPaper *page = teacher.Tabs()->AddExamProblemPage(true, true, nullptr, 4);
+            KeyScript::Type(page->data->FirstLine(), problem);
+            for (int i = 0; i < answers.size(); ++i)
+                KeyScript::Type(page->data->lines[size_t(i + 1)].get(), answers.at(i));
+            page->answerTable->SetAnswerChecked(0);
+        }
+        // Generated answers stand at the top of their lines with their signs.
+        ProblemPaper *generated = teacher.Tabs()->AddExamProblemPage(true, true, nullptr, 4);
+        KeyScript::Type(generated->data->FirstLine(), QStringLiteral("-6/8"));
+        generated->answerTable->generateAlgebraicButton->click();
+        QVERIFY2(recorder_->texts().isEmpty(), qPrintable(recorder_->texts().join('\n')));
+        saved = AllLines(teacher);
+        QCOMPARE(saved.size(), 5);
+        QVERIFY2(saved.at(4).contains(QStringLiteral("| -Dive(+Value 3, +Value 4)")),
+                 qPrintable(saved.at(4)));
+        FileAnswers names{{set}, {}, {}};
+        names.Attach(teacher);
+        QVERIFY(teacher.SaveAs(true));
+        QVERIFY(teacher.SaveExamFile(exam));
+    }
+    recorder_->clear();
+    {
+        ApplicationWindow teacher;
+        TestSupport::WindowState::Teacher(teacher);
+        teacher.OpenFile(set, QString(), QString(), false);
+        QCOMPARE(AllLines(teacher), saved);
+        // Saved again, the file is what it was.
+        const QByteArray written = ReadAll(set);
+        TestSupport::WindowState::Unsaved(teacher);
+        QVERIFY(teacher.Save());
+        QCOMPARE(ReadAll(set), written);
+    }
+    {
+        ApplicationWindow preview;
+        TestSupport::WindowState::Teacher(preview);
+        preview.OpenFile(exam, QString(), QString(), false);
+        QCOMPARE(AllLines(preview), saved);
+    }
+    QVERIFY(TestSupport::RewriteExam(exam, [](QDomElement &root) {
+        root.setAttribute(QStringLiteral("student-id"), QStringLiteral("Ann Lee"));
+    }));
+    ApplicationWindow student;
+    TestSupport::WindowState::Student(student);
+    student.OpenFile(exam, QString(), QString(), false);
+    QCOMPARE(student.File().workspaceKind, int(kStudentExamWorkspace));
+    QCOMPARE(AllLines(student), saved);
+    QCOMPARE(recorder_->texts(), QStringList());
+}
+
 void WorkspaceFilesTest::partlyReadFileIsNotWrittenOver_data()
 {
     // clang-format off
     QTest::addColumn<int>("kind"); // the workspace kind the file opens as
     QTest::addColumn<int>("pages");
-    QTest::newRow("worksheets") << int(kWorksheetWorkspace) << 2;
-    QTest::newRow("problem set") << int(kProblemSetWorkspace) << 12;
-    QTest::newRow("student's exam") << int(kStudentExamWorkspace) << 12;
+    QTest::addColumn<bool>("secondKey"); // the damage: a second correct answer, else a number
+    QTest::addColumn<QString>("why");
+    const QString number = QStringLiteral("Unreadable number '2x#'");
+    // Graded against the last of two keys, a student who chose the right
+    // answer scored 1 of 12 instead of 2.
+    const QString keys = QStringLiteral("More than one of its answers is marked as the correct "
+                                        "one; a problem has one correct answer.");
+    QTest::newRow("worksheets") << int(kWorksheetWorkspace) << 2 << false << number;
+    QTest::newRow("problem set") << int(kProblemSetWorkspace) << 12 << false << number;
+    QTest::newRow("student's exam") << int(kStudentExamWorkspace) << 12 << false << number;
+    QTest::newRow("problem set with two keys") << int(kProblemSetWorkspace) << 12 << true << keys;
+    QTest::newRow("exam with two keys") << int(kStudentExamWorkspace) << 12 << true << keys;
+    QTest::newRow("exam with two keys, one problem") << int(kStudentExamWorkspace) << 2 << true << keys;
     // clang-format on
 }
 
@@ -877,6 +961,8 @@ void WorkspaceFilesTest::partlyReadFileIsNotWrittenOver()
 {
     QFETCH(int, kind);
     QFETCH(int, pages);
+    QFETCH(bool, secondKey);
+    QFETCH(QString, why);
     const bool exam = kind == kStudentExamWorkspace;
     const QString file = Path(kind == kWorksheetWorkspace ? QStringLiteral("half.qvw")
                               : exam                      ? QStringLiteral("half.qve")
@@ -910,12 +996,18 @@ void WorkspaceFilesTest::partlyReadFileIsNotWrittenOver()
             QVERIFY(author.SaveAs(true));
         }
     }
-    // The number 3 of the second page's question is damaged.
-    const auto damage = [](QDomElement &root) {
+    // The number 3 of the second page's question is damaged, or its last
+    // answer is marked correct as well as its first.
+    const auto damage = [secondKey](QDomElement &root) {
         QDomElement page = root.firstChildElement();
         page = page.nextSiblingElement();
         const QDomNodeList nodes = page.elementsByTagName(QStringLiteral("node"));
-        for (int i = 0; i < nodes.size(); ++i) {
+        if (secondKey) {
+            QDomElement answer = page.lastChildElement(QStringLiteral("node"));
+            QVERIFY(!answer.hasAttribute(QStringLiteral("correct")));
+            answer.setAttribute(QStringLiteral("correct"), QStringLiteral("1"));
+        }
+        for (int i = 0; i < nodes.size() && !secondKey; ++i) {
             QDomElement node = nodes.at(i).toElement();
             if (node.attribute(QStringLiteral("string")) == QLatin1String("3")) {
                 node.setAttribute(QStringLiteral("string"), QStringLiteral("2x#"));
@@ -947,8 +1039,7 @@ void WorkspaceFilesTest::partlyReadFileIsNotWrittenOver()
     QCOMPARE(window.PageCount(), kind == kWorksheetWorkspace ? 1 : pages);
     const QString shortName = QFileInfo(file).fileName();
     QCOMPARE(recorder_->texts(),
-             (QStringList{QStringLiteral("Error loading worksheet 'Problem 2'.\n\n"
-                                         "Unreadable number '2x#'"),
+             (QStringList{QStringLiteral("Error loading worksheet 'Problem 2'.\n\n") + why,
                           QStringLiteral("%1 opened without the pages it could not read: "
                                          "'Problem 2'.\n\nSaving asks for a name, so that the "
                                          "file keeps these pages.")
