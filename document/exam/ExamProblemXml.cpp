@@ -80,6 +80,7 @@ bool ReadExamProblem(ExamProblem &record, const QDomElement &element, QString &e
                     // A problem is graded against one key: a second one
                     // (a damaged file) leaves the grade to chance.
                     if (record.correct != -1) {
+                        Node_Object::DeleteSubtree(copy);
                         error = QCoreApplication::translate(
                             "ProblemPaper", "More than one of its answers is marked as the "
                                             "correct one; a problem has one correct answer.");
