@@ -96,7 +96,11 @@ bool FileCommands::OpenPages(const WorkspaceContents &contents, const QString &s
         file.workspaceFileName = ApplicationWindow::tr("Preview");
         file.unnamed = true;
     }
-    if (!leftOut.isEmpty()) {
+    // A teacher's view of an exam, or an exam the student may not save, is
+    // never written.
+    const bool writable = file.workspaceKind != kTeacherExamWorkspace &&
+                          (file.workspaceKind != kStudentExamWorkspace || w.Exam().allowSave);
+    if (!leftOut.isEmpty() && writable) {
         // The file holds more than the window shows: Save would write the
         // pages left out away for good. It asks for a name instead, and
         // Close asks whether to save.
@@ -104,13 +108,14 @@ bool FileCommands::OpenPages(const WorkspaceContents &contents, const QString &s
         file.unnamed = true;
     }
     w.setCaptionMain();
-    if (!leftOut.isEmpty())
-        MessageBox::Warning(
-            &w, ProgramCaption,
-            DialogMessage("%1 opened without the pages it could not read: %2.")
-                    .arg(shortName, leftOut.join(QStringLiteral(", "))) +
-                QStringLiteral("\n\n") +
-                DialogMessage("Saving asks for a name, so that the file keeps these pages."));
+    if (!leftOut.isEmpty()) {
+        QString text = DialogMessage("%1 opened without the pages it could not read: %2.")
+                           .arg(shortName, leftOut.join(QStringLiteral(", ")));
+        if (writable)
+            text += QStringLiteral("\n\n") +
+                    DialogMessage("Saving asks for a name, so that the file keeps these pages.");
+        MessageBox::Warning(&w, ProgramCaption, text);
+    }
     // Said once for the whole file, after it is open, so that the user sees
     // the lines the message speaks of.
     if (!damaged.isEmpty())

@@ -951,6 +951,8 @@ void WorkspaceFilesTest::partlyReadFileIsNotWrittenOver_data()
     QTest::newRow("problem set with two keys") << int(kProblemSetWorkspace) << 12 << true << keys;
     QTest::newRow("exam with two keys") << int(kStudentExamWorkspace) << 12 << true << keys;
     QTest::newRow("exam with two keys, one problem") << int(kStudentExamWorkspace) << 2 << true << keys;
+    // Nothing to save: the teacher's view of an exam.
+    QTest::newRow("teacher's exam view") << int(kTeacherExamWorkspace) << 12 << false << number;
     // clang-format on
 }
 
@@ -963,7 +965,8 @@ void WorkspaceFilesTest::partlyReadFileIsNotWrittenOver()
     QFETCH(int, pages);
     QFETCH(bool, secondKey);
     QFETCH(QString, why);
-    const bool exam = kind == kStudentExamWorkspace;
+    const bool exam = kind == kStudentExamWorkspace || kind == kTeacherExamWorkspace;
+    const bool writable = kind != kTeacherExamWorkspace;
     const QString file = Path(kind == kWorksheetWorkspace ? QStringLiteral("half.qvw")
                               : exam                      ? QStringLiteral("half.qve")
                                                           : QStringLiteral("half.qps"));
@@ -1029,7 +1032,7 @@ void WorkspaceFilesTest::partlyReadFileIsNotWrittenOver()
 
     recorder_->clear();
     ApplicationWindow window;
-    if (exam)
+    if (kind == kStudentExamWorkspace)
         TestSupport::WindowState::Student(window);
     else
         TestSupport::WindowState::Teacher(window);
@@ -1041,20 +1044,22 @@ void WorkspaceFilesTest::partlyReadFileIsNotWrittenOver()
     QCOMPARE(recorder_->texts(),
              (QStringList{QStringLiteral("Error loading worksheet 'Problem 2'.\n\n") + why,
                           QStringLiteral("%1 opened without the pages it could not read: "
-                                         "'Problem 2'.\n\nSaving asks for a name, so that the "
-                                         "file keeps these pages.")
-                              .arg(shortName)}));
+                                         "'Problem 2'.")
+                                  .arg(shortName) +
+                              (writable ? QStringLiteral("\n\nSaving asks for a name, so that "
+                                                         "the file keeps these pages.")
+                                        : QString())}));
     // Saving asks for a name; cancelled, nothing is written.
     FileAnswers answers{{}, {}, {}};
     answers.Attach(window);
     QVERIFY(!window.Save());
-    QCOMPARE(answers.titles.size(), 1);
+    QCOMPARE(answers.titles.size(), writable ? 1 : 0);
     QCOMPARE(ReadAll(file), bytes);
-    // Closing asks whether to save.
+    // Closing asks whether to save, where there is something to save.
     recorder_->clear();
     recorder_->QueueAnswer(QMessageBox::No);
     QVERIFY(window.CloseWorkspace());
-    QCOMPARE(recorder_->texts().size(), 1);
+    QCOMPARE(recorder_->texts().size(), writable ? 1 : 0);
     QCOMPARE(ReadAll(file), bytes);
 }
 
