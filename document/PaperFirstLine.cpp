@@ -21,9 +21,7 @@ void Paper::SetFirstLineText(const QString &text)
     if (!tree)
         return;
     Node_Object::SetOwnerRecursive(line, tree);
-    Node_Object *replaced = line->root;
-    line->ReplaceNode(replaced, tree, false);
-    line->ReleaseSubtree(replaced, tree);
+    line->TakeTree(tree);
     line->PlaceCursorIn(tree);
     UpdateProblem(line);
     viewport()->update();

@@ -185,6 +185,23 @@ void PrintSetup::PrintProblems(QPainter &painter)
     Paper *first = owner->PageAt(0);
     if (first)
         ScaleForPage(painter, first->ContentsWidth());
+    // The scale comes from the title page, which is narrower than the
+    // problems' answer grids: at large fonts their last column would run off
+    // the paper. The printout is made smaller until the widest page fits
+    // between the margin it starts at and one as wide as the paper's top
+    // margin.
+    int widest = 0;
+    for (int i = 0; i < owner->PageCount(); ++i)
+        if (Paper *page = owner->PageAt(i))
+            widest = std::max(widest, page->ContentsWidth());
+    const QTransform placed = painter.combinedTransform();
+    const qreal left = placed.map(QPointF(0, 0)).x();
+    const qreal right = placed.map(QPointF(widest, 0)).x();
+    const qreal end = painter.device()->width() - placed.map(QPointF(0, 0)).y();
+    if (right > end && end > left) {
+        const qreal factor = (end - left) / (right - left);
+        painter.scale(factor, factor);
+    }
     // Each printer page starts where the first did.
     const QTransform pageTop = painter.worldTransform();
     QFont nameFont(QStringLiteral("Arial"), 18);

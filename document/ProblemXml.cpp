@@ -209,10 +209,9 @@ bool ProblemXml::ReadLine(Data &problem, const QDomElement &element, int positio
     if (position > 0)
         problem.AppendLine(line, true);
     // The tree the line held (a copy of the line above, or the old first
-    // line) goes with all its nodes, not only its root.
-    Node_Object *replaced = line->root;
-    line->ReplaceNode(replaced, tree, false);
-    line->ReleaseSubtree(replaced, tree);
+    // line) goes with all its nodes, not only its root; the tree read keeps
+    // the sign the file gives it.
+    line->TakeTree(tree);
     line->PlaceCursorAtEnd();
     if (problem.host)
         problem.host->UpdateProblem(line);

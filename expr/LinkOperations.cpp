@@ -161,6 +161,21 @@ void Tree_Object::ReleaseSubtree(Node_Object *node, Node_Object *heir)
     delete node;
 }
 
+void Tree_Object::TakeTree(Node_Object *tree)
+{
+    if (!tree)
+        return;
+    const char sign = tree->sign;
+    Node_Object *old = root;
+    if (old) {
+        ReplaceNode(old, tree, false);
+        ReleaseSubtree(old, tree);
+    }
+    root = tree;
+    tree->parent = tree->previous = tree->next = nullptr;
+    tree->sign = sign;
+}
+
 void Tree_Object::DropReferencesTo(Node_Object *node, Node_Object *replacement)
 {
     if (root == node)

@@ -100,6 +100,12 @@ public:
     // line has forgotten every reference into it; a cursor inside it goes
     // into heir (or the root when heir is null).
     void ReleaseSubtree(Node_Object *node, Node_Object *heir);
+    // The line's whole expression becomes tree, a tree linked nowhere else
+    // whose nodes the line owns. Unlike a part replaced inside the line, the
+    // new expression keeps its own sign: -3/4 put over the empty line stays
+    // negative. The old expression goes with all its nodes; a cursor in it
+    // goes into tree.
+    void TakeTree(Node_Object *tree);
     // Empties the selection and clears all marks of the line.
     void ClearMarks();
     // Clears the marks of a subtree; for the root also the selection state.

@@ -57,6 +57,12 @@ class ProblemCommands
 public:
     explicit ProblemCommands(Data &problem);
 
+    // simpleRelation for the first line: it holds at most one inequality,
+    // and none inside a system. The first step sets it; whoever asks about
+    // the answers of a question before any step (the answer pictures of a
+    // problem page read from a file) sets it first.
+    void UpdateSimpleRelation();
+
     // --- Visibility ----------------------------------------------------------
     // Shows or hides the line by its step level and the visibility level;
     // with testFinal a line that a further pass would leave unchanged counts
@@ -222,9 +228,6 @@ private:
     // The line at index is the first line with its terms and factors in
     // another order and nothing else changed.
     bool RearrangesFirstLine(int index) const;
-    // simpleRelation for the first line: it holds at most one inequality,
-    // and none inside a system.
-    void UpdateSimpleRelation();
     // Passes on tree until one changes nothing (or check mode is entered),
     // with the step state reset first; the context's explain flag is off.
     void RunToEnd(Node_Object *&tree, bool graph);

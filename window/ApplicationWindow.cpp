@@ -1385,9 +1385,7 @@ void ApplicationWindow::OpenWithDeterminant(Node_Object *determinant)
         return;
     }
     Node_Object::SetOwnerRecursive(line, determinant);
-    Node_Object *old = line->root;
-    line->ReplaceNode(old, determinant, false);
-    line->ReleaseSubtree(old, determinant);
+    line->TakeTree(determinant);
     line->PlaceCursorAtEnd();
     line->Repaint(true);
 }

@@ -166,6 +166,10 @@ void ApplicationWindow::sendScore()
 void ApplicationWindow::ShowScoreSubmitted(const QString &title)
 {
     examCommands.MarkScoreSent();
+    // The mark is the exam's, as the chosen answers are: an exam that may be
+    // saved counts as changed, so that Save keeps it and Close offers to.
+    if (Exam().allowSave)
+        fileCommands.MarkUnsaved();
     const QString text = Exam().showScores ? DialogMessage("Score: %1").arg(ScoreText())
                                            : DialogMessage("The score has been submitted.");
     MessageBox::Information(this, title, text);

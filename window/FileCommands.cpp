@@ -53,13 +53,14 @@ bool FileCommands::OpenPages(const WorkspaceContents &contents, const QString &s
         titlePage->SetIntroduction(w.Exam().examIntroduction);
         titlePage->SetAnswerCount(w.Exam().defaultAnswers);
     }
-    bool pageFailed = false;
+    QStringList leftOut;    // the pages that could not be read, by name
     QStringList unreplayed; // pages whose saved steps did not all come back as they were made
     QStringList damaged;    // the step counts that are no number, page by page
     for (const WorkspacePage &element : contents.pages) {
-        Paper *page = AddPage(element);
-        if (!page || !LoadPage(page, element)) {
-            pageFailed = true;
+        QString name;
+        Paper *page = AddPage(element, name);
+        if (!page || !LoadPage(page, element, name)) {
+            leftOut << QStringLiteral("'%1'").arg(name);
             continue;
         }
         if (page->unreplayedSteps > 0)
@@ -76,7 +77,7 @@ bool FileCommands::OpenPages(const WorkspaceContents &contents, const QString &s
         w.SetTabs(nullptr);
         // A document without a readable page opens nothing, and says so
         // unless its pages already said why.
-        if (!pageFailed)
+        if (leftOut.isEmpty())
             w.ShowUnableToOpen(shortName, DialogMessage("It holds no page."));
         file.workspaceKind = kWorksheetWorkspace;
         // The pages that were made on the way switched the solve actions on.
@@ -95,7 +96,26 @@ bool FileCommands::OpenPages(const WorkspaceContents &contents, const QString &s
         file.workspaceFileName = ApplicationWindow::tr("Preview");
         file.unnamed = true;
     }
+    // A teacher's view of an exam, or an exam the student may not save, is
+    // never written.
+    const bool writable = file.workspaceKind != kTeacherExamWorkspace &&
+                          (file.workspaceKind != kStudentExamWorkspace || w.Exam().allowSave);
+    if (!leftOut.isEmpty() && writable) {
+        // The file holds more than the window shows: Save would write the
+        // pages left out away for good. It asks for a name instead, and
+        // Close asks whether to save.
+        file.saved = false;
+        file.unnamed = true;
+    }
     w.setCaptionMain();
+    if (!leftOut.isEmpty()) {
+        QString text = DialogMessage("%1 opened without the pages it could not read: %2.")
+                           .arg(shortName, leftOut.join(QStringLiteral(", ")));
+        if (writable)
+            text += QStringLiteral("\n\n") +
+                    DialogMessage("Saving asks for a name, so that the file keeps these pages.");
+        MessageBox::Warning(&w, ProgramCaption, text);
+    }
     // Said once for the whole file, after it is open, so that the user sees
     // the lines the message speaks of.
     if (!damaged.isEmpty())
@@ -113,9 +133,10 @@ bool FileCommands::OpenPages(const WorkspaceContents &contents, const QString &s
     return true;
 }
 
-Paper *FileCommands::AddPage(const WorkspacePage &element)
+Paper *FileCommands::AddPage(const WorkspacePage &element, QString &name)
 {
     ApplicationWindow &w = window;
+    name = w.TranslateFileCaption(element.wizardName, QString(), true);
     switch (element.kind) {
     case WorkspacePage::Kind::Worksheet:
         return w.Tabs()->AddProblemPage();
@@ -136,14 +157,14 @@ Paper *FileCommands::AddPage(const WorkspacePage &element)
         // A topic this program lacks: the user hears which worksheet stayed
         // out, and the other pages still open.
         ShowPageError(
-            &w, w.TranslateFileCaption(element.wizardName, QString(), true),
+            &w, name,
             DialogMessage("Unknown wizard: '%1'.").arg(wizardNameForMessage(element.wizardType)));
         return nullptr;
     }
     return w.Tabs()->AddWorksheetPage(factory);
 }
 
-bool FileCommands::LoadPage(Paper *page, const WorkspacePage &element)
+bool FileCommands::LoadPage(Paper *page, const WorkspacePage &element, QString &name)
 {
     page->SetBusy(true);
     // The load says why it failed; the problem's step state is not touched.
@@ -152,7 +173,8 @@ bool FileCommands::LoadPage(Paper *page, const WorkspacePage &element)
     page->SetBusy(false);
     if (loaded)
         return true;
-    ShowPageError(&window, window.PageTitle(page), error);
+    name = window.PageTitle(page);
+    ShowPageError(&window, name, error);
     window.Tabs()->removeTab(window.Tabs()->indexOf(page));
     delete page;
     return false;

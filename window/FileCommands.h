@@ -95,8 +95,10 @@ public:
     // The tabs of a workspace admitted for opening (its kind, exam
     // properties and student id taken): the exam title page of problem sets
     // and exams, then one page per element, each filled from its element.
-    // Pages that cannot be read are shown why and left out. True when a
-    // workspace opened; a document without a readable page opens nothing.
+    // Pages that cannot be read are shown why and left out, and then Save
+    // asks for a name and Close whether to save, so that the file keeps
+    // them. True when a workspace opened; a document without a readable page
+    // opens nothing.
     bool OpenPages(const WorkspaceContents &contents, const QString &shortName);
     // Template rows whose text cannot be saved are shown; true when there
     // are none or the user saves without them.
@@ -106,11 +108,13 @@ public:
 
 private:
     // The page of one element, added as the last tab; null for a wizard of
-    // a topic this program does not know, which the user is told of.
-    Paper *AddPage(const WorkspacePage &element);
+    // a topic this program does not know, which the user is told of by the
+    // worksheet's name, which name receives.
+    Paper *AddPage(const WorkspacePage &element, QString &name);
     // Fills the new page from its element, busy meanwhile. A page that
-    // cannot read it is shown why and removed; false then.
-    bool LoadPage(Paper *page, const WorkspacePage &element);
+    // cannot read it is shown why by its name, which name receives, and
+    // removed; false then.
+    bool LoadPage(Paper *page, const WorkspacePage &element, QString &name);
 
     ApplicationWindow &window;
     WorkspaceFile file;

@@ -21,6 +21,7 @@
 #include "solve/AnswerRewrites.h"
 #include "solve/StepPass.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace AnswerGenerator {
@@ -255,6 +256,51 @@ void TidyHoldingPlaces(Node_Object *correct, const std::vector<Node_Object *> &t
     }
 }
 
+// A part of a fraction that is the number 0: 2/0 has no value, and 0/(-6)
+// is 0 written so that nobody takes it for an answer.
+bool HasZeroFractionPart(Node_Object *node)
+{
+    if (!node)
+        return false;
+    if (IsType(node, NodeType::Dive) || IsType(node, NodeType::Divide)) {
+        for (Node_Object *part = node->firstChild; part; part = part->next) {
+            if (!Node_Object::ContainsType(part, NodeType::Literal) &&
+                part->EvaluateSigned(QString(), 0.0) == 0)
+                return true;
+        }
+    }
+    for (Node_Object *child = node->firstChild; child; child = child->next) {
+        if (HasZeroFractionPart(child))
+            return true;
+    }
+    return false;
+}
+
+// The number of elements a set list x ∈ {…} lists; 0 for any other answer.
+int ListedElementCount(const Node_Object *answer)
+{
+    if (!answer || answer->childCount != 3 || !IsSetBraces(answer->lastChild) ||
+        !(IsSetListAnswer(answer) || IsMembershipAnswer(answer)))
+        return 0;
+    const Node_Object *content = answer->lastChild->firstChild;
+    if (!content)
+        return 0;
+    return IsCommaList(content) ? (content->childCount + 1) / 2 : 1;
+}
+
+// A candidate that a student rules out without working the problem is no
+// distractor: a fraction's candidate that lost the variables of the correct
+// answer (x/x, which is 1), and a set of solutions with more or fewer
+// elements than the correct one (a quadratic's two roots beside three).
+bool NeedsWorkToRuleOut(Node_Object *correct, Node_Object *candidate)
+{
+    if (IsType(correct, NodeType::Dive) && Node_Object::ContainsType(correct, NodeType::Literal) &&
+        !Node_Object::ContainsType(candidate, NodeType::Literal))
+        return false;
+    const int elements = ListedElementCount(correct);
+    return elements == 0 || ListedElementCount(candidate) == elements;
+}
+
 // One attempt: every free slot receives an accepted candidate, or the
 // attempt ends at ten refusals in a row.
 bool FillAnswerSlots(Node_Object *correct, const std::vector<Node_Object *> &targets,
@@ -279,7 +325,14 @@ bool FillAnswerSlots(Node_Object *correct, const std::vector<Node_Object *> &tar
                                            spread, realArithmetic));
         Node_Object *candidate = BuildCandidateAnswer(correct, targets, variants);
         TidyHoldingPlaces(correct, targets, candidate, realArithmetic);
-        if (AcceptCandidate(candidate, answers, work, graphic)) {
+        // Numerator and denominator vary apart: the fraction they make is
+        // simplified as the correct answer is, so that 4/8 or
+        // (x + 1)/(2x + 2) does not give itself away.
+        const bool valued = !HasZeroFractionPart(candidate);
+        if (valued && IsType(correct, NodeType::Dive))
+            TidyInPlace(candidate, realArithmetic, StepPurpose::Simplify);
+        if (valued && !HasZeroFractionPart(candidate) && NeedsWorkToRuleOut(correct, candidate) &&
+            AcceptCandidate(candidate, answers, work, graphic)) {
             // A candidate of an earlier attempt gives way to the new one.
             Node_Object::DeleteSubtree(answers[i]);
             answers[i] = candidate;
@@ -528,6 +581,16 @@ bool GenerateDistractors(Node_Object *correct, int correctSlot, std::vector<Node
         VariationRules::CollectGrowOps(targets[t], ops[t].grow);
         VariationRules::CollectRemoveOps(targets[t], ops[t].remove);
         VariationRules::CollectChangeOps(targets[t], ops[t].change);
+    }
+    // The solutions of a question are as many as its correct answer lists:
+    // an element added to them only makes a set that is plainly wrong.
+    if (ListedElementCount(correct) > 0) {
+        for (TargetOps &target : ops)
+            target.grow.erase(std::remove_if(target.grow.begin(), target.grow.end(),
+                                             [](const VariationOp &op) {
+                                                 return op.kind == VariationKind::AddElement;
+                                             }),
+                              target.grow.end());
     }
     int spread = kFirstSpread;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {

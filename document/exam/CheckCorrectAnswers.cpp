@@ -18,10 +18,15 @@ bool CheckCorrectAnswers(QWidget *parent, const QString &title, QTabWidget *tabs
             continue;
         if (page->answerTable->CheckedAnswer() >= 0)
             continue;
+        // A problem the teacher did not name goes by its tab's title, as he
+        // sees it.
+        QString name = page->WorksheetName();
+        if (name.isEmpty())
+            name = tabs->tabText(i).replace(QStringLiteral("&&"), QStringLiteral("&"));
         MessageBox::Warning(parent, title,
                             QCoreApplication::translate(
                                 "ProblemPaper", "Please choose the correct answer for '%1'.")
-                                .arg(page->WorksheetName()));
+                                .arg(name));
         tabs->setCurrentIndex(i);
         return false;
     }

@@ -8,6 +8,7 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
 
@@ -75,8 +76,18 @@ bool ReadExamProblem(ExamProblem &record, const QDomElement &element, QString &e
             } else if (IsSet(child, "graph")) {
                 record.graphAnswers.push_back(copy);
             } else {
-                if (IsSet(child, "correct"))
+                if (IsSet(child, "correct")) {
+                    // A problem is graded against one key: a second one
+                    // (a damaged file) leaves the grade to chance.
+                    if (record.correct != -1) {
+                        Node_Object::DeleteSubtree(copy);
+                        error = QCoreApplication::translate(
+                            "ProblemPaper", "More than one of its answers is marked as the "
+                                            "correct one; a problem has one correct answer.");
+                        return false;
+                    }
                     record.correct = position - 1;
+                }
                 if (IsSet(child, "answered"))
                     record.answered = position - 1;
                 record.AppendAnswer(copy, IsSet(child, "graphPicture"),

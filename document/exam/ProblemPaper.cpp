@@ -231,6 +231,10 @@ bool ProblemPaper::LoadXml(const QDomElement &element, QString *error)
             answerTable->MakeGraphPicture(i, line->root, false);
             line->visible = read->answerVisible[k];
         }
+        // An answer whose picture cannot be made here shows as written,
+        // never as an empty cell.
+        if (!answerTable->HasGraphPicture(i))
+            line->visible = true;
         if (read->keepValueChecked[k])
             answerTable->checkKeepAnswer(i, true);
     }

@@ -533,17 +533,30 @@ bool TestAnswerTable::MakeGraphPicture(int i, Node_Object *tree, bool test)
     };
     if (editable && !test) {
         refuse();
-    } else if (editable) {
+    } else {
+        // The picture is of the answer brought into a graphable form, the
+        // same for the teacher who ticks Graph and for the student or the
+        // teacher's exam view that read the tick from the file: the answer
+        // as it stands (x in {-2, 2}, x in (-inf, 3)) has no graph. The
+        // question's own step state is what the answer is judged by, also
+        // when no step has been made on the page.
+        ProblemCommands(*problem).UpdateSimpleRelation();
+        Node_Object *question = savedQuestion;
+        if (!question && problem->FirstLine())
+            question = problem->FirstLine()->root;
         bool twoVariables = false;
-        AnswerGraphPreparation::PrepareAnswerForGraph(problem, page, savedQuestion, copy,
-                                                      twoVariables);
+        AnswerGraphPreparation::PrepareAnswerForGraph(problem, page, question, copy, twoVariables);
         const bool graphable = twoVariables || ProblemCommands(*problem).IsGraphableForm(copy) ||
                                IsPointOrIntervalAnswer(copy) ||
                                (copy->Category() == NodeCategory::Relation &&
                                 IsConsistentDoubleInequality(copy) && IsChainedInequality(copy));
-        if (graphable)
+        if (editable && graphable)
             graphBoxes[size_t(i)]->setEnabled(true);
-        if (!graphable || (Node_Object::IsComplete(copy) && !GraphUntilGraphable(problem, copy))) {
+        const bool brought =
+            graphable && Node_Object::IsComplete(copy) && GraphUntilGraphable(problem, copy);
+        // Without boxes to follow, an answer that is not brought into form is
+        // left to the graph steps below as it is.
+        if (!copy || (editable && (!graphable || (Node_Object::IsComplete(copy) && !brought)))) {
             refuse();
             Node_Object::DeleteSubtree(copy);
             graphing = false;
@@ -832,11 +845,7 @@ int TestAnswerTable::ChooseCorrectCell()
 void TestAnswerTable::ReplaceLineTree(Data *problem, int lineIndex, Node_Object *tree)
 {
     Tree_Object *line = problem->lines[size_t(lineIndex)].get();
-    Node_Object *old = line->root;
-    line->ReplaceNode(old, tree, false);
-    line->ReleaseSubtree(old, tree);
-    line->root = tree;
-    tree->parent = tree->previous = tree->next = nullptr;
+    line->TakeTree(tree);
     Node_Object::SetOwnerRecursive(line, tree);
     line->PlaceCursorIn(tree);
     if (line->style)

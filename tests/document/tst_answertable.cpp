@@ -11,6 +11,7 @@
 #include "support/AnswerText.h"
 #include "support/CountingPageWindow.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/ProgramPackages.h"
 #include "support/RandomDraws.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
@@ -19,7 +20,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -94,6 +97,69 @@ QString UnsimplifiedPart(const Node_Object *answer)
     return QString();
 }
 
+// A numerator or denominator that is the number 0.
+bool ZeroFractionPart(Node_Object *node)
+{
+    if (node->type == NodeType::Dive)
+        for (Node_Object *part = node->firstChild; part; part = part->next)
+            if (!Node_Object::ContainsType(part, NodeType::Literal) &&
+                part->EvaluateSigned(QString(), 0.0) == 0)
+                return true;
+    for (Node_Object *child = node->firstChild; child; child = child->next)
+        if (ZeroFractionPart(child))
+            return true;
+    return false;
+}
+
+// The elements of x ∈ {…}: the parts of its braces' list that are no commas.
+int ListedElements(const Node_Object *answer)
+{
+    const Node_Object *braces = answer->lastChild;
+    if (!braces || braces->type != NodeType::Parenthesis || !braces->firstChild)
+        return 0;
+    const Node_Object *list = braces->firstChild;
+    if (list->type != NodeType::Multiply)
+        return 1;
+    return (list->childCount + 1) / 2;
+}
+
+// Why a fraction is not written as simplified, or "": its numerator and
+// denominator share a whole factor at every x (4/8, 2/(4x - 2)), or its
+// denominator carries the sign of a number.
+QString UnsimplifiedFraction(Node_Object *answer)
+{
+    if (answer->type != NodeType::Dive)
+        return QString();
+    Node_Object *numerator = answer->firstChild;
+    Node_Object *denominator = answer->lastChild;
+    long common = 0;
+    for (const double x : {0.0, 1.0, 2.0, 3.0}) {
+        for (Node_Object *part : {numerator, denominator}) {
+            const double value = part->EvaluateSigned(QStringLiteral("x"), x);
+            if (value != std::trunc(value))
+                return QString();
+            common = std::gcd(common, std::labs(long(value)));
+        }
+    }
+    if (common > 1)
+        return QStringLiteral("a common factor %1").arg(common);
+    if (!Node_Object::ContainsType(denominator, NodeType::Literal) &&
+        denominator->EvaluateSigned(QString(), 0.0) < 0)
+        return QStringLiteral("a negative denominator");
+    return QString();
+}
+
+// The two trees differ in value at some x.
+bool DifferInValue(Node_Object *one, Node_Object *other)
+{
+    for (const double x : {0.5, 2.5, 7.25, -3.75}) {
+        if (std::fabs(one->EvaluateSigned(QStringLiteral("x"), x) -
+                      other->EvaluateSigned(QStringLiteral("x"), x)) > 1e-9)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class AnswerTableTest : public QObject
@@ -115,6 +181,8 @@ private slots:
     void distractorsAreSimplifiedAsTheAnswer_data();
     void distractorsAreSimplifiedAsTheAnswer();
     void incompleteQuestionIsRefused();
+    void distractorsNeedWorkToRuleOut_data();
+    void distractorsNeedWorkToRuleOut();
     void editingTheQuestionDropsTheCorrectMark();
     void answersInTheOtherNotationAreNamed();
     void graphicalAnswersArePictures();
@@ -295,6 +363,72 @@ void AnswerTableTest::distractorsAreSimplifiedAsTheAnswer()
             QVERIFY2(fault.isEmpty(), qPrintable(seen + QStringLiteral(": ") + fault));
         }
     }
+}
+
+void AnswerTableTest::distractorsNeedWorkToRuleOut_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<int>("elements"); // of the solution set; 0 for an expression
+    // Simplify the fraction.
+    QTest::newRow("numbers") << "12/18" << 0;
+    QTest::newRow("negative numbers") << "-6/8" << 0;
+    QTest::newRow("over a difference of squares") << "(x+1)/(x^2-1)" << 0;
+    QTest::newRow("a factor over a difference of squares") << "(2x-6)/(x^2-9)" << 0;
+    QTest::newRow("a letter over a product") << "x/(x^2-3x)" << 0;
+    // Quadratics have two roots.
+    QTest::newRow("quadratic") << "x^2-5*x+6=0" << 2;
+    QTest::newRow("difference of squares") << "x^2-4=0" << 2;
+    QTest::newRow("quadratic with a negative root") << "x^2+2*x-3=0" << 2;
+    QTest::newRow("quadratic without a number") << "x^2-3*x=0" << 2;
+    // clang-format on
+}
+
+// Simplify the fraction gave -6/0, 0/(-6), x/x and (x + 1)/(2x + 2) among its
+// distractors, and half the quadratics showed their two roots beside sets
+// of three.
+void AnswerTableTest::distractorsNeedWorkToRuleOut()
+{
+    QFETCH(QString, question);
+    QFETCH(int, elements);
+    // Quadratics are solved as the program's packages allow.
+    QString error;
+    QVERIFY2(TestSupport::LoadProgramPackages(&error), qPrintable(error));
+    AnswerLines::EnableAllTypes();
+    PackageValues()[QStringLiteral("action/SolveAll")] = true;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        TestSupport::SeededDraws draws(seed);
+        TablePage fixture(question, 4, true);
+        TestSupport::MessageBoxRecorder recorder;
+        fixture.table->generateAlgebraicButton->click();
+        const QStringList answers = fixture.Answers();
+        const QString seen =
+            QStringLiteral("seed %1: ").arg(seed) + answers.join(QStringLiteral(" | "));
+        QVERIFY2(recorder.texts().isEmpty(), qPrintable(recorder.texts().join('\n')));
+        QVERIFY2(fixture.table->CheckedAnswer() >= 0, qPrintable(seen));
+        QCOMPARE(QSet<QString>(answers.begin(), answers.end()).size(), 4);
+        for (int i = 0; i < fixture.table->rowCount; ++i) {
+            Node_Object *answer = fixture.page.data->lines[size_t(1 + i)]->root;
+            QVERIFY2(!ZeroFractionPart(answer), qPrintable(seen));
+            if (elements > 0) {
+                QCOMPARE(ListedElements(answer), elements);
+                continue;
+            }
+            // Simplified as the correct answer is, not equal to it, and with
+            // its letters.
+            const QString fault = UnsimplifiedFraction(answer);
+            QVERIFY2(fault.isEmpty(), qPrintable(seen + ": " + answers.at(i) + ": " + fault));
+            Node_Object *correct =
+                fixture.page.data->lines[size_t(1 + fixture.table->CheckedAnswer())]->root;
+            QVERIFY2(answer == correct || DifferInValue(answer, correct),
+                     qPrintable(seen + ": " + answers.at(i)));
+            QCOMPARE(Node_Object::ContainsType(answer, NodeType::Literal),
+                     question.contains(QLatin1Char('x')));
+        }
+    }
+    PackageValues().clear();
+    AnswerLines::EnableAllTypes();
+    PackageValues()[QStringLiteral("action/SolveAll")] = true;
 }
 
 void AnswerTableTest::incompleteQuestionIsRefused()

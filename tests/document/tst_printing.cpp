@@ -14,6 +14,7 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/PaintRecorder.h"
 #include "support/TestSupport.h"
+#include "support/TreeText.h"
 #include "support/WindowState.h"
 #include "support/WindowWorksheet.h"
 #include "window/ApplicationWindow.h"
@@ -100,6 +101,8 @@ private slots:
     void pupilsPrintoutShowsTheChosenAnswers();
     void currentProblemPrintsUnderTheTitle_data();
     void currentProblemPrintsUnderTheTitle();
+    void answerColumnsFitThePaper_data();
+    void answerColumnsFitThePaper();
 
 private:
     QTemporaryDir dir;
@@ -563,6 +566,84 @@ void TestPrinting::currentProblemPrintsUnderTheTitle()
     QVERIFY2(text.startsWith(QStringLiteral("Homework seven ") + first), qPrintable(text));
     QCOMPARE(TestSupport::PdfTitle(file), QStringLiteral("Homework seven"));
     TestSupport::WindowState::Saved(window);
+}
+
+void TestPrinting::answerColumnsFitThePaper_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("kind"); // the window printed from
+    QTest::addColumn<int>("fonts");
+    QTest::newRow("problem set, large fonts") << int(kProblemSetWorkspace) << int(PrintSetup::LargeFonts);
+    QTest::newRow("pupil's exam, large fonts") << int(kStudentExamWorkspace) << int(PrintSetup::LargeFonts);
+    QTest::newRow("problem set, normal fonts") << int(kProblemSetWorkspace) << int(PrintSetup::NormalFonts);
+    QTest::newRow("pupil's exam, small fonts") << int(kStudentExamWorkspace) << int(PrintSetup::SmallFonts);
+    // clang-format on
+}
+
+// At large fonts the third column of answers ran off the paper: of the sets
+// x in {0, -4, -1} in it only "x in {0, -4, -1" was printed.
+void TestPrinting::answerColumnsFitThePaper()
+{
+    QFETCH(int, kind);
+    QFETCH(int, fonts);
+    constexpr int kProblems = 20;
+    const QStringList sets{QStringLiteral("+Value 0, +Literal comma, -Value 4, +Literal comma, "
+                                          "-Value 1"),
+                           QStringLiteral("-Value 3, +Literal comma, +Value 2, +Literal comma, "
+                                          "+Value 5"),
+                           QStringLiteral("+Value 7, +Literal comma, -Value 6, +Literal comma, "
+                                          "+Value 9")};
+    TestSupport::MessageBoxRecorder recorder;
+    std::unique_ptr<ApplicationWindow> window = std::make_unique<ApplicationWindow>();
+    TypeProblemSet(*window, kProblems);
+    for (int n = 1; n <= kProblems; ++n) {
+        auto *page = qobject_cast<ProblemPaper *>(window->PageAt(n));
+        QVERIFY(page);
+        for (int i = 0; i < 3; ++i) {
+            Tree_Object *line = page->data->lines[size_t(i + 1)].get();
+            Node_Object *tree = TreeText::Read(
+                QStringLiteral(
+                    "+Multiply(+Literal x, +Literal belongsto, +Parenthesis/2(+Multiply(%1)))")
+                    .arg(sets.at(i)),
+                line);
+            QVERIFY(tree);
+            TestAnswerTable::ReplaceLineTree(page->data, i + 1, tree);
+        }
+        page->answerTable->SetAnswerChecked(0);
+        page->Layout();
+        QCOMPARE(page->answerTable->grid.columns, 3);
+    }
+    if (kind == kStudentExamWorkspace) {
+        const QString exam = dir.filePath(QStringLiteral("columns.qve"));
+        QVERIFY(window->SaveExamFile(exam));
+        TestSupport::WindowState::Saved(*window);
+        QVERIFY(TestSupport::RewriteExam(exam, [](QDomElement &root) {
+            root.setAttribute(QStringLiteral("student-id"), QStringLiteral("Ann Lee"));
+        }));
+        window = std::make_unique<ApplicationWindow>();
+        TestSupport::WindowState::Student(*window);
+        window->OpenFile(exam, QString(), QString(), false);
+    }
+    QVERIFY2(recorder.texts().isEmpty(), qPrintable(recorder.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(window->File().workspaceKind, kind);
+
+    PrintSetup setup(window.get(), window.get());
+    setup.SetFontSize(PrintSetup::FontSize(fonts));
+    const QString file =
+        dir.filePath(QStringLiteral("columns-%1.pdf").arg(QTest::currentDataTag()));
+    setup.printer.setOutputFormat(QPrinter::PdfFormat);
+    setup.printer.setOutputFileName(file);
+    setup.printer.setPageSize(QPageSize(QPageSize::A4));
+    QVERIFY(setup.OkPressed());
+    const QString text = TestSupport::PdfText(file).simplified();
+    // Every set whole: its last element and closing brace, in each column.
+    QCOMPARE(text.count(QLatin1Char('}')), 3 * kProblems);
+    QCOMPARE(text.count(QLatin1Char('{')), 3 * kProblems);
+    for (const QString &last :
+         {QStringLiteral("-- 1 }"), QStringLiteral(" 5 }"), QStringLiteral(" 9 }")})
+        QCOMPARE(text.count(last), kProblems);
+    QCOMPARE(text.count(QStringLiteral("c)")), kProblems);
+    TestSupport::WindowState::Saved(*window);
 }
 
 QTEST_MAIN(TestPrinting)

@@ -71,6 +71,7 @@ private slots:
     void init();
     void cleanup();
     void generatingStopsAtAProblemWithoutACorrectAnswer();
+    void problemWithoutANameIsNamedByItsTab();
     void generatedExamCarriesTheVerifiedTeacher();
     void failedWriteIsReportedAndKeepsTheOldFile_data();
     void failedWriteIsReportedAndKeepsTheOldFile();
@@ -131,6 +132,23 @@ void ExamCommandsTest::generatingStopsAtAProblemWithoutACorrectAnswer()
     QCOMPARE(fileQuestions, 0);
     QVERIFY(server_->received().isEmpty());
     QVERIFY(!window.File().saved);
+}
+
+// The warning named no problem: "Please choose the correct answer for ''.".
+void ExamCommandsTest::problemWithoutANameIsNamedByItsTab()
+{
+    ApplicationWindow window;
+    TestSupport::WindowState::Teacher(window);
+    window.SetSecrets(std::make_unique<TestSupport::MemorySecretStore>());
+    window.NewExam();
+    AddProblem(window, 0);
+    AddProblem(window, 2);
+    AddProblem(window, -1);
+    window.Tabs()->setCurrentIndex(1);
+    QVERIFY(!window.GenerateTest());
+    QCOMPARE(boxes_->texts(),
+             QStringList{QStringLiteral("Please choose the correct answer for 'Problem 3'.")});
+    QCOMPARE(window.Tabs()->currentIndex(), 3);
 }
 
 void ExamCommandsTest::generatedExamCarriesTheVerifiedTeacher()

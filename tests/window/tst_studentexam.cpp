@@ -12,7 +12,10 @@
 #include "document/exam/StudentIdDialog.h"
 #include "document/exam/TestAnswerTable.h"
 #include "document/exam/TestPropertiesDialog.h"
+#include "expr/Data.h"
+#include "expr/Tree_Object.h"
 #include "support/ExamRewrite.h"
+#include "support/KeyScript.h"
 #include "support/LocalHttpServer.h"
 #include "support/MemorySecretStore.h"
 #include "support/MessageBoxRecorder.h"
@@ -28,6 +31,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -96,12 +100,15 @@ private slots:
     void studentProgramOpensTheExamFile();
     void problemPagesOpenAtTheirTop_data();
     void problemPagesOpenAtTheirTop();
+    void sentMarkIsKeptLikeTheChosenAnswers();
+    void graphAnswerReachesTheStudent_data();
+    void graphAnswerReachesTheStudent();
 
 private:
     QString ServerHost() const { return QUrl(server_->BaseUrl()).authority(); }
     // A teacher's exam of two problems, the first answer correct in each,
     // generated through the dialog with the local score server.
-    bool GenerateExam(const QString &name);
+    bool GenerateExam(const QString &name, bool allowSave = false);
 
     QTemporaryDir home_;
     std::unique_ptr<LocalHttpServer> server_;
@@ -134,7 +141,7 @@ void StudentExamTest::cleanupTestCase()
     PackageValues().clear();
 }
 
-bool StudentExamTest::GenerateExam(const QString &name)
+bool StudentExamTest::GenerateExam(const QString &name, bool allowSave)
 {
     ApplicationWindow teacher;
     TestSupport::WindowState::Teacher(teacher);
@@ -152,12 +159,13 @@ bool StudentExamTest::GenerateExam(const QString &name)
     });
     ModalDriver driver;
     const QString host = ServerHost();
-    driver.Then("TestPropertiesDialog", [host](QWidget *widget) {
+    driver.Then("TestPropertiesDialog", [host, allowSave](QWidget *widget) {
         Ui::TestPropertiesDialog &form = *qobject_cast<TestPropertiesDialog *>(widget)->form;
         form.scoreHostEditor->setText(host);
         form.teacherTokenEditor->setText(QStringLiteral("msmith"));
         form.teacherKeyEditor->setText(QStringLiteral("pw"));
         form.showScores->setChecked(true);
+        form.allowSave->setChecked(allowSave);
         form.buttonOk->click();
         return true;
     });
@@ -422,6 +430,144 @@ void StudentExamTest::problemPagesOpenAtTheirTop()
                  qPrintable(QString::number(page->ContentsHeight())));
         QCOMPARE(page->ContentsY(), 0);
     }
+}
+
+// The student saved, sent the score and left without a question: the
+// reopened exam did not know the score had gone, and sent it again unasked.
+void StudentExamTest::sentMarkIsKeptLikeTheChosenAnswers()
+{
+    const QString name = home_.filePath(QStringLiteral("kept.qve"));
+    QVERIFY(GenerateExam(name, true));
+    QVERIFY(TestSupport::RewriteExam(name, [](QDomElement &root) {
+        root.setAttribute(QStringLiteral("student-id"), QStringLiteral("Ann Lee"));
+    }));
+    LoadProgramPackages(false);
+    const int verified = server_->received().size();
+    {
+        ApplicationWindow student;
+        student.OpenFile(name, QString(), QString(), false);
+        QCOMPARE(student.File().workspaceKind, int(kStudentExamWorkspace));
+        QVERIFY(student.Exam().allowSave);
+        qobject_cast<ProblemPaper *>(student.PageAt(1))->answerTable->selectButtons[0]->click();
+        QVERIFY(student.Save());
+        boxes_->clear();
+        student.sendScore();
+        QCOMPARE(boxes_->texts(), QStringList{QStringLiteral("Score: 50% (1 of 2)")});
+        QCOMPARE(server_->received().size(), verified + 1);
+        // Leaving asks whether to save, as it does after a new tick.
+        QVERIFY(!student.File().saved);
+        boxes_->clear();
+        boxes_->QueueAnswer(QMessageBox::Yes);
+        QVERIFY(student.CloseWorkspace());
+        QCOMPARE(boxes_->texts(),
+                 QStringList{QStringLiteral("Do you want to save the changes in kept.qve?")});
+    }
+    boxes_->clear();
+    ApplicationWindow again;
+    again.OpenFile(name, QString(), QString(), false);
+    QVERIFY(again.Exam().scoresSent);
+    QVERIFY(qobject_cast<ProblemPaper *>(again.PageAt(1))->answerTable->IsAnswerChecked(0));
+    boxes_->QueueAnswer(QMessageBox::No);
+    again.sendScore();
+    QCOMPARE(boxes_->texts(),
+             QStringList{QStringLiteral("Already sent scores\nDo you want to resend?")});
+    QCOMPARE(server_->received().size(), verified + 1);
+}
+
+void StudentExamTest::graphAnswerReachesTheStudent_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("question");
+    QTest::newRow("equation") << "x+2=5";
+    QTest::newRow("inequality") << "x+2<5";
+    QTest::newRow("inequality the other way") << "2x-1>3";
+    QTest::newRow("quadratic") << "x^2{Right}=4";
+    QTest::newRow("quadratic with a factor") << "x^2{Right}-3x=0";
+    // clang-format on
+}
+
+// The Graph tick of an answer showed its number line to the teacher, but the
+// student's cell was empty, and after the teacher reopened the problem set
+// the box was unticked and greyed, and the next save dropped it.
+void StudentExamTest::graphAnswerReachesTheStudent()
+{
+    QFETCH(QString, question);
+    const QString exam = home_.filePath(QStringLiteral("graphed.qve"));
+    const QString set = home_.filePath(QStringLiteral("graphed.qps"));
+    QFile::remove(exam);
+    QFile::remove(set);
+    // Ticked, hidden behind its picture, and the only such answer.
+    const auto graphed = [](ApplicationWindow &window, int answer, bool ticks) {
+        auto *page = qobject_cast<ProblemPaper *>(window.PageAt(1));
+        QVERIFY(page);
+        TestAnswerTable &table = *page->answerTable;
+        for (int i = 0; i < table.rowCount; ++i) {
+            const bool shown = page->data->lines[size_t(i + 1)]->visible;
+            QCOMPARE(shown, i != answer);
+            if (ticks)
+                QCOMPARE(table.IsGraphChecked(i), i == answer);
+        }
+        QVERIFY(table.HasGraphPicture(answer));
+        const QImage picture = table.graphPictures[size_t(answer)]->toImage();
+        int drawn = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                drawn += picture.pixelColor(x, y) != Qt::white ? 1 : 0;
+        QVERIFY2(drawn > 100, qPrintable(QString::number(drawn)));
+    };
+    int correct = -1;
+    {
+        ApplicationWindow teacher;
+        TestSupport::WindowState::Teacher(teacher);
+        teacher.NewExam();
+        ProblemPaper *page = teacher.Tabs()->AddExamProblemPage(true, true, nullptr, 3);
+        KeyScript::Type(page->data->FirstLine(), question);
+        page->answerTable->generateAlgebraicButton->click();
+        QVERIFY2(boxes_->texts().isEmpty(), qPrintable(boxes_->texts().join(QLatin1Char('\n'))));
+        correct = page->answerTable->CheckedAnswer();
+        QVERIFY(correct >= 0);
+        page->answerTable->graphBoxes[size_t(correct)]->click();
+        graphed(teacher, correct, true);
+        teacher.SetFileDialog(
+            [&](bool, const QString &, const QString &, const QString &) { return set; });
+        QVERIFY(teacher.SaveAs(true));
+    }
+    // Reopened and saved again, twice: the tick stays.
+    for (int round = 0; round < 2; ++round) {
+        ApplicationWindow teacher;
+        TestSupport::WindowState::Teacher(teacher);
+        teacher.OpenFile(set, QString(), QString(), false);
+        QVERIFY2(boxes_->texts().isEmpty(), qPrintable(boxes_->texts().join(QLatin1Char('\n'))));
+        graphed(teacher, correct, true);
+        QVERIFY(qobject_cast<ProblemPaper *>(teacher.PageAt(1))
+                    ->answerTable->graphBoxes[size_t(correct)]
+                    ->isEnabled());
+        TestSupport::WindowState::Unsaved(teacher);
+        QVERIFY(teacher.Save());
+        if (round == 1) {
+            TestSupport::TeacherExamState choices;
+            choices.scoreHost = ServerHost();
+            TestSupport::WindowState::TeacherExam(teacher, choices);
+            QVERIFY(teacher.SaveExamFile(exam));
+        }
+    }
+    // The teacher's view of the exam, and the student's exam.
+    {
+        ApplicationWindow preview;
+        TestSupport::WindowState::Teacher(preview);
+        preview.OpenFile(exam, QString(), QString(), false);
+        QCOMPARE(preview.File().workspaceKind, int(kTeacherExamWorkspace));
+        graphed(preview, correct, false);
+    }
+    QVERIFY(TestSupport::RewriteExam(exam, [](QDomElement &root) {
+        root.setAttribute(QStringLiteral("student-id"), QStringLiteral("Ann Lee"));
+    }));
+    LoadProgramPackages(false);
+    ApplicationWindow student;
+    student.OpenFile(exam, QString(), QString(), false);
+    QCOMPARE(student.File().workspaceKind, int(kStudentExamWorkspace));
+    graphed(student, correct, false);
+    QVERIFY2(boxes_->texts().isEmpty(), qPrintable(boxes_->texts().join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(StudentExamTest)

@@ -332,10 +332,16 @@ void TestWizardWorksheets::unknownLegacyNumberIsNamedByItsTopic()
     ApplicationWindow window;
     window.SetWizardCatalogue(&chapters);
     QVERIFY(window.LoadWorkspace(document.documentElement(), QStringLiteral("work.qvw")));
+    // The user hears which page stayed out, and that Save will not write
+    // the file without it.
     QCOMPARE(
         recorder->texts(),
-        QStringList{
-            QStringLiteral("Error loading worksheet 'Quiz'.\n\nUnknown wizard: '%1'.").arg(named)});
+        (QStringList{
+            QStringLiteral("Error loading worksheet 'Quiz'.\n\nUnknown wizard: '%1'.").arg(named),
+            QStringLiteral("work.qvw opened without the pages it could not read: 'Quiz'.\n\n"
+                           "Saving asks for a name, so that the file keeps these pages.")}));
+    QVERIFY(window.File().unnamed);
+    QVERIFY(!window.File().saved);
     // The page after it still opens.
     QCOMPARE(window.PageCount(), 1);
     QCOMPARE(window.PageAt(0)->WorksheetName(), QStringLiteral("Problem 2"));

@@ -17,6 +17,7 @@
 #include "expr/Tree_Object.h"
 #include "platform/ExamLockFile.h"
 #include "support/AnswerLines.h"
+#include "support/ExamRewrite.h"
 #include "support/KeyScript.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ModalDriver.h"
@@ -63,6 +64,20 @@ QStringList ShownLines(ApplicationWindow &window)
         for (const auto &line : window.PageAt(index)->data->lines)
             if (line->visible)
                 lines << TreeText::Write(line->root);
+        pages << lines.join(QStringLiteral(" | "));
+    }
+    return pages;
+}
+
+// Every line of every page, hidden ones too, in the tree text form.
+QStringList AllLines(ApplicationWindow &window)
+{
+    QStringList pages;
+    for (int index = 0; window.PageAt(index); ++index) {
+        QStringList lines;
+        for (const auto &line : window.PageAt(index)->data->lines)
+            lines << (line->visible ? QString() : QStringLiteral("(hidden) ")) +
+                         TreeText::Write(line->root);
         pages << lines.join(QStringLiteral(" | "));
     }
     return pages;
@@ -126,6 +141,11 @@ private slots:
     void failedSaveKeepsNameAndReports();
     void exportWritesOneParagraphPerShownLine();
     void closeAsksOnlyAboutChanges();
+    void everyLineReopensAsSaved_data();
+    void everyLineReopensAsSaved();
+    void problemSetAndExamReopenAsSaved();
+    void partlyReadFileIsNotWrittenOver_data();
+    void partlyReadFileIsNotWrittenOver();
 
 private:
     QString Path(const QString &name) const { return folder_.filePath(name); }
@@ -776,6 +796,271 @@ void WorkspaceFilesTest::closeAsksOnlyAboutChanges()
     QVERIFY(window.CloseWorkspace());
     QVERIFY(!window.Tabs());
     QCOMPARE(window.File().workspaceFileName, QStringLiteral("Unnamed Workspace"));
+}
+
+void WorkspaceFilesTest::everyLineReopensAsSaved_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("typed"); // typed on the line, else read from a text
+    // A leading minus stands at the top of the page's tree.
+    QTest::newRow("fraction") << "-6/8" << true;
+    QTest::newRow("fraction in lowest terms") << "-3/4" << true;
+    QTest::newRow("fraction of letters") << "-a/b" << true;
+    QTest::newRow("number") << "-5" << true;
+    QTest::newRow("decimal") << "-2.5" << true;
+    QTest::newRow("product") << "-x^2{Right}*x" << true;
+    QTest::newRow("product of numbers") << "-3*4" << true;
+    QTest::newRow("bracket over a number") << "-(x+1)/2" << true;
+    QTest::newRow("bracket") << "-(2+3)" << true;
+    QTest::newRow("power") << "-2^3" << true;
+    QTest::newRow("over a radical") << "-12/sqrt(6)" << false;
+    QTest::newRow("radical") << "-sqrt(8)" << false;
+    // The sign of a sum is in its terms.
+    QTest::newRow("sum") << "-x^4{Right}-x-x^2{Right}+1" << true;
+    QTest::newRow("positive fraction") << "6/8" << true;
+    // clang-format on
+}
+
+// A leading minus went at reading: -6/8 came back as 6/8 and solved on as
+// 3/4, and the next save wrote the loss into the file.
+void WorkspaceFilesTest::everyLineReopensAsSaved()
+{
+    QFETCH(QString, problem);
+    QFETCH(bool, typed);
+    const QString file = Path(QStringLiteral("signs.qvw"));
+    QFile::remove(file);
+    QStringList saved;
+    {
+        ApplicationWindow author;
+        author.NewWorkspace();
+        if (typed)
+            TypeOnPage(author.PageAt(0), problem);
+        else
+            author.PageAt(0)->SetFirstLineText(problem);
+        author.SimplifyAll();
+        saved = AllLines(author);
+        // The page's tree carries the minus at its top, but in a sum.
+        const bool sum = problem.startsWith(QStringLiteral("-x^4"));
+        QCOMPARE(saved.value(0).at(0),
+                 QChar(problem.startsWith(QLatin1Char('-')) && !sum ? '-' : '+'));
+        FileAnswers answers{{file}, {}, {}};
+        answers.Attach(author);
+        QVERIFY(author.SaveAs(true));
+    }
+    const QByteArray written = ReadAll(file);
+    recorder_->clear();
+    ApplicationWindow window;
+    window.OpenFile(file, QString(), QString(), false);
+    QCOMPARE(recorder_->texts(), QStringList());
+    QCOMPARE(AllLines(window), saved);
+    // Saved again, the file is what it was.
+    TestSupport::WindowState::Unsaved(window);
+    QVERIFY(window.Save());
+    QCOMPARE(ReadAll(file), written);
+}
+
+// The question and every answer of a problem, signs and all, page by page:
+// the teacher's problem set reopened, his exam view and the student's exam.
+void WorkspaceFilesTest::problemSetAndExamReopenAsSaved()
+{
+    const QString set = Path(QStringLiteral("signs.qps"));
+    const QString exam = Path(QStringLiteral("signs.qve"));
+    QFile::remove(set);
+    QFile::remove(exam);
+    // The answer table offers its generation.
+    struct Generation
+    {
+        Generation() { PackageValues()[QStringLiteral("action/SolveAll")] = true; }
+        ~Generation() { PackageValues().remove(QStringLiteral("action/SolveAll")); }
+    } generation;
+    const QStringList problems{QStringLiteral("-6/8"), QStringLiteral("-x^2{Right}*x"),
+                               QStringLiteral("-(x+1)/2")};
+    const QStringList answers{QStringLiteral("-3/4"), QStringLiteral("-5"), QStringLiteral("-x^3"),
+                              QStringLiteral("-(2+x)")};
+    QStringList saved;
+    {
+        ApplicationWindow teacher;
+        TestSupport::WindowState::Teacher(teacher);
+        teacher.NewExam();
+        for (const QString &problem : problems) {
+            ProblemPaper *page = teacher.Tabs()->AddExamProblemPage(true, true, nullptr, 4);
+            KeyScript::Type(page->data->FirstLine(), problem);
+            for (int i = 0; i < answers.size(); ++i)
+                KeyScript::Type(page->data->lines[size_t(i + 1)].get(), answers.at(i));
+            page->answerTable->SetAnswerChecked(0);
+        }
+        // Generated answers stand at the top of their lines with their signs.
+        ProblemPaper *generated = teacher.Tabs()->AddExamProblemPage(true, true, nullptr, 4);
+        KeyScript::Type(generated->data->FirstLine(), QStringLiteral("-6/8"));
+        generated->answerTable->generateAlgebraicButton->click();
+        QVERIFY2(recorder_->texts().isEmpty(), qPrintable(recorder_->texts().join('\n')));
+        saved = AllLines(teacher);
+        QCOMPARE(saved.size(), 5);
+        QVERIFY2(saved.at(4).contains(QStringLiteral("| -Dive(+Value 3, +Value 4)")),
+                 qPrintable(saved.at(4)));
+        FileAnswers names{{set}, {}, {}};
+        names.Attach(teacher);
+        QVERIFY(teacher.SaveAs(true));
+        QVERIFY(teacher.SaveExamFile(exam));
+    }
+    recorder_->clear();
+    {
+        ApplicationWindow teacher;
+        TestSupport::WindowState::Teacher(teacher);
+        teacher.OpenFile(set, QString(), QString(), false);
+        QCOMPARE(AllLines(teacher), saved);
+        // Saved again, the file is what it was.
+        const QByteArray written = ReadAll(set);
+        TestSupport::WindowState::Unsaved(teacher);
+        QVERIFY(teacher.Save());
+        QCOMPARE(ReadAll(set), written);
+    }
+    {
+        ApplicationWindow preview;
+        TestSupport::WindowState::Teacher(preview);
+        preview.OpenFile(exam, QString(), QString(), false);
+        QCOMPARE(AllLines(preview), saved);
+    }
+    QVERIFY(TestSupport::RewriteExam(exam, [](QDomElement &root) {
+        root.setAttribute(QStringLiteral("student-id"), QStringLiteral("Ann Lee"));
+    }));
+    ApplicationWindow student;
+    TestSupport::WindowState::Student(student);
+    student.OpenFile(exam, QString(), QString(), false);
+    QCOMPARE(student.File().workspaceKind, int(kStudentExamWorkspace));
+    QCOMPARE(AllLines(student), saved);
+    QCOMPARE(recorder_->texts(), QStringList());
+}
+
+void WorkspaceFilesTest::partlyReadFileIsNotWrittenOver_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("kind"); // the workspace kind the file opens as
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<bool>("secondKey"); // the damage: a second correct answer, else a number
+    QTest::addColumn<QString>("why");
+    const QString number = QStringLiteral("Unreadable number '2x#'");
+    // Graded against the last of two keys, a student who chose the right
+    // answer scored 1 of 12 instead of 2.
+    const QString keys = QStringLiteral("More than one of its answers is marked as the correct "
+                                        "one; a problem has one correct answer.");
+    QTest::newRow("worksheets") << int(kWorksheetWorkspace) << 2 << false << number;
+    QTest::newRow("problem set") << int(kProblemSetWorkspace) << 12 << false << number;
+    QTest::newRow("student's exam") << int(kStudentExamWorkspace) << 12 << false << number;
+    QTest::newRow("problem set with two keys") << int(kProblemSetWorkspace) << 12 << true << keys;
+    QTest::newRow("exam with two keys") << int(kStudentExamWorkspace) << 12 << true << keys;
+    QTest::newRow("exam with two keys, one problem") << int(kStudentExamWorkspace) << 2 << true << keys;
+    // Nothing to save: the teacher's view of an exam.
+    QTest::newRow("teacher's exam view") << int(kTeacherExamWorkspace) << 12 << false << number;
+    // clang-format on
+}
+
+// A page that could not be read was left out, the rest opened as the same
+// file, not changed: Save wrote the page away for good, and Close asked
+// nothing.
+void WorkspaceFilesTest::partlyReadFileIsNotWrittenOver()
+{
+    QFETCH(int, kind);
+    QFETCH(int, pages);
+    QFETCH(bool, secondKey);
+    QFETCH(QString, why);
+    const bool exam = kind == kStudentExamWorkspace || kind == kTeacherExamWorkspace;
+    const bool writable = kind != kTeacherExamWorkspace;
+    const QString file = Path(kind == kWorksheetWorkspace ? QStringLiteral("half.qvw")
+                              : exam                      ? QStringLiteral("half.qve")
+                                                          : QStringLiteral("half.qps"));
+    QFile::remove(file);
+    {
+        ApplicationWindow author;
+        TestSupport::WindowState::Teacher(author);
+        if (kind == kWorksheetWorkspace) {
+            author.NewWorkspace();
+            TypeOnPage(author.PageAt(0), QStringLiteral("x+1=5"));
+            author.NewWorksheet();
+            TypeOnPage(author.PageAt(1), QStringLiteral("2x+3=11"));
+            author.SimplifyAll();
+        } else {
+            author.NewExam();
+            for (int n = 0; n < pages; ++n) {
+                ProblemPaper *page = author.Tabs()->AddExamProblemPage(true, true, nullptr, 2);
+                KeyScript::Type(page->data->FirstLine(), QStringLiteral("%1x+3=11").arg(n + 2));
+                page->answerTable->SetAnswerChecked(0);
+            }
+        }
+        if (exam) {
+            TestSupport::TeacherExamState choices;
+            choices.allowSave = true;
+            TestSupport::WindowState::TeacherExam(author, choices);
+            QVERIFY(author.SaveExamFile(file));
+        } else {
+            FileAnswers answers{{file}, {}, {}};
+            answers.Attach(author);
+            QVERIFY(author.SaveAs(true));
+        }
+    }
+    // The number 3 of the second page's question is damaged, or its last
+    // answer is marked correct as well as its first.
+    const auto damage = [secondKey](QDomElement &root) {
+        QDomElement page = root.firstChildElement();
+        page = page.nextSiblingElement();
+        const QDomNodeList nodes = page.elementsByTagName(QStringLiteral("node"));
+        if (secondKey) {
+            QDomElement answer = page.lastChildElement(QStringLiteral("node"));
+            QVERIFY(!answer.hasAttribute(QStringLiteral("correct")));
+            answer.setAttribute(QStringLiteral("correct"), QStringLiteral("1"));
+        }
+        for (int i = 0; i < nodes.size() && !secondKey; ++i) {
+            QDomElement node = nodes.at(i).toElement();
+            if (node.attribute(QStringLiteral("string")) == QLatin1String("3")) {
+                node.setAttribute(QStringLiteral("string"), QStringLiteral("2x#"));
+                break;
+            }
+        }
+        root.setAttribute(QStringLiteral("student-id"), QStringLiteral("Ann Lee"));
+    };
+    if (exam) {
+        QVERIFY(TestSupport::RewriteExam(file, damage));
+    } else {
+        QDomDocument document;
+        QVERIFY(document.setContent(ReadAll(file)));
+        QDomElement root = document.documentElement();
+        damage(root);
+        WriteAll(file, document.toByteArray(1));
+    }
+    const QByteArray bytes = ReadAll(file);
+
+    recorder_->clear();
+    ApplicationWindow window;
+    if (kind == kStudentExamWorkspace)
+        TestSupport::WindowState::Student(window);
+    else
+        TestSupport::WindowState::Teacher(window);
+    window.OpenFile(file, QString(), QString(), false);
+    QVERIFY(window.Tabs());
+    QCOMPARE(window.File().workspaceKind, kind);
+    QCOMPARE(window.PageCount(), kind == kWorksheetWorkspace ? 1 : pages);
+    const QString shortName = QFileInfo(file).fileName();
+    QCOMPARE(recorder_->texts(),
+             (QStringList{QStringLiteral("Error loading worksheet 'Problem 2'.\n\n") + why,
+                          QStringLiteral("%1 opened without the pages it could not read: "
+                                         "'Problem 2'.")
+                                  .arg(shortName) +
+                              (writable ? QStringLiteral("\n\nSaving asks for a name, so that "
+                                                         "the file keeps these pages.")
+                                        : QString())}));
+    // Saving asks for a name; cancelled, nothing is written.
+    FileAnswers answers{{}, {}, {}};
+    answers.Attach(window);
+    QVERIFY(!window.Save());
+    QCOMPARE(answers.titles.size(), writable ? 1 : 0);
+    QCOMPARE(ReadAll(file), bytes);
+    // Closing asks whether to save, where there is something to save.
+    recorder_->clear();
+    recorder_->QueueAnswer(QMessageBox::No);
+    QVERIFY(window.CloseWorkspace());
+    QCOMPARE(recorder_->texts().size(), writable ? 1 : 0);
+    QCOMPARE(ReadAll(file), bytes);
 }
 
 QTEST_MAIN(WorkspaceFilesTest)

@@ -783,11 +783,16 @@ void TestWizardPage::unknownWizardIsRefusedWithItsMessage()
                        "<Problem><name>Sheet 3</name></Problem></workspace>")));
     window.LoadWorkspace(document.documentElement(), QStringLiteral("test.qvw"));
     const QStringList texts = recorder.texts();
-    QCOMPARE(texts.size(), 1);
+    QCOMPARE(texts.size(), 2);
     QVERIFY2(texts.first().contains(QStringLiteral("Error loading worksheet 'Sheet 2'.")),
              qPrintable(texts.first()));
     QVERIFY2(texts.first().contains(QStringLiteral("Unknown wizard: 'No such topic'.")),
              qPrintable(texts.first()));
+    // Once the rest is open, the user hears that Save will not write the file
+    // without the page.
+    QCOMPARE(texts.last(),
+             QStringLiteral("test.qvw opened without the pages it could not read: 'Sheet 2'.\n\n"
+                            "Saving asks for a name, so that the file keeps these pages."));
     // The pages after it still load.
     QCOMPARE(window.PageCount(), 1);
 }
