@@ -312,14 +312,8 @@ void WizardObject::TakeCopyIntoLine(Tree_Object *line, const Node_Object *tree)
         return;
     Node_Object *copy = DetachedCopy(tree);
     Node_Object::SetOwnerRecursive(line, copy);
-    Node_Object *old = line->root;
-    if (old) {
-        line->ReplaceNode(old, copy, false);
-        line->root = copy;
-        line->ReleaseSubtree(old, copy);
-    } else {
-        line->root = copy;
-    }
+    // The copy keeps its own sign, a leading minus included.
+    line->TakeTree(copy);
     line->PlaceCursorIn(copy);
     line->Measure();
 }

@@ -65,6 +65,8 @@ private slots:
     void answerShownAtEveryLevel();
     void savedWorksheetReplaysTheSteps();
     void typedLineSeedsRelatedTopics();
+    void leadingMinusSeedsRelatedTopics_data();
+    void leadingMinusSeedsRelatedTopics();
     void visibilityChangeAsksBeforeDroppingSteps();
     void chooserStartsThePolynomialWizard();
     void refusedLineTakesKeysAgain_data();
@@ -339,6 +341,32 @@ void TestWizardPolynomial::typedLineSeedsRelatedTopics()
     Sheet unrelated(58, QString(), 4, false, foreign);
     QCOMPARE(unrelated.LineCount(), 1);
     QVERIFY(unrelated.page->data->FirstLine()->root->type == NodeType::Undefined);
+}
+
+void TestWizardPolynomial::leadingMinusSeedsRelatedTopics_data()
+{
+    QTest::addColumn<QString>("typed");
+    // The minus before the whole line once went with the copy: the line
+    // handed over took the sign of the empty line it replaced.
+    QTest::newRow("-x^3") << "-x^3";
+    QTest::newRow("-2x^3") << "-2x^3";
+    QTest::newRow("-(x^2 + 3x^3)") << "-(x^2 + 3x^3)";
+    QTest::newRow("-x^2 + 3x^3, a sum keeps its signs") << "-x^2 + 3x^3";
+}
+
+// The related topic takes the line as typed and ends where the same line
+// typed into it ends.
+void TestWizardPolynomial::leadingMinusSeedsRelatedTopics()
+{
+    QFETCH(QString, typed);
+    Sheet degree(57, typed);
+    Sheet leading(58, QString(), 4, false, degree.wizard->CreateWizardData());
+    QCOMPARE(leading.Lines(), degree.Lines());
+    Sheet direct(58, typed);
+    QCOMPARE(leading.Lines(), direct.Lines());
+    leading.PressUntilStill();
+    direct.PressUntilStill();
+    QCOMPARE(leading.Lines(), direct.Lines());
 }
 
 void TestWizardPolynomial::visibilityChangeAsksBeforeDroppingSteps()
