@@ -117,6 +117,35 @@ bool NeverEqualsPower(const StepContext *context, const QString &names, const No
     return power->sign == '-' ? c >= 0.0 : c <= 0.0;
 }
 
+// A positive number, a power of one (or of e), or a product of such
+// factors, its own sign aside: of one sign wherever it has a value.
+bool IsPositiveExponentialProduct(const Node_Object *node)
+{
+    const auto positive = [](const Node_Object *factor) {
+        const Node_Object *base = IsPower(factor) ? factor->firstChild : factor;
+        return IsEulerNumber(base) || (IsValue(base) && (base == factor || base->sign == '+') &&
+                                       ValueOf(base) > 0.0);
+    };
+    if (!IsMultiply(node))
+        return positive(node);
+    for (const Node_Object *factor = node->firstChild; factor; factor = factor->next)
+        if (factor->sign != '+' || !positive(factor))
+            return false;
+    return true;
+}
+
+// 3^(3x) = −3^2·2^(6x): both sides such products, the variable in an
+// exponent, and of opposite signs.
+bool SidesOfOppositeSigns(const StepContext *context, const QString &names,
+                          const Node_Object *relation)
+{
+    const Node_Object *left = relation->firstChild;
+    const Node_Object *right = relation->lastChild;
+    return left->sign != right->sign && IsPositiveExponentialProduct(left) &&
+           IsPositiveExponentialProduct(right) &&
+           (HoldsName(context, names, left) || HoldsName(context, names, right));
+}
+
 // b^f = c with b positive and c zero or negative: no solution.
 void WriteNoExponentialSolution(SolveScope &scope, Node_Object *&relation, const QString &names)
 {
@@ -517,7 +546,8 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
     // 0 have no solution, and the logarithm of -8 or 0 no value.
     if (relation && relation->type == NodeType::Equal &&
         (NeverEqualsPower(context, names, power, value) ||
-         NeverEqualsPower(context, names, value, power))) {
+         NeverEqualsPower(context, names, value, power) ||
+         SidesOfOppositeSigns(context, names, relation))) {
         WriteNoExponentialSolution(scope, relation, names);
         return true;
     }
