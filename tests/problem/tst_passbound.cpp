@@ -151,10 +151,10 @@ void PassBoundTest::simplifyAllStopsAtTheNestingBound_data()
     QTest::addColumn<bool>("reaches"); // some private pass runs deeper than the bound
     // A sum under a fraction is factored by passes run inside the
     // fraction's, which simplify the completing term inside them.
-    QTest::newRow("an exponential equation, bound 1") << "(1/4)^x+8=9" << 1 << true;
-    QTest::newRow("an exponential equation, bound 3") << "(1/4)^x+8=9" << 3 << false;
+    QTest::newRow("an exponential equation, bound 1") << "(1+2^(2x)*8)/2^(2x)=9" << 1 << true;
+    QTest::newRow("an exponential equation, bound 3") << "(1+2^(2x)*8)/2^(2x)=9" << 3 << false;
     QTest::newRow("an exponential equation, the built-in bound")
-        << "(1/4)^x+8=9" << StepCheckRecord::kMaxNesting << false;
+        << "(1+2^(2x)*8)/2^(2x)=9" << StepCheckRecord::kMaxNesting << false;
     QTest::newRow("a linear equation, bound 0") << "2(x+1)+4=10" << 0 << true;
     QTest::newRow("a linear equation, the built-in bound")
         << "2(x+1)+4=10" << StepCheckRecord::kMaxNesting << false;

@@ -1173,6 +1173,21 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("(3/4)^(3x) + 11 = 12") << "(3/4)^(3x)+11=12" << true << "x = 0" << 0;
     QTest::newRow("(3/4)^x = 1") << "(3/4)^x=1" << true << "x = 0" << 0;
     QTest::newRow("3^x = 2^(2x)") << "3^x=2^(2x)" << true << "x = 0" << 0;
+    // Regression: the negative exponent of 2^(−(−2x + 2)), a sum with a
+    // minus of its own, was made positive term by term, a wrong step; the
+    // numbers now go right before the fraction base is split, and the
+    // logarithm is taken to the fraction base.
+    QTest::newRow("regression: -(3/4)^(-x) + 3.75 = 0.5") << "-(3/4)^(-x)+3.75=0.5" << true << "" << 0;
+    QTest::newRow("(3/4)^x = 13/4") << "(3/4)^x=13/4" << true << "" << 0;
+    QTest::newRow("(4/3)^x = 13/4") << "(4/3)^x=13/4" << true << "" << 0;
+    QTest::newRow("(2/5)^x = 3") << "(2/5)^x=3" << true << "" << 0;
+    QTest::newRow("(1/2)^y = 10") << "(1/2)^y=10" << true << "" << 0;
+    QTest::newRow("(5/3)^(2x) = 7") << "(5/3)^(2x)=7" << true << "" << 0;
+    QTest::newRow("(3/4)^(-x) = 13/4") << "(3/4)^(-x)=13/4" << true << "" << 0;
+    QTest::newRow("(3/4)^x + 1 = 5") << "(3/4)^x+1=5" << true << "" << 0;
+    QTest::newRow("2 - (2/3)^x = 0.5") << "2-(2/3)^x=0.5" << true << "" << 0;
+    QTest::newRow("(3/4)^(-x) - 2 = 1.25") << "(3/4)^(-x)-2=1.25" << true << "" << 0;
+    QTest::newRow("(2/3)^x = -5 has no solution") << "(2/3)^x=-5" << true << "x ∈ ∅" << 0;
     QTest::newRow("5^x = 3^(2x)") << "5^x=3^(2x)" << true << "x = 0" << 0;
     QTest::newRow("2^(3x) = 7^x") << "2^(3x)=7^x" << true << "x = 0" << 0;
     // Regression: powers of one fraction base on both sides were split into
