@@ -97,7 +97,7 @@ bool IsWholeFractionBase(const Node_Object *base)
            ValueOf(q) > 0.0 && ValueOf(p) != ValueOf(q);
 }
 
-// Such a base in lowest terms with a numerator other than 1: (3/4), (2/5).
+// Such a base in lowest terms: (3/4), (1/9), not (5/10).
 bool IsLowestFractionBase(const Node_Object *base)
 {
     if (!IsWholeFractionBase(base))
@@ -105,7 +105,7 @@ bool IsLowestFractionBase(const Node_Object *base)
     const Node_Object *inside = ThroughBracket(const_cast<Node_Object *>(base));
     const double p = ValueOf(inside->firstChild);
     const double q = ValueOf(inside->lastChild);
-    return p != 1.0 && p < 1e9 && q < 1e9 && Gcd(static_cast<int>(p), static_cast<int>(q)) == 1;
+    return p < 1e9 && q < 1e9 && Gcd(static_cast<int>(p), static_cast<int>(q)) == 1;
 }
 
 // A power of a number (or of e) whose exponent holds a solve-for name, and
@@ -631,9 +631,12 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
     // (3/4)^x = 13/4: a fraction base of whole numbers has its logarithm as
     // a number base has; split into its primes it would leave quotients of
     // powers of two bases, 2^2·3^x = 13·2^(2x), which no step solves.
-    // A base 1/q is not read so, nor one in higher terms (5/10): 1/q^x = c
-    // is cleared of its denominator.
-    if (!euler && !IsValue(base) && !IsLowestFractionBase(base))
+    // A base in higher terms (5/10) is not read so: reduced, it is split
+    // and cleared of its denominator, as a base 1/q is (1/q^x = c), unless
+    // the exponent is negative, 1/q^(−x), which no step clears.
+    if (!euler && !IsValue(base) &&
+        (!IsLowestFractionBase(base) ||
+         (IsOne(ThroughBracket(base)->firstChild) && power->lastChild->sign != '-')))
         return false;
     // 1^f and 0^f have no logarithm to their base: the power rules write
     // them as the number they are, and the relation has no variable left.

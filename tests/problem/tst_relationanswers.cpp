@@ -1188,6 +1188,13 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("2 - (2/3)^x = 0.5") << "2-(2/3)^x=0.5" << true << "" << 0;
     QTest::newRow("(3/4)^(-x) - 2 = 1.25") << "(3/4)^(-x)-2=1.25" << true << "" << 0;
     QTest::newRow("(2/3)^x = -5 has no solution") << "(2/3)^x=-5" << true << "x ∈ ∅" << 0;
+    // A base 1/q under a negative exponent left 1/3^(−2x) = 4, which no
+    // step clears: its logarithm is taken to the base as it stands.
+    QTest::newRow("(1/9)^(-x) = 4") << "(1/9)^(-x)=4" << true << "" << 0;
+    QTest::newRow("(1/4)^(-x) = 3") << "(1/4)^(-x)=3" << true << "" << 0;
+    QTest::newRow("(1/3)^(-2x) = 5") << "(1/3)^(-2x)=5" << true << "" << 0;
+    QTest::newRow("(1/9)^(-x) + 1 = 5") << "(1/9)^(-x)+1=5" << true << "" << 0;
+    QTest::newRow("(1/4)^(-x) = 16") << "(1/4)^(-x)=16" << true << "x = 2" << 0;
     QTest::newRow("5^x = 3^(2x)") << "5^x=3^(2x)" << true << "x = 0" << 0;
     QTest::newRow("2^(3x) = 7^x") << "2^(3x)=7^x" << true << "x = 0" << 0;
     // Regression: powers of one fraction base on both sides were split into
