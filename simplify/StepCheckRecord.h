@@ -14,11 +14,11 @@ public:
     // The bound every loop of passes keeps unless a record lowers it.
     static constexpr int kMaxPasses = 1000;
     // How deep private passes may run inside each other (StepContext::
-    // nesting) unless a record lowers it: far deeper than any rule needs,
-    // well within the stack of a pass. A rule that simplifies its part anew
-    // by passes whose rules come back to the same part would otherwise
-    // recurse until the stack is gone.
-    static constexpr int kMaxNesting = 200;
+    // nesting) unless a record lowers it: ten times deeper than any rule
+    // needs (none nests ten deep), well within the stack of a pass. A rule
+    // that simplifies its part anew by passes whose rules come back to the
+    // same part would otherwise recurse until the stack is gone.
+    static constexpr int kMaxNesting = 100;
 
     // The bound the loops of passes keep; the tests lower it to reach it.
     int passBound = kMaxPasses;
