@@ -674,6 +674,12 @@ void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int belo
             return;
         }
     }
+    // A pass whose private passes ran too deep was cut short: the command
+    // stops as a cycle stops it, and the line it made is dropped.
+    if (context.RunTooDeep()) {
+        problem.ReportMessage(CycleGuard::kMessage);
+        return;
+    }
     if (!typesEnabled || unchanged)
         return;
     // The answer that the automatic factoring or expanding finished may fold

@@ -65,7 +65,9 @@ void NegativeExponentRule(NodeSimplifier &simplifier, Node_Object *&power, bool 
     Node_Object *exponent = ExponentOf(power);
     Tree_Object *line = power->owner;
 
-    if (!IsPlus(exponent)) {
+    // A sum with a minus of its own, 2^(−(−2x + 2)), is one negative
+    // exponent as a whole: its terms' signs say nothing without it.
+    if (!IsPlus(exponent) || exponent->sign == '-') {
         if (exponent->sign != '-')
             return;
         // A^(-B) → 1/A^B

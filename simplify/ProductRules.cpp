@@ -631,27 +631,33 @@ bool GatherEqualRadicals(StepContext &context, Node_Object *&product,
 
 namespace {
 
-// A power whose exponent is a whole multiple of the index.
-bool IsPowerOfIndexMultiple(const Node_Object *node, double index)
+// A power the radical of index takes out as it stands: its exponent a
+// whole multiple of the index, 2^4 under √, or an exponent that is no
+// number and holds something that leaves the radical, 2^(2x) or 3^(3x)
+// under √, which the radical's rules mark to leave it as it stands.
+bool IsPowerOfIndexMultiple(const Node_Object *node, const Node_Object *index)
 {
-    return IsPower(node) && IsValue(node->lastChild) &&
-           std::fmod(ValueOf(node->lastChild), index) == 0.0;
+    if (!IsPower(node))
+        return false;
+    const Node_Object *exponent = node->lastChild;
+    if (IsValue(exponent))
+        return std::fmod(ValueOf(exponent), ValueOf(index)) == 0.0;
+    return IsWholeMultipleOfIndex(exponent, index);
 }
 
 // The radical's radicand is what the radical rules split off to take out
 // of it: a power whose exponent is a multiple of the index, x^2 under √,
-// or a product of such powers, 2^2·x^2.
+// or a product of such powers, 2^2·x^2 or 2^(2x)·2^2.
 bool IsSplitOffRadical(const Node_Object *radical)
 {
     const Node_Object *radicand = radical->firstChild;
     const Node_Object *indexNode = radical->lastChild;
     if (!IsValue(indexNode) || ValueOf(indexNode) <= 1.0)
         return false;
-    const double index = ValueOf(indexNode);
     if (!IsMultiply(radicand))
-        return IsPowerOfIndexMultiple(radicand, index);
+        return IsPowerOfIndexMultiple(radicand, indexNode);
     for (const Node_Object *factor = radicand->firstChild; factor; factor = factor->next)
-        if (!IsPowerOfIndexMultiple(factor, index))
+        if (!IsPowerOfIndexMultiple(factor, indexNode))
             return false;
     return true;
 }

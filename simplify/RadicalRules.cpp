@@ -64,10 +64,8 @@ Node_Object *NewRadical(Node_Object *radicand, const Node_Object *index, Node_Ob
     return radical;
 }
 
-// term/index would reduce to a whole expression, or to a fraction whose
-// numerator is larger than its denominator: the factor raised to term
-// holds something that leaves the radical. Numbers, and products led by a
-// number, are read; any other term does not count.
+} // namespace
+
 bool IsWholeMultipleOfIndex(const Node_Object *term, const Node_Object *index)
 {
     if (!IsValue(index) || ValueOf(index) < 1.0)
@@ -79,6 +77,8 @@ bool IsWholeMultipleOfIndex(const Node_Object *term, const Node_Object *index)
     const double v = ValueOf(number);
     return std::fmod(v, n) == 0.0 || v > n;
 }
+
+namespace {
 
 // An even root of numbers whose value is negative (√(-3), ∜(-2·8)).
 bool IsEvenRootOfNegativeNumber(Node_Object *radical)

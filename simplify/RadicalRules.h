@@ -13,6 +13,12 @@ Node_Object *SimplifyRadical(NodeSimplifier &simplifier, Node_Object *node);
 // number (√(-3)), which no rule can write as a real number.
 bool HoldsNonRealRadical(Node_Object *tree);
 
+// term/index would reduce to a whole expression, or to a fraction whose
+// numerator is larger than its denominator: the factor raised to term
+// holds something that leaves the radical. Numbers, and products led by a
+// number, are read; any other term does not count.
+bool IsWholeMultipleOfIndex(const Node_Object *term, const Node_Object *index);
+
 // factor, a bracket among the factors of a radicand, holds powers each of
 // which leaves the radical whole, and no other factor of the radicand leaves
 // any of itself: the bracket is already the group of removable factors that

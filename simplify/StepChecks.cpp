@@ -47,6 +47,11 @@ int PassBound(const StepCheckRecord *record)
     return record ? record->passBound : StepCheckRecord::kMaxPasses;
 }
 
+int NestingBound(const StepCheckRecord *record)
+{
+    return record ? record->nestingBound : StepCheckRecord::kMaxNesting;
+}
+
 void CountPass(StepCheckRecord *record)
 {
     if (record)
@@ -64,6 +69,14 @@ void ReportBoundHit(StepCheckRecord *record, const Node_Object *tree)
     if (record)
         ++record->boundHits;
     qWarning().noquote() << "step engine: a rewrite loop reached its bound on" << Sketch(tree);
+}
+
+void ReportTooDeep(StepCheckRecord *record, const Node_Object *tree)
+{
+    if (record)
+        ++record->boundHits;
+    qWarning().noquote() << "step engine: a private pass nested too deep was refused on"
+                         << Sketch(tree);
 }
 
 void ReportCycle(StepCheckRecord *record, const Node_Object *tree)

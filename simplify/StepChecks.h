@@ -36,6 +36,10 @@ RewriteObserver *Observer(const StepCheckRecord *record);
 // The bound the record's loops keep: its own, or the built-in one.
 int PassBound(const StepCheckRecord *record);
 
+// The nesting bound of the record's private passes: its own, or the
+// built-in one.
+int NestingBound(const StepCheckRecord *record);
+
 // A step pass ran (RunStepPass).
 void CountPass(StepCheckRecord *record);
 
@@ -44,6 +48,11 @@ void CountStep(StepCheckRecord *record);
 
 // A bounded loop ran into its bound; tree is the tree it worked on.
 void ReportBoundHit(StepCheckRecord *record, const Node_Object *tree);
+
+// A private pass was asked for deeper inside other passes than the
+// record's nesting bound allows, and refused; tree is the tree it was
+// handed. Counted as a bound hit.
+void ReportTooDeep(StepCheckRecord *record, const Node_Object *tree);
 
 // A loop of passes made a tree it had made before, or grew without end,
 // and was stopped (CycleGuard); tree is the tree it stopped at.

@@ -79,7 +79,19 @@ StepContext StepContext::Nested(Data *problem, bool graph, bool numeric) const
     StepContext inner(problem, graph, numeric, stepPass);
     inner.quietGroupings = quietGroupings;
     inner.finishingParts = finishingParts;
+    inner.nesting = nesting + 1;
+    inner.outermost = outermost ? outermost : this;
     return inner;
+}
+
+bool StepContext::RunTooDeep() const
+{
+    return (outermost ? outermost : this)->tooDeep;
+}
+
+void StepContext::StopRunTooDeep() const
+{
+    (outermost ? outermost : this)->tooDeep = true;
 }
 
 void StepContext::RunUntilStable(Node_Object *&node, bool &changed, StepPurpose purpose)

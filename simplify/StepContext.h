@@ -50,8 +50,15 @@ public:
 
     // A context for a pass run inside this one, its flags as the
     // constructor sets them: it carries what the passes of one run share,
-    // the step pass among them.
+    // the step pass among them, and stands one level deeper.
     StepContext Nested(Data *problem, bool graph, bool numeric) const;
+
+    // The private passes of this run went deeper inside each other than the
+    // nesting bound allows (StepChecks::NestingBound): each private pass
+    // asked for since leaves its tree as it is, so that the run ends at
+    // once, and the command stops as a cycle stops it.
+    bool RunTooDeep() const;
+    void StopRunTooDeep() const;
 
     // --- Private passes ------------------------------------------------------
     // One pass on a node that stays in its place inside a larger tree; the
@@ -146,4 +153,15 @@ public:
     // which the fraction rules reduce; added at once, they gave the
     // numerator back, factored again, without end.
     int finishingParts = 0;
+    // How many private passes this context's pass runs inside: 0 for the
+    // pass a command runs, one more in each context Nested makes.
+    int nesting = 0;
+
+private:
+    // The context the run started from, which keeps the run's too-deep
+    // flag (null in that context itself); it outlives the contexts nested
+    // in it.
+    const StepContext *outermost = nullptr;
+    // The run went too deep: set once, read by every context of the run.
+    mutable bool tooDeep = false;
 };

@@ -123,6 +123,74 @@ bool IsPositiveBase(const Node_Object *a, const Node_Object *b)
            Node_Object::NumericValue(b) > 0;
 }
 
+// The exponent read as a whole number times the rest: 6x is 6 and x, x is
+// 1 and x; null rest for an exponent not so read (a sign of its own, a
+// number alone). The rest is a new copy.
+OwnedNode SplitWholeCoefficient(const Node_Object *exponent, double &coefficient)
+{
+    coefficient = 1.0;
+    if (exponent->sign != '+' || IsValue(exponent))
+        return Owned(nullptr);
+    if (!IsMultiply(exponent) || !IsValue(exponent->firstChild))
+        return Owned(DetachedCopy(exponent));
+    const Node_Object *number = exponent->firstChild;
+    if (number->sign != '+' || !IsWholeNumber(ValueOf(number)) || ValueOf(number) < 1.0)
+        return Owned(nullptr);
+    coefficient = ValueOf(number);
+    Node_Object *rest = DetachedCopy(exponent);
+    RemoveSubtree(rest->firstChild);
+    if (rest->childCount == 1) {
+        Node_Object *single = Unlinked(rest->firstChild);
+        Node_Object::DeleteSubtree(rest);
+        rest = single;
+    }
+    return Owned(rest);
+}
+
+// 3^x = 2^(2x) → 3^x = 4^x, 3^(3x) = 2^(6x) → 3^(3x) = 4^(3x): side, a
+// power of a whole number whose exponent is a whole multiple k of the
+// exponent of other, a power too, is written with the other's exponent,
+// its base raised to k, so that the exponents can be equated. False when
+// side is no such power.
+bool RaiseBaseToMultiple(Node_Object *&side, const Node_Object *other)
+{
+    if (!IsPower(side) || !IsPower(other) || side->sign != '+' || !IsValue(side->firstChild) ||
+        side->firstChild->sign != '+' || !IsWholeNumber(ValueOf(side->firstChild)) ||
+        ValueOf(side->firstChild) < 2.0)
+        return false;
+    double own = 1.0;
+    double others = 1.0;
+    const OwnedNode rest = SplitWholeCoefficient(side->lastChild, own);
+    const OwnedNode otherRest = SplitWholeCoefficient(other->lastChild, others);
+    if (!rest || !otherRest || own <= others || std::fmod(own, others) != 0.0 ||
+        !SameValueFactors(rest.get(), otherRest.get()))
+        return false;
+    const double raised = std::pow(ValueOf(side->firstChild), own / others);
+    if (raised > kLargestExactWhole)
+        return false;
+    Tree_Object *line = side->owner;
+    Node_Object *power =
+        NewPower(new Value_Object(raised, line), DetachedCopy(other->lastChild), line);
+    Node_Object::DeleteSubtree(side);
+    side = power;
+    return true;
+}
+
+// Both sides are powers of the same base, free of the variable, with the
+// variable in an exponent, and of one sign.
+bool PowersOfOneBase(SolveScope &scope, const Node_Object *relation, const QString &names)
+{
+    const Node_Object *left = relation->firstChild;
+    const Node_Object *right = relation->lastChild;
+    if (!IsPower(left) || !IsPower(right) || left->sign != right->sign ||
+        !SameValueFactors(left->firstChild, right->firstChild) ||
+        left->firstChild->sign != right->firstChild->sign ||
+        ContainsVariable(scope.context, names, left->firstChild))
+        return false;
+    return ContainsVariable(scope.context, names, left->lastChild) ||
+           ContainsVariable(scope.context, names, right->lastChild);
+}
+
 // A copy of the node simplified until stable on its own, for comparing.
 OwnedNode Settled(SolveScope &scope, const Node_Object *node)
 {
@@ -964,6 +1032,12 @@ void RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &n
 void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &names, bool &changed)
 {
     changed = false;
+    // Powers of one base, (3/2)^(2x) = (3/2)^x, have their exponents
+    // equated as they stand: simplified, a fraction base would be split
+    // into powers of its primes, 3^(2x)/2^(2x) = 3^x/2^x, which the bases
+    // made equal only give back.
+    if (PowersOfOneBase(scope, relation, names))
+        return;
     StepContext *context = scope.context;
     Tree_Object *line = relation->owner;
     const size_t stepsBefore = line ? line->explanations.size() : 0;
@@ -1132,6 +1206,10 @@ void MakeBasesEqual(SolveScope &scope, Node_Object *&relation, const QString &na
     bool oneRight = false;
     OneAsPowerOfBase(l, r, oneLeft);
     OneAsPowerOfBase(r, l, oneRight);
+    if (!leftChanged && !rightChanged && !oneLeft && !oneRight) {
+        oneLeft = RaiseBaseToMultiple(l, r);
+        oneRight = !oneLeft && RaiseBaseToMultiple(r, l);
+    }
     newLeft.reset(l);
     newRight.reset(r);
     const bool nameInExponent =

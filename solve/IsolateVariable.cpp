@@ -30,6 +30,7 @@
 #include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/EquationStages.h"
+#include "solve/MoveNumbersRight.h"
 #include "solve/MoveTerms.h"
 #include "solve/NodeTests.h"
 #include "solve/SolutionSet.h"
@@ -84,6 +85,30 @@ void ExpandRelation(SolveScope &scope, Node_Object *&relation, bool &changed)
     ExpandTerm(rules, relation, changed);
 }
 
+// A bracketed fraction of two positive whole numbers other than 1: (3/4).
+bool IsWholeFractionBase(const Node_Object *base)
+{
+    const Node_Object *inside = ThroughBracket(const_cast<Node_Object *>(base));
+    if (inside == base || !IsDive(inside) || base->sign != '+' || inside->sign != '+')
+        return false;
+    const Node_Object *p = inside->firstChild;
+    const Node_Object *q = inside->lastChild;
+    return IsValue(p) && IsValue(q) && p->sign == '+' && q->sign == '+' &&
+           IsWholeNumber(ValueOf(p)) && IsWholeNumber(ValueOf(q)) && ValueOf(p) > 0.0 &&
+           ValueOf(q) > 0.0 && ValueOf(p) != ValueOf(q);
+}
+
+// Such a base in lowest terms: (3/4), (1/9), not (5/10).
+bool IsLowestFractionBase(const Node_Object *base)
+{
+    if (!IsWholeFractionBase(base))
+        return false;
+    const Node_Object *inside = ThroughBracket(const_cast<Node_Object *>(base));
+    const double p = ValueOf(inside->firstChild);
+    const double q = ValueOf(inside->lastChild);
+    return p < 1e9 && q < 1e9 && Gcd(static_cast<int>(p), static_cast<int>(q)) == 1;
+}
+
 // A power of a number (or of e) whose exponent holds a solve-for name, and
 // only the exponent.
 bool IsExponentialOfName(const StepContext *context, const QString &names, const Node_Object *node)
@@ -117,6 +142,60 @@ bool NeverEqualsPower(const StepContext *context, const QString &names, const No
     if (!std::isfinite(c))
         return false;
     return power->sign == '-' ? c >= 0.0 : c <= 0.0;
+}
+
+// b^f + c = d with b a fraction of whole numbers, (3/4)^x + 1 = 2: the
+// left side is a sum of numbers and one such power of the variable (or a
+// number times it), the right side numbers alone.
+bool IsFractionPowerAmongNumbers(const StepContext *context, const QString &names,
+                                 const Node_Object *relation)
+{
+    const Node_Object *left = relation->firstChild;
+    const Node_Object *right = relation->lastChild;
+    if (relation->type != NodeType::Equal || !IsPlus(left) || HoldsName(context, names, right) ||
+        !IsNumericTree(right, true))
+        return false;
+    int powers = 0;
+    for (const Node_Object *term = left->firstChild; term; term = term->next) {
+        const Node_Object *power = term;
+        if (IsMultiply(term) && term->childCount == 2 && IsValue(term->firstChild))
+            power = term->lastChild;
+        if (IsPower(power) && IsWholeFractionBase(power->firstChild) &&
+            HoldsName(context, names, power->lastChild))
+            ++powers;
+        else if (HoldsName(context, names, term) || !IsMovableNumber(term))
+            return false;
+    }
+    return powers == 1;
+}
+
+// A positive number, a power of one (or of e), or a product of such
+// factors, its own sign aside: of one sign wherever it has a value.
+bool IsPositiveExponentialProduct(const Node_Object *node)
+{
+    const auto positive = [](const Node_Object *factor) {
+        const Node_Object *base = IsPower(factor) ? factor->firstChild : factor;
+        return IsEulerNumber(base) ||
+               (IsValue(base) && (base == factor || base->sign == '+') && ValueOf(base) > 0.0);
+    };
+    if (!IsMultiply(node))
+        return positive(node);
+    for (const Node_Object *factor = node->firstChild; factor; factor = factor->next)
+        if (factor->sign != '+' || !positive(factor))
+            return false;
+    return true;
+}
+
+// 3^(3x) = −3^2·2^(6x): both sides such products, the variable in an
+// exponent, and of opposite signs.
+bool SidesOfOppositeSigns(const StepContext *context, const QString &names,
+                          const Node_Object *relation)
+{
+    const Node_Object *left = relation->firstChild;
+    const Node_Object *right = relation->lastChild;
+    return left->sign != right->sign && IsPositiveExponentialProduct(left) &&
+           IsPositiveExponentialProduct(right) &&
+           (HoldsName(context, names, left) || HoldsName(context, names, right));
 }
 
 // b^f = c with b positive and c zero or negative: no solution.
@@ -310,6 +389,28 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
         ExponentialToLogarithm(scope, relation, names)) {
         changed = true;
         return;
+    }
+    // (3/4)^x + 1 = 2: the numbers go right before the sides are simplified.
+    // Simplified as a term of its sum, the power's base would be split into
+    // powers of its primes, 3^x/2^(2x), and the sum put over their common
+    // denominator, where no base stands alone.
+    // The numbers they join on the right are added up at once.
+    if (IsFractionPowerAmongNumbers(context, names, relation)) {
+        MoveNumbersRightStep(scope, relation, names, changed);
+        if (changed) {
+            const bool numericEvaluation = NumericEvaluationApplies(scope, relation);
+            StepContext::RepeatPasses(
+                *problem,
+                [&]() {
+                    Node_Object *right = relation->lastChild;
+                    bool rightChanged = false;
+                    SimplifySolvingSide(right, scope, names, rightChanged, StepPurpose::Simplify,
+                                        context->explain, numericEvaluation);
+                    return rightChanged;
+                },
+                [&relation]() -> const Node_Object * { return relation->lastChild; });
+            return;
+        }
     }
     if (ContainsRoot(relation) && relation->mark != NodeMark::Keep) {
         bool found = false;
@@ -676,7 +777,8 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
     // 0 have no solution, and the logarithm of -8 or 0 no value.
     if (relation && relation->type == NodeType::Equal &&
         (NeverEqualsPower(context, names, power, value) ||
-         NeverEqualsPower(context, names, value, power))) {
+         NeverEqualsPower(context, names, value, power) ||
+         SidesOfOppositeSigns(context, names, relation))) {
         WriteNoExponentialSolution(scope, relation, names);
         return true;
     }
@@ -684,7 +786,15 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
         return false;
     Node_Object *base = power->firstChild;
     const bool euler = IsEulerNumber(base);
-    if (!euler && !IsValue(base))
+    // (3/4)^x = 13/4: a fraction base of whole numbers has its logarithm as
+    // a number base has; split into its primes it would leave quotients of
+    // powers of two bases, 2^2·3^x = 13·2^(2x), which no step solves.
+    // A base in higher terms (5/10) is not read so: reduced, it is split
+    // and cleared of its denominator, as a base 1/q is (1/q^x = c), unless
+    // the exponent is negative, 1/q^(−x), which no step clears.
+    if (!euler && !IsValue(base) &&
+        (!IsLowestFractionBase(base) ||
+         (IsOne(ThroughBracket(base)->firstChild) && power->lastChild->sign != '-')))
         return false;
     // 1^f and 0^f have no logarithm to their base: the power rules write
     // them as the number they are, and the relation has no variable left.
@@ -706,7 +816,8 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
     double common = 0.0;
     int baseExponent = 0;
     int valueExponent = 0;
-    if (!euler && IsValue(argument.get()) && base->sign == '+' && argument->sign == '+' &&
+    if (!euler && IsValue(base) && IsValue(argument.get()) && base->sign == '+' &&
+        argument->sign == '+' &&
         CommonWholeBase(ValueOf(base), ValueOf(argument.get()), common, baseExponent,
                         valueExponent))
         return false;

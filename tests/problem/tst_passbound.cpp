@@ -1,10 +1,12 @@
 // The problem's commands when a loop of passes reaches its bound: each loop reports the tree as it
 // stands, and the commands end with their lines intact.
+#include "app/MessageCatalogue.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/TransformationCodes.h"
 #include "expr/Tree_Object.h"
 #include "problem/ProblemCommands.h"
+#include "simplify/CycleGuard.h"
 #include "simplify/StepChecks.h"
 #include "simplify/StepContext.h"
 #include "support/AnswerLines.h"
@@ -45,6 +47,8 @@ private slots:
     void initTestCase();
     void commandsEndAtTheBound_data();
     void commandsEndAtTheBound();
+    void simplifyAllStopsAtTheNestingBound_data();
+    void simplifyAllStopsAtTheNestingBound();
 };
 
 void PassBoundTest::initTestCase()
@@ -132,6 +136,52 @@ void PassBoundTest::commandsEndAtTheBound()
     }
     QCOMPARE(record.boundHits > 0, reaches);
     // The lines are whole: each can be written and copied.
+    for (const auto &line : page.data->lines) {
+        QVERIFY(line->root);
+        QVERIFY(!TreeText::Write(line->root).isEmpty());
+    }
+    QCOMPARE(page.busy, 0);
+}
+
+void PassBoundTest::simplifyAllStopsAtTheNestingBound_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<bool>("reaches"); // some private pass runs deeper than the bound
+    // A sum under a fraction is factored by passes run inside the
+    // fraction's, which simplify the completing term inside them.
+    QTest::newRow("an exponential equation, bound 1") << "(1+2^(2x)*8)/2^(2x)=9" << 1 << true;
+    QTest::newRow("an exponential equation, bound 3") << "(1+2^(2x)*8)/2^(2x)=9" << 3 << false;
+    QTest::newRow("an exponential equation, the built-in bound")
+        << "(1+2^(2x)*8)/2^(2x)=9" << StepCheckRecord::kMaxNesting << false;
+    QTest::newRow("a linear equation, bound 0") << "2(x+1)+4=10" << 0 << true;
+    QTest::newRow("a linear equation, the built-in bound")
+        << "2(x+1)+4=10" << StepCheckRecord::kMaxNesting << false;
+    // clang-format on
+}
+
+// A rule whose private passes come back to it would recurse until the
+// stack is gone: past the bound every private pass of the run is refused,
+// and Simplify all stops as at a cycle, its lines whole.
+void PassBoundTest::simplifyAllStopsAtTheNestingBound()
+{
+    QFETCH(QString, text);
+    QFETCH(int, bound);
+    QFETCH(bool, reaches);
+    TestSupport::MessageBoxRecorder boxes;
+    BoundPage page(text);
+    StepCheckRecord record;
+    record.nestingBound = bound;
+    page.data->checks = &record;
+    ProblemCommands(*page.data).SimplifyAll();
+    QCOMPARE(record.boundHits > 0, reaches);
+    if (reaches) {
+        QVERIFY(!boxes.texts().isEmpty());
+        QCOMPARE(boxes.texts().last(), MessageText(CycleGuard::kMessage));
+    } else {
+        QVERIFY(!boxes.texts().contains(MessageText(CycleGuard::kMessage)));
+    }
     for (const auto &line : page.data->lines) {
         QVERIFY(line->root);
         QVERIFY(!TreeText::Write(line->root).isEmpty());

@@ -12,6 +12,7 @@
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SetAnswers.h"
 #include "problem/ProblemCommands.h"
+#include "simplify/CycleGuard.h"
 #include "simplify/NodeValues.h"
 #include "simplify/StepChecks.h"
 #include "simplify/TreeContent.h"
@@ -245,6 +246,8 @@ private slots:
     void unorderedNumbersSayWhySimplifyAllStops();
     void exponentialInequalityIsNeverAnsweredByARoot_data();
     void exponentialInequalityIsNeverAnsweredByARoot();
+    void fractionBaseInequalityEnds_data();
+    void fractionBaseInequalityEnds();
 };
 
 void RelationAnswersTest::initTestCase()
@@ -1232,6 +1235,86 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "2^x>3^x" << true << "" << int(kExponentialInequality);
     QTest::newRow("2^x + 1 > 5 cannot be solved")
         << "2^x+1>5" << true << "" << int(kExponentialInequality);
+    // --- Fraction bases with the letter in the exponent ---
+    // Regression: (1/4)^x + 8 = 9 came to (1 + 2^(2x)·8)/2^(2x) = 9, whose
+    // numerator's square completion took √(8·2^(2x)) apart as √(2^(2x)·2^2)·√2
+    // and joined the radicals again, each join simplifying its radical by
+    // passes that took it apart once more, until the stack was gone.
+    QTest::newRow("regression: (1/4)^x + 8 = 9") << "(1/4)^x+8=9" << true << "x = 0" << 0;
+    QTest::newRow("regression: (2/3)^(2x) + 7 = 8") << "(2/3)^(2x)+7=8" << true << "x = 0" << 0;
+    QTest::newRow("(1/4)^x + 4 = 5") << "(1/4)^x+4=5" << true << "x = 0" << 0;
+    QTest::newRow("(1/2)^x + 8 = 9") << "(1/2)^x+8=9" << true << "x = 0" << 0;
+    QTest::newRow("(1/4)^x + 2 = 3") << "(1/4)^x+2=3" << true << "x = 0" << 0;
+    QTest::newRow("(1/9)^x + 8 = 9") << "(1/9)^x+8=9" << true << "x = 0" << 0;
+    QTest::newRow("(1/9)^x + 2 = 3") << "(1/9)^x+2=3" << true << "x = 0" << 0;
+    QTest::newRow("(1/8)^x + 2 = 3") << "(1/8)^x+2=3" << true << "x = 0" << 0;
+    QTest::newRow("(1/4)^y + 8 = 9") << "(1/4)^y+8=9" << true << "y = 0" << 0;
+    QTest::newRow("(1/4)^x + 8 = 10") << "(1/4)^x+8=10" << true << "x = -1/2" << 0;
+    QTest::newRow("9 = (1/4)^x + 8") << "9=(1/4)^x+8" << true << "x = 0" << 0;
+    QTest::newRow("(2/5)^x + 8 = 9") << "(2/5)^x+8=9" << true << "x = 0" << 0;
+    QTest::newRow("(5/3)^x + 8 = 9") << "(5/3)^x+8=9" << true << "x = 0" << 0;
+    QTest::newRow("(1/8)^x + 8 = 9") << "(1/8)^x+8=9" << true << "x = 0" << 0;
+    QTest::newRow("(2/5)^(2x) + 7 = 8") << "(2/5)^(2x)+7=8" << true << "x = 0" << 0;
+    QTest::newRow("(5/3)^(2x) + 3 = 4") << "(5/3)^(2x)+3=4" << true << "x = 0" << 0;
+    QTest::newRow("(1/4)^x + 12 = 13") << "(1/4)^x+12=13" << true << "x = 0" << 0;
+    QTest::newRow("(1/4)^x - 8 = -7") << "(1/4)^x-8=-7" << true << "x = 0" << 0;
+    QTest::newRow("8 + (1/4)^x = 9") << "8+(1/4)^x=9" << true << "x = 0" << 0;
+    // The left side stays positive, the right one is not.
+    QTest::newRow("regression: (3/4)^(3x) + 11 = 2 has no solution")
+        << "(3/4)^(3x)+11=2" << true << "x ∈ ∅" << 0;
+    QTest::newRow("(2/3)^(2x) + 7 = 2 has no solution") << "(2/3)^(2x)+7=2" << true << "x ∈ ∅" << 0;
+    QTest::newRow("(2/5)^x + 3 = 1 has no solution") << "(2/5)^x+3=1" << true << "x ∈ ∅" << 0;
+    QTest::newRow("(1/4)^x + 12 = 6 has no solution") << "(1/4)^x+12=6" << true << "x ∈ ∅" << 0;
+    QTest::newRow("(1/4)^x + 8 = 0 has no solution") << "(1/4)^x+8=0" << true << "x ∈ ∅" << 0;
+    // Regression: split into powers of its primes, a fraction base left
+    // 3^x = 2^(2x), and "Unable to solve equations of this type."; the
+    // power is written with the other side's exponent, 4^x, and the
+    // exponents are equated.
+    QTest::newRow("regression: (3/4)^x + 1 = 2") << "(3/4)^x+1=2" << true << "x = 0" << 0;
+    QTest::newRow("(3/4)^y + 1 = 2") << "(3/4)^y+1=2" << true << "y = 0" << 0;
+    QTest::newRow("(2/5)^x + 1 = 2") << "(2/5)^x+1=2" << true << "x = 0" << 0;
+    QTest::newRow("(5/3)^x + 3 = 4") << "(5/3)^x+3=4" << true << "x = 0" << 0;
+    QTest::newRow("(4/9)^x + 1 = 2") << "(4/9)^x+1=2" << true << "x = 0" << 0;
+    QTest::newRow("(3/4)^(3x) + 11 = 12") << "(3/4)^(3x)+11=12" << true << "x = 0" << 0;
+    QTest::newRow("(3/4)^x = 1") << "(3/4)^x=1" << true << "x = 0" << 0;
+    QTest::newRow("3^x = 2^(2x)") << "3^x=2^(2x)" << true << "x = 0" << 0;
+    // Regression: the negative exponent of 2^(−(−2x + 2)), a sum with a
+    // minus of its own, was made positive term by term, a wrong step; the
+    // numbers now go right before the fraction base is split, and the
+    // logarithm is taken to the fraction base.
+    QTest::newRow("regression: -(3/4)^(-x) + 3.75 = 0.5") << "-(3/4)^(-x)+3.75=0.5" << true << "" << 0;
+    QTest::newRow("(3/4)^x = 13/4") << "(3/4)^x=13/4" << true << "" << 0;
+    QTest::newRow("(4/3)^x = 13/4") << "(4/3)^x=13/4" << true << "" << 0;
+    QTest::newRow("(2/5)^x = 3") << "(2/5)^x=3" << true << "" << 0;
+    QTest::newRow("(1/2)^y = 10") << "(1/2)^y=10" << true << "" << 0;
+    QTest::newRow("(5/3)^(2x) = 7") << "(5/3)^(2x)=7" << true << "" << 0;
+    QTest::newRow("(3/4)^(-x) = 13/4") << "(3/4)^(-x)=13/4" << true << "" << 0;
+    QTest::newRow("(3/4)^x + 1 = 5") << "(3/4)^x+1=5" << true << "" << 0;
+    QTest::newRow("2 - (2/3)^x = 0.5") << "2-(2/3)^x=0.5" << true << "" << 0;
+    QTest::newRow("(3/4)^(-x) - 2 = 1.25") << "(3/4)^(-x)-2=1.25" << true << "" << 0;
+    QTest::newRow("(2/3)^x = -5 has no solution") << "(2/3)^x=-5" << true << "x ∈ ∅" << 0;
+    // A base 1/q under a negative exponent left 1/3^(−2x) = 4, which no
+    // step clears: its logarithm is taken to the base as it stands.
+    QTest::newRow("(1/9)^(-x) = 4") << "(1/9)^(-x)=4" << true << "" << 0;
+    QTest::newRow("(1/4)^(-x) = 3") << "(1/4)^(-x)=3" << true << "" << 0;
+    QTest::newRow("(1/3)^(-2x) = 5") << "(1/3)^(-2x)=5" << true << "" << 0;
+    QTest::newRow("(1/9)^(-x) + 1 = 5") << "(1/9)^(-x)+1=5" << true << "" << 0;
+    QTest::newRow("(1/4)^(-x) = 16") << "(1/4)^(-x)=16" << true << "x = 2" << 0;
+    QTest::newRow("5^x = 3^(2x)") << "5^x=3^(2x)" << true << "x = 0" << 0;
+    QTest::newRow("2^(3x) = 7^x") << "2^(3x)=7^x" << true << "x = 0" << 0;
+    // Regression: powers of one fraction base on both sides were split into
+    // quotients of powers of its primes, 3^(2x)/2^(2x) = 3^x/2^x, which
+    // the bases made equal gave back, in turn; their exponents are equated
+    // as they stand.
+    QTest::newRow("regression: (3/2)^(2x) = (3/2)^x") << "(3/2)^(2x)=(3/2)^x" << true << "x = 0" << 0;
+    QTest::newRow("regression: (2/3)^x = (2/3)^(2x - 1)")
+        << "(2/3)^x=(2/3)^(2x-1)" << true << "x = 1" << 0;
+    QTest::newRow("(2/5)^(x + 1) = (2/5)^(3x)") << "(2/5)^(x+1)=(2/5)^(3x)" << true << "x = 1/2" << 0;
+    QTest::newRow("(5/3)^(2x) = (5/3)^(x + 2)") << "(5/3)^(2x)=(5/3)^(x+2)" << true << "x = 2" << 0;
+    QTest::newRow("(1/9)^x = (1/9)^(2x - 3)") << "(1/9)^x=(1/9)^(2x-3)" << true << "x = 3" << 0;
+    QTest::newRow("(1/8)^(2y) = (1/8)^(y + 1)") << "(1/8)^(2y)=(1/8)^(y+1)" << true << "y = 1" << 0;
+    QTest::newRow("(2/3)^(x + 1) = (2/3)^(x + 2) has no solution")
+        << "(2/3)^(x+1)=(2/3)^(x+2)" << true << "x ∈ ∅" << 0;
     // Regression: of 2·3·2^x = 2·3 only the first prime was divided out,
     // and 3·2^x = 3 stopped with "Unable to solve equations of this type.".
     QTest::newRow("regression: 6·2^x = 6") << "6*2^x=6" << true << "x = 0" << 0;
@@ -2602,6 +2685,49 @@ void RelationAnswersTest::exponentialInequalityIsNeverAnsweredByARoot()
     QCOMPARE(IntervalSamples::FailuresAt(page.data->FirstLine()->root, last, Variable(text), {}, {},
                                          far),
              QStringList());
+}
+
+void RelationAnswersTest::fractionBaseInequalityEnds_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    // --- Fraction bases with the letter in the exponent ---
+    // Regression: as (1/4)^x + 8 = 9 did, these took a radical of their
+    // numerator apart and joined it again until the stack was gone. An
+    // answer is sampled; a refusal is no fault here.
+    QTest::newRow("regression: (1/4)^x + 12 < 6") << "(1/4)^x+12<6";
+    QTest::newRow("(1/4)^x + 12 > 6") << "(1/4)^x+12>6";
+    QTest::newRow("(1/4)^x + 8 < 9") << "(1/4)^x+8<9";
+    QTest::newRow("(3/4)^x + 1 > 2") << "(3/4)^x+1>2";
+    QTest::newRow("(2/3)^(2x) + 7 >= 8") << "(2/3)^(2x)+7>=8";
+    QTest::newRow("(3/4)^(3x) + 11 <= 2") << "(3/4)^(3x)+11<=2";
+    QTest::newRow("(3/2)^(2x) < (3/2)^x") << "(3/2)^(2x)<(3/2)^x";
+    // clang-format on
+}
+
+// Simplify all on the inequality ends without a crash and without going
+// round, every step an equality: at an answer that holds where it says,
+// or at a message that says the solver cannot go on.
+void RelationAnswersTest::fractionBaseInequalityEnds()
+{
+    QFETCH(QString, text);
+    EqualityCheck check;
+    TestSupport::MessageBoxRecorder boxes;
+    RelationProblem page(Typed(text));
+    check.Watch(*page.data);
+    ProblemCommands(*page.data).SimplifyAll();
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+    QCOMPARE(check.record.boundHits, 0);
+    QCOMPARE(check.record.cycles, 0);
+    QVERIFY(!boxes.texts().contains(MessageText(CycleGuard::kMessage)));
+    const QString answer = page.Answer();
+    if (IsIntervalAnswer(answer) || answer.contains(QStringLiteral("∅")) ||
+        answer.endsWith(QStringLiteral("∈ R")))
+        QCOMPARE(IntervalSamples::Failures(page.data->FirstLine()->root,
+                                           page.data->LastLine()->root, Variable(text)),
+                 QStringList());
+    else
+        QVERIFY2(!boxes.texts().isEmpty(), qPrintable(answer));
 }
 
 QTEST_MAIN(RelationAnswersTest)

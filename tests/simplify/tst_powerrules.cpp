@@ -172,6 +172,12 @@ void PowerRulesTest::reachedLines_data()
         << "x^(-a-b)" << false << "1/x^(a+b)" << "NegativeExponent";
     QTest::newRow("negative exponent of a factor") << "2*x^(-2)" << false << "2/x^2"
                                                    << "NegativeExponent";
+    // Regression: the terms of x^(−(−y + 2)) were read with their own signs,
+    // as if the sum had none: it became x^2/x^y, a wrong step. The sum is
+    // one negative exponent.
+    QTest::newRow("regression: a sum exponent with a minus of its own")
+        << "+Power(+Literal x, -Plus(-Literal y, +Value 2))" << true
+        << "+Dive(+Value 1, +Power(+Literal x, +Plus(-Literal y, +Value 2)))" << "NegativeExponent";
     QTest::newRow("exponent under a radical")
         << "+Power(+Parenthesis(+Root/hidden(+Literal x, +Value 2)), +Value 3)" << true
         << "+Root(+Power(+Literal x, +Value 3), +Value 2)" << "ExponentUnderRoot";
