@@ -141,6 +141,8 @@ private slots:
     void randomKeysKeepTreeConsistent();
     void fuzzedKeysKeepTreeConsistent_data();
     void fuzzedKeysKeepTreeConsistent();
+    void operandBeforeMatrixRowEnds_data();
+    void operandBeforeMatrixRowEnds();
 };
 
 void TypingTest::init()
@@ -932,6 +934,37 @@ void TypingTest::fuzzedKeysKeepTreeConsistent()
     FakeWindow window;
     const QString problem = KeyFuzzInput::Run(&window, input);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TypingTest::operandBeforeMatrixRowEnds_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("row");   // the row's path in a + [[1, 2], [3, 4]]
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("tree");
+    const QString matrix = QStringLiteral("+Plus(+Literal a, +Matrix(+MatrixRow(+Value 1, +Value 2), %1))");
+    // A digit before the second row made an undefined operator that was then
+    // filled with its own children, moving them round without end.
+    QTest::newRow("digit before the second row")
+        << "1.1" << "7" << matrix.arg("+Undefined(+Value 7, +MatrixRow(+Value 3, +Value 4))");
+    QTest::newRow("letter before the second row")
+        << "1.1" << "x" << matrix.arg("+Undefined(+Literal x, +MatrixRow(+Value 3, +Value 4))");
+    QTest::newRow("two digits before the second row")
+        << "1.1" << "77" << matrix.arg("+Multiply(+Value 77, +MatrixRow(+Value 3, +Value 4))");
+    // clang-format on
+}
+
+void TypingTest::operandBeforeMatrixRowEnds()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, keys);
+    QFETCH(QString, tree);
+    Page page(QStringLiteral("+Plus(+Literal a, +Matrix(+MatrixRow(+Value 1, +Value 2), "
+                             "+MatrixRow(+Value 3, +Value 4)))"));
+    page.PutCursor(row, 1);
+    page.Type(keys);
+    QCOMPARE(page.Tree(), tree);
+    QCOMPARE(Consistency(page.line), QString());
 }
 
 QTEST_MAIN(TypingTest)
