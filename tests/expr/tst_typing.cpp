@@ -290,6 +290,19 @@ void TypingTest::typedSequences_data()
         << "(a+b{Left})" << "+Parenthesis(+Plus(+Literal a, +Literal b))" << QList<int>{11};
     QTest::newRow("unmatched square and curly brackets are refused")
         << "x]}" << "+Undefined(+Literal x)" << QList<int>{11, 11};
+
+    // A tenth character of a number is refused as it is typed, and what
+    // follows is typed after the nine that stay: the line holds what it shows.
+    QTest::newRow("tenth digit refused") << "1234567890" << "+Undefined(+Value 123456789)"
+                                         << QList<int>{210};
+    QTest::newRow("digits past the ninth refused, the product typed after them")
+        << "12345678901*3" << "+Multiply(+Value 123456789, +Value 3)" << QList<int>{210, 210};
+    QTest::newRow("tenth character of a decimal refused")
+        << "1.23456789+x" << "+Plus(+Value 1.2345678, +Literal x)" << QList<int>{210};
+    QTest::newRow("tenth digit of a second term refused")
+        << "x-12345678901" << "+Plus(+Literal x, -Value 123456789)" << QList<int>{210, 210};
+    QTest::newRow("nine digits taken") << "123456789*3" << "+Multiply(+Value 123456789, +Value 3)"
+                                       << none;
     // clang-format on
 }
 
