@@ -35,6 +35,8 @@ private slots:
     void pastedOperandAfterAPowerMultipliesIt();
     void unreadCharactersOfPastedTextAreNamed_data();
     void unreadCharactersOfPastedTextAreNamed();
+    void keyboardSelectionOfTheWholeLineCopiesItsMinus_data();
+    void keyboardSelectionOfTheWholeLineCopiesItsMinus();
     void pasteIgnoresEmptyTextAndOtherDocuments();
     void pasteOfADamagedDocumentSaysWhy();
     void cutThenUndoRestoresTheLine();
@@ -190,6 +192,44 @@ void PageClipboardTest::unreadCharactersOfPastedTextAreNamed()
         QVERIFY2(texts.first().startsWith(QStringLiteral("Error pasting expression.\n\n") + told),
                  qPrintable(texts.first()));
     }
+}
+
+// Home, Shift+End (or End, Shift+Home) selects the whole line, the minus in
+// front of its first operand too, as a drag over the line does: the copy
+// pastes as the line reads.
+void PageClipboardTest::keyboardSelectionOfTheWholeLineCopiesItsMinus_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("-5, Home, Shift+End") << "-5" << "{Home}{S-End}" << "+Undefined(-Value 5)";
+    QTest::newRow("-5, Shift+Home") << "-5" << "{S-Home}" << "+Undefined(-Value 5)";
+    QTest::newRow("-x, Home, Shift+End") << "-x" << "{Home}{S-End}" << "+Undefined(-Literal x)";
+    QTest::newRow("-5+x, Home, Shift+End")
+        << "-5+x" << "{Home}{S-End}" << "+Plus(-Value 5, +Literal x)";
+    QTest::newRow("-2x*3, Home, Shift+End")
+        << "-2x*3" << "{Home}{S-End}" << "-Multiply(+Value 2, +Literal x, +Value 3)";
+    QTest::newRow("x-5 keeps its signs") << "x-5" << "{Home}{S-End}" << "+Plus(+Literal x, -Value 5)";
+    // From inside the line only the part up to the end is taken.
+    QTest::newRow("-5+x from after the 5") << "-5+x" << "{Home}{Right}{S-End}" << "+Undefined(+Literal x)";
+    // clang-format on
+}
+
+void PageClipboardTest::keyboardSelectionOfTheWholeLineCopiesItsMinus()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, keys);
+    QFETCH(QString, pasted);
+    {
+        CanvasPage source;
+        source.Type(typed);
+        source.Type(keys);
+        source.page.ClipboardOp(kCopy);
+    }
+    CanvasPage target;
+    target.page.ClipboardOp(kPaste);
+    QCOMPARE(target.Tree(), pasted);
 }
 
 void PageClipboardTest::pasteIgnoresEmptyTextAndOtherDocuments()

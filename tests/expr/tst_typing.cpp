@@ -301,6 +301,19 @@ void TypingTest::typedSequences_data()
         << "1.23456789+x" << "+Plus(+Value 1.2345678, +Literal x)" << QList<int>{210};
     QTest::newRow("tenth digit of a second term refused")
         << "x-12345678901" << "+Plus(+Literal x, -Value 123456789)" << QList<int>{210, 210};
+    // Shift+End from the start of the line (or Shift+Home to it) takes the
+    // minus in front of the first operand into the selection, as a drag over
+    // the line does: what replaces the selection replaces the minus too.
+    QTest::newRow("-5, Home, Shift+End, Delete") << "-5{Home}{S-End}{Delete}" << "+Undefined()"
+                                               << none;
+    QTest::newRow("-5, Home, Shift+End, 7") << "-5{Home}{S-End}7" << "+Undefined(+Value 7)"
+                                          << none;
+    QTest::newRow("-5, Shift+Home, Backspace") << "-5{S-Home}{Backspace}" << "+Undefined()"
+                                             << none;
+    QTest::newRow("-5+x, Home, Shift+End, y") << "-5+x{Home}{S-End}y" << "+Undefined(+Literal y)"
+                                            << none;
+    QTest::newRow("-x, Home, Shift+End, Delete") << "-x{Home}{S-End}{Delete}" << "+Undefined()"
+                                               << none;
     QTest::newRow("nine digits taken") << "123456789*3" << "+Multiply(+Value 123456789, +Value 3)"
                                        << none;
     // clang-format on
