@@ -177,6 +177,54 @@ void ShownLineTextsTest::explanationFitsItsShownLine_data()
         << QStringList{"These 3 points determine 4 intervals on the number line."}
         << QStringList{"inequality"} << QString();
 
+    // The points are the values the factors are zero at: x^2 - 4 gives two,
+    // so 2x(x^2 - 4) = 0 has three; a factor without real zeros gives none.
+    const QString points = QStringLiteral("These %1 points determine %2 intervals on the number line.");
+    QTest::newRow("zero product with a quadratic factor")
+        << "2x^3-8x=0" << "2x·(x^2 - 4) = 0"
+        << QStringList{"In order to solve this non-linear equation, we will apply the zero product theorem.",
+                       points.arg(3).arg(4)}
+        << QStringList{points.arg(2).arg(3), "inequality"} << QString();
+    QTest::newRow("zero product of an inequality with a quadratic factor")
+        << "x^3-x>0" << "x·(x^2 - 1) > 0"
+        << QStringList{"In order to solve this non-linear inequality, we will apply the zero product theorem.",
+                       points.arg(3).arg(4)}
+        << QStringList{points.arg(2).arg(3)} << QString();
+    QTest::newRow("zero product with a factor that is never zero")
+        << "(x^2+1)(x-2)=0" << "(x^2 + 1)·(x - 2) = 0"
+        << QStringList{"This point determines 2 intervals on the number line."}
+        << QStringList{points.arg(2).arg(3)} << QString();
+    QTest::newRow("zero product with a squared factor")
+        << "x^2(x-1)(x+3)=0" << "x^2·(x - 1)·(x + 3) = 0"
+        << QStringList{points.arg(3).arg(4)} << QStringList{points.arg(4).arg(5)} << QString();
+    // x^2 - 4 = 0 keeps x^2 on the left and takes -4 to the right: the text
+    // says so instead of telling to move every term to the left.
+    const QString group = QStringLiteral("we need to group the variable terms on the left side and the other terms on the right side.");
+    QTest::newRow("power term kept on the left of x^2 = 4")
+        << "2x^3-8x=0" << "2x·(x^2 - 4) = 0"
+        << QStringList{"In order to solve this non-linear equation, " + group,
+                       "- 1 terms [-Value 4] will be moved to the right side."}
+        << QStringList{"move all the terms to the left side"} << QString();
+    QTest::newRow("power term kept on the left of x^2 = 1 in an inequality's factor")
+        << "x^3-x>0" << "x = 0; x^2 - 1 = 0"
+        << QStringList{group, "- 1 terms [-Value 1] will be moved to the right side."}
+        << QStringList{"move all the terms to the left side"} << QString();
+    QTest::newRow("constant taken right in x^2 - 9 = 0")
+        << "x^2-9=0" << "x^2 - 9 = 0"
+        << QStringList{group, "[-Value 9] will be moved to the right side."}
+        << QStringList{"move all the terms to the left side"} << QString();
+
+    // A fraction over zero in an inequality loses its denominator because
+    // the denominator's sign is known; the text is an inequality's.
+    const QString dropped = QStringLiteral("Since the right side of this inequality is equal to zero and the denominator on the left side is positive, we can get rid of the denominator.");
+    QTest::newRow("test value of (x + 3)/(x - 1) <= 0")
+        << "(x+3)/(x-1)<=0" << "(-4) + 3/(-4) - 1 <= 0" << QStringList{dropped}
+        << QStringList{"equation"} << QString();
+    QTest::newRow("-x/2 <= 0") << "-x/2<=0" << "-x/2 <= 0" << QStringList{dropped}
+                               << QStringList{"equation"} << QString();
+    QTest::newRow("x/3 > 0") << "x/3>0" << "x/3 > 0" << QStringList{dropped}
+                             << QStringList{"equation"} << QString();
+
     // The quadratic formula names the letter the formula's x stands for.
     QTest::newRow("quadratic formula in x")
         << "x^2+x-1=0" << "x^2 + x - 1 = 0"
