@@ -82,6 +82,8 @@ class ShownLineTextsTest : public QObject
 private slots:
     void explanationFitsItsShownLine_data();
     void explanationFitsItsShownLine();
+    void highlightOfTheShownStep_data();
+    void highlightOfTheShownStep();
 };
 
 void ShownLineTextsTest::explanationFitsItsShownLine_data()
@@ -310,6 +312,73 @@ void ShownLineTextsTest::explanationFitsItsShownLine()
     for (const QString &part : never)
         clean = clean && !text.contains(part);
     QVERIFY2(clean, qPrintable(report));
+}
+
+namespace {
+
+// The inverse of the 2 by 2 matrix of the four entries, as a tree text.
+QString Inverse(const QString &a, const QString &b, const QString &c, const QString &d)
+{
+    return QStringLiteral("+Power(+Matrix(+MatrixRow(%1, %2), +MatrixRow(%3, %4)), -Value 1)")
+        .arg(a, b, c, d);
+}
+
+} // namespace
+
+void ShownLineTextsTest::highlightOfTheShownStep_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("shown"); // the explained shown line
+    QTest::addColumn<QString>("here");  // what its step highlights there; empty for nothing
+    QTest::addColumn<QString>("above"); // and on the shown line above it
+    // The determinant of a 2 by 2 inverse is worked out and its 1/1 dropped
+    // on hidden lines: the number worked out is no entry of the matrix.
+    QTest::newRow("inverse of [2 1; 5 3]")
+        << Inverse("+Value 2", "+Value 1", "+Value 5", "+Value 3")
+        << "Matrix(MatrixRow(3, -1), MatrixRow(-5, 2))" << "" << "2·3";
+    QTest::newRow("inverse of [3 1; 2 1]")
+        << Inverse("+Value 3", "+Value 1", "+Value 2", "+Value 1")
+        << "Matrix(MatrixRow(1, -1), MatrixRow(-2, 3))" << "" << "3 - 2";
+    // Steps whose part is still there keep their highlight.
+    QTest::newRow("inverse of [1 2; 3 4], an entry reduced")
+        << Inverse("+Value 1", "+Value 2", "+Value 3", "+Value 4")
+        << "Matrix(MatrixRow(-2, 1), MatrixRow(3/2, -1/2))" << "-2" << "-2^2/2";
+    QTest::newRow("inverse of [4 3; 3 2], the opposite taken")
+        << Inverse("+Value 4", "+Value 3", "+Value 3", "+Value 2")
+        << "Matrix(MatrixRow(-2, 3), MatrixRow(3, -4))" << "-2" << "2";
+    // clang-format on
+}
+
+void ShownLineTextsTest::highlightOfTheShownStep()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, shown);
+    QFETCH(QString, here);
+    QFETCH(QString, above);
+    RelationRun solved(problem);
+    solved.SimplifyAll();
+    const Data &data = *solved.run.page.data;
+    Tree_Object *previous = nullptr;
+    for (int i = 0; i <= data.LastIndex(); ++i) {
+        Tree_Object *line = data.lines[static_cast<size_t>(i)].get();
+        if (!line->visible)
+            continue;
+        if (AnswerText::Write(line->root) != shown) {
+            previous = line;
+            continue;
+        }
+        Tree_Object *stepLine = data.ExplanationLine(i);
+        QVERIFY2(stepLine && !stepLine->explanations.empty() && previous, qPrintable(Listing(data)));
+        Explanation *step = Explanation::Of(stepLine, 0);
+        const auto write = [](Node_Object *node) {
+            return node ? AnswerText::Write(node) : QString();
+        };
+        QCOMPARE(write(step->FindTarget(line, PanelPlacement::Beside)), here);
+        QCOMPARE(write(step->FindTarget(previous, PanelPlacement::Beside)), above);
+        return;
+    }
+    QFAIL(qPrintable(QStringLiteral("no shown line %1 in\n%2").arg(shown, Listing(data))));
 }
 
 QTEST_MAIN(ShownLineTextsTest)
