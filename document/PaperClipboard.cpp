@@ -128,12 +128,11 @@ Node_Object *Paper::ClipboardTree(Tree_Object *line)
         QStringList quoted;
         for (const QChar c : unread)
             quoted << QLatin1Char('\'') + QString(c) + QLatin1Char('\'');
-        const QString reason =
-            unread.size() == 1
-                ? tr("The character %1 can not be read and has been left out",
-                     "NOTE: %1 is the character in single quotes.")
-                : tr("The characters %1 can not be read and have been left out",
-                     "NOTE: %1 lists the characters, each in single quotes.");
+        const QString reason = unread.size() == 1
+                                   ? tr("The character %1 can not be read and has been left out",
+                                        "NOTE: %1 is the character in single quotes.")
+                                   : tr("The characters %1 can not be read and have been left out",
+                                        "NOTE: %1 lists the characters, each in single quotes.");
         ShowPasteError(reason.arg(quoted.join(QStringLiteral(", "))));
     }
     parser.Parse();

@@ -129,7 +129,8 @@ int ZeroProductPoints(Node_Object *target)
     std::sort(zeros.begin(), zeros.end());
     int points = 0;
     for (size_t i = 0; i < zeros.size(); ++i)
-        if (i == 0 || std::fabs(zeros[i] - zeros[i - 1]) > 1e-9 * std::max(1.0, std::fabs(zeros[i])))
+        if (i == 0 ||
+            std::fabs(zeros[i] - zeros[i - 1]) > 1e-9 * std::max(1.0, std::fabs(zeros[i])))
             ++points;
     return points;
 }

@@ -369,7 +369,8 @@ void ShownLineTextsTest::highlightOfTheShownStep()
             continue;
         }
         Tree_Object *stepLine = data.ExplanationLine(i);
-        QVERIFY2(stepLine && !stepLine->explanations.empty() && previous, qPrintable(Listing(data)));
+        QVERIFY2(stepLine && !stepLine->explanations.empty() && previous,
+                 qPrintable(Listing(data)));
         Explanation *step = Explanation::Of(stepLine, 0);
         const auto write = [](Node_Object *node) {
             return node ? AnswerText::Write(node) : QString();
