@@ -314,6 +314,11 @@ void TypingTest::typedSequences_data()
                                             << none;
     QTest::newRow("-x, Home, Shift+End, Delete") << "-x{Home}{S-End}{Delete}" << "+Undefined()"
                                                << none;
+    // '/' after a product's last factor makes that factor the numerator; after
+    // a division sign the whole division is the numerator (a division sign
+    // goes below a fraction as it goes below a product).
+    QTest::newRow("fraction typed after a product's last factor")
+        << "2*3/4" << "+Multiply(+Value 2, +Dive(+Value 3, +Value 4))" << none;
     QTest::newRow("nine digits taken") << "123456789*3" << "+Multiply(+Value 123456789, +Value 3)"
                                        << none;
     // clang-format on
@@ -388,6 +393,9 @@ void TypingTest::keysOnGivenTrees_data()
     QTest::newRow("fraction typed at the end of a division keeps two parts")
         << "+Divide(+Literal a, +Literal b)" << 1 << true << "/"
         << "+Dive(+Divide(+Literal a, +Literal b), +Terminal)" << none;
+    QTest::newRow("fraction typed after 6 ÷ 3 takes the division as numerator")
+        << "+Divide(+Value 6, +Value 3)" << 1 << true << "/4"
+        << "+Dive(+Divide(+Value 6, +Value 3), +Value 4)" << none;
     QTest::newRow("fraction typed before the divisor keeps two parts")
         << "+Divide(+Literal a, +Literal b)" << 1 << false << "/"
         << "+Divide(+Literal a, +Dive(+Terminal, +Literal b))" << none;
