@@ -12,6 +12,7 @@
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 
 #include <algorithm>
@@ -150,21 +151,40 @@ void ExplanationEquation::StatementVerdict(Explanation &step, bool holds)
 void ExplanationEquation::DropDenominator(Explanation &step, bool negativeDenominator)
 {
     // An inequality keeps its direction only because the denominator's sign
-    // is known, which its text says.
+    // is known, which its text says. The zero may stand on either side.
+    const Node_Object *target = step.target;
+    const Node_Object *first = target ? target->firstChild : nullptr;
+    const bool zeroOnLeft = IsType(first, NodeType::Value) && first->next &&
+                            static_cast<const Value_Object *>(first)->value == 0 &&
+                            !(IsType(first->next, NodeType::Value) &&
+                              static_cast<const Value_Object *>(first->next)->value == 0);
     QString text;
-    if (OnEquation(step))
+    if (OnEquation(step) && !zeroOnLeft)
         text = tr("<p>Since the right side of this <a href = \"#EQUATION\">equation</a> is equal "
                   "to zero,</p><p>we can get rid of the <a href = \"#DENOMINATOR\">denominator"
                   "<a/></p><p>on the left side.</p>");
-    else if (negativeDenominator)
+    else if (OnEquation(step))
+        text = tr("<p>Since the left side of this <a href = \"#EQUATION\">equation</a> is equal "
+                  "to zero,</p><p>we can get rid of the <a href = \"#DENOMINATOR\">denominator</a>"
+                  "</p><p>on the right side.</p>");
+    else if (negativeDenominator && !zeroOnLeft)
         text = tr("<p>Since the right side of this <a href = \"#INEQUALITY\">inequality</a> is "
                   "equal to zero</p><p>and the <a href = \"#DENOMINATOR\">denominator</a> on the "
                   "left side is negative,</p><p>we can get rid of the denominator</p><p>if the "
                   "<a href = \"#NUMERATOR\">numerator</a> changes its sign.</p>");
-    else
+    else if (negativeDenominator)
+        text = tr("<p>Since the left side of this <a href = \"#INEQUALITY\">inequality</a> is "
+                  "equal to zero</p><p>and the <a href = \"#DENOMINATOR\">denominator</a> on the "
+                  "right side is negative,</p><p>we can get rid of the denominator</p><p>if the "
+                  "<a href = \"#NUMERATOR\">numerator</a> changes its sign.</p>");
+    else if (!zeroOnLeft)
         text = tr("<p>Since the right side of this <a href = \"#INEQUALITY\">inequality</a> is "
                   "equal to zero</p><p>and the <a href = \"#DENOMINATOR\">denominator</a> on the "
                   "left side is positive,</p><p>we can get rid of the denominator.</p>");
+    else
+        text = tr("<p>Since the left side of this <a href = \"#INEQUALITY\">inequality</a> is "
+                  "equal to zero</p><p>and the <a href = \"#DENOMINATOR\">denominator</a> on the "
+                  "right side is positive,</p><p>we can get rid of the denominator.</p>");
     step.html = kCenter + text + kCenterEnd;
 }
 

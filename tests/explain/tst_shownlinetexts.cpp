@@ -226,6 +226,23 @@ void ShownLineTextsTest::explanationFitsItsShownLine_data()
                                << QStringList{"equation"} << QString();
     QTest::newRow("x/3 > 0") << "x/3>0" << "x/3 > 0" << QStringList{dropped}
                              << QStringList{"equation"} << QString();
+    // The zero on the left: the denominator goes on the right.
+    QTest::newRow("0 < (x - 1)/2")
+        << "0<(x-1)/2" << "0 < x - 1/2"
+        << QStringList{"Since the left side of this inequality is equal to zero and the "
+                       "denominator on the right side is positive, we can get rid of the "
+                       "denominator."}
+        << QStringList{"equation", "right side of this"} << QString();
+    QTest::newRow("0 = (x - 1)/2")
+        << "0=(x-1)/2" << "0 = x - 1/2"
+        << QStringList{"Since the left side of this equation is equal to zero, we can get rid of "
+                       "the denominator on the right side."}
+        << QStringList{"inequality", "right side of this"} << QString();
+    QTest::newRow("(x - 1)/2 = 0 keeps the equation's text")
+        << "(x-1)/2=0" << "x - 1/2 = 0"
+        << QStringList{"Since the right side of this equation is equal to zero, we can get rid of "
+                       "the denominator on the left side."}
+        << QStringList{"inequality"} << QString();
 
     // The quadratic formula names the letter the formula's x stands for.
     QTest::newRow("quadratic formula in x")
