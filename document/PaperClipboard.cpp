@@ -118,8 +118,23 @@ Node_Object *Paper::ClipboardTree(Tree_Object *line)
         return tree;
     }
     TextParser parser(text, line);
+    // What the parser does not read (skipped, or dropped by the repairs) is
+    // left out of the pasted line; the user is told which characters those
+    // were.
+    const QString unread = parser.UnreadCharacters();
     if (!parser.Normalize())
         return nullptr;
+    if (!unread.isEmpty()) {
+        QStringList quoted;
+        for (const QChar c : unread)
+            quoted << QLatin1Char('\'') + QString(c) + QLatin1Char('\'');
+        const QString reason = unread.size() == 1
+                                   ? tr("The character %1 can not be read and has been left out",
+                                        "NOTE: %1 is the character in single quotes.")
+                                   : tr("The characters %1 can not be read and have been left out",
+                                        "NOTE: %1 lists the characters, each in single quotes.");
+        ShowPasteError(reason.arg(quoted.join(QStringLiteral(", "))));
+    }
     parser.Parse();
     Node_Object *tree = parser.Result();
     if (tree)

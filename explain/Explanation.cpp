@@ -66,12 +66,24 @@ void AppendPath(Node_Object *target, StepPath &path)
     }
 }
 
+// The type of the node that the target's path level hangs below (a parent
+// that adds no level is passed over, as the path does); 0 for a target at
+// the top of its tree.
+int LevelAboveType(const Node_Object *target)
+{
+    const Node_Object *up = target ? target->parent : nullptr;
+    if (IsSkippable(up))
+        up = up->parent;
+    return up ? up->type : 0;
+}
+
 } // namespace
 
 Explanation::Explanation(Node_Object *target)
     : target(target), madeOn(target ? target->owner : nullptr)
 {
     AppendPath(target, path);
+    pathAboveType = LevelAboveType(target);
 }
 
 Explanation::~Explanation() = default;
@@ -80,6 +92,7 @@ void Explanation::RecordPath()
 {
     path.clear();
     AppendPath(target, path);
+    pathAboveType = LevelAboveType(target);
 }
 
 StepPath Explanation::PathTo(Node_Object *target)
@@ -91,7 +104,52 @@ StepPath Explanation::PathTo(Node_Object *target)
 
 Node_Object *Explanation::FindTarget(Tree_Object *line, PanelPlacement placement)
 {
-    return finder ? finder->Find(*this, line, OnOwnLine(line), placement) : PathTarget(line);
+    if (finder)
+        return finder->Find(*this, line, OnOwnLine(line), placement);
+    // On the step's own line or one after it, a path that leads into a part
+    // that line no longer has finds nothing: where it would stop stands
+    // another value (an entry of a matrix for the numbers added in the
+    // factor before it, when later rewrites dropped the factor). The part
+    // the target stood in is known by its type.
+    if (pathAboveType != 0 && IsOwnOrLaterLine(line) && !PathLeadsBelow(path, line, pathAboveType))
+        return nullptr;
+    return PathTarget(line);
+}
+
+bool Explanation::PathLeadsBelow(const StepPath &path, Tree_Object *line, int aboveType)
+{
+    Node_Object *node = line ? line->root : nullptr;
+    if (!node || path.size() < 2)
+        return false;
+    for (int i = path.size() - 1; i >= 0; --i) {
+        for (int step = 1; step < path.at(i); ++step) {
+            if (!node->next)
+                return false;
+            node = node->next;
+        }
+        if (i == 0)
+            return false;
+        if (!node->firstChild)
+            return false;
+        if (i == 1)
+            return node->type == aboveType;
+        node = node->firstChild;
+    }
+    return false;
+}
+
+bool Explanation::IsOwnOrLaterLine(const Tree_Object *line) const
+{
+    if (!line || !madeOn)
+        return false;
+    if (line == madeOn)
+        return true;
+    Data *problem = line->host ? line->host->Problem() : nullptr;
+    if (!problem)
+        return false;
+    const int index = problem->IndexOfLine(line);
+    const int made = problem->IndexOfLine(madeOn);
+    return index >= 0 && made >= 0 && index > made;
 }
 
 bool Explanation::OnOwnLine(const Tree_Object *line) const

@@ -63,9 +63,15 @@ public:
     // node such a path finds in a line.
     static StepPath PathTo(Node_Object *node);
     static Node_Object *FollowPath(const StepPath &path, Tree_Object *line);
+    // Whether line has a node at every level of path (FollowPath stops
+    // early, at a shallower node, where it has not) and the last level
+    // hangs below a node of type aboveType.
+    static bool PathLeadsBelow(const StepPath &path, Tree_Object *line, int aboveType);
     // Whether line is the line the step made (or one after it) rather than
     // the line before it.
     bool OnOwnLine(const Tree_Object *line) const;
+    // Whether line is the line the step was made on or comes after it.
+    bool IsOwnOrLaterLine(const Tree_Object *line) const;
 
     // Fills path from target; a subtree that a pass works on apart from its
     // line is measured as if it were still in its recorded place.
@@ -93,6 +99,10 @@ public:
     Node_Object *target; // not owned; may be null
     QString html;
     StepPath path; // from the target up to the root
+    // The type of the node the path's last level hangs below when it was
+    // recorded (0: none), so that a line whose shape changed there finds no
+    // other node in its place.
+    int pathAboveType = 0;
     // Picture k, counted from 1, is pictures[k - 1] and is shown by the tag
     // whose source is "IMAGE" + k.
     ExplainPictures pictures;

@@ -157,6 +157,9 @@ public:
     bool CursorWithin(Node_Object *node) const;
     // The cursor stands at the very start or the very end of its line.
     bool IsCursorAtLineEdge();
+    // The cursor stands at the very start of its line (before a minus
+    // written in front of it).
+    bool IsCursorAtLineStart();
     // The subtree holds a comma literal.
     bool ContainsCommaLiteral(Node_Object *node) const;
     // Puts the cursor node's position at its end or start.

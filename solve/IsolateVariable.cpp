@@ -909,7 +909,10 @@ void DropDenominatorOverZero(Node_Object *&side, SolveScope &scope, const QStrin
         side = ReplaceSubtree(side, numerator);
     }
     side->sign = sign;
-    step.Record(relation, [](Explanation &text) { ExplanationEquation::DropDenominator(text); });
+    const bool negativeDenominator = denominator == KnownSign::Negative;
+    step.Record(relation, [negativeDenominator](Explanation &text) {
+        ExplanationEquation::DropDenominator(text, negativeDenominator);
+    });
     changed = true;
 }
 

@@ -11,9 +11,12 @@
 #include "explain/texts/ExplanationGeneral.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -44,6 +47,95 @@ QString TermList(Explanation &step, const std::vector<Node_Object *> &terms, siz
     return list;
 }
 
+// The one letter that stands in node, in name; false when there are none or
+// several, or a named constant.
+bool SingleLetter(const Node_Object *node, QString &name)
+{
+    if (!node)
+        return !name.isEmpty();
+    for (const Node_Object *child = node; child; child = child->next) {
+        if (child->type == NodeType::Literal) {
+            const auto *literal = static_cast<const Literal_Object *>(child);
+            if (literal->special)
+                return false;
+            const QString text = literal->Text();
+            if (!name.isEmpty() && name != text)
+                return false;
+            name = text;
+        }
+        if (child->firstChild && !SingleLetter(child->firstChild, name))
+            return false;
+    }
+    return !name.isEmpty();
+}
+
+// The real zeros of the factor of one factor equation, factor = 0, when
+// the factor is a polynomial of degree 1 or 2 in one letter (read from its
+// values); false when they can not be told so.
+bool FactorZeros(Node_Object *equation, std::vector<double> &zeros)
+{
+    Node_Object *factor = equation ? equation->firstChild : nullptr;
+    Node_Object *right = factor ? factor->next : nullptr;
+    QString name;
+    if (!right || right->type != NodeType::Value || right->EvaluateSigned(QString(), 0) != 0 ||
+        !SingleLetter(factor, name))
+        return false;
+    const auto at = [factor, &name](double x) { return factor->EvaluateSigned(name, x); };
+    const double c = at(0);
+    const double a = (at(1) + at(-1)) / 2 - c;
+    const double b = (at(1) - at(-1)) / 2;
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c))
+        return false;
+    // More values must lie on the same parabola: a higher power, a radical
+    // or a quotient does not.
+    for (const double x : {2.0, -2.0, 3.0, 0.5}) {
+        const double value = at(x);
+        const double expected = (a * x + b) * x + c;
+        if (!std::isfinite(value) ||
+            std::fabs(value - expected) > 1e-9 * std::max(1.0, std::fabs(expected)))
+            return false;
+    }
+    const double scale = std::max({std::fabs(a), std::fabs(b), std::fabs(c), 1.0});
+    if (std::fabs(a) <= 1e-12 * scale) {
+        if (std::fabs(b) <= 1e-12 * scale)
+            return false;
+        zeros.push_back(-c / b);
+        return true;
+    }
+    const double discriminant = b * b - 4 * a * c;
+    if (std::fabs(discriminant) <= 1e-12 * scale * scale) {
+        zeros.push_back(-b / (2 * a));
+    } else if (discriminant > 0) {
+        zeros.push_back((-b + std::sqrt(discriminant)) / (2 * a));
+        zeros.push_back((-b - std::sqrt(discriminant)) / (2 * a));
+    }
+    return true;
+}
+
+// The number of points on the number line that the factor equations of a
+// zero-product step give (each value once); -1 when that can not be told
+// before they are solved.
+int ZeroProductPoints(Node_Object *target)
+{
+    if (!target)
+        return -1;
+    std::vector<double> zeros;
+    if (IsType(target, NodeType::Forest)) {
+        for (Node_Object *equation = target->firstChild; equation; equation = equation->next)
+            if (!FactorZeros(equation, zeros))
+                return -1;
+    } else if (!FactorZeros(target, zeros)) {
+        return -1;
+    }
+    std::sort(zeros.begin(), zeros.end());
+    int points = 0;
+    for (size_t i = 0; i < zeros.size(); ++i)
+        if (i == 0 ||
+            std::fabs(zeros[i] - zeros[i - 1]) > 1e-9 * std::max(1.0, std::fabs(zeros[i])))
+            ++points;
+    return points;
+}
+
 } // namespace
 
 void ExplanationEquation::StatementVerdict(Explanation &step, bool holds)
@@ -56,13 +148,44 @@ void ExplanationEquation::StatementVerdict(Explanation &step, bool holds)
                 QStringLiteral("</center>");
 }
 
-void ExplanationEquation::DropDenominator(Explanation &step)
+void ExplanationEquation::DropDenominator(Explanation &step, bool negativeDenominator)
 {
-    step.html = QStringLiteral("<center>") +
-                tr("<p>Since the right side of this <a href = \"#EQUATION\">equation</a> is equal "
-                   "to zero,</p><p>we can get rid of the <a href = \"#DENOMINATOR\">denominator"
-                   "<a/></p><p>on the left side.</p>") +
-                QStringLiteral("</center>");
+    // An inequality keeps its direction only because the denominator's sign
+    // is known, which its text says. The zero may stand on either side.
+    const Node_Object *target = step.target;
+    const Node_Object *first = target ? target->firstChild : nullptr;
+    const bool zeroOnLeft = IsType(first, NodeType::Value) && first->next &&
+                            static_cast<const Value_Object *>(first)->value == 0 &&
+                            !(IsType(first->next, NodeType::Value) &&
+                              static_cast<const Value_Object *>(first->next)->value == 0);
+    QString text;
+    if (OnEquation(step) && !zeroOnLeft)
+        text = tr("<p>Since the right side of this <a href = \"#EQUATION\">equation</a> is equal "
+                  "to zero,</p><p>we can get rid of the <a href = \"#DENOMINATOR\">denominator"
+                  "<a/></p><p>on the left side.</p>");
+    else if (OnEquation(step))
+        text = tr("<p>Since the left side of this <a href = \"#EQUATION\">equation</a> is equal "
+                  "to zero,</p><p>we can get rid of the <a href = \"#DENOMINATOR\">denominator</a>"
+                  "</p><p>on the right side.</p>");
+    else if (negativeDenominator && !zeroOnLeft)
+        text = tr("<p>Since the right side of this <a href = \"#INEQUALITY\">inequality</a> is "
+                  "equal to zero</p><p>and the <a href = \"#DENOMINATOR\">denominator</a> on the "
+                  "left side is negative,</p><p>we can get rid of the denominator</p><p>if the "
+                  "<a href = \"#NUMERATOR\">numerator</a> changes its sign.</p>");
+    else if (negativeDenominator)
+        text = tr("<p>Since the left side of this <a href = \"#INEQUALITY\">inequality</a> is "
+                  "equal to zero</p><p>and the <a href = \"#DENOMINATOR\">denominator</a> on the "
+                  "right side is negative,</p><p>we can get rid of the denominator</p><p>if the "
+                  "<a href = \"#NUMERATOR\">numerator</a> changes its sign.</p>");
+    else if (!zeroOnLeft)
+        text = tr("<p>Since the right side of this <a href = \"#INEQUALITY\">inequality</a> is "
+                  "equal to zero</p><p>and the <a href = \"#DENOMINATOR\">denominator</a> on the "
+                  "left side is positive,</p><p>we can get rid of the denominator.</p>");
+    else
+        text = tr("<p>Since the left side of this <a href = \"#INEQUALITY\">inequality</a> is "
+                  "equal to zero</p><p>and the <a href = \"#DENOMINATOR\">denominator</a> on the "
+                  "right side is positive,</p><p>we can get rid of the denominator.</p>");
+    step.html = kCenter + text + kCenterEnd;
 }
 
 void ExplanationEquation::MoveTerms(Explanation &step, Node_Object *moved, int total, int fromLeft,
@@ -81,10 +204,27 @@ void ExplanationEquation::MoveTerms(Explanation &step, Node_Object *moved, int t
                                "\"#RADICAL_EQUATION\">radical equation</a>,</p><p>we need to "
                                "isolate the most <a href = \"#COMPLEX_NUMBER\">complex</a> <a "
                                "href = \"#RADICAL\">radical</a>.</p>"));
+    } else if (nonLinear && fromLeft < 1) {
+        step.html += Framed(
+            equation ? tr("<p>In order to <a href = \"#SOLVE\">solve</a> this <a href = "
+                          "\"#NON_LINEAR\">non-linear equation</a>,</p><p>we need to move "
+                          "all the <a href = \"#TERM\">terms</a> to the left side.</p>")
+                     : tr("<p>In order to <a href = \"#SOLVE\">solve</a> this <a href = "
+                          "\"#NONLINEAR_INEQUALITY\">non-linear inequality</a>,</p><p>we need "
+                          "to move all the <a href = \"#TERM\">terms</a> to the left side.</p>"));
     } else if (nonLinear) {
-        step.html += Framed(tr("<p>In order to <a href = \"#SOLVE\">solve</a> this <a href = "
-                               "\"#NON_LINEAR\">non-linear equation</a>,</p><p>we need to move "
-                               "all the <a href = \"#TERM\">terms</a> to the left side.</p>"));
+        // Terms leave the left side: the variable's terms stay there and the
+        // others gather on the right.
+        step.html += Framed(
+            equation
+                ? tr("<p>In order to <a href = \"#SOLVE\">solve</a> this <a href = "
+                     "\"#NON_LINEAR\">non-linear equation</a>,</p><p>we need to group the <a "
+                     "href = \"#VARIABLE\">variable</a> <a href = \"#TERM\">terms</a> on the left "
+                     "side</p><p>and the other terms on the right side.</p>")
+                : tr("<p>In order to <a href = \"#SOLVE\">solve</a> this <a href = "
+                     "\"#NONLINEAR_INEQUALITY\">non-linear inequality</a>,</p><p>we need to group "
+                     "the <a href = \"#VARIABLE\">variable</a> <a href = \"#TERM\">terms</a> on "
+                     "the left side</p><p>and the other terms on the right side.</p>"));
     } else if (elimination) {
         step.html += Framed(tr(
             "<p>In order to <a href = \"#SOLVE\">solve</a> a system of <a href = "
@@ -276,13 +416,24 @@ void ExplanationEquation::MakeVariablePositive(Explanation &step)
 
 void ExplanationEquation::ZeroProductTheorem(Explanation &step, bool inequality)
 {
-    const auto points = [](int n) {
+    // The points are the values the factors are zero at, each counted once:
+    // x^2 - 4 gives two, a repeated factor none more. Where they can not be
+    // counted before the equations are solved, no number is given.
+    const int count = ZeroProductPoints(step.target);
+    const auto points = [count]() {
+        if (count < 1)
+            return QString();
+        if (count == 1)
+            return tr("<p>This point determines %1 intervals on the number <a href = "
+                      "\"#LINE\">line</a>.</p>",
+                      "NOTE: %1 is '2'.")
+                .arg(2);
         return tr("<p>These %n points determine %2 intervals on the number <a href = "
                   "\"#LINE\">line</a>.</p>",
                   "NOTE: %n is the number of points and %2 is the number of intervals (points + "
                   "1).",
-                  n)
-            .arg(n + 1);
+                  count)
+            .arg(count + 1);
     };
     const Node_Object *target = step.target;
     if (inequality) {
@@ -293,7 +444,7 @@ void ExplanationEquation::ZeroProductTheorem(Explanation &step, bool inequality)
                          "\"#FACTOR_NOUN\">factor</a></p><p>in the original inequality</p><p>needs "
                          "to be set to zero.</p>");
         if (IsType(target, NodeType::Forest) && target->childCount >= 1) {
-            step.html += points(target->childCount);
+            step.html += points();
             step.html += tr("<p>After these equations are solved,</p><p>we can determine the "
                             "solution intervals</p><p>of the original inequality.</p>");
         } else {
@@ -310,7 +461,7 @@ void ExplanationEquation::ZeroProductTheorem(Explanation &step, bool inequality)
                          "<a href = \"#FACTOR_NOUN\">factor</a></p><p>in the original "
                          "equation</p><p>needs to be set to zero.</p>");
         if (target && target->childCount >= 1)
-            step.html += points(target->childCount);
+            step.html += points();
     }
     step.html += kCenterEnd;
 }

@@ -14,7 +14,9 @@ class ExplanationEquation
 public:
     ExplanationEquation() = delete;
 
-    static void DropDenominator(Explanation &step);
+    // The step's target is the relation; on an inequality the denominator's
+    // sign is known (negativeDenominator: the numerator's sign changes).
+    static void DropDenominator(Explanation &step, bool negativeDenominator = false);
     // A relation without a variable, its sides simplified, holds or not.
     static void StatementVerdict(Explanation &step, bool holds);
 

@@ -123,6 +123,22 @@ void Tree_Object::CursorToLineEdge(bool atEnd)
     UpdateCursorLeftNode();
 }
 
+bool Tree_Object::IsCursorAtLineStart()
+{
+    if (!cursorNode)
+        cursorNode = root;
+    if (!cursorNode)
+        return false;
+    const CaretPlace before = CaretPlace::Of(cursorNode);
+    FindCurrentLine();
+    CursorToLineEdge(false);
+    const bool atStart = CaretPlace::Of(cursorNode) == before;
+    cursorNode = before.node;
+    before.Restore();
+    UpdateCursorLeftNode();
+    return atStart;
+}
+
 bool Tree_Object::IsCursorAtLineEdge()
 {
     if (!cursorNode)

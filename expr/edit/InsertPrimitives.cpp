@@ -146,7 +146,7 @@ void Tree_Object::AppendPlaceholder(Node_Object *container)
 void Tree_Object::FillUndefined(Node_Object *node)
 {
     Node_Object *holder = currentNode;
-    if (!node || !holder)
+    if (!node || !holder || node == holder)
         return;
     auto cursorIntoBox = [this](Node_Object *box) {
         currentNode = box;
@@ -373,7 +373,9 @@ bool Tree_Object::RemoveCurrent(Node_Object *node)
         ShowError(this, kRelationNotAllowed);
         return true;
     }
-    if (current->type == NodeType::Undefined)
+    // A new undefined operator that is itself the current node has nothing
+    // to be filled from: filling it with its own children never ends.
+    if (current->type == NodeType::Undefined && current != node)
         FillUndefined(node);
     current = currentNode;
     if (current->lastChild) {

@@ -118,6 +118,29 @@ void SelectToLineEdge(Tree_Object *line, KeyInput key, bool toEnd)
         moved();
 }
 
+// A keyboard selection that reaches the start of its line takes in the minus
+// written in front of the line's first operand, as a drag over it does: the
+// selection rectangle grows over that sign, and the paint marks it.
+void ReachLineStartSign(Tree_Object *line)
+{
+    if (!line->selecting || line->selectionBounds.isEmpty())
+        return;
+    Node_Object *node = line->currentLine ? line->currentLine : line->root;
+    bool minus = false;
+    for (; node; node = node->firstChild) {
+        minus = minus || node->sign == '-';
+        const int category = node->Category();
+        if (category != NodeCategory::Operator && category != NodeCategory::Relation)
+            break;
+    }
+    if (!minus || !node)
+        return;
+    // The sign stands just left of the operand's box (see HighlightNode).
+    const int left = node->size.x - 4;
+    if (left < line->selectionBounds.left())
+        line->selectionBounds.setLeft(left);
+}
+
 // The exponent rule of the basic editor; false when the key is used up.
 bool ExponentRule(Tree_Object *line, KeyInput key)
 {
@@ -261,7 +284,10 @@ void Tree_Object::HandleKey(KeyInput key)
 
     if (IsHomeOrEnd(key) && key.state == Qt::ShiftModifier) {
         SetCaretVisible(host, false);
+        const bool toStart = code == Qt::Key_Home || IsCursorAtLineStart();
         SelectToLineEdge(this, key, code == Qt::Key_End);
+        if (toStart)
+            ReachLineStartSign(this);
         SetCaretVisible(host, true);
         Repaint(true);
         CompleteKeySelection();

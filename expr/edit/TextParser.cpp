@@ -411,6 +411,30 @@ void TextParser::Parse()
     }
 }
 
+QString TextParser::UnreadCharacters() const
+{
+    static const QString kRead = QStringLiteral(":+*/^([{|)}],;=<>._");
+    QString unread;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == '\'') {
+            // A quoted name is read whole; a quote without a partner is
+            // skipped like any unknown character.
+            const int close = text.indexOf(QLatin1Char('\''), i + 1);
+            if (close > i) {
+                i = close;
+                continue;
+            }
+        } else if (kRead.contains(c) || c == kDivisionSign || c == kRadicalSign ||
+                   c == kImaginaryUnit || IsMinusOrDash(c) || IsLetter(c) || IsDigit(c)) {
+            continue;
+        }
+        if (!unread.contains(c))
+            unread += c;
+    }
+    return unread;
+}
+
 void TextParser::Minus(int position)
 {
     // After *, /, ^ (and the other operators that take an operand) the minus

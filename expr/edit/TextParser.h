@@ -31,6 +31,10 @@ public:
     bool Normalize();
     // One left-to-right scan; unknown characters are skipped, nothing fails.
     void Parse();
+    // The characters of the text that the scan skips, each once, in the
+    // order of the text (a quoted name's characters are all read); empty
+    // when every character is read.
+    QString UnreadCharacters() const;
     // The tidied tree, now the caller's; null when nothing was read.
     Node_Object *Result();
 

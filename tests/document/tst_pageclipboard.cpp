@@ -33,6 +33,10 @@ private slots:
     void pastePlainTextThroughTheParser();
     void pastedOperandAfterAPowerMultipliesIt_data();
     void pastedOperandAfterAPowerMultipliesIt();
+    void unreadCharactersOfPastedTextAreNamed_data();
+    void unreadCharactersOfPastedTextAreNamed();
+    void keyboardSelectionOfTheWholeLineCopiesItsMinus_data();
+    void keyboardSelectionOfTheWholeLineCopiesItsMinus();
     void pasteIgnoresEmptyTextAndOtherDocuments();
     void pasteOfADamagedDocumentSaysWhy();
     void cutThenUndoRestoresTheLine();
@@ -130,9 +134,102 @@ void PageClipboardTest::pastedOperandAfterAPowerMultipliesIt()
     QApplication::clipboard()->setText(text);
     sheet.page.ClipboardOp(kPaste);
     QCOMPARE(sheet.Tree(), tree);
+    // A character left out of the line is named; the product signs are read.
+    const QStringList told =
+        text.contains(QLatin1Char('#'))
+            ? QStringList{QStringLiteral("Error pasting expression.\n\nThe character '#' can not "
+                                         "be read and has been left out.")}
+            : QStringList();
+    QCOMPARE(sheet.recorder.texts(), told);
     sheet.page.SimplifyAll();
     QCOMPARE(sheet.Tree(), value);
-    QVERIFY(sheet.recorder.texts().isEmpty());
+    QCOMPARE(sheet.recorder.texts(), told);
+}
+
+// Pasted text with characters the program does not read: the line gets what
+// is read, and the user is told what was left out; text the program reads
+// whole pastes without a word.
+void PageClipboardTest::unreadCharactersOfPastedTextAreNamed_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("told"); // the reason in the paste box; empty for none
+    QTest::newRow("x/2#y") << "x/2#y" << "+Multiply(+Dive(+Literal x, +Value 2), +Literal y)"
+                           << "The character '#' can not be read";
+    QTest::newRow("two characters, each named once")
+        << "a$b&c$" << "+Undefined(+Literal a, +Literal b, +Literal c)"
+        << "The characters '$', '&' can not be read and have been left out";
+    QTest::newRow("question mark after a relation, which the repairs drop")
+        << "x+1=?2" << "+Equal(+Plus(+Literal x, +Value 1), +Value 2)"
+        << "The character '?' can not be read";
+    QTest::newRow("character before an operator") << "x#+1" << "+Plus(+Literal x, +Value 1)"
+                                                  << "The character '#' can not be read";
+    QTest::newRow("quoted name read whole") << "2*'pi'" << "" << "";
+    QTest::newRow("minus sign and dashes") << QString::fromUtf8("5\u22123\u20132")
+                                           << "+Plus(+Value 5, -Value 3, -Value 2)" << "";
+    QTest::newRow("relations, brackets and a subscript")
+        << "x_1<=(y+[2])" << "" << "";
+    // clang-format on
+}
+
+void PageClipboardTest::unreadCharactersOfPastedTextAreNamed()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, tree);
+    QFETCH(QString, told);
+    CanvasPage sheet;
+    QApplication::clipboard()->setText(text);
+    sheet.page.ClipboardOp(kPaste);
+    if (!tree.isEmpty())
+        QCOMPARE(sheet.Tree(), tree);
+    QVERIFY(sheet.Tree() != QStringLiteral("+Undefined()"));
+    const QStringList texts = sheet.recorder.texts();
+    if (told.isEmpty()) {
+        QCOMPARE(texts, QStringList());
+    } else {
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts.first().startsWith(QStringLiteral("Error pasting expression.\n\n") + told),
+                 qPrintable(texts.first()));
+    }
+}
+
+// Home, Shift+End (or End, Shift+Home) selects the whole line, the minus in
+// front of its first operand too, as a drag over the line does: the copy
+// pastes as the line reads.
+void PageClipboardTest::keyboardSelectionOfTheWholeLineCopiesItsMinus_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("-5, Home, Shift+End") << "-5" << "{Home}{S-End}" << "+Undefined(-Value 5)";
+    QTest::newRow("-5, Shift+Home") << "-5" << "{S-Home}" << "+Undefined(-Value 5)";
+    QTest::newRow("-x, Home, Shift+End") << "-x" << "{Home}{S-End}" << "+Undefined(-Literal x)";
+    QTest::newRow("-5+x, Home, Shift+End")
+        << "-5+x" << "{Home}{S-End}" << "+Plus(-Value 5, +Literal x)";
+    QTest::newRow("-2x*3, Home, Shift+End")
+        << "-2x*3" << "{Home}{S-End}" << "-Multiply(+Value 2, +Literal x, +Value 3)";
+    QTest::newRow("x-5 keeps its signs") << "x-5" << "{Home}{S-End}" << "+Plus(+Literal x, -Value 5)";
+    // From inside the line only the part up to the end is taken.
+    QTest::newRow("-5+x from after the 5") << "-5+x" << "{Home}{Right}{S-End}" << "+Undefined(+Literal x)";
+    // clang-format on
+}
+
+void PageClipboardTest::keyboardSelectionOfTheWholeLineCopiesItsMinus()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, keys);
+    QFETCH(QString, pasted);
+    {
+        CanvasPage source;
+        source.Type(typed);
+        source.Type(keys);
+        source.page.ClipboardOp(kCopy);
+    }
+    CanvasPage target;
+    target.page.ClipboardOp(kPaste);
+    QCOMPARE(target.Tree(), pasted);
 }
 
 void PageClipboardTest::pasteIgnoresEmptyTextAndOtherDocuments()

@@ -82,6 +82,8 @@ class ShownLineTextsTest : public QObject
 private slots:
     void explanationFitsItsShownLine_data();
     void explanationFitsItsShownLine();
+    void highlightOfTheShownStep_data();
+    void highlightOfTheShownStep();
 };
 
 void ShownLineTextsTest::explanationFitsItsShownLine_data()
@@ -177,6 +179,71 @@ void ShownLineTextsTest::explanationFitsItsShownLine_data()
         << QStringList{"These 3 points determine 4 intervals on the number line."}
         << QStringList{"inequality"} << QString();
 
+    // The points are the values the factors are zero at: x^2 - 4 gives two,
+    // so 2x(x^2 - 4) = 0 has three; a factor without real zeros gives none.
+    const QString points = QStringLiteral("These %1 points determine %2 intervals on the number line.");
+    QTest::newRow("zero product with a quadratic factor")
+        << "2x^3-8x=0" << "2x·(x^2 - 4) = 0"
+        << QStringList{"In order to solve this non-linear equation, we will apply the zero product theorem.",
+                       points.arg(3).arg(4)}
+        << QStringList{points.arg(2).arg(3), "inequality"} << QString();
+    QTest::newRow("zero product of an inequality with a quadratic factor")
+        << "x^3-x>0" << "x·(x^2 - 1) > 0"
+        << QStringList{"In order to solve this non-linear inequality, we will apply the zero product theorem.",
+                       points.arg(3).arg(4)}
+        << QStringList{points.arg(2).arg(3)} << QString();
+    QTest::newRow("zero product with a factor that is never zero")
+        << "(x^2+1)(x-2)=0" << "(x^2 + 1)·(x - 2) = 0"
+        << QStringList{"This point determines 2 intervals on the number line."}
+        << QStringList{points.arg(2).arg(3)} << QString();
+    QTest::newRow("zero product with a squared factor")
+        << "x^2(x-1)(x+3)=0" << "x^2·(x - 1)·(x + 3) = 0"
+        << QStringList{points.arg(3).arg(4)} << QStringList{points.arg(4).arg(5)} << QString();
+    // x^2 - 4 = 0 keeps x^2 on the left and takes -4 to the right: the text
+    // says so instead of telling to move every term to the left.
+    const QString group = QStringLiteral("we need to group the variable terms on the left side and the other terms on the right side.");
+    QTest::newRow("power term kept on the left of x^2 = 4")
+        << "2x^3-8x=0" << "2x·(x^2 - 4) = 0"
+        << QStringList{"In order to solve this non-linear equation, " + group,
+                       "- 1 terms [-Value 4] will be moved to the right side."}
+        << QStringList{"move all the terms to the left side"} << QString();
+    QTest::newRow("power term kept on the left of x^2 = 1 in an inequality's factor")
+        << "x^3-x>0" << "x = 0; x^2 - 1 = 0"
+        << QStringList{group, "- 1 terms [-Value 1] will be moved to the right side."}
+        << QStringList{"move all the terms to the left side"} << QString();
+    QTest::newRow("constant taken right in x^2 - 9 = 0")
+        << "x^2-9=0" << "x^2 - 9 = 0"
+        << QStringList{group, "[-Value 9] will be moved to the right side."}
+        << QStringList{"move all the terms to the left side"} << QString();
+
+    // A fraction over zero in an inequality loses its denominator because
+    // the denominator's sign is known; the text is an inequality's.
+    const QString dropped = QStringLiteral("Since the right side of this inequality is equal to zero and the denominator on the left side is positive, we can get rid of the denominator.");
+    QTest::newRow("test value of (x + 3)/(x - 1) <= 0")
+        << "(x+3)/(x-1)<=0" << "(-4) + 3/(-4) - 1 <= 0" << QStringList{dropped}
+        << QStringList{"equation"} << QString();
+    QTest::newRow("-x/2 <= 0") << "-x/2<=0" << "-x/2 <= 0" << QStringList{dropped}
+                               << QStringList{"equation"} << QString();
+    QTest::newRow("x/3 > 0") << "x/3>0" << "x/3 > 0" << QStringList{dropped}
+                             << QStringList{"equation"} << QString();
+    // The zero on the left: the denominator goes on the right.
+    QTest::newRow("0 < (x - 1)/2")
+        << "0<(x-1)/2" << "0 < x - 1/2"
+        << QStringList{"Since the left side of this inequality is equal to zero and the "
+                       "denominator on the right side is positive, we can get rid of the "
+                       "denominator."}
+        << QStringList{"equation", "right side of this"} << QString();
+    QTest::newRow("0 = (x - 1)/2")
+        << "0=(x-1)/2" << "0 = x - 1/2"
+        << QStringList{"Since the left side of this equation is equal to zero, we can get rid of "
+                       "the denominator on the right side."}
+        << QStringList{"inequality", "right side of this"} << QString();
+    QTest::newRow("(x - 1)/2 = 0 keeps the equation's text")
+        << "(x-1)/2=0" << "x - 1/2 = 0"
+        << QStringList{"Since the right side of this equation is equal to zero, we can get rid of "
+                       "the denominator on the left side."}
+        << QStringList{"inequality"} << QString();
+
     // The quadratic formula names the letter the formula's x stands for.
     QTest::newRow("quadratic formula in x")
         << "x^2+x-1=0" << "x^2 + x - 1 = 0"
@@ -262,6 +329,74 @@ void ShownLineTextsTest::explanationFitsItsShownLine()
     for (const QString &part : never)
         clean = clean && !text.contains(part);
     QVERIFY2(clean, qPrintable(report));
+}
+
+namespace {
+
+// The inverse of the 2 by 2 matrix of the four entries, as a tree text.
+QString Inverse(const QString &a, const QString &b, const QString &c, const QString &d)
+{
+    return QStringLiteral("+Power(+Matrix(+MatrixRow(%1, %2), +MatrixRow(%3, %4)), -Value 1)")
+        .arg(a, b, c, d);
+}
+
+} // namespace
+
+void ShownLineTextsTest::highlightOfTheShownStep_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("shown"); // the explained shown line
+    QTest::addColumn<QString>("here");  // what its step highlights there; empty for nothing
+    QTest::addColumn<QString>("above"); // and on the shown line above it
+    // The determinant of a 2 by 2 inverse is worked out and its 1/1 dropped
+    // on hidden lines: the number worked out is no entry of the matrix.
+    QTest::newRow("inverse of [2 1; 5 3]")
+        << Inverse("+Value 2", "+Value 1", "+Value 5", "+Value 3")
+        << "Matrix(MatrixRow(3, -1), MatrixRow(-5, 2))" << "" << "2·3";
+    QTest::newRow("inverse of [3 1; 2 1]")
+        << Inverse("+Value 3", "+Value 1", "+Value 2", "+Value 1")
+        << "Matrix(MatrixRow(1, -1), MatrixRow(-2, 3))" << "" << "3 - 2";
+    // Steps whose part is still there keep their highlight.
+    QTest::newRow("inverse of [1 2; 3 4], an entry reduced")
+        << Inverse("+Value 1", "+Value 2", "+Value 3", "+Value 4")
+        << "Matrix(MatrixRow(-2, 1), MatrixRow(3/2, -1/2))" << "-2" << "-2^2/2";
+    QTest::newRow("inverse of [4 3; 3 2], the opposite taken")
+        << Inverse("+Value 4", "+Value 3", "+Value 3", "+Value 2")
+        << "Matrix(MatrixRow(-2, 3), MatrixRow(3, -4))" << "-2" << "2";
+    // clang-format on
+}
+
+void ShownLineTextsTest::highlightOfTheShownStep()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, shown);
+    QFETCH(QString, here);
+    QFETCH(QString, above);
+    RelationRun solved(problem);
+    solved.SimplifyAll();
+    const Data &data = *solved.run.page.data;
+    Tree_Object *previous = nullptr;
+    for (int i = 0; i <= data.LastIndex(); ++i) {
+        Tree_Object *line = data.lines[static_cast<size_t>(i)].get();
+        if (!line->visible)
+            continue;
+        if (AnswerText::Write(line->root) != shown) {
+            previous = line;
+            continue;
+        }
+        Tree_Object *stepLine = data.ExplanationLine(i);
+        QVERIFY2(stepLine && !stepLine->explanations.empty() && previous,
+                 qPrintable(Listing(data)));
+        Explanation *step = Explanation::Of(stepLine, 0);
+        const auto write = [](Node_Object *node) {
+            return node ? AnswerText::Write(node) : QString();
+        };
+        QCOMPARE(write(step->FindTarget(line, PanelPlacement::Beside)), here);
+        QCOMPARE(write(step->FindTarget(previous, PanelPlacement::Beside)), above);
+        return;
+    }
+    QFAIL(qPrintable(QStringLiteral("no shown line %1 in\n%2").arg(shown, Listing(data))));
 }
 
 QTEST_MAIN(ShownLineTextsTest)

@@ -141,6 +141,8 @@ private slots:
     void randomKeysKeepTreeConsistent();
     void fuzzedKeysKeepTreeConsistent_data();
     void fuzzedKeysKeepTreeConsistent();
+    void operandBeforeMatrixRowEnds_data();
+    void operandBeforeMatrixRowEnds();
 };
 
 void TypingTest::init()
@@ -288,6 +290,37 @@ void TypingTest::typedSequences_data()
         << "(a+b{Left})" << "+Parenthesis(+Plus(+Literal a, +Literal b))" << QList<int>{11};
     QTest::newRow("unmatched square and curly brackets are refused")
         << "x]}" << "+Undefined(+Literal x)" << QList<int>{11, 11};
+
+    // A tenth character of a number is refused as it is typed, and what
+    // follows is typed after the nine that stay: the line holds what it shows.
+    QTest::newRow("tenth digit refused") << "1234567890" << "+Undefined(+Value 123456789)"
+                                         << QList<int>{210};
+    QTest::newRow("digits past the ninth refused, the product typed after them")
+        << "12345678901*3" << "+Multiply(+Value 123456789, +Value 3)" << QList<int>{210, 210};
+    QTest::newRow("tenth character of a decimal refused")
+        << "1.23456789+x" << "+Plus(+Value 1.2345678, +Literal x)" << QList<int>{210};
+    QTest::newRow("tenth digit of a second term refused")
+        << "x-12345678901" << "+Plus(+Literal x, -Value 123456789)" << QList<int>{210, 210};
+    // Shift+End from the start of the line (or Shift+Home to it) takes the
+    // minus in front of the first operand into the selection, as a drag over
+    // the line does: what replaces the selection replaces the minus too.
+    QTest::newRow("-5, Home, Shift+End, Delete") << "-5{Home}{S-End}{Delete}" << "+Undefined()"
+                                               << none;
+    QTest::newRow("-5, Home, Shift+End, 7") << "-5{Home}{S-End}7" << "+Undefined(+Value 7)"
+                                          << none;
+    QTest::newRow("-5, Shift+Home, Backspace") << "-5{S-Home}{Backspace}" << "+Undefined()"
+                                             << none;
+    QTest::newRow("-5+x, Home, Shift+End, y") << "-5+x{Home}{S-End}y" << "+Undefined(+Literal y)"
+                                            << none;
+    QTest::newRow("-x, Home, Shift+End, Delete") << "-x{Home}{S-End}{Delete}" << "+Undefined()"
+                                               << none;
+    // '/' after a product's last factor makes that factor the numerator; after
+    // a division sign the whole division is the numerator (a division sign
+    // goes below a fraction as it goes below a product).
+    QTest::newRow("fraction typed after a product's last factor")
+        << "2*3/4" << "+Multiply(+Value 2, +Dive(+Value 3, +Value 4))" << none;
+    QTest::newRow("nine digits taken") << "123456789*3" << "+Multiply(+Value 123456789, +Value 3)"
+                                       << none;
     // clang-format on
 }
 
@@ -360,6 +393,9 @@ void TypingTest::keysOnGivenTrees_data()
     QTest::newRow("fraction typed at the end of a division keeps two parts")
         << "+Divide(+Literal a, +Literal b)" << 1 << true << "/"
         << "+Dive(+Divide(+Literal a, +Literal b), +Terminal)" << none;
+    QTest::newRow("fraction typed after 6 ÷ 3 takes the division as numerator")
+        << "+Divide(+Value 6, +Value 3)" << 1 << true << "/4"
+        << "+Dive(+Divide(+Value 6, +Value 3), +Value 4)" << none;
     QTest::newRow("fraction typed before the divisor keeps two parts")
         << "+Divide(+Literal a, +Literal b)" << 1 << false << "/"
         << "+Divide(+Literal a, +Dive(+Terminal, +Literal b))" << none;
@@ -932,6 +968,37 @@ void TypingTest::fuzzedKeysKeepTreeConsistent()
     FakeWindow window;
     const QString problem = KeyFuzzInput::Run(&window, input);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TypingTest::operandBeforeMatrixRowEnds_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("row");   // the row's path in a + [[1, 2], [3, 4]]
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("tree");
+    const QString matrix = QStringLiteral("+Plus(+Literal a, +Matrix(+MatrixRow(+Value 1, +Value 2), %1))");
+    // A digit before the second row made an undefined operator that was then
+    // filled with its own children, moving them round without end.
+    QTest::newRow("digit before the second row")
+        << "1.1" << "7" << matrix.arg("+Undefined(+Value 7, +MatrixRow(+Value 3, +Value 4))");
+    QTest::newRow("letter before the second row")
+        << "1.1" << "x" << matrix.arg("+Undefined(+Literal x, +MatrixRow(+Value 3, +Value 4))");
+    QTest::newRow("two digits before the second row")
+        << "1.1" << "77" << matrix.arg("+Multiply(+Value 77, +MatrixRow(+Value 3, +Value 4))");
+    // clang-format on
+}
+
+void TypingTest::operandBeforeMatrixRowEnds()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, keys);
+    QFETCH(QString, tree);
+    Page page(QStringLiteral("+Plus(+Literal a, +Matrix(+MatrixRow(+Value 1, +Value 2), "
+                             "+MatrixRow(+Value 3, +Value 4)))"));
+    page.PutCursor(row, 1);
+    page.Type(keys);
+    QCOMPARE(page.Tree(), tree);
+    QCOMPARE(Consistency(page.line), QString());
 }
 
 QTEST_MAIN(TypingTest)

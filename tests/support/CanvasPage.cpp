@@ -57,7 +57,11 @@ void CanvasPage::Type(const QString &keys)
     for (int i = 0; i < keys.size(); ++i) {
         if (keys.at(i) == QLatin1Char('{')) {
             const int close = keys.indexOf(QLatin1Char('}'), i);
-            Key(NamedKey(keys.mid(i + 1, close - i - 1)));
+            const QString name = keys.mid(i + 1, close - i - 1);
+            if (name.startsWith(QLatin1String("S-")))
+                Key(NamedKey(name.mid(2)), Qt::ShiftModifier);
+            else
+                Key(NamedKey(name));
             i = close;
             continue;
         }

@@ -32,7 +32,7 @@ public:
     CanvasPage &operator=(const CanvasPage &) = delete;
 
     // Types the characters one key event each; {Name} stands for a named
-    // key (Left, Right, Home, End, Delete, Backspace, Tab).
+    // key (Left, Right, Home, End, Delete, Backspace, Tab), {S-Name} for it with Shift.
     void Type(const QString &keys);
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Press, move and release of the left button at contents points.
