@@ -87,6 +87,19 @@ bool IsSolvedRow(const Node_Object *row, const QString &name)
     return false;
 }
 
+// The letters in the base of a power with a fraction for its exponent: the
+// program's own evaluation gives (-1)^(2/3) no value, where the rules read
+// y^(2/3) as the cube root of y^2, real for every y; the check takes them
+// positive, as it takes the letters under an even root.
+void CollectFractionPowerNames(const Node_Object *node, QStringList &names)
+{
+    if (IsType(node, NodeType::Power) && node->childCount == 2 &&
+        IsType(node->lastChild, NodeType::Dive))
+        Node_Object::CollectLiteralNames(node->firstChild, names);
+    for (const Node_Object *child = node->firstChild; child; child = child->next)
+        CollectFractionPowerNames(child, names);
+}
+
 // The values a root list names, each by its node.
 std::vector<const Node_Object *> ListedValues(const Node_Object *answer)
 {
@@ -467,13 +480,15 @@ QStringList RelationRun::Failures() const
     }
     // The other letters are given values away from 0 and 1, where answers
     // have their special cases, of both signs except where a line takes an
-    // even root of them (the step check reads them as positive there); the
-    // same text gives the same values.
+    // even root of them (the step check reads them as positive there) or
+    // raises them to a fraction; the same text gives the same values.
     QStringList names;
     Node_Object::CollectLiteralNames(problem, names);
     QStringList rooted;
-    for (const auto &line : data.lines)
+    for (const auto &line : data.lines) {
         rooted += EqualityCheck::EvenRootNames(line->root);
+        RelationCheck::CollectFractionPowerNames(line->root, rooted);
+    }
     QRandomGenerator random(qHash(text));
     RelationCheck::Point others;
     for (const QString &other : names) {
