@@ -426,11 +426,9 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("an absolute value over the variable beside a second letter: a root "
                           "whose sides differ");
     QTest::newRow("found: 9(3y/(2x) - x·x/(2x))^2·x/x = 1/2 misses a root")
-        << "(9*(((3/2)*y)/(x)-((1/2)*x*x)/(x))^2*x)/(x)=(1/2)"
-        << QStringLiteral("a square of a sum with a second letter: a root left out");
+        << "(9*(((3/2)*y)/(x)-((1/2)*x*x)/(x))^2*x)/(x)=(1/2)" << none;
     QTest::newRow("found: 4∛(y^2·x^4/x)·x/x = 1/2 misses a root")
-        << QStringLiteral("(4*((y^2*x^4)/(x))%1 3*x)/(x)=(1/2)").arg(QChar(0x00DD))
-        << QStringLiteral("a cube root of a product with a second letter: a root left out");
+        << QStringLiteral("(4*((y^2*x^4)/(x))%1 3*x)/(x)=(1/2)").arg(QChar(0x00DD)) << none;
     // The same with 1/2 for 3/4, found by the fuzz target again.
     QTest::newRow("found: ∛(1/2·√(x/2)·x/x)·x/x - x·x/(2x) - x·x/(2x) >= 1/2 rationalises in a circle")
         << QStringLiteral("((((1/2)*((1/2)*x)%1 2*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/"
@@ -447,8 +445,7 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     // Found by the relation fuzz target again, beside the rows of answers
     // with a second letter that the check finds short.
     QTest::newRow("found: (a/x - x·x/(2x))^2·x/x = 1/2 misses its real roots")
-        << "(((a)/(x)-((1/2)*x*x)/(x))^2*x)/(x)=(1/2)"
-        << QStringLiteral("a square of a sum with a second letter over x: roots left out");
+        << "(((a)/(x)-((1/2)*x*x)/(x))^2*x)/(x)=(1/2)" << none;
     // Found by the relation fuzz target: the substitution check combined
     // (√5)·√5 as (√5)^(1 + 1/2) and so refused the root x = −2√5.
     QTest::newRow("found: 10(|x/2| - x·x/(2x))^(-2)·x/x = 1/2")
@@ -465,6 +462,22 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("(2/4)-((((1/2)*x*x)/(x))%1 2*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
                .arg(QChar(0x00DD))
         << none;
+    // A square of a sum beside a second letter comes to a quadratic in x^2
+    // whose discriminant, 4(54y + 1), was written -4(-54y - 1) and split
+    // as √(-1)·√(-54y - 1): the real roots for y > -1/54 were lost to i.
+    // The cube root of y^2 is y^(2/3), real for a negative y too.
+    QTest::newRow("9(3a/(2x) - x·x/(2x))^2·x/x = 1/2 keeps its real roots")
+        << "(9*(((3/2)*a)/(x)-((1/2)*x*x)/(x))^2*x)/(x)=(1/2)" << none;
+    QTest::newRow("4(5y/(2x) + x·x/(2x))^2·x/x = 1/2 keeps its real roots")
+        << "(4*(((5/2)*y)/(x)+((1/2)*x*x)/(x))^2*x)/(x)=(1/2)" << none;
+    QTest::newRow("(y/x - x·x/(2x))^2·x/x = 1/2 keeps its real roots")
+        << "(((y)/(x)-((1/2)*x*x)/(x))^2*x)/(x)=(1/2)" << none;
+    QTest::newRow("(2a/x + x·x/(2x))^2·x/x = 3/2 keeps its real roots")
+        << "(((2*a)/(x)+((1/2)*x*x)/(x))^2*x)/(x)=(3/2)" << none;
+    QTest::newRow("4∛(a^2·x^4/x)·x/x = 1/2 keeps its root for a negative a")
+        << QStringLiteral("(4*((a^2*x^4)/(x))%1 3*x)/(x)=(1/2)").arg(QChar(0x00DD)) << none;
+    QTest::newRow("2∛(y^2·x^4/x)·x/x = -3/2 keeps its root for a negative y")
+        << QStringLiteral("(2*((y^2*x^4)/(x))%1 3*x)/(x)=-(3/2)").arg(QChar(0x00DD)) << none;
     // clang-format on
 }
 
