@@ -276,9 +276,8 @@ private:
     // (b^2)^v ± p·b^v ± q = 0, the square written as its own base.
     QString QuadraticInPower()
     {
-        static const char *const pairs[][2] = {{"4", "2"},         {"9", "3"},
-                                               {"(1/4)", "(1/2)"}, {"(1/9)", "(1/3)"},
-                                               {"25", "5"},        {"(4/9)", "(2/3)"}};
+        static const char *const pairs[][2] = {{"4", "2"},         {"9", "3"},  {"(1/4)", "(1/2)"},
+                                               {"(1/9)", "(1/3)"}, {"25", "5"}, {"(4/9)", "(2/3)"}};
         const auto &pair = pairs[draw(6)];
         const QString middleSign = Sign();
         const QString middle = Whole(6);
@@ -336,11 +335,10 @@ private:
     QString RadicalInDenominator()
     {
         const QString &v = letter;
-        const QString radical =
-            QLatin1Char('(') +
-            Pick({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5"),
-                  QStringLiteral("7")}) +
-            QLatin1Char(')') + kRadicalSign + QLatin1Char('2');
+        const QString radical = QLatin1Char('(') +
+                                Pick({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5"),
+                                      QStringLiteral("7")}) +
+                                QLatin1Char(')') + kRadicalSign + QLatin1Char('2');
         switch (draw(3)) {
         case 0: {
             QString text = Whole(5) + QStringLiteral("/(") + v;
@@ -404,10 +402,9 @@ private:
     // a fraction, in tree text.
     QString NumberLogarithm()
     {
-        static const char *const pairs[][2] = {{"2", "8"},  {"8", "2"},  {"25", "125"},
-                                               {"4", "8"},  {"16", "8"}, {"9", "27"},
-                                               {"3", "9"},  {"27", "3"}, {"4", "2"},
-                                               {"10", "100"}, {"5", "25"}, {"8", "4"}};
+        static const char *const pairs[][2] = {
+            {"2", "8"}, {"8", "2"},  {"25", "125"}, {"4", "8"},    {"16", "8"}, {"9", "27"},
+            {"3", "9"}, {"27", "3"}, {"4", "2"},    {"10", "100"}, {"5", "25"}, {"8", "4"}};
         const auto &pair = pairs[draw(12)];
         return QStringLiteral("Log log(+Parenthesis(+Value %1), +Value %2)")
             .arg(QLatin1String(pair[1]), QLatin1String(pair[0]));
@@ -468,10 +465,10 @@ private:
                       QStringLiteral("6")});
             factors << mantissa + QStringLiteral("*10^") + QString::number(3 + draw(6));
         }
-        const QString product = draw(2) == 0 ? factors.join(QLatin1Char('*'))
-                                             : QLatin1Char('(') +
-                                                   factors.join(QStringLiteral(")*(")) +
-                                                   QLatin1Char(')');
+        const QString product =
+            draw(2) == 0
+                ? factors.join(QLatin1Char('*'))
+                : QLatin1Char('(') + factors.join(QStringLiteral(")*(")) + QLatin1Char(')');
         if (draw(3) == 0) {
             const QString right = Whole(9);
             return letter + QStringLiteral("/(") + product + QStringLiteral(")=") + right;
