@@ -411,11 +411,15 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << "((3/3)*11)/(x^(-1))>(1/2)" << none;
     QTest::newRow("10/x^(-1) - x·x/(2x) - x·x/(2x) < 1/2 keeps x ≠ 0")
         << "(10)/(x^(-1))-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)<(1/2)" << none;
-    // 1/x^5 = 0 has no solution; the check's tolerance takes 1/x^5 at -1000
-    // for 0 and finds roots missing.
+    // 1/x^5 = 0 has no solution; the check's tolerance took 1/x^5 at -1000
+    // for 0 and found roots missing. Its neighbours, and a touching root
+    // and a crossing one far out, which the check must still find.
     QTest::newRow("found: x^(-1)/x^4 = 0, no solution")
-        << "(x^(-1))/(x^4)=((1/2)*x*x)/(x)-((1/2)*x*x)/(x)"
-        << QStringLiteral("values near 0 at large x are taken for roots by the check");
+        << "(x^(-1))/(x^4)=((1/2)*x*x)/(x)-((1/2)*x*x)/(x)" << none;
+    QTest::newRow("3/y^6 = 0, no solution") << "(3)/(y^6)=0" << none;
+    QTest::newRow("-2x^(-3)/x^4 = 0, no solution") << "(-2*x^(-3))/(x^4)=0" << none;
+    QTest::newRow("x^2/1000 = 2x - 1000 touches at 1000") << "(x^2)/(1000)=2*x-1000" << none;
+    QTest::newRow("x/100 = 1/x^2 - 9 crosses far out") << "(x)/(100)=(1)/(x^2)-9" << none;
     // Found by the relation fuzz target: answers with a second letter that
     // the check finds wrong or short.
     QTest::newRow("found: |a/2 - x|·x/x - x·x/(2x) - x·x/(2x) = 1/2 keeps a wrong root")

@@ -297,9 +297,20 @@ std::vector<double> GridRoots(Sides &sides)
         if (std::isfinite(root))
             roots.push_back(root);
     };
+    // A difference that is small but not 0 at a grid point is a root where
+    // it is least there, between two defined neighbours no nearer 0: a side
+    // that only tends to 0 far out (1/x^5 at -1000) shrinks towards the
+    // grid's end and has no root there.
+    const auto leastAround = [&samples](size_t j) {
+        const double size = std::fabs(samples[j].difference);
+        return j > 0 && j + 1 < samples.size() && samples[j - 1].defined &&
+               samples[j + 1].defined && std::fabs(samples[j - 1].difference) >= size &&
+               std::fabs(samples[j + 1].difference) >= size;
+    };
     for (size_t i = 0; i < samples.size(); ++i) {
         const Sample &here = samples[i];
-        if (here.defined && std::fabs(here.difference) <= kTouching * here.scale)
+        if (here.defined && std::fabs(here.difference) <= kTouching * here.scale &&
+            (here.difference == 0.0 || leastAround(i)))
             add(here.t);
         if (i + 1 == samples.size())
             continue;
