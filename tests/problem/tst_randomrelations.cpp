@@ -433,13 +433,16 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << "(9*(((3/2)*y)/(x)-((1/2)*x*x)/(x))^2*x)/(x)=(1/2)" << none;
     QTest::newRow("found: 4∛(y^2·x^4/x)·x/x = 1/2 misses a root")
         << QStringLiteral("(4*((y^2*x^4)/(x))%1 3*x)/(x)=(1/2)").arg(QChar(0x00DD)) << none;
-    // The same with 1/2 for 3/4, found by the fuzz target again.
+    // The same with 1/2 for 3/4, found by the fuzz target again: its
+    // numerator came to 2^(5/2)·2·2x, whose equal numbers behind the power
+    // were never multiplied, so that over 2^2 the common factor was taken
+    // out and the fractions added again without end. It ends at the
+    // solver's message now, as do its neighbours.
     QTest::newRow("found: ∛(1/2·√(x/2)·x/x)·x/x - x·x/(2x) - x·x/(2x) >= 1/2 rationalises in a circle")
         << QStringLiteral("((((1/2)*((1/2)*x)%1 2*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/"
                           "(x)>=(1/2)")
                .arg(QChar(0x00DD))
-        << QStringLiteral("a cube-root denominator of nested radicals is rationalised back to "
-                          "itself");
+        << none;
     // Found by the relation fuzz target: 14/(1 - x) - x < 1/2 written with
     // x/x terms answered the empty set, as the test value 0 of x < 1 has no
     // value in the problem; it answers x > 1, as typed plainly.
@@ -482,6 +485,16 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << QStringLiteral("(4*((a^2*x^4)/(x))%1 3*x)/(x)=(1/2)").arg(QChar(0x00DD)) << none;
     QTest::newRow("2∛(y^2·x^4/x)·x/x = -3/2 keeps its root for a negative y")
         << QStringLiteral("(2*((y^2*x^4)/(x))%1 3*x)/(x)=-(3/2)").arg(QChar(0x00DD)) << none;
+    QTest::newRow("∛(1/4·√(x/2)·x/x)·x/x - x·x/(2x) - x·x/(2x) >= 1/2 ends at its message")
+        << QStringLiteral("((((1/4)*((1/2)*x)%1 2*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/"
+                          "(x)>=(1/2)")
+               .arg(QChar(0x00DD))
+        << none;
+    QTest::newRow("∛(1/2·√(y/2)·y/y)·y/y - y·y/(2y) - y·y/(2y) < 1/2 ends at its message")
+        << QStringLiteral("((((1/2)*((1/2)*y)%1 2*y)/(y))%1 3*y)/(y)-((1/2)*y*y)/(y)-((1/2)*y*y)/"
+                          "(y)<(1/2)")
+               .arg(QChar(0x00DD))
+        << none;
     // clang-format on
 }
 
