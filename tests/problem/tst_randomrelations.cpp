@@ -32,6 +32,12 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     // passes then tells.
     QTest::addColumn<QString>("knownFault");
     const QString none;
+    // The solver's answers are values of the variable, and its check of a
+    // value reads a relation of numbers as true or false: a value that holds
+    // only where another letter meets a condition is kept with none.
+    const QString kNoConditionOnAnotherLetter =
+        QStringLiteral("an answer that holds for some values of another letter keeps no "
+                       "condition: the solver states no condition on another letter");
     // Fixed seeds of the generator, each drawing a relation that ends
     // within a few seconds under the sanitizers; a longer search runs under
     // the fuzz target fuzz_relations (scripts/fuzz).
@@ -209,10 +215,10 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     // and the answers are kept with no condition and no message saying so.
     QTest::newRow("found: y - 11|x/2|·x/x - x/2 = 1/2, answers that hold for some y only")
         << "y-(11*|((1/2)*x*x)/(x)|*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
-        << QStringLiteral("an answer that holds for some values of another letter keeps no condition");
+        << kNoConditionOnAnotherLetter;
     QTest::newRow("found: 5/2·a·|x/2|/x - x/2 - x/2 = 1/2, answers that hold for some a only")
         << "((5/2)*a*|(1/2)*x|)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
-        << QStringLiteral("an answer that holds for some values of another letter keeps no condition");
+        << kNoConditionOnAnotherLetter;
     // Found by the relation fuzz target: the real root -(√13 + 5)/12 of the
     // cube root's equation was lost: its check ends at a relation of numbers
     // that no rule denests, (5 - 2√13)^(1/3) among them; the check's value
@@ -363,7 +369,7 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("seed 1112 ends at its message") << RandomRelations::FromSeed(1112) << none;
     QTest::newRow("seed 1192: 4(10xy^4 + 10|x - 10y|) = 11∛(5y), answers that hold for some y only")
         << RandomRelations::FromSeed(1192)
-        << QStringLiteral("an answer that holds for some values of another letter keeps no condition");
+        << kNoConditionOnAnotherLetter;
     QTest::newRow("seed 1245 ends at its message") << RandomRelations::FromSeed(1245) << none;
     // Found by the relation fuzz target as runs past its 10 s: the engine
     // solves them in under two seconds; the check of every step of their
@@ -421,14 +427,18 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("x^2/1000 = 2x - 1000 touches at 1000") << "(x^2)/(1000)=2*x-1000" << none;
     QTest::newRow("x/100 = 1/x^2 - 9 crosses far out") << "(x)/(100)=(1)/(x^2)-9" << none;
     // Found by the relation fuzz target: answers with a second letter that
-    // the check finds wrong or short.
-    QTest::newRow("found: |a/2 - x|·x/x - x·x/(2x) - x·x/(2x) = 1/2 keeps a wrong root")
+    // the check finds wrong or short. Each case of the bars holds only for
+    // some values of the other letter: x = (a - 1)/4 where a >= -1, and
+    // every x >= -1/2 where a = -1; x = 22y - 8 where y > 4/11 and
+    // x = 22y + 6 where y < -3/11. The check of each value ends at a
+    // relation of that letter alone, and the solver, whose answers are
+    // values of x, has no way to state such a condition.
+    QTest::newRow("found: |a/2 - x|·x/x - x·x/(2x) - x·x/(2x) = 1/2, answers that hold for some a only")
         << "(1*|(1/2)*a-(x*x)/(x)|*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
-        << QStringLiteral("an absolute value beside a second letter: a root whose sides differ");
-    QTest::newRow("found: 11y - 7|x/2|/x - x·x/(2x) = 1/2 keeps a wrong root")
+        << kNoConditionOnAnotherLetter;
+    QTest::newRow("found: 11y - 7|x/2|/x - x·x/(2x) = 1/2, answers that hold for some y only")
         << "11*y-(7*|(1/2)*x|)/(x)-((1/2)*x*x)/(x)=(1/2)"
-        << QStringLiteral("an absolute value over the variable beside a second letter: a root "
-                          "whose sides differ");
+        << kNoConditionOnAnotherLetter;
     QTest::newRow("found: 9(3y/(2x) - x·x/(2x))^2·x/x = 1/2 misses a root")
         << "(9*(((3/2)*y)/(x)-((1/2)*x*x)/(x))^2*x)/(x)=(1/2)" << none;
     QTest::newRow("found: 4∛(y^2·x^4/x)·x/x = 1/2 misses a root")
