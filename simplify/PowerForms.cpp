@@ -21,6 +21,7 @@
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
 #include "simplify/NumberLevels.h"
+#include "simplify/RadicalRules.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeContent.h"
@@ -197,6 +198,18 @@ void NegativeBaseRules(NodeSimplifier &simplifier, Node_Object *&node, bool &cha
         // √A·i holds only for A ≥ 0 (for A < 0 it gives -√(-A)).
         if (IsNumericTree(base, true) && base->EvaluateSigned(QString(), 0.0) >= 0.0)
             return;
+        // Nor does it for a base with letters whose sign they decide:
+        // √(-4(-4a - 1)), the discriminant 4(4a + 1) of an equation beside
+        // a second letter, is real for a > -1/4, where separating the
+        // factor root(-1) would leave the real roots out.
+        if (!IsNumericTree(base, true)) {
+            Node_Object *magnitude = DetachedCopy(base);
+            magnitude->sign = '+';
+            const bool keepsSign = ReadAsNonNegative(magnitude, QStringList());
+            Node_Object::DeleteSubtree(magnitude);
+            if (!keepsSign)
+                return;
+        }
         // Without complex numbers the separated factor root(-1) could never
         // go, and joining the radicals again would undo the step: the
         // problem says once why it stops here.

@@ -206,6 +206,8 @@ bool CollectIndexAndExponents(Node_Object *radical, std::vector<Node_Object *> &
     return parts.size() >= 2;
 }
 
+} // namespace
+
 // The base cannot be negative as the radical rules read it: the letters
 // under an even root are taken positive, so a letter, a positive number, a
 // bar, an even power, and sums, products and quotients of those keep their
@@ -244,6 +246,8 @@ bool ReadAsNonNegative(const Node_Object *node, const QStringList &solvedFor)
         return false;
     }
 }
+
+namespace {
 
 // The powers under the radical whose bases keep their bars once index and
 // exponents are divided by the even GCF: A^m with m/GCF odd, where A may be

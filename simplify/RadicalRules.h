@@ -3,11 +3,18 @@
 // powers.
 #pragma once
 
+#include <QStringList>
+
 class NodeSimplifier;
 class Node_Object;
 
 // The staged machine of a radical. Returns the node that stands in its place.
 Node_Object *SimplifyRadical(NodeSimplifier &simplifier, Node_Object *node);
+
+// The base cannot be negative as the radical rules read it: letters are
+// taken positive (those in solvedFor have no sign to take), and a sum with
+// a term whose sign is '-', 8x - 9, may change its sign.
+bool ReadAsNonNegative(const Node_Object *node, const QStringList &solvedFor);
 
 // Complex numbers are off and the tree holds an even root of a negative
 // number (√(-3)), which no rule can write as a real number.

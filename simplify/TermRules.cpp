@@ -225,6 +225,27 @@ bool IsNumericFactor(const Node_Object *factor)
            (IsPower(factor) && IsValue(factor->firstChild) && IsValue(factor->lastChild));
 }
 
+// Every member of factor's group of like factors is a number (x·2·2):
+// the like-factor rules leave such a group to the number rules, which
+// multiply only a leading run of numbers.
+bool InGroupOfNumbers(const Node_Object *factor)
+{
+    for (const Node_Object *m = factor; m; m = m->groupNext)
+        if (!IsNumericFactor(m))
+            return false;
+    for (const Node_Object *m = factor; m;) {
+        const Node_Object *before = nullptr;
+        for (const Node_Object *child = factor->parent->firstChild; child && !before;
+             child = child->next)
+            if (child->groupNext == m)
+                before = child;
+        if (before && !IsNumericFactor(before))
+            return false;
+        m = before;
+    }
+    return true;
+}
+
 // Numbers first, the imaginary unit and logarithms last, scalars before matrices.
 void ArrangeProductFactors(Node_Object *product, bool &numbersMoved, bool &imaginaryMoved,
                            bool &logsMoved)
@@ -237,7 +258,8 @@ void ArrangeProductFactors(Node_Object *product, bool &numbersMoved, bool &imagi
         if (IsNumericFactor(factor)) {
             if (leading) {
                 leadEnd = factor;
-            } else if (!IsGroupMember(factor)) {
+            } else if (!IsGroupMember(factor) ||
+                       (InGroupOfNumbers(factor) && !IsBaseOfRoot(product))) {
                 Node_Object::Unlink(factor, false);
                 Node_Object::InsertChildAfter(factor, product, leadEnd);
                 leadEnd = factor;

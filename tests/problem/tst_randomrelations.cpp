@@ -32,6 +32,12 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     // passes then tells.
     QTest::addColumn<QString>("knownFault");
     const QString none;
+    // The solver's answers are values of the variable, and its check of a
+    // value reads a relation of numbers as true or false: a value that holds
+    // only where another letter meets a condition is kept with none.
+    const QString kNoConditionOnAnotherLetter =
+        QStringLiteral("an answer that holds for some values of another letter keeps no "
+                       "condition: the solver states no condition on another letter");
     // Fixed seeds of the generator, each drawing a relation that ends
     // within a few seconds under the sanitizers; a longer search runs under
     // the fuzz target fuzz_relations (scripts/fuzz).
@@ -209,10 +215,10 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     // and the answers are kept with no condition and no message saying so.
     QTest::newRow("found: y - 11|x/2|·x/x - x/2 = 1/2, answers that hold for some y only")
         << "y-(11*|((1/2)*x*x)/(x)|*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
-        << QStringLiteral("an answer that holds for some values of another letter keeps no condition");
+        << kNoConditionOnAnotherLetter;
     QTest::newRow("found: 5/2·a·|x/2|/x - x/2 - x/2 = 1/2, answers that hold for some a only")
         << "((5/2)*a*|(1/2)*x|)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
-        << QStringLiteral("an answer that holds for some values of another letter keeps no condition");
+        << kNoConditionOnAnotherLetter;
     // Found by the relation fuzz target: the real root -(√13 + 5)/12 of the
     // cube root's equation was lost: its check ends at a relation of numbers
     // that no rule denests, (5 - 2√13)^(1/3) among them; the check's value
@@ -363,7 +369,7 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("seed 1112 ends at its message") << RandomRelations::FromSeed(1112) << none;
     QTest::newRow("seed 1192: 4(10xy^4 + 10|x - 10y|) = 11∛(5y), answers that hold for some y only")
         << RandomRelations::FromSeed(1192)
-        << QStringLiteral("an answer that holds for some values of another letter keeps no condition");
+        << kNoConditionOnAnotherLetter;
     QTest::newRow("seed 1245 ends at its message") << RandomRelations::FromSeed(1245) << none;
     // Found by the relation fuzz target as runs past its 10 s: the engine
     // solves them in under two seconds; the check of every step of their
@@ -411,33 +417,42 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
         << "((3/3)*11)/(x^(-1))>(1/2)" << none;
     QTest::newRow("10/x^(-1) - x·x/(2x) - x·x/(2x) < 1/2 keeps x ≠ 0")
         << "(10)/(x^(-1))-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)<(1/2)" << none;
-    // 1/x^5 = 0 has no solution; the check's tolerance takes 1/x^5 at -1000
-    // for 0 and finds roots missing.
+    // 1/x^5 = 0 has no solution; the check's tolerance took 1/x^5 at -1000
+    // for 0 and found roots missing. Its neighbours, and a touching root
+    // and a crossing one far out, which the check must still find.
     QTest::newRow("found: x^(-1)/x^4 = 0, no solution")
-        << "(x^(-1))/(x^4)=((1/2)*x*x)/(x)-((1/2)*x*x)/(x)"
-        << QStringLiteral("values near 0 at large x are taken for roots by the check");
+        << "(x^(-1))/(x^4)=((1/2)*x*x)/(x)-((1/2)*x*x)/(x)" << none;
+    QTest::newRow("3/y^6 = 0, no solution") << "(3)/(y^6)=0" << none;
+    QTest::newRow("-2x^(-3)/x^4 = 0, no solution") << "(-2*x^(-3))/(x^4)=0" << none;
+    QTest::newRow("x^2/1000 = 2x - 1000 touches at 1000") << "(x^2)/(1000)=2*x-1000" << none;
+    QTest::newRow("x/100 = 1/x^2 - 9 crosses far out") << "(x)/(100)=(1)/(x^2)-9" << none;
     // Found by the relation fuzz target: answers with a second letter that
-    // the check finds wrong or short.
-    QTest::newRow("found: |a/2 - x|·x/x - x·x/(2x) - x·x/(2x) = 1/2 keeps a wrong root")
+    // the check finds wrong or short. Each case of the bars holds only for
+    // some values of the other letter: x = (a - 1)/4 where a >= -1, and
+    // every x >= -1/2 where a = -1; x = 22y - 8 where y > 4/11 and
+    // x = 22y + 6 where y < -3/11. The check of each value ends at a
+    // relation of that letter alone, and the solver, whose answers are
+    // values of x, has no way to state such a condition.
+    QTest::newRow("found: |a/2 - x|·x/x - x·x/(2x) - x·x/(2x) = 1/2, answers that hold for some a only")
         << "(1*|(1/2)*a-(x*x)/(x)|*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/(x)=(1/2)"
-        << QStringLiteral("an absolute value beside a second letter: a root whose sides differ");
-    QTest::newRow("found: 11y - 7|x/2|/x - x·x/(2x) = 1/2 keeps a wrong root")
+        << kNoConditionOnAnotherLetter;
+    QTest::newRow("found: 11y - 7|x/2|/x - x·x/(2x) = 1/2, answers that hold for some y only")
         << "11*y-(7*|(1/2)*x|)/(x)-((1/2)*x*x)/(x)=(1/2)"
-        << QStringLiteral("an absolute value over the variable beside a second letter: a root "
-                          "whose sides differ");
+        << kNoConditionOnAnotherLetter;
     QTest::newRow("found: 9(3y/(2x) - x·x/(2x))^2·x/x = 1/2 misses a root")
-        << "(9*(((3/2)*y)/(x)-((1/2)*x*x)/(x))^2*x)/(x)=(1/2)"
-        << QStringLiteral("a square of a sum with a second letter: a root left out");
+        << "(9*(((3/2)*y)/(x)-((1/2)*x*x)/(x))^2*x)/(x)=(1/2)" << none;
     QTest::newRow("found: 4∛(y^2·x^4/x)·x/x = 1/2 misses a root")
-        << QStringLiteral("(4*((y^2*x^4)/(x))%1 3*x)/(x)=(1/2)").arg(QChar(0x00DD))
-        << QStringLiteral("a cube root of a product with a second letter: a root left out");
-    // The same with 1/2 for 3/4, found by the fuzz target again.
+        << QStringLiteral("(4*((y^2*x^4)/(x))%1 3*x)/(x)=(1/2)").arg(QChar(0x00DD)) << none;
+    // The same with 1/2 for 3/4, found by the fuzz target again: its
+    // numerator came to 2^(5/2)·2·2x, whose equal numbers behind the power
+    // were never multiplied, so that over 2^2 the common factor was taken
+    // out and the fractions added again without end. It ends at the
+    // solver's message now, as do its neighbours.
     QTest::newRow("found: ∛(1/2·√(x/2)·x/x)·x/x - x·x/(2x) - x·x/(2x) >= 1/2 rationalises in a circle")
         << QStringLiteral("((((1/2)*((1/2)*x)%1 2*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/"
                           "(x)>=(1/2)")
                .arg(QChar(0x00DD))
-        << QStringLiteral("a cube-root denominator of nested radicals is rationalised back to "
-                          "itself");
+        << none;
     // Found by the relation fuzz target: 14/(1 - x) - x < 1/2 written with
     // x/x terms answered the empty set, as the test value 0 of x < 1 has no
     // value in the problem; it answers x > 1, as typed plainly.
@@ -447,8 +462,7 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     // Found by the relation fuzz target again, beside the rows of answers
     // with a second letter that the check finds short.
     QTest::newRow("found: (a/x - x·x/(2x))^2·x/x = 1/2 misses its real roots")
-        << "(((a)/(x)-((1/2)*x*x)/(x))^2*x)/(x)=(1/2)"
-        << QStringLiteral("a square of a sum with a second letter over x: roots left out");
+        << "(((a)/(x)-((1/2)*x*x)/(x))^2*x)/(x)=(1/2)" << none;
     // Found by the relation fuzz target: the substitution check combined
     // (√5)·√5 as (√5)^(1 + 1/2) and so refused the root x = −2√5.
     QTest::newRow("found: 10(|x/2| - x·x/(2x))^(-2)·x/x = 1/2")
@@ -463,6 +477,32 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     // open edge of the domain at 0 for a root.
     QTest::newRow("found: 1/2 - √(x/2)·x/x - x/2 = 1/2 has no root at its open edge")
         << QStringLiteral("(2/4)-((((1/2)*x*x)/(x))%1 2*x)/(x)-((1/2)*x*x)/(x)=(1/2)")
+               .arg(QChar(0x00DD))
+        << none;
+    // A square of a sum beside a second letter comes to a quadratic in x^2
+    // whose discriminant, 4(54y + 1), was written -4(-54y - 1) and split
+    // as √(-1)·√(-54y - 1): the real roots for y > -1/54 were lost to i.
+    // The cube root of y^2 is y^(2/3), real for a negative y too.
+    QTest::newRow("9(3a/(2x) - x·x/(2x))^2·x/x = 1/2 keeps its real roots")
+        << "(9*(((3/2)*a)/(x)-((1/2)*x*x)/(x))^2*x)/(x)=(1/2)" << none;
+    QTest::newRow("4(5y/(2x) + x·x/(2x))^2·x/x = 1/2 keeps its real roots")
+        << "(4*(((5/2)*y)/(x)+((1/2)*x*x)/(x))^2*x)/(x)=(1/2)" << none;
+    QTest::newRow("(y/x - x·x/(2x))^2·x/x = 1/2 keeps its real roots")
+        << "(((y)/(x)-((1/2)*x*x)/(x))^2*x)/(x)=(1/2)" << none;
+    QTest::newRow("(2a/x + x·x/(2x))^2·x/x = 3/2 keeps its real roots")
+        << "(((2*a)/(x)+((1/2)*x*x)/(x))^2*x)/(x)=(3/2)" << none;
+    QTest::newRow("4∛(a^2·x^4/x)·x/x = 1/2 keeps its root for a negative a")
+        << QStringLiteral("(4*((a^2*x^4)/(x))%1 3*x)/(x)=(1/2)").arg(QChar(0x00DD)) << none;
+    QTest::newRow("2∛(y^2·x^4/x)·x/x = -3/2 keeps its root for a negative y")
+        << QStringLiteral("(2*((y^2*x^4)/(x))%1 3*x)/(x)=-(3/2)").arg(QChar(0x00DD)) << none;
+    QTest::newRow("∛(1/4·√(x/2)·x/x)·x/x - x·x/(2x) - x·x/(2x) >= 1/2 ends at its message")
+        << QStringLiteral("((((1/4)*((1/2)*x)%1 2*x)/(x))%1 3*x)/(x)-((1/2)*x*x)/(x)-((1/2)*x*x)/"
+                          "(x)>=(1/2)")
+               .arg(QChar(0x00DD))
+        << none;
+    QTest::newRow("∛(1/2·√(y/2)·y/y)·y/y - y·y/(2y) - y·y/(2y) < 1/2 ends at its message")
+        << QStringLiteral("((((1/2)*((1/2)*y)%1 2*y)/(y))%1 3*y)/(y)-((1/2)*y*y)/(y)-((1/2)*y*y)/"
+                          "(y)<(1/2)")
                .arg(QChar(0x00DD))
         << none;
     // clang-format on

@@ -188,6 +188,17 @@ void SimplifyAllEndsTest::simplifyAllEndsWithTheAnswer_data()
     QTest::newRow("log_2(3) + log_3(9)")
         << logSum(logOf.arg("+").arg(3).arg(2), logOf.arg("+").arg(9).arg(3))
         << "Log((3), 2) + 2";
+    // Equal numbers behind another factor, x·2·2, were kept together as
+    // like factors, which the number rules multiply only at the front: they
+    // stayed as they were, and over a denominator a common factor was taken
+    // out and put back without end.
+    QTest::newRow("x·2·2") << "x*2*2" << "4x";
+    QTest::newRow("a·3·3·y") << "a*3*3*y" << "9a·y";
+    QTest::newRow("2^(5/2)·2·2") << "2^(5/2)*2*2" << "42^5/2";
+    QTest::newRow("4x^(1/6) - 2^(5/2)·2·2x/2^2") << "4*x^(1/6)-(2^(5/2)*2*2*x)/(2^2)"
+                                                 << "4x^1/6 - 2^5/2·x";
+    QTest::newRow("3y - 3^(1/2)·3·3y/3^2") << "3*y-(3^(1/2)*3*3*y)/(3^2)"
+                                               << "3y - 3^1/2·y";
     // clang-format on
 }
 

@@ -87,6 +87,19 @@ bool IsSolvedRow(const Node_Object *row, const QString &name)
     return false;
 }
 
+// The letters in the base of a power with a fraction for its exponent: the
+// program's own evaluation gives (-1)^(2/3) no value, where the rules read
+// y^(2/3) as the cube root of y^2, real for every y; the check takes them
+// positive, as it takes the letters under an even root.
+void CollectFractionPowerNames(const Node_Object *node, QStringList &names)
+{
+    if (IsType(node, NodeType::Power) && node->childCount == 2 &&
+        IsType(node->lastChild, NodeType::Dive))
+        Node_Object::CollectLiteralNames(node->firstChild, names);
+    for (const Node_Object *child = node->firstChild; child; child = child->next)
+        CollectFractionPowerNames(child, names);
+}
+
 // The values a root list names, each by its node.
 std::vector<const Node_Object *> ListedValues(const Node_Object *answer)
 {
@@ -284,9 +297,20 @@ std::vector<double> GridRoots(Sides &sides)
         if (std::isfinite(root))
             roots.push_back(root);
     };
+    // A difference that is small but not 0 at a grid point is a root where
+    // it is least there, between two defined neighbours no nearer 0: a side
+    // that only tends to 0 far out (1/x^5 at -1000) shrinks towards the
+    // grid's end and has no root there.
+    const auto leastAround = [&samples](size_t j) {
+        const double size = std::fabs(samples[j].difference);
+        return j > 0 && j + 1 < samples.size() && samples[j - 1].defined &&
+               samples[j + 1].defined && std::fabs(samples[j - 1].difference) >= size &&
+               std::fabs(samples[j + 1].difference) >= size;
+    };
     for (size_t i = 0; i < samples.size(); ++i) {
         const Sample &here = samples[i];
-        if (here.defined && std::fabs(here.difference) <= kTouching * here.scale)
+        if (here.defined && std::fabs(here.difference) <= kTouching * here.scale &&
+            (here.difference == 0.0 || leastAround(i)))
             add(here.t);
         if (i + 1 == samples.size())
             continue;
@@ -467,13 +491,15 @@ QStringList RelationRun::Failures() const
     }
     // The other letters are given values away from 0 and 1, where answers
     // have their special cases, of both signs except where a line takes an
-    // even root of them (the step check reads them as positive there); the
-    // same text gives the same values.
+    // even root of them (the step check reads them as positive there) or
+    // raises them to a fraction; the same text gives the same values.
     QStringList names;
     Node_Object::CollectLiteralNames(problem, names);
     QStringList rooted;
-    for (const auto &line : data.lines)
+    for (const auto &line : data.lines) {
         rooted += EqualityCheck::EvenRootNames(line->root);
+        RelationCheck::CollectFractionPowerNames(line->root, rooted);
+    }
     QRandomGenerator random(qHash(text));
     RelationCheck::Point others;
     for (const QString &other : names) {
