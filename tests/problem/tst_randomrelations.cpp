@@ -60,6 +60,9 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("3^y = 2^y only at 0") << "3^y=2^y" << none;
     QTest::newRow("(1/9)^(2y) = (1/9)^(y/2) only at 0") << "(1/9)^(2y)=(1/9)^(y/2)" << none;
     QTest::newRow("2^(2y) = 4^y everywhere") << "2^(2y)=4^y" << none;
+    QTest::newRow("-2^y - 1 = -1 has no root far out") << "-2^y-1=-1" << none;
+    QTest::newRow("2^y + 1 > 1 everywhere") << "2^y+1>1" << none;
+    QTest::newRow("3·2^y < 1/2") << "3*2^y<(1/2)" << none;
     // Regression: a constant inequality with a fraction had its sides
     // switched back and forth, 1 > 1/2 and 1/2 < 1.
     QTest::newRow("found: x + 1 > x + 1/2") << "x+1>x+1/2" << none;

@@ -277,7 +277,7 @@ bool EqualityCheck::HasPowerOutOfRange(const Node_Object *node, const Point &poi
         Node_Object::CollectLiteralNames(node->lastChild, names);
         if (!names.isEmpty()) {
             const double size = std::fabs(EvaluateAt(node, point));
-            if (!std::isnan(size) && (size < 1e-150 || size > 1e150))
+            if (!std::isnan(size) && (size < 1e-5 || size > 1e5))
                 return true;
         }
     }

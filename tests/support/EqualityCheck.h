@@ -58,10 +58,12 @@ public:
     // tends to 0 far out (2^x at x = -1000, (1/9)^(2x) at x = 19), where
     // the allowance of SameValue near 0 takes any two of them for equal.
     static bool HasLetterInExponent(const Node_Object *node);
-    // Whether such a power in node comes, at point, to a size a double
-    // holds only roughly or not at all (below 1e-150 or above 1e150, 0 and
-    // infinity included): 3^x at x = -1000 is 0 in double arithmetic, and
-    // there the relation's sides tell nothing.
+    // Whether such a power in node comes, at point, to a size at which the
+    // allowance of SameValue hides it beside the relation's numbers (below
+    // 1e-5 or above 1e5, 0 and infinity included): 2^y + 1 and 1 agree up to
+    // that allowance at y = -20, 3^x at x = -1000 is 0 in double arithmetic,
+    // and there the relation's sides tell nothing. A value an answer names
+    // is still checked where it stands.
     static bool HasPowerOutOfRange(const Node_Object *node, const Point &point);
     // As SameValue, but two values that are both nonzero agree only
     // relative to their own size: 2^(x + 1) and 2^x differ everywhere.
