@@ -16,6 +16,8 @@ private slots:
     void initTestCase();
     void relationEndsAtItsAnswer_data();
     void relationEndsAtItsAnswer();
+    void shapedRelationEndsAtItsAnswer_data();
+    void shapedRelationEndsAtItsAnswer() { relationEndsAtItsAnswer(); }
 };
 
 void RandomRelationsTest::initTestCase()
@@ -509,6 +511,28 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
                .arg(QChar(0x00DD))
         << none;
     // clang-format on
+}
+
+// The shapes of school exercises the general generator seldom draws: the
+// letter in an exponent over whole, composite and fraction bases, a square
+// beside a number times a bracket, an absolute value beside the letter, a
+// radical in a denominator, brackets to substitute, logarithms of two bases,
+// long products of powers of ten (RandomRelations::Shaped).
+void RandomRelationsTest::shapedRelationEndsAtItsAnswer_data()
+{
+    QTest::addColumn<QString>("relation");
+    QTest::addColumn<QString>("knownFault");
+    const QString none;
+    for (unsigned seed = 0; seed < 200; ++seed) {
+        const QString relation = RandomRelations::ShapedFromSeed(seed);
+        // A quadratic in a power of a fraction base, factored with a
+        // leading coefficient, still ends with neither an answer nor a
+        // message.
+        const QString fault = seed == 61 ? QStringLiteral("a quadratic in (1/3)^x is not factored")
+                                         : none;
+        QTest::newRow(qPrintable(QStringLiteral("shaped seed %1: %2").arg(seed).arg(relation)))
+            << relation << fault;
+    }
 }
 
 void RandomRelationsTest::relationEndsAtItsAnswer()
