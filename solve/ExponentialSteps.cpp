@@ -22,6 +22,7 @@
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/ExactPrimes.h"
+#include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
 #include "simplify/ProductRules.h"
@@ -292,6 +293,11 @@ bool SidesSharePrimes(const Node_Object *relation)
     std::set<std::uint64_t> leftPrimes;
     std::set<std::uint64_t> rightPrimes;
     if (!CollectBasePrimes(left, leftPrimes) || !CollectBasePrimes(right, rightPrimes))
+        return true;
+    // 1 is p^0 of every prime p: against it, a side of one prime is written
+    // in that prime, 4·2^x = 1 → 2^2·2^x = 1, whose powers then join.
+    if ((IsPositiveOne(right) && leftPrimes.size() == 1) ||
+        (IsPositiveOne(left) && rightPrimes.size() == 1))
         return true;
     return std::any_of(leftPrimes.begin(), leftPrimes.end(),
                        [&](std::uint64_t prime) { return rightPrimes.count(prime) > 0; });
