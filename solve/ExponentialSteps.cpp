@@ -1035,6 +1035,32 @@ void RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &n
     changed = true;
 }
 
+namespace {
+
+// A sum over 0 led by a minus that the sides' simplification gave back as
+// it was: −3·3^(2x) + 4·3^x + 1 = 0, its trinomial arranged as
+// −(3·3^(2x) − 4·3^x − 1), stands in a bracket where the quadratic formula
+// does not reach it, and the bracket is taken off again. Its minus is
+// dropped, as a polynomial's is: 3·3^(2x) − 4·3^x − 1 = 0. The steps the
+// simplification explained are forgotten with it.
+bool DropMinusOfLeadingTerm(StepContext &context, Node_Object *&relation, size_t stepsBefore)
+{
+    Node_Object *left = relation->firstChild;
+    if (!IsType(relation, NodeType::Equal) || !IsZero(relation->lastChild) || !IsPlus(left) ||
+        left->sign != '+' || left->firstChild->sign != '-')
+        return false;
+    Tree_Object *line = relation->owner;
+    if (line && line->explanations.size() > stepsBefore)
+        line->explanations.resize(stepsBefore);
+    RewriteStep step(context, relation, "DropNegativeSign", kStepLevel);
+    FlipChildSigns(left);
+    ClearDoneFlags(left);
+    step.Record(relation, [](Explanation &text) { ExplanationEquation::DropNegativeSign(text); });
+    return true;
+}
+
+} // namespace
+
 void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &names, bool &changed)
 {
     changed = false;
@@ -1050,6 +1076,11 @@ void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &n
     OwnedNode before = Owned(DetachedCopy(relation));
     bool solved = false;
     SolveForVariable(scope, relation, names, solved);
+    if (solved && EqualTrees(relation, before.get()) &&
+        DropMinusOfLeadingTerm(*context, relation, stepsBefore)) {
+        changed = true;
+        return;
+    }
     bool leftFactored = false;
     bool rightFactored = false;
     bool rewritten = false;

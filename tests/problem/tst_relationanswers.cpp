@@ -1218,6 +1218,20 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("8·2^x = 1") << "8*2^x=1" << true << "x = -3" << 0;
     QTest::newRow("1 = 4·2^x") << "1=4*2^x" << true << "x = -2" << 0;
     QTest::newRow("4·3^x = 1") << "4*3^x=1" << true << "x = Log((1/4), 3)" << 0;
+    // Regression: led by a minus, the trinomial of a side over 0 was
+    // arranged into a bracket behind it, where the quadratic formula does
+    // not reach it, and the bracket taken off again: the solving ended with
+    // neither an answer nor a message. The minus is dropped first.
+    QTest::newRow("regression: (1/9)^x + 4·(1/3)^x - 3 = 0")
+        << "(1/9)^x+4*(1/3)^x-3=0" << true << "x = Log((Root(7, 2) + 2/3), 3)" << 0;
+    QTest::newRow("regression: -9^x + 4·3^x + 1 = 0") << "-9^x+4*3^x+1=0" << true
+        << "x = Log((Root(5, 2) + 2), 3)" << 0;
+    QTest::newRow("-3·9^x + 4·3^x + 1 = 0") << "-3*9^x+4*3^x+1=0" << true
+        << "x = Log((Root(7, 2) + 2/3), 3)" << 0;
+    QTest::newRow("-4^x + 2^x + 1 = 0") << "-4^x+2^x+1=0" << true
+        << "x = Log((Root(5, 2) + 1/2), 2)" << 0;
+    QTest::newRow("-9^x + 4·3^x - 3 = 0") << "-9^x+4*3^x-3=0" << true << "x ∈ {1, 0}" << 0;
+    QTest::newRow("-4^x - 2^x + 6 = 0") << "-4^x-2^x+6=0" << true << "x = 1" << 0;
     QTest::newRow("6^x > 3^(x - 3) cannot be solved")
         << "6^x>3^(x-3)" << true << "" << int(kExponentialInequality);
     // --- Exponential inequalities ---
