@@ -1061,6 +1061,21 @@ bool DropMinusOfLeadingTerm(StepContext &context, Node_Object *&relation, size_t
 
 } // namespace
 
+namespace {
+
+// A side of the relation is a fraction whose denominator holds the variable.
+bool HoldsVariableDenominator(SolveScope &scope, const Node_Object *relation, const QString &names)
+{
+    for (const Node_Object *side = relation->firstChild; side; side = side->next) {
+        if (IsDive(side) && side->childCount == 2 &&
+            ContainsVariable(scope.context, names, side->lastChild))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &names, bool &changed)
 {
     changed = false;
@@ -1129,6 +1144,12 @@ void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &n
     // reciprocals, whose denominators are cleared on the next pass.
     if (changed && IsReciprocalEquation(relation))
         relation->stage = kClearDenominatorsStage;
+    // 2·(1/4)^x = 2 came to 2/2^(2x) = 2 only after the machine had passed
+    // the clearing of denominators: the power in the denominator is
+    // multiplied across as it is for a relation typed so, the stage after
+    // this one being the clearing stage.
+    if (!changed && HoldsVariableDenominator(scope, relation, names))
+        relation->stage = kClearDenominatorsStage - 1;
     if (!changed && IsZero(relation->lastChild)) {
         const bool productOrPower =
             IsMultiply(relation->firstChild) || IsPower(relation->firstChild);

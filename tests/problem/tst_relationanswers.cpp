@@ -1232,6 +1232,13 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "x = Log((Root(5, 2) + 1/2), 2)" << 0;
     QTest::newRow("-9^x + 4·3^x - 3 = 0") << "-9^x+4*3^x-3=0" << true << "x ∈ {1, 0}" << 0;
     QTest::newRow("-4^x - 2^x + 6 = 0") << "-4^x-2^x+6=0" << true << "x = 1" << 0;
+    // Regression: 2·(1/4)^x came to 2/2^(2x) only after the machine had
+    // passed the clearing of denominators, and the solving stopped with
+    // "Unable to solve equations of this type.".
+    QTest::newRow("regression: 2·(1/4)^x + 8 = 10") << "2*(1/4)^x+8=10" << true << "x = 0" << 0;
+    QTest::newRow("3·(1/9)^x + 1 = 4") << "3*(1/9)^x+1=4" << true << "x = 0" << 0;
+    QTest::newRow("2·(1/4)^x = 8") << "2*(1/4)^x=8" << true << "x = -1" << 0;
+    QTest::newRow("2·(1/2)^x - 1 = 3") << "2*(1/2)^x-1=3" << true << "x = -1" << 0;
     QTest::newRow("6^x > 3^(x - 3) cannot be solved")
         << "6^x>3^(x-3)" << true << "" << int(kExponentialInequality);
     // --- Exponential inequalities ---
