@@ -1415,10 +1415,41 @@ bool NumberExponentValue(const Node_Object *exponent, double &value)
     return true;
 }
 
+// t = n·c taken off the first term m·c of terms with m > n, which
+// becomes (m − n)·c; false when no term is such a multiple.
+bool TakeOffMultiple(std::vector<Node_Object *> &terms, const Node_Object *t, Tree_Object *line)
+{
+    double n = 0.0;
+    const Node_Object *core = nullptr;
+    if (!MultipleOfCore(t, n, core))
+        return false;
+    for (Node_Object *&u : terms) {
+        double m = 0.0;
+        const Node_Object *uCore = nullptr;
+        if (!MultipleOfCore(u, m, uCore) || m <= n || !SameUnsigned(uCore, core))
+            continue;
+        Node_Object *rest = DetachedCopy(core);
+        rest->sign = '+';
+        if (m - n != 1.0) {
+            Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
+            AppendChild(product, new Value_Object(m - n, line));
+            AppendChild(product, rest);
+            rest = product;
+        }
+        Node_Object::SetOwnerRecursive(line, rest);
+        Node_Object::DeleteSubtree(u);
+        u = rest;
+        return true;
+    }
+    return false;
+}
+
 // The terms of the sum e less those of g (a term, or a sum of terms), or
 // null: each term of g takes away an equal term of e (n + 1 − n leaves 1),
 // or a number takes itself off a number term at least as large (x + 2 − 1
-// leaves x + 1).
+// leaves x + 1), or a whole multiple of a letter's term takes itself off a
+// larger multiple of it (2y + 2 − y leaves y + 2: the common factor of
+// 2^(2y + 2) and 2^y is 2^y).
 Node_Object *RestOfExponent(const Node_Object *e, const Node_Object *g, Tree_Object *line)
 {
     std::vector<Node_Object *> terms;
@@ -1440,6 +1471,8 @@ Node_Object *RestOfExponent(const Node_Object *e, const Node_Object *g, Tree_Obj
         auto number = std::find_if(terms.begin(), terms.end(), [t](const Node_Object *u) {
             return IsValue(u) && IsValue(t) && SignedValue(u) >= SignedValue(t);
         });
+        if (number == terms.end() && TakeOffMultiple(terms, t, line))
+            continue;
         if (number == terms.end()) {
             release();
             return nullptr;

@@ -150,6 +150,61 @@ bool AreNegatedSums(const Node_Object *a, const Node_Object *b)
     return equal;
 }
 
+// A copy of the sum whose terms have the number in their exponents split
+// off as a trinomial's terms are read (2^(y + 2) − 1 → 4·2^y − 1); null
+// when no term holds one.
+Node_Object *WithNumberExponentsSplit(FactoringRules &rules, const Node_Object *sum)
+{
+    Node_Object *copy = DetachedCopy(sum);
+    bool split = false;
+    for (Node_Object *term = copy->firstChild; term;) {
+        Node_Object *following = term->next;
+        split = NormalizeTrinomialTerm(rules, term) || split;
+        term = following;
+    }
+    if (split)
+        return copy;
+    Node_Object::DeleteSubtree(copy);
+    return nullptr;
+}
+
+bool SameOrNegatedSums(const Node_Object *a, const Node_Object *b)
+{
+    return EqualTrees(const_cast<Node_Object *>(a), const_cast<Node_Object *>(b)) ||
+           AreNegatedSums(a, b);
+}
+
+// The sum a group's common factor left and the sum another group holds
+// are written alike where they differ only in a power's exponent holding
+// a number: 2^y·(2^(y + 2) − 1) + (4·2^y − 1), whose first quotient the
+// reduction wrote as one power of 2 (4·2^(2y)/2^y = 2^(y + 2)), shares
+// 4·2^y − 1 as 2^y·(4·2^y − 1) + (4·2^y − 1) does.
+void WriteGroupSumsAlike(FactoringRules &rules, Node_Object *grouped)
+{
+    for (Node_Object *term = grouped->firstChild->next; term; term = term->next) {
+        Node_Object *shared = GroupQuotient(grouped->firstChild);
+        if (!shared)
+            return;
+        Node_Object *other = GroupQuotient(term);
+        if (!other && IsParenthesis(term) && IsPlus(term->firstChild))
+            other = term->firstChild;
+        if (!other || SameOrNegatedSums(shared, other))
+            continue;
+        Node_Object *sharedSplit = WithNumberExponentsSplit(rules, shared);
+        Node_Object *otherSplit = WithNumberExponentsSplit(rules, other);
+        if ((sharedSplit || otherSplit) && SameOrNegatedSums(sharedSplit ? sharedSplit : shared,
+                                                             otherSplit ? otherSplit : other)) {
+            if (sharedSplit)
+                ReplaceSubtree(shared, sharedSplit);
+            if (otherSplit)
+                ReplaceSubtree(other, otherSplit);
+            continue;
+        }
+        Node_Object::DeleteSubtree(sharedSplit);
+        Node_Object::DeleteSubtree(otherSplit);
+    }
+}
+
 // g·(−a + b) → −g·(a − b) when a − b is what the first group left: the
 // common factor of a group with a leading minus comes out with it, so that
 // the groups show the sum they share (x·(x − 3) − 2·(x − 3), not
@@ -160,6 +215,7 @@ bool AreNegatedSums(const Node_Object *a, const Node_Object *b)
 // then: (−(x + 1) + 2) → −(x − 1) after (x + 1)·(x − 1).
 void MatchGroupSigns(FactoringRules &rules, Node_Object *grouped)
 {
+    WriteGroupSumsAlike(rules, grouped);
     Node_Object *shared = GroupQuotient(grouped->firstChild);
     if (!shared)
         return;

@@ -22,6 +22,7 @@
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/ExactPrimes.h"
+#include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
 #include "simplify/NodeValues.h"
 #include "simplify/ProductRules.h"
@@ -292,6 +293,11 @@ bool SidesSharePrimes(const Node_Object *relation)
     std::set<std::uint64_t> leftPrimes;
     std::set<std::uint64_t> rightPrimes;
     if (!CollectBasePrimes(left, leftPrimes) || !CollectBasePrimes(right, rightPrimes))
+        return true;
+    // 1 is p^0 of every prime p: against it, a side of one prime is written
+    // in that prime, 4·2^x = 1 → 2^2·2^x = 1, whose powers then join.
+    if ((IsPositiveOne(right) && leftPrimes.size() == 1) ||
+        (IsPositiveOne(left) && rightPrimes.size() == 1))
         return true;
     return std::any_of(leftPrimes.begin(), leftPrimes.end(),
                        [&](std::uint64_t prime) { return rightPrimes.count(prime) > 0; });
@@ -1029,6 +1035,47 @@ void RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &n
     changed = true;
 }
 
+namespace {
+
+// A sum over 0 led by a minus that the sides' simplification gave back as
+// it was: −3·3^(2x) + 4·3^x + 1 = 0, its trinomial arranged as
+// −(3·3^(2x) − 4·3^x − 1), stands in a bracket where the quadratic formula
+// does not reach it, and the bracket is taken off again. Its minus is
+// dropped, as a polynomial's is: 3·3^(2x) − 4·3^x − 1 = 0. The steps the
+// simplification explained are forgotten with it.
+bool DropMinusOfLeadingTerm(StepContext &context, Node_Object *&relation, size_t stepsBefore)
+{
+    Node_Object *left = relation->firstChild;
+    if (!IsType(relation, NodeType::Equal) || !IsZero(relation->lastChild) || !IsPlus(left) ||
+        left->sign != '+' || left->firstChild->sign != '-')
+        return false;
+    Tree_Object *line = relation->owner;
+    if (line && line->explanations.size() > stepsBefore)
+        line->explanations.resize(stepsBefore);
+    RewriteStep step(context, relation, "DropNegativeSign", kStepLevel);
+    FlipChildSigns(left);
+    ClearDoneFlags(left);
+    step.Record(relation, [](Explanation &text) { ExplanationEquation::DropNegativeSign(text); });
+    return true;
+}
+
+} // namespace
+
+namespace {
+
+// A side of the relation is a fraction whose denominator holds the variable.
+bool HoldsVariableDenominator(SolveScope &scope, const Node_Object *relation, const QString &names)
+{
+    for (const Node_Object *side = relation->firstChild; side; side = side->next) {
+        if (IsDive(side) && side->childCount == 2 &&
+            ContainsVariable(scope.context, names, side->lastChild))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &names, bool &changed)
 {
     changed = false;
@@ -1044,6 +1091,11 @@ void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &n
     OwnedNode before = Owned(DetachedCopy(relation));
     bool solved = false;
     SolveForVariable(scope, relation, names, solved);
+    if (solved && EqualTrees(relation, before.get()) &&
+        DropMinusOfLeadingTerm(*context, relation, stepsBefore)) {
+        changed = true;
+        return;
+    }
     bool leftFactored = false;
     bool rightFactored = false;
     bool rewritten = false;
@@ -1092,6 +1144,12 @@ void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &n
     // reciprocals, whose denominators are cleared on the next pass.
     if (changed && IsReciprocalEquation(relation))
         relation->stage = kClearDenominatorsStage;
+    // 2·(1/4)^x = 2 came to 2/2^(2x) = 2 only after the machine had passed
+    // the clearing of denominators: the power in the denominator is
+    // multiplied across as it is for a relation typed so, the stage after
+    // this one being the clearing stage.
+    if (!changed && HoldsVariableDenominator(scope, relation, names))
+        relation->stage = kClearDenominatorsStage - 1;
     if (!changed && IsZero(relation->lastChild)) {
         const bool productOrPower =
             IsMultiply(relation->firstChild) || IsPower(relation->firstChild);

@@ -1194,6 +1194,51 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("5·2^x = 5") << "5*2^x=5" << true << "x = 0" << 0;
     QTest::newRow("-4·3^x = -4") << "-4*3^x=-4" << true << "x = 0" << 0;
     QTest::newRow("4·3^x = -4 has no solution") << "4*3^x=-4" << true << "x ∈ ∅" << 0;
+    // --- Exponential equations: a quadratic in a power with a leading coefficient ---
+    // Regression: the trinomial 4·(2^y)^2 + 3·2^y - 1 was split into
+    // 4·2^(2y) - 2^y + 4·2^y - 1 and never grouped: the pair's quotient
+    // 4·2^(2y)/2^y was written 2^(2y + 2)/2^y and not reduced, and the
+    // solving stopped at the guard or with "Unable to solve equations of
+    // this type.". The quotient is 2^(y + 2), written 4·2^y as the other
+    // pair holds it; a factor 4·2^y = 1 is 2^2·2^y = 1.
+    QTest::newRow("regression: (1/4)^y - 3·(1/2)^y - 4 = 0")
+        << "(1/4)^y-3*(1/2)^y-4=0" << true << "y = -2" << 0;
+    QTest::newRow("regression: 4·4^y + 3·2^y - 1 = 0") << "4*4^y+3*2^y-1=0" << true << "y = -2" << 0;
+    QTest::newRow("(1/4)^x - 3·(1/2)^x - 4 = 0")
+        << "(1/4)^x-3*(1/2)^x-4=0" << true << "x = -2" << 0;
+    QTest::newRow("4·2^(2y) + 3·2^y - 1 = 0") << "4*2^(2y)+3*2^y-1=0" << true << "y = -2" << 0;
+    QTest::newRow("9·9^x + 8·3^x - 1 = 0") << "9*9^x+8*3^x-1=0" << true << "x = -2" << 0;
+    QTest::newRow("4·4^x - 3·2^x - 1 = 0") << "4*4^x-3*2^x-1=0" << true << "x = 0" << 0;
+    QTest::newRow("2·4^x - 5·2^x + 2 = 0") << "2*4^x-5*2^x+2=0" << true << "x ∈ {1, -1}" << 0;
+    QTest::newRow("9^x - 4·3^x + 3 = 0") << "9^x-4*3^x+3=0" << true << "x ∈ {1, 0}" << 0;
+    QTest::newRow("25^x + 5^x - 6 = 0") << "25^x+5^x-6=0" << true << "x = Log((2), 5)" << 0;
+    QTest::newRow("regression: 4·2^y = 1") << "4*2^y=1" << true << "y = -2" << 0;
+    QTest::newRow("4·2^y - 1 = 0") << "4*2^y-1=0" << true << "y = -2" << 0;
+    QTest::newRow("9·3^x = 1") << "9*3^x=1" << true << "x = -2" << 0;
+    QTest::newRow("8·2^x = 1") << "8*2^x=1" << true << "x = -3" << 0;
+    QTest::newRow("1 = 4·2^x") << "1=4*2^x" << true << "x = -2" << 0;
+    QTest::newRow("4·3^x = 1") << "4*3^x=1" << true << "x = Log((1/4), 3)" << 0;
+    // Regression: led by a minus, the trinomial of a side over 0 was
+    // arranged into a bracket behind it, where the quadratic formula does
+    // not reach it, and the bracket taken off again: the solving ended with
+    // neither an answer nor a message. The minus is dropped first.
+    QTest::newRow("regression: (1/9)^x + 4·(1/3)^x - 3 = 0")
+        << "(1/9)^x+4*(1/3)^x-3=0" << true << "x = Log((Root(7, 2) + 2/3), 3)" << 0;
+    QTest::newRow("regression: -9^x + 4·3^x + 1 = 0") << "-9^x+4*3^x+1=0" << true
+        << "x = Log((Root(5, 2) + 2), 3)" << 0;
+    QTest::newRow("-3·9^x + 4·3^x + 1 = 0") << "-3*9^x+4*3^x+1=0" << true
+        << "x = Log((Root(7, 2) + 2/3), 3)" << 0;
+    QTest::newRow("-4^x + 2^x + 1 = 0") << "-4^x+2^x+1=0" << true
+        << "x = Log((Root(5, 2) + 1/2), 2)" << 0;
+    QTest::newRow("-9^x + 4·3^x - 3 = 0") << "-9^x+4*3^x-3=0" << true << "x ∈ {1, 0}" << 0;
+    QTest::newRow("-4^x - 2^x + 6 = 0") << "-4^x-2^x+6=0" << true << "x = 1" << 0;
+    // Regression: 2·(1/4)^x came to 2/2^(2x) only after the machine had
+    // passed the clearing of denominators, and the solving stopped with
+    // "Unable to solve equations of this type.".
+    QTest::newRow("regression: 2·(1/4)^x + 8 = 10") << "2*(1/4)^x+8=10" << true << "x = 0" << 0;
+    QTest::newRow("3·(1/9)^x + 1 = 4") << "3*(1/9)^x+1=4" << true << "x = 0" << 0;
+    QTest::newRow("2·(1/4)^x = 8") << "2*(1/4)^x=8" << true << "x = -1" << 0;
+    QTest::newRow("2·(1/2)^x - 1 = 3") << "2*(1/2)^x-1=3" << true << "x = -1" << 0;
     QTest::newRow("6^x > 3^(x - 3) cannot be solved")
         << "6^x>3^(x-3)" << true << "" << int(kExponentialInequality);
     // --- Exponential inequalities ---

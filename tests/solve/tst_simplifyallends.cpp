@@ -199,6 +199,16 @@ void SimplifyAllEndsTest::simplifyAllEndsWithTheAnswer_data()
                                                  << "4x^1/6 - 2^5/2·x";
     QTest::newRow("3y - 3^(1/2)·3·3y/3^2") << "3*y-(3^(1/2)*3*3*y)/(3^2)"
                                                << "3y - 3^1/2·y";
+    // --- Powers of a base whose exponents are multiples of one letter ---
+    // (The answer text writes an exponent without its brackets: 2^y + 2 is
+    // 2^(y + 2).)
+    // Regression: 4·2^(2y)/2^y was written 2^(2y + 2)/2^y and left unreduced,
+    // so the common factor of 4·2^(2y) - 2^y was taken out of the quotient
+    // again and again until the guard stopped the command.
+    QTest::newRow("4·2^(2y) - 2^y") << "4*2^(2y)-2^y" << "2^y·(2^y + 2 - 1)";
+    QTest::newRow("4·2^(2y)/2^y") << "4*2^(2y)/2^y" << "2^y + 2";
+    QTest::newRow("8·2^(3y)/2^y") << "8*2^(3y)/2^y" << "2^2y + 3";
+    QTest::newRow("9·3^(2x) - 3^x") << "9*3^(2x)-3^x" << "3^x·(3^x + 2 - 1)";
     // clang-format on
 }
 
