@@ -525,13 +525,8 @@ void RandomRelationsTest::shapedRelationEndsAtItsAnswer_data()
     const QString none;
     for (unsigned seed = 0; seed < 200; ++seed) {
         const QString relation = RandomRelations::ShapedFromSeed(seed);
-        // A quadratic in a power of a fraction base, factored with a
-        // leading coefficient, still ends with neither an answer nor a
-        // message.
-        const QString fault =
-            seed == 61 ? QStringLiteral("a quadratic in (1/3)^x is not factored") : none;
         QTest::newRow(qPrintable(QStringLiteral("shaped seed %1: %2").arg(seed).arg(relation)))
-            << relation << fault;
+            << relation << none;
     }
 }
 
