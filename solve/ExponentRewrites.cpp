@@ -512,7 +512,11 @@ bool RegroupExponentialFactors(SolveScope &scope, Node_Object *&relation, const 
         for (Node_Object *&part : parts) {
             bool partChanged = false;
             ExtractExponentGcf(scope, part, partChanged);
-            exponentChanged = exponentChanged || partChanged;
+            // A part only raised to 1, 2 → 2^1, has no exponent taken out:
+            // 2/3^(2x + 2) = 2/3^x regrouped so would be the relation again.
+            const bool raisedToOne =
+                IsPower(part) && IsOne(part->lastChild) && part->lastChild->sign == '+';
+            exponentChanged = exponentChanged || (partChanged && !raisedToOne);
         }
     } else {
         Node_Object *leftCopy = DetachedCopy(left);

@@ -203,6 +203,46 @@ OwnedNode Settled(SolveScope &scope, const Node_Object *node)
     return Owned(work);
 }
 
+// Both sides are powers of positive numbers under one exponent with the
+// variable, a fraction base among them or not: (2/3)^y = 2^y needs y = 0
+// whatever the bases.
+bool PowersOfOneExponent(SolveScope &scope, const Node_Object *relation, const QString &names)
+{
+    const Node_Object *left = relation->firstChild;
+    const Node_Object *right = relation->lastChild;
+    if (!IsPower(left) || !IsPower(right) || left->sign != right->sign ||
+        !SameValueFactors(left->lastChild, right->lastChild) ||
+        left->lastChild->sign != right->lastChild->sign ||
+        !ContainsVariable(scope.context, names, left->lastChild))
+        return false;
+    const OwnedNode leftBase = Settled(scope, left->firstChild);
+    const OwnedNode rightBase = Settled(scope, right->firstChild);
+    return IsPositiveBase(leftBase.get(), rightBase.get());
+}
+
+// Both sides one number, not zero, over a power with the variable in its
+// exponent, the same number, base and sign on each: 2/3^(2x + 2) = 2/3^x,
+// -2/3^(2x + 2) = -2/3^x.
+bool OneNumberOverPowers(SolveScope &scope, const Node_Object *relation, const QString &names)
+{
+    const Node_Object *left = relation->firstChild;
+    const Node_Object *right = relation->lastChild;
+    for (const Node_Object *side : {left, right}) {
+        if (!IsDive(side) || side->childCount != 2 || side->sign != left->sign ||
+            !IsValue(side->firstChild) || IsZero(side->firstChild) || !IsPower(side->lastChild) ||
+            side->lastChild->sign != '+' ||
+            ContainsVariable(scope.context, names, side->lastChild->firstChild) ||
+            !ContainsVariable(scope.context, names, side->lastChild->lastChild))
+            return false;
+    }
+    if (left->firstChild->sign != right->firstChild->sign ||
+        ValueOf(left->firstChild) != ValueOf(right->firstChild))
+        return false;
+    const OwnedNode leftBase = Settled(scope, left->lastChild->firstChild);
+    const OwnedNode rightBase = Settled(scope, right->lastChild->firstChild);
+    return SameValueFactors(leftBase.get(), rightBase.get()) && leftBase->sign == rightBase->sign;
+}
+
 enum class FactoringRound { Progress, UndoneBySolving, UndoesFactoring };
 
 // What the stage's two rewrites make of the new relation, tried on a copy:
@@ -1083,7 +1123,10 @@ void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &n
     // equated as they stand: simplified, a fraction base would be split
     // into powers of its primes, 3^(2x)/2^(2x) = 3^x/2^x, which the bases
     // made equal only give back.
-    if (PowersOfOneBase(scope, relation, names))
+    // Powers of two positive bases under one exponent, (2/3)^y = 2^y, have
+    // their exponents equated too: split into primes, 2^y/3^y = 2^y, the
+    // sides' own rules would gather the fraction's powers back.
+    if (PowersOfOneBase(scope, relation, names) || PowersOfOneExponent(scope, relation, names))
         return;
     StepContext *context = scope.context;
     Tree_Object *line = relation->owner;
@@ -1295,6 +1338,12 @@ void EquateExponents(SolveScope &scope, Node_Object *&relation, const QString &n
     changed = false;
     Node_Object *left = relation->firstChild;
     Node_Object *right = relation->lastChild;
+    // 2/3^(2x + 2) = 2/3^x: one number, not zero, over powers of one base
+    // on both sides; the powers are equal where the quotients are.
+    if (OneNumberOverPowers(scope, relation, names)) {
+        left = left->lastChild;
+        right = right->lastChild;
+    }
     if (!IsPower(left) || !IsPower(right) || left->sign != right->sign)
         return;
     const OwnedNode leftBase = Settled(scope, left->firstChild);

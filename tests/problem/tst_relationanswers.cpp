@@ -1817,6 +1817,48 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "(x^2-x)^2-5(x^2-x)+6=0" << false
         << "x ∈ {Root(13, 2) + 1/2, -Root(13, 2) + 1/2, 2, -1}" << 0;
 
+    // --- Two bases, a fraction among them, with the letter in the exponent ---
+    // Regression: powers of two different bases under one exponent, a
+    // fraction base among them, were split into quotients of powers of
+    // their primes, which the sides' own rules gathered back, until the
+    // cycle guard stopped them; a^f = b^f of positive a ≠ b needs f = 0.
+    QTest::newRow("regression: (2/3)^y = 2^y") << "(2/3)^y=2^y" << true << "y = 0" << 0;
+    QTest::newRow("regression: (3/2)^y = (2/3)^y") << "(3/2)^y=(2/3)^y" << true << "y = 0" << 0;
+    QTest::newRow("regression: (3/2)^y = 2^y") << "(3/2)^y=2^y" << true << "y = 0" << 0;
+    QTest::newRow("(2/5)^x = 5^x") << "(2/5)^x=5^x" << true << "x = 0" << 0;
+    QTest::newRow("(1/2)^x = 4^x") << "(1/2)^x=4^x" << true << "x = 0" << 0;
+    QTest::newRow("(1/2)^y = 3^y") << "(1/2)^y=3^y" << true << "y = 0" << 0;
+    QTest::newRow("(4/9)^x = (3/2)^x") << "(4/9)^x=(3/2)^x" << true << "x = 0" << 0;
+    QTest::newRow("(1/3)^(x + 1) = 9^x") << "(1/3)^(x+1)=9^x" << true << "x = -1/3" << 0;
+    QTest::newRow("(2/3)^(2x) = (3/2)^(x - 3)") << "(2/3)^(2x)=(3/2)^(x-3)" << true << "x = 1" << 0;
+    // Regression: a number over a power of one base on each side,
+    // 2/3^(2(x + 1)) = 2/3^x, was regrouped into itself, its numbers only
+    // raised to 1, and ended with neither an answer nor a message; the
+    // powers under one number have their exponents equated.
+    QTest::newRow("regression: 2·(1/9)^(x + 1) = 2·3^(-x)")
+        << "2*(1/9)^(x+1)=2*3^(-x)" << true << "x = -2" << 0;
+    QTest::newRow("regression: 5·(1/9)^(y + 3) = 5·(1/9)^y has no solution")
+        << "5*(1/9)^(y+3)=5*(1/9)^y" << true << "y ∈ ∅" << 0;
+    QTest::newRow("3·(1/9)^(x + 1) = 3·(1/9)^x has no solution")
+        << "3*(1/9)^(x+1)=3*(1/9)^x" << true << "x ∈ ∅" << 0;
+    QTest::newRow("2·(1/4)^x = 2·2^(-2x) holds for every x")
+        << "2*(1/4)^x=2*2^(-2x)" << true << "x ∈ R" << 0;
+    QTest::newRow("(2/3)^(-x) = 3^(-x)") << "(2/3)^(-x)=3^(-x)" << true << "x = 0" << 0;
+    QTest::newRow("(2/3)^(x + 1) = 5^(x + 1)") << "(2/3)^(x+1)=5^(x+1)" << true << "x = -1" << 0;
+    QTest::newRow("(5/2)^y = (2/5)^y") << "(5/2)^y=(2/5)^y" << true << "y = 0" << 0;
+    QTest::newRow("2·(2/3)^y = 2·2^y") << "2*(2/3)^y=2*2^y" << true << "y = 0" << 0;
+    QTest::newRow("2·(1/8)^x = 2·2^(x + 4)") << "2*(1/8)^x=2*2^(x+4)" << true << "x = -1" << 0;
+    QTest::newRow("-2·(1/9)^(x + 1) = -2·3^(-x)")
+        << "-2*(1/9)^(x+1)=-2*3^(-x)" << true << "x = -2" << 0;
+    QTest::newRow("4·(1/2)^(x + 1) = 4·2^(-3x)") << "4*(1/2)^(x+1)=4*2^(-3x)" << true << "x = 1/2" << 0;
+    QTest::newRow("7/3^(2x) = 7/3^(x + 1)") << "7/3^(2x)=7/3^(x+1)" << true << "x = 1" << 0;
+    // The denominators' bases are not made equal, nor is a power moved
+    // out of a denominator: these end saying the solver cannot go on.
+    QTest::newRow("2/4^x = 2/2^(x + 1)")
+        << "2/4^x=2/2^(x+1)" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("3·(1/9)^x = 3·3^(x - 3)")
+        << "3*(1/9)^x=3*3^(x-3)" << true << "" << int(kCannotSolveEquationType);
+
     // No factoring method finds the factor x - 1 of the numerator: the
     // fraction is in lowest terms as far as its parts are factored.
     QTest::newRow("(x^3 - 6x^2 + 8x - 3)/(x - 1)")
@@ -1844,7 +1886,10 @@ void RelationAnswersTest::relationGivesItsAnswer()
         QCOMPARE(page.Answer(), answer);
     const Node_Object *problem = page.data->FirstLine()->root;
     const Node_Object *last = page.data->LastLine()->root;
-    if (message == 0 && (IsInequality(text) || IsIntervalAnswer(answer))) {
+    // An equation that holds for every number is sampled as an inequality's
+    // answer is.
+    if (message == 0 && (IsInequality(text) || IsIntervalAnswer(answer) ||
+                         answer.endsWith(QStringLiteral("∈ R")))) {
         QCOMPARE(IntervalSamples::Failures(problem, last, Variable(text)), QStringList());
     } else if (message == 0 && text.contains(QLatin1Char('=')) &&
                !answer.contains(QStringLiteral("∅"))) {
@@ -2747,6 +2792,11 @@ void RelationAnswersTest::fractionBaseInequalityEnds_data()
     QTest::newRow("(2/3)^(2x) + 7 >= 8") << "(2/3)^(2x)+7>=8";
     QTest::newRow("(3/4)^(3x) + 11 <= 2") << "(3/4)^(3x)+11<=2";
     QTest::newRow("(3/2)^(2x) < (3/2)^x") << "(3/2)^(2x)<(3/2)^x";
+    // Two bases, a fraction among them, under one exponent.
+    QTest::newRow("(2/3)^y < 2^y") << "(2/3)^y<2^y";
+    QTest::newRow("(3/2)^x >= (2/3)^x") << "(3/2)^x>=(2/3)^x";
+    QTest::newRow("2·(1/9)^(x + 1) > 2·3^(-x)") << "2*(1/9)^(x+1)>2*3^(-x)";
+    QTest::newRow("5·(1/9)^(y + 3) < 5·(1/9)^y") << "5*(1/9)^(y+3)<5*(1/9)^y";
     // clang-format on
 }
 
