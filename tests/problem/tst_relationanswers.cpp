@@ -1624,9 +1624,8 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // by grouping gave x^2·(x - 5)^2 - 9 back, and the guard stopped the
     // solving; (x^2 - x)^2 - 4 = 0 lost x = -1 in a cubic no method solves.
     // A side that is a difference of squares is factored as it stands.
-    // Rows with non-real roots run with complex numbers: without them the
-    // quadratic solving still writes those roots, as for x^2 - x + 2 = 0
-    // alone.
+    // Rows with non-real roots run with complex numbers; the same
+    // problems without them are answered in real numbers further down.
     QTest::newRow("regression: (x^2 - x)^2 - 4 = 0")
         << "(x^2-x)^2-4=0" << true
         << "x ∈ {2, -1, 1/2 + Root(7, 2)/2·i, 1/2 - Root(7, 2)/2·i}" << 0;
@@ -1688,6 +1687,37 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("(x^2 - x)^2 - 5(x^2 - x) + 6 = 0")
         << "(x^2-x)^2-5(x^2-x)+6=0" << false
         << "x ∈ {Root(13, 2) + 1/2, -Root(13, 2) + 1/2, 2, -1}" << 0;
+
+    // --- Quadratics without complex numbers: roots that are not real ---
+    // Regression: the formula's roots (1 ± √(-7))/2 of the factor
+    // x^2 - x + 2 stood in the answer beside the real roots. Without
+    // complex numbers a root with an even root of a negative number is no
+    // real number: it is dropped, with the reason; where none is left the
+    // answer is that there is none.
+    QTest::newRow("regression: (x^2 - x)^2 - 4 = 0, no complex numbers")
+        << "(x^2-x)^2-4=0" << false << "x ∈ {2, -1}" << 0;
+    QTest::newRow("regression: (x^2 - 3x)^2 - 16 = 0, no complex numbers")
+        << "(x^2-3x)^2-16=0" << false << "x ∈ {4, -1}" << 0;
+    QTest::newRow("(y^2 - y)^2 - 4 = 0, no complex numbers")
+        << "(y^2-y)^2-4=0" << false << "y ∈ {2, -1}" << 0;
+    QTest::newRow("(x^2 + 2x)^2 - 9 = 0, no complex numbers")
+        << "(x^2+2x)^2-9=0" << false << "x ∈ {1, -3}" << 0;
+    QTest::newRow("x^2 - x + 2 = 0, no complex numbers")
+        << "x^2-x+2=0" << false << "x ∈ ∅" << 0;
+    QTest::newRow("x^2 + x + 1 = 0, no complex numbers")
+        << "x^2+x+1=0" << false << "x ∈ ∅" << 0;
+    QTest::newRow("2x^2 + x + 1 = 0, no complex numbers")
+        << "2x^2+x+1=0" << false << "x ∈ ∅" << 0;
+    QTest::newRow("2x^2 + 3 = 0, no complex numbers")
+        << "2x^2+3=0" << false << "x^2 = -3/2" << int(kComplexNumbersOff);
+    QTest::newRow("(x - 1)(x^2 + x + 1) = 0, no complex numbers")
+        << "(x-1)(x^2+x+1)=0" << false << "x = 1" << 0;
+    QTest::newRow("x^2 - x + 2 > 0, no complex numbers")
+        << "x^2-x+2>0" << false << "" << int(kCannotSolveInequalityType);
+    QTest::newRow("(x^2 - 3x)^2 - 16 < 0, no complex numbers")
+        << "(x^2-3x)^2-16<0" << false << "" << 0;
+    QTest::newRow("x^2 + x + 1 = 0") << "x^2+x+1=0" << true
+        << "x ∈ {-1/2 + Root(3, 2)/2·i, -1/2 - Root(3, 2)/2·i}" << 0;
 
     // No factoring method finds the factor x - 1 of the numerator: the
     // fraction is in lowest terms as far as its parts are factored.
