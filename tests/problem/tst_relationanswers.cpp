@@ -1719,6 +1719,30 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("x^2 + x + 1 = 0") << "x^2+x+1=0" << true
         << "x ∈ {-1/2 + Root(3, 2)/2·i, -1/2 - Root(3, 2)/2·i}" << 0;
 
+    // --- Brackets to substitute: a number times a difference of squares ---
+    // Regression: 2x^2·(x - 1)^2 - 8 was written out to a quartic, whose
+    // grouping left x^3 + x + 2 = 0, which no method here solves. The side
+    // is 2 times a difference of squares: the 2 is taken out first.
+    QTest::newRow("regression: 2(x^2 - x)^2 - 8 = 0")
+        << "2(x^2-x)^2-8=0" << true
+        << "x ∈ {2, -1, 1/2 + Root(7, 2)/2·i, 1/2 - Root(7, 2)/2·i}" << 0;
+    QTest::newRow("regression: 2(x^2 - x)^2 - 8 = 0, no complex numbers")
+        << "2(x^2-x)^2-8=0" << false << "x ∈ {2, -1}" << 0;
+    QTest::newRow("3(x^2 - x)^2 - 12 = 0, no complex numbers")
+        << "3(x^2-x)^2-12=0" << false << "x ∈ {2, -1}" << 0;
+    QTest::newRow("2(y^2 + y)^2 - 8 = 0") << "2(y^2+y)^2-8=0" << true
+        << "y ∈ {1, -2, -1/2 + Root(7, 2)/2·i, -1/2 - Root(7, 2)/2·i}" << 0;
+    QTest::newRow("2(x^2 + 2x)^2 - 18 = 0, no complex numbers")
+        << "2(x^2+2x)^2-18=0" << false << "x ∈ {1, -3}" << 0;
+    QTest::newRow("5(x^2 - 3x)^2 - 80 = 0") << "5(x^2-3x)^2-80=0" << true
+        << "x ∈ {4, -1, 3/2 + Root(7, 2)/2·i, 3/2 - Root(7, 2)/2·i}" << 0;
+    QTest::newRow("2(x^2 - 5x)^2 - 18 = 0, no complex numbers")
+        << "2(x^2-5x)^2-18=0" << false
+        << "x ∈ {Root(37, 2) + 5/2, -Root(37, 2) + 5/2, Root(13, 2) + 5/2, -Root(13, 2) + 5/2}"
+        << 0;
+    QTest::newRow("2(x^2 - x)^2 - 8 > 0, no complex numbers")
+        << "2(x^2-x)^2-8>0" << false << "x ∈ (-∞, -1) ∪ (2, ∞)" << 0;
+
     // No factoring method finds the factor x - 1 of the numerator: the
     // fraction is in lowest terms as far as its parts are factored.
     QTest::newRow("(x^3 - 6x^2 + 8x - 3)/(x - 1)")
