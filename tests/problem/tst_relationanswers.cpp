@@ -1657,7 +1657,7 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("(x^2 - x)^2 - 4 >= 0")
         << "(x^2-x)^2-4>=0" << false << "x ∈ (-∞, -1] ∪ [2, ∞)" << 0;
     QTest::newRow("(x^2 + x)^2 - (x^2 + x) - 2 = 0")
-        << "(x^2+x)^2-(x^2+x)-2=0" << false << "x ∈ {-2, 1}" << 0;
+        << "(x^2+x)^2-(x^2+x)-2=0" << false << "x ∈ {1, -2}" << 0;
 
     // --- Brackets to substitute: a trinomial in a bracket ---
     // Regression: the common factor x of the squared bracket was taken out,
@@ -1671,9 +1671,9 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "2(x^2-x)^2+8(x^2-x)-24=0" << true
         << "x ∈ {2, -1, 1/2 + Root(23, 2)/2·i, 1/2 - Root(23, 2)/2·i}" << 0;
     QTest::newRow("3(x^2 + x)^2 - 3(x^2 + x) - 6 = 0")
-        << "3(x^2+x)^2-3(x^2+x)-6=0" << false << "x ∈ {-2, 1}" << 0;
+        << "3(x^2+x)^2-3(x^2+x)-6=0" << false << "x ∈ {1, -2}" << 0;
     QTest::newRow("2(x^2 + x)^2 - 2(x^2 + x) - 4 = 0")
-        << "2(x^2+x)^2-2(x^2+x)-4=0" << false << "x ∈ {-2, 1}" << 0;
+        << "2(x^2+x)^2-2(x^2+x)-4=0" << false << "x ∈ {1, -2}" << 0;
     // Regression: the bracket of the middle term, standing alone, was
     // opened before the side was factored, and the trinomial was lost.
     QTest::newRow("regression: (x^2 + x)^2 + (x^2 + x) - 6 = 0")
@@ -1742,6 +1742,28 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << 0;
     QTest::newRow("2(x^2 - x)^2 - 8 > 0, no complex numbers")
         << "2(x^2-x)^2-8>0" << false << "x ∈ (-∞, -1) ∪ (2, ∞)" << 0;
+
+    // --- Brackets to substitute: a bracket alone in a pair of four terms ---
+    // Regression: the middle term of (x^2 + 2x)^2 - 2(x^2 + 2x) - 3 split
+    // into -3(x^2 + 2x) + (x^2 + 2x); the pair (x^2 + 2x) - 3 did not read
+    // as the bracket x^2 + 2x - 3 the other pair's common factor left, and
+    // the side was written out to a quartic no method here solves.
+    QTest::newRow("regression: (x^2 + 2x)^2 - 2(x^2 + 2x) - 3 = 0")
+        << "(x^2+2x)^2-2(x^2+2x)-3=0" << true << "x ∈ {1, -3, -1}" << 0;
+    QTest::newRow("regression: (x^2 - 2x)^2 - 2(x^2 - 2x) - 3 = 0")
+        << "(x^2-2x)^2-2(x^2-2x)-3=0" << true << "x ∈ {3, -1, 1}" << 0;
+    QTest::newRow("(y^2 + 2y)^2 - 2(y^2 + 2y) - 3 = 0")
+        << "(y^2+2y)^2-2(y^2+2y)-3=0" << true << "y ∈ {1, -3, -1}" << 0;
+    QTest::newRow("(x^2 + 2x)^2 - 2(x^2 + 2x) - 3 = 0, no complex numbers")
+        << "(x^2+2x)^2-2(x^2+2x)-3=0" << false << "x ∈ {1, -3, -1}" << 0;
+    QTest::newRow("(x^2 - x)^2 - (x^2 - x) - 2 = 0") << "(x^2-x)^2-(x^2-x)-2=0" << true
+        << "x ∈ {2, -1, 1/2 + Root(3, 2)/2·i, 1/2 - Root(3, 2)/2·i}" << 0;
+    QTest::newRow("(x^2 + 2x)^2 + 2(x^2 + 2x) - 3 = 0") << "(x^2+2x)^2+2(x^2+2x)-3=0" << true
+        << "x ∈ {Root(2, 2) - 1, -Root(2, 2) - 1, -1 + Root(2, 2)·i, -1 - Root(2, 2)·i}" << 0;
+    QTest::newRow("(x^2 + 3x)^2 - 2(x^2 + 3x) - 8 = 0")
+        << "(x^2+3x)^2-2(x^2+3x)-8=0" << true << "x ∈ {1, -4, -1, -2}" << 0;
+    QTest::newRow("(x^2 + 2x)^2 - 2(x^2 + 2x) - 3 > 0")
+        << "(x^2+2x)^2-2(x^2+2x)-3>0" << true << "x ∈ (-∞, -3) ∪ (1, ∞)" << 0;
 
     // No factoring method finds the factor x - 1 of the numerator: the
     // fraction is in lowest terms as far as its parts are factored.
