@@ -1765,6 +1765,19 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("(x^2 + 2x)^2 - 2(x^2 + 2x) - 3 > 0")
         << "(x^2+2x)^2-2(x^2+2x)-3>0" << true << "x ∈ (-∞, -3) ∪ (1, ∞)" << 0;
 
+    // --- Two bases: powers of positive bases of opposite signs ---
+    // Regression: 6^x = -3^x ended with the message of an equation the
+    // solver cannot solve; a power of a positive base is always positive,
+    // so two of them of opposite signs are never equal.
+    QTest::newRow("regression: 6^x = -3^x has no solution")
+        << "6^x=-3^x" << true << "x ∈ ∅" << 0;
+    QTest::newRow("6^x + 3^x = 0 has no solution") << "6^x+3^x=0" << true << "x ∈ ∅" << 0;
+    QTest::newRow("-2^x = 5^x has no solution") << "-2^x=5^x" << true << "x ∈ ∅" << 0;
+    QTest::newRow("5^(x + 1) = -2^x has no solution")
+        << "5^(x+1)=-2^x" << true << "x ∈ ∅" << 0;
+    QTest::newRow("2^x = -3^x, no complex numbers") << "2^x=-3^x" << false << "x ∈ ∅" << 0;
+    QTest::newRow("-2^x = -3^x") << "-2^x=-3^x" << true << "x = 0" << 0;
+
     // No factoring method finds the factor x - 1 of the numerator: the
     // fraction is in lowest terms as far as its parts are factored.
     QTest::newRow("(x^3 - 6x^2 + 8x - 3)/(x - 1)")
