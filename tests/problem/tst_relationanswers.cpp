@@ -1777,6 +1777,14 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "5^(x+1)=-2^x" << true << "x ∈ ∅" << 0;
     QTest::newRow("2^x = -3^x, no complex numbers") << "2^x=-3^x" << false << "x ∈ ∅" << 0;
     QTest::newRow("-2^x = -3^x") << "-2^x=-3^x" << true << "x = 0" << 0;
+    // Regression: 6^(2x) = 3^x ended at 2^(2x)·3^(2x) = 3^x with the
+    // message of an equation the solver cannot solve; the side 3^x, never
+    // zero, divides the other, which comes to one power equal to 1.
+    QTest::newRow("regression: 6^(2x) = 3^x") << "6^(2x)=3^x" << true << "x = 0" << 0;
+    QTest::newRow("3^x = 6^(2x)") << "3^x=6^(2x)" << true << "x = 0" << 0;
+    QTest::newRow("10^(2x) = 5^x") << "10^(2x)=5^x" << true << "x = 0" << 0;
+    QTest::newRow("6^(3x) = 2^x") << "6^(3x)=2^x" << true << "x = 0" << 0;
+    QTest::newRow("12^x = 3^(2x)") << "12^x=3^(2x)" << true << "x = 0" << 0;
 
     // No factoring method finds the factor x - 1 of the numerator: the
     // fraction is in lowest terms as far as its parts are factored.
