@@ -4,12 +4,17 @@
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/edit/EqualTrees.h"
+#include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/ExpansionRules.h"
 #include "simplify/FactoringRules.h"
 #include "simplify/NodePosition.h"
 #include "simplify/PerfectPowers.h"
 #include "simplify/StepContext.h"
+#include "simplify/TreeHelpers.h"
+
+#include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -45,6 +50,32 @@ bool IsSideSum(const Node_Object *n)
 // are factored as they stand. Written out they are quartics, which the
 // factoring would have to find again: x^2·(x - 5)^2 - 9 comes back, and the
 // solving goes round.
+// The whole number that leads a term (2 of 2x^2·(x - 1)^2, 8 of 8); 0
+// for a term without one.
+double LeadingWhole(const Node_Object *term)
+{
+    const Node_Object *number = IsMultiply(term) ? term->firstChild : term;
+    if (!IsValue(number) || ValueOf(number) < 1.0 || ValueOf(number) > 1e9 ||
+        std::floor(ValueOf(number)) != ValueOf(number))
+        return 0.0;
+    return ValueOf(number);
+}
+
+// The term with its leading whole number divided by g, in place: a number
+// stays one, a product loses a factor that comes to 1.
+void DivideLeadingWhole(Node_Object *term, double g)
+{
+    Node_Object *number = IsMultiply(term) ? term->firstChild : term;
+    const double quotient = ValueOf(number) / g;
+    if (quotient == 1.0 && IsMultiply(term) && term->childCount > 2) {
+        RemoveSubtree(number);
+        return;
+    }
+    auto *value = static_cast<Value_Object *>(number);
+    value->value = quotient;
+    value->UpdateText();
+}
+
 bool IsSideDifferenceOfSquares(const Node_Object *n, FactoringRules &rules)
 {
     if (!IsSideSum(n) || n->childCount != 2 || n->firstChild->sign == n->lastChild->sign)
@@ -54,7 +85,21 @@ bool IsSideDifferenceOfSquares(const Node_Object *n, FactoringRules &rules)
         return false;
     PerfectPowerTest first;
     PerfectPowerTest second;
-    return FindCommonPowerDegree(rules, n, true, first, second) == 2;
+    if (FindCommonPowerDegree(rules, n, true, first, second) == 2)
+        return true;
+    // 2x^2·(x - 1)^2 - 8 is 2 times a difference of squares: the side's
+    // factoring takes the 2 out and finds the squares in its bracket.
+    const double a = LeadingWhole(n->firstChild);
+    const double b = LeadingWhole(n->lastChild);
+    if (a == 0.0 || b == 0.0)
+        return false;
+    const double g = std::gcd(static_cast<long long>(a), static_cast<long long>(b));
+    if (g < 2.0)
+        return false;
+    const OwnedNode copy = Owned(DetachedCopy(n));
+    DivideLeadingWhole(copy->firstChild, g);
+    DivideLeadingWhole(copy->lastChild, g);
+    return FindCommonPowerDegree(rules, copy.get(), true, first, second) == 2;
 }
 
 bool HoldsEqualSubtree(const Node_Object *tree, const Node_Object *wanted)

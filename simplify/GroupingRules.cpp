@@ -335,6 +335,36 @@ void FlattenTerm(NodeSimplifier &simplifier, Node_Object *term)
     RemoveProductParentheses(simplifier, term, flattened);
 }
 
+// The terms of a bracketed sum standing with a '+' in the sum take its
+// place: the pair (x^2 + 2x) - 3 of (x^2 + 2x)^2 - 3(x^2 + 2x) + (x^2 + 2x)
+// - 3 reads x^2 + 2x - 3, as the bracket the other pair's common factor
+// leaves does, and the two are seen to share it.
+void OpenBracketedSums(Node_Object *sum)
+{
+    std::vector<Node_Object *> terms;
+    bool opened = false;
+    while (sum->firstChild) {
+        Node_Object *term = Unlinked(sum->firstChild);
+        if (IsParenthesis(term) && term->sign == '+' && IsPlus(term->firstChild) &&
+            term->firstChild->sign == '+') {
+            Node_Object *inner = term->firstChild;
+            while (inner->firstChild)
+                terms.push_back(Unlinked(inner->firstChild));
+            Node_Object::DeleteSubtree(term);
+            opened = true;
+        } else {
+            terms.push_back(term);
+        }
+    }
+    for (Node_Object *term : terms)
+        AppendChild(sum, term);
+    if (opened) {
+        // The pair is the common factor to come, not a sum to factor first.
+        ClearDoneFlags(sum);
+        sum->mark = NodeMark::Plain;
+    }
+}
+
 // Each pair of a 2+2 grouping factored to its end: its common factor, and
 // a difference or sum of powers behind it (2x^2 - 2x^4 → 2x^2·(1 - x)·(1 +
 // x)), or the pair as a difference or sum of powers; then the signs of the
@@ -354,6 +384,8 @@ void FactorPairsThrough(FactoringRules &rules, Node_Object *grouped)
         const bool factored = FactorGroupAsPowerDifference(rules, content);
         if (factored || !IsPlus(bracket->firstChild))
             FlattenTerm(simplifier, UnwrapGroup(bracket));
+        else
+            OpenBracketedSums(bracket->firstChild);
     }
     MatchGroupSigns(rules, grouped);
 }

@@ -416,6 +416,21 @@ Node_Object *CommonPowerDivisor(SolveScope &scope, const Node_Object *relation,
             }
         }
     }
+    // A side that is one power of the variable, whose base a factor of the
+    // other side has too: the side is divided by it and comes to 1, so that
+    // 2^(2x)·3^(2x) = 3^x is 2^(2x)·3^x = 1, whose bases make one power.
+    for (const bool leftSingle : {true, false}) {
+        const Node_Object *single = leftSingle ? left : right;
+        const std::vector<const Node_Object *> &others = leftSingle ? rightPowers : leftPowers;
+        if (IsMultiply(single) || !IsPower(single) || single->sign != '+' ||
+            (leftSingle ? leftPowers : rightPowers).empty() ||
+            !ContainsVariable(scope.context, names, single->lastChild))
+            continue;
+        for (const Node_Object *factor : others) {
+            if (ValueOf(PowerBase(factor)) == ValueOf(PowerBase(single)))
+                return DetachedCopy(single);
+        }
+    }
     return nullptr;
 }
 

@@ -120,23 +120,35 @@ bool IsExponentialOfName(const StepContext *context, const QString &names, const
     return IsValue(base) || IsEulerNumber(base);
 }
 
-// power, b^f with b a positive number or e and f holding the variable (or
-// its opposite), against value, a number of the other sign or zero.
-bool NeverEqualsPower(const StepContext *context, const QString &names, const Node_Object *power,
-                      Node_Object *value)
+// b^f with b a positive number or e, other than 1, and f holding the
+// variable: a power that is positive for every value of the variable.
+bool IsPositiveBaseExponential(const StepContext *context, const QString &names,
+                               const Node_Object *power)
 {
     if (!IsPower(power) || !HoldsName(context, names, power->lastChild) ||
-        HoldsName(context, names, power->firstChild) || !IsNumericTree(value, true))
+        HoldsName(context, names, power->firstChild))
         return false;
     const Node_Object *base = power->firstChild;
     const Node_Object *inside = ThroughBracket(const_cast<Node_Object *>(base));
-    const bool positive =
-        IsEulerNumber(base) ||
-        (IsValue(base) && base->sign == '+' && ValueOf(base) > 0.0 && !IsOne(base)) ||
-        (IsDive(inside) && base->sign == '+' && inside->sign == '+' &&
-         IsNumericTree(inside, true) &&
-         const_cast<Node_Object *>(inside)->EvaluateSigned(QString(), 0.0) > 0.0);
-    if (!positive)
+    return IsEulerNumber(base) ||
+           (IsValue(base) && base->sign == '+' && ValueOf(base) > 0.0 && !IsOne(base)) ||
+           (IsDive(inside) && base->sign == '+' && inside->sign == '+' &&
+            IsNumericTree(inside, true) &&
+            const_cast<Node_Object *>(inside)->EvaluateSigned(QString(), 0.0) > 0.0);
+}
+
+// power, b^f with b a positive number or e and f holding the variable (or
+// its opposite), against value, a number of the other sign or zero, or
+// another such power of the other sign.
+bool NeverEqualsPower(const StepContext *context, const QString &names, const Node_Object *power,
+                      Node_Object *value)
+{
+    if (!IsPositiveBaseExponential(context, names, power))
+        return false;
+    // 6^x = -3^x: two powers of positive bases of opposite signs.
+    if (IsPositiveBaseExponential(context, names, value))
+        return power->sign != value->sign;
+    if (!IsNumericTree(value, true))
         return false;
     const double c = value->EvaluateSigned(QString(), 0.0);
     if (!std::isfinite(c))
@@ -773,8 +785,9 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
     StepContext *context = scope.context;
     Node_Object *power = relation ? relation->firstChild : nullptr;
     Node_Object *value = relation ? relation->lastChild : nullptr;
-    // A power of a positive base is positive: 2^x = -8, -4 = 2^x and 2^x =
-    // 0 have no solution, and the logarithm of -8 or 0 no value.
+    // A power of a positive base is positive: 2^x = -8, -4 = 2^x, 2^x = 0
+    // and 6^x = -3^x have no solution, and the logarithm of -8 or 0 no
+    // value.
     if (relation && relation->type == NodeType::Equal &&
         (NeverEqualsPower(context, names, power, value) ||
          NeverEqualsPower(context, names, value, power) ||

@@ -2,6 +2,7 @@
 #include "solve/SolutionSet.h"
 
 #include "app/MessageCodes.h"
+#include "app/PackageValues.h"
 #include "explain/texts/ExplanationCheckSolution.h"
 #include "explain/texts/ExplanationInequality.h"
 #include "expr/Data.h"
@@ -14,6 +15,7 @@
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SetAnswers.h"
 #include "simplify/NodeValues.h"
+#include "simplify/RadicalRules.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeContent.h"
@@ -405,6 +407,38 @@ void DropRootsThatFail(SolveScope &scope, Node_Object *roots, const QString &nam
     }
 }
 
+// Without complex numbers a root that holds an even root of a negative
+// number, (1 + √(-7))/2 of the factor x^2 - x + 2 that the quadratic
+// formula solved, is no real number: it is dropped from the answer, with
+// the reason. Where no root is left, the answer is that there is none.
+void DropNonRealRoots(SolveScope &scope, Node_Object *roots, const QString &name)
+{
+    StepContext *context = scope.context;
+    const Tree_Object *first = context->problem->FirstLine();
+    if (!first || context->markerSeen || PackageFlag("type/Literal/Im") ||
+        !HoldsNonRealRadical(roots) || HoldsNonRealRadical(first->root))
+        return;
+    bool dropped = false;
+    for (Node_Object *root = roots->firstChild; root;) {
+        Node_Object *following = root->next;
+        if (root->Category() == NodeCategory::Relation && IsRootOfName(root->firstChild, name) &&
+            HoldsNonRealRadical(root->lastChild)) {
+            dropped = true;
+            const OwnedNode value = Owned(DetachedCopy(root->lastChild));
+            RewriteStep step(*context, roots, "RejectNonRealRoot", kStatementLevel);
+            RemoveSubtree(root);
+            step.Record(roots, [&value](Explanation &text) {
+                ExplanationCheckSolution::EvenRootOfNegative(text, value.get());
+            });
+        }
+        root = following;
+    }
+    // The answer is whole in real numbers: the radical's message, which
+    // says that it cannot go on, no longer stands.
+    if (dropped && context->problem->PendingMessage() == kComplexNumbersOff)
+        context->problem->ReportMessage(-1);
+}
+
 } // namespace
 
 RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation,
@@ -433,6 +467,7 @@ RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Objec
                 return {};
             }
         }
+        DropNonRealRoots(scope, relation, names);
         DropRootsThatFail(scope, relation, names);
         // Root lines x = v of one name: their distinct values.
         std::vector<Node_Object *> values;

@@ -1752,9 +1752,8 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     // by grouping gave x^2·(x - 5)^2 - 9 back, and the guard stopped the
     // solving; (x^2 - x)^2 - 4 = 0 lost x = -1 in a cubic no method solves.
     // A side that is a difference of squares is factored as it stands.
-    // Rows with non-real roots run with complex numbers: without them the
-    // quadratic solving still writes those roots, as for x^2 - x + 2 = 0
-    // alone.
+    // Rows with non-real roots run with complex numbers; the same
+    // problems without them are answered in real numbers further down.
     QTest::newRow("regression: (x^2 - x)^2 - 4 = 0")
         << "(x^2-x)^2-4=0" << true
         << "x ∈ {2, -1, 1/2 + Root(7, 2)/2·i, 1/2 - Root(7, 2)/2·i}" << 0;
@@ -1786,7 +1785,7 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("(x^2 - x)^2 - 4 >= 0")
         << "(x^2-x)^2-4>=0" << false << "x ∈ (-∞, -1] ∪ [2, ∞)" << 0;
     QTest::newRow("(x^2 + x)^2 - (x^2 + x) - 2 = 0")
-        << "(x^2+x)^2-(x^2+x)-2=0" << false << "x ∈ {-2, 1}" << 0;
+        << "(x^2+x)^2-(x^2+x)-2=0" << false << "x ∈ {1, -2}" << 0;
 
     // --- Brackets to substitute: a trinomial in a bracket ---
     // Regression: the common factor x of the squared bracket was taken out,
@@ -1800,9 +1799,9 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "2(x^2-x)^2+8(x^2-x)-24=0" << true
         << "x ∈ {2, -1, 1/2 + Root(23, 2)/2·i, 1/2 - Root(23, 2)/2·i}" << 0;
     QTest::newRow("3(x^2 + x)^2 - 3(x^2 + x) - 6 = 0")
-        << "3(x^2+x)^2-3(x^2+x)-6=0" << false << "x ∈ {-2, 1}" << 0;
+        << "3(x^2+x)^2-3(x^2+x)-6=0" << false << "x ∈ {1, -2}" << 0;
     QTest::newRow("2(x^2 + x)^2 - 2(x^2 + x) - 4 = 0")
-        << "2(x^2+x)^2-2(x^2+x)-4=0" << false << "x ∈ {-2, 1}" << 0;
+        << "2(x^2+x)^2-2(x^2+x)-4=0" << false << "x ∈ {1, -2}" << 0;
     // Regression: the bracket of the middle term, standing alone, was
     // opened before the side was factored, and the trinomial was lost.
     QTest::newRow("regression: (x^2 + x)^2 + (x^2 + x) - 6 = 0")
@@ -1858,6 +1857,103 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "2/4^x=2/2^(x+1)" << true << "" << int(kCannotSolveEquationType);
     QTest::newRow("3·(1/9)^x = 3·3^(x - 3)")
         << "3*(1/9)^x=3*3^(x-3)" << true << "" << int(kCannotSolveEquationType);
+    // --- Quadratics without complex numbers: roots that are not real ---
+    // Regression: the formula's roots (1 ± √(-7))/2 of the factor
+    // x^2 - x + 2 stood in the answer beside the real roots. Without
+    // complex numbers a root with an even root of a negative number is no
+    // real number: it is dropped, with the reason; where none is left the
+    // answer is that there is none.
+    QTest::newRow("regression: (x^2 - x)^2 - 4 = 0, no complex numbers")
+        << "(x^2-x)^2-4=0" << false << "x ∈ {2, -1}" << 0;
+    QTest::newRow("regression: (x^2 - 3x)^2 - 16 = 0, no complex numbers")
+        << "(x^2-3x)^2-16=0" << false << "x ∈ {4, -1}" << 0;
+    QTest::newRow("(y^2 - y)^2 - 4 = 0, no complex numbers")
+        << "(y^2-y)^2-4=0" << false << "y ∈ {2, -1}" << 0;
+    QTest::newRow("(x^2 + 2x)^2 - 9 = 0, no complex numbers")
+        << "(x^2+2x)^2-9=0" << false << "x ∈ {1, -3}" << 0;
+    QTest::newRow("x^2 - x + 2 = 0, no complex numbers")
+        << "x^2-x+2=0" << false << "x ∈ ∅" << 0;
+    QTest::newRow("x^2 + x + 1 = 0, no complex numbers")
+        << "x^2+x+1=0" << false << "x ∈ ∅" << 0;
+    QTest::newRow("2x^2 + x + 1 = 0, no complex numbers")
+        << "2x^2+x+1=0" << false << "x ∈ ∅" << 0;
+    QTest::newRow("2x^2 + 3 = 0, no complex numbers")
+        << "2x^2+3=0" << false << "x^2 = -3/2" << int(kComplexNumbersOff);
+    QTest::newRow("(x - 1)(x^2 + x + 1) = 0, no complex numbers")
+        << "(x-1)(x^2+x+1)=0" << false << "x = 1" << 0;
+    QTest::newRow("x^2 - x + 2 > 0, no complex numbers")
+        << "x^2-x+2>0" << false << "" << int(kCannotSolveInequalityType);
+    QTest::newRow("(x^2 - 3x)^2 - 16 < 0, no complex numbers")
+        << "(x^2-3x)^2-16<0" << false << "" << 0;
+    QTest::newRow("x^2 + x + 1 = 0") << "x^2+x+1=0" << true
+        << "x ∈ {-1/2 + Root(3, 2)/2·i, -1/2 - Root(3, 2)/2·i}" << 0;
+
+    // --- Brackets to substitute: a number times a difference of squares ---
+    // Regression: 2x^2·(x - 1)^2 - 8 was written out to a quartic, whose
+    // grouping left x^3 + x + 2 = 0, which no method here solves. The side
+    // is 2 times a difference of squares: the 2 is taken out first.
+    QTest::newRow("regression: 2(x^2 - x)^2 - 8 = 0")
+        << "2(x^2-x)^2-8=0" << true
+        << "x ∈ {2, -1, 1/2 + Root(7, 2)/2·i, 1/2 - Root(7, 2)/2·i}" << 0;
+    QTest::newRow("regression: 2(x^2 - x)^2 - 8 = 0, no complex numbers")
+        << "2(x^2-x)^2-8=0" << false << "x ∈ {2, -1}" << 0;
+    QTest::newRow("3(x^2 - x)^2 - 12 = 0, no complex numbers")
+        << "3(x^2-x)^2-12=0" << false << "x ∈ {2, -1}" << 0;
+    QTest::newRow("2(y^2 + y)^2 - 8 = 0") << "2(y^2+y)^2-8=0" << true
+        << "y ∈ {1, -2, -1/2 + Root(7, 2)/2·i, -1/2 - Root(7, 2)/2·i}" << 0;
+    QTest::newRow("2(x^2 + 2x)^2 - 18 = 0, no complex numbers")
+        << "2(x^2+2x)^2-18=0" << false << "x ∈ {1, -3}" << 0;
+    QTest::newRow("5(x^2 - 3x)^2 - 80 = 0") << "5(x^2-3x)^2-80=0" << true
+        << "x ∈ {4, -1, 3/2 + Root(7, 2)/2·i, 3/2 - Root(7, 2)/2·i}" << 0;
+    QTest::newRow("2(x^2 - 5x)^2 - 18 = 0, no complex numbers")
+        << "2(x^2-5x)^2-18=0" << false
+        << "x ∈ {Root(37, 2) + 5/2, -Root(37, 2) + 5/2, Root(13, 2) + 5/2, -Root(13, 2) + 5/2}"
+        << 0;
+    QTest::newRow("2(x^2 - x)^2 - 8 > 0, no complex numbers")
+        << "2(x^2-x)^2-8>0" << false << "x ∈ (-∞, -1) ∪ (2, ∞)" << 0;
+
+    // --- Brackets to substitute: a bracket alone in a pair of four terms ---
+    // Regression: the middle term of (x^2 + 2x)^2 - 2(x^2 + 2x) - 3 split
+    // into -3(x^2 + 2x) + (x^2 + 2x); the pair (x^2 + 2x) - 3 did not read
+    // as the bracket x^2 + 2x - 3 the other pair's common factor left, and
+    // the side was written out to a quartic no method here solves.
+    QTest::newRow("regression: (x^2 + 2x)^2 - 2(x^2 + 2x) - 3 = 0")
+        << "(x^2+2x)^2-2(x^2+2x)-3=0" << true << "x ∈ {1, -3, -1}" << 0;
+    QTest::newRow("regression: (x^2 - 2x)^2 - 2(x^2 - 2x) - 3 = 0")
+        << "(x^2-2x)^2-2(x^2-2x)-3=0" << true << "x ∈ {3, -1, 1}" << 0;
+    QTest::newRow("(y^2 + 2y)^2 - 2(y^2 + 2y) - 3 = 0")
+        << "(y^2+2y)^2-2(y^2+2y)-3=0" << true << "y ∈ {1, -3, -1}" << 0;
+    QTest::newRow("(x^2 + 2x)^2 - 2(x^2 + 2x) - 3 = 0, no complex numbers")
+        << "(x^2+2x)^2-2(x^2+2x)-3=0" << false << "x ∈ {1, -3, -1}" << 0;
+    QTest::newRow("(x^2 - x)^2 - (x^2 - x) - 2 = 0") << "(x^2-x)^2-(x^2-x)-2=0" << true
+        << "x ∈ {2, -1, 1/2 + Root(3, 2)/2·i, 1/2 - Root(3, 2)/2·i}" << 0;
+    QTest::newRow("(x^2 + 2x)^2 + 2(x^2 + 2x) - 3 = 0") << "(x^2+2x)^2+2(x^2+2x)-3=0" << true
+        << "x ∈ {Root(2, 2) - 1, -Root(2, 2) - 1, -1 + Root(2, 2)·i, -1 - Root(2, 2)·i}" << 0;
+    QTest::newRow("(x^2 + 3x)^2 - 2(x^2 + 3x) - 8 = 0")
+        << "(x^2+3x)^2-2(x^2+3x)-8=0" << true << "x ∈ {1, -4, -1, -2}" << 0;
+    QTest::newRow("(x^2 + 2x)^2 - 2(x^2 + 2x) - 3 > 0")
+        << "(x^2+2x)^2-2(x^2+2x)-3>0" << true << "x ∈ (-∞, -3) ∪ (1, ∞)" << 0;
+
+    // --- Two bases: powers of positive bases of opposite signs ---
+    // Regression: 6^x = -3^x ended with the message of an equation the
+    // solver cannot solve; a power of a positive base is always positive,
+    // so two of them of opposite signs are never equal.
+    QTest::newRow("regression: 6^x = -3^x has no solution")
+        << "6^x=-3^x" << true << "x ∈ ∅" << 0;
+    QTest::newRow("6^x + 3^x = 0 has no solution") << "6^x+3^x=0" << true << "x ∈ ∅" << 0;
+    QTest::newRow("-2^x = 5^x has no solution") << "-2^x=5^x" << true << "x ∈ ∅" << 0;
+    QTest::newRow("5^(x + 1) = -2^x has no solution")
+        << "5^(x+1)=-2^x" << true << "x ∈ ∅" << 0;
+    QTest::newRow("2^x = -3^x, no complex numbers") << "2^x=-3^x" << false << "x ∈ ∅" << 0;
+    QTest::newRow("-2^x = -3^x") << "-2^x=-3^x" << true << "x = 0" << 0;
+    // Regression: 6^(2x) = 3^x ended at 2^(2x)·3^(2x) = 3^x with the
+    // message of an equation the solver cannot solve; the side 3^x, never
+    // zero, divides the other, which comes to one power equal to 1.
+    QTest::newRow("regression: 6^(2x) = 3^x") << "6^(2x)=3^x" << true << "x = 0" << 0;
+    QTest::newRow("3^x = 6^(2x)") << "3^x=6^(2x)" << true << "x = 0" << 0;
+    QTest::newRow("10^(2x) = 5^x") << "10^(2x)=5^x" << true << "x = 0" << 0;
+    QTest::newRow("6^(3x) = 2^x") << "6^(3x)=2^x" << true << "x = 0" << 0;
+    QTest::newRow("12^x = 3^(2x)") << "12^x=3^(2x)" << true << "x = 0" << 0;
 
     // No factoring method finds the factor x - 1 of the numerator: the
     // fraction is in lowest terms as far as its parts are factored.
