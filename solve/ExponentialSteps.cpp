@@ -419,6 +419,28 @@ Node_Object *CommonPowerDivisor(SolveScope &scope, const Node_Object *relation,
     // A side that is one power of the variable, whose base a factor of the
     // other side has too: the side is divided by it and comes to 1, so that
     // 2^(2x)·3^(2x) = 3^x is 2^(2x)·3^x = 1, whose bases make one power.
+    // Not where the quotient of the two powers is a number over a power of
+    // the variable: 2^(2x) = 2^(x + 3)·3^(x + 3) would come to 1 =
+    // 8·3^(x + 3)/2^x, whose denominator the solver multiplies across to
+    // 2^x = 2^3·3^(x + 3), which is divided so again. A quotient 1/3^x
+    // leaves no power of the base behind: 12^x = 3^(2x) is 2^(2x)·3^x =
+    // 3^(2x), then 2^(2x)/3^x = 1 and 2^(2x) = 3^x.
+    const auto numberOverPower = [&](const Node_Object *factor, const Node_Object *single) {
+        Tree_Object *line = relation->owner;
+        Node_Object *difference = NodeBuilder::Operator(NodeType::Plus, line);
+        AppendChild(difference, ExponentOfFactor(factor));
+        Node_Object *subtracted = DetachedCopy(single->lastChild);
+        FlipSign(subtracted);
+        AppendChild(difference, subtracted);
+        Node_Object *quotient = new Pow_Object(line);
+        AppendChild(quotient, DetachedCopy(PowerBase(factor)));
+        AppendChild(quotient, difference);
+        const OwnedNode owned = Owned(quotient);
+        const OwnedNode settled = Settled(scope, owned.get());
+        return IsDive(settled.get()) && settled->childCount == 2 &&
+               !IsPositiveOne(settled->firstChild) &&
+               ContainsVariable(scope.context, names, settled->lastChild);
+    };
     for (const bool leftSingle : {true, false}) {
         const Node_Object *single = leftSingle ? left : right;
         const std::vector<const Node_Object *> &others = leftSingle ? rightPowers : leftPowers;
@@ -427,7 +449,8 @@ Node_Object *CommonPowerDivisor(SolveScope &scope, const Node_Object *relation,
             !ContainsVariable(scope.context, names, single->lastChild))
             continue;
         for (const Node_Object *factor : others) {
-            if (ValueOf(PowerBase(factor)) == ValueOf(PowerBase(single)))
+            if (ValueOf(PowerBase(factor)) == ValueOf(PowerBase(single)) &&
+                !numberOverPower(factor, single))
                 return DetachedCopy(single);
         }
     }

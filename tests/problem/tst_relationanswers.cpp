@@ -1194,6 +1194,45 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("5·2^x = 5") << "5*2^x=5" << true << "x = 0" << 0;
     QTest::newRow("-4·3^x = -4") << "-4*3^x=-4" << true << "x = 0" << 0;
     QTest::newRow("4·3^x = -4 has no solution") << "4*3^x=-4" << true << "x ∈ ∅" << 0;
+    // --- Exponential equations: two bases, one of them 6 or 10 ---
+    // Regression: split into primes, 2^(2x) = 2^(x + 3)·3^(x + 3) was
+    // divided by 2^(2x) into 1 = 8·3^(x + 3)/2^x, whose denominator was
+    // multiplied back across to 2^x = 2^3·3^(x + 3), which was divided so
+    // again until the cycle guard stopped it. Bases that no division makes
+    // one, with exponents that differ by the variable, cannot be solved.
+    QTest::newRow("regression: 2^(2x) = 6^(x + 3) cannot be solved")
+        << "2^(2x)=6^(x+3)" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("regression: 2^(2y) = 10^(y + 3) cannot be solved")
+        << "2^(2y)=10^(y+3)" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("regression: 2^(2x - 1) = 6^x cannot be solved")
+        << "2^(2x-1)=6^x" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("regression: 2·6^x = 4^x cannot be solved")
+        << "2*6^x=4^x" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("regression: 10^(x + 1) = 4^(2x) cannot be solved")
+        << "10^(x+1)=4^(2x)" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("regression: 6^(y + 3) = 3^(2y - 1) cannot be solved")
+        << "6^(y+3)=3^(2y-1)" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("regression: 3·2^(x + 3) = 3^x cannot be solved")
+        << "3*2^(x+3)=3^x" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("regression: 3·5^x = 3^x cannot be solved")
+        << "3*5^x=3^x" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("regression: 4·9^x = 2^x cannot be solved")
+        << "4*9^x=2^x" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("regression: 2^y = 4·3^(2y) cannot be solved")
+        << "2^y=4*3^(2y)" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("6^(x + 3) = 2^(2x) cannot be solved")
+        << "6^(x+3)=2^(2x)" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("3^(2x) = 6^(x + 3) cannot be solved")
+        << "3^(2x)=6^(x+3)" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("2^(3x) = 6^(x + 2) cannot be solved")
+        << "2^(3x)=6^(x+2)" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("5^(2y) = 10^(y - 1) cannot be solved")
+        << "5^(2y)=10^(y-1)" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("4^x = 6^(x - 1) cannot be solved")
+        << "4^x=6^(x-1)" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("2·6^x = 2^x") << "2*6^x=2^x" << true << "x = Log((1/2), 3)" << 0;
+    QTest::newRow("6^x = 2^(x + 1)") << "6^x=2^(x+1)" << true << "x = Log((2), 3)" << 0;
+    QTest::newRow("6^(2x) = 3^x") << "6^(2x)=3^x" << true << "x = 0" << 0;
     // --- Exponential equations: a quadratic in a power with a leading coefficient ---
     // Regression: the trinomial 4·(2^y)^2 + 3·2^y - 1 was split into
     // 4·2^(2y) - 2^y + 4·2^y - 1 and never grouped: the pair's quotient
