@@ -284,12 +284,22 @@ bool IsolateExponential(SolveScope &scope, Node_Object *&relation, const QString
     StepContext *context = scope.context;
     if (!relation || relation->type != NodeType::Equal)
         return false;
+    // A fraction base of whole numbers counts too, 4·(2/3)^(y − 2) = 1/2:
+    // simplified with its number, the base would be split into powers of
+    // its primes, 2^(y − 2)·2^2/3^(y − 2), that no later step joins again.
+    // A base 1/q keeps its way: its power is a reciprocal to clear.
+    const auto exponential = [context, &names](const Node_Object *node) {
+        return IsExponentialOfName(context, names, node) ||
+               (IsPower(node) && IsLowestFractionBase(node->firstChild) &&
+                !IsOne(ThroughBracket(node->firstChild)->firstChild) &&
+                HoldsName(context, names, node->lastChild));
+    };
     const auto scaled = [&](const Node_Object *side) {
         if (!IsMultiply(side))
             return false;
         int exponentials = 0;
         for (const Node_Object *factor = side->firstChild; factor; factor = factor->next) {
-            if (IsExponentialOfName(context, names, factor))
+            if (exponential(factor))
                 ++exponentials;
             else if (HoldsName(context, names, factor) || !IsValue(factor))
                 return false;
@@ -307,7 +317,7 @@ bool IsolateExponential(SolveScope &scope, Node_Object *&relation, const QString
     double base = 0.0;
     for (const Node_Object *factor = IsMultiply(scaledSide) ? scaledSide->firstChild : scaledSide;
          factor; factor = IsMultiply(scaledSide) ? factor->next : nullptr) {
-        if (IsExponentialOfName(context, names, factor))
+        if (exponential(factor))
             base = const_cast<Node_Object *>(factor->firstChild)->EvaluateSigned(QString(), 0.0);
     }
     // Most relations have no such power: their sides are not evaluated.
@@ -316,18 +326,27 @@ bool IsolateExponential(SolveScope &scope, Node_Object *&relation, const QString
     double coefficient = 1.0;
     for (const Node_Object *factor = IsMultiply(scaledSide) ? scaledSide->firstChild : scaledSide;
          factor; factor = IsMultiply(scaledSide) ? factor->next : nullptr) {
-        if (!IsExponentialOfName(context, names, factor))
+        if (!exponential(factor))
             coefficient *= const_cast<Node_Object *>(factor)->EvaluateSigned(QString(), 0.0);
     }
     const double value =
         const_cast<Node_Object *>(valueSide)->EvaluateSigned(QString(), 0.0) / coefficient;
     if (!(value > 0.0) || !std::isfinite(value))
         return false;
+    // A fraction base stays whole: its power written as the value is
+    // equated next, whatever the exponent.
+    const Node_Object *fractionPower = nullptr;
+    for (const Node_Object *factor = IsMultiply(scaledSide) ? scaledSide->firstChild : scaledSide;
+         factor; factor = IsMultiply(scaledSide) ? factor->next : nullptr) {
+        if (exponential(factor) && !IsExponentialOfName(context, names, factor))
+            fractionPower = factor;
+    }
     const double exponent = std::log(value) / std::log(base);
-    if (std::fabs(exponent - std::round(exponent)) < 1e-9 && std::round(exponent) < 1.0)
+    if (!fractionPower && std::fabs(exponent - std::round(exponent)) < 1e-9 &&
+        std::round(exponent) < 1.0)
         return false;
     if (!variableLeft && HoldsName(context, names, right) &&
-        (scaled(right) || IsExponentialOfName(context, names, right))) {
+        (scaled(right) || exponential(right))) {
         RewriteStep step(*context, relation, "SwitchSides", kStepLevel);
         SwapSides(relation);
         step.Record(relation, [](Explanation &text) { ExplanationEquation::SwitchSides(text); });
@@ -335,8 +354,18 @@ bool IsolateExponential(SolveScope &scope, Node_Object *&relation, const QString
     }
     if (!scaled(left) || HoldsName(context, names, right))
         return false;
+    OwnedNode power = Owned(fractionPower ? DetachedCopy(fractionPower) : nullptr);
     bool changed = false;
     DivideByCoefficient(scope, relation, names, changed);
+    // 4·(2/3)^(y − 2)/4 = (1/2)/4 is shown as (2/3)^(y − 2) = (1/2)/4: the
+    // sides' rules would multiply the fraction base into its number before
+    // the 4 cancels, splitting it into powers of its primes.
+    if (changed && power && IsDive(relation->firstChild) && relation->firstChild->sign == '+') {
+        Node_Object *alone = power.release();
+        alone->sign = '+';
+        Node_Object::SetOwnerRecursive(relation->owner, alone);
+        ReplaceSubtree(relation->firstChild, alone);
+    }
     return changed;
 }
 
