@@ -156,6 +156,34 @@ bool NeverEqualsPower(const StepContext *context, const QString &names, const No
     return power->sign == '-' ? c >= 0.0 : c <= 0.0;
 }
 
+// A sum of positive terms, one of them at least a power with the variable:
+// each term a positive number or such a power of a positive base, or a
+// positive number times one. (4/9)^x + 2·(2/3)^x + 11 is above zero for
+// every x.
+bool IsPositiveExponentialSum(const StepContext *context, const QString &names,
+                              const Node_Object *sum)
+{
+    if (!IsPlus(sum) || sum->sign != '+')
+        return false;
+    int powers = 0;
+    for (const Node_Object *term = sum->firstChild; term; term = term->next) {
+        if (term->sign != '+')
+            return false;
+        const Node_Object *power = term;
+        if (IsMultiply(term) && term->childCount == 2 && IsValue(term->firstChild) &&
+            term->firstChild->sign == '+' && ValueOf(term->firstChild) > 0.0 &&
+            term->lastChild->sign == '+')
+            power = term->lastChild;
+        if (IsPositiveBaseExponential(context, names, power)) {
+            ++powers;
+            continue;
+        }
+        if (HoldsName(context, names, term) || !IsValue(term) || !(ValueOf(term) > 0.0))
+            return false;
+    }
+    return powers > 0;
+}
+
 // b^f + c = d with b a fraction of whole numbers, (3/4)^x + 1 = 2: the
 // left side is a sum of numbers and one such power of the variable (or a
 // number times it), the right side numbers alone.
@@ -820,6 +848,8 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
     if (relation && relation->type == NodeType::Equal &&
         (NeverEqualsPower(context, names, power, value) ||
          NeverEqualsPower(context, names, value, power) ||
+         (IsPositiveExponentialSum(context, names, power) && IsNumericTree(value, true) &&
+          value->EvaluateSigned(QString(), 0.0) <= 0.0) ||
          SidesOfOppositeSigns(context, names, relation))) {
         WriteNoExponentialSolution(scope, relation, names);
         return true;
