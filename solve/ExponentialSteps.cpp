@@ -449,9 +449,26 @@ Node_Object *CommonPowerDivisor(SolveScope &scope, const Node_Object *relation,
             !ContainsVariable(scope.context, names, single->lastChild))
             continue;
         for (const Node_Object *factor : others) {
-            if (ValueOf(PowerBase(factor)) == ValueOf(PowerBase(single)) &&
-                !numberOverPower(factor, single))
-                return DetachedCopy(single);
+            if (ValueOf(PowerBase(factor)) != ValueOf(PowerBase(single)) ||
+                numberOverPower(factor, single))
+                continue;
+            // A number must not be left beside a power whose exponent falls
+            // as the variable grows: 2·3^y = 2^(3y) divided by 2^(3y) leaves
+            // 2^(1 − 3y), which the sides write as 2/2^(3y), a power in a
+            // denominator that the clearing multiplies back. 2^(2x)·3^x =
+            // 3^(2x) leaves 2^(2x)·3^(−x) = 1, whose bases make one power.
+            Tree_Object *line = relation->owner;
+            Node_Object *difference = NodeBuilder::Operator(NodeType::Plus, line);
+            AppendChild(difference, ExponentOfFactor(factor));
+            Node_Object *subtracted = DetachedCopy(single->lastChild);
+            FlipSign(subtracted);
+            AppendChild(difference, subtracted);
+            const OwnedNode owned = Owned(difference);
+            const double atZero = difference->EvaluateSigned(names, 0.0);
+            const double atOne = difference->EvaluateSigned(names, 1.0);
+            if (std::isfinite(atZero) && std::isfinite(atOne) && atOne < atZero && atZero != 0.0)
+                continue;
+            return DetachedCopy(single);
         }
     }
     return nullptr;

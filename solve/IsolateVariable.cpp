@@ -156,6 +156,34 @@ bool NeverEqualsPower(const StepContext *context, const QString &names, const No
     return power->sign == '-' ? c >= 0.0 : c <= 0.0;
 }
 
+// A sum of positive terms, one of them at least a power with the variable:
+// each term a positive number or such a power of a positive base, or a
+// positive number times one. (4/9)^x + 2·(2/3)^x + 11 is above zero for
+// every x.
+bool IsPositiveExponentialSum(const StepContext *context, const QString &names,
+                              const Node_Object *sum)
+{
+    if (!IsPlus(sum) || sum->sign != '+')
+        return false;
+    int powers = 0;
+    for (const Node_Object *term = sum->firstChild; term; term = term->next) {
+        if (term->sign != '+')
+            return false;
+        const Node_Object *power = term;
+        if (IsMultiply(term) && term->childCount == 2 && IsValue(term->firstChild) &&
+            term->firstChild->sign == '+' && ValueOf(term->firstChild) > 0.0 &&
+            term->lastChild->sign == '+')
+            power = term->lastChild;
+        if (IsPositiveBaseExponential(context, names, power)) {
+            ++powers;
+            continue;
+        }
+        if (HoldsName(context, names, term) || !IsValue(term) || !(ValueOf(term) > 0.0))
+            return false;
+    }
+    return powers > 0;
+}
+
 // b^f + c = d with b a fraction of whole numbers, (3/4)^x + 1 = 2: the
 // left side is a sum of numbers and one such power of the variable (or a
 // number times it), the right side numbers alone.
@@ -284,12 +312,22 @@ bool IsolateExponential(SolveScope &scope, Node_Object *&relation, const QString
     StepContext *context = scope.context;
     if (!relation || relation->type != NodeType::Equal)
         return false;
+    // A fraction base of whole numbers counts too, 4·(2/3)^(y − 2) = 1/2:
+    // simplified with its number, the base would be split into powers of
+    // its primes, 2^(y − 2)·2^2/3^(y − 2), that no later step joins again.
+    // A base 1/q keeps its way: its power is a reciprocal to clear.
+    const auto exponential = [context, &names](const Node_Object *node) {
+        return IsExponentialOfName(context, names, node) ||
+               (IsPower(node) && IsLowestFractionBase(node->firstChild) &&
+                !IsOne(ThroughBracket(node->firstChild)->firstChild) &&
+                HoldsName(context, names, node->lastChild));
+    };
     const auto scaled = [&](const Node_Object *side) {
         if (!IsMultiply(side))
             return false;
         int exponentials = 0;
         for (const Node_Object *factor = side->firstChild; factor; factor = factor->next) {
-            if (IsExponentialOfName(context, names, factor))
+            if (exponential(factor))
                 ++exponentials;
             else if (HoldsName(context, names, factor) || !IsValue(factor))
                 return false;
@@ -307,7 +345,7 @@ bool IsolateExponential(SolveScope &scope, Node_Object *&relation, const QString
     double base = 0.0;
     for (const Node_Object *factor = IsMultiply(scaledSide) ? scaledSide->firstChild : scaledSide;
          factor; factor = IsMultiply(scaledSide) ? factor->next : nullptr) {
-        if (IsExponentialOfName(context, names, factor))
+        if (exponential(factor))
             base = const_cast<Node_Object *>(factor->firstChild)->EvaluateSigned(QString(), 0.0);
     }
     // Most relations have no such power: their sides are not evaluated.
@@ -316,18 +354,27 @@ bool IsolateExponential(SolveScope &scope, Node_Object *&relation, const QString
     double coefficient = 1.0;
     for (const Node_Object *factor = IsMultiply(scaledSide) ? scaledSide->firstChild : scaledSide;
          factor; factor = IsMultiply(scaledSide) ? factor->next : nullptr) {
-        if (!IsExponentialOfName(context, names, factor))
+        if (!exponential(factor))
             coefficient *= const_cast<Node_Object *>(factor)->EvaluateSigned(QString(), 0.0);
     }
     const double value =
         const_cast<Node_Object *>(valueSide)->EvaluateSigned(QString(), 0.0) / coefficient;
     if (!(value > 0.0) || !std::isfinite(value))
         return false;
+    // A fraction base stays whole: its power written as the value is
+    // equated next, whatever the exponent.
+    const Node_Object *fractionPower = nullptr;
+    for (const Node_Object *factor = IsMultiply(scaledSide) ? scaledSide->firstChild : scaledSide;
+         factor; factor = IsMultiply(scaledSide) ? factor->next : nullptr) {
+        if (exponential(factor) && !IsExponentialOfName(context, names, factor))
+            fractionPower = factor;
+    }
     const double exponent = std::log(value) / std::log(base);
-    if (std::fabs(exponent - std::round(exponent)) < 1e-9 && std::round(exponent) < 1.0)
+    if (!fractionPower && std::fabs(exponent - std::round(exponent)) < 1e-9 &&
+        std::round(exponent) < 1.0)
         return false;
     if (!variableLeft && HoldsName(context, names, right) &&
-        (scaled(right) || IsExponentialOfName(context, names, right))) {
+        (scaled(right) || exponential(right))) {
         RewriteStep step(*context, relation, "SwitchSides", kStepLevel);
         SwapSides(relation);
         step.Record(relation, [](Explanation &text) { ExplanationEquation::SwitchSides(text); });
@@ -335,8 +382,18 @@ bool IsolateExponential(SolveScope &scope, Node_Object *&relation, const QString
     }
     if (!scaled(left) || HoldsName(context, names, right))
         return false;
+    OwnedNode power = Owned(fractionPower ? DetachedCopy(fractionPower) : nullptr);
     bool changed = false;
     DivideByCoefficient(scope, relation, names, changed);
+    // 4·(2/3)^(y − 2)/4 = (1/2)/4 is shown as (2/3)^(y − 2) = (1/2)/4: the
+    // sides' rules would multiply the fraction base into its number before
+    // the 4 cancels, splitting it into powers of its primes.
+    if (changed && power && IsDive(relation->firstChild) && relation->firstChild->sign == '+') {
+        Node_Object *alone = power.release();
+        alone->sign = '+';
+        Node_Object::SetOwnerRecursive(relation->owner, alone);
+        ReplaceSubtree(relation->firstChild, alone);
+    }
     return changed;
 }
 
@@ -791,6 +848,8 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
     if (relation && relation->type == NodeType::Equal &&
         (NeverEqualsPower(context, names, power, value) ||
          NeverEqualsPower(context, names, value, power) ||
+         (IsPositiveExponentialSum(context, names, power) && IsNumericTree(value, true) &&
+          value->EvaluateSigned(QString(), 0.0) <= 0.0) ||
          SidesOfOppositeSigns(context, names, relation))) {
         WriteNoExponentialSolution(scope, relation, names);
         return true;

@@ -1994,6 +1994,44 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("6^(3x) = 2^x") << "6^(3x)=2^x" << true << "x = 0" << 0;
     QTest::newRow("12^x = 3^(2x)") << "12^x=3^(2x)" << true << "x = 0" << 0;
 
+    // --- A number times a power of a fraction base ---
+    // Regression: 4·(2/3)^(y - 2) = 0.5 had its base split into powers of
+    // its primes with the number, and the sides went round until "Unable
+    // to simplify properly."; the number is divided out first and the
+    // logarithm taken to the fraction base.
+    QTest::newRow("regression: 4·(2/3)^(y - 2) = 0.5") << "4*(2/3)^(y-2)=0.5" << true << "" << 0;
+    QTest::newRow("regression: 4·(2/5)^(-x) = 1/2") << "4*(2/5)^(-x)=1/2" << true << "" << 0;
+    QTest::newRow("0.5 = 4·(2/3)^(y - 2)") << "0.5=4*(2/3)^(y-2)" << true << "" << 0;
+    QTest::newRow("3·(2/5)^(x + 1) = 7") << "3*(2/5)^(x+1)=7" << true << "" << 0;
+    QTest::newRow("2·(5/3)^(2x) = 10") << "2*(5/3)^(2x)=10" << true << "" << 0;
+    QTest::newRow("4·(2/3)^x = 16/9") << "4*(2/3)^x=16/9" << true << "x = 2" << 0;
+    QTest::newRow("2·(3/4)^x = -1 has no solution") << "2*(3/4)^x=-1" << true << "x ∈ ∅" << 0;
+    // Regression: split into primes, a fraction base against a whole base
+    // left a number beside powers of one prime on both sides, 2·3^y =
+    // 2^(3y); divided by the power alone on its side, 2/2^(3y)·3^y = 1, the
+    // denominator was cleared back until "Unable to simplify properly.".
+    QTest::newRow("regression: 2·(3/4)^y = 2^y")
+        << "2*(3/4)^y=2^y" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("regression: 2^(2x) = 2·(3/2)^(3x)")
+        << "2^(2x)=2*(3/2)^(3x)" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("regression: (2/3)^(2y) = 2^(y + 3)")
+        << "(2/3)^(2y)=2^(y+3)" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("regression: (4/9)^y - (2/3)^y - 2 = 0")
+        << "(4/9)^y-(2/3)^y-2=0" << true << "" << int(kCannotSolveEquationType);
+    // Regression: a sum of positive powers and numbers over 0 was put over
+    // its common denominator and solved by the quadratic formula in 2^x with
+    // powers of 3 for coefficients, which went round; it is above zero for
+    // every number.
+    QTest::newRow("regression: (4/9)^x + 2·(2/3)^x + 11 = 0 has no solution")
+        << "(4/9)^x+2*(2/3)^x+11=0" << true << "x ∈ ∅" << 0;
+    QTest::newRow("regression: (4/9)^x + 2·(2/3)^x + 4 = 0 has no solution")
+        << "(4/9)^x+2*(2/3)^x+4=0" << true << "x ∈ ∅" << 0;
+    QTest::newRow("(4/9)^x + 2·(2/3)^x + 4 = 0 has no solution, no complex numbers")
+        << "(4/9)^x+2*(2/3)^x+4=0" << false << "x ∈ ∅" << 0;
+    QTest::newRow("(3/4)^x + 2·(1/2)^x + 1 = 0 has no solution")
+        << "(3/4)^x+2*(1/2)^x+1=0" << true << "x ∈ ∅" << 0;
+    QTest::newRow("2^x + 3 = 0 has no solution") << "2^x+3=0" << true << "x ∈ ∅" << 0;
+
     // No factoring method finds the factor x - 1 of the numerator: the
     // fraction is in lowest terms as far as its parts are factored.
     QTest::newRow("(x^3 - 6x^2 + 8x - 3)/(x - 1)")
