@@ -65,6 +65,7 @@ void RandomRelationsTest::relationEndsAtItsAnswer_data()
     QTest::newRow("-2^y - 1 = -1 has no root far out") << "-2^y-1=-1" << none;
     QTest::newRow("2^y + 1 > 1 everywhere") << "2^y+1>1" << none;
     QTest::newRow("3·2^y < 1/2") << "3*2^y<(1/2)" << none;
+    QTest::newRow("2·27^(2x) = 27^(2x) has no solution") << "2*27^(2x)=27^(2x)" << none;
     // Regression: a constant inequality with a fraction had its sides
     // switched back and forth, 1 > 1/2 and 1/2 < 1.
     QTest::newRow("found: x + 1 > x + 1/2") << "x+1>x+1/2" << none;

@@ -379,6 +379,11 @@ std::vector<double> EqualityCheck::MeasureRadians(const Node_Object *top, const 
                                 SideMagnitude(top->lastChild, copy.Top()->lastChild, point));
             });
         }
+        // Where a power with the letter in its exponent vanishes or
+        // overflows (3^(6x) at x = -1000), 2·3^(6x) = 3^(6x) reads as 0 = 0:
+        // the point tells nothing of the step.
+        if (holds != -1 && HasLetterInExponent(top) && HasPowerOutOfRange(top, point))
+            holds = -1;
         // Sides that agree only by the allowance near 0 (x^5 = 0 at
         // x = 0.02) tell nothing of a step: x = 0, the root of both sides,
         // is false there.
