@@ -90,6 +90,17 @@ void AppendCommonBase(Explanation &step, Node_Object *base)
                      .arg(kIndent, QStringLiteral("b = ") + Picture(step, base));
 }
 
+// "In our example" with a, b and c of a^c = b read off the step's target,
+// an exponent beside its logarithm.
+void NameExponentialParts(Explanation &step)
+{
+    ExplanationGeneral::InOurExample(&step);
+    Node_Object *logarithm = Child(step.target, true);
+    ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("a"), LogarithmBase(logarithm),
+                                   QStringLiteral("b"), ArgumentOf(logarithm), QStringLiteral("c"),
+                                   Child(step.target, false));
+}
+
 } // namespace
 
 void ExplanationLog::ProductRule(Explanation &step)
@@ -307,11 +318,7 @@ void ExplanationLog::ExponentialEquation(Explanation &step)
                     "'log_a(b)=c'.")
                      .arg(power, identity) +
                  kCenterEnd;
-    ExplanationGeneral::InOurExample(&step);
-    Node_Object *logarithm = Child(step.target, true);
-    ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("a"), LogarithmBase(logarithm),
-                                   QStringLiteral("b"), ArgumentOf(logarithm), QStringLiteral("c"),
-                                   Child(step.target, false));
+    NameExponentialParts(step);
 }
 
 void ExplanationLog::ExponentialNoSolution(Explanation &step)
@@ -350,11 +357,7 @@ void ExplanationLog::ExponentialInequality(Explanation &step, bool reversed)
                         "inequality 'c>log_a(b)'.")
                          .arg(power, identity) +
                      kCenterEnd;
-    ExplanationGeneral::InOurExample(&step);
-    Node_Object *logarithm = Child(step.target, true);
-    ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("a"), LogarithmBase(logarithm),
-                                   QStringLiteral("b"), ArgumentOf(logarithm), QStringLiteral("c"),
-                                   Child(step.target, false));
+    NameExponentialParts(step);
 }
 
 void ExplanationLog::ExponentialInequalityAnswered(Explanation &step, bool allReals)
