@@ -28,7 +28,7 @@ Node_Object *EndingFraction(Node_Object *power)
 {
     if (!IsPower(power) || power->childCount != 2)
         return nullptr;
-    Node_Object *base = ThroughBracket(power->firstChild);
+    Node_Object *base = ThroughAnyBracket(power->firstChild);
     Node_Object *last = IsPlus(base) ? base->lastChild : nullptr;
     return IsDive(last) ? last : nullptr;
 }

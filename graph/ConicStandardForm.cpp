@@ -94,7 +94,7 @@ bool EvaluateGroupedCoefficient(StepContext *context, Node_Object *term, bool cl
 {
     if (!IsMultiply(term))
         return false;
-    Node_Object *content = ThroughBracket(term->firstChild);
+    Node_Object *content = ThroughAnyBracket(term->firstChild);
     if (clearDone)
         ClearDoneFlags(term->firstChild);
     const bool changed = PassOn(context, content);
@@ -161,7 +161,7 @@ void MultiplyByReciprocalStep(VariableScope &scope, Node_Object *&relation, bool
 
     RewriteStep step(*context, relation, "MultiplyByReciprocal", kGraphingStepLevel);
     Tree_Object *line = relation->owner;
-    const Node_Object *k = identical ? ThroughBracket(t1->firstChild) : right;
+    const Node_Object *k = identical ? ThroughAnyBracket(t1->firstChild) : right;
     const bool negative = Node_Object::NumericValue(k) < 0;
     Node_Object *multiplier = Reciprocal(k);
     Node_Object *left = NodeBuilder::Operator(NodeType::Plus, line);
@@ -230,8 +230,8 @@ void GroupCoefficientsStep(VariableScope &scope, Node_Object *&relation, bool &c
         Node_Object *term = index == 0 ? left->firstChild : left->firstChild->next;
         // All factors go into the two brackets: two numbers and the square.
         if (!IsMultiply(term) || term->childCount != 3 ||
-            !IsNumber(ThroughBracket(term->firstChild)) ||
-            !IsNumber(ThroughBracket(term->firstChild->next)))
+            !IsNumber(ThroughAnyBracket(term->firstChild)) ||
+            !IsNumber(ThroughAnyBracket(term->firstChild->next)))
             continue;
         GroupFactors(term, QStringLiteral("21"));
         SwapSides(term->firstChild->firstChild);
@@ -274,7 +274,7 @@ void ReduceCoefficientsStep(Node_Object *&relation, VariableScope &scope, bool &
         Node_Object *term = index == 0 ? t1 : t2;
         if (!IsMultiply(term))
             continue;
-        Node_Object *coefficient = ThroughBracket(term->firstChild);
+        Node_Object *coefficient = ThroughAnyBracket(term->firstChild);
         EvaluateCoefficient(scope, coefficient, changed, true);
     }
 }
@@ -310,7 +310,7 @@ void CoefficientToDivisor(VariableScope &, Node_Object *&term, bool &changed)
         return;
     Tree_Object *line = term->owner;
     const Node_Object *bracket = term->firstChild;
-    const Node_Object *c = ThroughBracket(const_cast<Node_Object *>(bracket));
+    const Node_Object *c = ThroughAnyBracket(bracket);
     // Every minus of the coefficient goes to the new fraction.
     char sign = term->sign;
     auto fold = [&sign](const Node_Object *node) {

@@ -315,7 +315,7 @@ Node_Object *BuildExplicitBinomialSquare(const PowerRoots &found)
 // to the product without signs.
 void AppendFactors(Node_Object *product, const Node_Object *term)
 {
-    const Node_Object *inner = ThroughBracket(const_cast<Node_Object *>(term));
+    const Node_Object *inner = ThroughAnyBracket(term);
     if (IsMultiply(inner)) {
         for (const Node_Object *factor = inner->firstChild; factor; factor = factor->next)
             AppendFactors(product, factor);
@@ -428,7 +428,7 @@ void ArrangeForSquareOrCube(FactoringRules &rules, Node_Object *&sum, bool trino
                      kArrangeLevel);
     const char sign = arranged->sign == sum->sign ? '+' : '-';
     ClearDoneFlags(arranged);
-    ThroughBracket(arranged)->mark = NodeMark::WriteSquareTermsExplicitly;
+    ThroughAnyBracket(arranged)->mark = NodeMark::WriteSquareTermsExplicitly;
     // The negated expansion keeps its own minus in the sum's place.
     ReplaceSubtree(sum, arranged);
     arranged->sign = sign;
@@ -501,7 +501,7 @@ void TryTrinomialSquare(FactoringRules &rules, Node_Object *&sum, bool &changed)
         return;
     }
     ArrangeForSquareOrCube(rules, sum, true, changed);
-    Node_Object *inner = ThroughBracket(sum);
+    Node_Object *inner = ThroughAnyBracket(sum);
     if (IsPlus(inner) && inner->mark == NodeMark::WriteSquareTermsExplicitly)
         inner->mark = NodeMark::FactorTrinomialSquare;
     else

@@ -30,7 +30,7 @@ int SumFactors(Node_Object *product)
 {
     int sums = 0;
     for (Node_Object *factor = product->firstChild; factor; factor = factor->next)
-        sums += IsPlus(ThroughBracket(factor)) ? 1 : 0;
+        sums += IsPlus(ThroughAnyBracket(factor)) ? 1 : 0;
     return sums;
 }
 
@@ -81,7 +81,7 @@ bool HoldsSumWithConjugate(Node_Object *part, Node_Object *sum)
     bool conjugate = false;
     for (Node_Object *factor = IsMultiply(part) ? part->firstChild : nullptr; factor;
          factor = factor->next) {
-        Node_Object *inner = ThroughBracket(factor);
+        Node_Object *inner = ThroughAnyBracket(factor);
         equal = equal || EqualTreesUnsigned(sum, inner);
         conjugate = conjugate || AreConjugateSums(sum, inner);
     }
@@ -94,9 +94,9 @@ bool HoldsSumWithConjugate(Node_Object *part, Node_Object *sum)
 bool SharesSumWithFacingPart(Node_Object *product)
 {
     for (Node_Object *part : FacingParts(product)) {
-        Node_Object *inner = ThroughBracket(part);
+        Node_Object *inner = ThroughAnyBracket(part);
         for (Node_Object *factor = product->firstChild; factor; factor = factor->next) {
-            Node_Object *sum = ThroughBracket(factor);
+            Node_Object *sum = ThroughAnyBracket(factor);
             if (!IsPlus(sum) || HoldsSumWithConjugate(product, sum))
                 continue;
             if (EqualTreesUnsigned(sum, inner))
@@ -104,7 +104,7 @@ bool SharesSumWithFacingPart(Node_Object *product)
             if (!IsMultiply(inner) || HoldsSumWithConjugate(inner, sum))
                 continue;
             for (Node_Object *other = inner->firstChild; other; other = other->next)
-                if (EqualTreesUnsigned(sum, ThroughBracket(other)))
+                if (EqualTreesUnsigned(sum, ThroughAnyBracket(other)))
                     return true;
         }
     }
@@ -124,8 +124,8 @@ void DistributeExponentProduct(NodeSimplifier &simplifier, Node_Object *&product
         return;
     Node_Object *first = product->firstChild;
     Node_Object *second = product->lastChild;
-    const bool sumFirst = IsPlus(ThroughBracket(first)) && IsLeaf(ThroughBracket(second));
-    const bool sumSecond = IsLeaf(ThroughBracket(first)) && IsPlus(ThroughBracket(second));
+    const bool sumFirst = IsPlus(ThroughAnyBracket(first)) && IsLeaf(ThroughAnyBracket(second));
+    const bool sumSecond = IsLeaf(ThroughAnyBracket(first)) && IsPlus(ThroughAnyBracket(second));
     if (!sumFirst && !sumSecond)
         return;
     if (sumFirst)
@@ -142,7 +142,7 @@ void ExpandRadicalProducts(NodeSimplifier &simplifier, Node_Object *&product, bo
     int othersWithRoot = 0;
     bool anySum = false;
     for (const Node_Object *factor = product->firstChild; factor; factor = factor->next) {
-        const Node_Object *inner = ThroughBracket(const_cast<Node_Object *>(factor));
+        const Node_Object *inner = ThroughAnyBracket(factor);
         const bool sum = IsPlus(inner);
         anySum = anySum || sum;
         if (!ContainsRoot(inner))

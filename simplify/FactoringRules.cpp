@@ -292,7 +292,7 @@ Node_Object *CommonWith(FactoringRules &rules, const Node_Object *c, const Node_
     }
     // (x + 1) and (x + 1)^2 share their base, bracketed or not.
     const Node_Object *base = PowerBase(c);
-    if (!SameUnsigned(ThroughBracket(base), ThroughBracket(PowerBase(g))) &&
+    if (!SameUnsigned(ThroughSingleChildBracket(base), ThroughSingleChildBracket(PowerBase(g))) &&
         !FactorBasesMatch(rules, c, g))
         return nullptr;
     const Node_Object *lone = cPower ? c->lastChild : g->lastChild;
@@ -306,7 +306,7 @@ Node_Object *CommonWith(FactoringRules &rules, const Node_Object *c, const Node_
     // A whole power of a number is a whole number, which holds no root of
     // its prime: 2^2 and 2^(1/3) share nothing to take out (4 + ∛2 is no
     // multiple of ∛2), while 2^(7/3) and 2^2 share 2^2.
-    const bool numberBase = IsType(ThroughBracket(base), NodeType::Value);
+    const bool numberBase = IsType(ThroughSingleChildBracket(base), NodeType::Value);
     const auto whole = [](const Node_Object *term) {
         double value = 0.0;
         return NumericValue(term, value) && IsIntegral(value);
@@ -369,8 +369,8 @@ Node_Object *CommonPartOfFactor(FactoringRules &rules, const Node_Object *candid
     for (const Node_Object *term = sum->firstChild->next; term && current; term = term->next) {
         Node_Object *match = nullptr;
         for (const Node_Object *factor : FactorsOf(term)) {
-            if ((match = CommonWith(rules, current, ThroughBracket(factor), candidate->owner,
-                                    fractionParts)))
+            if ((match = CommonWith(rules, current, ThroughSingleChildBracket(factor),
+                                    candidate->owner, fractionParts)))
                 break;
         }
         Node_Object::DeleteSubtree(common);
@@ -436,10 +436,8 @@ bool FactorBasesMatch(FactoringRules &rules, const Node_Object *a, const Node_Ob
     }
     const Node_Object *x = BaseOf(a);
     const Node_Object *y = BaseOf(b);
-    if (IsValue(ThroughBracket(const_cast<Node_Object *>(x))) &&
-        IsValue(ThroughBracket(const_cast<Node_Object *>(y))))
-        return ValueOf(ThroughBracket(const_cast<Node_Object *>(x))) ==
-               ValueOf(ThroughBracket(const_cast<Node_Object *>(y)));
+    if (IsValue(ThroughAnyBracket(x)) && IsValue(ThroughAnyBracket(y)))
+        return ValueOf(ThroughAnyBracket(x)) == ValueOf(ThroughAnyBracket(y));
     if (CopiesWhole(b))
         return LikeBasesMatch(a, b);
     StepContext *context = rules.context;
@@ -499,7 +497,7 @@ bool WholeCoefficient(const Node_Object *term, double &coefficient)
 {
     coefficient = 1.0;
     for (const Node_Object *factor : FactorsOf(term)) {
-        const Node_Object *f = ThroughBracket(factor);
+        const Node_Object *f = ThroughSingleChildBracket(factor);
         if (IsType(f, NodeType::Multiply) && f != term) {
             // (2^2·3)·x: a number written in its primes beside a letter.
             double inner = 1.0;
@@ -536,7 +534,7 @@ bool WholeDivisor(const Node_Object *sum, long long &divisor, bool &primePowers)
         divisor = std::gcd(divisor, static_cast<long long>(coefficient));
         int numbers = 0;
         for (const Node_Object *factor : FactorsOf(term)) {
-            const Node_Object *f = ThroughBracket(factor);
+            const Node_Object *f = ThroughSingleChildBracket(factor);
             primePowers = primePowers || IsWholeNumberPower(f) ||
                           (IsType(f, NodeType::Multiply) && f != term);
             numbers += IsType(f, NodeType::Value) ? 1 : 0;
@@ -571,7 +569,7 @@ Node_Object *CommonNumber(const Node_Object *sum)
 // product's factors are seen through their brackets, a lone term is not.
 const Node_Object *CommonFactorCandidate(const Node_Object *first, const Node_Object *factor)
 {
-    return IsType(first, NodeType::Multiply) ? ThroughBracket(factor) : factor;
+    return IsType(first, NodeType::Multiply) ? ThroughSingleChildBracket(factor) : factor;
 }
 
 } // namespace
@@ -1366,7 +1364,8 @@ bool MultipleOfCore(const Node_Object *exponent, double &multiple, const Node_Ob
 bool DivideSymbolicPower(Node_Object *&part, Node_Object *f, const Node_Object *factor)
 {
     if (!IsPower(f) || !IsPower(factor) || f->childCount != 2 || factor->childCount != 2 ||
-        !SameUnsigned(ThroughBracket(PowerBase(f)), ThroughBracket(PowerBase(factor))))
+        !SameUnsigned(ThroughAnyBracket(PowerBase(f)),
+                      ThroughSingleChildBracket(PowerBase(factor))))
         return false;
     double m = 0.0;
     double n = 0.0;
@@ -1509,7 +1508,7 @@ void PutInPlaceOfFactor(Node_Object *&part, Node_Object *f, Node_Object *result)
 // factor that counts but cannot be divided stays in the part for good.
 bool DivideNestedProduct(Node_Object *&part, Node_Object *f, const Node_Object *factor)
 {
-    Node_Object *inner = ThroughBracket(f);
+    Node_Object *inner = ThroughAnyBracket(f);
     if (!IsMultiply(inner) || inner == part)
         return false;
     Node_Object *quotient = DetachedCopy(inner);
@@ -1538,12 +1537,13 @@ bool DividePowerOfBase(Node_Object *&part, Node_Object *f, const Node_Object *fa
 {
     if ((!IsPower(f) && !IsPower(factor)) || (IsPower(f) && f->childCount != 2) ||
         (IsPower(factor) && factor->childCount != 2) ||
-        !SameUnsigned(ThroughBracket(PowerBase(f)), ThroughBracket(PowerBase(factor))))
+        !SameUnsigned(ThroughAnyBracket(PowerBase(f)),
+                      ThroughSingleChildBracket(PowerBase(factor))))
         return false;
     Tree_Object *line = f->owner;
     Node_Object *one = new Value_Object(1.0, line);
-    const Node_Object *e = IsPower(f) ? ThroughBracket(f->lastChild) : one;
-    const Node_Object *g = IsPower(factor) ? ThroughBracket(factor->lastChild) : one;
+    const Node_Object *e = IsPower(f) ? ThroughAnyBracket(f->lastChild) : one;
+    const Node_Object *g = IsPower(factor) ? ThroughAnyBracket(factor->lastChild) : one;
     double ev = 0.0;
     double gv = 0.0;
     Node_Object *rest = nullptr;
@@ -1680,7 +1680,8 @@ bool DivideOutFactor(Node_Object *&part, const Node_Object *factor)
         double pe = 0.0;
         if ((IsPower(f) || IsPower(factor)) && NumericExponent(f, pe) &&
             NumericExponent(factor, fe) && pe >= fe &&
-            SameUnsigned(ThroughBracket(PowerBase(f)), ThroughBracket(PowerBase(factor)))) {
+            SameUnsigned(ThroughAnyBracket(PowerBase(f)),
+                         ThroughSingleChildBracket(PowerBase(factor)))) {
             const double rest = pe - fe;
             if (rest == 0.0) {
                 RemoveFactor(part, f);
@@ -1723,8 +1724,8 @@ bool DivideOutFactor(Node_Object *&part, const Node_Object *factor)
             return true;
         // A bracketed factor is the same factor as its content, a sum the
         // same as its terms in another order.
-        const Node_Object *inner = ThroughBracket(f);
-        const Node_Object *common = ThroughBracket(factor);
+        const Node_Object *inner = ThroughAnyBracket(f);
+        const Node_Object *common = ThroughSingleChildBracket(factor);
         if (SameUnsigned(inner, common) || SameSumInAnyOrder(inner, common)) {
             RemoveFactor(part, f);
             return true;

@@ -78,7 +78,7 @@ void EvaluatePartNumbers(NodeSimplifier &simplifier, Node_Object *&node, bool &c
 bool HasOtherFractionTerm(const Node_Object *sum, const Node_Object *fraction)
 {
     for (const Node_Object *term = sum->firstChild; term; term = term->next) {
-        const Node_Object *inner = ThroughBracket(const_cast<Node_Object *>(term));
+        const Node_Object *inner = ThroughAnyBracket(term);
         if (inner != fraction && term != fraction && IsDive(inner))
             return true;
     }
@@ -179,10 +179,10 @@ bool HasNumericCoefficient(const Node_Object *node)
 bool HasNoSumFactor(const Node_Object *node)
 {
     for (const Node_Object *child = node ? node->firstChild : nullptr; child; child = child->next) {
-        const Node_Object *factor = ThroughBracket(const_cast<Node_Object *>(child));
+        const Node_Object *factor = ThroughAnyBracket(child);
         // A power of a sum is a sum factor too: 3(x − 3)^2 is no monomial.
         if (IsPower(factor))
-            factor = ThroughBracket(const_cast<Node_Object *>(factor->firstChild));
+            factor = ThroughAnyBracket(factor->firstChild);
         if (IsPlus(factor))
             return false;
     }

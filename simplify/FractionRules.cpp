@@ -77,7 +77,7 @@ void SplitOperand(const Node_Object *operand, Node_Object *&numerator, Node_Obje
         numerator = DetachedCopy(operand->firstChild);
         denominator = DetachedCopy(operand->lastChild);
     } else {
-        numerator = DetachedCopy(ThroughBracket(const_cast<Node_Object *>(operand)));
+        numerator = DetachedCopy(ThroughAnyBracket(operand));
         numerator->sign = '+';
         denominator = NewNumber(1.0, operand->owner, '+');
     }
@@ -228,7 +228,7 @@ Node_Object *DropDenominatorOne(Node_Object *fraction)
     // The factoring a sum was in served the fraction's reduction, which is
     // over: left under way, it would factor the sum standing alone (2b + 6
     // → 2(b + 3)), which the expansion multiplies out again.
-    Node_Object *sum = ThroughBracket(numerator);
+    Node_Object *sum = ThroughAnyBracket(numerator);
     if (IsPlus(sum) && sum->mark > NodeMark::FirstFactoring &&
         sum->mark <= NodeMark::NoFactoringLeft)
         sum->mark = NodeMark::Plain;

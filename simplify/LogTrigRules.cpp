@@ -52,7 +52,7 @@ constexpr int kSumFactoringStage = 5;
 // The signed value of a number, or of a bracketed number with both signs.
 double ArgumentValue(const Node_Object *argument)
 {
-    const Node_Object *inside = ThroughBracket(const_cast<Node_Object *>(argument));
+    const Node_Object *inside = ThroughAnyBracket(argument);
     double value = SignedValue(inside);
     if (inside != argument && argument->sign == '-')
         value = -value;
@@ -83,7 +83,7 @@ bool HasLogSiblingOfItsBase(Node_Object *log)
     if (!IsPlus(term->parent))
         return false;
     for (Node_Object *other = term->parent->firstChild; other; other = other->next) {
-        Node_Object *otherLog = ThroughBracket(other);
+        Node_Object *otherLog = ThroughAnyBracket(other);
         if (other != term && IsLog(otherLog) && otherLog->childCount == 2 &&
             otherLog->String() == log->String() && EqualTrees(otherLog->lastChild, log->lastChild))
             return true;
@@ -123,7 +123,7 @@ bool NumberPartValue(const Node_Object *part, double &value)
 // or of a bracket around one; false for anything else.
 bool QuotientValue(const Node_Object *argument, double &value)
 {
-    const Node_Object *inside = ThroughBracket(const_cast<Node_Object *>(argument));
+    const Node_Object *inside = ThroughAnyBracket(argument);
     double numerator = 0.0;
     double denominator = 0.0;
     if (!IsDive(inside) || inside->childCount != 2 ||
@@ -190,7 +190,7 @@ void EvaluateLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
 {
     StepContext &context = *simplifier.context;
     Node_Object *argument = log->firstChild;
-    Node_Object *inside = ThroughBracket(argument);
+    Node_Object *inside = ThroughAnyBracket(argument);
     double x = 0.0;
     const bool number = IsValue(inside);
     const bool quotient = !number && QuotientValue(argument, x);
@@ -273,7 +273,7 @@ void EvaluateLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
 // log_b(b^n) → n·log_b(b); anything but log_b(b) skips the next stage
 void CheckLogOfBase(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
 {
-    Node_Object *argument = ThroughBracket(log->firstChild);
+    Node_Object *argument = ThroughAnyBracket(log->firstChild);
     if (EqualTrees(argument, log->lastChild))
         return;
     if (IsPower(argument) && EqualTrees(argument->firstChild, log->lastChild)) {
@@ -299,7 +299,7 @@ void LogOfBase(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
 void ExpandLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
 {
     changed = false;
-    Node_Object *argument = ThroughBracket(log->firstChild);
+    Node_Object *argument = ThroughAnyBracket(log->firstChild);
     switch (argument->type) {
     case NodeType::Value:
         log = SimplifyLog(simplifier, log);
@@ -419,7 +419,7 @@ Node_Object *EvaluateTrigFunction(NodeSimplifier &simplifier, Node_Object *node)
     StepContext &context = *simplifier.context;
     context.changed = false;
     Node_Object *argument = node->firstChild;
-    if (!argument || !IsValue(ThroughBracket(argument))) {
+    if (!argument || !IsValue(ThroughAnyBracket(argument))) {
         node->done = true;
         return node;
     }
@@ -446,10 +446,10 @@ Node_Object *EvaluateTrigFunction(NodeSimplifier &simplifier, Node_Object *node)
 void PowerOfLogBase(NodeSimplifier &simplifier, Node_Object *&power, bool &changed)
 {
     StepContext &context = *simplifier.context;
-    Node_Object *log = ThroughBracket(power->lastChild);
+    Node_Object *log = ThroughAnyBracket(power->lastChild);
     if (!IsPower(power) || !IsLog(log))
         return;
-    Node_Object *base = ThroughBracket(power->firstChild);
+    Node_Object *base = ThroughAnyBracket(power->firstChild);
     Node_Object *logBase = log->lastChild;
     // (2·3)^(log_6(x)): the base is evaluated first, as a step of its own.
     if (IsMultiply(base)) {
@@ -500,7 +500,7 @@ void PowerOfLogBase(NodeSimplifier &simplifier, Node_Object *&power, bool &chang
 
 void LogProductRule(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
 {
-    Node_Object *product = ThroughBracket(log->firstChild);
+    Node_Object *product = ThroughAnyBracket(log->firstChild);
     if (!IsMultiply(product))
         return;
     RewriteStep step(*simplifier.context, log, "LogProductRule", kLogLevel);
@@ -518,7 +518,7 @@ void LogProductRule(NodeSimplifier &simplifier, Node_Object *&log, bool &changed
 
 void LogQuotientRule(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
 {
-    Node_Object *fraction = ThroughBracket(log->firstChild);
+    Node_Object *fraction = ThroughAnyBracket(log->firstChild);
     if (!IsDive(fraction))
         return;
     RewriteStep step(*simplifier.context, log, "LogQuotientRule", kLogLevel);
@@ -538,7 +538,7 @@ void LogQuotientRule(NodeSimplifier &simplifier, Node_Object *&log, bool &change
 
 void LogPowerRule(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
 {
-    Node_Object *power = ThroughBracket(log->firstChild);
+    Node_Object *power = ThroughAnyBracket(log->firstChild);
     if (!IsPower(power))
         return;
     RewriteStep step(*simplifier.context, log, "LogPowerRule", kLogLevel);
@@ -550,7 +550,7 @@ void LogPowerRule(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
         exponent = AppendChild(bracket, exponent);
     }
     AppendChild(product, exponent);
-    AppendChild(product, NewLogOf(log, DetachedCopy(ThroughBracket(power->firstChild))));
+    AppendChild(product, NewLogOf(log, DetachedCopy(ThroughAnyBracket(power->firstChild))));
     if (power->sign == '-')
         FlipSign(product->lastChild->firstChild->firstChild);
     step.Replace(log, product,
@@ -561,7 +561,7 @@ void LogPowerRule(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
 
 void LogOfRoot(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
 {
-    Node_Object *radical = ThroughBracket(log->firstChild);
+    Node_Object *radical = ThroughAnyBracket(log->firstChild);
     if (!IsType(radical, NodeType::Root))
         return;
     RewriteStep step(*simplifier.context, log, "LogOfRoot", kLogLevel);
@@ -597,7 +597,7 @@ void ExpansionPass(NodeSimplifier &simplifier, Node_Object *&node, bool &changed
         break;
     }
     if (!changed && IsLog(node)) {
-        Node_Object *argument = ThroughBracket(node->firstChild);
+        Node_Object *argument = ThroughAnyBracket(node->firstChild);
         const bool factoring = IsPlus(argument) && argument->stage == kSumFactoringStage &&
                                argument->mark != NodeMark::NoFactoringLeft;
         if (!factoring) {

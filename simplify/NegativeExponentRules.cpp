@@ -108,7 +108,7 @@ void NegativeExponentRule(NodeSimplifier &simplifier, Node_Object *&power, bool 
     } else {
         denominatorExponent = InBracket(moved);
     }
-    Node_Object *base = DetachedCopy(ThroughBracket(power->firstChild));
+    Node_Object *base = DetachedCopy(ThroughAnyBracket(power->firstChild));
     WrapBase(base);
     Node_Object *denominator = NewPower(base, denominatorExponent, line);
 

@@ -24,7 +24,7 @@ namespace {
 const Node_Object *BaseOf(const Node_Object *term)
 {
     const Node_Object *base = IsPower(term) ? term->firstChild : term;
-    return ThroughBracket(const_cast<Node_Object *>(base));
+    return ThroughAnyBracket(base);
 }
 
 // A copy of part with the sign '+', raised to exponent when it is above 1

@@ -183,7 +183,7 @@ void NegativeBaseRules(NodeSimplifier &simplifier, Node_Object *&node, bool &cha
         return;
     const bool radical = node->type == NodeType::Root;
     Node_Object *bracket = node->firstChild;
-    Node_Object *base = ThroughBracket(bracket);
+    Node_Object *base = ThroughAnyBracket(bracket);
     if (!base || base->sign != '-' ||
         (bracket != base && (bracket->sign != '+' || bracket->childCount != 1)))
         return;
@@ -288,7 +288,7 @@ void PowerOfProductOrQuotient(NodeSimplifier &simplifier, Node_Object *&node, bo
     if (!IsPower(node) || !node->firstChild || node->firstChild == node->lastChild)
         return;
     Node_Object *bracket = node->firstChild;
-    Node_Object *base = ThroughBracket(bracket);
+    Node_Object *base = ThroughAnyBracket(bracket);
     // A minus on the bracket would be lost by handing the exponent on.
     if (!(IsMultiply(base) || IsDive(base)) || base->sign != '+' || bracket->sign != '+')
         return;
@@ -345,7 +345,7 @@ void PowerOfPower(NodeSimplifier &simplifier, Node_Object *&node, bool &changed)
     changed = false;
     if (!IsPower(node) || !node->firstChild || node->firstChild == node->lastChild)
         return;
-    Node_Object *inner = ThroughBracket(node->firstChild);
+    Node_Object *inner = ThroughAnyBracket(node->firstChild);
     if (!inner || !inner->firstChild || inner->firstChild == inner->lastChild)
         return;
     Tree_Object *line = node->owner;
@@ -435,7 +435,7 @@ bool IsEvenComplexPower(const Node_Object *node)
 {
     if (!IsPower(node))
         return false;
-    const Node_Object *binomial = ThroughBracket(node->firstChild);
+    const Node_Object *binomial = ThroughAnyBracket(node->firstChild);
     const Node_Object *exponent = node->lastChild;
     if (!IsNumericComplexBinomial(binomial) || !IsValue(exponent) || exponent->sign != '+')
         return false;

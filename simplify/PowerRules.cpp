@@ -248,7 +248,7 @@ void PowerSpecialCases(NodeSimplifier &simplifier, Node_Object *&node, bool &cha
         // No longer a base: a sum's factoring begun for the power (6a + 2
         // of 1 > (6a + 2)^1 had its numbers written in primes) is not
         // carried on where it now stands.
-        Node_Object *content = ThroughBracket(result);
+        Node_Object *content = ThroughAnyBracket(result);
         if (IsPlus(content))
             content->mark = NodeMark::Plain;
         step.Record(result,
@@ -287,7 +287,7 @@ void EvaluatePowerInContext(Node_Object *&node, NodeSimplifier &simplifier, Node
         return;
     // So does the base of b^(log_b(x)), which the power rules take to x:
     // written in its primes it would only be multiplied back.
-    const Node_Object *exponent = ThroughBracket(node->lastChild);
+    const Node_Object *exponent = ThroughAnyBracket(node->lastChild);
     if (IsLog(exponent) && EqualTrees(exponent->lastChild, base))
         return;
     // 6^(1/2) stays whole: written in its primes, (2·3)^(1/2) lets no

@@ -552,14 +552,14 @@ namespace {
 Node_Object *SumUnderRadical(Node_Object *radicand, double &exponent)
 {
     exponent = 1.0;
-    Node_Object *inside = ThroughBracket(radicand);
+    Node_Object *inside = ThroughAnyBracket(radicand);
     if (IsPlus(inside))
         return radicand->sign == '+' ? inside : nullptr;
     if (!IsPower(inside) || radicand->sign != '+' || inside->sign != '+' ||
         inside->childCount != 2 || !IsValue(inside->lastChild) || inside->lastChild->sign != '+' ||
         !IsWholeNumber(ValueOf(inside->lastChild)) || ValueOf(inside->lastChild) < 1.0)
         return nullptr;
-    Node_Object *base = ThroughBracket(inside->firstChild);
+    Node_Object *base = ThroughAnyBracket(inside->firstChild);
     if (!IsPlus(base) || inside->firstChild->sign != '+')
         return nullptr;
     exponent = ValueOf(inside->lastChild);
@@ -669,7 +669,7 @@ bool RadicalBesideItsPower(Node_Object *product, Node_Object *radicand)
     for (Node_Object *factor = product->firstChild; factor; factor = factor->next) {
         if (IsPower(factor) && factor->childCount == 2 && factor->sign == '+' &&
             IsDive(factor->lastChild) && IsNumericTree(factor->lastChild, false) &&
-            EqualTrees(ThroughBracket(factor->firstChild), ThroughBracket(radicand)))
+            EqualTrees(ThroughAnyBracket(factor->firstChild), ThroughAnyBracket(radicand)))
             return true;
     }
     return false;
@@ -839,7 +839,7 @@ void MultiplyFractions(NodeSimplifier &simplifier, Node_Object *&product, bool &
     // of their factors is made.
     bool anyFraction = false;
     for (Node_Object *factor = product->firstChild; factor && !anyFraction; factor = factor->next)
-        anyFraction = IsDive(ThroughBracket(factor)) && !HasLogFactor(factor) &&
+        anyFraction = IsDive(ThroughAnyBracket(factor)) && !HasLogFactor(factor) &&
                       !IsType(factor, NodeType::Matrix);
     if (!anyFraction)
         return;
@@ -853,7 +853,7 @@ void MultiplyFractions(NodeSimplifier &simplifier, Node_Object *&product, bool &
             aside.push_back(factor);
             continue;
         }
-        const Node_Object *inside = ThroughBracket(factor);
+        const Node_Object *inside = ThroughAnyBracket(factor);
         if (IsDive(inside)) {
             twoFractions = twoFractions || fractionSeen;
             fractionSeen = true;
@@ -871,7 +871,7 @@ void MultiplyFractions(NodeSimplifier &simplifier, Node_Object *&product, bool &
     FactorList top;
     FactorList bottom;
     for (Node_Object *factor : others) {
-        const Node_Object *inside = ThroughBracket(factor);
+        const Node_Object *inside = ThroughAnyBracket(factor);
         if (!IsDive(inside)) {
             CollectFactors(factor, top, false);
             continue;

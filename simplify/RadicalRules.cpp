@@ -137,7 +137,7 @@ bool SplitPowerForIndex(Node_Object *&factor, const Node_Object *index)
     Node_Object *exponent = factor->lastChild;
     // 0^0 and 0^(-n) have no value (their rule refuses them): nothing of
     // them leaves the radical.
-    if (IsZero(ThroughBracket(factor->firstChild)))
+    if (IsZero(ThroughAnyBracket(factor->firstChild)))
         return false;
     if (!IsWholeMultipleOfIndex(exponent, index))
         return false;
@@ -188,7 +188,7 @@ bool IsInDenominator(const Node_Object *node)
 // (every factor a power or radical), for the common factor.
 bool CollectIndexAndExponents(Node_Object *radical, std::vector<Node_Object *> &parts)
 {
-    Node_Object *radicand = ThroughBracket(radical->firstChild);
+    Node_Object *radicand = ThroughAnyBracket(radical->firstChild);
     parts.push_back(radical->lastChild);
     if (IsMultiply(radicand)) {
         for (Node_Object *factor = radicand->firstChild; factor; factor = factor->next) {
@@ -259,7 +259,7 @@ std::vector<Node_Object *> PowersNeedingBars(Node_Object *radical, long long com
     if (common % 2 != 0)
         return powers;
     const QStringList solvedFor = solveFor.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    Node_Object *radicand = ThroughBracket(radical->firstChild);
+    Node_Object *radicand = ThroughAnyBracket(radical->firstChild);
     std::vector<Node_Object *> candidates;
     if (IsMultiply(radicand))
         for (Node_Object *factor = radicand->firstChild; factor; factor = factor->next)
@@ -307,7 +307,7 @@ bool LeavesWhole(const Node_Object *factor, const Node_Object *index)
         return false;
     const double e = ValueOf(factor->lastChild);
     return IsWholeNumber(e) && e <= kLargestExactWhole && std::fmod(e, ValueOf(index)) == 0.0 &&
-           !IsZero(ThroughBracket(factor->firstChild));
+           !IsZero(ThroughAnyBracket(factor->firstChild));
 }
 
 } // namespace
@@ -373,7 +373,7 @@ void SplitRadicandExponents(NodeSimplifier &simplifier, Node_Object *&radical, b
 {
     StepContext &context = *simplifier.context;
     changed = false;
-    Node_Object *radicand = ThroughBracket(radical->firstChild);
+    Node_Object *radicand = ThroughAnyBracket(radical->firstChild);
     const Node_Object *index = radical->lastChild;
     if (IsMultiply(radicand)) {
         std::vector<Node_Object *> factors;
@@ -563,7 +563,7 @@ void DistributeRadical(NodeSimplifier &simplifier, Node_Object *&radical, bool &
     StepContext &context = *simplifier.context;
     changed = false;
     Node_Object *bracket = radical->firstChild;
-    Node_Object *radicand = ThroughBracket(bracket);
+    Node_Object *radicand = ThroughAnyBracket(bracket);
     if (!(IsMultiply(radicand) || IsDive(radicand)) || radicand->sign != '+' ||
         bracket->sign != '+')
         return;
@@ -577,7 +577,8 @@ void DistributeRadical(NodeSimplifier &simplifier, Node_Object *&radical, bool &
         RewriteStep step(context, radical, "DistributeRadical", kReshapeLevel);
         Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
         for (Node_Object *factor = radicand->firstChild; factor; factor = factor->next)
-            AppendChild(product, NewRadical(DetachedCopy(ThroughBracket(factor)), index, radical));
+            AppendChild(product,
+                        NewRadical(DetachedCopy(ThroughAnyBracket(factor)), index, radical));
         const Node_Object *first = radicand->firstChild;
         const Node_Object *last = radicand->lastChild;
         if (radicand->childCount == 2 && LeavesWhole(last, index) && !IsPower(first) &&
@@ -615,7 +616,7 @@ namespace {
 // one number in its place; anything else is left as it is.
 Node_Object *WholeProductAsNumber(Node_Object *node)
 {
-    Node_Object *product = ThroughBracket(node);
+    Node_Object *product = ThroughAnyBracket(node);
     if (!IsMultiply(product) || product->sign != '+')
         return node;
     double value = 1.0;
@@ -663,7 +664,7 @@ void ReduceIndexByGCF(NodeSimplifier &simplifier, Node_Object *&radical, bool &c
     const bool bars = !barred.empty();
     Node_Object *gcf = new Value_Object(divisor, radical->owner);
     const int count = static_cast<int>(parts.size());
-    Node_Object *radicand = ThroughBracket(radical->firstChild);
+    Node_Object *radicand = ThroughAnyBracket(radical->firstChild);
     if (IsMultiply(radicand))
         for (Node_Object *factor = radicand->firstChild; factor; factor = factor->next)
             factor->done = false;
@@ -671,7 +672,7 @@ void ReduceIndexByGCF(NodeSimplifier &simplifier, Node_Object *&radical, bool &c
     // step; an exponent 1 leaves its base and an index 1 its radicand.
     for (Node_Object *part : parts)
         DivideWholeNumber(part, divisor);
-    radicand = ThroughBracket(radical->firstChild);
+    radicand = ThroughAnyBracket(radical->firstChild);
     std::vector<Node_Object *> unitPowers;
     if (IsMultiply(radicand)) {
         for (Node_Object *factor = radicand->firstChild; factor; factor = factor->next)
@@ -713,7 +714,7 @@ void CombineIndexes(NodeSimplifier &simplifier, Node_Object *&radical, bool &cha
 {
     StepContext &context = *simplifier.context;
     changed = false;
-    Node_Object *inner = ThroughBracket(radical->firstChild);
+    Node_Object *inner = ThroughAnyBracket(radical->firstChild);
     if (!AsRoot(inner) || inner->sign != '+' || radical->firstChild->sign != '+')
         return;
     // root[C](root[B](A)) → root[C·B](A)
@@ -841,7 +842,7 @@ bool ReadNestedRadicand(const Node_Object *radical, double &a, double &b, double
         q = WholeValueOf(radicand->lastChild);
         if (q < 2.0)
             return false;
-        radicand = ThroughBracket(radicand->firstChild);
+        radicand = ThroughAnyBracket(radicand->firstChild);
     }
     m = 1.0;
     // A value put back into √(x/2) comes as √(2(a + b√c)) once the half is
@@ -850,7 +851,7 @@ bool ReadNestedRadicand(const Node_Object *radical, double &a, double &b, double
         IsValue(radicand->firstChild) && radicand->firstChild->sign == '+' &&
         IsWholeNumber(ValueOf(radicand->firstChild)) && radicand->lastChild->sign == '+') {
         m = ValueOf(radicand->firstChild);
-        radicand = ThroughBracket(radicand->lastChild);
+        radicand = ThroughAnyBracket(radicand->lastChild);
     }
     if (!IsPlus(radicand) || radicand->sign != '+' || radicand->childCount != 2)
         return false;

@@ -58,7 +58,7 @@ bool CompletesBeyondExactWholes(Node_Object *completing, double n)
     const bool product = IsMultiply(completing);
     for (Node_Object *factor = product ? completing->firstChild : completing; factor;
          factor = product ? factor->next : nullptr) {
-        const Node_Object *base = ThroughBracket(IsPower(factor) ? factor->firstChild : factor);
+        const Node_Object *base = ThroughAnyBracket(IsPower(factor) ? factor->firstChild : factor);
         if (IsValue(base) && std::pow(ValueOf(base), n) > kLargestExactWhole)
             return true;
     }
@@ -124,7 +124,7 @@ void AppendCompletingPowers(Node_Object *product, double n, Node_Object *complet
                             Tree_Object *line)
 {
     for (Node_Object *factor = product->firstChild; factor; factor = factor->next) {
-        Node_Object *inside = ThroughBracket(factor);
+        Node_Object *inside = ThroughAnyBracket(factor);
         if (IsMultiply(inside))
             AppendCompletingPowers(inside, n, completing, line);
         else if (IsType(factor, NodeType::Root))
@@ -140,7 +140,7 @@ void AppendCompletingPowers(Node_Object *product, double n, Node_Object *complet
 // perfect power of the index again: ∛|x| times ∛(|x|^2) became ∛|x|·∛(x^2).
 bool CompletesBarsToEvenPower(Node_Object *radicand, double n)
 {
-    Node_Object *inner = ThroughBracket(radicand);
+    Node_Object *inner = ThroughAnyBracket(radicand);
     if (IsMultiply(inner)) {
         for (Node_Object *factor = inner->firstChild; factor; factor = factor->next)
             if (CompletesBarsToEvenPower(factor, n))
@@ -148,7 +148,7 @@ bool CompletesBarsToEvenPower(Node_Object *radicand, double n)
         return false;
     }
     Node_Object *base = IsPower(inner) ? inner->firstChild : inner;
-    if (!IsType(ThroughBracket(base), NodeType::Abs))
+    if (!IsType(ThroughAnyBracket(base), NodeType::Abs))
         return false;
     double e = 1.0;
     if (IsPower(inner)) {
@@ -175,7 +175,7 @@ Node_Object *CompletingRadical(FractionRules &rules, Node_Object *denominator)
     radicand->sign = '+';
     FactorRadicandNumbers(rules, radicand);
     Node_Object *completing = NodeBuilder::Operator(NodeType::Multiply, line);
-    Node_Object *inner = ThroughBracket(radicand);
+    Node_Object *inner = ThroughAnyBracket(radicand);
     if (IsMultiply(inner))
         AppendCompletingPowers(inner, n, completing, line);
     else if (Node_Object *part = CompletingPower(inner, n, line))
@@ -366,8 +366,8 @@ DenominatorKind ClassifyDenominator(const Node_Object *denominator)
         Node_Object *imaginary = FindImaginaryChild(const_cast<Node_Object *>(denominator), found);
         if (!found)
             return DenominatorKind::Other;
-        return IsPlus(ThroughBracket(imaginary)) ? DenominatorKind::ComplexFactor
-                                                 : DenominatorKind::ImaginaryUnit;
+        return IsPlus(ThroughAnyBracket(imaginary)) ? DenominatorKind::ComplexFactor
+                                                    : DenominatorKind::ImaginaryUnit;
     }
     if (IsLiteral(denominator))
         return IsImaginaryUnit(denominator) ? DenominatorKind::ImaginaryUnit
@@ -426,7 +426,7 @@ void RationalizeDenominator(FractionRules &rules, Node_Object *&fraction, bool &
     case DenominatorKind::ComplexFactor: {
         bool found = false;
         Node_Object *factor = FindImaginaryChild(denominator, found);
-        multiplier = found ? Conjugate(ThroughBracket(factor)) : nullptr;
+        multiplier = found ? Conjugate(ThroughAnyBracket(factor)) : nullptr;
         break;
     }
     default:
@@ -572,8 +572,8 @@ int ConjugatePower(FractionRules &rules, Node_Object *denominator)
         !IsParenthesis(denominator->firstChild) || !IsParenthesis(denominator->lastChild) ||
         denominator->firstChild->sign != '+' || denominator->lastChild->sign != '+')
         return 0;
-    Node_Object *binomial = ThroughBracket(denominator->firstChild);
-    Node_Object *other = ThroughBracket(denominator->lastChild);
+    Node_Object *binomial = ThroughAnyBracket(denominator->firstChild);
+    Node_Object *other = ThroughAnyBracket(denominator->lastChild);
     if (AreConjugates(binomial, other))
         return 2;
     if (!IsPlus(binomial) || binomial->childCount != 2 || !IsPlus(other) || other->childCount != 3)
@@ -624,7 +624,7 @@ void ConjugateProductToPowers(FractionRules &rules, Node_Object *&fraction, bool
     // (a + b)·(a - b) → a^2 - b^2; (a + b)·(a^2 - a·b + b^2) → a^3 + b^3
     RewriteStep step(context, denominator, "ConjugateProductToPowers", 2);
     Tree_Object *line = denominator->owner;
-    Node_Object *binomial = ThroughBracket(denominator->firstChild);
+    Node_Object *binomial = ThroughAnyBracket(denominator->firstChild);
     Node_Object *sum = NodeBuilder::Operator(NodeType::Plus, line);
     int position = 0;
     for (Node_Object *term = binomial->firstChild; term; term = term->next, ++position) {

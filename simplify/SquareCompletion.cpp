@@ -59,7 +59,7 @@ void LinearCoefficient(const Node_Object *term, double &b, double &d)
         return;
     }
     const Node_Object *bracket = term->firstChild;
-    const Node_Object *c = ThroughBracket(const_cast<Node_Object *>(bracket));
+    const Node_Object *c = ThroughAnyBracket(bracket);
     double s = SignFactor(term) * (c != bracket ? SignFactor(bracket) : 1);
     if (IsDive(c)) {
         s *= SignFactor(c);
@@ -77,14 +77,13 @@ void LinearCoefficient(const Node_Object *term, double &b, double &d)
 // number and S.
 bool IsNumberTimes(const Node_Object *term, const Node_Object *base)
 {
-    const Node_Object *inner = ThroughBracket(const_cast<Node_Object *>(base));
+    const Node_Object *inner = ThroughAnyBracket(base);
     auto same = [inner](const Node_Object *node) {
-        return EqualTrees(
-            const_cast<Node_Object *>(ThroughBracket(const_cast<Node_Object *>(node))),
-            const_cast<Node_Object *>(inner));
+        return EqualTrees(const_cast<Node_Object *>(ThroughAnyBracket(node)),
+                          const_cast<Node_Object *>(inner));
     };
     if (IsMultiply(term))
-        return term->childCount == 2 && IsNumber(ThroughBracket(term->firstChild)) &&
+        return term->childCount == 2 && IsNumber(ThroughAnyBracket(term->firstChild)) &&
                same(term->lastChild);
     return same(term);
 }
@@ -117,9 +116,9 @@ Node_Object *HeldSum(Node_Object *slot)
 // The four-term sum of a completed group in term, or null.
 Node_Object *GroupOf(Node_Object *term)
 {
-    Node_Object *node = ThroughBracket(term);
+    Node_Object *node = ThroughAnyBracket(term);
     if (IsMultiply(node) && node->childCount == 2)
-        node = ThroughBracket(node->lastChild);
+        node = ThroughAnyBracket(node->lastChild);
     return IsPlus(node) && node->childCount == 4 ? node : nullptr;
 }
 
@@ -234,15 +233,15 @@ void FoldPerfectSquare(NodeSimplifier &simplifier, Node_Object *&term)
     if (!IsPower(first) || first->childCount != 2 || !IsTwo(first->lastChild))
         return;
     Tree_Object *line = term->owner;
-    const Node_Object *base = ThroughBracket(first->firstChild);
-    const Node_Object *product = ThroughBracket(term);
+    const Node_Object *base = ThroughAnyBracket(first->firstChild);
+    const Node_Object *product = ThroughAnyBracket(term);
     Node_Object *coefficient = IsMultiply(product) && product->childCount == 2
                                    ? DetachedCopy(product->firstChild)
                                    : nullptr;
 
     Node_Object *half = nullptr;
     if (IsMultiply(middle) && middle->childCount == 3)
-        half = DetachedCopy(ThroughBracket(middle->firstChild->next));
+        half = DetachedCopy(ThroughAnyBracket(middle->firstChild->next));
     else
         half = new Value_Object(QStringLiteral("1"), line);
     if (IsNegativeTerm(middle))
@@ -296,7 +295,7 @@ void FactorLeadingCoefficient(Node_Object *&slot, bool &changed)
     Node_Object *second = sum->lastChild;
     const bool leading = IsMultiply(first) && first->childCount == 2 && IsPower(first->lastChild) &&
                          first->lastChild->childCount == 2 && IsTwo(first->lastChild->lastChild) &&
-                         IsNumber(ThroughBracket(first->firstChild));
+                         IsNumber(ThroughAnyBracket(first->firstChild));
     const Node_Object *base = leading ? first->lastChild->firstChild : nullptr;
     const bool linear = leading && sum->childCount == 2 &&
                         ((IsMultiply(second) && second->childCount == 2 &&

@@ -138,7 +138,7 @@ bool IsPowerOfLog(const Node_Object *node)
     DetachClone(copy, false);
     Tree_Object scratch(0, 0, nullptr, nullptr, copy);
     copy = TidyNode(scratch.root, false);
-    return IsPower(copy) && IsLog(ThroughBracket(copy->firstChild));
+    return IsPower(copy) && IsLog(ThroughAnyBracket(copy->firstChild));
 }
 
 bool LogArgumentContains(const Node_Object *node, const QString &name)
@@ -183,7 +183,7 @@ bool ProductHasImaginaryUnit(const Node_Object *node)
 
 bool IsImaginaryOrComplex(const Node_Object *node)
 {
-    node = ThroughBracket(node);
+    node = ThroughSingleChildBracket(node);
     return IsImaginaryUnit(node) || ProductHasImaginaryUnit(node) || IsComplexSum(node);
 }
 

@@ -284,12 +284,17 @@ OwnedNode Owned(Node_Object *node)
     return OwnedNode(node, &Node_Object::DeleteSubtree);
 }
 
-Node_Object *ThroughBracket(Node_Object *node)
+Node_Object *ThroughAnyBracket(Node_Object *node)
 {
     return IsParenthesis(node) && node->firstChild ? node->firstChild : node;
 }
 
-const Node_Object *ThroughBracket(const Node_Object *node)
+const Node_Object *ThroughAnyBracket(const Node_Object *node)
+{
+    return IsParenthesis(node) && node->firstChild ? node->firstChild : node;
+}
+
+const Node_Object *ThroughSingleChildBracket(const Node_Object *node)
 {
     return IsParenthesis(node) && node->childCount == 1 ? node->firstChild : node;
 }

@@ -63,12 +63,13 @@ Node_Object *DetachedCopy(const Node_Object *node);
 // A deep copy linked to nothing and owned by no line, for a record that
 // outlives the page's lines; null for null.
 Node_Object *OwnerlessCopy(const Node_Object *node);
-// The content of a bracket; any other node (or null) itself.
-Node_Object *ThroughBracket(Node_Object *node);
+// The first child of a bracket that holds any, however many it holds; any
+// other node (or null) itself.
+Node_Object *ThroughAnyBracket(Node_Object *node);
+const Node_Object *ThroughAnyBracket(const Node_Object *node);
 // The content of a bracket that holds exactly one child; any other node (or
-// null) itself. The questions that read a tree without changing it look
-// through a bracket this way.
-const Node_Object *ThroughBracket(const Node_Object *node);
+// null) itself: a bracket of several children is not looked through.
+const Node_Object *ThroughSingleChildBracket(const Node_Object *node);
 // A deep copy of the subtree that keeps the source's parent, sibling and
 // group links (it is not linked into the source's parent).
 Node_Object *CloneWithLinks(const Node_Object *node);

@@ -50,8 +50,8 @@ bool IsInsideRadical(const Node_Object *node)
 // form, and x^4 − 5x^2 + 4 = 0 is no linear relation in it.
 bool LikeFactors(const Node_Object *a, const Node_Object *b)
 {
-    const Node_Object *x = ThroughBracket(const_cast<Node_Object *>(a));
-    const Node_Object *y = ThroughBracket(const_cast<Node_Object *>(b));
+    const Node_Object *x = ThroughAnyBracket(a);
+    const Node_Object *y = ThroughAnyBracket(b);
     return a->sign == b->sign && SameValueFactors(x, y);
 }
 

@@ -662,7 +662,7 @@ bool RaisedPastReach(SolveScope &scope, Node_Object *side, const Node_Object *mu
 {
     const StepContext *context = scope.context;
     if (!IsValue(multiplier) || multiplier->sign != '+' || ValueOf(multiplier) < 2.0 ||
-        !IsWholeNumber(ValueOf(multiplier)) || !IsPlus(ThroughBracket(side)) ||
+        !IsWholeNumber(ValueOf(multiplier)) || !IsPlus(ThroughAnyBracket(side)) ||
         !ContainsVariable(context, names, side))
         return false;
     const double power = ValueOf(multiplier);
@@ -674,7 +674,7 @@ bool RaisedPastReach(SolveScope &scope, Node_Object *side, const Node_Object *mu
     if (degree * power > kHighestDegree)
         return true;
     double size = 0.0;
-    for (Node_Object *term = ThroughBracket(side)->firstChild; term; term = term->next)
+    for (Node_Object *term = ThroughAnyBracket(side)->firstChild; term; term = term->next)
         size += std::fabs(term->EvaluateSigned(names, 1.0));
     return std::isfinite(size) && std::pow(size, power) > kLargestExactWhole;
 }
@@ -685,7 +685,7 @@ bool IsWholePowerOfSum(const StepContext *context, const QString &names, const N
     if (!IsPower(node) || node->sign != '+')
         return false;
     const Node_Object *exponent = node->lastChild;
-    const Node_Object *base = ThroughBracket(node->firstChild);
+    const Node_Object *base = ThroughAnyBracket(node->firstChild);
     return IsValue(exponent) && exponent->sign == '+' && IsWholeNumber(ValueOf(exponent)) &&
            ValueOf(exponent) >= 2.0 && IsPlus(base) && ContainsVariable(context, names, base);
 }
@@ -802,8 +802,8 @@ bool RadicalInSumPastReach(const Node_Object *side, const Node_Object *outer,
                            const UndoingRoot &root)
 {
     const Node_Object *index = root.multiplier;
-    return root.radical && outer != side && IsPlus(ThroughBracket(side)) && IsValue(index) &&
-           ValueOf(index) > kHighestDegree;
+    return root.radical && outer != side && IsPlus(ThroughSingleChildBracket(side)) &&
+           IsValue(index) && ValueOf(index) > kHighestDegree;
 }
 
 // The root cannot be taken: its values cannot be written, or the raised
@@ -857,8 +857,8 @@ void RaiseToSize(StepContext &context, Node_Object *&relation, bool useLeft, Nod
     const OwnedNode shown = Owned(DetachedCopy(multiplier));
     RewriteStep step(context, relation, "ExponentiateBothSides", kStepLevel);
     auto *bars = new Par_Object(3, line, false);
-    AppendChild(bars, DetachedCopy(ThroughBracket(outer->firstChild)));
-    bars->firstChild->sign = ThroughBracket(outer->firstChild)->sign;
+    AppendChild(bars, DetachedCopy(ThroughAnyBracket(outer->firstChild)));
+    bars->firstChild->sign = ThroughAnyBracket(outer->firstChild)->sign;
     Node_Object *root = NewPower(InBracket(DetachedCopy(other)), multiplier, line);
     Node_Object *replacement = NodeBuilder::Relation(relation->type, line);
     AppendChild(replacement, useLeft ? bars : root);
@@ -1066,7 +1066,7 @@ void RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &n
     if (!IsPower(side) || side->sign != '+')
         return;
     const Node_Object *exponent = side->lastChild;
-    const Node_Object *base = ThroughBracket(side->firstChild);
+    const Node_Object *base = ThroughAnyBracket(side->firstChild);
     if (!IsWholePowerOfSum(context, names, side))
         return;
     const bool even = IsEvenPositiveNumber(exponent);

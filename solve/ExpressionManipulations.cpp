@@ -50,7 +50,7 @@ bool HasFractionChild(const Node_Object *node)
 {
     // A fraction among factors keeps the brackets it was typed with.
     for (Node_Object *child = node->firstChild; child; child = child->next) {
-        if (IsDive(ThroughBracket(child)))
+        if (IsDive(ThroughAnyBracket(child)))
             return true;
     }
     return false;

@@ -88,7 +88,7 @@ void ExpandRelation(SolveScope &scope, Node_Object *&relation, bool &changed)
 // A bracketed fraction of two positive whole numbers other than 1: (3/4).
 bool IsWholeFractionBase(const Node_Object *base)
 {
-    const Node_Object *inside = ThroughBracket(const_cast<Node_Object *>(base));
+    const Node_Object *inside = ThroughAnyBracket(base);
     if (inside == base || !IsDive(inside) || base->sign != '+' || inside->sign != '+')
         return false;
     const Node_Object *p = inside->firstChild;
@@ -103,7 +103,7 @@ bool IsLowestFractionBase(const Node_Object *base)
 {
     if (!IsWholeFractionBase(base))
         return false;
-    const Node_Object *inside = ThroughBracket(const_cast<Node_Object *>(base));
+    const Node_Object *inside = ThroughAnyBracket(base);
     const double p = ValueOf(inside->firstChild);
     const double q = ValueOf(inside->lastChild);
     return p < 1e9 && q < 1e9 && Gcd(static_cast<int>(p), static_cast<int>(q)) == 1;
@@ -129,7 +129,7 @@ bool IsPositiveBaseExponential(const StepContext *context, const QString &names,
         HoldsName(context, names, power->firstChild))
         return false;
     const Node_Object *base = power->firstChild;
-    const Node_Object *inside = ThroughBracket(const_cast<Node_Object *>(base));
+    const Node_Object *inside = ThroughAnyBracket(base);
     return IsEulerNumber(base) ||
            (IsValue(base) && base->sign == '+' && ValueOf(base) > 0.0 && !IsOne(base)) ||
            (IsDive(inside) && base->sign == '+' && inside->sign == '+' &&
@@ -263,7 +263,7 @@ bool PowerOfFractionBase(SolveScope &scope, Node_Object *&relation, const QStrin
         HoldsName(context, names, power->firstChild) || HoldsName(context, names, value) ||
         !IsNumericTree(value, true) || IsPower(value))
         return false;
-    const Node_Object *base = ThroughBracket(power->firstChild);
+    const Node_Object *base = ThroughAnyBracket(power->firstChild);
     if (!IsDive(base) || base->sign != '+' || !IsValue(base->firstChild) ||
         !IsValue(base->lastChild) || base->firstChild->sign != '+' || base->lastChild->sign != '+')
         return false;
@@ -319,7 +319,7 @@ bool IsolateExponential(SolveScope &scope, Node_Object *&relation, const QString
     const auto exponential = [context, &names](const Node_Object *node) {
         return IsExponentialOfName(context, names, node) ||
                (IsPower(node) && IsLowestFractionBase(node->firstChild) &&
-                !IsOne(ThroughBracket(node->firstChild)->firstChild) &&
+                !IsOne(ThroughAnyBracket(node->firstChild)->firstChild) &&
                 HoldsName(context, names, node->lastChild));
     };
     const auto scaled = [&](const Node_Object *side) {
@@ -866,7 +866,7 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
     // the exponent is negative, 1/q^(−x), which no step clears.
     if (!euler && !IsValue(base) &&
         (!IsLowestFractionBase(base) ||
-         (IsOne(ThroughBracket(base)->firstChild) && power->lastChild->sign != '-')))
+         (IsOne(ThroughAnyBracket(base)->firstChild) && power->lastChild->sign != '-')))
         return false;
     // 1^f and 0^f have no logarithm to their base: the power rules write
     // them as the number they are, and the relation has no variable left.

@@ -16,7 +16,7 @@
 
 namespace {
 
-const Node_Object *ThroughBracket(const Node_Object *node)
+const Node_Object *ThroughAnyBracket(const Node_Object *node)
 {
     return IsParenthesis(node) && node->firstChild ? node->firstChild : node;
 }
@@ -47,8 +47,8 @@ bool IsMovableNumber(const Node_Object *term)
     if (IsNumber(term))
         return true;
     if (IsMultiply(term) && term->childCount >= 2)
-        return IsNumber(ThroughBracket(term->firstChild)) &&
-               IsNumber(ThroughBracket(term->firstChild->next));
+        return IsNumber(ThroughAnyBracket(term->firstChild)) &&
+               IsNumber(ThroughAnyBracket(term->firstChild->next));
     return IsPlus(term) && term->childCount == 1 && IsNumber(term->firstChild);
 }
 

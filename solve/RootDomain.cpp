@@ -206,7 +206,7 @@ void AddPoint(ValueGaps &gaps, long long numerator, long long denominator)
 // a whole power, of a linear part itself.
 void CollectZeros(const Node_Object *part, const QString &name, ValueGaps &gaps)
 {
-    part = ThroughBracket(const_cast<Node_Object *>(part));
+    part = ThroughAnyBracket(part);
     if (IsMultiply(part)) {
         for (const Node_Object *factor = part->firstChild; factor; factor = factor->next)
             CollectZeros(factor, name, gaps);
@@ -237,13 +237,13 @@ void CollectGaps(const Node_Object *node, const QString &name, ValueGaps &gaps)
         bool rising = false;
         // log_b(a): a > 0, b > 0 and b ≠ 1.
         for (const Node_Object *part : {node->firstChild, node->lastChild}) {
-            const Node_Object *inside = ThroughBracket(const_cast<Node_Object *>(part));
+            const Node_Object *inside = ThroughAnyBracket(part);
             if (LinearZero(inside, name, 0, numerator, denominator, rising)) {
                 AddBound(gaps.bounds, numerator, denominator, rising, true);
                 gaps.any = true;
             }
         }
-        const Node_Object *base = ThroughBracket(node->lastChild);
+        const Node_Object *base = ThroughAnyBracket(node->lastChild);
         if (LinearZero(base, name, 1, numerator, denominator, rising))
             AddPoint(gaps, numerator, denominator);
     }

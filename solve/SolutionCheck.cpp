@@ -544,7 +544,7 @@ Node_Object *ValueUnderCheck(const Data *problem)
     if (!result)
         return nullptr;
     if (HoldsLiteral(result, SetMark::ElementOf) && !IsIntervalNotation(result))
-        return ThroughBracket(SolutionSetItem(result, problem->CheckCounter()));
+        return ThroughAnyBracket(SolutionSetItem(result, problem->CheckCounter()));
     if (CountEqualRelations(result) != 1)
         return nullptr;
     Node_Object *equation = nullptr;

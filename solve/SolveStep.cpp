@@ -63,9 +63,9 @@ bool PowerOfSumWithNestedRoot(Node_Object *node)
 {
     if (IsPower(node) && node->childCount == 2 && IsValue(node->lastChild) &&
         IsWholeNumber(ValueOf(node->lastChild))) {
-        const Node_Object *base = ThroughBracket(node->firstChild);
+        const Node_Object *base = ThroughAnyBracket(node->firstChild);
         if (IsDive(base) && IsValue(base->lastChild))
-            base = ThroughBracket(base->firstChild);
+            base = ThroughAnyBracket(base->firstChild);
         if (ValueOf(node->lastChild) >= 2.0 && IsPlus(base) &&
             HoldsNestedRoot(node->firstChild, false))
             return true;

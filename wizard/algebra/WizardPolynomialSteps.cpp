@@ -470,7 +470,7 @@ bool WizardPolynomial::FactorOutLeadingCoefficient(Tree_Object *line)
     }
     // −x^2 + b·x → −(x^2 − b·x): the factor taken out is −1.
     Node_Object *minusOne = ConicTrees::SignedNumber(-1, line);
-    Node_Object *inner = ThroughBracket(slot);
+    Node_Object *inner = ThroughAnyBracket(slot);
     Node_Object *b = inner && inner->lastChild ? KeepCopy(inner->lastChild) : nullptr;
     if (b && b->type == NodeType::Multiply && IsNumberLike(b->firstChild)) {
         Node_Object *number = KeepCopy(b->firstChild);
@@ -513,7 +513,7 @@ bool WizardPolynomial::MakePerfectSquare(Tree_Object *line, StepContext *context
                                          const QString &variable)
 {
     Node_Object *root = line->root;
-    Node_Object *sum = ThroughBracket(root->type == NodeType::Multiply ? root->lastChild : root);
+    Node_Object *sum = ThroughAnyBracket(root->type == NodeType::Multiply ? root->lastChild : root);
     if (!sum || sum->type != NodeType::Plus || sum->childCount != 2)
         return false;
     // B, the coefficient of the linear term, before the rewrite.
@@ -531,13 +531,13 @@ bool WizardPolynomial::MakePerfectSquare(Tree_Object *line, StepContext *context
         return false;
     }
     root = line->root;
-    sum = ThroughBracket(root->type == NodeType::Multiply ? root->lastChild : root);
+    sum = ThroughAnyBracket(root->type == NodeType::Multiply ? root->lastChild : root);
     // The fourth term, −(b/2)^2, keeps the sum equal to the binomial; the
     // wizard asks for the trinomial alone, and its text says so.
     RemoveSubtree(sum->lastChild);
     NormalizeTree(context, line->root);
     root = line->root;
-    sum = ThroughBracket(root->type == NodeType::Multiply ? root->lastChild : root);
+    sum = ThroughAnyBracket(root->type == NodeType::Multiply ? root->lastChild : root);
     Node_Object *added = KeepCopy(sum->lastChild);
     Node_Object *name = ConicTrees::Letter(variable, line);
     auto *step = new WizardPolynomialCompleteSquareExplanation(sum);

@@ -46,7 +46,7 @@ Node_Object *SquaredBase(Node_Object *term)
 {
     if (!term || term->type != NodeType::Power)
         return nullptr;
-    return ThroughBracket(term->firstChild);
+    return ThroughAnyBracket(term->firstChild);
 }
 
 // A system nested in a system (a row the solver split) gives its rows to the outer one.
