@@ -364,7 +364,9 @@ void ApplicationWindow::OpenFile(const QString &file, const QString &caption,
         StartNewInstance({file}, options);
         return;
     }
-    fileCommands.PrepareOpening(readOnly, context);
+    fileCommands.PrepareOpening(readOnly ? FileCommands::SaveNaming::AskFirst
+                                         : FileCommands::SaveNaming::ItsFileName,
+                                context);
     const DocumentTransfer::Result result = DocumentTransfer::Read(
         file, [this](const QString &host) { return fileCommands.AllowPlainFtp(host); });
     OpenDocumentBytes(file, result.ok, result.bytes, result.detail);

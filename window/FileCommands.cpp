@@ -246,9 +246,9 @@ void FileCommands::AskNameOnSave()
     file.unnamed = true;
 }
 
-void FileCommands::PrepareOpening(bool readOnly, const QString &context)
+void FileCommands::PrepareOpening(SaveNaming naming, const QString &context)
 {
-    file.unnamed = readOnly;
+    file.unnamed = naming == SaveNaming::AskFirst;
     file.fileContext = context;
 }
 

@@ -64,9 +64,12 @@ public:
     // Save asks for a name first, though the workspace has one (a student's
     // exam without a student id).
     void AskNameOnSave();
-    // A file is about to be read: read-only, Save asks for a name first; the
+    // The name Save writes the workspace under: its file's own, or one it
+    // asks for first (a file opened read-only).
+    enum class SaveNaming { ItsFileName, AskFirst };
+    // A file is about to be read: the name Save writes it under, and the
     // translation context of its captions.
-    void PrepareOpening(bool readOnly, const QString &context);
+    void PrepareOpening(SaveNaming naming, const QString &context);
     // The full name of the file being read, known while it is read.
     void BeginReading(const QString &name);
     void EndReading();
