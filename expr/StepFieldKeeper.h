@@ -4,6 +4,8 @@
 
 template <typename Field>
 class StepFieldKeeper;
+template <typename Field>
+struct StepFieldDuring;
 
 // One field of a problem's step state that a run may change for its own
 // time only. The state hands it out (StepState::CheckModeField and the
@@ -13,10 +15,21 @@ class StepField
 {
 public:
     explicit StepField(Field &field) : field(field) {}
+    // The field with the value it holds while the run works, for a keeper
+    // of several fields (problem.CheckModeField().During(false)).
+    StepFieldDuring<Field> During(const Field &value) const { return {*this, value}; }
 
 private:
     friend class StepFieldKeeper<Field>;
     Field &field;
+};
+
+// A field's handle and the value the field holds for the run.
+template <typename Field>
+struct StepFieldDuring
+{
+    StepField<Field> handle;
+    Field during;
 };
 
 // Made on the stack around a run that may change one field of the step
@@ -37,6 +50,10 @@ public:
     }
     StepFieldKeeper(StepField<Field> handle, const Field &during)
         : StepFieldKeeper(handle.field, during)
+    {
+    }
+    explicit StepFieldKeeper(const StepFieldDuring<Field> &setting)
+        : StepFieldKeeper(setting.handle.field, setting.during)
     {
     }
     ~StepFieldKeeper()

@@ -10,6 +10,21 @@
 #include <QString>
 
 class Node_Object;
+class ResultTreeKeeper;
+class StepState;
+
+// The problem's result tree as a run may go without it for its own time
+// (StepState::ResultTreeField): nothing but a ResultTreeKeeper reaches the
+// state through it.
+class ResultTreeHandle
+{
+public:
+    explicit ResultTreeHandle(StepState &state) : state(state) {}
+
+private:
+    friend class ResultTreeKeeper;
+    StepState &state;
+};
 
 // The choices the problem is solved and shown with: copied from the main
 // window, saved with the worksheet, never changed by a pass (a run that
@@ -125,6 +140,7 @@ public:
     Node_Object *ResultTree() const { return resultTree; }
     // With deleteOld an existing result tree is unlinked and deleted first.
     void SetResultTree(Node_Object *tree, bool deleteOld);
+    ResultTreeHandle ResultTreeField() { return ResultTreeHandle(*this); }
     // The explanation step that receives new explanation text; -1 = none.
     int ExplanationAnchor() const { return explanationAnchor; }
     void AnchorExplanation(int step) { explanationAnchor = step; }

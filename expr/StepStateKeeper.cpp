@@ -36,7 +36,8 @@ void StepStateKeeper::Release()
     Node_Object::DeleteSubtree(kept.ResultTree());
 }
 
-ResultTreeKeeper::ResultTreeKeeper(Data &problem) : problem(problem), kept(problem.ResultTree())
+ResultTreeKeeper::ResultTreeKeeper(StepState &problem)
+    : problem(problem), kept(problem.ResultTree())
 {
     problem.SetResultTree(nullptr, false);
 }

@@ -5,6 +5,8 @@
 #include "expr/StepFieldKeeper.h"
 #include "expr/StepState.h"
 
+#include <tuple>
+
 class Data;
 
 // Made on the stack around a run that must work on the problem itself (a
@@ -46,7 +48,8 @@ private:
 class ResultTreeKeeper
 {
 public:
-    explicit ResultTreeKeeper(Data &problem);
+    explicit ResultTreeKeeper(StepState &problem);
+    explicit ResultTreeKeeper(ResultTreeHandle handle) : ResultTreeKeeper(handle.state) {}
     ~ResultTreeKeeper();
     ResultTreeKeeper(const ResultTreeKeeper &) = delete;
     ResultTreeKeeper &operator=(const ResultTreeKeeper &) = delete;
@@ -56,10 +59,52 @@ public:
     void Release();
 
 private:
-    Data &problem;
+    StepState &problem;
     Node_Object *kept;
     bool armed = true;
 };
+
+// Which keeper keeps what a handle of the step state names.
+template <typename Handle>
+struct KeeperOf;
+template <typename Field>
+struct KeeperOf<StepField<Field>>
+{
+    using type = StepFieldKeeper<Field>;
+};
+template <typename Field>
+struct KeeperOf<StepFieldDuring<Field>>
+{
+    using type = StepFieldKeeper<Field>;
+};
+template <>
+struct KeeperOf<ResultTreeHandle>
+{
+    using type = ResultTreeKeeper;
+};
+
+// Made on the stack around a run that may change several parts of the step
+// state only for its own time, given the handle of each (a field, a field
+// with the value it holds for the run, the result tree): each part is kept
+// as its own keeper keeps it, and all come back when this keeper goes.
+//     StepFieldsKeeper kept(problem.SolveForField(), problem.CheckModeField().During(false));
+template <typename... Keepers>
+class StepFieldsKeeper
+{
+public:
+    template <typename... Handles>
+    explicit StepFieldsKeeper(Handles... handles) : keepers(handles...)
+    {
+    }
+    StepFieldsKeeper(const StepFieldsKeeper &) = delete;
+    StepFieldsKeeper &operator=(const StepFieldsKeeper &) = delete;
+
+private:
+    std::tuple<Keepers...> keepers;
+};
+
+template <typename... Handles>
+StepFieldsKeeper(Handles...) -> StepFieldsKeeper<typename KeeperOf<Handles>::type...>;
 
 // Made on the stack around a solving run on the side (a graph step's trial
 // of solving for the vertical variable, its pass for one variable) that

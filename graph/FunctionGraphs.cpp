@@ -174,9 +174,8 @@ void SolveInequalityStep(VariableScope &scope, Node_Object *&root, bool &changed
         return;
     Data *problem = scope.context->problem;
     {
-        StepFieldKeeper notation(problem->RunIntervalNotationField(), 1);
-        ResultTreeKeeper result(*problem);
-        StepFieldKeeper checking(problem->CheckModeField(), false);
+        StepFieldsKeeper kept(problem->RunIntervalNotationField().During(1),
+                              problem->ResultTreeField(), problem->CheckModeField().During(false));
         SolveScope solving(scope.context);
         RunSolvingStep(solving, root, changed);
     }

@@ -117,10 +117,8 @@ void GraphData::SolveForZeros(Node_Object *denominator, std::vector<double> &zer
 
     // The solve runs on the window's own problem; everything it touches is
     // put back, so later classifications see the problem as it was.
-    ResultTreeKeeper keptResult(*problem);
-    StepFieldKeeper keptCheck(problem->CheckModeField());
-    StepFieldKeeper keptSolveFor(problem->SolveForField());
-    StepFieldKeeper keptMessage(problem->PendingMessageField());
+    StepFieldsKeeper kept(problem->ResultTreeField(), problem->CheckModeField(),
+                          problem->SolveForField(), problem->PendingMessageField());
     const bool keptExplain = context->SuspendExplain();
     const bool keptGraph = context->graph;
     problem->ResetState(false);

@@ -7,6 +7,7 @@
 #include "expr/LineHost.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/StepStateKeeper.h"
 #include "expr/TransformationCodes.h"
 #include "expr/Tree_Object.h"
 #include "simplify/StepContext.h"
@@ -108,8 +109,7 @@ bool ProblemCommands::Manipulate(int code, bool withExplanations)
             return false;
         // The variable of a relation or system is chosen without a
         // question: a manipulation that needs one says so itself.
-        StepFieldKeeper asked(problem.SolveForAskedField());
-        StepFieldKeeper failed(problem.RunFailedField());
+        StepFieldsKeeper kept(problem.SolveForAskedField(), problem.RunFailedField());
         bool cancelled = false;
         problem.SelectSolveFor(nullptr, cancelled, last);
     }

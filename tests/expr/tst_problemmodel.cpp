@@ -55,6 +55,8 @@ private slots:
     void stepFieldKeeperRestoresBeforeItGoes();
     void stepFieldKeeperPutsItsFieldBack_data();
     void stepFieldKeeperPutsItsFieldBack();
+    void stepFieldsKeeperPutsEachPartBack_data();
+    void stepFieldsKeeperPutsEachPartBack();
     void busyGuardGivesBackTheFlagItFound_data();
     void busyGuardGivesBackTheFlagItFound();
 
@@ -720,6 +722,66 @@ void ProblemModelTest::stepFieldKeeperPutsItsFieldBack()
     }
     QCOMPARE(problem.CheckMode(), checkModeAfter);
     QCOMPARE(problem.PendingMessage(), 20);
+}
+
+void ProblemModelTest::stepFieldsKeeperPutsEachPartBack_data()
+{
+    QTest::addColumn<bool>("withResult");
+    // clang-format off
+    QTest::newRow("fields and the result tree") << true;
+    QTest::newRow("fields alone")               << false;
+    // clang-format on
+}
+
+// A keeper of several parts holds each for the run as its own keeper would
+// (a field as found or with the value given, the result tree set aside) and
+// puts back each of them, and only them.
+void ProblemModelTest::stepFieldsKeeperPutsEachPartBack()
+{
+    QFETCH(bool, withResult);
+    FakePage page;
+    Data &problem = *page.data;
+    problem.EnterCheck();
+    problem.ReportMessage(19);
+    problem.SetSolveFor(QStringLiteral("x"));
+    problem.SetVariableName(QStringLiteral("y"), 1);
+    const QString kept = QStringLiteral("+Equal(+Literal x, +Value 4)");
+    problem.SetResultTree(TreeText::Read(kept, nullptr), true);
+    Node_Object *const keptTree = problem.ResultTree();
+    const QString made = QStringLiteral("+Equal(+Literal x, +Value 5)");
+    auto run = [&]() {
+        QCOMPARE(problem.SolveFor(), QStringLiteral("x"));
+        QVERIFY(!problem.CheckMode());
+        QCOMPARE(problem.RunVisibilityLevel(), 2);
+        problem.SetSolveFor(QStringLiteral("t"));
+        problem.EnterCheck();
+        problem.SetVariableName(QStringLiteral("u"), 1);
+        problem.ReportMessage(20);
+        problem.SetResultTree(TreeText::Read(made, nullptr), true);
+    };
+    if (withResult) {
+        StepFieldsKeeper keeper(problem.ResultTreeField(), problem.SolveForField(),
+                                problem.CheckModeField().During(false),
+                                problem.RunVisibilityLevelField().During(2),
+                                problem.VariableName1Field());
+        QVERIFY(!problem.ResultTree());
+        run();
+    } else {
+        StepFieldsKeeper keeper(problem.SolveForField(), problem.CheckModeField().During(false),
+                                problem.RunVisibilityLevelField().During(2),
+                                problem.VariableName1Field());
+        QCOMPARE(problem.ResultTree(), keptTree);
+        // The tree stays the problem's: the run's replaces it.
+        run();
+    }
+    QCOMPARE(problem.SolveFor(), QStringLiteral("x"));
+    QVERIFY(problem.CheckMode());
+    QCOMPARE(problem.RunVisibilityLevel(), -1);
+    QCOMPARE(problem.VariableName1(), QStringLiteral("y"));
+    QCOMPARE(problem.PendingMessage(), 20);
+    if (withResult)
+        QCOMPARE(problem.ResultTree(), keptTree);
+    QCOMPARE(TreeText::Write(problem.ResultTree()), withResult ? kept : made);
 }
 
 void ProblemModelTest::busyGuardGivesBackTheFlagItFound_data()

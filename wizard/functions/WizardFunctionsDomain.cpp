@@ -968,8 +968,8 @@ void WizardFunctions::Graph(StepContext *, int lineIndex)
     // left) they would come back as every candidate interval.
     bool graphable = false;
     {
-        StepFieldKeeper intervalSolution(problem->IntervalSolutionField(), false);
-        StepFieldKeeper alternatives(problem->AlternativesField(), true);
+        StepFieldsKeeper kept(problem->IntervalSolutionField().During(false),
+                              problem->AlternativesField().During(true));
         graphable = ProblemCommands(*problem).ApplySolutionNotation(drawn.root);
     }
     if (!graphable || !drawn.root)
