@@ -81,8 +81,6 @@ void ToInequalityIfInterval(StepContext &context, Node_Object *&tree)
 
 void ProblemCommands::MakeGraphStep()
 {
-    StepFieldKeeper anchor(problem.ExplanationAnchorField());
-
     problem.ClearRunFailed();
     if (problem.lines.empty())
         return;
@@ -198,8 +196,7 @@ bool ProblemCommands::IsGraphableForm(Node_Object *tree)
         return false;
     StepContext context(&problem, false, problem.RealArithmetic(), &RunStepPass);
     // The graph variable names the test assigns are its own.
-    StepFieldKeeper vertical(problem.VariableName1Field());
-    StepFieldKeeper horizontal(problem.VariableName2Field());
+    StepFieldsKeeper names(problem.VariableName1Field(), problem.VariableName2Field());
     GraphStepHook *hook = problem.graphing;
     if (!hook)
         return false;
@@ -228,7 +225,6 @@ bool ProblemCommands::ApplySolutionNotation(Node_Object *&tree)
 {
     if (IsGraphableForm(tree))
         return true;
-    StepFieldKeeper anchor(problem.ExplanationAnchorField());
     StepContext context(&problem, false, problem.RealArithmetic(), &RunStepPass);
     context.explain = false;
     bool done = false;
@@ -287,14 +283,13 @@ bool ProblemCommands::IsGraphableResult()
     Node_Object::SetOwnerRecursive(&scratch, scratch.root);
     Node_Object::ClearFlagsRecursive(scratch.root);
 
-    // The graph variable names the test assigns are its own.
-    StepFieldKeeper vertical(problem.VariableName1Field());
-    StepFieldKeeper horizontal(problem.VariableName2Field());
-    StepFieldKeeper interval(problem.IntervalSolutionField());
-    StepFieldKeeper pending(problem.PendingMessageField());
-    StepFieldKeeper solveFor(problem.SolveForField());
-    StepFieldKeeper checking(problem.CheckModeField());
-    ResultTreeKeeper result(problem);
+    // The graph variable names the test assigns are its own, and so is what
+    // its passes leave of the state they solve in; the result tree they
+    // start without.
+    StepFieldsKeeper kept(problem.VariableName1Field(), problem.VariableName2Field(),
+                          problem.IntervalSolutionField(), problem.PendingMessageField(),
+                          problem.SolveForField(), problem.CheckModeField(),
+                          problem.ResultTreeField());
     bool graphable = false;
     {
         BusyGuard busy(problem, true);

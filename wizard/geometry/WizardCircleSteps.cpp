@@ -517,8 +517,6 @@ void WizardCircle::SubstituteCenter()
     if (!line)
         return;
     {
-        // Explaining the new line leaves the problem's anchor where it was.
-        StepFieldKeeper anchor(problem->ExplanationAnchorField());
         const QList<Node_Object *> rows = ConicTrees::Rows(line->root);
         if (rows.size() < 3)
             return;
@@ -608,8 +606,8 @@ bool WizardCircle::FinishRowNumbers(Tree_Object *line)
     if (!row || row->Category() != NodeCategory::Relation)
         return false;
     // The sides are simplified as numbers, not solved as a relation.
-    StepFieldKeeper solveFor(problem->SolveForField(), QString());
-    StepFieldKeeper checking(problem->CheckModeField(), false);
+    StepFieldsKeeper kept(problem->SolveForField().During(QString()),
+                          problem->CheckModeField().During(false));
     StepContext pass(problem, false, problem->RealArithmetic(), &RunStepPass);
     bool changed = false;
     for (Node_Object *side = row->firstChild; side && !changed;) {
@@ -633,8 +631,6 @@ void WizardCircle::BuildFinalEquation()
     if (!line)
         return;
     {
-        // Explaining the new line leaves the problem's anchor where it was.
-        StepFieldKeeper anchor(problem->ExplanationAnchorField());
         Tree_Object kept(0, 0, nullptr, nullptr, line->root->CloneSubtree());
         Node_Object::SetOwnerRecursive(&kept, kept.root);
         line->explanations.clear();
