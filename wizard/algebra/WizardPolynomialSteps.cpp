@@ -7,7 +7,6 @@
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
-#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "graph/GraphTerms.h"
 #include "graph/VariableScope.h"
@@ -395,7 +394,6 @@ bool WizardPolynomial::IsCompletableBinomial(VariableScope &scope, Node_Object *
 void WizardPolynomial::CompleteSquareStep(Tree_Object *line, StepContext *context)
 {
     VariableScope scope(context);
-    StepFieldKeeper anchor(problem->ExplanationAnchorField());
     QStringList names;
     Node_Object::CollectLiteralNames(line->root, names);
     QString variable = names.value(0);

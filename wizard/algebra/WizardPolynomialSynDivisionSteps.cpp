@@ -7,7 +7,6 @@
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
-#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "simplify/StepContext.h"
@@ -294,28 +293,23 @@ void WizardPolynomialSynDivision::CheckInput()
         Refuse(kNotTheTemplate);
         return;
     }
-    StepFieldKeeper anchor(problem->ExplanationAnchorField());
-    const auto refuse = [&](int code) {
-        anchor.Restore();
-        Refuse(code);
-    };
     variable.clear();
     if (!HasSingleVariable(first->root, variable))
-        return refuse(kSeveralVariables);
+        return Refuse(kSeveralVariables);
     if (variable.isEmpty())
-        return refuse(kNoVariable);
+        return Refuse(kNoVariable);
     if (divisor->type != NodeType::Plus)
-        return refuse(kDivisorNotASum);
+        return Refuse(kDivisorNotASum);
     if (!VariableOccursPlainly(context.get(), variable, divisor))
-        return refuse(kDivisorNotLinear);
+        return Refuse(kDivisorNotLinear);
     const std::unique_ptr<Tree_Object> p = WizardPolynomial::SimplifiedCopy(problem, dividend);
     if (!IsPolynomialInVariable(p->root) || !HasDistinctDegrees(p->root))
-        return refuse(kDividendNotPolynomial);
+        return Refuse(kDividendNotPolynomial);
     degree = DegreeOfTerm(p->root);
     if (degree < 2)
-        return refuse(kDegreeBelowTwo);
+        return Refuse(kDegreeBelowTwo);
     if (HasFraction(p->root))
-        return refuse(kFractionalCoefficient);
+        return Refuse(kFractionalCoefficient);
     const std::unique_ptr<Tree_Object> d = WizardPolynomial::SimplifiedCopy(problem, divisor);
     // The term of the variable, wherever the simplifier leaves it (x + 1 or 1 + x).
     double leading = 0;
@@ -323,9 +317,9 @@ void WizardPolynomialSynDivision::CheckInput()
         if (HoldsVariable(term))
             leading = TermNumericValue(term);
     if (leading != 1)
-        return refuse(kDivisorNotMonic);
+        return Refuse(kDivisorNotMonic);
     if (HasFraction(d->root))
-        return refuse(kFractionalCoefficient);
+        return Refuse(kFractionalCoefficient);
     state = kStandardForm;
 }
 

@@ -7,7 +7,6 @@
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
-#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SetAnswers.h"
@@ -143,8 +142,6 @@ void WizardLine::SubstituteGiven(Tree_Object *line, const QString &variable, con
 void WizardLine::EvaluatePointStep(StepContext *context, Tree_Object *&line, bool givenX,
                                    const QString &given)
 {
-    // The problem's explanation anchor is the same after the step as before.
-    StepFieldKeeper anchor(problem->ExplanationAnchorField());
     context->graph = false;
     const QString v = givenX ? problem->VariableName2() : problem->VariableName1();
     const QString u = givenX ? problem->VariableName1() : problem->VariableName2();
@@ -219,8 +216,6 @@ void WizardLine::EvaluatePointStep(StepContext *context, Tree_Object *&line, boo
 void WizardLine::InterceptStep(StepContext *context, Tree_Object *&line, bool givenX,
                                const QString &given)
 {
-    // The problem's explanation anchor is the same after the step as before.
-    StepFieldKeeper anchor(problem->ExplanationAnchorField());
     context->graph = false;
     const QString v = givenX ? problem->VariableName2() : problem->VariableName1();
     const QString u = givenX ? problem->VariableName1() : problem->VariableName2();
