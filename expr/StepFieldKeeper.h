@@ -34,9 +34,9 @@ struct StepFieldDuring
 
 // Made on the stack around a run that may change one field of the step
 // state only for its own time (check mode cleared for a graphing step, the
-// graph names a test assigns, the explanation anchor of a graph step): the
-// field gets its kept value back when the keeper goes, unless Release came
-// first.
+// solve-for variable a graph step solves for): the field gets its kept
+// value back when the keeper goes, unless Release came first. Several
+// fields of one run are kept by one StepFieldsKeeper.
 template <typename Field>
 class StepFieldKeeper
 {

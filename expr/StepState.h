@@ -51,7 +51,7 @@ struct ProblemSettings
 //
 // Its fields change through the operations below, named for what a change
 // means; a run that may change one only for its own time keeps it with a
-// StepFieldKeeper on the field's handle.
+// StepFieldKeeper on the field's handle, several with one StepFieldsKeeper.
 class StepState
 {
 public:
