@@ -68,7 +68,9 @@ void RunSolvingTrial(StepContext &pass, Tree_Object &scratch)
         bool refused = false;
         {
             SolveScope solving(&pass);
-            refused = SolveStep(solving, scratch.root, stepped).Stopped();
+            const RuleOutcome outcome = SolveStep(solving, scratch.root);
+            stepped = outcome.changed;
+            refused = outcome.Stopped();
         }
         NormalizeTree(&pass, scratch.root);
         scratch.root = TidyNode(scratch.root, false);
@@ -154,11 +156,13 @@ void SolveFirstStep(VariableScope &scope, Node_Object *&root, bool &changed)
 // One line of a system, by the same choices as a single relation; the
 // absolute-value count covers the lines met so far. Returns the message the
 // line's graphing states refuse it with.
-RuleOutcome SystemLineStep(VariableScope &scope, Node_Object *&line, int absolutes, bool &changed,
-                           bool &failed, bool &doubleInequalityMet)
+RuleOutcome SystemLineStep(VariableScope &scope, Node_Object *&line, int absolutes, bool &failed,
+                           bool &doubleInequalityMet)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
+    const StepChangeScope change(context->changed);
+    bool &changed = change.flag;
     if (SolvesFirst(line)) {
         problem->SetSolveFor(scope.vertical);
         context->graph = false;
@@ -178,9 +182,9 @@ RuleOutcome SystemLineStep(VariableScope &scope, Node_Object *&line, int absolut
         SolveScope solving(context);
         RunSolvingStep(solving, line, changed);
     } else {
-        return RunGraphingStates(scope, line, changed, failed);
+        return RunGraphingStates(scope, line, failed);
     }
-    return {};
+    return RuleOutcome::Went(changed);
 }
 
 // Two inequalities of one variable, each with the bare variable on the
@@ -201,10 +205,12 @@ bool IsBoundPair(const Node_Object *system)
 
 // Returns the message a system of lines that do not go together is
 // refused with.
-RuleOutcome SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, bool &changed)
+RuleOutcome SystemStep(VariableScope &scope, Node_Object *&root, int absolutes)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
+    // The pass's change: the steps recorded below mark it too.
+    bool &changed = context->changed;
     const QString solveFor = problem->SolveFor();
     const bool severalNames = solveFor.contains(QLatin1Char(','));
     const bool solved = severalNames && LinesPassVariableTest(context, root, solveFor) &&
@@ -212,11 +218,11 @@ RuleOutcome SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, 
                         IsSolvedForVariable(solveFor, root, context) && HoldsInequalitySign(root);
     if (solved && !problem->SimpleRelation()) {
         BuildIntervalAnswer(solveFor, context, root, changed);
-        return {};
+        return RuleOutcome::Went(changed);
     }
     if (solved && problem->SimpleRelation()) {
         BuildSetAnswer(solveFor, context, root, changed);
-        return {};
+        return RuleOutcome::Went(changed);
     }
 
     bool failed = false;
@@ -225,12 +231,12 @@ RuleOutcome SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, 
     for (Node_Object *line = root->firstChild; line && !failed;) {
         Node_Object *next = line->next;
         absolutes += Node_Object::CountType(line, NodeType::Abs);
-        bool lineChanged = false;
         // The steps of the lines after it read the pending message: a
         // line's refusal becomes it at once.
-        problem->ReportOutcome(
-            SystemLineStep(scope, line, absolutes, lineChanged, failed, doubleInequalityMet));
-        changed = changed || lineChanged;
+        const RuleOutcome lineOutcome =
+            SystemLineStep(scope, line, absolutes, failed, doubleInequalityMet);
+        changed = changed || lineOutcome.changed;
+        problem->ReportOutcome(lineOutcome);
         if (!IsInequalityRelation(line))
             allInequalities = false;
         line = next;
@@ -241,22 +247,21 @@ RuleOutcome SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, 
         // solver writes it; the graph itself is no solution to be checked.
         StepFieldKeeper checking(problem->CheckModeField());
         SolveScope solving(context);
-        outcome = SolveInequalityByIntervals(solving, root->firstChild->firstChild->String(), root,
-                                             changed);
+        outcome = SolveInequalityByIntervals(solving, root->firstChild->firstChild->String(), root);
     } else if (!allInequalities && !changed && doubleInequalityMet) {
         outcome = RuleOutcome::Stop(kGraphMixedDoubleInequality);
     }
     FlattenNestedSystems(root);
-    return outcome;
+    return outcome.Changed(changed);
 }
 
-} // namespace
-
-RuleOutcome GraphStep(VariableScope &scope, Node_Object *&root, bool &changed)
+// GraphStep's choice of what to do with the line; the step's change is the
+// pass's flag, which GraphStep clears for it.
+RuleOutcome GraphLineOrSystem(VariableScope &scope, Node_Object *&root)
 {
-    changed = false;
     StepContext *context = scope.context;
     Data *problem = context->problem;
+    bool &changed = context->changed;
     // A line that waits for its check is not graphed, nor a list of solutions.
     if (problem->CheckMode() || !root || IsSetListAnswer(root))
         return {};
@@ -311,11 +316,20 @@ RuleOutcome GraphStep(VariableScope &scope, Node_Object *&root, bool &changed)
             context->graph = true;
         } else {
             bool failed = false;
-            return RunGraphingStates(scope, root, changed, failed);
+            return RunGraphingStates(scope, root, failed);
         }
         return {};
     }
-    return SystemStep(scope, root, absolutes, changed);
+    return SystemStep(scope, root, absolutes);
+}
+
+} // namespace
+
+RuleOutcome GraphStep(VariableScope &scope, Node_Object *&root)
+{
+    const StepChangeScope change(scope.context->changed);
+    const RuleOutcome outcome = GraphLineOrSystem(scope, root);
+    return outcome.Changed(change.flag);
 }
 
 bool WouldSolveToFunction(VariableScope &scope, Node_Object *relation)

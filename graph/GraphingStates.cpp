@@ -240,12 +240,12 @@ void RunState(VariableScope &scope, Node_Object *&relation, bool &changed, bool 
 
 } // namespace
 
-RuleOutcome RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool &changed,
-                              bool &failed)
+RuleOutcome RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool &failed)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    changed = false;
+    const StepChangeScope change(context->changed);
+    bool &changed = change.flag;
     failed = false;
 
     // Entry: a finished relation, a refusal or a recognised form needs no step.
@@ -280,10 +280,10 @@ RuleOutcome RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool
         if (recognised) {
             ReduceRecognisedFunction(scope, relation, kind, changed);
             if (changed)
-                return outcome;
+                return outcome.Changed(changed);
         }
         relation->done = true;
-        return outcome;
+        return outcome.Changed(changed);
     }
 
     for (int round = 0; !done && !changed && round < kStateBound; ++round) {
@@ -300,7 +300,7 @@ RuleOutcome RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool
         ++relation->stage;
     }
     relation->done = done;
-    return outcome;
+    return outcome.Changed(changed);
 }
 
 RuleOutcome StopGraphing(StepContext *context, int message)

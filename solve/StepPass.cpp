@@ -209,7 +209,9 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
     if (problem->CheckMode() && !context.graph) {
         {
             SolveScope scope(&context);
-            problem->ReportOutcome(CheckSolutionSet(scope, root, changed));
+            const RuleOutcome checked = CheckSolutionSet(scope, root);
+            changed = checked.changed;
+            problem->ReportOutcome(checked);
         }
         if (changed) {
             problem->LeaveCheck();
@@ -241,8 +243,11 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
             StepFieldKeeper checking(problem->CheckModeField(), false);
             // The one place where what the graphing step stopped with
             // becomes the problem's pending message.
-            if (GraphStepHook *hook = problem->graphing)
-                problem->ReportOutcome(hook->GraphingStep(context, root));
+            if (GraphStepHook *hook = problem->graphing) {
+                const RuleOutcome graphed = hook->GraphingStep(context, root);
+                changed = graphed.changed;
+                problem->ReportOutcome(graphed);
+            }
             if (!checking.Kept())
                 checking.Release();
         } else if (!changed && problem->SolveFor().isEmpty() &&
@@ -294,7 +299,8 @@ void RunSolvingStep(SolveScope &scope, Node_Object *&root, bool &changed)
 {
     // The one place where what the solving step stopped with becomes the
     // problem's pending message.
-    const RuleOutcome outcome = SolveStep(scope, root, changed);
+    const RuleOutcome outcome = SolveStep(scope, root);
+    changed = outcome.changed;
     scope.context->problem->ReportOutcome(outcome);
 }
 

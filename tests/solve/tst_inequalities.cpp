@@ -283,7 +283,10 @@ void InequalitiesTest::absoluteValueInequality()
     QFETCH(bool, alternatives);
     Problem problem(relation);
     bool changed = false;
-    QCOMPARE(RunStep(problem, AbsoluteValueInequality, changed, 16), result);
+    const auto step = [](SolveScope &scope, Node_Object *&node, const QString &name, bool &done) {
+        done = AbsoluteValueInequality(scope, node, name).changed;
+    };
+    QCOMPARE(RunStep(problem, step, changed, 16), result);
     QVERIFY(changed);
     QCOMPARE(problem.data().Alternatives(), alternatives);
     QCOMPARE(problem.harness->Faults(), QString());
@@ -348,7 +351,7 @@ void InequalitiesTest::evenOddPower()
     Problem problem(relation);
     bool changed = false;
     const auto step = [](SolveScope &scope, Node_Object *&node, const QString &name, bool &done) {
-        SolveEvenOddPower(scope, name, node, done);
+        done = SolveEvenOddPower(scope, name, node).changed;
     };
     QCOMPARE(RunStep(problem, step, changed), result);
     QVERIFY(changed);
@@ -412,7 +415,8 @@ void InequalitiesTest::noCandidatesWithoutAResult()
     RunStep(
         problem,
         [&outcome](SolveScope &scope, Node_Object *&relation, const QString &, bool &done) {
-            outcome = TestIntervalVerdict(scope, relation, done);
+            outcome = TestIntervalVerdict(scope, relation);
+            done = outcome.changed;
         },
         changed);
     QVERIFY(!changed);
