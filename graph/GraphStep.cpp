@@ -275,9 +275,9 @@ RuleOutcome GraphLineOrSystem(VariableScope &scope, Node_Object *&root)
         count = int(!scope.vertical.isEmpty()) + int(!scope.horizontal.isEmpty());
     }
     if (count > 2)
-        return StopGraphing(context, kGraphTooManyVariables);
+        return LeaveGraphingWith(context, kGraphTooManyVariables);
     if (ContainsImaginaryUnit(root)) {
-        const RuleOutcome refusal = StopGraphing(context, kGraphComplexNumbers);
+        const RuleOutcome refusal = LeaveGraphingWith(context, kGraphComplexNumbers);
         problem->SetSolveFor(QString());
         return refusal;
     }
@@ -301,7 +301,7 @@ RuleOutcome GraphLineOrSystem(VariableScope &scope, Node_Object *&root)
         return {};
     }
     if (!IsRelationSystem(root) && root->Category() != NodeCategory::Relation)
-        return StopGraphing(context, kGraphOnlyRelations);
+        return LeaveGraphingWith(context, kGraphOnlyRelations);
 
     if (root->Category() == NodeCategory::Relation) {
         if (SolvesFirst(root)) {
@@ -382,7 +382,7 @@ RuleOutcome RefuseNonRelation(VariableScope &scope, const Node_Object *node)
 {
     if (!node || node->Category() != NodeCategory::Relation ||
         (IsValue(node->firstChild) && IsValue(node->lastChild)))
-        return StopGraphing(scope.context, kGraphNoGraphableForm);
+        return LeaveGraphingWith(scope.context, kGraphNoGraphableForm);
     return {};
 }
 

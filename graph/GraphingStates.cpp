@@ -265,7 +265,7 @@ RuleOutcome RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool
         if (IsLogFunctionGraph(scope, relation, logFailed)) {
             relation->stage = kLogarithmicPath;
         } else if (logFailed) {
-            return StopGraphing(context, kGraphLogarithmic);
+            return LeaveGraphingWith(context, kGraphLogarithmic);
         }
     }
     failed = false;
@@ -275,7 +275,7 @@ RuleOutcome RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool
         relation->stage = kTrigonometricPath;
         done = false;
     } else if (trigFailed) {
-        return StopGraphing(context, kGraphTrigonometric);
+        return LeaveGraphingWith(context, kGraphTrigonometric);
     } else if (done) {
         if (recognised) {
             ReduceRecognisedFunction(scope, relation, kind, changed);
@@ -290,7 +290,7 @@ RuleOutcome RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool
         RunState(scope, relation, changed, failed, done);
         if (failed) {
             if (context->explain && problem->LastIndex() <= 0) {
-                outcome = StopGraphing(context, kGraphTrySolvingFirst);
+                outcome = LeaveGraphingWith(context, kGraphTrySolvingFirst);
                 problem->SetSolveFor(QString());
             }
             done = true;
@@ -303,7 +303,7 @@ RuleOutcome RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool
     return outcome.Changed(changed);
 }
 
-RuleOutcome StopGraphing(StepContext *context, int message)
+RuleOutcome LeaveGraphingWith(StepContext *context, int message)
 {
     context->graph = false;
     return RuleOutcome::Stop(message);
