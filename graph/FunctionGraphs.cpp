@@ -166,18 +166,16 @@ void LogSolveStep(Node_Object *&root, VariableScope &scope, bool &changed, bool 
         root->stage = savedStage;
 }
 
-void SolveInequalityStep(VariableScope &scope, Node_Object *&root, bool &changed)
+RuleOutcome SolveInequalityStep(VariableScope &scope, Node_Object *&root)
 {
     ExplanationTargetGuard guard(scope.context);
     int kind = 0;
     if (IsDoubleInequalityStrip(root, scope, kind))
-        return;
+        return {};
     Data *problem = scope.context->problem;
-    {
-        StepFieldKeeper notation(problem->RunIntervalNotationField(), 1);
-        ResultTreeKeeper result(*problem);
-        StepFieldKeeper checking(problem->CheckModeField(), false);
-        SolveScope solving(scope.context);
-        RunSolvingStep(solving, root, changed);
-    }
+    StepFieldKeeper notation(problem->RunIntervalNotationField(), 1);
+    ResultTreeKeeper result(*problem);
+    StepFieldKeeper checking(problem->CheckModeField(), false);
+    SolveScope solving(scope.context);
+    return SolveStep(solving, root);
 }

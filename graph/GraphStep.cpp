@@ -166,21 +166,28 @@ RuleOutcome SystemLineStep(VariableScope &scope, Node_Object *&line, int absolut
     if (SolvesFirst(line)) {
         problem->SetSolveFor(scope.vertical);
         context->graph = false;
+        RuleOutcome solved;
         {
             ExplanationTargetGuard guard(context);
             KeepEvenRootsOfHorizontal(scope, line);
             SolveScope solving(context);
-            RunSolvingStep(solving, line, changed);
+            solved = SolveStep(solving, line);
+            changed = solved.changed;
             problem->LeaveCheck();
             problem->SetResultTree(nullptr, true);
         }
         context->graph = true;
+        return solved;
     } else if (IsDoubleInequality(line) && absolutes == 0) {
-        SolveInequalityStep(scope, line, changed);
+        const RuleOutcome solved = SolveInequalityStep(scope, line);
+        changed = solved.changed;
         doubleInequalityMet = true;
+        return solved;
     } else if (absolutes > 0) {
         SolveScope solving(context);
-        RunSolvingStep(solving, line, changed);
+        const RuleOutcome solved = SolveStep(solving, line);
+        changed = solved.changed;
+        return solved;
     } else {
         return RunGraphingStates(scope, line, failed);
     }
@@ -307,13 +314,16 @@ RuleOutcome GraphLineOrSystem(VariableScope &scope, Node_Object *&root)
         if (SolvesFirst(root)) {
             SolveFirstStep(scope, root, changed);
         } else if (IsDoubleInequality(root) && absolutes == 0) {
-            SolveInequalityStep(scope, root, changed);
+            const RuleOutcome solved = SolveInequalityStep(scope, root);
+            changed = solved.changed;
+            return solved;
         } else if (absolutes > 0) {
-            changed = false;
             context->graph = false;
             SolveScope solving(context);
-            RunSolvingStep(solving, root, changed);
+            const RuleOutcome solved = SolveStep(solving, root);
+            changed = solved.changed;
             context->graph = true;
+            return solved;
         } else {
             bool failed = false;
             return RunGraphingStates(scope, root, failed);
