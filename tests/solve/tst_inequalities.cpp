@@ -98,6 +98,7 @@ private slots:
 
     void absoluteValueInequality_data();
     void absoluteValueInequality();
+    void refusedCasesOfZeroKeepTheInequality();
     void splitDoubleInequality_data();
     void splitDoubleInequality();
     void reduceDoubleToEquality();
@@ -289,6 +290,28 @@ void InequalitiesTest::absoluteValueInequality()
     QCOMPARE(RunStep(problem, step, changed, 16), result);
     QVERIFY(changed);
     QCOMPARE(problem.data().Alternatives(), alternatives);
+    QCOMPARE(problem.harness->Faults(), QString());
+}
+
+void InequalitiesTest::refusedCasesOfZeroKeepTheInequality()
+{
+    // |A| <= 0 is read as |A| = 0, whose cases the equation solver refuses
+    // for bars inside bars: the inequality stays as it was, refused, with
+    // no step recorded. (The machine's isolation refuses such bars before
+    // this stage; the step itself keeps to it too.)
+    Problem problem(QStringLiteral("||x|-1|<=0"));
+    const QString before = problem.Answer();
+    RuleOutcome outcome;
+    bool changed = true;
+    const auto step = [&outcome](SolveScope &scope, Node_Object *&node, const QString &name,
+                                 bool &done) {
+        outcome = AbsoluteValueInequality(scope, node, name);
+        done = outcome.changed;
+    };
+    QCOMPARE(RunStep(problem, step, changed, 16), before);
+    QVERIFY(!changed);
+    QCOMPARE(outcome.message, int(kCannotSolveInequalityType));
+    QVERIFY(problem.data().LastLine()->explanations.empty());
     QCOMPARE(problem.harness->Faults(), QString());
 }
 
