@@ -5,7 +5,7 @@
 // Returned by the step; the step pass makes its message the problem's
 // pending message (StepState::ReportOutcome), which the command shows when
 // no line was added.
-struct RuleOutcome
+struct [[nodiscard]] RuleOutcome
 {
     // No message: the step went on, or stopped without saying why.
     static constexpr int kNoMessage = -1;
@@ -27,5 +27,30 @@ struct RuleOutcome
         outcome.changed = changed;
         return outcome;
     }
+    // This outcome, telling whether the step rewrote the tree.
+    RuleOutcome Changed(bool rewrote) const
+    {
+        RuleOutcome outcome = *this;
+        outcome.changed = rewrote;
+        return outcome;
+    }
     bool Stopped() const { return message != kNoMessage; }
+};
+
+// A step's own change, marked on the pass's change flag while the step
+// runs: the flag starts clear for the step, so that what the step reads
+// there is its own change (the rewrites it records mark the same flag);
+// when the step ends, the flag also keeps what the pass had marked before.
+class StepChangeScope
+{
+public:
+    explicit StepChangeScope(bool &passFlag) : flag(passFlag), before(passFlag) { flag = false; }
+    ~StepChangeScope() { flag = flag || before; }
+    StepChangeScope(const StepChangeScope &) = delete;
+    StepChangeScope &operator=(const StepChangeScope &) = delete;
+
+    bool &flag; // the pass's flag: the step's own change while it runs
+
+private:
+    bool before;
 };

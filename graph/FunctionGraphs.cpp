@@ -166,17 +166,15 @@ void LogSolveStep(Node_Object *&root, VariableScope &scope, bool &changed, bool 
         root->stage = savedStage;
 }
 
-void SolveInequalityStep(VariableScope &scope, Node_Object *&root, bool &changed)
+RuleOutcome SolveInequalityStep(VariableScope &scope, Node_Object *&root)
 {
     ExplanationTargetGuard guard(scope.context);
     int kind = 0;
     if (IsDoubleInequalityStrip(root, scope, kind))
-        return;
+        return {};
     Data *problem = scope.context->problem;
-    {
-        StepFieldsKeeper kept(problem->RunIntervalNotationField().During(1),
-                              problem->ResultTreeField(), problem->CheckModeField().During(false));
-        SolveScope solving(scope.context);
-        RunSolvingStep(solving, root, changed);
-    }
+    StepFieldsKeeper kept(problem->RunIntervalNotationField().During(1), problem->ResultTreeField(),
+                          problem->CheckModeField().During(false));
+    SolveScope solving(scope.context);
+    return SolveStep(solving, root);
 }

@@ -2,6 +2,8 @@
 // the solver passes that bring relations into those shapes.
 #pragma once
 
+#include "expr/RuleOutcome.h"
+
 class Node_Object;
 class VariableScope;
 
@@ -35,5 +37,7 @@ void TrigSolveStep(Node_Object *&root, VariableScope &scope, bool &changed, bool
 // third variable or without names (state 46).
 void LogSolveStep(Node_Object *&root, VariableScope &scope, bool &changed, bool &failed);
 // One solving step of a double inequality in interval notation, the
-// problem's notation, result tree and check mode kept; nothing once it is a strip.
-void SolveInequalityStep(VariableScope &scope, Node_Object *&root, bool &changed);
+// problem's notation, result tree and check mode kept; nothing once it is a
+// strip. Returns the solving step's outcome, whose message the caller makes
+// the problem's pending message.
+RuleOutcome SolveInequalityStep(VariableScope &scope, Node_Object *&root);

@@ -131,10 +131,11 @@ void GraphData::SolveForZeros(Node_Object *denominator, std::vector<double> &zer
     {
         ExplanationTargetGuard guard(context.get());
         for (int step = 0; step < kMaxSolverSteps; ++step) {
-            bool changed = false;
             Node_Object *root = line.root;
             SolveScope solving(context.get());
-            refused = SolveStep(solving, root, changed).Stopped();
+            const RuleOutcome outcome = SolveStep(solving, root);
+            const bool changed = outcome.changed;
+            refused = outcome.Stopped();
             line.root = root;
             // The first refusal ends the search: the solver does not try
             // again what it has given up.

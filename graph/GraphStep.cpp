@@ -68,7 +68,9 @@ void RunSolvingTrial(StepContext &pass, Tree_Object &scratch)
         bool refused = false;
         {
             SolveScope solving(&pass);
-            refused = SolveStep(solving, scratch.root, stepped).Stopped();
+            const RuleOutcome outcome = SolveStep(solving, scratch.root);
+            stepped = outcome.changed;
+            refused = outcome.Stopped();
         }
         NormalizeTree(&pass, scratch.root);
         scratch.root = TidyNode(scratch.root, false);
@@ -154,33 +156,42 @@ void SolveFirstStep(VariableScope &scope, Node_Object *&root, bool &changed)
 // One line of a system, by the same choices as a single relation; the
 // absolute-value count covers the lines met so far. Returns the message the
 // line's graphing states refuse it with.
-RuleOutcome SystemLineStep(VariableScope &scope, Node_Object *&line, int absolutes, bool &changed,
-                           bool &failed, bool &doubleInequalityMet)
+RuleOutcome SystemLineStep(VariableScope &scope, Node_Object *&line, int absolutes, bool &failed,
+                           bool &doubleInequalityMet)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
+    const StepChangeScope change(context->changed);
+    bool &changed = change.flag;
     if (SolvesFirst(line)) {
         problem->SetSolveFor(scope.vertical);
         context->graph = false;
+        RuleOutcome solved;
         {
             ExplanationTargetGuard guard(context);
             KeepEvenRootsOfHorizontal(scope, line);
             SolveScope solving(context);
-            RunSolvingStep(solving, line, changed);
+            solved = SolveStep(solving, line);
+            changed = solved.changed;
             problem->LeaveCheck();
             problem->SetResultTree(nullptr, true);
         }
         context->graph = true;
+        return solved;
     } else if (IsDoubleInequality(line) && absolutes == 0) {
-        SolveInequalityStep(scope, line, changed);
+        const RuleOutcome solved = SolveInequalityStep(scope, line);
+        changed = solved.changed;
         doubleInequalityMet = true;
+        return solved;
     } else if (absolutes > 0) {
         SolveScope solving(context);
-        RunSolvingStep(solving, line, changed);
+        const RuleOutcome solved = SolveStep(solving, line);
+        changed = solved.changed;
+        return solved;
     } else {
-        return RunGraphingStates(scope, line, changed, failed);
+        return RunGraphingStates(scope, line, failed);
     }
-    return {};
+    return RuleOutcome::Went(changed);
 }
 
 // Two inequalities of one variable, each with the bare variable on the
@@ -201,10 +212,12 @@ bool IsBoundPair(const Node_Object *system)
 
 // Returns the message a system of lines that do not go together is
 // refused with.
-RuleOutcome SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, bool &changed)
+RuleOutcome SystemStep(VariableScope &scope, Node_Object *&root, int absolutes)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
+    // The pass's change: the steps recorded below mark it too.
+    bool &changed = context->changed;
     const QString solveFor = problem->SolveFor();
     const bool severalNames = solveFor.contains(QLatin1Char(','));
     const bool solved = severalNames && LinesPassVariableTest(context, root, solveFor) &&
@@ -212,11 +225,11 @@ RuleOutcome SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, 
                         IsSolvedForVariable(solveFor, root, context) && HoldsInequalitySign(root);
     if (solved && !problem->SimpleRelation()) {
         BuildIntervalAnswer(solveFor, context, root, changed);
-        return {};
+        return RuleOutcome::Went(changed);
     }
     if (solved && problem->SimpleRelation()) {
         BuildSetAnswer(solveFor, context, root, changed);
-        return {};
+        return RuleOutcome::Went(changed);
     }
 
     bool failed = false;
@@ -225,12 +238,12 @@ RuleOutcome SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, 
     for (Node_Object *line = root->firstChild; line && !failed;) {
         Node_Object *next = line->next;
         absolutes += Node_Object::CountType(line, NodeType::Abs);
-        bool lineChanged = false;
         // The steps of the lines after it read the pending message: a
         // line's refusal becomes it at once.
-        problem->ReportOutcome(
-            SystemLineStep(scope, line, absolutes, lineChanged, failed, doubleInequalityMet));
-        changed = changed || lineChanged;
+        const RuleOutcome lineOutcome =
+            SystemLineStep(scope, line, absolutes, failed, doubleInequalityMet);
+        changed = changed || lineOutcome.changed;
+        problem->ReportOutcome(lineOutcome);
         if (!IsInequalityRelation(line))
             allInequalities = false;
         line = next;
@@ -241,22 +254,21 @@ RuleOutcome SystemStep(VariableScope &scope, Node_Object *&root, int absolutes, 
         // solver writes it; the graph itself is no solution to be checked.
         StepFieldKeeper checking(problem->CheckModeField());
         SolveScope solving(context);
-        outcome = SolveInequalityByIntervals(solving, root->firstChild->firstChild->String(), root,
-                                             changed);
+        outcome = SolveInequalityByIntervals(solving, root->firstChild->firstChild->String(), root);
     } else if (!allInequalities && !changed && doubleInequalityMet) {
         outcome = RuleOutcome::Stop(kGraphMixedDoubleInequality);
     }
     FlattenNestedSystems(root);
-    return outcome;
+    return outcome.Changed(changed);
 }
 
-} // namespace
-
-RuleOutcome GraphStep(VariableScope &scope, Node_Object *&root, bool &changed)
+// GraphStep's choice of what to do with the line; the step's change is the
+// pass's flag, which GraphStep clears for it.
+RuleOutcome GraphLineOrSystem(VariableScope &scope, Node_Object *&root)
 {
-    changed = false;
     StepContext *context = scope.context;
     Data *problem = context->problem;
+    bool &changed = context->changed;
     // A line that waits for its check is not graphed, nor a list of solutions.
     if (problem->CheckMode() || !root || IsSetListAnswer(root))
         return {};
@@ -270,9 +282,9 @@ RuleOutcome GraphStep(VariableScope &scope, Node_Object *&root, bool &changed)
         count = int(!scope.vertical.isEmpty()) + int(!scope.horizontal.isEmpty());
     }
     if (count > 2)
-        return StopGraphing(context, kGraphTooManyVariables);
+        return LeaveGraphingWith(context, kGraphTooManyVariables);
     if (ContainsImaginaryUnit(root)) {
-        const RuleOutcome refusal = StopGraphing(context, kGraphComplexNumbers);
+        const RuleOutcome refusal = LeaveGraphingWith(context, kGraphComplexNumbers);
         problem->SetSolveFor(QString());
         return refusal;
     }
@@ -296,26 +308,38 @@ RuleOutcome GraphStep(VariableScope &scope, Node_Object *&root, bool &changed)
         return {};
     }
     if (!IsRelationSystem(root) && root->Category() != NodeCategory::Relation)
-        return StopGraphing(context, kGraphOnlyRelations);
+        return LeaveGraphingWith(context, kGraphOnlyRelations);
 
     if (root->Category() == NodeCategory::Relation) {
         if (SolvesFirst(root)) {
             SolveFirstStep(scope, root, changed);
         } else if (IsDoubleInequality(root) && absolutes == 0) {
-            SolveInequalityStep(scope, root, changed);
+            const RuleOutcome solved = SolveInequalityStep(scope, root);
+            changed = solved.changed;
+            return solved;
         } else if (absolutes > 0) {
-            changed = false;
             context->graph = false;
             SolveScope solving(context);
-            RunSolvingStep(solving, root, changed);
+            const RuleOutcome solved = SolveStep(solving, root);
+            changed = solved.changed;
             context->graph = true;
+            return solved;
         } else {
             bool failed = false;
-            return RunGraphingStates(scope, root, changed, failed);
+            return RunGraphingStates(scope, root, failed);
         }
         return {};
     }
-    return SystemStep(scope, root, absolutes, changed);
+    return SystemStep(scope, root, absolutes);
+}
+
+} // namespace
+
+RuleOutcome GraphStep(VariableScope &scope, Node_Object *&root)
+{
+    const StepChangeScope change(scope.context->changed);
+    const RuleOutcome outcome = GraphLineOrSystem(scope, root);
+    return outcome.Changed(change.flag);
 }
 
 bool WouldSolveToFunction(VariableScope &scope, Node_Object *relation)
@@ -368,7 +392,7 @@ RuleOutcome RefuseNonRelation(VariableScope &scope, const Node_Object *node)
 {
     if (!node || node->Category() != NodeCategory::Relation ||
         (IsValue(node->firstChild) && IsValue(node->lastChild)))
-        return StopGraphing(scope.context, kGraphNoGraphableForm);
+        return LeaveGraphingWith(scope.context, kGraphNoGraphableForm);
     return {};
 }
 

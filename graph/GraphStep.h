@@ -8,10 +8,12 @@ class Node_Object;
 class VariableScope;
 
 // One step of the graphing process on root (which the step may replace);
-// changed is set when it rewrote the tree. A refusal returns its message,
-// clears the pass's graph flag and changes nothing; the caller makes the
-// message the problem's pending message.
-RuleOutcome GraphStep(VariableScope &scope, Node_Object *&root, bool &changed);
+// the outcome tells whether it rewrote the tree (and the pass's change flag
+// keeps that mark beside its earlier ones). A refusal returns its message,
+// clears the pass's graph flag and changes nothing; a line the step solves
+// returns the solving step's outcome. The caller makes the message the
+// problem's pending message.
+RuleOutcome GraphStep(VariableScope &scope, Node_Object *&root);
 
 // Solving the relation (a private copy of it) to its end gives a function
 // graph y = f(x).

@@ -10,7 +10,7 @@
 RuleOutcome GraphStepRunner::GraphingStep(StepContext &context, Node_Object *&root)
 {
     VariableScope scope(&context);
-    return GraphStep(scope, root, context.changed);
+    return GraphStep(scope, root);
 }
 
 bool GraphStepRunner::Classify(StepContext &context, Node_Object *node, int &kind)

@@ -240,12 +240,12 @@ void RunState(VariableScope &scope, Node_Object *&relation, bool &changed, bool 
 
 } // namespace
 
-RuleOutcome RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool &changed,
-                              bool &failed)
+RuleOutcome RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool &failed)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    changed = false;
+    const StepChangeScope change(context->changed);
+    bool &changed = change.flag;
     failed = false;
 
     // Entry: a finished relation, a refusal or a recognised form needs no step.
@@ -265,7 +265,7 @@ RuleOutcome RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool
         if (IsLogFunctionGraph(scope, relation, logFailed)) {
             relation->stage = kLogarithmicPath;
         } else if (logFailed) {
-            return StopGraphing(context, kGraphLogarithmic);
+            return LeaveGraphingWith(context, kGraphLogarithmic);
         }
     }
     failed = false;
@@ -275,22 +275,22 @@ RuleOutcome RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool
         relation->stage = kTrigonometricPath;
         done = false;
     } else if (trigFailed) {
-        return StopGraphing(context, kGraphTrigonometric);
+        return LeaveGraphingWith(context, kGraphTrigonometric);
     } else if (done) {
         if (recognised) {
             ReduceRecognisedFunction(scope, relation, kind, changed);
             if (changed)
-                return outcome;
+                return outcome.Changed(changed);
         }
         relation->done = true;
-        return outcome;
+        return outcome.Changed(changed);
     }
 
     for (int round = 0; !done && !changed && round < kStateBound; ++round) {
         RunState(scope, relation, changed, failed, done);
         if (failed) {
             if (context->explain && problem->LastIndex() <= 0) {
-                outcome = StopGraphing(context, kGraphTrySolvingFirst);
+                outcome = LeaveGraphingWith(context, kGraphTrySolvingFirst);
                 problem->SetSolveFor(QString());
             }
             done = true;
@@ -300,10 +300,10 @@ RuleOutcome RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool
         ++relation->stage;
     }
     relation->done = done;
-    return outcome;
+    return outcome.Changed(changed);
 }
 
-RuleOutcome StopGraphing(StepContext *context, int message)
+RuleOutcome LeaveGraphingWith(StepContext *context, int message)
 {
     context->graph = false;
     return RuleOutcome::Stop(message);

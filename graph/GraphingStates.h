@@ -12,15 +12,14 @@ class VariableScope;
 // line path goes on from here once the vertical variable stands alone.
 constexpr int kExplicitCoefficientsState = 6;
 
-// Graphing stops with the message, returned; the caller sees the cleared
-// graph flag.
-RuleOutcome StopGraphing(StepContext *context, int message);
+// Leaves graph work: clears the context's graph flag, and returns the stop
+// with the message.
+RuleOutcome LeaveGraphingWith(StepContext *context, int message);
 
 // Runs the relation's states from its stage until one step rewrites it
-// (changed), the graphable form is reached (the relation's done flag) or a
-// state fails (failed; message 124 returned when explanations are on and
+// (the outcome's change), the graphable form is reached (the relation's
+// done flag) or a state fails (failed; message 124 returned when explanations are on and
 // the problem has one line). A rewriting step leaves the state where it
 // was, so the next call tries it again. Returns the message the relation
 // is refused with.
-RuleOutcome RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool &changed,
-                              bool &failed);
+RuleOutcome RunGraphingStates(VariableScope &scope, Node_Object *&relation, bool &failed);

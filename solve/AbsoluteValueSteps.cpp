@@ -107,15 +107,14 @@ bool DropBarsOfNonNegative(StepContext &context, Node_Object *relation, const QS
 // terms across, the absolute value standing in as the placeholder "abs".
 // Returns the message it refuses with.
 RuleOutcome IsolateFirstAbsoluteValue(SolveScope &scope, Node_Object *&relation,
-                                      const QString &names, bool &changed,
-                                      const IsolationRules &rules)
+                                      const QString &names, const IsolationRules &rules)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
+    bool changed = false;
     if (DropBarsOfNonNegative(*context, relation, names)) {
         relation->stage = 0;
-        changed = true;
-        return RuleOutcome::Went(changed);
+        return RuleOutcome::Went(true);
     }
     int count = 0;
     Node_Object *absolute = nullptr;
@@ -138,7 +137,6 @@ RuleOutcome IsolateFirstAbsoluteValue(SolveScope &scope, Node_Object *&relation,
         return RuleOutcome::Went(changed);
     }
 
-    changed = false;
     Tree_Object *line = relation->owner;
     auto *placeholder = new Literal_Object(kPlaceholder, line, false);
     Node_Object::ReplaceBy(absolute, placeholder, false);
@@ -265,11 +263,10 @@ void SwitchSidesStep(SolveScope &scope, Node_Object *&relation, const QString &n
     changed = true;
 }
 
-RuleOutcome SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,
-                               bool &changed)
+RuleOutcome SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names)
 {
     StepContext *context = scope.context;
-    changed = false;
+    bool changed = false;
     if (!relation || relation->childCount != 2)
         return {};
     Tree_Object *line = relation->owner;
@@ -426,26 +423,23 @@ bool AbsCasesHoldOtherLetter(SolveScope &scope, const Node_Object *statement)
     return !holding.empty() && holding.front() != first->root;
 }
 
-RuleOutcome IsolateAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,
-                                 bool &changed)
+RuleOutcome IsolateAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names)
 {
-    return IsolateFirstAbsoluteValue(scope, relation, names, changed,
+    return IsolateFirstAbsoluteValue(scope, relation, names,
                                      {kCannotSolveEquationType, false, true});
 }
 
-RuleOutcome IsolateAbsInInequality(SolveScope &scope, Node_Object *&relation, const QString &name,
-                                   bool &changed)
+RuleOutcome IsolateAbsInInequality(SolveScope &scope, Node_Object *&relation, const QString &name)
 {
-    return IsolateFirstAbsoluteValue(scope, relation, name, changed,
+    return IsolateFirstAbsoluteValue(scope, relation, name,
                                      {kCannotSolveInequalityType, true, false});
 }
 
-void AbsoluteValueInequality(SolveScope &scope, Node_Object *&relation, const QString &name,
-                             bool &changed)
+RuleOutcome AbsoluteValueInequality(SolveScope &scope, Node_Object *&relation, const QString &name)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    changed = false;
+    bool changed = false;
     const auto switchSides = [&] {
         RewriteStep step(*context, relation, "SwitchSides", kSwitchLevel);
         SwapSides(relation);
@@ -461,19 +455,19 @@ void AbsoluteValueInequality(SolveScope &scope, Node_Object *&relation, const QS
         Node_Object::CountType(relation->firstChild, NodeType::Abs) == 0 &&
         Node_Object::CountType(relation->lastChild, NodeType::Abs) > 0) {
         switchSides();
-        return;
+        return RuleOutcome::Went(changed);
     }
     if (!changed)
         DivideByCoefficient(scope, relation, name, changed);
     if (!changed)
         SolveForVariable(scope, relation, name, changed);
     if (changed || !relation || relation->childCount != 2)
-        return;
+        return RuleOutcome::Went(changed);
 
     if (IsAbs(relation->lastChild)) {
         if (!IsAbs(relation->firstChild)) {
             switchSides();
-            return;
+            return RuleOutcome::Went(changed);
         }
         if (relation->lastChild->sign != '-') {
             // |A| < |B| reads |A| < B: both cases of B give the same split.
@@ -483,14 +477,13 @@ void AbsoluteValueInequality(SolveScope &scope, Node_Object *&relation, const QS
             ReplaceSubtree(bars, content);
             step.Record(relation,
                         [](Explanation &text) { ExplanationAbsoluteValue::TwoCases(text); });
-            changed = true;
-            return;
+            return RuleOutcome::Went(true);
         }
     }
     Node_Object *left = relation->firstChild;
     Node_Object *b = relation->lastChild;
     if (!IsAbs(left) || !left->firstChild)
-        return;
+        return {};
     Tree_Object *line = relation->owner;
     const int type = relation->type;
     const bool less = IsLessType(type);
@@ -503,19 +496,24 @@ void AbsoluteValueInequality(SolveScope &scope, Node_Object *&relation, const QS
         if (less && (!zero || strict)) {
             set = QStringLiteral("null");
         } else if (less) {
-            // |A| <= 0 holds where A = 0.
+            // |A| <= 0 holds where A = 0. Where the equation's cases are
+            // refused, the inequality stands as it was and is refused too.
             RewriteStep step(*context, relation, "AbsoluteValueZero", kCasesLevel);
+            Node_Object *kept = DetachedCopy(relation);
             Node_Object *equation =
                 RelationOf(NodeType::Equal, DetachedCopy(left), DetachedCopy(b), line);
             relation = ReplaceSubtree(relation, equation);
-            bool solved = false;
             const bool saved = context->SuspendExplain();
-            SolveAbsoluteValue(scope, relation, name, solved);
+            const RuleOutcome cases = SolveAbsoluteValue(scope, relation, name);
             context->ResumeExplain(saved);
+            if (cases.Stopped()) {
+                relation = ReplaceSubtree(relation, kept);
+                return RuleOutcome::Stop(kCannotSolveInequalityType);
+            }
+            Node_Object::DeleteSubtree(kept);
             step.Record(relation,
                         [](Explanation &text) { ExplanationAbsoluteValue::TwoCases(text); });
-            changed = true;
-            return;
+            return RuleOutcome::Went(true);
         } else if (!zero || !strict) {
             set = QStringLiteral("real");
         }
@@ -533,8 +531,7 @@ void AbsoluteValueInequality(SolveScope &scope, Node_Object *&relation, const QS
         });
         problem->SetResultTree(relation->CloneSubtree(), true);
         problem->EnterCheck();
-        changed = true;
-        return;
+        return RuleOutcome::Went(true);
     }
 
     // |A| R B: A R' -B and A R B, alternatives for the greater relations
@@ -552,5 +549,5 @@ void AbsoluteValueInequality(SolveScope &scope, Node_Object *&relation, const QS
     });
     Node_Object::DeleteSubtree(shownA);
     Node_Object::DeleteSubtree(shownB);
-    changed = true;
+    return RuleOutcome::Went(true);
 }

@@ -310,8 +310,9 @@ bool RunGraphingProcess(Data *problem, Node_Object *&root)
     // against a step that keeps reporting changes.
     for (int step = 0; step < kMaxGraphingSteps && root; ++step) {
         context.changed = false;
-        problem->ReportOutcome(graphing->GraphingStep(context, root));
-        if (!context.changed)
+        const RuleOutcome outcome = graphing->GraphingStep(context, root);
+        problem->ReportOutcome(outcome);
+        if (!outcome.changed)
             break;
         graphed = true;
     }

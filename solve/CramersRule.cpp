@@ -68,8 +68,7 @@ void TidyUntilStable(SolverRecord &record, Node_Object *&system, bool &changed,
 
 } // namespace
 
-RuleOutcome CramerThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                            const QString &names)
+RuleOutcome CramerThreeStep(SolverRecord &record, Node_Object *&system, const QString &names)
 {
     StepContext *context = record.context;
     Data *problem = context->problem;
@@ -97,7 +96,6 @@ RuleOutcome CramerThreeStep(SolverRecord &record, Node_Object *&system, bool &ch
     const auto number = [&](int r, int c) { return NewSignedValue(line, coefficients[3 * r + c]); };
     Node_Object *determinant = SarrusTree(number, line);
     NormalizeTree(context, determinant);
-    changed = true;
 
     auto *solved = new Forest_Object(line, false);
     for (int column = 0; column < 3; ++column) {
@@ -121,7 +119,7 @@ RuleOutcome CramerThreeStep(SolverRecord &record, Node_Object *&system, bool &ch
     Node_Object *copy = DetachedCopy(determinant);
     bool simplified = false;
     context->RunUntilStable(copy, simplified, context->purpose);
-    RuleOutcome outcome = RuleOutcome::Went(changed);
+    RuleOutcome outcome = RuleOutcome::Went(true);
     if (IsZero(copy)) {
         // A zero determinant: the quotients stay written, and the message
         // says the rule gives no answer.
@@ -137,10 +135,10 @@ RuleOutcome CramerThreeStep(SolverRecord &record, Node_Object *&system, bool &ch
     return outcome;
 }
 
-RuleOutcome CramersRule2(SolverRecord &record, Node_Object *&system, bool &changed,
-                         const QString &names)
+RuleOutcome CramersRule2(SolverRecord &record, Node_Object *&system, const QString &names)
 {
     record.cramerMode = true;
+    bool changed = false;
     bool step = false;
     GroupTermsStep(record, system, step, names);
     changed = changed || step;
@@ -151,17 +149,15 @@ RuleOutcome CramersRule2(SolverRecord &record, Node_Object *&system, bool &chang
     step = false;
     CompleteLeftSidesStep(record, system, step, names);
     changed = changed || step;
-    step = false;
-    const RuleOutcome outcome = CramerTwoStep(record, system, step, names);
-    changed = changed || step;
-    return outcome;
+    const RuleOutcome outcome = CramerTwoStep(record, system, names);
+    return outcome.Changed(changed || outcome.changed);
 }
 
-RuleOutcome CramersRule3(SolverRecord &record, Node_Object *&system, bool &changed,
-                         const QString &names)
+RuleOutcome CramersRule3(SolverRecord &record, Node_Object *&system, const QString &names)
 {
     record.threeEquations = true;
     record.cramerMode = true;
+    bool changed = false;
     bool step = false;
     GroupTermsStep(record, system, step, names);
     changed = changed || step;
@@ -170,8 +166,6 @@ RuleOutcome CramersRule3(SolverRecord &record, Node_Object *&system, bool &chang
     QString ordered = names;
     VariableOrderStep(record, system, step, ordered);
     changed = changed || step;
-    step = false;
-    const RuleOutcome outcome = CramerThreeStep(record, system, step, ordered);
-    changed = changed || step;
-    return outcome;
+    const RuleOutcome outcome = CramerThreeStep(record, system, ordered);
+    return outcome.Changed(changed || outcome.changed);
 }

@@ -13,11 +13,8 @@ struct SolverRecord;
 // becomes the three quotients of determinants; stage counter 20, or 51 with
 // result 63 when the determinant is zero, which returns message 32 beside
 // the change.
-RuleOutcome CramerThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                            const QString &names);
+RuleOutcome CramerThreeStep(SolverRecord &record, Node_Object *&system, const QString &names);
 // Every preparation and the rule in one call: one new line. Returns the
 // rule's message (a zero determinant).
-RuleOutcome CramersRule2(SolverRecord &record, Node_Object *&system, bool &changed,
-                         const QString &names);
-RuleOutcome CramersRule3(SolverRecord &record, Node_Object *&system, bool &changed,
-                         const QString &names);
+RuleOutcome CramersRule2(SolverRecord &record, Node_Object *&system, const QString &names);
+RuleOutcome CramersRule3(SolverRecord &record, Node_Object *&system, const QString &names);

@@ -67,12 +67,10 @@ void MoveNumbersRightStep(SolveScope &scope, Node_Object *&relation, const QStri
                           bool &changed);
 // The absolute-value steps return the message they refuse with, which the
 // stage machine makes the pending message at once (later stages read it).
-RuleOutcome IsolateAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,
-                                 bool &changed);
+RuleOutcome IsolateAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names);
 void SwitchSidesStep(SolveScope &scope, Node_Object *&relation, const QString &names,
                      bool &changed);
-RuleOutcome SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names,
-                               bool &changed);
+RuleOutcome SolveAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names);
 void GatherLogTerms(SolveScope &scope, Node_Object *&relation, const QString &names, bool &changed);
 void LogToExponentialForm(SolveScope &scope, Node_Object *&relation, const QString &names,
                           bool &changed);
@@ -89,11 +87,10 @@ bool AbsCasesHoldOtherLetter(SolveScope &scope, const Node_Object *statement);
 
 // --- Inequalities and systems ------------------------------------------------------
 // One step of an inequality or a system of them; returns the message a
-// refusal stops with (changed stays clear).
-RuleOutcome SolveInequality(SolveScope &scope, Node_Object *&root, const QString &name,
-                            bool &changed);
+// refusal stops with (and no change).
+RuleOutcome SolveInequality(SolveScope &scope, Node_Object *&root, const QString &name);
 // threeEquations starts false and is the system machine's own. Returns the
 // message a system step stops with (a method that cannot go on, a zero
 // determinant beside the change it wrote).
 RuleOutcome SolveSystem(SolveScope &scope, bool &threeEquations, const QString &names,
-                        Node_Object *&root, bool &changed);
+                        Node_Object *&root);

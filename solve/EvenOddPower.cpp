@@ -71,8 +71,7 @@ bool IsPowerOfVariable(SolveScope &scope, const Node_Object *relation, const QSt
            !location.inExponent && !location.inDenominator;
 }
 
-RuleOutcome SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Object *&relation,
-                              bool &changed)
+RuleOutcome SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Object *&relation)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
@@ -118,14 +117,13 @@ RuleOutcome SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Objec
     }
     RewriteStep step(*context, relation, "PowerComparedWithZero", 0);
     relation = step.Replace(relation, result, text);
-    changed = true;
     if (!final)
-        return {};
+        return RuleOutcome::Went(true);
     // Every number, but only where the problem's even roots are real.
     if (IsEveryRealAnswer(relation))
         CutAnswerToRootDomain(scope, relation, name);
     problem->SetResultTree(relation->CloneSubtree(), true);
     problem->EnterCheck();
     scope.result = kAnsweredResult;
-    return {};
+    return RuleOutcome::Went(true);
 }

@@ -15,8 +15,8 @@ class GraphStepHook
 public:
     virtual ~GraphStepHook();
     // One graphing step on root with the pass's context; root may be
-    // replaced; the context's changed flag carries the change. Returns the
-    // message the step stopped with, which the step pass makes the
+    // replaced. The outcome tells whether the step changed the tree and
+    // carries the message it stopped with, which the step pass makes the
     // problem's pending message.
     virtual RuleOutcome GraphingStep(StepContext &context, Node_Object *&root) = 0;
     // Whether node stands in a graphable form, and its graph kind: the

@@ -143,17 +143,16 @@ void MoveNumberOffPower(SolveScope &scope, Node_Object *&relation, const QString
 // The solver's check of a finished answer, on the tree itself when it is
 // its line's root, else on a copy; returns the message the check stops
 // with.
-RuleOutcome CheckFinishedAnswer(SolveScope &scope, Node_Object *&tree, bool &changed)
+RuleOutcome CheckFinishedAnswer(SolveScope &scope, Node_Object *&tree)
 {
     Data *problem = scope.context->problem;
     problem->EnterCheck();
     RuleOutcome checked;
     if (tree->owner && tree->owner->root == tree) {
-        checked = CheckSolutionSet(scope, tree, changed);
+        checked = CheckSolutionSet(scope, tree);
     } else {
         Node_Object *copy = tree->CloneSubtree();
-        bool ignored = false;
-        checked = CheckSolutionSet(scope, copy, ignored);
+        checked = CheckSolutionSet(scope, copy);
         Node_Object::DeleteSubtree(copy);
     }
     problem->MarkCheckDone();
@@ -162,10 +161,11 @@ RuleOutcome CheckFinishedAnswer(SolveScope &scope, Node_Object *&tree, bool &cha
 }
 
 // Returns the message the inequality is refused with, if it is.
-RuleOutcome SolveSingleInequality(SolveScope &scope, Node_Object *&tree, const QString &name,
-                                  bool &changed)
+RuleOutcome SolveSingleInequality(SolveScope &scope, Node_Object *&tree, const QString &name)
 {
     StepContext *context = scope.context;
+    // The pass's change: the steps recorded below mark it too.
+    bool &changed = context->changed;
     if (ContainsMatrix(tree))
         return RuleOutcome::Stop(kMatrixInequality);
     const bool isDouble = IsDoubleInequality(tree);
@@ -183,7 +183,7 @@ RuleOutcome SolveSingleInequality(SolveScope &scope, Node_Object *&tree, const Q
         SplitDoubleInequality(scope, tree, name, changed);
     if (!changed)
         InequalityStageMachine(scope, tree, name, changed);
-    return {};
+    return RuleOutcome::Went(changed);
 }
 
 // The roots that the quadratic formula wrote in place of a factor's
@@ -229,10 +229,11 @@ void OpenSplitLines(Node_Object *system, const QString &name)
 }
 
 // Returns the message the system is refused with, if it is.
-RuleOutcome SolveSystemOfInequalities(SolveScope &scope, Node_Object *&tree, const QString &name,
-                                      bool &changed)
+RuleOutcome SolveSystemOfInequalities(SolveScope &scope, Node_Object *&tree, const QString &name)
 {
     StepContext *context = scope.context;
+    // The pass's change: the steps recorded below mark it too.
+    bool &changed = context->changed;
     Data *problem = context->problem;
     bool hasDouble = false;
     bool hasEqual = false;
@@ -272,7 +273,7 @@ RuleOutcome SolveSystemOfInequalities(SolveScope &scope, Node_Object *&tree, con
                             [](Explanation &text) { ExplanationInequality::SingleLine(text); });
         changed = true;
     }
-    return {};
+    return RuleOutcome::Went(changed);
 }
 
 } // namespace
@@ -282,26 +283,27 @@ bool AbsoluteValueInequalitiesEnabled()
     return PackageValues().value(QStringLiteral("solve/abs-inequality")).toBool();
 }
 
-RuleOutcome SolveInequality(SolveScope &scope, Node_Object *&root, const QString &name,
-                            bool &changed)
+RuleOutcome SolveInequality(SolveScope &scope, Node_Object *&root, const QString &name)
 {
-    changed = false;
     StepContext *context = scope.context;
+    // The pass's change: the steps recorded below mark it too.
+    bool &changed = context->changed;
+    changed = false;
     Data *problem = context->problem;
     if (!root)
         return {};
     if (problem->ResultTree() && !problem->CheckMode() && !problem->CheckDone())
-        return CheckFinishedAnswer(scope, root, changed);
+        return CheckFinishedAnswer(scope, root);
     if (ContainsSymbolNamed(root, name))
         return RuleOutcome::Stop(kSymbolicCoefficients);
     RuleOutcome outcome;
     if (IsInequality(root))
-        outcome = SolveSingleInequality(scope, root, name, changed);
+        outcome = SolveSingleInequality(scope, root, name);
     else if (root->Category() == NodeCategory::LineList)
-        outcome = SolveSystemOfInequalities(scope, root, name, changed);
+        outcome = SolveSystemOfInequalities(scope, root, name);
     if (!outcome.Stopped() && !changed)
-        outcome = SolveInequalityByIntervals(scope, name, root, changed);
-    return outcome;
+        outcome = SolveInequalityByIntervals(scope, name, root);
+    return outcome.Changed(changed);
 }
 
 void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QString &name,
@@ -345,9 +347,12 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
         case 2: // denominators cleared
             ClearDenominators(scope, relation, name, changed);
             break;
-        case 5: // variable terms to the left, constants to the right
-            context->problem->ReportOutcome(CollectInequalityTerms(scope, relation, name, changed));
+        case 5: { // variable terms to the left, constants to the right
+            const RuleOutcome collected = CollectInequalityTerms(scope, relation, name);
+            changed = collected.changed;
+            context->problem->ReportOutcome(collected);
             break;
+        }
         case 7: // the variable's side on the left
             VariableToLeftSide(scope, relation, name, changed);
             break;
@@ -376,11 +381,14 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
                 break;
             DivideByCoefficient(scope, relation, name, changed);
             break;
-        case 10: // collected again; after a move the sides are simplified anew
-            context->problem->ReportOutcome(CollectInequalityTerms(scope, relation, name, changed));
+        case 10: { // collected again; after a move the sides are simplified anew
+            const RuleOutcome collected = CollectInequalityTerms(scope, relation, name);
+            changed = collected.changed;
+            context->problem->ReportOutcome(collected);
             if (changed)
                 relation->stage = kCollectRestart;
             break;
+        }
         case 11: // stops: linear, absolute-value, zero-product and logarithm paths
         case 17:
         case 22:
@@ -388,12 +396,18 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
         case 50:
             stop = true;
             break;
-        case 12: // the absolute value alone on its side
-            context->problem->ReportOutcome(IsolateAbsInInequality(scope, relation, name, changed));
+        case 12: { // the absolute value alone on its side
+            const RuleOutcome isolated = IsolateAbsInInequality(scope, relation, name);
+            changed = isolated.changed;
+            context->problem->ReportOutcome(isolated);
             break;
-        case 16: // the absolute value answered or split
-            AbsoluteValueInequality(scope, relation, name, changed);
+        }
+        case 16: { // the absolute value answered or split
+            const RuleOutcome answered = AbsoluteValueInequality(scope, relation, name);
+            changed = answered.changed;
+            context->problem->ReportOutcome(answered);
             break;
+        }
         case 21: // the zero product theorem
         case 42: // the zero product theorem, else the number off an unfactored power
             // Sides simplified since the terms were collected may hold the
@@ -433,12 +447,11 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
     relation->done = stop || relation->stage >= kMachineEnd;
 }
 
-RuleOutcome CollectInequalityTerms(SolveScope &scope, Node_Object *&relation, const QString &name,
-                                   bool &changed)
+RuleOutcome CollectInequalityTerms(SolveScope &scope, Node_Object *&relation, const QString &name)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    changed = false;
+    bool changed = false;
     const int absolutes = Node_Object::CountType(relation, NodeType::Abs);
     TermMarks left;
     TermMarks right;

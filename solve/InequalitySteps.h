@@ -25,16 +25,14 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
 // with the variable in a denominator: every term to one side. Refuses
 // exponential (21) and radical (22) inequalities with their messages,
 // returned; sends absolute values and logarithms to their stages.
-RuleOutcome CollectInequalityTerms(SolveScope &scope, Node_Object *&relation, const QString &name,
-                                   bool &changed);
+RuleOutcome CollectInequalityTerms(SolveScope &scope, Node_Object *&relation, const QString &name);
 // The one absolute value alone on its side (terms moved across); returns
 // the message it refuses with.
-RuleOutcome IsolateAbsInInequality(SolveScope &scope, Node_Object *&relation, const QString &name,
-                                   bool &changed);
+RuleOutcome IsolateAbsInInequality(SolveScope &scope, Node_Object *&relation, const QString &name);
 // |A| R B answered (no solution, every number, A = 0) or split into the two
-// inequalities A R' -B and A R B.
-void AbsoluteValueInequality(SolveScope &scope, Node_Object *&relation, const QString &name,
-                             bool &changed);
+// inequalities A R' -B and A R B; returns the message it refuses with (the
+// cases of A = 0 that the equation solver refuses).
+RuleOutcome AbsoluteValueInequality(SolveScope &scope, Node_Object *&relation, const QString &name);
 // a R f R b with f no bare variable becomes the system a R f, f R b.
 void SplitDoubleInequality(SolveScope &scope, Node_Object *&relation, const QString &name,
                            bool &changed);
@@ -63,8 +61,7 @@ bool AbsoluteValueInequalitiesEnabled();
 // intervals, the candidate intervals made from the zeros of the factors,
 // the verdict of the test value kept as alternate intervals. Returns the
 // message the inequality is refused with, if it is.
-RuleOutcome SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Object *&tree,
-                                       bool &changed);
+RuleOutcome SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Object *&tree);
 // The lines of the system in ascending order of their right sides' values;
 // changed is always set.
 void SortSolutionsByValue(Node_Object *system, bool &changed);
@@ -72,12 +69,11 @@ void SortSolutionsByValue(Node_Object *system, bool &changed);
 // judged: the leftmost candidate interval is valid or not (107, 108), and
 // the candidates it keeps take the relation's place. Returns message 42
 // when the problem has no candidates.
-RuleOutcome TestIntervalVerdict(SolveScope &scope, Node_Object *&relation, bool &changed);
+RuleOutcome TestIntervalVerdict(SolveScope &scope, Node_Object *&relation);
 // The candidate intervals of the result tree, every other one, starting
 // with the first when verdict is set, else with the second; message 42
 // returned when the problem has no candidates.
-RuleOutcome KeepAlternateIntervals(SolveScope &scope, Node_Object *&relation, bool verdict,
-                                   bool &changed);
+RuleOutcome KeepAlternateIntervals(SolveScope &scope, Node_Object *&relation, bool verdict);
 // The answer in interval notation, as a step.
 void WriteAnswerInIntervals(SolveScope &scope, Node_Object *&tree, bool &changed);
 // The lines of a solved double inequality's system intersected into one
@@ -87,8 +83,7 @@ void CombineSimultaneousInequalities(SolveScope &scope, Node_Object *&system, co
 // x^n R 0 answered directly; any other relation is refused: the message
 // returned is 28, or 257 after 256, or none when a message is pending
 // already.
-RuleOutcome SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Object *&relation,
-                              bool &changed);
+RuleOutcome SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Object *&relation);
 // The left side is name^n (n a number of sign '+'), another literal (for
 // >= and < only), or a bracket in which name occurs plainly.
 bool IsPowerOfVariable(SolveScope &scope, const Node_Object *relation, const QString &name);

@@ -473,14 +473,13 @@ bool ManipulateCramersRule(StepContext &context, Node_Object *&target)
         return ReportUnchanged(context, false);
     SolveScope scope(&context);
     SolverRecord record{&scope, &context, target->childCount == 3};
-    bool changed = false;
     const RuleOutcome outcome = target->childCount == 3
-                                    ? CramersRule3(record, target, changed, context.SolveFor())
-                                    : CramersRule2(record, target, changed, context.SolveFor());
+                                    ? CramersRule3(record, target, context.SolveFor())
+                                    : CramersRule2(record, target, context.SolveFor());
     // A zero determinant's message waits for the command, as a solving
     // step's does.
     context.problem->ReportOutcome(outcome);
-    return ReportUnchanged(context, changed);
+    return ReportUnchanged(context, outcome.changed);
 }
 
 bool ManipulateSwitchSides(StepContext &context, Node_Object *&target)

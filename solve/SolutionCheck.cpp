@@ -672,10 +672,12 @@ void ShowSidesNotEqual(StepContext &context, Node_Object *root)
     });
 }
 
-RuleOutcome CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed)
+RuleOutcome CheckSolutionSet(SolveScope &scope, Node_Object *&root)
 {
-    changed = false;
     StepContext *context = scope.context;
+    // The pass's change: the substitutions below mark it too.
+    bool &changed = context->changed;
+    changed = false;
     Data *problem = context->problem;
     if (!root)
         return {};
@@ -713,7 +715,7 @@ RuleOutcome CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &change
     } else if (equations == 2 || equations == 3) {
         substituted = CheckSystemSolution(scope, root);
     } else if (!HoldsLiteral(result, SetMark::Comma) && !IsType(root, NodeType::Forest)) {
-        return RuleOutcome::Stop(kNoSolutionsToCheck);
+        return RuleOutcome::Stop(kNoSolutionsToCheck).Changed(changed);
     } else if (IsIntervalNotation(result)) {
         // An interval is checked at a point inside it, not at its ends.
         substituted = CheckInequalitySolution(scope, root);
@@ -723,17 +725,16 @@ RuleOutcome CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &change
         substituted = CheckInequalitySolution(scope, root);
     }
     if (!substituted)
-        return {};
+        return RuleOutcome::Went(changed);
 
     // The substituted line shows at every level but None, as it stands, and
     // the next passes work it from the start.
     changed = true;
-    context->changed = true;
     if (root->owner)
         root->owner->stepLevel = std::max(root->owner->stepLevel, kCheckLevel);
     context->noFinalTidy = true;
     Node_Object::ClearFlagsRecursive(root);
-    return {};
+    return RuleOutcome::Went(changed);
 }
 
 void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool &changed,

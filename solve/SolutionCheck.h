@@ -11,9 +11,10 @@ class SolveScope;
 class StepContext;
 
 // One step of checking the solution set kept as the problem's result tree
-// against the problem; changed is set when the step wrote to the line.
-// Returns the message a result that cannot be checked stops with.
-RuleOutcome CheckSolutionSet(SolveScope &scope, Node_Object *&root, bool &changed);
+// against the problem; the outcome tells whether the step wrote to the
+// line (the pass's flag says so as well) and carries the message a result
+// that cannot be checked stops with.
+RuleOutcome CheckSolutionSet(SolveScope &scope, Node_Object *&root);
 // The verdict on a line that the check substituted and the solver has
 // reduced to a relation without the variable: holds tells whether it is
 // true; onlyWhereItHolds tells that it holds for some values of the other

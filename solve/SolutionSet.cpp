@@ -441,9 +441,10 @@ void DropNonRealRoots(SolveScope &scope, Node_Object *roots, const QString &name
 
 } // namespace
 
-RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation,
-                             bool &changed)
+RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation)
 {
+    // The pass's change: the statements written below mark it too.
+    bool &changed = scope.context->changed;
     changed = false;
     if (names.isEmpty() || !relation)
         return {};
@@ -570,7 +571,7 @@ RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Objec
     if (!inSystem && problem->ResultTree() && !setBuilt && context->explain &&
         AnswerAwaitsItsCheck(scope, relation))
         problem->LeaveCheck();
-    return verdict;
+    return verdict.Changed(changed);
 }
 
 bool IsEveryRealAnswer(const Node_Object *node)

@@ -17,8 +17,7 @@ class SolveScope;
 // verdict instead, and the check's verdict message is returned. A relation
 // still holding the variable is refused: message 23 is returned, unless a
 // message that names the reason is pending already.
-RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation,
-                             bool &changed);
+RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation);
 // The problem's variable stands under a radical, in a denominator or in a
 // logarithm's argument of its first line, so the statement may hold
 // extraneous values.

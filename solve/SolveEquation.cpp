@@ -195,10 +195,12 @@ void RunStage(SolveScope &scope, Node_Object *&relation, const QString &names, b
     case 39: // end of path
         restart = true;
         break;
-    case 40: // absolute-value path: the absolute value isolated
-        scope.context->problem->ReportOutcome(
-            IsolateAbsoluteValue(scope, relation, names, changed));
+    case 40: { // absolute-value path: the absolute value isolated
+        const RuleOutcome isolated = IsolateAbsoluteValue(scope, relation, names);
+        changed = isolated.changed;
+        scope.context->problem->ReportOutcome(isolated);
         break;
+    }
     case 41: // the sides simplified
         SolveForVariable(scope, relation, names, changed);
         break;
@@ -211,9 +213,12 @@ void RunStage(SolveScope &scope, Node_Object *&relation, const QString &names, b
     case 44: // the sides simplified
         SolveForVariable(scope, relation, names, changed);
         break;
-    case 45: // the absolute value split into its cases
-        scope.context->problem->ReportOutcome(SolveAbsoluteValue(scope, relation, names, changed));
+    case 45: { // the absolute value split into its cases
+        const RuleOutcome split = SolveAbsoluteValue(scope, relation, names);
+        changed = split.changed;
+        scope.context->problem->ReportOutcome(split);
         break;
+    }
     case 46: // end of the absolute-value path
         restart = true;
         break;

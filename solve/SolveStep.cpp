@@ -101,17 +101,18 @@ void SortAsStep(SolveScope &scope, Node_Object *system, const QString &names, bo
 }
 
 // Several names: the system solvers. Returns the message it stops with.
-RuleOutcome SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QString &names,
-                                bool &changed)
+RuleOutcome SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QString &names)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
+    // The pass's change: the steps recorded below mark it too.
+    bool &changed = context->changed;
     bool plain = false;
     bool hasEquation = false;
     bool hasInequality = false;
     const RuleOutcome allowed = CanSolveFor(scope, root, names, plain, hasEquation, hasInequality);
     if (allowed.Stopped() || scope.result != 0 || !plain || !hasEquation)
-        return allowed;
+        return allowed.Changed(changed);
 
     const bool numbersOnly = context->numeric;
     // The message of the system step; a message of this step's own comes
@@ -122,24 +123,25 @@ RuleOutcome SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QSt
         changed = true;
     } else {
         bool threeEquations = false;
-        system = SolveSystem(scope, threeEquations, names, root, changed);
-        if (!changed && !IsFinalAnswer(root, numbersOnly)) {
+        system = SolveSystem(scope, threeEquations, names, root);
+        if (!system.changed && !IsFinalAnswer(root, numbersOnly)) {
             // The machine starts again from its first state, and its steps
             // see the step state as the first run left it: the message that
             // run stopped with is pending by then.
             problem->ReportOutcome(system);
             root->stage = 0;
             root->done = false;
-            system = SolveSystem(scope, threeEquations, names, root, changed);
+            system = SolveSystem(scope, threeEquations, names, root);
         }
     }
     if (changed && !IsFinalAnswer(root, numbersOnly))
-        return system;
+        return system.Changed(changed);
 
     if (problem->CheckDone()) {
         // The check has just substituted the solution.
         return RuleOutcome::Stop(BothEquationsZero(root) ? kOriginalSolutionValid
-                                                         : kOriginalSolutionNotValid);
+                                                         : kOriginalSolutionNotValid)
+            .Changed(changed);
     }
     if (SolutionsInOrder(root, names)) {
         // A step that has just written the answer is not the last line yet.
@@ -159,7 +161,7 @@ RuleOutcome SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QSt
         problem->SetResultTree(root->CloneSubtree(), true);
         problem->EnterCheck();
     }
-    return system;
+    return system.Changed(changed);
 }
 
 // A power of 0 whose exponent is 0 or negative (0^0, 0^(-2)) stands
@@ -179,8 +181,10 @@ bool HoldsPowerWithoutValue(const Node_Object *node)
 }
 
 // SolveStep's dispatch; returns the message it stops with.
-RuleOutcome DispatchSolveStep(SolveScope &scope, Node_Object *&root, bool &changed)
+// The outcome's change is read off the pass's flag by SolveStep.
+RuleOutcome DispatchSolveStep(SolveScope &scope, Node_Object *&root)
 {
+    bool &changed = scope.context->changed;
     changed = false;
     scope.result = 0;
     StepContext *context = scope.context;
@@ -191,7 +195,7 @@ RuleOutcome DispatchSolveStep(SolveScope &scope, Node_Object *&root, bool &chang
     if (IsType(root, NodeType::Forest) && !AllLinesAreRelations(root, names))
         return RuleOutcome::Stop(kOnlySystemsSolvable);
     if (names.contains(QLatin1Char(',')))
-        return SolveInSeveralNames(scope, root, names, changed);
+        return SolveInSeveralNames(scope, root, names);
 
     // A substituted value where the problem has no value is no solution.
     if (context->markerSeen && problem->CheckDone() &&
@@ -210,22 +214,22 @@ RuleOutcome DispatchSolveStep(SolveScope &scope, Node_Object *&root, bool &chang
         (problem->IntervalSolution() && IsType(root, NodeType::Forest))) {
         if (!trigFree)
             return RuleOutcome::Stop(kCannotSolveInequalityType);
-        return SolveInequality(scope, root, names, changed);
+        return SolveInequality(scope, root, names);
     }
     if (!context->graph && IsType(root, NodeType::Forest) && context->IsOriginalProblem(root))
         return RuleOutcome::Stop(kMoreEquationsThanVariables);
     if (!trigFree)
         return RuleOutcome::Stop(kCannotSolveEquationType);
-    return SolveEquationOrSystem(scope, root, names, changed, true);
+    return SolveEquationOrSystem(scope, root, names, true);
 }
 
 } // namespace
 
-RuleOutcome SolveStep(SolveScope &scope, Node_Object *&root, bool &changed)
+RuleOutcome SolveStep(SolveScope &scope, Node_Object *&root)
 {
-    RuleOutcome outcome = DispatchSolveStep(scope, root, changed);
-    outcome.changed = changed;
-    return outcome;
+    const StepChangeScope change(scope.context->changed);
+    const RuleOutcome outcome = DispatchSolveStep(scope, root);
+    return outcome.Changed(change.flag);
 }
 
 RuleOutcome CanSolveFor(SolveScope &scope, Node_Object *system, const QString &names, bool &plain,
@@ -289,10 +293,12 @@ RuleOutcome CanSolveFor(SolveScope &scope, Node_Object *system, const QString &n
 }
 
 RuleOutcome SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const QString &names,
-                                  bool &changed, bool buildStatement)
+                                  bool buildStatement)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
+    // The pass's change: the steps recorded below mark it too.
+    bool &changed = context->changed;
     changed = false;
     if (ContainsMatrix(root))
         return RuleOutcome::Stop(kMatrixEquation);
@@ -302,11 +308,10 @@ RuleOutcome SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const Q
             !problem->CheckDone()) {
             // The solver checks its own answer before it goes on.
             problem->EnterCheck();
-            RuleOutcome checked = CheckSolutionSet(scope, root, changed);
+            const RuleOutcome checked = CheckSolutionSet(scope, root);
             problem->MarkCheckDone();
             problem->LeaveCheck();
-            checked.changed = changed;
-            return checked;
+            return checked.Changed(changed);
         }
         // A checked value's relation that only a growing expansion could
         // work on is judged by the values of its sides as it stands.
@@ -359,15 +364,14 @@ RuleOutcome SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const Q
         return RuleOutcome::Went(changed);
     RuleOutcome built;
     if (buildStatement)
-        built = BuildSolutionSet(scope, names, root, changed);
+        built = BuildSolutionSet(scope, names, root);
     if (!changed && IsType(root, NodeType::Forest) && problem->CheckMode() && context->explain &&
         problem->ResultTree() && problem->ResultTree()->owner) {
         auto consistent = std::make_unique<Explanation>(problem->ResultTree());
         ExplanationSystemEquations::Consistent(*consistent);
         problem->ResultTree()->owner->explanations.push_back(std::move(consistent));
     }
-    built.changed = changed;
-    return built;
+    return built.Changed(changed);
 }
 
 bool ContainsMatrix(const Node_Object *node)

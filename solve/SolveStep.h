@@ -9,15 +9,15 @@
 class Node_Object;
 class SolveScope;
 
-// The steps below take the caller's change flag (the pass's own, as a rule
-// the step runs sees it) and set it when they rewrite the tree; the outcome
-// they return repeats it and carries the message a refusal of theirs stops
-// with, which the caller makes the problem's pending message.
+// The steps below mark the change they make on the pass's own flag (the
+// context's, which the rewrites they record set as well); the outcome they
+// return tells whether they rewrote the tree and carries the message a
+// refusal of theirs stops with, which the step pass makes the problem's
+// pending message.
 
 // Hands the tree to the equation, inequality or system solver; root may be
-// replaced; changed is set when the step rewrote the tree. A refusal
-// returns its message and changes nothing.
-RuleOutcome SolveStep(SolveScope &scope, Node_Object *&root, bool &changed);
+// replaced. A refusal returns its message and changes nothing.
+RuleOutcome SolveStep(SolveScope &scope, Node_Object *&root);
 
 // What a system in several names allows: message and result code for too
 // many equations, absolute values, matrices, non-linear places and mixed
@@ -31,7 +31,7 @@ RuleOutcome CanSolveFor(SolveScope &scope, Node_Object *system, const QString &n
 // once nothing changes. A pending check of the solver's own answer runs
 // first.
 RuleOutcome SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const QString &names,
-                                  bool &changed, bool buildStatement);
+                                  bool buildStatement);
 
 // A matrix stands somewhere in the subtree.
 bool ContainsMatrix(const Node_Object *node);

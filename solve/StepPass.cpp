@@ -209,7 +209,9 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
     if (problem->CheckMode() && !context.graph) {
         {
             SolveScope scope(&context);
-            problem->ReportOutcome(CheckSolutionSet(scope, root, changed));
+            const RuleOutcome checked = CheckSolutionSet(scope, root);
+            changed = checked.changed;
+            problem->ReportOutcome(checked);
         }
         if (changed) {
             problem->LeaveCheck();
@@ -239,10 +241,14 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
             // The graphing step runs out of check mode; a check mode it
             // reaches itself stays.
             StepFieldKeeper checking(problem->CheckModeField(), false);
-            // The one place where what the graphing step stopped with
-            // becomes the problem's pending message.
-            if (GraphStepHook *hook = problem->graphing)
-                problem->ReportOutcome(hook->GraphingStep(context, root));
+            // What the graphing step stopped with becomes the problem's
+            // pending message here, as the check's and the solving step's
+            // do: the steps return theirs.
+            if (GraphStepHook *hook = problem->graphing) {
+                const RuleOutcome graphed = hook->GraphingStep(context, root);
+                changed = graphed.changed;
+                problem->ReportOutcome(graphed);
+            }
             if (!checking.Kept())
                 checking.Release();
         } else if (!changed && problem->SolveFor().isEmpty() &&
@@ -253,7 +259,10 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
                 root->Category() == NodeCategory::LineList ||
                 (problem->ResultTree() && EqualTrees(root, problem->ResultTree()))) {
                 SolveScope scope(&context);
-                RunSolvingStep(scope, root, changed);
+                // The solving step's message becomes the pending message.
+                const RuleOutcome solved = SolveStep(scope, root);
+                changed = solved.changed;
+                problem->ReportOutcome(solved);
             } else {
                 // The verdict above simplifies the sides of a relation
                 // alone: any other tree it leaves as it found it.
@@ -289,14 +298,6 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
 }
 
 } // namespace
-
-void RunSolvingStep(SolveScope &scope, Node_Object *&root, bool &changed)
-{
-    // The one place where what the solving step stopped with becomes the
-    // problem's pending message.
-    const RuleOutcome outcome = SolveStep(scope, root, changed);
-    scope.context->problem->ReportOutcome(outcome);
-}
 
 Node_Object *RunStepPass(StepContext &context, Node_Object *root)
 {

@@ -3,7 +3,6 @@
 #pragma once
 
 class Node_Object;
-class SolveScope;
 class StepContext;
 
 // One pass over root (a line's root, or a subtree that stands for a whole
@@ -12,8 +11,3 @@ class StepContext;
 // The caller owns the tree before and after; rules replace and delete nodes
 // inside it. The rules run the same pass privately (RunPrivatePass).
 Node_Object *RunStepPass(StepContext &context, Node_Object *root);
-
-// A solving step as a pass makes it (the pass above, and a graphing step
-// that solves a line): SolveStep, whose message becomes the problem's
-// pending message. changed is set when the step rewrote the tree.
-void RunSolvingStep(SolveScope &scope, Node_Object *&root, bool &changed);

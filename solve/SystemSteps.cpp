@@ -385,10 +385,9 @@ void MultiplyEquationBy(SolverRecord &record, Node_Object *&equation, double k)
     MoveTermAcross(*record.scope, operation, equation, NewSignedValue(line, k));
 }
 
-RuleOutcome EliminationStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                            const QString &)
+RuleOutcome EliminationStep(SolverRecord &record, Node_Object *&system, const QString &)
 {
-    changed = false;
+    bool changed = false;
     StepContext *context = record.context;
     Data *problem = context->problem;
     Node_Object *left1 = system->firstChild->firstChild;
@@ -532,8 +531,7 @@ void CompleteLeftSidesStep(SolverRecord &record, Node_Object *&system, bool &cha
     }
 }
 
-RuleOutcome CramerTwoStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                          const QString &names)
+RuleOutcome CramerTwoStep(SolverRecord &record, Node_Object *&system, const QString &names)
 {
     StepContext *context = record.context;
     Data *problem = context->problem;
@@ -584,20 +582,17 @@ RuleOutcome CramerTwoStep(SolverRecord &record, Node_Object *&system, bool &chan
         ExplanationSystemEquations::CramersRuleTwo(text, NameAt(names, 0), NameAt(names, 1), c1, c2,
                                                    a1, b1, a2, b2);
     });
-    changed = true;
     Node_Object::DeleteSubtree(c1);
     Node_Object::DeleteSubtree(c2);
     Node_Object::DeleteSubtree(determinant);
     if (!zero)
-        return RuleOutcome::Went(changed);
+        return RuleOutcome::Went(true);
     // A zero determinant: the quotients stay written, and the message says
     // the rule gives no answer.
     record.scope->result = kMethodCannotGoOn;
     problem->EnterCheck();
     system->stage = kSolveEachState;
-    RuleOutcome outcome = RuleOutcome::Stop(kCramerZeroDeterminant);
-    outcome.changed = changed;
-    return outcome;
+    return RuleOutcome::Stop(kCramerZeroDeterminant).Changed(true);
 }
 
 void SolveEachEquationStep(SolverRecord &record, Node_Object *&system, bool &changed,

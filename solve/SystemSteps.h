@@ -40,8 +40,7 @@ void MatchTermOrderStep(SolverRecord &record, Node_Object *&system, bool &change
 // added; refused (result 63, and message 34 returned unless the paper is
 // busy) unless a left side is a sum and every product side ends in a
 // variable.
-RuleOutcome EliminationStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                            const QString &names);
+RuleOutcome EliminationStep(SolverRecord &record, Node_Object *&system, const QString &names);
 // The target equation becomes L + L' = R + R' with the added equation's
 // sides (copies) after its own; returns the new equation in its place.
 Node_Object *AddEquationInto(Node_Object *target, const Node_Object *added);
@@ -59,8 +58,7 @@ void CompleteLeftSidesStep(SolverRecord &record, Node_Object *&system, bool &cha
 // Cramer's rule for two equations: the system becomes the two quotients of
 // determinants; a zero determinant leaves result 63 and returns message 32
 // beside the change.
-RuleOutcome CramerTwoStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                          const QString &names);
+RuleOutcome CramerTwoStep(SolverRecord &record, Node_Object *&system, const QString &names);
 // Every equation solved for its own variable, one step each.
 void SolveEachEquationStep(SolverRecord &record, Node_Object *&system, bool &changed,
                            const QString &names);

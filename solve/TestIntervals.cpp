@@ -403,8 +403,7 @@ bool IsEmptyOpenInterval(const Node_Object *row)
 
 } // namespace
 
-RuleOutcome KeepAlternateIntervals(SolveScope &scope, Node_Object *&relation, bool verdict,
-                                   bool &changed)
+RuleOutcome KeepAlternateIntervals(SolveScope &scope, Node_Object *&relation, bool verdict)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
@@ -440,20 +439,21 @@ RuleOutcome KeepAlternateIntervals(SolveScope &scope, Node_Object *&relation, bo
         ExplanationInequality::InequalitySolutionSet(text);
     });
     relation = TidyNode(relation, false);
-    changed = true;
-    return {};
+    return RuleOutcome::Went(true);
 }
 
-RuleOutcome TestIntervalVerdict(SolveScope &scope, Node_Object *&relation, bool &changed)
+RuleOutcome TestIntervalVerdict(SolveScope &scope, Node_Object *&relation)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
+    // The pass's change: the verdict's steps recorded below mark it too.
+    bool &changed = context->changed;
     if (!IsRelation(relation) || relation->childCount != 2)
-        return {};
+        return RuleOutcome::Went(changed);
     double left = 0.0;
     double right = 0.0;
     if (!NumericSide(relation->firstChild, left) || !NumericSide(relation->lastChild, right))
-        return {};
+        return RuleOutcome::Went(changed);
     bool verdict = false;
     switch (relation->type) {
     case NodeType::GreaterThanOrEqual:
@@ -476,10 +476,12 @@ RuleOutcome TestIntervalVerdict(SolveScope &scope, Node_Object *&relation, bool 
         // or not, no candidate intervals are left to choose from.
         bool statementBuilt = false;
         ReportCheckVerdict(scope, relation, verdict, changed, statementBuilt);
-        return {};
+        return RuleOutcome::Went(changed);
     }
     problem->PostMessage(verdict ? kLeftmostIntervalValid : kLeftmostIntervalNotValid);
-    const RuleOutcome kept = KeepAlternateIntervals(scope, relation, verdict, changed);
+    const RuleOutcome kept = KeepAlternateIntervals(scope, relation, verdict);
+    if (kept.changed)
+        changed = true;
     if (!changed)
         return kept;
     // The signs alternate beyond the problem's domain too: x < -1 of
@@ -490,10 +492,10 @@ RuleOutcome TestIntervalVerdict(SolveScope &scope, Node_Object *&relation, bool 
     RaiseLevel(relation, kIntervalsLevel);
     // No value left: the answer is final as it stands.
     if (cut && !ContainsInequality(relation))
-        return {};
+        return RuleOutcome::Went(changed);
     // In interval notation the next step writes the answer and ends there.
     problem->SetCheckMode(!problem->UsesIntervalNotation());
-    return {};
+    return RuleOutcome::Went(changed);
 }
 
 void WriteAnswerInIntervals(SolveScope &scope, Node_Object *&tree, bool &changed)
@@ -559,13 +561,14 @@ void CombineSimultaneousInequalities(SolveScope &scope, Node_Object *&system, co
     Node_Object::SetOwnerRecursive(system->owner, system);
 }
 
-RuleOutcome SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Object *&tree,
-                                       bool &changed)
+RuleOutcome SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Object *&tree)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
+    // The pass's change: the steps recorded below mark it too.
+    bool &changed = context->changed;
     if (!tree)
-        return {};
+        return RuleOutcome::Went(changed);
     // The message a refusal below ends the step with; the steps after it
     // still run, and report nothing.
     RuleOutcome outcome;
@@ -600,7 +603,7 @@ RuleOutcome SolveInequalityByIntervals(SolveScope &scope, const QString &name, N
         }
         if (changed) {
             Node_Object::SetOwnerRecursive(tree->owner, tree);
-            return {};
+            return RuleOutcome::Went(changed);
         }
     }
 
@@ -616,7 +619,7 @@ RuleOutcome SolveInequalityByIntervals(SolveScope &scope, const QString &name, N
         tail = false;
     } else if (context->markerSeen) {
         // The test value's verdict on the leftmost interval.
-        outcome = TestIntervalVerdict(scope, tree, changed);
+        outcome = TestIntervalVerdict(scope, tree);
     } else if (!zeroProduct || !IsType(tree, NodeType::Forest)) {
         if (DecideWithoutVariable(scope, name, tree) || DecideNumericLine(scope, name, tree)) {
             changed = true;
@@ -626,7 +629,9 @@ RuleOutcome SolveInequalityByIntervals(SolveScope &scope, const QString &name, N
             // stays as it is, and says so, as when it is typed so.
             outcome = RuleOutcome::Stop(kNoFurtherSolution);
         } else if (!VariableOccursPlainly(context, name, tree)) {
-            outcome = SolveEvenOddPower(scope, name, tree, changed);
+            outcome = SolveEvenOddPower(scope, name, tree);
+            if (outcome.changed)
+                changed = true;
             answerWritten = changed;
         } else if (!changed && IsAnswer(context, tree, name) &&
                    CutAnswerToRootDomain(scope, tree, name)) {
@@ -676,5 +681,5 @@ RuleOutcome SolveInequalityByIntervals(SolveScope &scope, const QString &name, N
     }
     if (tree && tree->owner)
         Node_Object::SetOwnerRecursive(tree->owner, tree);
-    return outcome;
+    return outcome.Changed(changed);
 }

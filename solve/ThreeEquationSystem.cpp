@@ -87,10 +87,10 @@ Node_Object *ValueSide(const SolverRecord &record, const QString &names, Node_Ob
 }
 
 // Returns the refusal of Cramer's rule for more than three names.
-RuleOutcome PrepareThreeEquationSystem(SolverRecord &record, Node_Object *&system, bool &changed,
+// It changes nothing.
+RuleOutcome PrepareThreeEquationSystem(SolverRecord &record, Node_Object *&system,
                                        const QString &names)
 {
-    changed = false;
     StepContext *context = record.context;
     Data *problem = context->problem;
     const int method = problem->SystemMethod();
@@ -120,7 +120,9 @@ void SolveEquationFor(SolverRecord &record, Node_Object *equation, const QString
     const bool busy = problem->IsPaperBusy();
     if (hideMessages)
         problem->SetPaperBusy(true);
-    problem->ReportOutcome(SolveEquationOrSystem(scope, equation, name, changed, false));
+    const RuleOutcome solving = SolveEquationOrSystem(scope, equation, name, false);
+    changed = solving.changed;
+    problem->ReportOutcome(solving);
     if (hideMessages)
         problem->SetPaperBusy(busy);
     ClearCheckMode(problem);
@@ -423,12 +425,13 @@ void AddPair(SolverRecord &record, Node_Object *&system, bool &changed, const QS
 
 // The machine's states; a done state ends the machine for this system.
 // Returns the message a state refuses with.
-RuleOutcome RunState(SolverRecord &record, Node_Object *&system, bool &changed, QString &names,
-                     bool &doneState)
+RuleOutcome RunState(SolverRecord &record, Node_Object *&system, QString &names, bool &doneState)
 {
+    // The pass's change: the steps recorded below mark it too.
+    bool &changed = record.context->changed;
     switch (system->stage) {
     case 0: // the path chosen by the method
-        return PrepareThreeEquationSystem(record, system, changed, names);
+        return PrepareThreeEquationSystem(record, system, names);
     case 1: { // tidied; then the equations with the fewest variables first
         bool tidied = false;
         TidyEquationsStep(record, system, tidied, names);
@@ -529,12 +532,15 @@ RuleOutcome RunState(SolverRecord &record, Node_Object *&system, bool &changed, 
     case 63:
         SolveAddedEquationStep(record, system, changed, names);
         break;
-    case 50: // Cramer's rule
-        return CramerThreeStep(record, system, changed, names);
+    case 50: { // Cramer's rule
+        const RuleOutcome solved = CramerThreeStep(record, system, names);
+        changed = solved.changed;
+        return solved;
+    }
     default: // nothing
         break;
     }
-    return {};
+    return RuleOutcome::Went(changed);
 }
 
 bool HoldsIdentity(const StepContext *context, Node_Object *system)
@@ -581,9 +587,11 @@ void IdentityLastStep(SolverRecord &record, Node_Object *&system, bool &changed,
 
 } // namespace
 
-RuleOutcome SolveThreeEquationSystem(Node_Object *&system, SolverRecord &record, bool &changed,
+RuleOutcome SolveThreeEquationSystem(Node_Object *&system, SolverRecord &record,
                                      const QString &names)
 {
+    // The pass's change: the states recorded below mark it too.
+    bool &changed = record.context->changed;
     changed = false;
     system->restart = false;
     bool done = false;
@@ -594,7 +602,7 @@ RuleOutcome SolveThreeEquationSystem(Node_Object *&system, SolverRecord &record,
     for (int count = 0; count < kMaxStatesPerPass && !changed && system->stage <= kLastState;
          ++count) {
         bool doneState = false;
-        const RuleOutcome state = RunState(record, system, changed, ordered, doneState);
+        const RuleOutcome state = RunState(record, system, ordered, doneState);
         if (state.Stopped())
             outcome = state;
         if (!changed)
@@ -607,6 +615,5 @@ RuleOutcome SolveThreeEquationSystem(Node_Object *&system, SolverRecord &record,
     if (system->restart)
         system->stage = 0;
     system->done = done;
-    outcome.changed = changed;
-    return outcome;
+    return outcome.Changed(changed);
 }

@@ -12,5 +12,5 @@ struct SolverRecord;
 // One step of the three-equation machine; the system's stage counter is the
 // state it resumes at in the next pass. Returns the message the machine
 // stopped with.
-RuleOutcome SolveThreeEquationSystem(Node_Object *&system, SolverRecord &record, bool &changed,
+RuleOutcome SolveThreeEquationSystem(Node_Object *&system, SolverRecord &record,
                                      const QString &names);

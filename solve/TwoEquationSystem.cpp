@@ -73,10 +73,10 @@ void SetAnswer(Data *problem, Node_Object *system)
 }
 
 // Returns the refusal of Cramer's rule for more than two names.
-RuleOutcome PrepareTwoEquationSystem(SolverRecord &record, Node_Object *&system, bool &changed,
+// It changes nothing.
+RuleOutcome PrepareTwoEquationSystem(SolverRecord &record, Node_Object *&system,
                                      const QString &names)
 {
-    changed = false;
     record.scope->result = 0;
     StepContext *context = record.context;
     Data *problem = context->problem;
@@ -134,9 +134,14 @@ void SolveFirstEquationStep(SolverRecord &record, Node_Object *&system, bool &ch
     if (scope.chosenVariable == -1)
         return;
 
-    bool solved = false;
-    context->problem->ReportOutcome(
-        SolveEquationOrSystem(scope, first, ChosenName(scope, names), solved, false));
+    // The equation's own solving marks the pass's flag afresh: the swap
+    // above keeps its mark.
+    const bool swapped = context->changed;
+    const RuleOutcome solving =
+        SolveEquationOrSystem(scope, first, ChosenName(scope, names), false);
+    context->changed = swapped;
+    const bool solved = solving.changed;
+    context->problem->ReportOutcome(solving);
     FinishTwoEquationSystem(record, scope.result, names, system);
     ClearCheckMode(context->problem);
     if (!solved && system->firstChild)
@@ -197,7 +202,7 @@ void SolveSecondEquationStep(SolverRecord &record, Node_Object *&system, bool &c
         scope.result = ConstantSidesCode(context->problem, second);
         return;
     }
-    context->problem->ReportOutcome(SolveEquationOrSystem(scope, second, name, changed, false));
+    context->problem->ReportOutcome(SolveEquationOrSystem(scope, second, name, false));
     FinishTwoEquationSystem(record, scope.result, names, system);
     if (!changed) {
         ClearCheckMode(context->problem);
@@ -241,13 +246,15 @@ void SubstituteSecondIntoFirstStep(SolverRecord &record, Node_Object *&system, b
 
 // The machine's states; doneRequest ends the machine for this system.
 // Returns the message a state refuses with.
-RuleOutcome RunState(SolverRecord &record, Node_Object *&system, bool &changed,
-                     const QString &names, bool &doneRequest)
+RuleOutcome RunState(SolverRecord &record, Node_Object *&system, const QString &names,
+                     bool &doneRequest)
 {
     SolveScope &scope = *record.scope;
+    // The pass's change: the steps recorded below mark it too.
+    bool &changed = record.context->changed;
     switch (system->stage) {
     case 0: // the path chosen by the method
-        return PrepareTwoEquationSystem(record, system, changed, names);
+        return PrepareTwoEquationSystem(record, system, names);
     case 1: // the first equation solved for the chosen variable
         SolveFirstEquationStep(record, system, changed, names);
         break;
@@ -283,8 +290,11 @@ RuleOutcome RunState(SolverRecord &record, Node_Object *&system, bool &changed,
     case 12: // the same variable order on both left sides
         MatchTermOrderStep(record, system, changed, names);
         break;
-    case 13: // multiplied so that one variable cancels
-        return EliminationStep(record, system, changed, names);
+    case 13: { // multiplied so that one variable cancels
+        const RuleOutcome eliminated = EliminationStep(record, system, names);
+        changed = eliminated.changed;
+        return eliminated;
+    }
     case 14: // tidied again
         TidyEquationsStep(record, system, changed, names);
         break;
@@ -297,8 +307,11 @@ RuleOutcome RunState(SolverRecord &record, Node_Object *&system, bool &changed,
     case 17: // left sides completed to A*x + B*y
         CompleteLeftSidesStep(record, system, changed, names);
         break;
-    case 18: // Cramer's rule
-        return CramerTwoStep(record, system, changed, names);
+    case 18: { // Cramer's rule
+        const RuleOutcome solved = CramerTwoStep(record, system, names);
+        changed = solved.changed;
+        return solved;
+    }
     case 19: // nothing
         break;
     case 20: // each equation solved for its own variable
@@ -310,7 +323,7 @@ RuleOutcome RunState(SolverRecord &record, Node_Object *&system, bool &changed,
     default: // past the machine: nothing
         break;
     }
-    return {};
+    return RuleOutcome::Went(changed);
 }
 
 // A membership statement line of the system's line.
@@ -321,10 +334,11 @@ Node_Object *Statement(const QString &name, const char *set, Tree_Object *line)
 
 } // namespace
 
-RuleOutcome SolveTwoEquationSystem(Node_Object *&system, SolverRecord &record, bool &changed,
-                                   const QString &names)
+RuleOutcome SolveTwoEquationSystem(Node_Object *&system, SolverRecord &record, const QString &names)
 {
     SolveScope &scope = *record.scope;
+    // The pass's change: the states recorded below mark it too.
+    bool &changed = record.context->changed;
     changed = false;
     system->restart = false;
     bool done = false;
@@ -337,7 +351,7 @@ RuleOutcome SolveTwoEquationSystem(Node_Object *&system, SolverRecord &record, b
             break;
         }
         bool doneRequest = false;
-        const RuleOutcome state = RunState(record, system, changed, names, doneRequest);
+        const RuleOutcome state = RunState(record, system, names, doneRequest);
         if (state.Stopped())
             outcome = state;
         if (!changed)
@@ -357,8 +371,7 @@ RuleOutcome SolveTwoEquationSystem(Node_Object *&system, SolverRecord &record, b
     system->done = done;
     if (keep && scope.result == 0)
         scope.result = kStopped;
-    outcome.changed = changed;
-    return outcome;
+    return outcome.Changed(changed);
 }
 
 void FinishSystem(Node_Object *&system, SolveScope &scope, StepContext *context, bool &changed)
@@ -477,14 +490,16 @@ void FinishTwoEquationSystem(SolverRecord &record, int code, const QString &name
 }
 
 RuleOutcome SolveSystem(SolveScope &scope, bool &threeEquations, const QString &names,
-                        Node_Object *&root, bool &changed)
+                        Node_Object *&root)
 {
+    // The pass's change: the system steps recorded below mark it too.
+    bool &changed = scope.context->changed;
     changed = false;
     SolverRecord record{&scope, scope.context, threeEquations};
     StepContext *context = scope.context;
     RuleOutcome outcome;
     if (root->childCount == 2) {
-        outcome = SolveTwoEquationSystem(root, record, changed, names);
+        outcome = SolveTwoEquationSystem(root, record, names);
     } else if (root->childCount == 3) {
         record.threeEquations = true;
         for (Node_Object *equation = root->firstChild; equation; equation = equation->next) {
@@ -503,11 +518,10 @@ RuleOutcome SolveSystem(SolveScope &scope, bool &threeEquations, const QString &
         if (root->stage == 0)
             SimplifyCoefficientProducts(record, root, changed, names);
         if (!changed)
-            outcome = SolveThreeEquationSystem(root, record, changed, names);
+            outcome = SolveThreeEquationSystem(root, record, names);
         if (!changed && scope.result != kMethodCannotGoOn)
             FinishSystem(root, scope, context, changed);
     }
     threeEquations = record.threeEquations;
-    outcome.changed = changed;
-    return outcome;
+    return outcome.Changed(changed);
 }

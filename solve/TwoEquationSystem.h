@@ -14,7 +14,7 @@ struct SolverRecord;
 // One step of the two-equation machine on the system; the system's stage
 // counter is the state it resumes at in the next pass. Returns the message
 // the machine stopped with.
-RuleOutcome SolveTwoEquationSystem(Node_Object *&system, SolverRecord &record, bool &changed,
+RuleOutcome SolveTwoEquationSystem(Node_Object *&system, SolverRecord &record,
                                    const QString &names);
 // A false constant equation makes every name a member of the empty set;
 // otherwise identities go and every name that no equation isolates becomes

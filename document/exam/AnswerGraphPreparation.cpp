@@ -161,9 +161,10 @@ void ReplaceByTwoLines(Data *problem, Node_Object *&answer)
         Tree_Object line(0, 0, nullptr, nullptr, DetachedCopy(question->ChildAt(i)));
         bool more = true;
         for (int step = 0; more && step < kMaxGraphSteps; ++step) {
-            more = false;
+            const RuleOutcome graphed = GraphStep(scope, line.root);
+            more = graphed.changed;
             // A refusal is pending at once, as a graph pass leaves it.
-            problem->ReportOutcome(GraphStep(scope, line.root, more));
+            problem->ReportOutcome(graphed);
         }
         slopes[i] = LineSlope(problem, line.root);
         Node_Object::ClearOwnerRecursive(slopes[i]);

@@ -93,11 +93,10 @@ struct DirectStep
     // step pass makes it.
     bool Run()
     {
-        bool changed = false;
         VariableScope scope(&context);
-        outcome = GraphStep(scope, line->root, changed);
+        outcome = GraphStep(scope, line->root);
         harness.problem.ReportOutcome(outcome);
-        return changed;
+        return outcome.changed;
     }
 
     StepHarness harness;
@@ -183,13 +182,12 @@ void GraphStepTest::answersNeedNoStep()
     StepContext context(&problem, true, false, &RunStepPass);
     auto line =
         TreeText::Line(QStringLiteral("+Multiply(+Literal x, +Literal belongsto, +Literal null)"));
-    bool changed = true;
     RuleOutcome outcome;
     {
         VariableScope scope(&context);
-        outcome = GraphStep(scope, line->root, changed);
+        outcome = GraphStep(scope, line->root);
     }
-    QVERIFY(!changed);
+    QVERIFY(!outcome.changed);
     QVERIFY(!outcome.Stopped());
     QVERIFY(context.graph);
     QCOMPARE(problem.PendingMessage(), -1);
@@ -477,7 +475,9 @@ void GraphStepTest::aDivisionThatChangesNothingStillMakesTheCoefficientsExplicit
         harness, 5,
         [](VariableScope &scope, Node_Object *&relation, bool &stepChanged) {
             bool failed = false;
-            QVERIFY(!RunGraphingStates(scope, relation, stepChanged, failed).Stopped());
+            const RuleOutcome outcome = RunGraphingStates(scope, relation, failed);
+            stepChanged = outcome.changed;
+            QVERIFY(!outcome.Stopped());
         },
         changed);
     QVERIFY(changed);

@@ -102,9 +102,8 @@ void AbsoluteValueEquationsTest::stages()
     SolveScope scope(&context);
     Tree_Object *line = harness->problem.LastLine();
     Node_Object *root = line->root;
-    bool changed = false;
-    SolveAbsoluteValue(scope, root, kX, changed);
-    QVERIFY(changed);
+    const RuleOutcome outcome = SolveAbsoluteValue(scope, root, kX);
+    QVERIFY(outcome.changed);
     QCOMPARE(AnswerText::Write(line->root), result);
     QCOMPARE(harness->Rules(), QStringList{rule});
     QCOMPARE(harness->Faults(), QString());

@@ -98,6 +98,7 @@ private slots:
 
     void absoluteValueInequality_data();
     void absoluteValueInequality();
+    void refusedCasesOfZeroKeepTheInequality();
     void splitDoubleInequality_data();
     void splitDoubleInequality();
     void reduceDoubleToEquality();
@@ -283,9 +284,34 @@ void InequalitiesTest::absoluteValueInequality()
     QFETCH(bool, alternatives);
     Problem problem(relation);
     bool changed = false;
-    QCOMPARE(RunStep(problem, AbsoluteValueInequality, changed, 16), result);
+    const auto step = [](SolveScope &scope, Node_Object *&node, const QString &name, bool &done) {
+        done = AbsoluteValueInequality(scope, node, name).changed;
+    };
+    QCOMPARE(RunStep(problem, step, changed, 16), result);
     QVERIFY(changed);
     QCOMPARE(problem.data().Alternatives(), alternatives);
+    QCOMPARE(problem.harness->Faults(), QString());
+}
+
+void InequalitiesTest::refusedCasesOfZeroKeepTheInequality()
+{
+    // |A| <= 0 is read as |A| = 0, whose cases the equation solver refuses
+    // for bars inside bars: the inequality stays as it was, refused, with
+    // no step recorded. (The machine's isolation refuses such bars before
+    // this stage; the step itself keeps to it too.)
+    Problem problem(QStringLiteral("||x|-1|<=0"));
+    const QString before = problem.Answer();
+    RuleOutcome outcome;
+    bool changed = true;
+    const auto step = [&outcome](SolveScope &scope, Node_Object *&node, const QString &name,
+                                 bool &done) {
+        outcome = AbsoluteValueInequality(scope, node, name);
+        done = outcome.changed;
+    };
+    QCOMPARE(RunStep(problem, step, changed, 16), before);
+    QVERIFY(!changed);
+    QCOMPARE(outcome.message, int(kCannotSolveInequalityType));
+    QVERIFY(problem.data().LastLine()->explanations.empty());
     QCOMPARE(problem.harness->Faults(), QString());
 }
 
@@ -348,7 +374,7 @@ void InequalitiesTest::evenOddPower()
     Problem problem(relation);
     bool changed = false;
     const auto step = [](SolveScope &scope, Node_Object *&node, const QString &name, bool &done) {
-        SolveEvenOddPower(scope, name, node, done);
+        done = SolveEvenOddPower(scope, name, node).changed;
     };
     QCOMPARE(RunStep(problem, step, changed), result);
     QVERIFY(changed);
@@ -412,7 +438,8 @@ void InequalitiesTest::noCandidatesWithoutAResult()
     RunStep(
         problem,
         [&outcome](SolveScope &scope, Node_Object *&relation, const QString &, bool &done) {
-            outcome = TestIntervalVerdict(scope, relation, done);
+            outcome = TestIntervalVerdict(scope, relation);
+            done = outcome.changed;
         },
         changed);
     QVERIFY(!changed);

@@ -352,11 +352,9 @@ void LinearSystemsTest::eliminationFactors()
 void LinearSystemsTest::eliminationRefusesProductOfSum()
 {
     SystemStep step(QStringLiteral("2(x+y)=4;x-y=0"));
-    bool changed = true;
     step.System()->stage = 13;
-    const RuleOutcome outcome =
-        EliminationStep(step.record, step.System(), changed, QStringLiteral("x,y"));
-    QVERIFY(!changed);
+    const RuleOutcome outcome = EliminationStep(step.record, step.System(), QStringLiteral("x,y"));
+    QVERIFY(!outcome.changed);
     // The refusal travels back to the step pass, which makes it the
     // pending message.
     QCOMPARE(outcome.message, int(kEliminationRefused));

@@ -739,7 +739,9 @@ void NonlinearSolvingTest::absoluteValue()
     // pending message.
     const auto step = [](SolveScope &scope, Node_Object *&node, const QString &names,
                          bool &changed) {
-        scope.context->problem->ReportOutcome(SolveAbsoluteValue(scope, node, names, changed));
+        const RuleOutcome split = SolveAbsoluteValue(scope, node, names);
+        changed = split.changed;
+        scope.context->problem->ReportOutcome(split);
     };
     const StepOutcome outcome = RunSolverStep(*harness, step, kX, 45);
     QCOMPARE(outcome.relation, result);
@@ -775,7 +777,9 @@ void NonlinearSolvingTest::isolateAbsoluteValue()
     // pending message.
     const auto step = [](SolveScope &scope, Node_Object *&node, const QString &names,
                          bool &changed) {
-        scope.context->problem->ReportOutcome(IsolateAbsoluteValue(scope, node, names, changed));
+        const RuleOutcome isolated = IsolateAbsoluteValue(scope, node, names);
+        changed = isolated.changed;
+        scope.context->problem->ReportOutcome(isolated);
     };
     const StepOutcome outcome = RunSolverStep(*harness, step, kX, 40);
     QCOMPARE(outcome.changed, changed);

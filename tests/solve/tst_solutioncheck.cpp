@@ -500,9 +500,8 @@ void SolutionCheckTest::answersThatCannotBeChecked()
     StepContext context(page.data, false, false, &RunStepPass);
     SolveScope scope(&context);
     Node_Object *root = page.data->LastLine()->root;
-    bool changed = true;
-    CheckSolutionSet(scope, root, changed);
-    QVERIFY(!changed);
+    const RuleOutcome outcome = CheckSolutionSet(scope, root);
+    QVERIFY(!outcome.changed);
     QCOMPARE(root, page.data->LastLine()->root);
     QCOMPARE(boxes.texts(), messages);
 }

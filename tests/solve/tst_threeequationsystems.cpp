@@ -156,9 +156,7 @@ void ThreeEquationSystemsTest::cramerManipulationOneLine()
     const bool changed = harness.Transform([](StepContext &context, Node_Object *&root) {
         SolveScope scope(&context);
         SolverRecord record{&scope, &context, false};
-        bool done = false;
-        CramersRule3(record, root, done, context.SolveFor());
-        return done;
+        return CramersRule3(record, root, context.SolveFor()).changed;
     });
     QVERIFY(changed);
     Node_Object *system = harness.problem.LastLine()->root;

@@ -128,9 +128,10 @@ void WizardLine::FindSlopeStep(Tree_Object *line, StepContext *context)
             const bool explain = context->SuspendExplain();
             bool changed = true;
             for (int round = 0; changed && round < StepContext::kMaxPasses; ++round) {
-                changed = false;
+                const RuleOutcome graphed = GraphStep(scope, scratch.root);
+                changed = graphed.changed;
                 // A refusal is pending at once, as a graph pass leaves it.
-                context->problem->ReportOutcome(GraphStep(scope, scratch.root, changed));
+                context->problem->ReportOutcome(graphed);
             }
             context->ResumeExplain(explain);
             if (context->explain) {
