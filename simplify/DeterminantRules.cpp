@@ -42,7 +42,7 @@ void EvaluateDeterminant(NodeSimplifier &simplifier, Node_Object *&determinant)
         return;
     const int size = RowCount(determinant);
     if (size != ColumnCount(determinant) || size == 0) {
-        context.problem->ReportMessage(kNonSquareDeterminant);
+        context.Refuse(kNonSquareDeterminant);
         context.changed = false;
         return;
     }

@@ -118,7 +118,7 @@ void EliminationStep(NodeSimplifier &simplifier, Node_Object *&matrix)
             while (r < n && IsZero(EntryAt(matrix, r, p)))
                 ++r;
             if (r == n) {
-                context.problem->ReportMessage(kMatrixNotInvertible);
+                context.Refuse(kMatrixNotInvertible);
                 context.changed = false;
                 return;
             }
@@ -219,36 +219,27 @@ Node_Object *InverseDeterminant(const Node_Object *root)
     return CopyRows(root->firstChild, 0, -1, true, nullptr);
 }
 
-void StartMatrixInverse(NodeSimplifier &simplifier, Node_Object *&power, bool &changed)
+RuleOutcome StartMatrixInverse(NodeSimplifier &simplifier, Node_Object *&power)
 {
-    changed = false;
     StepContext &context = *simplifier.context;
     Data &problem = *context.problem;
     Node_Object *matrix = power->firstChild;
     if (!IsGrid(matrix))
-        return;
+        return RuleOutcome::Went(false);
     if (power->parent) {
-        context.changed = false;
         problem.EnterCheck();
         for (Node_Object *after = power->next; after; after = after->next)
             after->done = true;
         for (Node_Object *above = power->parent; above; above = above->parent)
             above->done = true;
-        problem.ReportMessage(kInverseInOwnWorksheet);
-        return;
+        return RuleOutcome::Stop(kInverseInOwnWorksheet);
     }
     const int n = RowCount(matrix);
-    if (n != ColumnCount(matrix)) {
-        context.changed = false;
-        problem.ReportMessage(kNonSquareInverse);
-        return;
-    }
-    if (HasZeroDeterminant(context, matrix)) {
-        // The page offers the determinant in a worksheet of its own.
-        context.changed = false;
-        problem.ReportMessage(kOfferDeterminant);
-        return;
-    }
+    if (n != ColumnCount(matrix))
+        return RuleOutcome::Stop(kNonSquareInverse);
+    // The page offers the determinant in a worksheet of its own.
+    if (HasZeroDeterminant(context, matrix))
+        return RuleOutcome::Stop(kOfferDeterminant);
     problem.StartInverse();
     RewriteStep step(context, power, "InverseStart", kMatrixStepLevel);
     Node_Object::Unlink(matrix, false);
@@ -257,7 +248,7 @@ void StartMatrixInverse(NodeSimplifier &simplifier, Node_Object *&power, bool &c
     power = step.Replace(power, start, [n, start](Explanation &text) {
         ExplanationMatrix::InverseStart(text, n, start);
     });
-    changed = true;
+    return RuleOutcome::Went(true);
 }
 
 bool HasZeroDeterminant(StepContext &context, const Node_Object *node)

@@ -297,12 +297,12 @@ void AddMatrices(NodeSimplifier &simplifier, Node_Object *&sum, bool &changed)
     const int columns = ColumnCount(first);
     for (const Node_Object *term = sum->firstChild; term; term = term->next) {
         if (!IsMatrix(term)) {
-            context.problem->ReportMessage(kMatrixPlusScalar);
+            context.Refuse(kMatrixPlusScalar);
             context.changed = false;
             return;
         }
         if (RowCount(term) != rows || ColumnCount(term) != columns) {
-            context.problem->ReportMessage(kMatrixSizesDiffer);
+            context.Refuse(kMatrixSizesDiffer);
             context.changed = false;
             return;
         }
@@ -404,7 +404,7 @@ void MultiplyMatrices(NodeSimplifier &simplifier, Node_Object *&product, bool &c
     StepContext &context = *simplifier.context;
     const int inner = ColumnCount(left);
     if (inner != RowCount(right)) {
-        context.problem->ReportMessage(kMatrixProductSizes);
+        context.Refuse(kMatrixProductSizes);
         context.changed = false;
         return;
     }
@@ -452,11 +452,17 @@ void MatrixPowerRule(NodeSimplifier &simplifier, Node_Object *&power, bool &chan
     if (!std::isfinite(value) || value != std::trunc(value))
         return;
     const int k = static_cast<int>(value);
+    StepContext &context = *simplifier.context;
     if (k == -1) {
-        StartMatrixInverse(simplifier, power, changed);
+        const RuleOutcome outcome = StartMatrixInverse(simplifier, power);
+        changed = outcome.changed;
+        // A refused inverse is no change: the refusal ends the pass.
+        if (outcome.Stopped()) {
+            context.changed = false;
+            context.Refuse(outcome.message);
+        }
         return;
     }
-    StepContext &context = *simplifier.context;
     Tree_Object *line = power->owner;
     if (k == 0) {
         // M^0 → the identity matrix of M's size, M square.

@@ -27,6 +27,7 @@ Node_Object *StepContext::RunOnSubtree(Node_Object *node)
 {
     if (!node)
         return nullptr;
+    ReportRefusal();
     Node_Object *parent = node->parent;
     Node_Object *previous = parent ? node->previous : nullptr;
     Tree_Object *line = node->owner;
@@ -96,6 +97,9 @@ void StepContext::StopRunTooDeep() const
 
 void StepContext::RunUntilStable(Node_Object *&node, bool &changed, StepPurpose purpose)
 {
+    // What this pass's rules refused with so far comes before what the
+    // private passes report.
+    ReportRefusal();
     StepContext pass = Nested(problem, false, numeric);
     if (node && !node->explain)
         pass.explain = false;
@@ -173,4 +177,31 @@ void StepContext::ResumeExplain(bool saved)
 {
     if (saved)
         explain = true;
+}
+
+int StepContext::PendingAfterRefusal() const
+{
+    if (refusal != RuleOutcome::kNoMessage || !problem)
+        return refusal;
+    return problem->PendingMessage();
+}
+
+void StepContext::RefuseUnlessMessage(int code)
+{
+    if (PendingAfterRefusal() <= 0)
+        refusal = code;
+}
+
+void StepContext::RefuseUnlessSpoken(int code)
+{
+    if (PendingAfterRefusal() < 0)
+        refusal = code;
+}
+
+void StepContext::ReportRefusal()
+{
+    if (refusal == RuleOutcome::kNoMessage || !problem)
+        return;
+    problem->ReportOutcome(RuleOutcome::Stop(refusal));
+    refusal = RuleOutcome::kNoMessage;
 }

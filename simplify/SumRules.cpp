@@ -227,7 +227,7 @@ void AddNumericalTerms(NodeSimplifier &simplifier, Node_Object *&sum, bool &chan
     for (; IsValue(end); end = end->next) {
         total = NumberOperation('+', total, SignedValue(end));
         if (std::isinf(total)) {
-            RefuseLongNumber(*context.problem);
+            RefuseLongNumber(context);
             changed = false;
             return;
         }
@@ -235,7 +235,7 @@ void AddNumericalTerms(NodeSimplifier &simplifier, Node_Object *&sum, bool &chan
     if (WrittenWithExponent(total)) {
         const QString text = QString::number(total, 'g', 9);
         if (!context.problem->RealArithmetic()) {
-            RefuseLongNumber(*context.problem);
+            RefuseLongNumber(context);
             changed = false;
             return;
         }
