@@ -102,10 +102,10 @@ void SubtractFromRows(StepContext &context, Node_Object *matrix, int p,
 
 // Gauss-Jordan elimination on [L | R], one row operation per call; the
 // right half replaces the node once the left half is the identity.
-void EliminationStep(NodeSimplifier &simplifier, Node_Object *&matrix)
+[[nodiscard]] RuleOutcome EliminationStep(NodeSimplifier &simplifier, Node_Object *&matrix)
 {
     if (!IsAugmented(matrix))
-        return;
+        return RuleOutcome::Went(false);
     StepContext &context = *simplifier.context;
     const int n = RowCount(matrix);
     const int width = ColumnCount(matrix);
@@ -117,11 +117,8 @@ void EliminationStep(NodeSimplifier &simplifier, Node_Object *&matrix)
             int r = p + 1;
             while (r < n && IsZero(EntryAt(matrix, r, p)))
                 ++r;
-            if (r == n) {
-                context.Refuse(kMatrixNotInvertible);
-                context.changed = false;
-                return;
-            }
+            if (r == n)
+                return RuleOutcome::Stop(kMatrixNotInvertible);
             RewriteStep step(context, matrix, "InverseMoveRow", kMatrixStepLevel);
             Node_Object *moved = matrix->ChildAt(r);
             Node_Object::Unlink(moved, false);
@@ -130,7 +127,7 @@ void EliminationStep(NodeSimplifier &simplifier, Node_Object *&matrix)
                 ExplanationMatrix::InverseMoveRow(text, p, r, moved);
             });
             matrix->restart = true;
-            return;
+            return RuleOutcome::Went(true);
         }
         if (!IsOne(pivot) || pivot->sign != '+') {
             RewriteStep step(context, matrix, "InverseDivide", kMatrixStepLevel);
@@ -158,7 +155,7 @@ void EliminationStep(NodeSimplifier &simplifier, Node_Object *&matrix)
             });
             Node_Object::DeleteSubtree(divisor);
             matrix->restart = true;
-            return;
+            return RuleOutcome::Went(true);
         }
         std::vector<int> rows;
         for (int r = p + 1; r < n; ++r) {
@@ -168,7 +165,7 @@ void EliminationStep(NodeSimplifier &simplifier, Node_Object *&matrix)
         if (!rows.empty()) {
             SubtractFromRows(context, matrix, p, rows);
             matrix->restart = true;
-            return;
+            return RuleOutcome::Went(true);
         }
     }
     // Backward: zeros above each pivot, from the last.
@@ -181,7 +178,7 @@ void EliminationStep(NodeSimplifier &simplifier, Node_Object *&matrix)
         if (!rows.empty()) {
             SubtractFromRows(context, matrix, p, rows);
             matrix->restart = true;
-            return;
+            return RuleOutcome::Went(true);
         }
     }
     // The left half is the identity: the right half is the inverse.
@@ -194,6 +191,7 @@ void EliminationStep(NodeSimplifier &simplifier, Node_Object *&matrix)
     }
     matrix = step.Replace(matrix, inverse,
                           [](Explanation &text) { ExplanationMatrix::InverseEnd(text); });
+    return RuleOutcome::Went(true);
 }
 
 } // namespace
@@ -204,7 +202,8 @@ Node_Object *SimplifyMatrixInverse(NodeSimplifier &simplifier, Node_Object *node
                             [&simplifier](int stage, Node_Object *&matrix) {
                                 switch (stage) {
                                 case 0: // [L | R] → one row operation, or R once L is I
-                                    EliminationStep(simplifier, matrix);
+                                    simplifier.context->TakeOutcome(
+                                        EliminationStep(simplifier, matrix));
                                     break;
                                 default:
                                     break;

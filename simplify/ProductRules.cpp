@@ -403,7 +403,7 @@ Node_Object *MultiplyRules(NodeSimplifier &simplifier, Node_Object *node)
                 MultiplyMatrixByScalar(simplifier, product, changed);
                 break;
             case 16: // M·N → the matrix product (matrix rules)
-                MultiplyMatrices(simplifier, product, changed);
+                changed = simplifier.context->TakeOutcome(MultiplyMatrices(simplifier, product));
                 break;
             default:
                 break;

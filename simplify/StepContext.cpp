@@ -179,6 +179,15 @@ void StepContext::ResumeExplain(bool saved)
         explain = true;
 }
 
+bool StepContext::TakeOutcome(const RuleOutcome &outcome)
+{
+    if (outcome.Stopped()) {
+        Refuse(outcome.message);
+        changed = false;
+    }
+    return outcome.changed;
+}
+
 int StepContext::PendingAfterRefusal() const
 {
     if (refusal != RuleOutcome::kNoMessage || !problem)

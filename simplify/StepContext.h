@@ -119,6 +119,10 @@ public:
     // The same, where even the empty code 0 that a graph trial leaves
     // pending stands (every code from 0 up).
     void RefuseUnlessSpoken(int code);
+    // The outcome a rule returned, as the walk takes it: a stop is the
+    // refusal handed here, and the pass goes on unchanged. Returns whether
+    // the rule rewrote the tree.
+    bool TakeOutcome(const RuleOutcome &outcome);
     // The problem's pending message as it stands once the refusal handed
     // here is reported.
     int PendingAfterRefusal() const;

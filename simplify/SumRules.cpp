@@ -104,7 +104,7 @@ Node_Object *SimplifySum(NodeSimplifier &simplifier, Node_Object *node)
                 CombineLogTerms(simplifier.termRules, sum, changed);
                 break;
             case 14: // [a b] + [c d] → [a + c  b + d]
-                AddMatrices(simplifier, sum, changed);
+                changed = simplifier.context->TakeOutcome(AddMatrices(simplifier, sum));
                 break;
             case 15: // a + 0 → a
                 RemoveZeroTerms(simplifier, sum, changed);
