@@ -27,7 +27,6 @@ Node_Object *StepContext::RunOnSubtree(Node_Object *node)
 {
     if (!node)
         return nullptr;
-    ReportRefusal();
     Node_Object *parent = node->parent;
     Node_Object *previous = parent ? node->previous : nullptr;
     Tree_Object *line = node->owner;
