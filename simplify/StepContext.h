@@ -110,8 +110,10 @@ public:
     // A rule that stops with a message hands it to the walk that runs it,
     // not to the problem: the walk makes it the problem's pending message
     // once the rule has run (ReportRefusal, called where the staged machine
-    // runs a stage, where the walk runs a node's own rules, and as a
-    // simplifier goes). A later refusal replaces an earlier one.
+    // runs a stage and where the walk runs a node's own rules; before a
+    // private pass starts, so that the order of the messages stays; and
+    // as a simplifier or a factoring rule set used without a walk goes).
+    // A later refusal replaces an earlier one.
     void Refuse(int code) { refusal = code; }
     // Refuse, unless a message is pending, here or on the problem: the
     // first one stands.
