@@ -35,17 +35,14 @@ Node_Object *EntryProduct(Node_Object *a, Node_Object *b, Tree_Object *line)
 }
 
 // |a| → a; |a b; c d| → a·d − b·c; larger: the expansion along the top row.
-void EvaluateDeterminant(NodeSimplifier &simplifier, Node_Object *&determinant)
+[[nodiscard]] RuleOutcome EvaluateDeterminant(NodeSimplifier &simplifier, Node_Object *&determinant)
 {
     StepContext &context = *simplifier.context;
     if (!IsGrid(determinant))
-        return;
+        return RuleOutcome::Went(false);
     const int size = RowCount(determinant);
-    if (size != ColumnCount(determinant) || size == 0) {
-        context.problem->ReportMessage(kNonSquareDeterminant);
-        context.changed = false;
-        return;
-    }
+    if (size != ColumnCount(determinant) || size == 0)
+        return RuleOutcome::Stop(kNonSquareDeterminant);
     const char *rule = size == 1   ? "DeterminantOfOne"
                        : size == 2 ? "DeterminantOfTwo"
                                    : "DeterminantByTopRow";
@@ -82,7 +79,7 @@ void EvaluateDeterminant(NodeSimplifier &simplifier, Node_Object *&determinant)
             else
                 ExplanationMatrix::DeterminantOfTwo(text, result);
         });
-        return;
+        return RuleOutcome::Went(true);
     }
     // One step per term; at every view but All a zero element gets the short text.
     std::vector<Node_Object *> terms;
@@ -93,6 +90,7 @@ void EvaluateDeterminant(NodeSimplifier &simplifier, Node_Object *&determinant)
         const bool zero = shortZeros && IsZero(terms[k]->firstChild);
         ExplanationMatrix::DeterminantByRow(text, static_cast<int>(k) + 1, zero, terms[k]);
     });
+    return RuleOutcome::Went(true);
 }
 
 } // namespace
@@ -103,7 +101,8 @@ Node_Object *SimplifyDeterminant(NodeSimplifier &simplifier, Node_Object *node)
                             [&simplifier](int stage, Node_Object *&determinant) {
                                 switch (stage) {
                                 case 0: // |a b; c d| → a·d − b·c, larger by the top row
-                                    EvaluateDeterminant(simplifier, determinant);
+                                    simplifier.context->TakeOutcome(
+                                        EvaluateDeterminant(simplifier, determinant));
                                     break;
                                 default:
                                     break;

@@ -985,6 +985,12 @@ bool FactorIntegerWouldAct(const Node_Object *node)
     return HasTwoPrimes(value);
 }
 
+FactoringRules::~FactoringRules()
+{
+    if (context)
+        context->ReportRefusal();
+}
+
 void FactorInteger(FactoringRules &rules, Node_Object *&node, bool &changed)
 {
     changed = false;
@@ -996,7 +1002,7 @@ void FactorInteger(FactoringRules &rules, Node_Object *&node, bool &changed)
     bool tooLarge = false;
     if (!ReadWholeNumber(static_cast<Value_Object *>(node)->text, value, tooLarge)) {
         if (tooLarge && rules.context && rules.context->problem)
-            rules.context->problem->ReportMessage(kNumberTooLong);
+            rules.context->Refuse(kNumberTooLong);
         return;
     }
     // A prime (or 0 or 1) is told without building the list of its primes:

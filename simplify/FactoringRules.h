@@ -15,6 +15,11 @@ class FactoringRules
 public:
     // Inline: a rule set is made for every pass and every private one.
     explicit FactoringRules(StepContext *context) : context(context) {}
+    // A rule set used without a walk (a command's factoring, a solving
+    // step's) reports what its rules refused with as it goes.
+    ~FactoringRules();
+    FactoringRules(const FactoringRules &) = default;
+    FactoringRules &operator=(const FactoringRules &) = default;
 
     // NoFactoringLeft normally; FirstFactoring asks the sum rule to mark the
     // sum it factors. A group loop lowers it to the last state its group may

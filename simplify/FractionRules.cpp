@@ -247,8 +247,7 @@ void SimplifyTrivialFraction(FractionRules &rules, Node_Object *&fraction, bool 
     Node_Object *denominator = fraction->lastChild;
     // A/0: not rewritten; the message waits for a pass that adds no line.
     if (IsZero(denominator)) {
-        if (context.problem->PendingMessage() <= 0)
-            context.problem->ReportMessage(kDivisionByZero);
+        context.RefuseUnlessMessage(kDivisionByZero);
         context.problem->EnterCheck();
         context.changed = true;
         changed = true;

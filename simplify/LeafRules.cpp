@@ -263,7 +263,7 @@ Node_Object *SimplifyValue(NodeSimplifier &simplifier, Node_Object *node)
             if (!factored && IsValue(node) &&
                 !ReadWholeNumber(static_cast<Value_Object *>(node)->text, whole, tooLarge) &&
                 tooLarge)
-                context.problem->ReportMessage(kNumberTooLong);
+                context.Refuse(kNumberTooLong);
             break;
         }
         default: // finished

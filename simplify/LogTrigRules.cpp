@@ -211,8 +211,7 @@ void EvaluateLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
             return;
     }
     if ((number || quotient || radical) && x <= 0.0) {
-        if (context.problem->PendingMessage() < 0)
-            context.problem->ReportMessage(kLogOfNonPositive);
+        context.RefuseUnlessSpoken(kLogOfNonPositive);
         return;
     }
     Node_Object *base = log->lastChild;

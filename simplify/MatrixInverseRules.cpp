@@ -102,10 +102,10 @@ void SubtractFromRows(StepContext &context, Node_Object *matrix, int p,
 
 // Gauss-Jordan elimination on [L | R], one row operation per call; the
 // right half replaces the node once the left half is the identity.
-void EliminationStep(NodeSimplifier &simplifier, Node_Object *&matrix)
+[[nodiscard]] RuleOutcome EliminationStep(NodeSimplifier &simplifier, Node_Object *&matrix)
 {
     if (!IsAugmented(matrix))
-        return;
+        return RuleOutcome::Went(false);
     StepContext &context = *simplifier.context;
     const int n = RowCount(matrix);
     const int width = ColumnCount(matrix);
@@ -117,11 +117,8 @@ void EliminationStep(NodeSimplifier &simplifier, Node_Object *&matrix)
             int r = p + 1;
             while (r < n && IsZero(EntryAt(matrix, r, p)))
                 ++r;
-            if (r == n) {
-                context.problem->ReportMessage(kMatrixNotInvertible);
-                context.changed = false;
-                return;
-            }
+            if (r == n)
+                return RuleOutcome::Stop(kMatrixNotInvertible);
             RewriteStep step(context, matrix, "InverseMoveRow", kMatrixStepLevel);
             Node_Object *moved = matrix->ChildAt(r);
             Node_Object::Unlink(moved, false);
@@ -130,7 +127,7 @@ void EliminationStep(NodeSimplifier &simplifier, Node_Object *&matrix)
                 ExplanationMatrix::InverseMoveRow(text, p, r, moved);
             });
             matrix->restart = true;
-            return;
+            return RuleOutcome::Went(true);
         }
         if (!IsOne(pivot) || pivot->sign != '+') {
             RewriteStep step(context, matrix, "InverseDivide", kMatrixStepLevel);
@@ -158,7 +155,7 @@ void EliminationStep(NodeSimplifier &simplifier, Node_Object *&matrix)
             });
             Node_Object::DeleteSubtree(divisor);
             matrix->restart = true;
-            return;
+            return RuleOutcome::Went(true);
         }
         std::vector<int> rows;
         for (int r = p + 1; r < n; ++r) {
@@ -168,7 +165,7 @@ void EliminationStep(NodeSimplifier &simplifier, Node_Object *&matrix)
         if (!rows.empty()) {
             SubtractFromRows(context, matrix, p, rows);
             matrix->restart = true;
-            return;
+            return RuleOutcome::Went(true);
         }
     }
     // Backward: zeros above each pivot, from the last.
@@ -181,7 +178,7 @@ void EliminationStep(NodeSimplifier &simplifier, Node_Object *&matrix)
         if (!rows.empty()) {
             SubtractFromRows(context, matrix, p, rows);
             matrix->restart = true;
-            return;
+            return RuleOutcome::Went(true);
         }
     }
     // The left half is the identity: the right half is the inverse.
@@ -194,6 +191,7 @@ void EliminationStep(NodeSimplifier &simplifier, Node_Object *&matrix)
     }
     matrix = step.Replace(matrix, inverse,
                           [](Explanation &text) { ExplanationMatrix::InverseEnd(text); });
+    return RuleOutcome::Went(true);
 }
 
 } // namespace
@@ -204,7 +202,8 @@ Node_Object *SimplifyMatrixInverse(NodeSimplifier &simplifier, Node_Object *node
                             [&simplifier](int stage, Node_Object *&matrix) {
                                 switch (stage) {
                                 case 0: // [L | R] → one row operation, or R once L is I
-                                    EliminationStep(simplifier, matrix);
+                                    simplifier.context->TakeOutcome(
+                                        EliminationStep(simplifier, matrix));
                                     break;
                                 default:
                                     break;
@@ -219,36 +218,27 @@ Node_Object *InverseDeterminant(const Node_Object *root)
     return CopyRows(root->firstChild, 0, -1, true, nullptr);
 }
 
-void StartMatrixInverse(NodeSimplifier &simplifier, Node_Object *&power, bool &changed)
+RuleOutcome StartMatrixInverse(NodeSimplifier &simplifier, Node_Object *&power)
 {
-    changed = false;
     StepContext &context = *simplifier.context;
     Data &problem = *context.problem;
     Node_Object *matrix = power->firstChild;
     if (!IsGrid(matrix))
-        return;
+        return RuleOutcome::Went(false);
     if (power->parent) {
-        context.changed = false;
         problem.EnterCheck();
         for (Node_Object *after = power->next; after; after = after->next)
             after->done = true;
         for (Node_Object *above = power->parent; above; above = above->parent)
             above->done = true;
-        problem.ReportMessage(kInverseInOwnWorksheet);
-        return;
+        return RuleOutcome::Stop(kInverseInOwnWorksheet);
     }
     const int n = RowCount(matrix);
-    if (n != ColumnCount(matrix)) {
-        context.changed = false;
-        problem.ReportMessage(kNonSquareInverse);
-        return;
-    }
-    if (HasZeroDeterminant(context, matrix)) {
-        // The page offers the determinant in a worksheet of its own.
-        context.changed = false;
-        problem.ReportMessage(kOfferDeterminant);
-        return;
-    }
+    if (n != ColumnCount(matrix))
+        return RuleOutcome::Stop(kNonSquareInverse);
+    // The page offers the determinant in a worksheet of its own.
+    if (HasZeroDeterminant(context, matrix))
+        return RuleOutcome::Stop(kOfferDeterminant);
     problem.StartInverse();
     RewriteStep step(context, power, "InverseStart", kMatrixStepLevel);
     Node_Object::Unlink(matrix, false);
@@ -257,7 +247,7 @@ void StartMatrixInverse(NodeSimplifier &simplifier, Node_Object *&power, bool &c
     power = step.Replace(power, start, [n, start](Explanation &text) {
         ExplanationMatrix::InverseStart(text, n, start);
     });
-    changed = true;
+    return RuleOutcome::Went(true);
 }
 
 bool HasZeroDeterminant(StepContext &context, const Node_Object *node)

@@ -1,6 +1,8 @@
 // The inverse of a matrix by row operations.
 #pragma once
 
+#include "expr/RuleOutcome.h"
+
 class Data;
 class NodeSimplifier;
 class Node_Object;
@@ -12,9 +14,10 @@ class StepContext;
 Node_Object *SimplifyMatrixInverse(NodeSimplifier &simplifier, Node_Object *node);
 
 // A^-1 (power is that power, its base a matrix): the first form of the
-// inverse, or a pending message; for a singular matrix that message is
-// kOfferDeterminant, on which the page offers to compute the determinant.
-void StartMatrixInverse(NodeSimplifier &simplifier, Node_Object *&power, bool &changed);
+// inverse, or a stop with its message; for a singular matrix that message
+// is kOfferDeterminant, on which the page offers to compute the
+// determinant.
+[[nodiscard]] RuleOutcome StartMatrixInverse(NodeSimplifier &simplifier, Node_Object *&power);
 // The determinant (a new tree of no line) of the matrix whose inverse the
 // line's root asks for; null when the root is no power of a matrix.
 Node_Object *InverseDeterminant(const Node_Object *root);

@@ -286,26 +286,19 @@ void SimplifyMatrix(NodeSimplifier &simplifier, Node_Object *node)
                      });
 }
 
-void AddMatrices(NodeSimplifier &simplifier, Node_Object *&sum, bool &changed)
+RuleOutcome AddMatrices(NodeSimplifier &simplifier, Node_Object *&sum)
 {
-    changed = false;
     StepContext &context = *simplifier.context;
     const Node_Object *first = FindMatrixChild(sum);
     if (!IsMatrix(first))
-        return;
+        return RuleOutcome::Went(false);
     const int rows = RowCount(first);
     const int columns = ColumnCount(first);
     for (const Node_Object *term = sum->firstChild; term; term = term->next) {
-        if (!IsMatrix(term)) {
-            context.problem->ReportMessage(kMatrixPlusScalar);
-            context.changed = false;
-            return;
-        }
-        if (RowCount(term) != rows || ColumnCount(term) != columns) {
-            context.problem->ReportMessage(kMatrixSizesDiffer);
-            context.changed = false;
-            return;
-        }
+        if (!IsMatrix(term))
+            return RuleOutcome::Stop(kMatrixPlusScalar);
+        if (RowCount(term) != rows || ColumnCount(term) != columns)
+            return RuleOutcome::Stop(kMatrixSizesDiffer);
     }
 
     RewriteStep step(context, sum, "AddMatrices", kMatrixStepLevel);
@@ -328,7 +321,6 @@ void AddMatrices(NodeSimplifier &simplifier, Node_Object *&sum, bool &changed)
     }
     ReplaceSubtree(sum, result);
     sum = result;
-    changed = true;
     const std::vector<Node_Object *> entries = EntriesOf(result);
     RecordEachStep(context, step, "AddMatrices", entries,
                    [&entries, columns](Explanation &text, size_t k) {
@@ -338,6 +330,7 @@ void AddMatrices(NodeSimplifier &simplifier, Node_Object *&sum, bool &changed)
                    });
     if (FinishesAtOnce(context))
         ResimplifyChildren(&context, sum, StepPurpose::Simplify);
+    return RuleOutcome::Went(true);
 }
 
 void MultiplyMatrixByScalar(NodeSimplifier &simplifier, Node_Object *&product, bool &changed)
@@ -394,20 +387,16 @@ void MultiplyMatrixByScalar(NodeSimplifier &simplifier, Node_Object *&product, b
         ResimplifyChildren(&context, product, StepPurpose::Simplify);
 }
 
-void MultiplyMatrices(NodeSimplifier &simplifier, Node_Object *&product, bool &changed)
+RuleOutcome MultiplyMatrices(NodeSimplifier &simplifier, Node_Object *&product)
 {
-    changed = false;
     Node_Object *left = FindMatrixChild(product);
     Node_Object *right = left ? left->next : nullptr;
     if (!IsMatrix(left) || !IsMatrix(right))
-        return;
+        return RuleOutcome::Went(false);
     StepContext &context = *simplifier.context;
     const int inner = ColumnCount(left);
-    if (inner != RowCount(right)) {
-        context.problem->ReportMessage(kMatrixProductSizes);
-        context.changed = false;
-        return;
-    }
+    if (inner != RowCount(right))
+        return RuleOutcome::Stop(kMatrixProductSizes);
 
     RewriteStep step(context, product, "MultiplyMatrices", kMatrixStepLevel);
     Tree_Object *line = product->owner;
@@ -424,7 +413,6 @@ void MultiplyMatrices(NodeSimplifier &simplifier, Node_Object *&product, bool &c
     }
     if (negative)
         result->sign = result->sign == '-' ? '+' : '-';
-    changed = true;
     const int rows = RowCount(result);
     const int columns = ColumnCount(result);
     std::vector<Node_Object *> entries = EntriesOf(result);
@@ -439,6 +427,7 @@ void MultiplyMatrices(NodeSimplifier &simplifier, Node_Object *&product, bool &c
         ResimplifyChildren(&context, result, StepPurpose::Simplify);
     else if (visibility == kVisibilityMedium)
         EnableChildExplanations(result);
+    return RuleOutcome::Went(true);
 }
 
 void MatrixPowerRule(NodeSimplifier &simplifier, Node_Object *&power, bool &changed)
@@ -452,11 +441,11 @@ void MatrixPowerRule(NodeSimplifier &simplifier, Node_Object *&power, bool &chan
     if (!std::isfinite(value) || value != std::trunc(value))
         return;
     const int k = static_cast<int>(value);
+    StepContext &context = *simplifier.context;
     if (k == -1) {
-        StartMatrixInverse(simplifier, power, changed);
+        changed = context.TakeOutcome(StartMatrixInverse(simplifier, power));
         return;
     }
-    StepContext &context = *simplifier.context;
     Tree_Object *line = power->owner;
     if (k == 0) {
         // M^0 → the identity matrix of M's size, M square.

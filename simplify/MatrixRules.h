@@ -2,6 +2,8 @@
 // and powers.
 #pragma once
 
+#include "expr/RuleOutcome.h"
+
 #include <functional>
 #include <vector>
 
@@ -17,13 +19,14 @@ void SimplifyMatrix(NodeSimplifier &simplifier, Node_Object *node);
 
 // The matrix stages of the other machines. Each takes the node by reference
 // (the node that stands in its place comes back through it) and reports
-// through changed; a refusal leaves a pending message and changes nothing.
+// through changed, or returns its outcome: a refusal is a stop with its
+// message, and changes nothing.
 // sum of matrices → the matrix of the entry sums
-void AddMatrices(NodeSimplifier &simplifier, Node_Object *&sum, bool &changed);
+[[nodiscard]] RuleOutcome AddMatrices(NodeSimplifier &simplifier, Node_Object *&sum);
 // k·M → the matrix of the entries k·m
 void MultiplyMatrixByScalar(NodeSimplifier &simplifier, Node_Object *&product, bool &changed);
 // A·B → the matrix of the sums of products, for the first two matrix factors
-void MultiplyMatrices(NodeSimplifier &simplifier, Node_Object *&product, bool &changed);
+[[nodiscard]] RuleOutcome MultiplyMatrices(NodeSimplifier &simplifier, Node_Object *&product);
 // M^2, M^3 → products of copies; M^-1 → the start of the inversion
 void MatrixPowerRule(NodeSimplifier &simplifier, Node_Object *&power, bool &changed);
 

@@ -34,7 +34,13 @@ NodeSimplifier::NodeSimplifier(StepContext *context)
 {
 }
 
-NodeSimplifier::~NodeSimplifier() = default;
+// Rules run without a walk (a command's manipulation, a clean-up) leave
+// their refusal with the simplifier: it is reported as the simplifier goes.
+NodeSimplifier::~NodeSimplifier()
+{
+    if (context)
+        context->ReportRefusal();
+}
 
 Node_Object *NodeSimplifier::SimplifyNode(Node_Object *node, bool numeric)
 {
@@ -75,9 +81,11 @@ Node_Object *NodeSimplifier::SimplifyNode(Node_Object *node, bool numeric)
             return node;
     }
 
-    if (numeric)
-        return EvaluateNumeric(*this, node);
-    return RunOwnRules(node);
+    // The one place of the walk where what a node's rules refused with
+    // becomes the problem's pending message.
+    node = numeric ? EvaluateNumeric(*this, node) : RunOwnRules(node);
+    context->ReportRefusal();
+    return node;
 }
 
 Node_Object *NodeSimplifier::RunOwnRules(Node_Object *node)

@@ -6,6 +6,7 @@
 #include "expr/Node_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/NodePosition.h"
+#include "simplify/StepContext.h"
 
 #include <QString>
 
@@ -67,11 +68,10 @@ bool WrittenWithExponent(double value)
     return QString::number(value, 'g', 9).contains(QLatin1Char('e'));
 }
 
-void RefuseLongNumber(Data &problem)
+void RefuseLongNumber(StepContext &context)
 {
-    problem.PostMessage(kNumericOverflow);
-    if (problem.PendingMessage() < 0)
-        problem.ReportMessage(kNumericOverflow);
+    context.problem->PostMessage(kNumericOverflow);
+    context.RefuseUnlessSpoken(kNumericOverflow);
 }
 
 bool BothValues(const Node_Object *first, const Node_Object *second)

@@ -3,6 +3,7 @@
 
 class Data;
 class Node_Object;
+class StepContext;
 
 // A number node keeps a non-negative value; its sign is the node's sign
 // character. Every question is false for a missing node.
@@ -27,7 +28,7 @@ bool WrittenWithExponent(double value);
 // Integer arithmetic) or infinite: message 103 now, and the problem's
 // pending message unless one is, so that the command that stops at the
 // line gives it as its reason where its page showed nothing meanwhile.
-void RefuseLongNumber(Data &problem);
+void RefuseLongNumber(StepContext &context);
 // Both nodes are numbers.
 bool BothValues(const Node_Object *first, const Node_Object *second);
 // A number, or a fraction of two numbers.

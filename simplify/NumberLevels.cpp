@@ -97,6 +97,9 @@ void EvaluateNumbersOneLevel(NodeSimplifier &simplifier, Node_Object *&node, boo
     default:
         break;
     }
+    // The graph's coefficients come here without a walk: a number too long
+    // is the problem's reason as the level is done.
+    simplifier.context->ReportRefusal();
 }
 
 void EvaluateNumbersRecursive(NodeSimplifier &simplifier, Node_Object *&node, bool &changed)

@@ -216,7 +216,7 @@ Node_Object *EvaluatePowerRoot(NodeSimplifier &simplifier, Node_Object *node)
         return Done(context, node);
     // Refusals leave the node and its message for the end of the steps.
     auto refuse = [&context, node](int code) {
-        context.problem->ReportMessage(code);
+        context.Refuse(code);
         node->done = true;
         context.changed = true;
         return node;

@@ -214,7 +214,7 @@ void NegativeBaseRules(NodeSimplifier &simplifier, Node_Object *&node, bool &cha
         // go, and joining the radicals again would undo the step: the
         // problem says once why it stops here.
         if (!PackageFlag("type/Literal/Im")) {
-            context.problem->ReportMessage(kComplexNumbersOff);
+            context.Refuse(kComplexNumbersOff);
             return;
         }
         // (-A)^N → A^N·(-1)^N; root(-A) → root(A)·root(-1)

@@ -97,8 +97,8 @@ bool IsRelationType(int type)
 // machine) it no longer reports a change, so it cannot keep a pass going.
 void Refuse(StepContext &context, int code, bool &changed)
 {
-    changed = context.problem->PendingMessage() != code;
-    context.problem->ReportMessage(code);
+    changed = context.PendingAfterRefusal() != code;
+    context.Refuse(code);
     context.changed = context.changed || changed;
 }
 
@@ -199,7 +199,7 @@ void PowerSpecialCases(NodeSimplifier &simplifier, Node_Object *&node, bool &cha
     // Even roots of -1 and powers of i, while complex numbers are on.
     if (ClassifyImaginaryPower(node) != ImaginaryPowerKind::None) {
         if (!PackageFlag("type/Literal/Im")) {
-            context.problem->ReportMessage(kComplexNumbersOff);
+            context.Refuse(kComplexNumbersOff);
             return;
         }
         ImaginaryUnitRule(simplifier, node, changed);

@@ -403,7 +403,7 @@ Node_Object *MultiplyRules(NodeSimplifier &simplifier, Node_Object *node)
                 MultiplyMatrixByScalar(simplifier, product, changed);
                 break;
             case 16: // M·N → the matrix product (matrix rules)
-                MultiplyMatrices(simplifier, product, changed);
+                changed = simplifier.context->TakeOutcome(MultiplyMatrices(simplifier, product));
                 break;
             default:
                 break;
@@ -998,14 +998,14 @@ Node_Object *MultiplyNumericFactors(NodeSimplifier &simplifier, Node_Object *pro
     double value = 1.0;
     Node_Object *last = nullptr;
     if (!MultiplyRun(product, value, last)) {
-        RefuseLongNumber(*context.problem);
+        RefuseLongNumber(context);
         changed = false;
         return product;
     }
     after = last->next;
     const bool scientific = WrittenWithExponent(value);
     if (scientific && !context.problem->RealArithmetic()) {
-        RefuseLongNumber(*context.problem);
+        RefuseLongNumber(context);
         changed = false;
         return product;
     }

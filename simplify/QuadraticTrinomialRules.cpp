@@ -751,7 +751,7 @@ void ArrangeQuadraticTrinomial(FactoringRules &rules, Node_Object *&sum, bool &c
         Node_Object::DeleteSubtree(original);
     }
     if (switchedOff) {
-        problem.ReportMessage(kQuadraticSolvingOff);
+        context.Refuse(kQuadraticSolvingOff);
         sum->mark = NodeMark::NoFactoringLeft;
         return;
     }

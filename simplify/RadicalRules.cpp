@@ -1014,7 +1014,7 @@ Node_Object *SimplifyRadical(NodeSimplifier &simplifier, Node_Object *node)
                 // number: it stays as typed (no later stage writes a
                 // line for it) and the problem says why.
                 if (!changed && IsType(radical, NodeType::Root) && HoldsNonRealRadical(radical)) {
-                    simplifier.context->problem->ReportMessage(kComplexNumbersOff);
+                    simplifier.context->Refuse(kComplexNumbersOff);
                     radical->stage = kLastRadicalStage;
                 }
                 break;

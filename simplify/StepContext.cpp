@@ -96,6 +96,9 @@ void StepContext::StopRunTooDeep() const
 
 void StepContext::RunUntilStable(Node_Object *&node, bool &changed, StepPurpose purpose)
 {
+    // What this pass's rules refused with so far comes before what the
+    // private passes report.
+    ReportRefusal();
     StepContext pass = Nested(problem, false, numeric);
     if (node && !node->explain)
         pass.explain = false;
@@ -173,4 +176,40 @@ void StepContext::ResumeExplain(bool saved)
 {
     if (saved)
         explain = true;
+}
+
+bool StepContext::TakeOutcome(const RuleOutcome &outcome)
+{
+    if (outcome.Stopped()) {
+        Refuse(outcome.message);
+        changed = false;
+    }
+    return outcome.changed;
+}
+
+int StepContext::PendingAfterRefusal() const
+{
+    if (refusal != RuleOutcome::kNoMessage || !problem)
+        return refusal;
+    return problem->PendingMessage();
+}
+
+void StepContext::RefuseUnlessMessage(int code)
+{
+    if (PendingAfterRefusal() <= 0)
+        refusal = code;
+}
+
+void StepContext::RefuseUnlessSpoken(int code)
+{
+    if (PendingAfterRefusal() < 0)
+        refusal = code;
+}
+
+void StepContext::ReportRefusal()
+{
+    if (refusal == RuleOutcome::kNoMessage || !problem)
+        return;
+    problem->ReportOutcome(RuleOutcome::Stop(refusal));
+    refusal = RuleOutcome::kNoMessage;
 }

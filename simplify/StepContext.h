@@ -1,6 +1,7 @@
 // The context of one simplify-or-solve pass: its problem and the flags the rules read and set.
 #pragma once
 
+#include "expr/RuleOutcome.h"
 #include "simplify/StepCheckRecord.h"
 
 #include <QString>
@@ -105,6 +106,32 @@ public:
                                        const Witness &witness);
     static constexpr int kMaxPasses = StepCheckRecord::kMaxPasses;
 
+    // --- Refusals --------------------------------------------------------
+    // A rule that stops with a message hands it to the walk that runs it,
+    // not to the problem: the walk makes it the problem's pending message
+    // once the rule has run (ReportRefusal, called where the staged machine
+    // runs a stage and where the walk runs a node's own rules; before a
+    // private pass starts, so that the order of the messages stays; and
+    // as a simplifier or a factoring rule set used without a walk goes).
+    // A later refusal replaces an earlier one.
+    void Refuse(int code) { refusal = code; }
+    // Refuse, unless a message is pending, here or on the problem: the
+    // first one stands.
+    void RefuseUnlessMessage(int code);
+    // The same, where even the empty code 0 that a graph trial leaves
+    // pending stands (every code from 0 up).
+    void RefuseUnlessSpoken(int code);
+    // The outcome a rule returned, as the walk takes it: a stop is the
+    // refusal handed here, and the pass goes on unchanged. Returns whether
+    // the rule rewrote the tree.
+    bool TakeOutcome(const RuleOutcome &outcome);
+    // The problem's pending message as it stands once the refusal handed
+    // here is reported.
+    int PendingAfterRefusal() const;
+    // The refusal handed here becomes the problem's pending message; without
+    // one nothing changes.
+    void ReportRefusal();
+
     // --- Fields, in declaration order ------------------------------------
     Data *problem;                        // never null in a pass
     StepPassFunction stepPass;            // what the private passes run
@@ -158,6 +185,9 @@ public:
     int nesting = 0;
 
 private:
+    // The message a rule of this pass stopped with and the walk has not yet
+    // reported (RuleOutcome::kNoMessage: none).
+    int refusal = RuleOutcome::kNoMessage;
     // The context the run started from, which keeps the run's too-deep
     // flag (null in that context itself); it outlives the contexts nested
     // in it.

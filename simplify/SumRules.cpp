@@ -104,7 +104,7 @@ Node_Object *SimplifySum(NodeSimplifier &simplifier, Node_Object *node)
                 CombineLogTerms(simplifier.termRules, sum, changed);
                 break;
             case 14: // [a b] + [c d] → [a + c  b + d]
-                AddMatrices(simplifier, sum, changed);
+                changed = simplifier.context->TakeOutcome(AddMatrices(simplifier, sum));
                 break;
             case 15: // a + 0 → a
                 RemoveZeroTerms(simplifier, sum, changed);
@@ -227,7 +227,7 @@ void AddNumericalTerms(NodeSimplifier &simplifier, Node_Object *&sum, bool &chan
     for (; IsValue(end); end = end->next) {
         total = NumberOperation('+', total, SignedValue(end));
         if (std::isinf(total)) {
-            RefuseLongNumber(*context.problem);
+            RefuseLongNumber(context);
             changed = false;
             return;
         }
@@ -235,7 +235,7 @@ void AddNumericalTerms(NodeSimplifier &simplifier, Node_Object *&sum, bool &chan
     if (WrittenWithExponent(total)) {
         const QString text = QString::number(total, 'g', 9);
         if (!context.problem->RealArithmetic()) {
-            RefuseLongNumber(*context.problem);
+            RefuseLongNumber(context);
             changed = false;
             return;
         }

@@ -543,7 +543,7 @@ void CombineLikeTerms(TermRules &rules, Node_Object *&sum, bool &changed)
         for (const Node_Object *m : members)
             c += TermNumericValue(m);
         if (CoefficientOutOfRange(c, context.problem->RealArithmetic())) {
-            RefuseLongNumber(*context.problem);
+            RefuseLongNumber(context);
             continue;
         }
         Node_Object *part = LiteralPartOf(head);
