@@ -33,12 +33,6 @@ namespace {
 // Above the last stage, so that every stage of the machine can run.
 constexpr int kStageLimit = 100;
 constexpr int kMaxEquations = 3;
-constexpr int kAbsoluteValueInSystemResult = 40;
-constexpr int kTooManyEquationsResult = 41;
-constexpr int kNotASystemResult = 62;
-constexpr int kNonLinearResult = 65;
-constexpr int kMixedResult = 66;
-constexpr int kMoreEquationsResult = 67;
 
 // A root stands under another root somewhere in node: √(a + √b).
 bool HoldsNestedRoot(const Node_Object *node, bool underRoot)
@@ -110,7 +104,7 @@ RuleOutcome SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QSt
     bool hasEquation = false;
     bool hasInequality = false;
     const RuleOutcome allowed = CanSolveFor(scope, root, names, plain, hasEquation, hasInequality);
-    if (allowed.Stopped() || scope.result != 0 || !plain || !hasEquation)
+    if (allowed.Stopped() || scope.result != SolveEnd::Solving || !plain || !hasEquation)
         return allowed;
 
     const bool numbersOnly = context->numeric;
@@ -182,7 +176,7 @@ bool HoldsPowerWithoutValue(const Node_Object *node)
 RuleOutcome DispatchSolveStep(SolveScope &scope, Node_Object *&root, bool &changed)
 {
     changed = false;
-    scope.result = 0;
+    scope.result = SolveEnd::Solving;
     StepContext *context = scope.context;
     Data *problem = context->problem;
     const QString names = context->SolveFor();
@@ -231,10 +225,10 @@ RuleOutcome SolveStep(SolveScope &scope, Node_Object *&root, bool &changed)
 RuleOutcome CanSolveFor(SolveScope &scope, Node_Object *system, const QString &names, bool &plain,
                         bool &hasEquation, bool &hasInequality)
 {
-    scope.result = 0;
+    scope.result = SolveEnd::Solving;
     plain = hasEquation = hasInequality = false;
     if (!IsType(system, NodeType::Forest)) {
-        scope.result = kNotASystemResult;
+        scope.result = SolveEnd::NotASystem;
         return RuleOutcome::Stop(kNotASystem);
     }
     const int lines = system->childCount;
@@ -246,16 +240,16 @@ RuleOutcome CanSolveFor(SolveScope &scope, Node_Object *system, const QString &n
                 ++trueConstants;
         }
         if (lines - trueConstants > nameCount) {
-            scope.result = kMoreEquationsResult;
+            scope.result = SolveEnd::MoreEquationsThanVariables;
             return RuleOutcome::Stop(kMoreEquationsThanVariables);
         }
     }
     if (lines > kMaxEquations) {
-        scope.result = kTooManyEquationsResult;
+        scope.result = SolveEnd::TooManyEquations;
         return RuleOutcome::Stop(kTooManyEquations);
     }
     if (Node_Object::ContainsType(system, NodeType::Abs)) {
-        scope.result = kAbsoluteValueInSystemResult;
+        scope.result = SolveEnd::AbsoluteValueInSystem;
         return RuleOutcome::Stop(kAbsoluteValueInSystem);
     }
     if (ContainsMatrix(system))
@@ -278,11 +272,11 @@ RuleOutcome CanSolveFor(SolveScope &scope, Node_Object *system, const QString &n
             mixed = true;
     }
     if (!plain) {
-        scope.result = kNonLinearResult;
+        scope.result = SolveEnd::NonLinearSystem;
         return RuleOutcome::Stop(kNonLinearSystem);
     }
     if (mixed || hasEquation == hasInequality) {
-        scope.result = kMixedResult;
+        scope.result = SolveEnd::MixedSystem;
         return RuleOutcome::Stop(kMixedSystem);
     }
     return {};
