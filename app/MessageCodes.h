@@ -1,9 +1,10 @@
 // The catalogue messages the program names in code; each value is the message's catalogue code.
 #pragma once
 
+#include "app/NoMessage.h"
+
 // Shown with ShowError or posted to a problem; MessageText gives the text.
 enum MessageCode : int {
-    kNoMessage = 0,
     kDigitExpected = 1,
     kOperatorNotAllowed = 2,
     kOperatorInsideNumber = 3,

@@ -325,7 +325,7 @@ void ProblemCommands::SimplifyRound()
 
 void ProblemCommands::FinishedSolutionStep()
 {
-    if (problem.PendingMessage() > 0) {
+    if (problem.MessagePending()) {
         ReportNoFurtherStep();
         return;
     }
@@ -622,7 +622,7 @@ void ProblemCommands::SimplifyAll()
     // A cancelled question leaves nothing to report.
     if (questionCancelled)
         return;
-    if (static_cast<int>(problem.lines.size()) == entryCount || problem.PendingMessage() > -1)
+    if (static_cast<int>(problem.lines.size()) == entryCount || problem.MessagePending())
         ReportNoFurtherStep();
 }
 
@@ -925,7 +925,7 @@ void ProblemCommands::ReportNoFurtherStep()
 {
     if (!problem.host)
         return;
-    if (problem.PendingMessage() > -1) {
+    if (problem.MessagePending()) {
         problem.PostMessage(problem.PendingMessage());
     } else if (!problem.SolveFor().isEmpty() && problem.CheckMode()) {
         const Tree_Object *last = problem.LastLine();

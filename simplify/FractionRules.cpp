@@ -247,7 +247,7 @@ void SimplifyTrivialFraction(FractionRules &rules, Node_Object *&fraction, bool 
     Node_Object *denominator = fraction->lastChild;
     // A/0: not rewritten; the message waits for a pass that adds no line.
     if (IsZero(denominator)) {
-        if (context.problem->PendingMessage() <= 0)
+        if (!context.problem->MessagePending())
             context.problem->ReportMessage(kDivisionByZero);
         context.problem->EnterCheck();
         context.changed = true;

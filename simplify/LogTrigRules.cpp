@@ -211,7 +211,7 @@ void EvaluateLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
             return;
     }
     if ((number || quotient || radical) && x <= 0.0) {
-        if (context.problem->PendingMessage() < 0)
+        if (!context.problem->MessagePending())
             context.problem->ReportMessage(kLogOfNonPositive);
         return;
     }

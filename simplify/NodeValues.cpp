@@ -70,7 +70,7 @@ bool WrittenWithExponent(double value)
 void RefuseLongNumber(Data &problem)
 {
     problem.PostMessage(kNumericOverflow);
-    if (problem.PendingMessage() < 0)
+    if (!problem.MessagePending())
         problem.ReportMessage(kNumericOverflow);
 }
 

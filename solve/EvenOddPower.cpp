@@ -79,7 +79,7 @@ RuleOutcome SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Objec
         // A refusal that has already named its reason keeps it.
         if (problem->PendingMessage() == kQuadraticSolvingOff)
             return RuleOutcome::Stop(kQuadraticInequalityOff);
-        if (problem->PendingMessage() < 0)
+        if (!problem->MessagePending())
             return RuleOutcome::Stop(kCannotSolveInequalityType);
         return {};
     }

@@ -433,7 +433,7 @@ void DropNonRealRoots(SolveScope &scope, Node_Object *roots, const QString &name
     // The answer is whole in real numbers: the radical's message, which
     // says that it cannot go on, no longer stands.
     if (dropped && context->problem->PendingMessage() == kComplexNumbersOff)
-        context->problem->ReportMessage(-1);
+        context->problem->ClearMessage();
 }
 
 } // namespace
@@ -459,7 +459,7 @@ RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Objec
         for (const Node_Object *root = relation->firstChild; root; root = root->next) {
             if (root->Category() == NodeCategory::Relation && !root->scratchMark &&
                 !IsRootOfName(root->firstChild, names) && ContainsVariable(context, names, root)) {
-                if (!context->markerSeen && problem->PendingMessage() <= 0)
+                if (!context->markerSeen && !problem->MessagePending())
                     return RuleOutcome::Stop(kCannotSolveEquationType);
                 return {};
             }
