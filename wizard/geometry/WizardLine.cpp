@@ -41,12 +41,6 @@ namespace {
 
 // The form's texts stand in this colour; the title at (100, 50).
 const QColor kFormPen(200, 0, 0);
-// Catalogue messages of the line wizard.
-const int kTwoDifferentPoints = 126;
-const int kOnlyXAndY = 127;
-const int kNotALine = 128;
-const int kEnterLineEquation = 129;
-const int kEnterTwoLineEquations = 130;
 
 QFont TitleFont()
 {
