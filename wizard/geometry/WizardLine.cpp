@@ -758,7 +758,7 @@ bool WizardLine::ValidateTypedLine(Node_Object *root)
 
 bool WizardLine::CheckLineEquation(VariableScope &scope, Node_Object *node)
 {
-    int code = 0;
+    int code = kNoMessage;
     int kind = 0;
     if (HasOtherVariable(QStringLiteral("xy"), node) &&
         HasOtherVariable(QStringLiteral("XY"), node))
@@ -767,7 +767,7 @@ bool WizardLine::CheckLineEquation(VariableScope &scope, Node_Object *node)
         code = kEnterLineEquation;
     else if (!IsLineKind(scope, node, kind))
         code = kNotALine;
-    if (code == 0)
+    if (code == kNoMessage)
         return true;
     if (page)
         page->ShowError(code);
