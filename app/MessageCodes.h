@@ -1,9 +1,10 @@
 // The catalogue messages the program names in code; each value is the message's catalogue code.
 #pragma once
 
+#include "app/NoMessage.h"
+
 // Shown with ShowError or posted to a problem; MessageText gives the text.
 enum MessageCode : int {
-    kNoMessage = 0,
     kDigitExpected = 1,
     kOperatorNotAllowed = 2,
     kOperatorInsideNumber = 3,
@@ -18,6 +19,8 @@ enum MessageCode : int {
     kTooManyInequalities = 12,
     kOperatorInsideName = 14,
     kConsistentIndependentSystem = 16,
+    kConsistentDependentSystem = 17,
+    kInconsistentSystem = 223,
     kCannotSolveInequality = 18,
     kOriginalSolutionValid = 19,
     kOriginalSolutionNotValid = 20,
@@ -30,6 +33,8 @@ enum MessageCode : int {
     kNonLinearDoubleInequality = 29,
     kNonLinearAbsInequality = 30,
     kSymbolicCoefficients = 40,
+    // The step loops stopped a command that went round in a circle.
+    kUnableToSimplify = 41,
     kSolutionSetMissing = 42,
     kLeftmostIntervalValid = 107,
     kLeftmostIntervalNotValid = 108,
@@ -169,6 +174,86 @@ enum MessageCode : int {
     kNoVariableOnLeft = 118,
     kProblemAlreadySolved = 221,
     kGraphMatrices = 277,
+    // The wizards' messages.
+    kTwoDifferentPoints = 126,
+    kOnlyXAndY = 127,
+    kNotALine = 128,
+    kEnterLineEquation = 129,
+    kEnterTwoLineEquations = 130,
+    kNoParabola = 131,
+    kDirectrixNotConstant = 132,
+    kEnterParabolaEquation = 133,
+    kRadiusNotPositive = 134,
+    kEnterCircleEquation = 135,
+    kEnterVariableValue = 136,
+    kOneVariableFunction = 137,
+    kNoInverseForRange = 138,
+    kDifferentNames = 139,
+    kCompositionOneVariable = 140,
+    kNoInverse = 141,
+    kFillAllBoxes = 142,
+    kCountOneToTen = 143,
+    kVariableValueCorrectly = 144,
+    kEquationWithVariable = 146,
+    kEnterAnEquation = 147,
+    kOneOrTwoVariableForm = 148,
+    kNotAFunction = 149,
+    kIsAFunction = 150,
+    kNoEllipse = 151,
+    kNegativeMinorAxis = 152,
+    kMinorAxisTooLong = 153,
+    kNegativeMajorAxis = 154,
+    kMajorAxisTooShort = 155,
+    kEnterKnownValues = 156,
+    kDataNotSufficient = 157,
+    kAngleNotPositive = 158,
+    kSideNotPositive = 159,
+    kValuesIncorrect = 160,
+    kAngleSumNotPi = 161,
+    kAngleSumNot180 = 162,
+    kAngleNotBelow90 = 163,
+    kRatioNegative = 164, // 164 to 169 in the order sin A ... tan B
+    kDomainUnknown = 170,
+    // "The angle should be between 0 and 180." (90), and in radians "The
+    // value of angle should be between 0 and 3.14." (1.57).
+    kSupplementDegrees = 171,
+    kComplementDegrees = 172,
+    kOnlyThreeValues = 173,
+    kNegativePercentage = 174,
+    kAnotherAnglePair = 175,    // "Please, enter another pair of corresponding angles."
+    kTwoAnglePairs = 176,       // "Please, enter two sets of corresponding angles."
+    kAngleSumTooLarge = 177,    // "The sum of the angles of a triangle cannot be more than 180."
+    kSidePair = 178,            // "Please, enter a pair of corresponding sides."
+    kHypotenusesAndSides = 179, // "Please, enter the hypotenuses and a pair of ..."
+    kAllValues = 180,           // "Please, input all the values."
+    kNotPositive = 181,         // "An angle or a side can not be negative. ..."
+    kNotTheTemplate = 182,
+    kSeveralVariables = 183,
+    kNoVariable = 184,
+    kDivisorNotLinear = 185,
+    kDivisorNotASum = 186,
+    kDividendNotPolynomial = 187,
+    kDegreeBelowTwo = 188,
+    kFractionalCoefficient = 189,
+    kDivisorNotMonic = 190,
+    kTrigonometricDomain = 192,
+    kDomainOfThisFunction = 193,
+    kNestedFunctions = 194,
+    kNoPerfectSquare = 197,
+    kNotAPolynomial = 198,
+    kEnterPolynomial = 199,
+    kOnlyTwoForComposition = 213,
+    kOnlyTwoFunctions = 214,
+    kAngleOrRatio = 217,
+    kSupplementRadians = 218,
+    kComplementRadians = 219,
+    kNoRangeFound = 229,
+    kNoInverseFound = 230,
+    kNotVerticalOrHorizontal = 238,
+    kFunctionForm = 248,
+    kDiameterNotPositive = 249,
+    kPointsOnOneLine = 261,
+    kDeleteAllSteps = 270, // the catalogue adds its question
     // Not in the catalogue: the inverse of a square matrix whose determinant
     // is 0 was asked for. The page asks whether to compute that determinant
     // and, on Yes, opens it in a worksheet of its own.

@@ -132,7 +132,8 @@ Paper::~Paper()
 
 void Paper::ShowError(int code)
 {
-    if (code == 0)
+    // Catalogue codes are positive: kNoMessage, or 0, shows nothing.
+    if (code <= 0)
         return;
     QApplication::restoreOverrideCursor();
     if (busy)

@@ -2,16 +2,15 @@
 // and the message it stopped with.
 #pragma once
 
+#include "app/NoMessage.h"
+
 // Returned by the step; the step pass makes its message the problem's
 // pending message (StepState::ReportOutcome), which the command shows when
 // no line was added.
 struct [[nodiscard]] RuleOutcome
 {
-    // No message: the step went on, or stopped without saying why.
-    static constexpr int kNoMessage = -1;
-
     bool changed = false;     // the step rewrote the tree
-    int message = kNoMessage; // a message code, or kNoMessage
+    int message = kNoMessage; // a message code; kNoMessage: the step went on
 
     // The step stopped with message code.
     static RuleOutcome Stop(int code)

@@ -5,7 +5,7 @@
 
 void StepState::ResetState(bool full)
 {
-    pendingMessage = -1;
+    pendingMessage = kNoMessage;
     explanationAnchor = -1;
     chosenVariable = -1;
     solutionSplit = false;
@@ -45,7 +45,7 @@ void StepState::CopyStepState(const StepState &other)
     Node_Object *const ownResult = resultTree;
     *this = other;
     resultTree = ownResult;
-    pendingMessage = -1;
+    pendingMessage = kNoMessage;
 }
 
 void StepState::SetSolveFor(const QString &text)

@@ -67,6 +67,8 @@ public:
 
     // --- Messages ------------------------------------------------------------
     int PendingMessage() const { return pendingMessage; }
+    // A pass that stopped has left a message (PendingMessage) to show.
+    bool MessagePending() const { return pendingMessage != kNoMessage; }
     bool MessagesSuppressed() const { return messagesSuppressed; }
     // A pass that stopped records why; the command shows it when no line
     // was added.
@@ -79,7 +81,7 @@ public:
         if (outcome.Stopped())
             pendingMessage = outcome.message;
     }
-    void ClearMessage() { pendingMessage = -1; }
+    void ClearMessage() { pendingMessage = kNoMessage; }
     // Message 103 was shown: nothing more is, until the state is reset.
     void SuppressMessages() { messagesSuppressed = true; }
     StepField<int> PendingMessageField() { return StepField<int>(pendingMessage); }
@@ -253,8 +255,8 @@ public:
 private:
     bool messagesSuppressed = false; // set by message 103; PostMessage then shows nothing
     // A message code recorded by a pass that stopped (10000 + a node type
-    // for a switched-off type); -1 = none.
-    int pendingMessage = -1;
+    // for a switched-off type), or kNoMessage.
+    int pendingMessage = kNoMessage;
     bool checkMode = false; // the solution is final; the next pass checks it
     bool checkDone = false; // the substitution check has been made
     int checkCounter = 0;   // kept by the substitution check

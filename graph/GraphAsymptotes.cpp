@@ -72,7 +72,7 @@ constexpr double kScanStep = 1.0 / 64;
 // Whether the solver has reached the zeros, or has said that it will not.
 bool SolverStops(const Data &problem, Node_Object *root, bool changed)
 {
-    return !changed || !root || problem.CheckMode() || problem.PendingMessage() > 0;
+    return !changed || !root || problem.CheckMode() || problem.MessagePending();
 }
 
 } // namespace
@@ -122,7 +122,7 @@ void GraphData::SolveForZeros(Node_Object *denominator, std::vector<double> &zer
     const bool keptExplain = context->SuspendExplain();
     const bool keptGraph = context->graph;
     problem->ResetState(false);
-    problem->ReportMessage(0);
+    problem->ClearMessage();
 
     context->graph = false;
     problem->SetSolveFor(scope->horizontal);
@@ -145,7 +145,7 @@ void GraphData::SolveForZeros(Node_Object *denominator, std::vector<double> &zer
     }
     // Only an answer the solver reached counts (it then waits for its
     // check); a line it gave up on or ran out of steps with names no zeros.
-    const bool answered = problem->CheckMode() && !refused && problem->PendingMessage() <= 0;
+    const bool answered = problem->CheckMode() && !refused && !problem->MessagePending();
     if (answered)
         ReadSolvedZeros(line.root, zeros);
 

@@ -78,7 +78,7 @@ void RunSolvingTrial(StepContext &pass, Tree_Object &scratch)
         // comes back that it made before: the solver goes round in a
         // circle (factoring and multiplying out in turn) and would only
         // stop at its bound, long after the user gave up waiting.
-        if (!stepped || !scratch.root || refused || problem->PendingMessage() > 0 ||
+        if (!stepped || !scratch.root || refused || problem->MessagePending() ||
             MadeBefore(seen, scratch.root))
             break;
         seen.push_back(
@@ -362,7 +362,7 @@ bool WouldSolveToFunction(VariableScope &scope, Node_Object *relation)
         // step state it leaves.
         BusyGuard busy(*problem, true);
         SideRunKeeper sideRun(*problem);
-        problem->ReportMessage(0);
+        problem->ClearMessage();
         RunSolvingTrial(pass, scratch);
     }
 

@@ -30,7 +30,7 @@ const char kGraphSolveFor[] = "yg";
 
 void ProblemCommands::CheckSolution()
 {
-    if (problem.PendingMessage() > 0) {
+    if (problem.MessagePending()) {
         problem.PostMessage(problem.PendingMessage());
         return;
     }

@@ -158,7 +158,7 @@ void ProblemCommands::MakeGraphStep()
     problem.SetResultTree(nullptr, true);
     if (problem.IsPaperBusy())
         return;
-    if (problem.PendingMessage() > 0 && !GraphingIgnores(problem.PendingMessage())) {
+    if (problem.MessagePending() && !GraphingIgnores(problem.PendingMessage())) {
         problem.PostMessage(problem.PendingMessage());
         problem.FailRun();
         return;

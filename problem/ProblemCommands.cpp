@@ -42,11 +42,6 @@
 namespace {
 
 constexpr int kAlwaysShownLevel = 5;
-// The solver's code for an answer it could not check; such a line is no result.
-constexpr int kUncheckedAnswer = 23;
-constexpr int kSystemIndependent = 16;
-constexpr int kSystemDependent = 17;
-constexpr int kSystemInconsistent = 223;
 
 // The problem itself standing as the scratch copy of a trial pass would
 // stand (Data::ScratchCopy without the lines after the first lineCount):
@@ -214,7 +209,7 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
     // the trial could not check or that it left without a variable.
     const int trialMessage = trialProblem->PendingMessage();
     const bool answer = !trialProblem->SolveFor().isEmpty() && solvingPage && !wizardPage &&
-                        trialMessage != kUncheckedAnswer;
+                        trialMessage != kCannotSolveEquationType;
     // The solution is final; its check by substitution is the next pass.
     // An answer that may be extraneous (the variable under a radical or in a
     // denominator, one absolute value) leaves check mode off in the trial:
@@ -304,7 +299,7 @@ void ProblemCommands::SimplifyRound()
     // from where its verdict leaves the problem.
     if (outcome == PassOutcome::Judged)
         return SimplifyRound();
-    if (problem.PendingMessage() == CycleGuard::kMessage)
+    if (problem.PendingMessage() == kUnableToSimplify)
         return ReportNoFurtherStep();
     if (outcome != PassOutcome::NoLine || problem.lines.empty())
         return;
@@ -325,7 +320,7 @@ void ProblemCommands::SimplifyRound()
 
 void ProblemCommands::FinishedSolutionStep()
 {
-    if (problem.PendingMessage() > 0) {
+    if (problem.MessagePending()) {
         ReportNoFurtherStep();
         return;
     }
@@ -622,7 +617,7 @@ void ProblemCommands::SimplifyAll()
     // A cancelled question leaves nothing to report.
     if (questionCancelled)
         return;
-    if (static_cast<int>(problem.lines.size()) == entryCount || problem.PendingMessage() > -1)
+    if (static_cast<int>(problem.lines.size()) == entryCount || problem.MessagePending())
         ReportNoFurtherStep();
 }
 
@@ -677,7 +672,7 @@ void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int belo
     // A pass whose private passes ran too deep was cut short: the command
     // stops as a cycle stops it, and the line it made is dropped.
     if (context.RunTooDeep()) {
-        problem.ReportMessage(CycleGuard::kMessage);
+        problem.ReportMessage(kUnableToSimplify);
         return;
     }
     if (!typesEnabled || unchanged)
@@ -925,7 +920,7 @@ void ProblemCommands::ReportNoFurtherStep()
 {
     if (!problem.host)
         return;
-    if (problem.PendingMessage() > -1) {
+    if (problem.MessagePending()) {
         problem.PostMessage(problem.PendingMessage());
     } else if (!problem.SolveFor().isEmpty() && problem.CheckMode()) {
         const Tree_Object *last = problem.LastLine();
@@ -953,11 +948,11 @@ int ProblemCommands::SystemResultMessage(Node_Object *root)
         membership = root;
     }
     if (!membership)
-        return kSystemIndependent;
+        return kConsistentIndependentSystem;
     const Node_Object *set = membership->lastChild;
     if (Node_Object::IsBareLiteral(set) && LiteralShows(set, QString(QChar(kEmptySetCode))))
-        return kSystemInconsistent;
-    return kSystemDependent;
+        return kInconsistentSystem;
+    return kConsistentDependentSystem;
 }
 
 // --- Lists: least common multiple and greatest common factor -----------------

@@ -1,6 +1,7 @@
 // Stops a step loop whose lines go round in a circle or grow without end.
 #include "simplify/CycleGuard.h"
 
+#include "app/MessageCodes.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -203,7 +204,7 @@ bool CycleGuard::StopsProblem(Data &problem, const Node_Object *tree)
     if (JudgeTreesAt(lineCount + 1, treeAt, 1, from) == Verdict::Go)
         return false;
     StepChecks::ReportCycle(problem.checks, tree);
-    problem.ReportMessage(kMessage);
+    problem.ReportMessage(kUnableToSimplify);
     return true;
 }
 

@@ -38,9 +38,6 @@ public:
     // does not show (the graphing steps keep theirs in the problem); it
     // never comes back twice the same way.
     static constexpr int kRoundsOfPasses = 2;
-    // The message a problem shows when the guard stops its command: "Unable
-    // to simplify properly. The solution process has been stopped."
-    static constexpr int kMessage = 41;
 
     // The guard's loops keep the bound of record and report to it (null:
     // the built-in bound, nothing counted); the record must outlive it.
@@ -95,7 +92,7 @@ public:
     // The step loops of a problem ask this before they add a line with
     // tree: when tree repeats any earlier line of the problem, or the lines
     // have grown for too long, the problem's pending message becomes
-    // kMessage, the stop is reported to the problem's record, and the
+    // kUnableToSimplify, the stop is reported to the problem's record, and the
     // answer is true: the line is to be dropped and the command stopped.
     // The lines of a check and of the graphing steps are left alone.
     static bool StopsProblem(Data &problem, const Node_Object *tree);

@@ -247,7 +247,7 @@ void SimplifyTrivialFraction(FractionRules &rules, Node_Object *&fraction, bool 
     Node_Object *denominator = fraction->lastChild;
     // A/0: not rewritten; the message waits for a pass that adds no line.
     if (IsZero(denominator)) {
-        context.RefuseUnlessMessage(kDivisionByZero);
+        context.RefuseUnlessPending(kDivisionByZero);
         context.problem->EnterCheck();
         context.changed = true;
         changed = true;

@@ -211,7 +211,7 @@ void EvaluateLog(NodeSimplifier &simplifier, Node_Object *&log, bool &changed)
             return;
     }
     if ((number || quotient || radical) && x <= 0.0) {
-        context.RefuseUnlessSpoken(kLogOfNonPositive);
+        context.RefuseUnlessPending(kLogOfNonPositive);
         return;
     }
     Node_Object *base = log->lastChild;

@@ -71,7 +71,7 @@ bool WrittenWithExponent(double value)
 void RefuseLongNumber(StepContext &context)
 {
     context.problem->PostMessage(kNumericOverflow);
-    context.RefuseUnlessSpoken(kNumericOverflow);
+    context.RefuseUnlessPending(kNumericOverflow);
 }
 
 bool BothValues(const Node_Object *first, const Node_Object *second)

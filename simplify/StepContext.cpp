@@ -189,27 +189,21 @@ bool StepContext::TakeOutcome(const RuleOutcome &outcome)
 
 int StepContext::PendingAfterRefusal() const
 {
-    if (refusal != RuleOutcome::kNoMessage || !problem)
+    if (refusal != kNoMessage || !problem)
         return refusal;
     return problem->PendingMessage();
 }
 
-void StepContext::RefuseUnlessMessage(int code)
+void StepContext::RefuseUnlessPending(int code)
 {
-    if (PendingAfterRefusal() <= 0)
-        refusal = code;
-}
-
-void StepContext::RefuseUnlessSpoken(int code)
-{
-    if (PendingAfterRefusal() < 0)
+    if (PendingAfterRefusal() == kNoMessage)
         refusal = code;
 }
 
 void StepContext::ReportRefusal()
 {
-    if (refusal == RuleOutcome::kNoMessage || !problem)
+    if (refusal == kNoMessage || !problem)
         return;
     problem->ReportOutcome(RuleOutcome::Stop(refusal));
-    refusal = RuleOutcome::kNoMessage;
+    refusal = kNoMessage;
 }

@@ -117,10 +117,7 @@ public:
     void Refuse(int code) { refusal = code; }
     // Refuse, unless a message is pending, here or on the problem: the
     // first one stands.
-    void RefuseUnlessMessage(int code);
-    // The same, where even the empty code 0 that a graph trial leaves
-    // pending stands (every code from 0 up).
-    void RefuseUnlessSpoken(int code);
+    void RefuseUnlessPending(int code);
     // The outcome a rule returned, as the walk takes it: a stop is the
     // refusal handed here, and the pass goes on unchanged. Returns whether
     // the rule rewrote the tree.
@@ -186,8 +183,8 @@ public:
 
 private:
     // The message a rule of this pass stopped with and the walk has not yet
-    // reported (RuleOutcome::kNoMessage: none).
-    int refusal = RuleOutcome::kNoMessage;
+    // reported (kNoMessage: none).
+    int refusal = kNoMessage;
     // The context the run started from, which keeps the run's too-deep
     // flag (null in that context itself); it outlives the contexts nested
     // in it.

@@ -275,7 +275,7 @@ bool CheckLogDomain(const Node_Object *log, StepContext *context)
 {
     if (!log)
         return false;
-    int message = 0;
+    int message = kNoMessage;
     const Node_Object *argument = log->firstChild;
     const Node_Object *base = log->lastChild;
     if (IsValue(argument) && SignedValue(argument) <= 0.0)
@@ -286,7 +286,7 @@ bool CheckLogDomain(const Node_Object *log, StepContext *context)
         message = kNegativeLogBase;
     else if (IsValue(base) && SignedValue(base) == 1.0)
         message = kLogBaseOne;
-    if (message == 0)
+    if (message == kNoMessage)
         return true;
     if (context && context->problem)
         context->problem->PostMessage(message);

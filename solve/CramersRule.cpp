@@ -28,7 +28,6 @@
 namespace {
 
 constexpr int kSystemLevel = 4;
-constexpr int kMethodCannotGoOn = 63;
 constexpr int kSolveEachState = 20;
 constexpr int kCramerDoneState = 51;
 // Tidying ends long before this; it only bounds the repetition.
@@ -124,7 +123,7 @@ RuleOutcome CramerThreeStep(SolverRecord &record, Node_Object *&system, const QS
         // A zero determinant: the quotients stay written, and the message
         // says the rule gives no answer.
         outcome.message = kCramerZeroDeterminant;
-        record.scope->result = kMethodCannotGoOn;
+        record.scope->result = SolveEnd::MethodCannotGoOn;
         problem->EnterCheck();
         system->stage = kCramerDoneState;
     }

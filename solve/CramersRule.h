@@ -11,7 +11,7 @@ struct SolverRecord;
 
 // The ordered system (left sides A*x + B*y + C*z in the order of the names)
 // becomes the three quotients of determinants; stage counter 20, or 51 with
-// result 63 when the determinant is zero, which returns message 32 beside
+// MethodCannotGoOn when the determinant is zero, which returns message 32 beside
 // the change.
 RuleOutcome CramerThreeStep(SolverRecord &record, Node_Object *&system, const QString &names);
 // Every preparation and the rule in one call: one new line. Returns the

@@ -25,9 +25,6 @@
 
 namespace {
 
-constexpr int kRefusedResult = 112;
-constexpr int kAnsweredResult = 102;
-
 // base R 0, base being a copy of the power's base without its bracket.
 Node_Object *Compared(int type, const Node_Object *base, Tree_Object *line)
 {
@@ -77,11 +74,11 @@ RuleOutcome SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Objec
     Data *problem = context->problem;
     if (!IsRelation(relation) || relation->childCount != 2 || !IsZero(relation->lastChild) ||
         !IsPowerOfVariable(scope, relation, name)) {
-        scope.result = kRefusedResult;
+        scope.result = SolveEnd::PowerRefused;
         // A refusal that has already named its reason keeps it.
         if (problem->PendingMessage() == kQuadraticSolvingOff)
             return RuleOutcome::Stop(kQuadraticInequalityOff);
-        if (problem->PendingMessage() < 0)
+        if (!problem->MessagePending())
             return RuleOutcome::Stop(kCannotSolveInequalityType);
         return {};
     }
@@ -124,6 +121,6 @@ RuleOutcome SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Objec
         CutAnswerToRootDomain(scope, relation, name);
     problem->SetResultTree(relation->CloneSubtree(), true);
     problem->EnterCheck();
-    scope.result = kAnsweredResult;
+    scope.result = SolveEnd::StatementBuilt;
     return RuleOutcome::Went(true);
 }

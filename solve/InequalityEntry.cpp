@@ -54,9 +54,6 @@ constexpr int kCollectRestart = 6;
 // The linear collection of terms.
 constexpr int kLinearCollectStage = 5;
 constexpr int kSimplifySidesStage = 1;
-// Scope results of the refusals.
-constexpr int kExponentResult = 76;
-constexpr int kRadicalResult = 73;
 
 bool IsInequality(const Node_Object *node)
 {
@@ -458,11 +455,11 @@ RuleOutcome CollectInequalityTerms(SolveScope &scope, Node_Object *&relation, co
     VariableLocation places;
     MarkRelationTerms(context, name, relation, left, right, places);
     if (places.inExponent) {
-        scope.result = kExponentResult;
+        scope.result = SolveEnd::ExponentialInequality;
         return RuleOutcome::Stop(kExponentialInequality);
     }
     if (places.underRadical) {
-        scope.result = kRadicalResult;
+        scope.result = SolveEnd::RadicalInequality;
         return RuleOutcome::Stop(kRadicalInequality);
     }
     if (absolutes > 0) {

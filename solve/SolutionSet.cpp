@@ -41,9 +41,6 @@ namespace {
 
 constexpr int kStatementStage = -10;
 constexpr int kStatementLevel = 4;
-constexpr int kEveryRealSolves = 68;
-constexpr int kNoSolution = 69;
-constexpr int kStatementBuilt = 102;
 
 void Append(Node_Object *child, Node_Object *parent)
 {
@@ -436,7 +433,7 @@ void DropNonRealRoots(SolveScope &scope, Node_Object *roots, const QString &name
     // The answer is whole in real numbers: the radical's message, which
     // says that it cannot go on, no longer stands.
     if (dropped && context->problem->PendingMessage() == kComplexNumbersOff)
-        context->problem->ReportMessage(-1);
+        context->problem->ClearMessage();
 }
 
 } // namespace
@@ -463,7 +460,7 @@ RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Objec
         for (const Node_Object *root = relation->firstChild; root; root = root->next) {
             if (root->Category() == NodeCategory::Relation && !root->scratchMark &&
                 !IsRootOfName(root->firstChild, names) && ContainsVariable(context, names, root)) {
-                if (!context->markerSeen && problem->PendingMessage() <= 0)
+                if (!context->markerSeen && !problem->MessagePending())
                     return RuleOutcome::Stop(kCannotSolveEquationType);
                 return {};
             }
@@ -486,21 +483,21 @@ RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Objec
             // Every root was dropped: none solves the problem.
             InstallStatement(scope, relation, NewSetStatement(names, QStringLiteral("null"), line));
             setBuilt = true;
-            scope.result = kNoSolution;
+            scope.result = SolveEnd::NoSolution;
         } else {
             InstallStatement(scope, relation, ValueStatement(names, values, line));
-            scope.result = kStatementBuilt;
+            scope.result = SolveEnd::StatementBuilt;
         }
         changed = true;
     } else if ((IsPlusLiteralNamed(relation->firstChild, names) &&
                 !ContainsVariable(context, names, relation->lastChild)) ||
                (IsPlusLiteralNamed(relation->lastChild, names) &&
                 !ContainsVariable(context, names, relation->firstChild)) ||
-               scope.result != 0) {
+               scope.result != SolveEnd::Solving) {
         // x = v with no x in v: x still on the other side is no answer.
         if (!inSystem && context->markerSeen) {
             // The relation that the check produced.
-            scope.result = kStatementBuilt;
+            scope.result = SolveEnd::StatementBuilt;
             verdict = RuleOutcome::Stop(IsEmptySetAnswer(relation) ? kOriginalSolutionNotValid
                                                                    : kOriginalSolutionValid);
         }
@@ -508,7 +505,7 @@ RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Objec
                !ContainsVariable(context, names, relation->lastChild)) {
         return {};
     } else if (IsZeroOrZeroSum(relation->firstChild) && IsZeroOrZeroSum(relation->lastChild)) {
-        scope.result = kEveryRealSolves;
+        scope.result = SolveEnd::EveryValueSolves;
         if (context->markerSeen) {
             ReportCheckVerdict(scope, relation, true, changed, setBuilt);
         } else {
@@ -521,7 +518,7 @@ RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Objec
         }
     } else if (context->markerSeen && !ContainsVariable(context, names, relation) &&
                HoldsByValue(relation)) {
-        scope.result = kEveryRealSolves;
+        scope.result = SolveEnd::EveryValueSolves;
         ReportCheckVerdict(scope, relation, true, changed, setBuilt);
     } else if (const LetterVerdict overLetter = context->markerSeen
                                                     ? VerdictOverOtherLetter(relation)
@@ -529,11 +526,11 @@ RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Objec
                overLetter == LetterVerdict::Everywhere || overLetter == LetterVerdict::Somewhere) {
         // Somewhere: the value stays, with the line it came to as its
         // condition.
-        scope.result = kEveryRealSolves;
+        scope.result = SolveEnd::EveryValueSolves;
         ReportCheckVerdict(scope, relation, true, changed, setBuilt,
                            overLetter == LetterVerdict::Somewhere);
     } else {
-        scope.result = kNoSolution;
+        scope.result = SolveEnd::NoSolution;
         if (context->markerSeen) {
             ReportCheckVerdict(scope, relation, false, changed, setBuilt);
             relation->stage = kStatementStage;

@@ -33,12 +33,6 @@ namespace {
 // Above the last stage, so that every stage of the machine can run.
 constexpr int kStageLimit = 100;
 constexpr int kMaxEquations = 3;
-constexpr int kAbsoluteValueInSystemResult = 40;
-constexpr int kTooManyEquationsResult = 41;
-constexpr int kNotASystemResult = 62;
-constexpr int kNonLinearResult = 65;
-constexpr int kMixedResult = 66;
-constexpr int kMoreEquationsResult = 67;
 
 // A root stands under another root somewhere in node: √(a + √b).
 bool HoldsNestedRoot(const Node_Object *node, bool underRoot)
@@ -111,7 +105,7 @@ RuleOutcome SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QSt
     bool hasEquation = false;
     bool hasInequality = false;
     const RuleOutcome allowed = CanSolveFor(scope, root, names, plain, hasEquation, hasInequality);
-    if (allowed.Stopped() || scope.result != 0 || !plain || !hasEquation)
+    if (allowed.Stopped() || scope.result != SolveEnd::Solving || !plain || !hasEquation)
         return allowed.Changed(changed);
 
     const bool numbersOnly = context->numeric;
@@ -186,7 +180,7 @@ RuleOutcome DispatchSolveStep(SolveScope &scope, Node_Object *&root)
 {
     bool &changed = scope.context->changed;
     changed = false;
-    scope.result = 0;
+    scope.result = SolveEnd::Solving;
     StepContext *context = scope.context;
     Data *problem = context->problem;
     const QString names = context->SolveFor();
@@ -235,10 +229,10 @@ RuleOutcome SolveStep(SolveScope &scope, Node_Object *&root)
 RuleOutcome CanSolveFor(SolveScope &scope, Node_Object *system, const QString &names, bool &plain,
                         bool &hasEquation, bool &hasInequality)
 {
-    scope.result = 0;
+    scope.result = SolveEnd::Solving;
     plain = hasEquation = hasInequality = false;
     if (!IsType(system, NodeType::Forest)) {
-        scope.result = kNotASystemResult;
+        scope.result = SolveEnd::NotASystem;
         return RuleOutcome::Stop(kNotASystem);
     }
     const int lines = system->childCount;
@@ -250,16 +244,16 @@ RuleOutcome CanSolveFor(SolveScope &scope, Node_Object *system, const QString &n
                 ++trueConstants;
         }
         if (lines - trueConstants > nameCount) {
-            scope.result = kMoreEquationsResult;
+            scope.result = SolveEnd::MoreEquationsThanVariables;
             return RuleOutcome::Stop(kMoreEquationsThanVariables);
         }
     }
     if (lines > kMaxEquations) {
-        scope.result = kTooManyEquationsResult;
+        scope.result = SolveEnd::TooManyEquations;
         return RuleOutcome::Stop(kTooManyEquations);
     }
     if (Node_Object::ContainsType(system, NodeType::Abs)) {
-        scope.result = kAbsoluteValueInSystemResult;
+        scope.result = SolveEnd::AbsoluteValueInSystem;
         return RuleOutcome::Stop(kAbsoluteValueInSystem);
     }
     if (ContainsMatrix(system))
@@ -282,11 +276,11 @@ RuleOutcome CanSolveFor(SolveScope &scope, Node_Object *system, const QString &n
             mixed = true;
     }
     if (!plain) {
-        scope.result = kNonLinearResult;
+        scope.result = SolveEnd::NonLinearSystem;
         return RuleOutcome::Stop(kNonLinearSystem);
     }
     if (mixed || hasEquation == hasInequality) {
-        scope.result = kMixedResult;
+        scope.result = SolveEnd::MixedSystem;
         return RuleOutcome::Stop(kMixedSystem);
     }
     return {};

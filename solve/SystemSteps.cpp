@@ -38,7 +38,6 @@ namespace {
 
 constexpr int kGroupLevel = 2;
 constexpr int kSystemLevel = 4;
-constexpr int kMethodCannotGoOn = 63;
 constexpr int kSolveEachState = 20;
 constexpr int kEachEquationStageLimit = 31;
 
@@ -209,7 +208,7 @@ void TidyEquationsStep(SolverRecord &record, Node_Object *&system, bool &changed
     Node_Object *first = system->firstChild;
     TidyEquation(record, first, names, c1);
     scope.result = ConstantEquationCode(record.context, system->firstChild, names);
-    if (scope.result != 0 && !cramer) {
+    if (scope.result != SolveEnd::Solving && !cramer) {
         Node_Object *last = system->lastChild;
         TidyEquation(record, last, names, c2);
         if (two && !c2)
@@ -217,19 +216,19 @@ void TidyEquationsStep(SolverRecord &record, Node_Object *&system, bool &changed
         changed = changed || c1 || c2;
         return;
     }
-    scope.result = 0;
+    scope.result = SolveEnd::Solving;
     if (!system->done) {
         Node_Object *last = system->lastChild;
         TidyEquation(record, last, names, c2);
         scope.result = ConstantEquationCode(record.context, system->lastChild, names);
-        if (scope.result != 0 && !cramer) {
+        if (scope.result != SolveEnd::Solving && !cramer) {
             if (two)
                 FinishAtEnd(system, c2);
             changed = c1 || c2;
             return;
         }
     }
-    scope.result = 0;
+    scope.result = SolveEnd::Solving;
     bool c3 = false;
     if (!system->done && record.threeEquations) {
         Node_Object *middle = SecondEquation(system);
@@ -396,7 +395,7 @@ RuleOutcome EliminationStep(SolverRecord &record, Node_Object *&system, const QS
         return !IsMultiply(side) || IsLiteral(side->lastChild);
     };
     if ((!IsPlus(left1) && !IsPlus(left2)) || !endsInLiteral(left1) || !endsInLiteral(left2)) {
-        record.scope->result = kMethodCannotGoOn;
+        record.scope->result = SolveEnd::MethodCannotGoOn;
         system->stage = kSolveEachState;
         // On a busy paper the refusal goes without a message.
         if (problem->IsPaperBusy())
@@ -486,7 +485,7 @@ void SolveAddedEquationStep(SolverRecord &record, Node_Object *&system, bool &ch
     if (changed)
         return;
     scope.result = ConstantEquationCode(record.context, added, names);
-    if (scope.result != 0) {
+    if (scope.result != SolveEnd::Solving) {
         if (system->childCount == 2)
             FinishTwoEquationSystem(record, scope.result, names, system);
         return;
@@ -589,7 +588,7 @@ RuleOutcome CramerTwoStep(SolverRecord &record, Node_Object *&system, const QStr
         return RuleOutcome::Went(true);
     // A zero determinant: the quotients stay written, and the message says
     // the rule gives no answer.
-    record.scope->result = kMethodCannotGoOn;
+    record.scope->result = SolveEnd::MethodCannotGoOn;
     problem->EnterCheck();
     system->stage = kSolveEachState;
     return RuleOutcome::Stop(kCramerZeroDeterminant).Changed(true);

@@ -26,7 +26,7 @@ void ClearCheckMode(Data *problem);
 void SimplifyCoefficientProducts(SolverRecord &record, Node_Object *&system, bool &changed,
                                  const QString &names);
 // One tidying step per equation; the result code tells a constant equation
-// (68 true, 69 false).
+// (EveryValueSolves true, NoSolution false).
 void TidyEquationsStep(SolverRecord &record, Node_Object *&system, bool &changed,
                        const QString &names);
 // Variable terms to the left side, constants to the right, in every equation.
@@ -37,7 +37,7 @@ void GroupTermsStep(SolverRecord &record, Node_Object *&system, bool &changed,
 void MatchTermOrderStep(SolverRecord &record, Node_Object *&system, bool &changed,
                         const QString &names);
 // Both equations multiplied so that one variable's coefficients cancel when
-// added; refused (result 63, and message 34 returned unless the paper is
+// added; refused (MethodCannotGoOn, and message 34 returned unless the paper is
 // busy) unless a left side is a sum and every product side ends in a
 // variable.
 RuleOutcome EliminationStep(SolverRecord &record, Node_Object *&system, const QString &names);
@@ -56,7 +56,7 @@ void SolveAddedEquationStep(SolverRecord &record, Node_Object *&system, bool &ch
 void CompleteLeftSidesStep(SolverRecord &record, Node_Object *&system, bool &changed,
                            const QString &names);
 // Cramer's rule for two equations: the system becomes the two quotients of
-// determinants; a zero determinant leaves result 63 and returns message 32
+// determinants; a zero determinant leaves MethodCannotGoOn and returns message 32
 // beside the change.
 RuleOutcome CramerTwoStep(SolverRecord &record, Node_Object *&system, const QString &names);
 // Every equation solved for its own variable, one step each.

@@ -20,10 +20,6 @@
 
 namespace {
 
-constexpr int kDependent = 68;
-constexpr int kInconsistent = 69;
-constexpr int kNotSimplified = 75;
-
 // The sides of a constant equation compare by value and sign where both
 // are numbers, else as trees up to the order of their parts.
 bool SidesEqual(const Node_Object *left, const Node_Object *right)
@@ -180,21 +176,23 @@ void ResetStageCounters(Node_Object *node)
         ResetStageCounters(child);
 }
 
-int ConstantEquationCode(const StepContext *context, const Node_Object *equation,
-                         const QString &names)
+SolveEnd ConstantEquationCode(const StepContext *context, const Node_Object *equation,
+                              const QString &names)
 {
     if (!equation || ContainsVariable(context, names, equation) || !IsLeaf(equation->firstChild) ||
         !IsLeaf(equation->lastChild))
-        return 0;
-    return SidesEqual(equation->firstChild, equation->lastChild) ? kDependent : kInconsistent;
+        return SolveEnd::Solving;
+    return SidesEqual(equation->firstChild, equation->lastChild) ? SolveEnd::EveryValueSolves
+                                                                 : SolveEnd::NoSolution;
 }
 
-int ConstantSidesCode(Data *problem, const Node_Object *equation)
+SolveEnd ConstantSidesCode(Data *problem, const Node_Object *equation)
 {
     if (equation->firstChild->done && equation->lastChild->done)
-        return SidesEqual(equation->firstChild, equation->lastChild) ? kDependent : kInconsistent;
+        return SidesEqual(equation->firstChild, equation->lastChild) ? SolveEnd::EveryValueSolves
+                                                                     : SolveEnd::NoSolution;
     problem->PostMessage(kEquationWithoutVariables);
-    return kNotSimplified;
+    return SolveEnd::SidesNotSimplified;
 }
 
 double TermCoefficient(const Node_Object *term)

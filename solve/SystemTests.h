@@ -2,6 +2,8 @@
 // coefficients) and the variable replacement they share.
 #pragma once
 
+#include "solve/SolveScope.h"
+
 #include <QString>
 
 class Data;
@@ -36,13 +38,14 @@ QString SingleVariableOf(const Node_Object *subtree, const QString &names);
 void ReplaceVariableBy(Node_Object *&slot, Node_Object *&replacement, const QString &name);
 // Stage counter 0 on the node and every node below it.
 void ResetStageCounters(Node_Object *node);
-// For an equation without listed names whose sides are leaves: 68 when the
-// sides are equal, 69 when they differ; 0 for anything else.
-int ConstantEquationCode(const StepContext *context, const Node_Object *equation,
-                         const QString &names);
-// With both sides done: 68 equal sides, 69 different ones; otherwise 75, and
-// message 25 is posted.
-int ConstantSidesCode(Data *problem, const Node_Object *equation);
+// For an equation without listed names whose sides are leaves: EveryValueSolves
+// when the sides are equal, NoSolution when they differ; Solving for anything
+// else.
+SolveEnd ConstantEquationCode(const StepContext *context, const Node_Object *equation,
+                              const QString &names);
+// With both sides done: EveryValueSolves for equal sides, NoSolution for
+// different ones; otherwise SidesNotSimplified, and message 25 is posted.
+SolveEnd ConstantSidesCode(Data *problem, const Node_Object *equation);
 // The numeric coefficient of a term: a product led by a number gives that
 // number with the product's sign, a number its signed value, anything else
 // +1 or -1 by its sign; a missing term -1.

@@ -32,7 +32,6 @@ constexpr int kSubstituteLevel = 3;
 constexpr int kOrderLevel = 2;
 constexpr int kFirstSubstitutionState = 2;
 constexpr int kLastSubstitutionState = 11;
-constexpr int kMethodCannotGoOn = 63;
 constexpr int kLastState = 74;
 // More than every state of the machine taken once.
 constexpr int kMaxStatesPerPass = 128;
@@ -96,7 +95,7 @@ RuleOutcome PrepareThreeEquationSystem(SolverRecord &record, Node_Object *&syste
     const int method = problem->SystemMethod();
     if (method == kSystemCramersRule && !VariablesWithinLimit(system, 3)) {
         // The untouched system is no answer of any kind: the machine stops.
-        record.scope->result = kMethodCannotGoOn;
+        record.scope->result = SolveEnd::MethodCannotGoOn;
         system->stage = 50;
         // On a busy paper the refusal goes without a message.
         if (problem->IsPaperBusy())

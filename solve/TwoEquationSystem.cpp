@@ -32,10 +32,6 @@
 
 namespace {
 
-constexpr int kDependent = 68;
-constexpr int kInconsistent = 69;
-constexpr int kStopped = 101;
-constexpr int kMethodCannotGoOn = 63;
 constexpr int kFinishState = 6;
 constexpr int kSubstituteLevel = 3;
 constexpr int kSystemLevel = 4;
@@ -77,7 +73,7 @@ void SetAnswer(Data *problem, Node_Object *system)
 RuleOutcome PrepareTwoEquationSystem(SolverRecord &record, Node_Object *&system,
                                      const QString &names)
 {
-    record.scope->result = 0;
+    record.scope->result = SolveEnd::Solving;
     StepContext *context = record.context;
     Data *problem = context->problem;
     const int method = problem->SystemMethod();
@@ -361,7 +357,7 @@ RuleOutcome SolveTwoEquationSystem(Node_Object *&system, SolverRecord &record, c
             keep = true;
             break;
         }
-        if (doneRequest || (scope.result != 0 && system->stage != kFinishState)) {
+        if (doneRequest || (scope.result != SolveEnd::Solving && system->stage != kFinishState)) {
             done = true;
             break;
         }
@@ -369,8 +365,8 @@ RuleOutcome SolveTwoEquationSystem(Node_Object *&system, SolverRecord &record, c
     if (system->restart)
         system->stage = 0;
     system->done = done;
-    if (keep && scope.result == 0)
-        scope.result = kStopped;
+    if (keep && scope.result == SolveEnd::Solving)
+        scope.result = SolveEnd::SystemStopped;
     return outcome.Changed(changed);
 }
 
@@ -400,7 +396,7 @@ void FinishSystem(Node_Object *&system, SolveScope &scope, StepContext *context,
             ExplanationSystemEquations::InvalidEquation(text, names, copy);
         });
         Node_Object::DeleteSubtree(copy);
-        scope.result = kInconsistent;
+        scope.result = SolveEnd::NoSolution;
         return;
     }
 
@@ -450,10 +446,10 @@ void FinishSystem(Node_Object *&system, SolveScope &scope, StepContext *context,
         return;
     changed = true;
     step.Record(system, [](Explanation &text) { ExplanationSystemEquations::Dependent(text); });
-    scope.result = kDependent;
+    scope.result = SolveEnd::EveryValueSolves;
 }
 
-void FinishTwoEquationSystem(SolverRecord &record, int code, const QString &names,
+void FinishTwoEquationSystem(SolverRecord &record, SolveEnd code, const QString &names,
                              Node_Object *&system)
 {
     StepContext *context = record.context;
@@ -461,7 +457,7 @@ void FinishTwoEquationSystem(SolverRecord &record, int code, const QString &name
     problem->SetResultTree(nullptr, true);
     problem->LeaveCheck();
     Tree_Object *line = system->owner;
-    if (code == kDependent) {
+    if (code == SolveEnd::EveryValueSolves) {
         QString free = NameAt(names, record.scope->chosenVariable);
         if (record.scope->chosenVariable == -1)
             free = ContainsVariable(context, NameAt(names, 1), system->firstChild)
@@ -473,7 +469,7 @@ void FinishTwoEquationSystem(SolverRecord &record, int code, const QString &name
             line->explanations.clear();
         step.Record(system, [](Explanation &text) { ExplanationSystemEquations::Dependent(text); });
         SetAnswer(problem, system);
-    } else if (record.scope->result == kInconsistent) {
+    } else if (record.scope->result == SolveEnd::NoSolution) {
         auto *answer = new Forest_Object(line, false);
         AppendChild(answer, Statement(NameAt(names, 0), "null", line));
         AppendChild(answer, Statement(NameAt(names, 1), "null", line));
@@ -519,7 +515,7 @@ RuleOutcome SolveSystem(SolveScope &scope, bool &threeEquations, const QString &
             SimplifyCoefficientProducts(record, root, changed, names);
         if (!changed)
             outcome = SolveThreeEquationSystem(root, record, names);
-        if (!changed && scope.result != kMethodCannotGoOn)
+        if (!changed && scope.result != SolveEnd::MethodCannotGoOn)
             FinishSystem(root, scope, context, changed);
     }
     threeEquations = record.threeEquations;

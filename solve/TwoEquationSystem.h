@@ -3,11 +3,11 @@
 #pragma once
 
 #include "expr/RuleOutcome.h"
+#include "solve/SolveScope.h"
 
 #include <QString>
 
 class Node_Object;
-class SolveScope;
 class StepContext;
 struct SolverRecord;
 
@@ -18,10 +18,10 @@ RuleOutcome SolveTwoEquationSystem(Node_Object *&system, SolverRecord &record,
                                    const QString &names);
 // A false constant equation makes every name a member of the empty set;
 // otherwise identities go and every name that no equation isolates becomes
-// a member of the real numbers. Result code 69 or 68.
+// a member of the real numbers. Result code NoSolution or EveryValueSolves.
 void FinishSystem(Node_Object *&system, SolveScope &scope, StepContext *context, bool &changed);
-// The answer of a dependent (68) or inconsistent (69) two-equation system
+// The answer of a dependent (EveryValueSolves) or inconsistent (NoSolution) two-equation system
 // from a result code; check mode and result tree are cleared first and set
 // again with the answer. Other codes change nothing more.
-void FinishTwoEquationSystem(SolverRecord &record, int code, const QString &names,
+void FinishTwoEquationSystem(SolverRecord &record, SolveEnd code, const QString &names,
                              Node_Object *&system);

@@ -26,8 +26,6 @@
 
 namespace {
 
-// "All the steps will be deleted." (the catalogue adds its question).
-const int kDeleteAllSteps = 270;
 // Colour-table entries of the input boxes.
 const int kFocusedInputEntry = 4;
 const int kInputEntry = 5;

@@ -389,7 +389,7 @@ bool SolveForCorrectAnswer(Data *work, LineHost *page, Node_Object *&tree,
         page->SetSolveMode(savedSolveMode);
     }
 
-    if (work->PendingMessage() != -1) {
+    if (work->MessagePending()) {
         work->ReportMessage(kAnswerGenerationUnsolved);
         ProblemCommands(*work).ReportNoFurtherStep();
         failed = true;
@@ -435,7 +435,7 @@ void GraphForCorrectAnswer(LineHost *page, Data *work, Node_Object *&tree,
             return work->lines.size() != before && !work->RunFailed();
         },
         [&]() -> const Node_Object * { return work->LastRoot(); });
-    if (work->PendingMessage() > 0 || work->RunFailed()) {
+    if (work->MessagePending() || work->RunFailed()) {
         failed = true;
         return;
     }

@@ -113,7 +113,7 @@ bool IsSystemInXAndY(Data *problem, Node_Object *question)
     bool hasInequality = false;
     const RuleOutcome allowed =
         CanSolveFor(scope, question, QStringLiteral("x,y"), plain, hasEquation, hasInequality);
-    const bool refused = scope.result != 0 || allowed.Stopped();
+    const bool refused = scope.result != SolveEnd::Solving || allowed.Stopped();
     return !refused && plain && hasEquation && !hasInequality;
 }
 

@@ -710,7 +710,7 @@ void TestAnswerTable::fillAlgebraicAnswers()
             Node_Object::DeleteSubtree(savedQuestion);
             savedQuestion = nullptr;
             solveChoiceKnown = false;
-            if (scratch.PendingMessage() > 0)
+            if (scratch.MessagePending())
                 page->ShowError(scratch.PendingMessage());
         }
         return;
@@ -773,7 +773,7 @@ void TestAnswerTable::fillGraphicAnswers()
         Node_Object::DeleteSubtree(savedQuestion);
         savedQuestion = nullptr;
         solveChoiceKnown = false;
-        if (scratch.PendingMessage() > 0) {
+        if (scratch.MessagePending()) {
             const bool wasBusy = page->IsBusy();
             page->SetBusy(false);
             page->ShowError(scratch.PendingMessage());

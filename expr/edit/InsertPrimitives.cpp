@@ -631,7 +631,7 @@ bool Tree_Object::RefusesSecondRelation(Node_Object *node)
         return false;
     const bool lineInequality = line->type != NodeType::Equal;
     const bool nodeInequality = node->type != NodeType::Equal;
-    int refusal = 0;
+    int refusal = kNoMessage;
     if (!PackageFlag("type/double-inequality") && lineInequality && nodeInequality)
         refusal = kNoDoubleInequality;
     else if (!lineInequality)
@@ -640,7 +640,7 @@ bool Tree_Object::RefusesSecondRelation(Node_Object *node)
         refusal = kSymbolNotAllowed;
     else if (IsRelation(line->lastChild))
         refusal = kTooManyInequalities;
-    if (!refusal)
+    if (refusal == kNoMessage)
         return false;
     ShowError(this, refusal);
     return true;

@@ -154,13 +154,13 @@ void Tree_Object::PasteTree()
         selecting = false;
         ClearMarksBelow(root);
     }
-    int refusal = 0;
+    int refusal = kNoMessage;
     if (tree->Category() == NodeCategory::Relation && root &&
         root->Category() == NodeCategory::Relation)
         refusal = kSecondEquality;
     else if (ContainsMatrix(tree) && HasMatrixAncestor(cursorNode))
         refusal = kMatrixNotAllowed;
-    if (refusal) {
+    if (refusal != kNoMessage) {
         if (saved) {
             ClearMarks();
             Node_Object::DeleteSubtree(root);

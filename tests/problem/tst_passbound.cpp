@@ -1,6 +1,7 @@
 // The problem's commands when a loop of passes reaches its bound: each loop reports the tree as it
 // stands, and the commands end with their lines intact.
 #include "app/MessageCatalogue.h"
+#include "app/MessageCodes.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/TransformationCodes.h"
@@ -178,9 +179,9 @@ void PassBoundTest::simplifyAllStopsAtTheNestingBound()
     QCOMPARE(record.boundHits > 0, reaches);
     if (reaches) {
         QVERIFY(!boxes.texts().isEmpty());
-        QCOMPARE(boxes.texts().last(), MessageText(CycleGuard::kMessage));
+        QCOMPARE(boxes.texts().last(), MessageText(kUnableToSimplify));
     } else {
-        QVERIFY(!boxes.texts().contains(MessageText(CycleGuard::kMessage)));
+        QVERIFY(!boxes.texts().contains(MessageText(kUnableToSimplify)));
     }
     for (const auto &line : page.data->lines) {
         QVERIFY(line->root);

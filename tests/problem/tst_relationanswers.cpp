@@ -2987,7 +2987,7 @@ void RelationAnswersTest::fractionBaseInequalityEnds()
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
     QCOMPARE(check.record.boundHits, 0);
     QCOMPARE(check.record.cycles, 0);
-    QVERIFY(!boxes.texts().contains(MessageText(CycleGuard::kMessage)));
+    QVERIFY(!boxes.texts().contains(MessageText(kUnableToSimplify)));
     const QString answer = page.Answer();
     if (IsIntervalAnswer(answer) || answer.contains(QStringLiteral("∅")) ||
         answer.endsWith(QStringLiteral("∈ R")))

@@ -1,6 +1,7 @@
 // The guard of the step loops: trees that come round again or grow without end stop a loop of
 // passes and a problem's Simplify command.
 #include "app/MessageCatalogue.h"
+#include "app/MessageCodes.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -22,8 +23,6 @@
 Q_DECLARE_METATYPE(CycleGuard::Verdict)
 
 namespace {
-
-constexpr int kUnableToSimplify = CycleGuard::kMessage;
 
 // A problem whose loops report to its own record.
 struct WatchedProblem
@@ -460,7 +459,7 @@ void CycleGuardTest::theHarnessFailsWhenTheGuardFires()
     const bool stepped = harness.Step();
     QVERIFY(!stepped);
     QCOMPARE(harness.problem.LastIndex(), 1);
-    QCOMPARE(harness.problem.PendingMessage(), kUnableToSimplify);
+    QCOMPARE(harness.problem.PendingMessage(), int(kUnableToSimplify));
     QVERIFY(harness.Faults().contains(QStringLiteral("circle")));
 }
 

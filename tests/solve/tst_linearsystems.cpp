@@ -359,7 +359,7 @@ void LinearSystemsTest::eliminationRefusesProductOfSum()
     // pending message.
     QCOMPARE(outcome.message, int(kEliminationRefused));
     QCOMPARE(step.harness.problem.PendingMessage(), -1);
-    QCOMPARE(step.scope.result, 63);
+    QCOMPARE(step.scope.result, SolveEnd::MethodCannotGoOn);
     QCOMPARE(step.System()->stage, 20);
 }
 

@@ -254,7 +254,7 @@ void SimplifyAllEndsTest::nestingStaysWithinTheProblem()
     QVERIFY2(DeepestLine(*run.page.data) <= depth + 1, qPrintable(run.Lines().join('\n')));
     QVERIFY2(FractionDepth(run.page.data->LastLine()->root) <= depth,
              qPrintable(run.Lines().join('\n')));
-    QVERIFY(!run.Messages().contains(MessageText(CycleGuard::kMessage)));
+    QVERIFY(!run.Messages().contains(MessageText(kUnableToSimplify)));
 }
 
 void SimplifyAllEndsTest::factorCommandEndsAtTheFactors_data()

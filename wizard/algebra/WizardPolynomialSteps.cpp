@@ -3,6 +3,7 @@
 // of completing the square.
 #include "wizard/algebra/WizardPolynomial.h"
 
+#include "app/MessageCodes.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
@@ -26,10 +27,6 @@
 
 namespace {
 
-// "Further simplification is not possible." when a step changes nothing.
-const int kNotAPolynomial = 198;
-const int kEnterPolynomial = 199;
-const int kNoPerfectSquare = 197;
 // Answer lines are shown at every visibility level.
 const int kAlwaysShown = 5;
 // The stages of completing the square, in their order.

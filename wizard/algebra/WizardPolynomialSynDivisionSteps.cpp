@@ -2,6 +2,7 @@
 // table and its arithmetic one cell a press, the result line and its clean-up.
 #include "wizard/algebra/WizardPolynomialSynDivision.h"
 
+#include "app/MessageCodes.h"
 #include "document/Paper.h"
 #include "expr/BusyGuard.h"
 #include "expr/Data.h"
@@ -26,17 +27,6 @@
 
 namespace {
 
-// The refusals, in the order they are tested.
-const int kNotTheTemplate = 182;
-const int kSeveralVariables = 183;
-const int kNoVariable = 184;
-const int kDivisorNotLinear = 185;
-const int kDivisorNotASum = 186;
-const int kDividendNotPolynomial = 187;
-const int kDegreeBelowTwo = 188;
-const int kFractionalCoefficient = 189;
-const int kDivisorNotMonic = 190;
-const int kNoFurtherStep = 46;
 // The manipulation that multiplies products and powers out.
 const int kExpand = 12;
 // Lines the wizard writes itself are shown at every level.
@@ -212,7 +202,7 @@ void WizardPolynomialSynDivision::OkPressed()
     stop = false;
     if (solved) {
         if (page)
-            page->ShowError(kNoFurtherStep);
+            page->ShowError(kNoFurtherSimplification);
         return;
     }
     if (state > kTable && !snapshots.empty()) {
@@ -555,7 +545,7 @@ void WizardPolynomialSynDivision::FinishResult()
     stepFinished = true;
     solved = true;
     if (same) {
-        problem->PostMessage(kNoFurtherStep);
+        problem->PostMessage(kNoFurtherSimplification);
         return;
     }
     std::unique_ptr<Tree_Object> line(

@@ -35,8 +35,6 @@
 
 namespace {
 
-// "Please, fill in all input boxes."
-const int kFillInAllBoxes = 142;
 // Lines of a finished stage stand out in the form's colour.
 const QColor kFinalColour(200, 0, 0);
 // The level at which a line is shown whatever the visibility level.
@@ -372,7 +370,7 @@ bool WizardStatistic::CheckInputs()
     }
     for (InputBox *box : valueBoxes)
         if (box->text().isEmpty())
-            return GeometryForm::Refuse(this, kFillInAllBoxes, box);
+            return GeometryForm::Refuse(this, kFillAllBoxes, box);
     // A value such as 5/0 stands for no number.
     return GeometryForm::CheckFinite(this, valueBoxes);
 }

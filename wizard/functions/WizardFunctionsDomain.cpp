@@ -36,14 +36,6 @@
 
 namespace {
 
-// Catalogue messages of the procedure.
-const int kNoInverseForRange = 138;
-const int kNoRangeFound = 229;
-const int kDomainUnknown = 170;
-const int kTrigonometricDomain = 192;
-const int kDomainOfThisFunction = 193;
-const int kNestedFunctions = 194;
-const int kComplexRoots = 251;
 // The procedure's lines are shown from visibility Low on; the range's
 // own lines at every visibility.
 const int kDomainLevel = 4;
@@ -792,7 +784,7 @@ bool WizardFunctions::HasOnlyImaginaryZeros(const Node_Object *expression)
         [&]() -> const Node_Object * { return line->root; });
     // The solver stops at complex roots with its message, or writes them
     // with the imaginary unit, or finds no solution at all.
-    return scratch->PendingMessage() == kComplexRoots ||
+    return scratch->PendingMessage() == kComplexNumbersOff ||
            (line->root && (ContainsImaginaryUnit(line->root) || HasLiteral(line->root, "null")));
 }
 

@@ -38,25 +38,6 @@
 
 namespace {
 
-// Catalogue messages of the topics.
-const int kEnterVariableValue = 136;
-const int kOneVariableFunction = 137;
-const int kDifferentNames = 139;
-const int kCompositionOneVariable = 140;
-const int kNoInverse = 141;
-const int kFillAllBoxes = 142;
-const int kCountOneToTen = 143;
-const int kVariableValueCorrectly = 144;
-const int kEquationWithVariable = 146;
-const int kEnterAnEquation = 147;
-const int kOneOrTwoVariableForm = 148;
-const int kNotAFunction = 149;
-const int kIsAFunction = 150;
-const int kOnlyTwoForComposition = 213;
-const int kOnlyTwoFunctions = 214;
-const int kNoRangeFound = 229;
-const int kNoInverseFound = 230;
-const int kFunctionForm = 248;
 // Wizard lines are shown at every visibility; a composition from Low on.
 const int kAlwaysShown = 5;
 

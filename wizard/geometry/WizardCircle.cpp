@@ -1,6 +1,7 @@
 // The circle wizard: its form, the tests of its inputs, the flow of its Simplify commands and its
 // graph windows.
 #include "wizard/geometry/WizardCircle.h"
+#include "app/MessageCodes.h"
 #include "solve/StepPass.h"
 
 #include "document/PageWindow.h"
@@ -30,13 +31,6 @@
 #include <memory>
 
 namespace {
-
-// Catalogue messages of this wizard.
-const int kEquationNotInXAndY = 127;
-const int kRadiusNotPositive = 134;
-const int kEnterCircleEquation = 135;
-const int kDiameterNotPositive = 249;
-const int kPointsOnOneLine = 261;
 
 // Where the typed equation of topics 32 and 33 and the first solution line stand.
 const int kEquationLineY = 200;
@@ -332,7 +326,7 @@ bool WizardCircle::CheckCircleEquation(Node_Object *expression)
     // An equation in other letters is told so before its form is looked at.
     if (HasOtherVariable(QStringLiteral("xy"), expression) &&
         HasOtherVariable(QStringLiteral("XY"), expression))
-        return GeometryForm::Refuse(this, kEquationNotInXAndY);
+        return GeometryForm::Refuse(this, kOnlyXAndY);
     Tree_Object scratch(0, 0, nullptr, nullptr, expression->CloneSubtree());
     StepContext context(problem, true, problem->RealArithmetic(), &RunStepPass);
     context.explain = false;

@@ -2,6 +2,7 @@
 // commands and its graph windows.
 #include "wizard/geometry/WizardEllipse.h"
 
+#include "app/MessageCodes.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
@@ -22,13 +23,6 @@
 #include <cmath>
 
 namespace {
-
-// Catalogue messages of this wizard.
-const int kNoEllipse = 151;
-const int kNegativeMinorAxis = 152;
-const int kMinorAxisTooLong = 153;
-const int kNegativeMajorAxis = 154;
-const int kMajorAxisTooShort = 155;
 
 using GeometryForm::SameNumber;
 

@@ -41,12 +41,6 @@ namespace {
 
 // The form's texts stand in this colour; the title at (100, 50).
 const QColor kFormPen(200, 0, 0);
-// Catalogue messages of the line wizard.
-const int kTwoDifferentPoints = 126;
-const int kOnlyXAndY = 127;
-const int kNotALine = 128;
-const int kEnterLineEquation = 129;
-const int kEnterTwoLineEquations = 130;
 
 QFont TitleFont()
 {
@@ -764,7 +758,7 @@ bool WizardLine::ValidateTypedLine(Node_Object *root)
 
 bool WizardLine::CheckLineEquation(VariableScope &scope, Node_Object *node)
 {
-    int code = 0;
+    int code = kNoMessage;
     int kind = 0;
     if (HasOtherVariable(QStringLiteral("xy"), node) &&
         HasOtherVariable(QStringLiteral("XY"), node))
@@ -773,7 +767,7 @@ bool WizardLine::CheckLineEquation(VariableScope &scope, Node_Object *node)
         code = kEnterLineEquation;
     else if (!IsLineKind(scope, node, kind))
         code = kNotALine;
-    if (code == 0)
+    if (code == kNoMessage)
         return true;
     if (page)
         page->ShowError(code);

@@ -32,8 +32,6 @@ using namespace LineTrees;
 namespace {
 
 const double kInfinity = std::numeric_limits<double>::infinity();
-// "The equation you have entered is not a line."
-const int kNotALine = 128;
 // Result lines show at the usual visibility levels.
 const int kResultLevel = 5;
 const int kVerdictLevel = 4;

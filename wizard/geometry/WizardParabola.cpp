@@ -1,6 +1,7 @@
 // The parabola wizard: its form, the tests of its inputs, the orientation option, the flow of its
 // Simplify commands and its graph windows.
 #include "wizard/geometry/WizardParabola.h"
+#include "app/MessageCodes.h"
 #include "solve/StepPass.h"
 
 #include "document/PageWindow.h"
@@ -32,14 +33,6 @@
 #include <memory>
 
 namespace {
-
-// Catalogue messages of this wizard.
-const int kPointsNotDifferent = 126;
-const int kEquationNotInXAndY = 127;
-const int kNoParabola = 131;
-const int kDirectrixNotConstant = 132;
-const int kEnterParabolaEquation = 133;
-const int kNotVerticalOrHorizontal = 238;
 
 // Where the typed lines and the first solution line stand.
 const int kEquationLineY = 200;
@@ -358,7 +351,7 @@ bool WizardParabola::CheckParabolaEquation(Node_Object *expression)
         return GeometryForm::Refuse(this, kEnterParabolaEquation);
     if (HasOtherVariable(QStringLiteral("xy"), scratch.root) &&
         HasOtherVariable(QStringLiteral("XY"), scratch.root))
-        return GeometryForm::Refuse(this, kEquationNotInXAndY);
+        return GeometryForm::Refuse(this, kOnlyXAndY);
     return true;
 }
 
@@ -369,7 +362,7 @@ bool WizardParabola::CheckPoints()
         // The point shares no coordinate with the vertex, or no parabola of
         // either orientation passes through it.
         if (SameNumber(Value(x1), Value(x2)) || SameNumber(Value(y1), Value(y2)))
-            return GeometryForm::Refuse(this, kPointsNotDifferent, x1);
+            return GeometryForm::Refuse(this, kTwoDifferentPoints, x1);
         return true;
     }
     const QList<InputBox *> boxes = Boxes();
@@ -377,7 +370,7 @@ bool WizardParabola::CheckPoints()
         for (int j = i + 1; j < 3; ++j)
             if (SamePoint(Value(boxes.at(2 * i)), Value(boxes.at(2 * i + 1)),
                           Value(boxes.at(2 * j)), Value(boxes.at(2 * j + 1))))
-                return GeometryForm::Refuse(this, kPointsNotDifferent, x1);
+                return GeometryForm::Refuse(this, kTwoDifferentPoints, x1);
     return true;
 }
 

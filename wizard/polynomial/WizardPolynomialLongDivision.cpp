@@ -34,8 +34,6 @@
 namespace {
 
 const int kInputLineY = 200;
-// "All the steps will be deleted." (the catalogue adds its question).
-const int kDeleteAllSteps = 270;
 // The diagram stands this far below the line above it; the result line
 // this far below the diagram's bottom.
 const int kDiagramGap = 30;

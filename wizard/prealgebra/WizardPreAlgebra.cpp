@@ -17,9 +17,6 @@ using GeometryForm::TextOf;
 
 namespace {
 
-// "You can enter only three values.\nThe remaining one will be calculated."
-const int kOnlyThreeValues = 173;
-
 bool Filled(const InputBox *box)
 {
     return box && !box->text().isEmpty();

@@ -2,6 +2,7 @@
 // the later lines from the step engine.
 #include "wizard/prealgebra/WizardPreAlgebra.h"
 
+#include "app/MessageCodes.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
@@ -23,8 +24,6 @@ using namespace ConicTrees;
 
 namespace {
 
-// "Negative percentages can not be calculated."
-const int kNegativePercentage = 174;
 // Shown at every visibility level.
 const int kAlwaysShown = 5;
 

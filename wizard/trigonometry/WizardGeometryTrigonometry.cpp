@@ -29,13 +29,6 @@
 
 namespace {
 
-// "The angle should be between 0 and 180." (90), and in radians "The value
-// of angle should be between 0 and 3.14." (1.57).
-const int kSupplementDegrees = 171;
-const int kComplementDegrees = 172;
-const int kSupplementRadians = 218;
-const int kComplementRadians = 219;
-
 // The straight and the right angle; in radians the rounded values the
 // paragraphs and messages name, not π.
 const double kStraightDegrees = 180.0;

@@ -1,6 +1,7 @@
 // The right-triangle wizard: its form, the checks of the first press, the options it offers, and
 // the simplify step that carries each solution line on.
 #include "wizard/trigonometry/WizardGeometryTrigonometryRightTriangles.h"
+#include "app/MessageCodes.h"
 #include "solve/StepPass.h"
 
 #include "document/PageWindow.h"
@@ -26,20 +27,6 @@
 namespace {
 
 using Wizard = WizardGeometryTrigonometryRightTriangles;
-
-// The catalogue messages of the checks.
-const int kNotANumber = 43; // "Can not divide by zero."
-const int kEnterKnownValues = 156;
-const int kDataNotSufficient = 157;
-const int kAngleNotPositive = 158;
-const int kSideNotPositive = 159;
-const int kValuesIncorrect = 160;
-const int kAngleSumNotPi = 161;
-const int kAngleSumNot180 = 162;
-const int kAngleNotBelow90 = 163;
-const int kRatioNegative = 164; // 164 to 169 in the order sin A ... tan B
-const int kAngleOrRatio = 217;
-const int kRadianAngleRange = 219;
 
 // Where the first solution line stands.
 const int kFirstLineY = 500;
@@ -301,7 +288,7 @@ bool WizardGeometryTrigonometryRightTriangles::ReadBox(Quantity quantity)
     const double value = StringToDouble(boxes[quantity] ? boxes[quantity]->text() : QString());
     // "5/0" reads as an infinity and "0/0" as no number at all.
     if (!std::isfinite(value))
-        return Refuse(kNotANumber, quantity);
+        return Refuse(kDivisionByZero, quantity);
     values[quantity] = value;
     return true;
 }
@@ -312,7 +299,7 @@ bool WizardGeometryTrigonometryRightTriangles::CheckRatio(Quantity ratio)
         return true;
     const double value = StringToDouble(boxes[ratio]->text());
     if (!std::isfinite(value)) {
-        Refuse(kNotANumber, ratio);
+        Refuse(kDivisionByZero, ratio);
         return false;
     }
     values[ratio] = value;
@@ -370,7 +357,7 @@ bool WizardGeometryTrigonometryRightTriangles::ReadAndCheckValues()
         if (!(values[angle] < 90))
             return Refuse(kAngleNotBelow90, angle);
         if (radians && !(values[angle] < M_PI / 2.0))
-            return Refuse(kRadianAngleRange, angle);
+            return Refuse(kComplementRadians, angle);
     }
     for (const Quantity side : {SideA, SideB, SideC}) {
         if (!HasText(side))

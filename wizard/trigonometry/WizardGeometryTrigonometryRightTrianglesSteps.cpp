@@ -2,6 +2,7 @@
 // Solve that appends one line at a time.
 #include "wizard/trigonometry/WizardGeometryTrigonometryRightTriangles.h"
 
+#include "app/MessageCodes.h"
 #include "document/Paper.h"
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
@@ -28,8 +29,6 @@ namespace {
 
 using Wizard = WizardGeometryTrigonometryRightTriangles;
 using Texts = WizardGeometryTrigonometryRightTrianglesExplanation;
-
-const int kNoFurtherSimplification = 46;
 
 Node_Object *Letter(const QString &name, Tree_Object *line)
 {

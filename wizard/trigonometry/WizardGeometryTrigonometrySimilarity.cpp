@@ -28,15 +28,6 @@ namespace {
 
 using Wizard = WizardGeometryTrigonometrySimilarity;
 
-// The checks' catalogue messages.
-const int kAnotherAnglePair = 175; // "Please, enter another pair of corresponding angles."
-const int kTwoAnglePairs = 176;    // "Please, enter two sets of corresponding angles."
-const int kAngleSumTooLarge = 177; // "The sum of the angles of a triangle cannot be more than 180."
-const int kSidePair = 178;         // "Please, enter a pair of corresponding sides."
-const int kHypotenusesAndSides = 179; // "Please, enter the hypotenuses and a pair of ..."
-const int kAllValues = 180;           // "Please, input all the values."
-const int kNotPositive = 181;         // "An angle or a side can not be negative. ..."
-
 const double kStraightAngle = 180.0;
 const int kBoxWidth = 35;
 const int kRuleBoxHeight = 25;
