@@ -66,7 +66,7 @@ void SubtractRightSide(SolveScope &scope, Node_Object *&relation, const QString 
 void MoveNumbersRightStep(SolveScope &scope, Node_Object *&relation, const QString &names,
                           bool &changed);
 // The absolute-value steps return the message they refuse with, which the
-// stage machine makes the pending message at once (later stages read it).
+// stage machine returns as its own.
 RuleOutcome IsolateAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names);
 void SwitchSidesStep(SolveScope &scope, Node_Object *&relation, const QString &names,
                      bool &changed);

@@ -252,9 +252,11 @@ RuleOutcome SolveSystemOfInequalities(SolveScope &scope, Node_Object *&tree, con
                     changed = true;
                 }
             } else {
-                bool progress = false;
-                SolveEquation(scope, line, name, kMachineEnd, progress);
-                changed = changed || progress;
+                // The test intervals and the lines after it read the
+                // pending message: a line's refusal becomes it at once.
+                const RuleOutcome solved = SolveEquation(scope, line, name, kMachineEnd);
+                changed = changed || solved.changed;
+                problem->ReportOutcome(solved);
             }
         }
         line = following;

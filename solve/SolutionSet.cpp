@@ -411,7 +411,8 @@ void DropRootsThatFail(SolveScope &scope, Node_Object *roots, const QString &nam
 // number, (1 + √(-7))/2 of the factor x^2 - x + 2 that the quadratic
 // formula solved, is no real number: it is dropped from the answer, with
 // the reason. Where no root is left, the answer is that there is none.
-void DropNonRealRoots(SolveScope &scope, Node_Object *roots, const QString &name)
+// pending: the message the solving step leaves pending so far.
+void DropNonRealRoots(SolveScope &scope, Node_Object *roots, const QString &name, int pending)
 {
     StepContext *context = scope.context;
     const Tree_Object *first = context->problem->FirstLine();
@@ -435,13 +436,14 @@ void DropNonRealRoots(SolveScope &scope, Node_Object *roots, const QString &name
     }
     // The answer is whole in real numbers: the radical's message, which
     // says that it cannot go on, no longer stands.
-    if (dropped && context->problem->PendingMessage() == kComplexNumbersOff)
+    if (dropped && pending == kComplexNumbersOff)
         context->problem->ReportMessage(-1);
 }
 
 } // namespace
 
-RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation)
+RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation,
+                             int pending)
 {
     // The pass's change: the statements written below mark it too.
     bool &changed = scope.context->changed;
@@ -463,12 +465,12 @@ RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Objec
         for (const Node_Object *root = relation->firstChild; root; root = root->next) {
             if (root->Category() == NodeCategory::Relation && !root->scratchMark &&
                 !IsRootOfName(root->firstChild, names) && ContainsVariable(context, names, root)) {
-                if (!context->markerSeen && problem->PendingMessage() <= 0)
+                if (!context->markerSeen && pending <= 0)
                     return RuleOutcome::Stop(kCannotSolveEquationType);
                 return {};
             }
         }
-        DropNonRealRoots(scope, relation, names);
+        DropNonRealRoots(scope, relation, names, pending);
         DropRootsThatFail(scope, relation, names);
         // Root lines x = v of one name: their distinct values.
         std::vector<Node_Object *> values;
@@ -543,10 +545,8 @@ RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Objec
             // A feature that is switched off says so itself, as does a
             // power that has no value (0^0) and an absolute value under a
             // power, which its path refused.
-            if (problem->PendingMessage() != kQuadraticSolvingOff &&
-                problem->PendingMessage() != kComplexNumbersOff &&
-                problem->PendingMessage() != kZeroToNonPositivePower &&
-                problem->PendingMessage() != kCannotSolveInequality)
+            if (pending != kQuadraticSolvingOff && pending != kComplexNumbersOff &&
+                pending != kZeroToNonPositivePower && pending != kCannotSolveInequality)
                 return RuleOutcome::Stop(kCannotSolveEquationType);
             return {};
         } else {

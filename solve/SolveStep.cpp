@@ -302,6 +302,8 @@ RuleOutcome SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const Q
     changed = false;
     if (ContainsMatrix(root))
         return RuleOutcome::Stop(kMatrixEquation);
+    // The last message the machine stopped with, on the relation or a line.
+    RuleOutcome machine;
     const bool isRelation = root->Category() == NodeCategory::Relation;
     if (isRelation || (problem->ResultTree() && context->explain)) {
         if (problem->ResultTree() && context->explain && !problem->CheckMode() &&
@@ -319,7 +321,7 @@ RuleOutcome SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const Q
                                       !ContainsVariable(context, names, root) &&
                                       PowerOfSumWithNestedRoot(root);
         if (isRelation && !judgedAsItStands)
-            SolveEquation(scope, root, names, kStageLimit, changed);
+            machine = SolveEquation(scope, root, names, kStageLimit);
     }
     if (IsType(root, NodeType::Forest)) {
         int lineCount = root->childCount;
@@ -337,10 +339,12 @@ RuleOutcome SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const Q
             if (skipNext) {
                 skipNext = false;
             } else if (!line->done && !IsEmptySetAnswer(line)) {
-                bool progress = false;
                 if (owner)
                     owner->stepLevel = startLevel;
-                SolveEquation(scope, line, names, kStageLimit, progress);
+                const RuleOutcome solved = SolveEquation(scope, line, names, kStageLimit);
+                const bool progress = solved.changed;
+                if (solved.Stopped())
+                    machine = solved;
                 if (owner)
                     reachedLevel = std::max(reachedLevel, owner->stepLevel);
                 following = line ? line->next : following;
@@ -361,17 +365,22 @@ RuleOutcome SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const Q
         NumberSolutionsBySubscript(context, root, names);
     }
     if (changed)
-        return RuleOutcome::Went(changed);
+        return machine.Changed(changed);
     RuleOutcome built;
-    if (buildStatement)
-        built = BuildSolutionSet(scope, names, root);
+    if (buildStatement) {
+        // The set is built seeing the machine's message as pending, as it
+        // will be once the step ends.
+        const int pending = machine.Stopped() ? machine.message : problem->PendingMessage();
+        built = BuildSolutionSet(scope, names, root, pending);
+    }
     if (!changed && IsType(root, NodeType::Forest) && problem->CheckMode() && context->explain &&
         problem->ResultTree() && problem->ResultTree()->owner) {
         auto consistent = std::make_unique<Explanation>(problem->ResultTree());
         ExplanationSystemEquations::Consistent(*consistent);
         problem->ResultTree()->owner->explanations.push_back(std::move(consistent));
     }
-    return built.Changed(changed);
+    // The set's message comes after the machine's and takes its place.
+    return (built.Stopped() ? built : machine).Changed(changed);
 }
 
 bool ContainsMatrix(const Node_Object *node)

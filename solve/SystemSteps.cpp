@@ -605,10 +605,12 @@ void SolveEachEquationStep(SolverRecord &record, Node_Object *&system, bool &cha
         for (Node_Object *equation = system->firstChild; equation;) {
             Node_Object *following = equation->next;
             const int nameIndex = equation == system->lastChild ? system->childCount - 1 : index;
-            bool progress = false;
-            SolveEquation(scope, equation, NameAt(names, nameIndex), kEachEquationStageLimit,
-                          progress);
-            changed = changed || progress;
+            // The equations after it read the pending message: an
+            // equation's refusal becomes it at once.
+            const RuleOutcome solved =
+                SolveEquation(scope, equation, NameAt(names, nameIndex), kEachEquationStageLimit);
+            changed = changed || solved.changed;
+            scope.context->problem->ReportOutcome(solved);
             equation = following;
             ++index;
         }
