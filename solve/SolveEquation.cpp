@@ -48,17 +48,23 @@ constexpr int kCompletingTheSquare = 1;
 
 // Square form first divided by its constant before the square is completed
 // (the completing-the-square method only); a whole power of a sum has its
-// root taken; then the sides simplified.
-void QuadraticEntry(SolveScope &scope, Node_Object *&relation, const QString &names, bool &changed)
+// root taken; then the sides simplified. Returns the refusal of the root.
+RuleOutcome QuadraticEntry(SolveScope &scope, Node_Object *&relation, const QString &names)
 {
-    const StepContext *context = scope.context;
+    StepContext *context = scope.context;
+    // The machine's flag, the pass's.
+    bool &changed = context->changed;
     if (IsSquareForm(relation, context->numeric) &&
         context->problem->QuadraticMethod() == kCompletingTheSquare)
         DivideByCoefficient(scope, relation, names, changed);
-    if (!changed)
-        RootOfPowerSide(scope, relation, names, changed);
+    RuleOutcome rooted;
+    if (!changed) {
+        rooted = RootOfPowerSide(scope, relation, names);
+        changed = rooted.changed;
+    }
     if (!changed)
         SolveForVariable(scope, relation, names, changed);
+    return rooted.Changed(changed);
 }
 
 // Variable isolated: finished. Variable plain but not isolated: the linear
@@ -89,8 +95,7 @@ RuleOutcome RunStage(SolveScope &scope, Node_Object *&relation, const QString &n
         RemoveEqualTerms(scope, relation, names, changed);
         break;
     case 1: // a square form divided by its constant, then the sides simplified
-        QuadraticEntry(scope, relation, names, changed);
-        break;
+        return QuadraticEntry(scope, relation, names);
     case 2: // denominators cleared
         ClearDenominators(scope, relation, names, changed);
         break;
@@ -136,9 +141,11 @@ RuleOutcome RunStage(SolveScope &scope, Node_Object *&relation, const QString &n
     case 16: // radical path: the sides simplified
         SolveForVariable(scope, relation, names, changed);
         break;
-    case 17: // both sides raised to remove a power or radical
-        ExponentiateBothSides(scope, relation, names, changed);
-        break;
+    case 17: { // both sides raised to remove a power or radical
+        const RuleOutcome raised = ExponentiateBothSides(scope, relation, names);
+        changed = raised.changed;
+        return raised;
+    }
     case 18: // end of the non-linear and radical paths
         restart = true;
         break;
