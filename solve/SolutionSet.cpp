@@ -411,8 +411,9 @@ void DropRootsThatFail(SolveScope &scope, Node_Object *roots, const QString &nam
 // number, (1 + √(-7))/2 of the factor x^2 - x + 2 that the quadratic
 // formula solved, is no real number: it is dropped from the answer, with
 // the reason. Where no root is left, the answer is that there is none.
-// pending: the message the solving step leaves pending so far.
-void DropNonRealRoots(SolveScope &scope, Node_Object *roots, const QString &name, int pending)
+// earlier: the message the solving step stopped with before the set.
+void DropNonRealRoots(SolveScope &scope, Node_Object *roots, const QString &name,
+                      RuleOutcome &earlier)
 {
     StepContext *context = scope.context;
     const Tree_Object *first = context->problem->FirstLine();
@@ -436,14 +437,17 @@ void DropNonRealRoots(SolveScope &scope, Node_Object *roots, const QString &name
     }
     // The answer is whole in real numbers: the radical's message, which
     // says that it cannot go on, no longer stands.
-    if (dropped && pending == kComplexNumbersOff)
+    const int pending = earlier.Stopped() ? earlier.message : context->problem->PendingMessage();
+    if (dropped && pending == kComplexNumbersOff) {
+        earlier = {};
         context->problem->ReportMessage(-1);
+    }
 }
 
 } // namespace
 
 RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation,
-                             int pending)
+                             RuleOutcome &earlier)
 {
     // The pass's change: the statements written below mark it too.
     bool &changed = scope.context->changed;
@@ -456,6 +460,8 @@ RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Objec
     const bool inSystem = IsType(relation->parent, NodeType::Forest);
     bool setBuilt = false; // x ∈ R or x ∈ ∅ written, or reported by the verdict
     RuleOutcome verdict;   // on the relation the check produced
+    // The message pending once the step ends, as far as the step has come.
+    const int pending = earlier.Stopped() ? earlier.message : problem->PendingMessage();
 
     if (IsType(relation, NodeType::Forest)) {
         // A line the solver could not bring to x = v still holds roots: a
@@ -470,7 +476,7 @@ RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Objec
                 return {};
             }
         }
-        DropNonRealRoots(scope, relation, names, pending);
+        DropNonRealRoots(scope, relation, names, earlier);
         DropRootsThatFail(scope, relation, names);
         // Root lines x = v of one name: their distinct values.
         std::vector<Node_Object *> values;

@@ -370,8 +370,7 @@ RuleOutcome SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const Q
     if (buildStatement) {
         // The set is built seeing the machine's message as pending, as it
         // will be once the step ends.
-        const int pending = machine.Stopped() ? machine.message : problem->PendingMessage();
-        built = BuildSolutionSet(scope, names, root, pending);
+        built = BuildSolutionSet(scope, names, root, machine);
     }
     if (!changed && IsType(root, NodeType::Forest) && problem->CheckMode() && context->explain &&
         problem->ResultTree() && problem->ResultTree()->owner) {
