@@ -125,13 +125,15 @@ RuleOutcome SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QSt
         bool threeEquations = false;
         system = SolveSystem(scope, threeEquations, names, root);
         if (!system.changed && !IsFinalAnswer(root, numbersOnly)) {
-            // The machine starts again from its first state, and its steps
-            // see the step state as the first run left it: the message that
-            // run stopped with is pending by then.
-            problem->ReportOutcome(system);
+            // The machine starts again from its first state; the message
+            // the first run stopped with stands unless the second run
+            // stops with one of its own.
+            const RuleOutcome firstRun = system;
             root->stage = 0;
             root->done = false;
             system = SolveSystem(scope, threeEquations, names, root);
+            if (!system.Stopped())
+                system = firstRun.Changed(system.changed);
         }
     }
     if (changed && !IsFinalAnswer(root, numbersOnly))
