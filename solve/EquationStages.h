@@ -42,8 +42,10 @@ void DivideByCoefficient(SolveScope &scope, Node_Object *&relation, const QStrin
                          bool &changed);
 
 // --- Zero products ------------------------------------------------------------
-void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const QString &names,
-                              bool &changed);
+// The zero product theorem; returns the message it refuses with (a
+// product at most zero whose even powers the test intervals cannot read).
+RuleOutcome SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation,
+                                     const QString &names);
 
 // --- Exponential and radical equations -----------------------------------------
 // Both sides raised to undo the power or radical over the variable;

@@ -135,9 +135,11 @@ RuleOutcome RunStage(SolveScope &scope, Node_Object *&relation, const QString &n
     case 14: // a negative sign dropped from the left side
         DropNegativeSignLeft(scope, relation, names, changed);
         break;
-    case 15: // the zero product theorem
-        SolveNonlinearInequality(scope, relation, names, changed);
-        break;
+    case 15: { // the zero product theorem
+        const RuleOutcome split = SolveNonlinearInequality(scope, relation, names);
+        changed = split.changed;
+        return split;
+    }
     case 16: // radical path: the sides simplified
         SolveForVariable(scope, relation, names, changed);
         break;
