@@ -485,8 +485,7 @@ RuleOutcome RunState(SolverRecord &record, Node_Object *&system, QString &names,
         doneState = true;
         break;
     case 20: // each equation solved for its own variable
-        SolveEachEquationStep(record, system, changed, names);
-        break;
+        return SolveEachEquationStep(record, system, names);
     case 22: // variable terms left, constants right
         GroupTermsStep(record, system, changed, names);
         break;

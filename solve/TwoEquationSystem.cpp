@@ -320,8 +320,7 @@ RuleOutcome RunState(SolverRecord &record, Node_Object *&system, const QString &
     case 19: // nothing
         break;
     case 20: // each equation solved for its own variable
-        SolveEachEquationStep(record, system, changed, names);
-        break;
+        return SolveEachEquationStep(record, system, names);
     case 21: // end of the Cramer and no-variable paths
         doneRequest = true;
         break;
