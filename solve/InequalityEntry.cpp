@@ -227,8 +227,10 @@ void OpenSplitLines(Node_Object *system, const QString &name)
     }
 }
 
-// Returns the message the system is refused with, if it is.
-RuleOutcome SolveSystemOfInequalities(SolveScope &scope, Node_Object *&tree, const QString &name)
+// Returns the message the system is refused with, if it is; machine takes
+// the last message a line's machine stopped with.
+RuleOutcome SolveSystemOfInequalities(SolveScope &scope, Node_Object *&tree, const QString &name,
+                                      RuleOutcome &machine)
 {
     StepContext *context = scope.context;
     // The pass's change: the steps recorded below mark it too.
@@ -251,11 +253,10 @@ RuleOutcome SolveSystemOfInequalities(SolveScope &scope, Node_Object *&tree, con
                     changed = true;
                 }
             } else {
-                // The test intervals and the lines after it read the
-                // pending message: a line's refusal becomes it at once.
                 const RuleOutcome solved = SolveEquation(scope, line, name, kMachineEnd);
                 changed = changed || solved.changed;
-                problem->ReportOutcome(solved);
+                if (solved.Stopped())
+                    machine = solved;
             }
         }
         line = following;
@@ -298,15 +299,16 @@ RuleOutcome SolveInequality(SolveScope &scope, Node_Object *&root, const QString
     if (ContainsSymbolNamed(root, name))
         return RuleOutcome::Stop(kSymbolicCoefficients);
     RuleOutcome outcome;
-    // The last message the stage machine stopped with: the test intervals
-    // still run after it, and a message of theirs takes its place.
+    // The last message the stage machine (of the inequality or of a line)
+    // stopped with: the test intervals still run after it, and a message of
+    // theirs, or the system's refusal, takes its place.
     RuleOutcome machine;
     if (IsInequality(root)) {
         outcome = SolveSingleInequality(scope, root, name);
         if (!outcome.Stopped() && !changed)
             machine = InequalityStageMachine(scope, root, name);
     } else if (root->Category() == NodeCategory::LineList) {
-        outcome = SolveSystemOfInequalities(scope, root, name);
+        outcome = SolveSystemOfInequalities(scope, root, name, machine);
     }
     if (!outcome.Stopped() && !changed)
         outcome = SolveInequalityByIntervals(scope, name, root, machine);
