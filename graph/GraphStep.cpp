@@ -254,7 +254,8 @@ RuleOutcome SystemStep(VariableScope &scope, Node_Object *&root, int absolutes)
         // solver writes it; the graph itself is no solution to be checked.
         StepFieldKeeper checking(problem->CheckModeField());
         SolveScope solving(context);
-        outcome = SolveInequalityByIntervals(solving, root->firstChild->firstChild->String(), root);
+        outcome = SolveInequalityByIntervals(solving, root->firstChild->firstChild->String(), root,
+                                             RuleOutcome());
     } else if (!allInequalities && !changed && doubleInequalityMet) {
         outcome = RuleOutcome::Stop(kGraphMixedDoubleInequality);
     }

@@ -336,7 +336,11 @@ void ClearDenominators(SolveScope &scope, Node_Object *&relation, const QString 
             if (IsPower(side) && ContainsVariable(context, names, side->firstChild) &&
                 !ContainsVariable(context, names, side->lastChild) &&
                 !ContainsVariable(context, names, other)) {
-                ExponentiateBothSides(scope, relation, names, changed);
+                // Clearing denominators is no step that returns a message:
+                // the refusal of the raised sides becomes pending here.
+                const RuleOutcome raised = ExponentiateBothSides(scope, relation, names);
+                changed = raised.changed;
+                problem->ReportOutcome(raised);
                 if (changed)
                     return;
                 break;

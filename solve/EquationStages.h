@@ -42,16 +42,21 @@ void DivideByCoefficient(SolveScope &scope, Node_Object *&relation, const QStrin
                          bool &changed);
 
 // --- Zero products ------------------------------------------------------------
-void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const QString &names,
-                              bool &changed);
+// The zero product theorem; returns the message it refuses with (a
+// product at most zero whose even powers the test intervals cannot read).
+RuleOutcome SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation,
+                                     const QString &names);
 
 // --- Exponential and radical equations -----------------------------------------
-void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QString &names,
-                           bool &changed);
+// Both sides raised to undo the power or radical over the variable;
+// returns the message it refuses with (a root whose values cannot be
+// written, or a raised side past reach), which the stage machine returns
+// as its own.
+RuleOutcome ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QString &names);
 // A side that is a whole power of a sum holding the variable, against a
-// side without it, has its root taken before the sides are simplified.
-void RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &names,
-                     bool &changed);
+// side without it, has its root taken before the sides are simplified;
+// returns the refusal of the raised sides as ExponentiateBothSides does.
+RuleOutcome RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &names);
 void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &names,
                      bool &changed);
 void DivideByCommonFactor(SolveScope &scope, Node_Object *&relation, const QString &names,
@@ -66,7 +71,7 @@ void SubtractRightSide(SolveScope &scope, Node_Object *&relation, const QString 
 void MoveNumbersRightStep(SolveScope &scope, Node_Object *&relation, const QString &names,
                           bool &changed);
 // The absolute-value steps return the message they refuse with, which the
-// stage machine makes the pending message at once (later stages read it).
+// stage machine returns as its own.
 RuleOutcome IsolateAbsoluteValue(SolveScope &scope, Node_Object *&relation, const QString &names);
 void SwitchSidesStep(SolveScope &scope, Node_Object *&relation, const QString &names,
                      bool &changed);

@@ -68,7 +68,8 @@ bool IsPowerOfVariable(SolveScope &scope, const Node_Object *relation, const QSt
            !location.inExponent && !location.inDenominator;
 }
 
-RuleOutcome SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Object *&relation)
+RuleOutcome SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Object *&relation,
+                              int pending)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
@@ -76,9 +77,9 @@ RuleOutcome SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Objec
         !IsPowerOfVariable(scope, relation, name)) {
         scope.result = SolveEnd::PowerRefused;
         // A refusal that has already named its reason keeps it.
-        if (problem->PendingMessage() == kQuadraticSolvingOff)
+        if (pending == kQuadraticSolvingOff)
             return RuleOutcome::Stop(kQuadraticInequalityOff);
-        if (!problem->MessagePending())
+        if (pending == kNoMessage)
             return RuleOutcome::Stop(kCannotSolveInequalityType);
         return {};
     }

@@ -807,11 +807,11 @@ bool RadicalInSumPastReach(const Node_Object *side, const Node_Object *outer,
 }
 
 // The root cannot be taken: its values cannot be written, or the raised
-// other side grows past reach. The message is posted and the multiplier
-// deleted; true when the pass stops here.
-bool RootOutOfReach(SolveScope &scope, const Node_Object *relation, const Node_Object *side,
-                    const Node_Object *outer, Node_Object *other, UndoingRoot &root,
-                    const QString &names)
+// other side grows past reach. Returns the message the step stops with,
+// the multiplier deleted; no message when the root can be taken.
+RuleOutcome RootOutOfReach(SolveScope &scope, const Node_Object *relation, const Node_Object *side,
+                           const Node_Object *outer, Node_Object *other, UndoingRoot &root,
+                           const QString &names)
 {
     Data *problem = scope.context->problem;
     if (root.evenEquationRoot && IsNegativeConstant(relation->lastChild)) {
@@ -821,8 +821,7 @@ bool RootOutOfReach(SolveScope &scope, const Node_Object *relation, const Node_O
             // Without i the roots cannot be written; an answer built
             // from (-4)^(1/2) would be no answer at all.
             Node_Object::DeleteSubtree(root.multiplier);
-            problem->ReportMessage(kComplexNumbersOff);
-            return true;
+            return RuleOutcome::Stop(kComplexNumbersOff);
         }
     }
     if (RaisedPastReach(scope, other, root.multiplier, names) ||
@@ -831,10 +830,9 @@ bool RootOutOfReach(SolveScope &scope, const Node_Object *relation, const Node_O
         // polynomial that no method here solves, and multiplying it out
         // alone takes longer than any pupil waits.
         Node_Object::DeleteSubtree(root.multiplier);
-        problem->ReportMessage(kCannotSolveEquationType);
-        return true;
+        return RuleOutcome::Stop(kCannotSolveEquationType);
     }
-    return false;
+    return {};
 }
 
 // An inequality whose whole side is a plain power, raised by an even root,
@@ -950,17 +948,14 @@ void EnterZeroTwice(Node_Object *relation)
 }
 
 // Both sides raised to the exponent that undoes outer, the power or radical
-// over the variable in side. False when the relation keeps its stage: an
-// inequality whose order the root would not keep.
+// over the variable in side, by root, against other. False when the
+// relation keeps its stage: an inequality whose order the root would not
+// keep.
 bool RaiseBothSides(SolveScope &scope, Node_Object *&relation, bool useLeft, Node_Object *side,
-                    Node_Object *outer, const QString &names, bool &changed)
+                    Node_Object *outer, Node_Object *other, UndoingRoot &root, bool &changed)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    UndoingRoot root = RootToTake(outer, relation);
-    Node_Object *other = useLeft ? relation->lastChild : relation->firstChild;
-    if (RootOutOfReach(scope, relation, side, outer, other, root, names))
-        return true;
     if (RootKeepsOnlySize(root, relation, side, outer, other)) {
         RaiseToSize(*context, relation, useLeft, outer, other, root.multiplier);
         changed = true;
@@ -1014,11 +1009,13 @@ bool RaiseBothSides(SolveScope &scope, Node_Object *&relation, bool useLeft, Nod
 
 } // namespace
 
-void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QString &names,
-                           bool &changed)
+RuleOutcome ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QString &names)
 {
     StepContext *context = scope.context;
-    changed = false;
+    // The step's change, on the pass's flag: the rewrites it records mark
+    // it too.
+    const StepChangeScope change(context->changed);
+    bool &changed = change.flag;
     VariableLocation leftPlaces;
     LocateVariable(context, names, relation->firstChild, leftPlaces);
     const bool useLeft = (leftPlaces.found && leftPlaces.underRadical) ||
@@ -1027,22 +1024,31 @@ void ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QStr
     Node_Object *variable = LocateVariableNode(context, side, names);
     Node_Object *outer =
         PowerToUndo(scope, side, variable ? OutermostPowerOrRadical(variable) : nullptr, names);
+    RuleOutcome refusal;
     if (outer && outer == side && side->sign == '-') {
         MakePowerPositive(*context, relation, changed);
     } else if (outer && !RaisingGoesNowhere(scope, relation, side, outer, names)) {
-        if (!RaiseBothSides(scope, relation, useLeft, side, outer, names, changed))
-            return;
+        UndoingRoot root = RootToTake(outer, relation);
+        Node_Object *other = useLeft ? relation->lastChild : relation->firstChild;
+        refusal = RootOutOfReach(scope, relation, side, outer, other, root, names);
+        if (!refusal.Stopped() &&
+            !RaiseBothSides(scope, relation, useLeft, side, outer, other, root, changed))
+            return RuleOutcome::Went(changed);
     }
     relation->stage = 1;
     relation->restart = true;
+    return refusal.Changed(changed);
 }
 
-void RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &names, bool &changed)
+RuleOutcome RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &names)
 {
-    changed = false;
     StepContext *context = scope.context;
+    // The step's change, on the pass's flag: the rewrites it records mark
+    // it too.
+    const StepChangeScope change(context->changed);
+    bool &changed = change.flag;
     if (!relation || relation->type != NodeType::Equal)
-        return;
+        return RuleOutcome::Went(changed);
     // (x^2 − 4)^3 = 1 → x^2 − 4 = 1^(1/3): a whole power of a sum that holds
     // every place of the variable loses its power first. The sides' own rules
     // would factor the sum and multiply the power out, leaving a polynomial
@@ -1053,7 +1059,7 @@ void RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &n
     Node_Object *other = powerLeft ? relation->lastChild : relation->firstChild;
     // A power equal to zero has the zero product's own path: A^n = 0 is A = 0.
     if (ContainsVariable(context, names, other) || IsZero(other))
-        return;
+        return RuleOutcome::Went(changed);
     // 1 = 27(x + 1)^3: the number goes first, (x + 1)^3 = 1/27, and the
     // power's root follows; multiplied out, the power would leave a cubic.
     if (IsNumberTimesPowerOfSum(context, names, side)) {
@@ -1061,19 +1067,18 @@ void RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &n
             DivideByCoefficient(scope, relation, names, changed);
         else
             VariableToLeftSide(scope, relation, names, changed);
-        return;
+        return RuleOutcome::Went(changed);
     }
     if (!IsPower(side) || side->sign != '+')
-        return;
+        return RuleOutcome::Went(changed);
     const Node_Object *exponent = side->lastChild;
     const Node_Object *base = ThroughAnyBracket(side->firstChild);
     if (!IsWholePowerOfSum(context, names, side))
-        return;
+        return RuleOutcome::Went(changed);
     const bool even = IsEvenPositiveNumber(exponent);
     if (even && IsNegativeConstant(other)) {
         // No real root: the radical path says so, or writes the complex ones.
-        ExponentiateBothSides(scope, relation, names, changed);
-        return;
+        return ExponentiateBothSides(scope, relation, names);
     }
     const bool twoSolutions = even && !IsZero(other);
     Tree_Object *line = relation->owner;
@@ -1128,6 +1133,7 @@ void RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &n
     relation->stage = 1;
     relation->restart = true;
     changed = true;
+    return RuleOutcome::Went(changed);
 }
 
 namespace {

@@ -157,7 +157,8 @@ RuleOutcome CheckFinishedAnswer(SolveScope &scope, Node_Object *&tree)
     return checked;
 }
 
-// Returns the message the inequality is refused with, if it is.
+// Returns the message the inequality is refused with, if it is; the stage
+// machine follows a call that neither refused nor changed it.
 RuleOutcome SolveSingleInequality(SolveScope &scope, Node_Object *&tree, const QString &name)
 {
     StepContext *context = scope.context;
@@ -178,8 +179,6 @@ RuleOutcome SolveSingleInequality(SolveScope &scope, Node_Object *&tree, const Q
         return RuleOutcome::Stop(kCannotSolveInequalityType);
     if (isDouble)
         SplitDoubleInequality(scope, tree, name, changed);
-    if (!changed)
-        InequalityStageMachine(scope, tree, name, changed);
     return RuleOutcome::Went(changed);
 }
 
@@ -225,8 +224,10 @@ void OpenSplitLines(Node_Object *system, const QString &name)
     }
 }
 
-// Returns the message the system is refused with, if it is.
-RuleOutcome SolveSystemOfInequalities(SolveScope &scope, Node_Object *&tree, const QString &name)
+// Returns the message the system is refused with, if it is; machine takes
+// the last message a line's machine stopped with.
+RuleOutcome SolveSystemOfInequalities(SolveScope &scope, Node_Object *&tree, const QString &name,
+                                      RuleOutcome &machine)
 {
     StepContext *context = scope.context;
     // The pass's change: the steps recorded below mark it too.
@@ -249,9 +250,10 @@ RuleOutcome SolveSystemOfInequalities(SolveScope &scope, Node_Object *&tree, con
                     changed = true;
                 }
             } else {
-                bool progress = false;
-                SolveEquation(scope, line, name, kMachineEnd, progress);
-                changed = changed || progress;
+                const RuleOutcome solved = SolveEquation(scope, line, name, kMachineEnd);
+                changed = changed || solved.changed;
+                if (solved.Stopped())
+                    machine = solved;
             }
         }
         line = following;
@@ -294,23 +296,31 @@ RuleOutcome SolveInequality(SolveScope &scope, Node_Object *&root, const QString
     if (ContainsSymbolNamed(root, name))
         return RuleOutcome::Stop(kSymbolicCoefficients);
     RuleOutcome outcome;
-    if (IsInequality(root))
+    // The last message the stage machine (of the inequality or of a line)
+    // stopped with: the test intervals still run after it, and a message of
+    // theirs, or the system's refusal, takes its place.
+    RuleOutcome machine;
+    if (IsInequality(root)) {
         outcome = SolveSingleInequality(scope, root, name);
-    else if (root->Category() == NodeCategory::LineList)
-        outcome = SolveSystemOfInequalities(scope, root, name);
+        if (!outcome.Stopped() && !changed)
+            machine = InequalityStageMachine(scope, root, name);
+    } else if (root->Category() == NodeCategory::LineList) {
+        outcome = SolveSystemOfInequalities(scope, root, name, machine);
+    }
     if (!outcome.Stopped() && !changed)
-        outcome = SolveInequalityByIntervals(scope, name, root);
-    return outcome.Changed(changed);
+        outcome = SolveInequalityByIntervals(scope, name, root, machine);
+    return (outcome.Stopped() ? outcome : machine).Changed(changed);
 }
 
-void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QString &name,
-                            bool &changed)
+RuleOutcome InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QString &name)
 {
     StepContext *context = scope.context;
+    // The pass's change: the steps recorded below mark it too.
+    bool &changed = context->changed;
     changed = false;
     if (IsNumericDoubleInequality(relation)) {
         ReduceDoubleToEquality(scope, relation, name, changed);
-        return;
+        return RuleOutcome::Went(changed);
     }
     // A side multiplied out into a sum sends its relation back before its
     // first stage (-1), as the equation machine reads it: the machine starts
@@ -321,6 +331,9 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
     // A stage that sends the machine back without a change would run
     // again in the same call: the second visit ends the call.
     std::bitset<kMachineEnd> idle;
+    // A stage that stops with a message leaves the machine going on: the
+    // last such message is the machine's.
+    RuleOutcome stopped;
     while (!changed && !stop && relation->stage < kMachineEnd) {
         const int stage = relation->stage;
         if (idle.test(size_t(stage)))
@@ -347,7 +360,8 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
         case 5: { // variable terms to the left, constants to the right
             const RuleOutcome collected = CollectInequalityTerms(scope, relation, name);
             changed = collected.changed;
-            context->problem->ReportOutcome(collected);
+            if (collected.Stopped())
+                stopped = collected;
             break;
         }
         case 7: // the variable's side on the left
@@ -381,7 +395,8 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
         case 10: { // collected again; after a move the sides are simplified anew
             const RuleOutcome collected = CollectInequalityTerms(scope, relation, name);
             changed = collected.changed;
-            context->problem->ReportOutcome(collected);
+            if (collected.Stopped())
+                stopped = collected;
             if (changed)
                 relation->stage = kCollectRestart;
             break;
@@ -396,17 +411,19 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
         case 12: { // the absolute value alone on its side
             const RuleOutcome isolated = IsolateAbsInInequality(scope, relation, name);
             changed = isolated.changed;
-            context->problem->ReportOutcome(isolated);
+            if (isolated.Stopped())
+                stopped = isolated;
             break;
         }
         case 16: { // the absolute value answered or split
             const RuleOutcome answered = AbsoluteValueInequality(scope, relation, name);
             changed = answered.changed;
-            context->problem->ReportOutcome(answered);
+            if (answered.Stopped())
+                stopped = answered;
             break;
         }
-        case 21: // the zero product theorem
-        case 42: // the zero product theorem, else the number off an unfactored power
+        case 21:   // the zero product theorem
+        case 42: { // the zero product theorem, else the number off an unfactored power
             // Sides simplified since the terms were collected may hold the
             // variable plainly now, in one factor at most and no fraction:
             // 11/x^(-1) > 1/2 came to 22x - 1 > 0, where the theorem finds no
@@ -416,10 +433,14 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
                 relation->stage = kLinearCollectStage;
                 continue;
             }
-            SolveNonlinearInequality(scope, relation, name, changed);
+            const RuleOutcome split = SolveNonlinearInequality(scope, relation, name);
+            changed = split.changed;
+            if (split.Stopped())
+                stopped = split;
             if (!changed && stage == 42)
                 MoveNumberOffPower(scope, relation, name, changed);
             break;
+        }
         case 41: // a negative sign dropped from the left side
             DropNegativeSignLeft(scope, relation, name, changed);
             break;
@@ -433,7 +454,7 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
             break;
         }
         if (!relation)
-            return;
+            return stopped.Changed(changed);
         if (!changed && !stop) {
             idle.set(size_t(stage));
             ++relation->stage;
@@ -442,6 +463,7 @@ void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QSt
         }
     }
     relation->done = stop || relation->stage >= kMachineEnd;
+    return stopped.Changed(changed);
 }
 
 RuleOutcome CollectInequalityTerms(SolveScope &scope, Node_Object *&relation, const QString &name)

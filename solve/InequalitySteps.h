@@ -18,9 +18,10 @@ class SolveScope;
 
 // --- The stage machine and its steps -----------------------------------------
 // One step of a single inequality; the relation's stage counter (0 to 99)
-// says which comes next, and a stop stage or 100 marks it done.
-void InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QString &name,
-                            bool &changed);
+// says which comes next, and a stop stage or 100 marks it done. Returns
+// whether it rewrote the relation and the last message a stage stopped
+// with (the machine goes on past such a stage).
+RuleOutcome InequalityStageMachine(SolveScope &scope, Node_Object *&relation, const QString &name);
 // Linear: the variable terms go left and the constants right. Non-linear or
 // with the variable in a denominator: every term to one side. Refuses
 // exponential (21) and radical (22) inequalities with their messages,
@@ -60,8 +61,11 @@ bool AbsoluteValueInequalitiesEnabled();
 // The last stage of every inequality: finished answers written as sets or
 // intervals, the candidate intervals made from the zeros of the factors,
 // the verdict of the test value kept as alternate intervals. Returns the
-// message the inequality is refused with, if it is.
-RuleOutcome SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Object *&tree);
+// message the inequality is refused with, if it is. earlier: the message
+// the step stopped with before the intervals (none: the problem's pending
+// message stands), which their refusals read as the one pending.
+RuleOutcome SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Object *&tree,
+                                       const RuleOutcome &earlier);
 // The lines of the system in ascending order of their right sides' values;
 // changed is always set.
 void SortSolutionsByValue(Node_Object *system, bool &changed);
@@ -82,8 +86,9 @@ void CombineSimultaneousInequalities(SolveScope &scope, Node_Object *&system, co
                                      bool &changed);
 // x^n R 0 answered directly; any other relation is refused: the message
 // returned is 28, or 257 after 256, or none when a message is pending
-// already.
-RuleOutcome SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Object *&relation);
+// already (pending: the message the step leaves pending so far).
+RuleOutcome SolveEvenOddPower(SolveScope &scope, const QString &name, Node_Object *&relation,
+                              int pending);
 // The left side is name^n (n a number of sign '+'), another literal (for
 // >= and < only), or a bracket in which name occurs plainly.
 bool IsPowerOfVariable(SolveScope &scope, const Node_Object *relation, const QString &name);

@@ -450,7 +450,12 @@ bool ManipulateZeroProductTheorem(StepContext &context, Node_Object *&target)
         } else {
             SolveScope scope(&context);
             Node_Object *before = relation;
-            SolveNonlinearInequality(scope, relation, context.FirstSolveFor(), changed);
+            const RuleOutcome split =
+                SolveNonlinearInequality(scope, relation, context.FirstSolveFor());
+            changed = split.changed;
+            // A refusal's message waits for the command, as a solving
+            // step's does.
+            context.problem->ReportOutcome(split);
             Follow(target, before, relation);
             // The factors' equations of a list's first line take its place
             // as lines of the list, as the solver lays out its split lines.

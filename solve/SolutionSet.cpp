@@ -408,7 +408,9 @@ void DropRootsThatFail(SolveScope &scope, Node_Object *roots, const QString &nam
 // number, (1 + √(-7))/2 of the factor x^2 - x + 2 that the quadratic
 // formula solved, is no real number: it is dropped from the answer, with
 // the reason. Where no root is left, the answer is that there is none.
-void DropNonRealRoots(SolveScope &scope, Node_Object *roots, const QString &name)
+// earlier: the message the solving step stopped with before the set.
+void DropNonRealRoots(SolveScope &scope, Node_Object *roots, const QString &name,
+                      RuleOutcome &earlier)
 {
     StepContext *context = scope.context;
     const Tree_Object *first = context->problem->FirstLine();
@@ -432,13 +434,17 @@ void DropNonRealRoots(SolveScope &scope, Node_Object *roots, const QString &name
     }
     // The answer is whole in real numbers: the radical's message, which
     // says that it cannot go on, no longer stands.
-    if (dropped && context->problem->PendingMessage() == kComplexNumbersOff)
+    const int pending = earlier.Stopped() ? earlier.message : context->problem->PendingMessage();
+    if (dropped && pending == kComplexNumbersOff) {
+        earlier = {};
         context->problem->ClearMessage();
+    }
 }
 
 } // namespace
 
-RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation)
+RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation,
+                             RuleOutcome &earlier)
 {
     // The pass's change: the statements written below mark it too.
     bool &changed = scope.context->changed;
@@ -451,6 +457,8 @@ RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Objec
     const bool inSystem = IsType(relation->parent, NodeType::Forest);
     bool setBuilt = false; // x ∈ R or x ∈ ∅ written, or reported by the verdict
     RuleOutcome verdict;   // on the relation the check produced
+    // The message pending once the step ends, as far as the step has come.
+    const int pending = earlier.Stopped() ? earlier.message : problem->PendingMessage();
 
     if (IsType(relation, NodeType::Forest)) {
         // A line the solver could not bring to x = v still holds roots: a
@@ -460,12 +468,12 @@ RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Objec
         for (const Node_Object *root = relation->firstChild; root; root = root->next) {
             if (root->Category() == NodeCategory::Relation && !root->scratchMark &&
                 !IsRootOfName(root->firstChild, names) && ContainsVariable(context, names, root)) {
-                if (!context->markerSeen && !problem->MessagePending())
+                if (!context->markerSeen && pending == kNoMessage)
                     return RuleOutcome::Stop(kCannotSolveEquationType);
                 return {};
             }
         }
-        DropNonRealRoots(scope, relation, names);
+        DropNonRealRoots(scope, relation, names, earlier);
         DropRootsThatFail(scope, relation, names);
         // Root lines x = v of one name: their distinct values.
         std::vector<Node_Object *> values;
@@ -540,10 +548,8 @@ RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Objec
             // A feature that is switched off says so itself, as does a
             // power that has no value (0^0) and an absolute value under a
             // power, which its path refused.
-            if (problem->PendingMessage() != kQuadraticSolvingOff &&
-                problem->PendingMessage() != kComplexNumbersOff &&
-                problem->PendingMessage() != kZeroToNonPositivePower &&
-                problem->PendingMessage() != kCannotSolveInequality)
+            if (pending != kQuadraticSolvingOff && pending != kComplexNumbersOff &&
+                pending != kZeroToNonPositivePower && pending != kCannotSolveInequality)
                 return RuleOutcome::Stop(kCannotSolveEquationType);
             return {};
         } else {

@@ -16,8 +16,13 @@ class SolveScope;
 // tree; check mode is set. A relation that the check produced gets its
 // verdict instead, and the check's verdict message is returned. A relation
 // still holding the variable is refused: message 23 is returned, unless a
-// message that names the reason is pending already.
-RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation);
+// message that names the reason is pending already: earlier is the
+// message the solving step stopped with before the set (none: the
+// problem's pending message stands). Where the radical's message no longer
+// stands (the roots that were not real dropped), earlier is cleared and no
+// message is pending.
+RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation,
+                             RuleOutcome &earlier);
 // The problem's variable stands under a radical, in a denominator or in a
 // logarithm's argument of its first line, so the statement may hold
 // extraneous values.

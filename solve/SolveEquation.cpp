@@ -48,17 +48,23 @@ constexpr int kCompletingTheSquare = 1;
 
 // Square form first divided by its constant before the square is completed
 // (the completing-the-square method only); a whole power of a sum has its
-// root taken; then the sides simplified.
-void QuadraticEntry(SolveScope &scope, Node_Object *&relation, const QString &names, bool &changed)
+// root taken; then the sides simplified. Returns the refusal of the root.
+RuleOutcome QuadraticEntry(SolveScope &scope, Node_Object *&relation, const QString &names)
 {
-    const StepContext *context = scope.context;
+    StepContext *context = scope.context;
+    // The machine's flag, the pass's.
+    bool &changed = context->changed;
     if (IsSquareForm(relation, context->numeric) &&
         context->problem->QuadraticMethod() == kCompletingTheSquare)
         DivideByCoefficient(scope, relation, names, changed);
-    if (!changed)
-        RootOfPowerSide(scope, relation, names, changed);
+    RuleOutcome rooted;
+    if (!changed) {
+        rooted = RootOfPowerSide(scope, relation, names);
+        changed = rooted.changed;
+    }
     if (!changed)
         SolveForVariable(scope, relation, names, changed);
+    return rooted.Changed(changed);
 }
 
 // Variable isolated: finished. Variable plain but not isolated: the linear
@@ -77,17 +83,19 @@ void IsolationDecision(SolveScope &scope, Node_Object *relation, const QString &
 }
 
 // Runs the step of the relation's stage; a stage that ends its path asks
-// for the restart that finishes the relation.
-void RunStage(SolveScope &scope, Node_Object *&relation, const QString &names, bool &changed,
-              bool &restart)
+// for the restart that finishes the relation. Returns the stage's outcome:
+// whether it rewrote the relation, and the message it stopped with.
+RuleOutcome RunStage(SolveScope &scope, Node_Object *&relation, const QString &names, bool &restart)
 {
+    // The pass's flag, which the machine cleared for this call: the
+    // rewrites the steps record mark it too.
+    bool &changed = scope.context->changed;
     switch (relation->stage) {
     case 0: // equal terms on both sides removed
         RemoveEqualTerms(scope, relation, names, changed);
         break;
     case 1: // a square form divided by its constant, then the sides simplified
-        QuadraticEntry(scope, relation, names, changed);
-        break;
+        return QuadraticEntry(scope, relation, names);
     case 2: // denominators cleared
         ClearDenominators(scope, relation, names, changed);
         break;
@@ -127,15 +135,19 @@ void RunStage(SolveScope &scope, Node_Object *&relation, const QString &names, b
     case 14: // a negative sign dropped from the left side
         DropNegativeSignLeft(scope, relation, names, changed);
         break;
-    case 15: // the zero product theorem
-        SolveNonlinearInequality(scope, relation, names, changed);
-        break;
+    case 15: { // the zero product theorem
+        const RuleOutcome split = SolveNonlinearInequality(scope, relation, names);
+        changed = split.changed;
+        return split;
+    }
     case 16: // radical path: the sides simplified
         SolveForVariable(scope, relation, names, changed);
         break;
-    case 17: // both sides raised to remove a power or radical
-        ExponentiateBothSides(scope, relation, names, changed);
-        break;
+    case 17: { // both sides raised to remove a power or radical
+        const RuleOutcome raised = ExponentiateBothSides(scope, relation, names);
+        changed = raised.changed;
+        return raised;
+    }
     case 18: // end of the non-linear and radical paths
         restart = true;
         break;
@@ -198,8 +210,7 @@ void RunStage(SolveScope &scope, Node_Object *&relation, const QString &names, b
     case 40: { // absolute-value path: the absolute value isolated
         const RuleOutcome isolated = IsolateAbsoluteValue(scope, relation, names);
         changed = isolated.changed;
-        scope.context->problem->ReportOutcome(isolated);
-        break;
+        return isolated;
     }
     case 41: // the sides simplified
         SolveForVariable(scope, relation, names, changed);
@@ -216,8 +227,7 @@ void RunStage(SolveScope &scope, Node_Object *&relation, const QString &names, b
     case 45: { // the absolute value split into its cases
         const RuleOutcome split = SolveAbsoluteValue(scope, relation, names);
         changed = split.changed;
-        scope.context->problem->ReportOutcome(split);
-        break;
+        return split;
     }
     case 46: // end of the absolute-value path
         restart = true;
@@ -237,22 +247,23 @@ void RunStage(SolveScope &scope, Node_Object *&relation, const QString &names, b
     default: // outside the machine (a solution statement): nothing
         break;
     }
+    return RuleOutcome::Went(changed);
 }
 
-} // namespace
-
-void SolveEquation(SolveScope &scope, Node_Object *&relation, const QString &names, int limit,
-                   bool &changed)
+// The machine's run of SolveEquation; the change is the pass's flag, which
+// SolveEquation clears for it. Returns the last message a stage stopped with.
+RuleOutcome RunEquationMachine(SolveScope &scope, Node_Object *&relation, const QString &names,
+                               int limit)
 {
-    changed = false;
     StepContext *context = scope.context;
+    bool &changed = context->changed;
     if (!relation)
-        return;
+        return {};
     if ((Node_Object::IsBareLiteral(relation->firstChild) &&
          (Node_Object::IsConstant(relation->lastChild, context->numeric) ||
           IsComplexValue(relation->lastChild))) ||
         IsChainedInequality(relation))
-        return;
+        return {};
 
     if (!ContainsVariable(context, names, relation)) {
         SolveForVariable(scope, relation, names, changed);
@@ -261,7 +272,7 @@ void SolveEquation(SolveScope &scope, Node_Object *&relation, const QString &nam
     if (IsTrivialNumericRelation(relation) ||
         (IsConstantEqualsZero(scope, relation, names) && !context->markerSeen)) {
         relation->done = true;
-        return;
+        return {};
     }
 
     // Some stages send the relation back to an earlier one without a
@@ -270,6 +281,9 @@ void SolveEquation(SolveScope &scope, Node_Object *&relation, const QString &nam
     // brought nothing, and the relation ends as at the end of a path.
     std::bitset<kLastStage + 1> idle;
     bool restart = false;
+    // A stage that stops with a message leaves the machine going on to the
+    // next stage: the last such message is the machine's.
+    RuleOutcome stopped;
     while (!changed && relation->stage < limit) {
         const int stage = relation->stage;
         const bool inMachine = stage >= 0 && stage <= kLastStage;
@@ -278,8 +292,11 @@ void SolveEquation(SolveScope &scope, Node_Object *&relation, const QString &nam
             restart = true;
             break;
         }
-        if (inMachine)
-            RunStage(scope, relation, names, changed, restart);
+        if (inMachine) {
+            const RuleOutcome ran = RunStage(scope, relation, names, restart);
+            if (ran.Stopped())
+                stopped = ran;
+        }
         if (inMachine && !changed)
             idle.set(static_cast<size_t>(stage));
 
@@ -298,6 +315,17 @@ void SolveEquation(SolveScope &scope, Node_Object *&relation, const QString &nam
         }
     }
     relation->done = restart || relation->stage >= limit;
+    return stopped;
+}
+
+} // namespace
+
+RuleOutcome SolveEquation(SolveScope &scope, Node_Object *&relation, const QString &names,
+                          int limit)
+{
+    const StepChangeScope change(scope.context->changed);
+    const RuleOutcome outcome = RunEquationMachine(scope, relation, names, limit);
+    return outcome.Changed(change.flag);
 }
 
 bool IsSquareForm(const Node_Object *relation, bool numbersOnly)

@@ -119,13 +119,15 @@ RuleOutcome SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QSt
         bool threeEquations = false;
         system = SolveSystem(scope, threeEquations, names, root);
         if (!system.changed && !IsFinalAnswer(root, numbersOnly)) {
-            // The machine starts again from its first state, and its steps
-            // see the step state as the first run left it: the message that
-            // run stopped with is pending by then.
-            problem->ReportOutcome(system);
+            // The machine starts again from its first state; the message
+            // the first run stopped with stands unless the second run
+            // stops with one of its own.
+            const RuleOutcome firstRun = system;
             root->stage = 0;
             root->done = false;
             system = SolveSystem(scope, threeEquations, names, root);
+            if (!system.Stopped())
+                system = firstRun.Changed(system.changed);
         }
     }
     if (changed && !IsFinalAnswer(root, numbersOnly))
@@ -296,6 +298,8 @@ RuleOutcome SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const Q
     changed = false;
     if (ContainsMatrix(root))
         return RuleOutcome::Stop(kMatrixEquation);
+    // The last message the machine stopped with, on the relation or a line.
+    RuleOutcome machine;
     const bool isRelation = root->Category() == NodeCategory::Relation;
     if (isRelation || (problem->ResultTree() && context->explain)) {
         if (problem->ResultTree() && context->explain && !problem->CheckMode() &&
@@ -313,7 +317,7 @@ RuleOutcome SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const Q
                                       !ContainsVariable(context, names, root) &&
                                       PowerOfSumWithNestedRoot(root);
         if (isRelation && !judgedAsItStands)
-            SolveEquation(scope, root, names, kStageLimit, changed);
+            machine = SolveEquation(scope, root, names, kStageLimit);
     }
     if (IsType(root, NodeType::Forest)) {
         int lineCount = root->childCount;
@@ -331,10 +335,12 @@ RuleOutcome SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const Q
             if (skipNext) {
                 skipNext = false;
             } else if (!line->done && !IsEmptySetAnswer(line)) {
-                bool progress = false;
                 if (owner)
                     owner->stepLevel = startLevel;
-                SolveEquation(scope, line, names, kStageLimit, progress);
+                const RuleOutcome solved = SolveEquation(scope, line, names, kStageLimit);
+                const bool progress = solved.changed;
+                if (solved.Stopped())
+                    machine = solved;
                 if (owner)
                     reachedLevel = std::max(reachedLevel, owner->stepLevel);
                 following = line ? line->next : following;
@@ -355,17 +361,21 @@ RuleOutcome SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const Q
         NumberSolutionsBySubscript(context, root, names);
     }
     if (changed)
-        return RuleOutcome::Went(changed);
+        return machine.Changed(changed);
     RuleOutcome built;
-    if (buildStatement)
-        built = BuildSolutionSet(scope, names, root);
+    if (buildStatement) {
+        // The set is built seeing the machine's message as pending, as it
+        // will be once the step ends.
+        built = BuildSolutionSet(scope, names, root, machine);
+    }
     if (!changed && IsType(root, NodeType::Forest) && problem->CheckMode() && context->explain &&
         problem->ResultTree() && problem->ResultTree()->owner) {
         auto consistent = std::make_unique<Explanation>(problem->ResultTree());
         ExplanationSystemEquations::Consistent(*consistent);
         problem->ResultTree()->owner->explanations.push_back(std::move(consistent));
     }
-    return built.Changed(changed);
+    // The set's message comes after the machine's and takes its place.
+    return (built.Stopped() ? built : machine).Changed(changed);
 }
 
 bool ContainsMatrix(const Node_Object *node)

@@ -594,20 +594,24 @@ RuleOutcome CramerTwoStep(SolverRecord &record, Node_Object *&system, const QStr
     return RuleOutcome::Stop(kCramerZeroDeterminant).Changed(true);
 }
 
-void SolveEachEquationStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                           const QString &names)
+RuleOutcome SolveEachEquationStep(SolverRecord &record, Node_Object *&system, const QString &names)
 {
     SolveScope &scope = *record.scope;
+    // The machine's flag, the pass's: the steps recorded below mark it too.
+    bool &changed = scope.context->changed;
     changed = false;
+    // The last message an equation's machine stopped with.
+    RuleOutcome stopped;
     for (int round = 0; round < 2 && !changed && !BothEquationsZero(system); ++round) {
         int index = 0;
         for (Node_Object *equation = system->firstChild; equation;) {
             Node_Object *following = equation->next;
             const int nameIndex = equation == system->lastChild ? system->childCount - 1 : index;
-            bool progress = false;
-            SolveEquation(scope, equation, NameAt(names, nameIndex), kEachEquationStageLimit,
-                          progress);
-            changed = changed || progress;
+            const RuleOutcome solved =
+                SolveEquation(scope, equation, NameAt(names, nameIndex), kEachEquationStageLimit);
+            changed = changed || solved.changed;
+            if (solved.Stopped())
+                stopped = solved;
             equation = following;
             ++index;
         }
@@ -619,4 +623,5 @@ void SolveEachEquationStep(SolverRecord &record, Node_Object *&system, bool &cha
         changed = changed || progress;
         equation = following;
     }
+    return stopped.Changed(changed);
 }

@@ -59,9 +59,9 @@ void CompleteLeftSidesStep(SolverRecord &record, Node_Object *&system, bool &cha
 // determinants; a zero determinant leaves MethodCannotGoOn and returns message 32
 // beside the change.
 RuleOutcome CramerTwoStep(SolverRecord &record, Node_Object *&system, const QString &names);
-// Every equation solved for its own variable, one step each.
-void SolveEachEquationStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                           const QString &names);
+// Every equation solved for its own variable, one step each; returns the
+// last message an equation's machine stopped with.
+RuleOutcome SolveEachEquationStep(SolverRecord &record, Node_Object *&system, const QString &names);
 
 // The equation multiplied on both sides by k, inside the caller's rewrite.
 void MultiplyEquationBy(SolverRecord &record, Node_Object *&equation, double k);

@@ -561,7 +561,8 @@ void CombineSimultaneousInequalities(SolveScope &scope, Node_Object *&system, co
     Node_Object::SetOwnerRecursive(system->owner, system);
 }
 
-RuleOutcome SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Object *&tree)
+RuleOutcome SolveInequalityByIntervals(SolveScope &scope, const QString &name, Node_Object *&tree,
+                                       const RuleOutcome &earlier)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
@@ -629,7 +630,8 @@ RuleOutcome SolveInequalityByIntervals(SolveScope &scope, const QString &name, N
             // stays as it is, and says so, as when it is typed so.
             outcome = RuleOutcome::Stop(kNoFurtherSolution);
         } else if (!VariableOccursPlainly(context, name, tree)) {
-            outcome = SolveEvenOddPower(scope, name, tree);
+            outcome = SolveEvenOddPower(
+                scope, name, tree, earlier.Stopped() ? earlier.message : problem->PendingMessage());
             if (outcome.changed)
                 changed = true;
             answerWritten = changed;

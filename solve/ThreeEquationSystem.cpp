@@ -111,8 +111,8 @@ RuleOutcome PrepareThreeEquationSystem(SolverRecord &record, Node_Object *&syste
     return {};
 }
 
-void SolveEquationFor(SolverRecord &record, Node_Object *equation, const QString &name,
-                      bool &changed, bool hideMessages)
+RuleOutcome SolveEquationFor(SolverRecord &record, Node_Object *equation, const QString &name,
+                             bool hideMessages)
 {
     SolveScope &scope = *record.scope;
     Data *problem = record.context->problem;
@@ -120,17 +120,15 @@ void SolveEquationFor(SolverRecord &record, Node_Object *equation, const QString
     if (hideMessages)
         problem->SetPaperBusy(true);
     const RuleOutcome solving = SolveEquationOrSystem(scope, equation, name, false);
-    changed = solving.changed;
-    problem->ReportOutcome(solving);
     if (hideMessages)
         problem->SetPaperBusy(busy);
     ClearCheckMode(problem);
-    if (!changed && equation)
+    if (!solving.changed && equation)
         ResetStageCounters(equation);
+    return solving;
 }
 
-void SolveFirstOfThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                           const QString &names)
+RuleOutcome SolveFirstOfThreeStep(SolverRecord &record, Node_Object *&system, const QString &names)
 {
     SolveScope &scope = *record.scope;
     Node_Object *first = system->firstChild;
@@ -154,30 +152,31 @@ void SolveFirstOfThreeStep(SolverRecord &record, Node_Object *&system, bool &cha
             scope.chosenVariable = IndexInCommaList(names, name);
     }
     if (scope.chosenVariable == -1)
-        return;
-    SolveEquationFor(record, first, ChosenName(scope, names), changed, false);
+        return {};
+    return SolveEquationFor(record, first, ChosenName(scope, names), false);
 }
 
-void SolveSecondOfThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                            const QString &names)
+RuleOutcome SolveSecondOfThreeStep(SolverRecord &record, Node_Object *&system, const QString &names)
 {
     Node_Object *second = Second(system);
     const QString name = ChosenName(*record.scope, names);
     const bool holds = !name.isEmpty() && ContainsVariable(record.context, name, second);
+    RuleOutcome solving;
     if (holds || !second->firstChild->done || !second->lastChild->done)
-        SolveEquationFor(record, second, name, changed, true);
-    if (!changed)
+        solving = SolveEquationFor(record, second, name, true);
+    if (!solving.changed)
         ClearCheckMode(record.context->problem);
+    return solving;
 }
 
-void SolveThirdOfThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                           const QString &names)
+RuleOutcome SolveThirdOfThreeStep(SolverRecord &record, Node_Object *&system, const QString &names)
 {
     Node_Object *third = Third(system);
     const QString name = ChosenName(*record.scope, names);
     const bool holds = !name.isEmpty() && ContainsVariable(record.context, name, third);
     if (holds || !third->firstChild->done || !third->lastChild->done)
-        SolveEquationFor(record, third, name, changed, false);
+        return SolveEquationFor(record, third, name, false);
+    return {};
 }
 
 // Tries name k as the variable of the second equation on a copy: it is
@@ -194,8 +193,10 @@ bool SecondEquationSolvesFor(SolverRecord &record, Node_Object *system, const QS
     bool progress = true;
     for (int step = 0; step < kMaxTrialSteps && progress && Second(copy)->type == NodeType::Equal;
          ++step) {
-        progress = false;
-        SolveSecondOfThreeStep(record, copy, progress, names);
+        const RuleOutcome tried = SolveSecondOfThreeStep(record, copy, names);
+        progress = tried.changed;
+        // The trial leaves its message pending, as the step it tries would.
+        problem->ReportOutcome(tried);
     }
     context->ResumeExplain(explain);
     const bool equation = Second(copy)->type == NodeType::Equal;
@@ -442,25 +443,31 @@ RuleOutcome RunState(SolverRecord &record, Node_Object *&system, QString &names,
     }
     case 2:  // a variable chosen and the first equation solved for it
     case 10: // the first equation solved again
-    case 43:
-        SolveFirstOfThreeStep(record, system, changed, names);
-        break;
+    case 43: {
+        const RuleOutcome solved = SolveFirstOfThreeStep(record, system, names);
+        changed = solved.changed;
+        return solved;
+    }
     case 3: // the first equation put into the second
         ReduceSecondOfThreeStep(record, system, changed, names);
         break;
     case 4: // the second equation solved
     case 8:
-    case 39:
-        SolveSecondOfThreeStep(record, system, changed, names);
-        break;
+    case 39: {
+        const RuleOutcome solved = SolveSecondOfThreeStep(record, system, names);
+        changed = solved.changed;
+        return solved;
+    }
     case 5: // the first and second equations put into the third
     case 40:
         ReduceThirdOfThreeStep(record, system, changed, names);
         break;
     case 6: // the third equation solved
-    case 41:
-        SolveThirdOfThreeStep(record, system, changed, names);
-        break;
+    case 41: {
+        const RuleOutcome solved = SolveThirdOfThreeStep(record, system, names);
+        changed = solved.changed;
+        return solved;
+    }
     case 7: // the third equation put into the second
         BackSubstituteIntoSecondStep(record, system, changed, names);
         break;
@@ -477,8 +484,7 @@ RuleOutcome RunState(SolverRecord &record, Node_Object *&system, QString &names,
         doneState = true;
         break;
     case 20: // each equation solved for its own variable
-        SolveEachEquationStep(record, system, changed, names);
-        break;
+        return SolveEachEquationStep(record, system, names);
     case 22: // variable terms left, constants right
         GroupTermsStep(record, system, changed, names);
         break;

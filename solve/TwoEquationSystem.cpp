@@ -98,15 +98,18 @@ RuleOutcome PrepareTwoEquationSystem(SolverRecord &record, Node_Object *&system,
     return {};
 }
 
-void SolveFirstEquationStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                            const QString &names)
+// Returns the outcome of the equation's solving: its message is the
+// machine's.
+RuleOutcome SolveFirstEquationStep(SolverRecord &record, Node_Object *&system, const QString &names)
 {
-    changed = false;
     SolveScope &scope = *record.scope;
     StepContext *context = record.context;
+    // The machine's flag, the pass's: the steps recorded below mark it too.
+    bool &changed = context->changed;
+    changed = false;
     Node_Object *first = system->firstChild;
     if (IsConstantIdentity(context, first))
-        return;
+        return {};
 
     QString name = SingleVariableOf(first, names);
     bool onLeft = false;
@@ -128,7 +131,7 @@ void SolveFirstEquationStep(SolverRecord &record, Node_Object *&system, bool &ch
         scope.chosenVariable = 1;
     }
     if (scope.chosenVariable == -1)
-        return;
+        return RuleOutcome::Went(changed);
 
     // The equation's own solving marks the pass's flag afresh: the swap
     // above keeps its mark.
@@ -137,7 +140,6 @@ void SolveFirstEquationStep(SolverRecord &record, Node_Object *&system, bool &ch
         SolveEquationOrSystem(scope, first, ChosenName(scope, names), false);
     context->changed = swapped;
     const bool solved = solving.changed;
-    context->problem->ReportOutcome(solving);
     FinishTwoEquationSystem(record, scope.result, names, system);
     ClearCheckMode(context->problem);
     if (!solved && system->firstChild)
@@ -145,6 +147,7 @@ void SolveFirstEquationStep(SolverRecord &record, Node_Object *&system, bool &ch
     if (solved)
         RaiseLevel(context, system, kSystemLevel);
     changed = changed || solved;
+    return solving.Changed(changed);
 }
 
 void SubstituteFirstIntoSecondStep(SolverRecord &record, Node_Object *&system, bool &changed,
@@ -171,22 +174,26 @@ void SubstituteFirstIntoSecondStep(SolverRecord &record, Node_Object *&system, b
     SwitchChosenVariable(scope);
 }
 
-void SolveSecondEquationStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                             const QString &names)
+// Returns the outcome of the equation's solving: its message is the
+// machine's.
+RuleOutcome SolveSecondEquationStep(SolverRecord &record, Node_Object *&system,
+                                    const QString &names)
 {
-    changed = false;
     SolveScope &scope = *record.scope;
     StepContext *context = record.context;
+    // The machine's flag, the pass's: the steps recorded below mark it too.
+    bool &changed = context->changed;
+    changed = false;
     Node_Object *second = SecondEquation(system);
     if (!second)
-        return;
+        return {};
     if (Node_Object::IsConstant(second->firstChild, context->numeric) &&
         Node_Object::IsConstant(second->lastChild, context->numeric)) {
         system->stage = kFinishState - 1;
-        return;
+        return {};
     }
     if (IsLiteralEqualsConstant(second, context->numeric))
-        return;
+        return {};
     QString name = ChosenName(scope, names);
     if (name.isEmpty()) {
         QStringList found;
@@ -196,9 +203,9 @@ void SolveSecondEquationStep(SolverRecord &record, Node_Object *&system, bool &c
     if (!ContainsVariable(context, name, second) && second->firstChild->done &&
         second->lastChild->done) {
         scope.result = ConstantSidesCode(context->problem, second);
-        return;
+        return {};
     }
-    context->problem->ReportOutcome(SolveEquationOrSystem(scope, second, name, false));
+    const RuleOutcome solving = SolveEquationOrSystem(scope, second, name, false);
     FinishTwoEquationSystem(record, scope.result, names, system);
     if (!changed) {
         ClearCheckMode(context->problem);
@@ -207,6 +214,7 @@ void SolveSecondEquationStep(SolverRecord &record, Node_Object *&system, bool &c
     } else {
         RaiseLevel(context, system, kSystemLevel);
     }
+    return solving.Changed(changed);
 }
 
 void SubstituteSecondIntoFirstStep(SolverRecord &record, Node_Object *&system, bool &changed,
@@ -252,20 +260,17 @@ RuleOutcome RunState(SolverRecord &record, Node_Object *&system, const QString &
     case 0: // the path chosen by the method
         return PrepareTwoEquationSystem(record, system, names);
     case 1: // the first equation solved for the chosen variable
-        SolveFirstEquationStep(record, system, changed, names);
-        break;
+        return SolveFirstEquationStep(record, system, names);
     case 2: // its right side put into the second equation
         SubstituteFirstIntoSecondStep(record, system, changed, names);
         break;
     case 3: // the second equation solved for the other variable
-        SolveSecondEquationStep(record, system, changed, names);
-        break;
+        return SolveSecondEquationStep(record, system, names);
     case 4: // its value put into the first equation
         SubstituteSecondIntoFirstStep(record, system, changed, names);
         break;
     case 5: // the first equation solved again
-        SolveFirstEquationStep(record, system, changed, names);
-        break;
+        return SolveFirstEquationStep(record, system, names);
     case 6: // inconsistent or dependent end
         FinishSystem(system, scope, record.context, changed);
         break;
@@ -311,8 +316,7 @@ RuleOutcome RunState(SolverRecord &record, Node_Object *&system, const QString &
     case 19: // nothing
         break;
     case 20: // each equation solved for its own variable
-        SolveEachEquationStep(record, system, changed, names);
-        break;
+        return SolveEachEquationStep(record, system, names);
     case 21: // end of the Cramer and no-variable paths
         doneRequest = true;
         break;

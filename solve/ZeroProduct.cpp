@@ -273,14 +273,17 @@ void PassOnFactorTag(const Node_Object *relation, Node_Object *system)
     }
 }
 
-void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const QString &names,
-                              bool &changed)
+RuleOutcome SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation,
+                                     const QString &names)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    changed = false;
+    // The step's change, on the pass's flag: the rewrites it records mark
+    // it too.
+    const StepChangeScope change(context->changed);
+    bool &changed = change.flag;
     if (!relation || !IsRelation(relation) || relation->childCount != 2)
-        return;
+        return RuleOutcome::Went(changed);
     Node_Object *left = relation->firstChild;
 
     // An even power does not change sign at its zero, so the test intervals
@@ -293,10 +296,9 @@ void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const Q
                                 : (!IsMultiply(left) || HasNoEvenVariablePower(scope, left, names));
         if (!passes) {
             if (!AnswerEvenPowersAtMostZero(scope, relation, names))
-                problem->ReportMessage(kCannotSolveEquationType);
-            else
-                changed = true;
-            return;
+                return RuleOutcome::Stop(kCannotSolveEquationType);
+            changed = true;
+            return RuleOutcome::Went(changed);
         }
     }
 
@@ -332,7 +334,7 @@ void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const Q
     if (kept.empty()) {
         if (!inequality)
             SteerEquation(scope, relation, names);
-        return;
+        return RuleOutcome::Went(changed);
     }
 
     // A factor's own denominators bound its intervals as the denominator
@@ -435,4 +437,5 @@ void SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation, const Q
     // the test intervals.
     if (inequality)
         problem->MarkIntervalSolution();
+    return RuleOutcome::Went(changed);
 }

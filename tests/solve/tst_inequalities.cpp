@@ -374,7 +374,8 @@ void InequalitiesTest::evenOddPower()
     Problem problem(relation);
     bool changed = false;
     const auto step = [](SolveScope &scope, Node_Object *&node, const QString &name, bool &done) {
-        done = SolveEvenOddPower(scope, name, node).changed;
+        done =
+            SolveEvenOddPower(scope, name, node, scope.context->problem->PendingMessage()).changed;
     };
     QCOMPARE(RunStep(problem, step, changed), result);
     QVERIFY(changed);
@@ -391,8 +392,10 @@ void InequalitiesTest::zeroProductTagsTheFactors()
 {
     Problem problem(QStringLiteral("(x-1)/(x+3)>=0"));
     bool changed = false;
-    QCOMPARE(RunStep(problem, SolveNonlinearInequality, changed),
-             QStringLiteral("x - 1 = 0; x + 3 = 0"));
+    const auto step = [](SolveScope &scope, Node_Object *&node, const QString &name, bool &done) {
+        done = SolveNonlinearInequality(scope, node, name).changed;
+    };
+    QCOMPARE(RunStep(problem, step, changed), QStringLiteral("x - 1 = 0; x + 3 = 0"));
     QVERIFY(changed);
     QVERIFY(problem.data().IntervalSolution());
     const Node_Object *system = problem.Last();
@@ -402,7 +405,7 @@ void InequalitiesTest::zeroProductTagsTheFactors()
     QVERIFY(system->firstChild->scratchMark && system->lastChild->scratchMark);
 
     Problem single(QStringLiteral("2(x-4)>0"));
-    QCOMPARE(RunStep(single, SolveNonlinearInequality, changed), QStringLiteral("x - 4 > 0"));
+    QCOMPARE(RunStep(single, step, changed), QStringLiteral("x - 4 > 0"));
     QCOMPARE(single.harness->Faults(), QString());
 }
 

@@ -219,8 +219,7 @@ void SolveStepTest::stageMachineEndsAfterCycleWithoutChange()
     SolveScope scope(&context);
     Node_Object *relation = harness.problem.LastLine()->root;
     relation->stage = 5;
-    bool changed = false;
-    SolveEquation(scope, relation, QStringLiteral("x"), 100, changed);
+    const bool changed = SolveEquation(scope, relation, QStringLiteral("x"), 100).changed;
     QVERIFY(changed || relation->done);
     if (!changed)
         QCOMPARE(relation->stage, 0);
@@ -236,8 +235,7 @@ void SolveStepTest::solutionStatementRunsNoStage()
     SolveScope scope(&context);
     Node_Object *relation = harness.problem.LastLine()->root;
     relation->stage = -10;
-    bool changed = false;
-    SolveEquation(scope, relation, QStringLiteral("x"), 100, changed);
+    const bool changed = SolveEquation(scope, relation, QStringLiteral("x"), 100).changed;
     QVERIFY(changed || relation->done);
 }
 
@@ -248,8 +246,7 @@ void SolveStepTest::stageLimitMarksDone()
     SolveScope scope(&context);
     Node_Object *relation = harness.problem.LastLine()->root;
     relation->stage = 31;
-    bool changed = false;
-    SolveEquation(scope, relation, QStringLiteral("x"), 31, changed);
+    const bool changed = SolveEquation(scope, relation, QStringLiteral("x"), 31).changed;
     QVERIFY(!changed);
     QVERIFY(relation->done);
     QCOMPARE(relation->stage, 31);
@@ -264,8 +261,7 @@ void SolveStepTest::finishedRelationIsLeftAlone()
     SolveScope scope(&context);
     Node_Object *relation = harness.problem.LastLine()->root;
     relation->stage = 7;
-    bool changed = true;
-    SolveEquation(scope, relation, QStringLiteral("x"), 100, changed);
+    const bool changed = SolveEquation(scope, relation, QStringLiteral("x"), 100).changed;
     QVERIFY(!changed);
     QVERIFY(!relation->done);
     QCOMPARE(relation->stage, 7);

@@ -2,6 +2,7 @@
 #include "support/SolverSteps.h"
 
 #include "explain/Explanation.h"
+#include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "simplify/StepContext.h"
@@ -36,4 +37,19 @@ StepOutcome RunSolverStep(StepHarness &harness, const SolverStep &step, const QS
         outcome.rules << QLatin1String(explanation && explanation->rule ? explanation->rule : "?");
     }
     return outcome;
+}
+
+StepOutcome RunSolverStep(StepHarness &harness, const OutcomeStep &step, const QString &names,
+                          int stage)
+{
+    Data &problem = harness.problem;
+    return RunSolverStep(
+        harness,
+        [&step, &problem](SolveScope &scope, Node_Object *&relation, const QString &forNames,
+                          bool &changed) {
+            const RuleOutcome outcome = step(scope, relation, forNames);
+            changed = outcome.changed;
+            problem.ReportOutcome(outcome);
+        },
+        names, stage);
 }
