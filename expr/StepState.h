@@ -147,7 +147,6 @@ public:
     int ExplanationAnchor() const { return explanationAnchor; }
     void AnchorExplanation(int step) { explanationAnchor = step; }
     void ClearExplanationAnchor() { explanationAnchor = -1; }
-    StepField<int> ExplanationAnchorField() { return StepField<int>(explanationAnchor); }
 
     // --- The solver's phases and modes -----------------------------------------
     // The first line holds at most one inequality relation (none in a
