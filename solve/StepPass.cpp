@@ -138,6 +138,15 @@ Node_Object *SimplifyUntilShown(StepContext &context, NodeSimplifier &simplifier
     return root;
 }
 
+// A step's outcome as the pass takes it, the one place where a step's
+// message becomes the problem's pending message; returns whether the step
+// rewrote the tree.
+bool TakeStepOutcome(Data &problem, const RuleOutcome &outcome)
+{
+    problem.ReportOutcome(outcome);
+    return outcome.changed;
+}
+
 // The pass of RunStepPass; leftTidy is set when its final tidy changed
 // nothing (context.leftTidy is not: a rule's private pass with this context
 // sets it, and the pass may end before its final tidy).
@@ -209,9 +218,7 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
     if (problem->CheckMode() && !context.graph) {
         {
             SolveScope scope(&context);
-            const RuleOutcome checked = CheckSolutionSet(scope, root);
-            changed = checked.changed;
-            problem->ReportOutcome(checked);
+            changed = TakeStepOutcome(*problem, CheckSolutionSet(scope, root));
         }
         if (changed) {
             problem->LeaveCheck();
@@ -244,11 +251,8 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
             // What the graphing step stopped with becomes the problem's
             // pending message here, as the check's and the solving step's
             // do: the steps return theirs.
-            if (GraphStepHook *hook = problem->graphing) {
-                const RuleOutcome graphed = hook->GraphingStep(context, root);
-                changed = graphed.changed;
-                problem->ReportOutcome(graphed);
-            }
+            if (GraphStepHook *hook = problem->graphing)
+                changed = TakeStepOutcome(*problem, hook->GraphingStep(context, root));
             if (!checking.Kept())
                 checking.Release();
         } else if (!changed && problem->SolveFor().isEmpty() &&
@@ -259,10 +263,7 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
                 root->Category() == NodeCategory::LineList ||
                 (problem->ResultTree() && EqualTrees(root, problem->ResultTree()))) {
                 SolveScope scope(&context);
-                // The solving step's message becomes the pending message.
-                const RuleOutcome solved = SolveStep(scope, root);
-                changed = solved.changed;
-                problem->ReportOutcome(solved);
+                changed = TakeStepOutcome(*problem, SolveStep(scope, root));
             } else {
                 // The verdict above simplifies the sides of a relation
                 // alone: any other tree it leaves as it found it.
