@@ -177,15 +177,23 @@ bool RaiseBaseToMultiple(Node_Object *&side, const Node_Object *other)
     return true;
 }
 
+// Both sides are powers of one sign, and the part of each that part names
+// (the base, firstChild, or the exponent, lastChild) is the same, sign and all.
+bool PowersSharing(const Node_Object *left, const Node_Object *right,
+                   Node_Object *Node_Object::*part)
+{
+    return IsPower(left) && IsPower(right) && left->sign == right->sign &&
+           SameValueFactors(left->*part, right->*part) &&
+           (left->*part)->sign == (right->*part)->sign;
+}
+
 // Both sides are powers of the same base, free of the variable, with the
 // variable in an exponent, and of one sign.
 bool PowersOfOneBase(SolveScope &scope, const Node_Object *relation, const QString &names)
 {
     const Node_Object *left = relation->firstChild;
     const Node_Object *right = relation->lastChild;
-    if (!IsPower(left) || !IsPower(right) || left->sign != right->sign ||
-        !SameValueFactors(left->firstChild, right->firstChild) ||
-        left->firstChild->sign != right->firstChild->sign ||
+    if (!PowersSharing(left, right, &Node_Object::firstChild) ||
         ContainsVariable(scope.context, names, left->firstChild))
         return false;
     return ContainsVariable(scope.context, names, left->lastChild) ||
@@ -210,9 +218,7 @@ bool PowersOfOneExponent(SolveScope &scope, const Node_Object *relation, const Q
 {
     const Node_Object *left = relation->firstChild;
     const Node_Object *right = relation->lastChild;
-    if (!IsPower(left) || !IsPower(right) || left->sign != right->sign ||
-        !SameValueFactors(left->lastChild, right->lastChild) ||
-        left->lastChild->sign != right->lastChild->sign ||
+    if (!PowersSharing(left, right, &Node_Object::lastChild) ||
         !ContainsVariable(scope.context, names, left->lastChild))
         return false;
     const OwnedNode leftBase = Settled(scope, left->firstChild);
