@@ -76,10 +76,12 @@ public:
     // The message a step returned, as the step pass takes it: it becomes
     // the pending message; a step without one leaves the pending message
     // as it is.
-    void ReportOutcome(const RuleOutcome &outcome)
+    void ReportOutcome(const RuleOutcome &outcome) { pendingMessage = PendingAfter(outcome); }
+    // The message pending once the outcome is reported, the state left as
+    // it is.
+    int PendingAfter(const RuleOutcome &outcome) const
     {
-        if (outcome.Stopped())
-            pendingMessage = outcome.message;
+        return outcome.Stopped() ? outcome.message : pendingMessage;
     }
     void ClearMessage() { pendingMessage = kNoMessage; }
     // Message 103 was shown: nothing more is, until the state is reset.

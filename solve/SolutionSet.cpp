@@ -434,7 +434,7 @@ void DropNonRealRoots(SolveScope &scope, Node_Object *roots, const QString &name
     }
     // The answer is whole in real numbers: the radical's message, which
     // says that it cannot go on, no longer stands.
-    const int pending = earlier.Stopped() ? earlier.message : context->problem->PendingMessage();
+    const int pending = context->problem->PendingAfter(earlier);
     if (dropped && pending == kComplexNumbersOff) {
         earlier = {};
         context->problem->ClearMessage();
@@ -458,7 +458,7 @@ RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Objec
     bool setBuilt = false; // x ∈ R or x ∈ ∅ written, or reported by the verdict
     RuleOutcome verdict;   // on the relation the check produced
     // The message pending once the step ends, as far as the step has come.
-    const int pending = earlier.Stopped() ? earlier.message : problem->PendingMessage();
+    const int pending = problem->PendingAfter(earlier);
 
     if (IsType(relation, NodeType::Forest)) {
         // A line the solver could not bring to x = v still holds roots: a

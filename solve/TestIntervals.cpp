@@ -630,8 +630,7 @@ RuleOutcome SolveInequalityByIntervals(SolveScope &scope, const QString &name, N
             // stays as it is, and says so, as when it is typed so.
             outcome = RuleOutcome::Stop(kNoFurtherSolution);
         } else if (!VariableOccursPlainly(context, name, tree)) {
-            outcome = SolveEvenOddPower(
-                scope, name, tree, earlier.Stopped() ? earlier.message : problem->PendingMessage());
+            outcome = SolveEvenOddPower(scope, name, tree, problem->PendingAfter(earlier));
             if (outcome.changed)
                 changed = true;
             answerWritten = changed;
