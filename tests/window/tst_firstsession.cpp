@@ -14,6 +14,7 @@
 #include "platform/Shell.h"
 #include "startup/Quelvar.h"
 #include "support/AnswerText.h"
+#include "support/LineSheet.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ModalDriver.h"
 #include "support/PictureText.h"
@@ -43,16 +44,6 @@
 #include <memory>
 
 namespace {
-
-// The shown lines of the page as a teacher reads them.
-QStringList ShownLines(const Paper *page)
-{
-    QStringList shown;
-    for (const auto &line : page->data->lines)
-        if (line->visible)
-            shown << AnswerText::Write(line->root);
-    return shown;
-}
 
 // Every line of the page, hidden ones too, in the tree form.
 QStringList AllTrees(const Paper *page)
@@ -194,7 +185,7 @@ void TestFirstSession::firstRunShowsTheStepsAndExplainsThem()
     QVERIFY(page);
     QCOMPARE(page->data->UserSettings().visibilityLevel, int(kVisibilityMedium));
     Press(Qt::Key_F3, Qt::ShiftModifier);
-    const QStringList shown = ShownLines(page);
+    const QStringList shown = LineSheetView::ShownLines(page->data);
     QCOMPARE(shown, (QStringList{QStringLiteral("2x + 3 = 7"), QStringLiteral("2x = 4"),
                                  QStringLiteral("2x/2 = 4/2"), QStringLiteral("x = 2^2/2"),
                                  QStringLiteral("x = 2")}));
@@ -232,7 +223,7 @@ void TestFirstSession::explainAtLevelNoneSaysWhy()
     QVERIFY(page);
     QCOMPARE(page->data->UserSettings().visibilityLevel, int(kVisibilityNone));
     Press(Qt::Key_F3, Qt::ShiftModifier);
-    QCOMPARE(ShownLines(page),
+    QCOMPARE(LineSheetView::ShownLines(page->data),
              (QStringList{QStringLiteral("2x + 3 = 7"), QStringLiteral("x = 2")}));
     Press(Qt::Key_F6);
     QVERIFY(!page->explainPanel);
@@ -277,7 +268,7 @@ void TestFirstSession::rejectedRootIsSaidOnTheFirstPage()
     };
     if (all) {
         Press(Qt::Key_F3, Qt::ShiftModifier);
-        QCOMPARE(ShownLines(page).last(), QStringLiteral("x = 3"));
+        QCOMPARE(LineSheetView::ShownLines(page->data).last(), QStringLiteral("x = 3"));
     } else {
         for (int press = 0; press < 30 && rejectedAt() < 0; ++press)
             Press(Qt::Key_F3);
@@ -285,7 +276,7 @@ void TestFirstSession::rejectedRootIsSaidOnTheFirstPage()
     // Simplify all shows no message; Simplify none before the verdict.
     QVERIFY2(recorder->texts().isEmpty(), qPrintable(recorder->texts().join('\n')));
     const int index = rejectedAt();
-    QVERIFY2(index > 0, qPrintable(ShownLines(page).join('\n')));
+    QVERIFY2(index > 0, qPrintable(LineSheetView::ShownLines(page->data).join('\n')));
     Tree_Object *line = page->data->lines[static_cast<size_t>(index)].get();
 
     ClickLine(page, index);
@@ -310,7 +301,7 @@ void TestFirstSession::rejectedRootIsSaidOnTheFirstPage()
                  (QStringList{QStringLiteral("The original solution is not valid."),
                               QStringLiteral("The solution set will be updated."),
                               QStringLiteral("There are more solutions to check.")}));
-        QCOMPARE(ShownLines(page).last(), QStringLiteral("x = 3"));
+        QCOMPARE(LineSheetView::ShownLines(page->data).last(), QStringLiteral("x = 3"));
     }
 }
 

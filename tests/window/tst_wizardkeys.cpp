@@ -10,6 +10,7 @@
 #include "expr/SizeRecord.h"
 #include "expr/Tree_Object.h"
 #include "support/AnswerText.h"
+#include "support/LineSheet.h"
 #include "support/ModalDriver.h"
 #include "support/ProgramPackages.h"
 #include "support/TestSupport.h"
@@ -82,16 +83,6 @@ QStringList BoxTexts(const WizardObject &wizard)
     return texts;
 }
 
-// The shown lines of the page as a teacher reads them.
-QStringList ShownLines(const Paper *page)
-{
-    QStringList shown;
-    for (const auto &line : page->data->lines)
-        if (line->visible)
-            shown << AnswerText::Write(line->root);
-    return shown;
-}
-
 // A topic started from the chooser in the window, which is made the active
 // window so that its shortcuts work.
 class TopicSheet : public WizardInWindow
@@ -110,9 +101,10 @@ public:
     InputBox *Box(int index) const { return TestSupport::WizardBoxes(*wizard).value(index); }
     QString Report() const
     {
-        return ShownLines(page).join(QStringLiteral(" | ")) + QStringLiteral("\nboxes: ") +
-               BoxTexts(*wizard).join(QStringLiteral(", ")) + QStringLiteral("\nmessages: ") +
-               Messages() + QStringLiteral("\nfailures: ") + check.failures.join('\n');
+        return LineSheetView::ShownLines(page->data).join(QStringLiteral(" | ")) +
+               QStringLiteral("\nboxes: ") + BoxTexts(*wizard).join(QStringLiteral(", ")) +
+               QStringLiteral("\nmessages: ") + Messages() + QStringLiteral("\nfailures: ") +
+               check.failures.join('\n');
     }
 };
 
@@ -207,7 +199,7 @@ void TestWizardKeys::minusTypedOverASelectedValue()
     QCOMPARE(BoxTexts(*sheet.wizard), boxes);
     QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Report()));
     sheet.SolveAll();
-    QVERIFY2(ShownLines(sheet.page).join(QLatin1Char('\n')).contains(shown),
+    QVERIFY2(LineSheetView::ShownLines(sheet.page->data).join(QLatin1Char('\n')).contains(shown),
              qPrintable(sheet.Report()));
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Report()));
 }
@@ -345,7 +337,7 @@ void TestWizardKeys::keysTypedWhileTheOldProblemIsAskedFor()
     QVERIFY(sheet.wizard && sheet.active);
     sheet.FillBoxes(values);
     sheet.SolveAll();
-    const QStringList solved = ShownLines(sheet.page);
+    const QStringList solved = LineSheetView::ShownLines(sheet.page->data);
     QVERIFY2(!solved.isEmpty(), qPrintable(sheet.Report()));
 
     sheet.recorder.Pause();
@@ -376,13 +368,14 @@ void TestWizardKeys::keysTypedWhileTheOldProblemIsAskedFor()
     QVERIFY(stayedOpen);
     QCOMPARE(BoxTexts(*sheet.wizard), boxes);
     if (answer == QLatin1String("no")) {
-        QCOMPARE(ShownLines(sheet.page), solved);
-        QVERIFY(ShownLines(sheet.page).last().contains(last));
+        QCOMPARE(LineSheetView::ShownLines(sheet.page->data), solved);
+        QVERIFY(LineSheetView::ShownLines(sheet.page->data).last().contains(last));
         return;
     }
-    QVERIFY(ShownLines(sheet.page) != solved);
+    QVERIFY(LineSheetView::ShownLines(sheet.page->data) != solved);
     sheet.SolveAll();
-    QVERIFY2(ShownLines(sheet.page).last().contains(last), qPrintable(sheet.Report()));
+    QVERIFY2(LineSheetView::ShownLines(sheet.page->data).last().contains(last),
+             qPrintable(sheet.Report()));
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Report()));
 }
 
