@@ -142,8 +142,9 @@ void SolveFirstStep(VariableScope &scope, Node_Object *&root, bool &changed)
         }
         if (!changed) {
             // Solved already: what is left is bringing a fraction's parts
-            // into polynomial form, as a graphing step.
-            StepFieldKeeper checking(problem->CheckModeField(), false);
+            // into polynomial form, as a graphing step, out of check mode,
+            // which the solving leaves below.
+            problem->LeaveCheck();
             context->graph = true;
             changed = TidyRationalFunction(*context, root);
             context->graph = false;
@@ -211,7 +212,8 @@ bool IsBoundPair(const Node_Object *system)
 }
 
 // Returns the message a system of lines that do not go together is
-// refused with.
+// refused with; without one, the message the last line that stopped
+// stopped with.
 RuleOutcome SystemStep(VariableScope &scope, Node_Object *&root, int absolutes)
 {
     StepContext *context = scope.context;
@@ -235,15 +237,17 @@ RuleOutcome SystemStep(VariableScope &scope, Node_Object *&root, int absolutes)
     bool failed = false;
     bool doubleInequalityMet = false;
     bool allInequalities = true;
+    // The message of the last line that stopped, carried to the end of the
+    // step; a later line's replaces it.
+    RuleOutcome carried;
     for (Node_Object *line = root->firstChild; line && !failed;) {
         Node_Object *next = line->next;
         absolutes += Node_Object::CountType(line, NodeType::Abs);
-        // The steps of the lines after it read the pending message: a
-        // line's refusal becomes it at once.
         const RuleOutcome lineOutcome =
             SystemLineStep(scope, line, absolutes, failed, doubleInequalityMet);
         changed = changed || lineOutcome.changed;
-        problem->ReportOutcome(lineOutcome);
+        if (lineOutcome.Stopped())
+            carried = RuleOutcome::Stop(lineOutcome.message);
         if (!IsInequalityRelation(line))
             allInequalities = false;
         line = next;
@@ -252,15 +256,16 @@ RuleOutcome SystemStep(VariableScope &scope, Node_Object *&root, int absolutes)
     if (allInequalities && !changed && IsBoundPair(root)) {
         // Two bounds of one variable: the interval between them, as the
         // solver writes it; the graph itself is no solution to be checked.
+        // The lines' message is the one pending before the intervals.
         StepFieldKeeper checking(problem->CheckModeField());
         SolveScope solving(context);
         outcome = SolveInequalityByIntervals(solving, root->firstChild->firstChild->String(), root,
-                                             RuleOutcome());
+                                             carried);
     } else if (!allInequalities && !changed && doubleInequalityMet) {
         outcome = RuleOutcome::Stop(kGraphMixedDoubleInequality);
     }
     FlattenNestedSystems(root);
-    return outcome.Changed(changed);
+    return (outcome.Stopped() ? outcome : carried).Changed(changed);
 }
 
 // GraphStep's choice of what to do with the line; the step's change is the

@@ -117,6 +117,10 @@ void GraphStepTest::refusalsPostTheirMessageWithoutANewLine_data()
         << "+Equal(+Literal y, +Plus(+Power(+Literal x, +Value 2), +Literal img))"
         << int(kGraphComplexNumbers);
     QTest::newRow("no relation") << "x+1" << int(kGraphOnlyRelations);
+    // A system's line of numbers: its refusal goes on past the lines after it.
+    QTest::newRow("numbers before a line") << "3=4;y=2x" << int(kGraphNoGraphableForm);
+    QTest::newRow("numbers before a circle") << "3=4;x^2+y^2=4" << int(kGraphNoGraphableForm);
+    QTest::newRow("numbers after a line") << "y=2x;3=4" << int(kGraphNoGraphableForm);
     // clang-format on
 }
 

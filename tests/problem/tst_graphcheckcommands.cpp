@@ -96,6 +96,8 @@ private slots:
     void withoutGraphWindowTheEndIsQuiet();
     void endWithoutGraphableForm_data();
     void endWithoutGraphableForm();
+    void aSystemLinesRefusalReachesTheUser_data();
+    void aSystemLinesRefusalReachesTheUser();
     void matricesAreNotGraphed();
     void pageLessProblemGraphsWithoutShowingAnything();
     void simplifyGraphsWhatCannotBeSimplified();
@@ -299,6 +301,37 @@ void GraphCheckCommandsTest::endWithoutGraphableForm()
     ProblemPage page(QStringLiteral("3=4"), solving);
     ProblemCommands(*page.data).MakeGraphStep();
     QCOMPARE(page.data->LastIndex(), 0);
+    QVERIFY(page.graphs.isEmpty());
+    QCOMPARE(boxes.texts(), Messages({message}));
+    QVERIFY(page.data->RunFailed());
+}
+
+void GraphCheckCommandsTest::aSystemLinesRefusalReachesTheUser_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("message");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("numbers before a line") << "3=4, y=2x" << int(kGraphNoGraphableForm) << 0;
+    QTest::newRow("numbers before a line in standard form") << "3=4, 2x+3y=6" << int(kGraphNoGraphableForm) << 6;
+    QTest::newRow("numbers after a line in standard form") << "x+y=1, 3=4" << int(kGraphNoGraphableForm) << 3;
+    QTest::newRow("an absolute value before a line") << "x<|x|, y=2" << int(kSymbolicCoefficients) << 0;
+    // clang-format on
+}
+
+void GraphCheckCommandsTest::aSystemLinesRefusalReachesTheUser()
+{
+    QFETCH(QString, text);
+    QFETCH(int, message);
+    QFETCH(int, steps);
+    // Graph all: graph steps until one adds no line.
+    TestSupport::MessageBoxRecorder boxes;
+    ProblemPage page(text, false);
+    for (int before = -1; before != page.data->LastIndex();) {
+        before = page.data->LastIndex();
+        ProblemCommands(*page.data).MakeGraphStep();
+    }
+    QCOMPARE(page.data->LastIndex(), steps);
     QVERIFY(page.graphs.isEmpty());
     QCOMPARE(boxes.texts(), Messages({message}));
     QVERIFY(page.data->RunFailed());
