@@ -176,13 +176,17 @@ private:
     // The first line brought into graphable form by a private graphing
     // run, on a line of its own.
     std::unique_ptr<Tree_Object> GraphableFirstLine();
-    // Private passes on a copy of the first line, check mode cleared
-    // meanwhile; graph chooses graphing or solving passes.
-    std::unique_ptr<Tree_Object> PrivateRun(bool graph);
-    // Before a solving run: a system is solved for all of its variables,
-    // whatever the graph variable assignment chose; a relation keeps its
-    // choice, and an empty one is chosen now.
-    void ChooseSolvingVariables(Tree_Object *first);
+    // A scratch copy of the window's problem, without its result, for a
+    // private run: what the run leaves of the step state goes with it.
+    std::unique_ptr<Data> PrivateProblem() const;
+    // Private passes on a copy of the first line in the private problem
+    // work, its check mode cleared first; graph chooses graphing or solving
+    // passes.
+    std::unique_ptr<Tree_Object> PrivateRun(Data &work, bool graph);
+    // Before a solving run of work: a system is solved for all of its
+    // variables, whatever the graph variable assignment chose; a relation
+    // keeps its choice, and an empty one is chosen now.
+    void ChooseSolvingVariables(Data &work, Tree_Object *first);
     // The zoom actions follow the zoomer.
     void UpdateZoomActions();
     // The wizard redraws when it drew the content; else the window does.

@@ -5,7 +5,6 @@
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
-#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/ShapeTests.h"
@@ -19,7 +18,7 @@
 #include "solve/NodeTests.h"
 #include "solve/StepPass.h"
 
-std::unique_ptr<Tree_Object> GraphData::PrivateRun(bool graph)
+std::unique_ptr<Tree_Object> GraphData::PrivateRun(Data &work, bool graph)
 {
     Tree_Object *first = FirstLine();
     if (!first || !first->root)
@@ -27,41 +26,44 @@ std::unique_ptr<Tree_Object> GraphData::PrivateRun(bool graph)
     Node_Object *copy = first->root->CloneSubtree();
     Node_Object::ClearFlagsRecursive(copy);
     auto line = std::make_unique<Tree_Object>(0, 0, nullptr, nullptr, copy);
-    // Every caller keeps the problem's step state around the run: the
-    // solution waiting for its check is none of the run's business.
-    problem->LeaveCheck();
-    StepContext run(problem.get(), graph, true, &RunStepPass);
+    // The solution waiting for its check is none of the run's business.
+    work.LeaveCheck();
+    StepContext run(&work, graph, true, &RunStepPass);
     run.explain = false;
     StepContext::RepeatPasses(
-        *problem,
+        work,
         [&]() {
             Node_Object *root = line->root;
             DropTrivialLines(root);
             run.changed = false;
             root = RunStepPass(run, root);
             line->root = root;
-            return run.changed && root && !problem->CheckMode();
+            return run.changed && root && !work.CheckMode();
         },
         [&]() -> const Node_Object * { return line->root; });
     return line;
 }
 
-std::unique_ptr<Tree_Object> GraphData::GraphableFirstLine()
+std::unique_ptr<Data> GraphData::PrivateProblem() const
 {
-    StepStateKeeper keeper(*problem, StepStateKeeper::ResultForRun::None);
-    VariableScope local(context.get());
-    return PrivateRun(true);
+    return problem->ScratchCopy(false);
 }
 
-void GraphData::ChooseSolvingVariables(Tree_Object *first)
+std::unique_ptr<Tree_Object> GraphData::GraphableFirstLine()
+{
+    const std::unique_ptr<Data> work = PrivateProblem();
+    return PrivateRun(*work, true);
+}
+
+void GraphData::ChooseSolvingVariables(Data &work, Tree_Object *first)
 {
     // Solved for its vertical variable alone, a system never reaches its
     // common point.
     if (first->root && first->root->type == NodeType::Forest)
-        problem->SetSolveFor(QString());
-    if (problem->SolveFor().isEmpty()) {
+        work.SetSolveFor(QString());
+    if (work.SolveFor().isEmpty()) {
         bool cancelled = false;
-        problem->ChooseSolveFor(cancelled, first);
+        work.ChooseSolveFor(cancelled, first);
     }
 }
 
@@ -87,10 +89,9 @@ bool GraphData::HasSolutionPoint()
             return false;
     }
     if (system && root->childCount == 2) {
-        StepStateKeeper keeper(*problem, StepStateKeeper::ResultForRun::None);
-        ChooseSolvingVariables(first);
-        problem->LeaveCheck();
-        std::unique_ptr<Tree_Object> solved = PrivateRun(false);
+        const std::unique_ptr<Data> work = PrivateProblem();
+        ChooseSolvingVariables(*work, first);
+        std::unique_ptr<Tree_Object> solved = PrivateRun(*work, false);
         Node_Object *result = solved ? solved->root : nullptr;
         return result && (IsLinearEquationSet(result) || IsExplicitLinear(result));
     }
@@ -99,14 +100,18 @@ bool GraphData::HasSolutionPoint()
 
 void GraphData::MarkSolutionPoint(bool measure)
 {
-    StepStateKeeper keeper(*problem, StepStateKeeper::ResultForRun::None);
-    VariableScope local(context.get());
+    // The names, the variables solved for and what the run leaves of the
+    // step state are the private problem's, and go with it.
+    const std::unique_ptr<Data> work = PrivateProblem();
+    StepContext workContext(*context);
+    workContext.problem = work.get();
+    VariableScope local(&workContext);
     Tree_Object *first = FirstLine();
     if (!first)
         return;
     AssignVariables(local, first->root);
-    ChooseSolvingVariables(first);
-    std::unique_ptr<Tree_Object> solved = PrivateRun(false);
+    ChooseSolvingVariables(*work, first);
+    std::unique_ptr<Tree_Object> solved = PrivateRun(*work, false);
     Node_Object *result = solved ? solved->root : nullptr;
     if (!result)
         return;
@@ -143,12 +148,7 @@ void GraphData::MarkSolutionPoint(bool measure)
 
 void GraphData::RedrawSolution()
 {
-    std::unique_ptr<Tree_Object> graphable;
-    {
-        StepStateKeeper keeper(*problem, StepStateKeeper::ResultForRun::None);
-        VariableScope local(context.get());
-        graphable = PrivateRun(true);
-    }
+    const std::unique_ptr<Tree_Object> graphable = GraphableFirstLine();
     Node_Object *result = graphable ? graphable->root : nullptr;
     if (result) {
         const bool system = result->type == NodeType::Forest;

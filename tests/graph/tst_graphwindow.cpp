@@ -476,6 +476,26 @@ void TestGraphWindow::solvedSystemShowsBothLinesAndTheirPoint()
     // The worksheet's problem is as it was.
     QVERIFY(harness.problem.CheckMode());
     QCOMPARE(harness.problem.LastIndex(), lines);
+    // The window's private runs leave its own problem as it was, and a
+    // redraw (a line hidden and shown again) finds the same point.
+    Data *own = window->Problem();
+    QVERIFY(own->CheckMode());
+    const QString solveFor = own->SolveFor();
+    const int pending = own->PendingMessage();
+    const QString vertical = own->VariableName1();
+    const QString horizontal = own->VariableName2();
+    Legend *second = window->LegendButtons().at(1);
+    second->click();
+    QCOMPARE(plot->FunctionCount(), 1);
+    second->click();
+    QCOMPARE(plot->FunctionCount(), 2);
+    QCOMPARE(plot->MarkedPoints().size(), size_t(1));
+    QCOMPARE(plot->MarkedPoints().front(), QPointF(2, 1));
+    QVERIFY(own->CheckMode());
+    QCOMPARE(own->SolveFor(), solveFor);
+    QCOMPARE(own->PendingMessage(), pending);
+    QCOMPARE(own->VariableName1(), vertical);
+    QCOMPARE(own->VariableName2(), horizontal);
 }
 
 void TestGraphWindow::title_data()
