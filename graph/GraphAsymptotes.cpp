@@ -5,7 +5,6 @@
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
-#include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Equation.h"
@@ -22,6 +21,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 void GraphData::AddRationalFunction(Node_Object *relation, bool measureOnly, const QColor &colour)
 {
@@ -115,42 +115,39 @@ void GraphData::SolveForZeros(Node_Object *denominator, std::vector<double> &zer
     Node_Object::ClearFlagsRecursive(fresh);
     Tree_Object line(0, 0, nullptr, nullptr, equation);
 
-    // The solve runs on the window's own problem; everything it touches is
-    // put back, so later classifications see the problem as it was.
-    StepFieldsKeeper kept(problem->ResultTreeField(), problem->CheckModeField(),
-                          problem->SolveForField(), problem->PendingMessageField());
-    const bool keptExplain = context->SuspendExplain();
-    const bool keptGraph = context->graph;
-    problem->ResetState(false);
-    problem->ClearMessage();
-
-    context->graph = false;
-    problem->SetSolveFor(scope->horizontal);
+    // The solve runs on a scratch copy of the window's problem, its step
+    // state reset, with a copy of the window's context: what the solve
+    // leaves goes with the copies, so later classifications see the problem
+    // as it was.
+    const std::unique_ptr<Data> work = problem->ScratchCopy(false);
+    work->ResetState(false);
+    work->SetSolveFor(scope->horizontal);
+    StepContext solver(*context);
+    solver.problem = work.get();
+    solver.SuspendExplain();
+    solver.graph = false;
     // The solve step refused with a message of its own.
     bool refused = false;
     {
-        ExplanationTargetGuard guard(context.get());
+        ExplanationTargetGuard guard(&solver);
         for (int step = 0; step < kMaxSolverSteps; ++step) {
             Node_Object *root = line.root;
-            SolveScope solving(context.get());
+            SolveScope solving(&solver);
             const RuleOutcome outcome = SolveStep(solving, root);
             const bool changed = outcome.changed;
             refused = outcome.Stopped();
             line.root = root;
             // The first refusal ends the search: the solver does not try
             // again what it has given up.
-            if (refused || SolverStops(*problem, root, changed))
+            if (refused || SolverStops(*work, root, changed))
                 break;
         }
     }
     // Only an answer the solver reached counts (it then waits for its
     // check); a line it gave up on or ran out of steps with names no zeros.
-    const bool answered = problem->CheckMode() && !refused && !problem->MessagePending();
+    const bool answered = work->CheckMode() && !refused && !work->MessagePending();
     if (answered)
         ReadSolvedZeros(line.root, zeros);
-
-    context->graph = keptGraph;
-    context->ResumeExplain(keptExplain);
 }
 
 void GraphData::FindSignChanges(Node_Object *denominator, std::vector<double> &zeros)

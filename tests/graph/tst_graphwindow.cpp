@@ -315,6 +315,7 @@ void TestGraphWindow::rationalFunctionAsymptotes_data()
     QTest::newRow("1/(x^3-x)") << "y=1/(x^3-x)" << QList<double>{-1, 0, 1} << true << 0.0 << true;
     QTest::newRow("1/(x^4-5x^2+4): the solver gives up")
         << "y=1/(x^4-5x^2+4)" << QList<double>{-2, -1, 1, 2} << true << 0.0 << true;
+    QTest::newRow("1/(x^2+2x+1): a double zero") << "y=1/(x^2+2x+1)" << QList<double>{-1} << true << 0.0 << true;
     QTest::newRow("x^2/(x-1) has none across")
         << "y=x^2/(x-1)" << QList<double>{1} << false << 0.0 << true;
     // clang-format on
