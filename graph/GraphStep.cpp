@@ -142,8 +142,8 @@ void SolveFirstStep(VariableScope &scope, Node_Object *&root, bool &changed)
         }
         if (!changed) {
             // Solved already: what is left is bringing a fraction's parts
-            // into polynomial form, as a graphing step, out of check mode,
-            // which the solving leaves below.
+            // into polynomial form, as a graphing step; it runs out of check
+            // mode, as the whole step ends.
             problem->LeaveCheck();
             context->graph = true;
             changed = TidyRationalFunction(*context, root);

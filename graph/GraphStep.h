@@ -11,8 +11,9 @@ class VariableScope;
 // the outcome tells whether it rewrote the tree (and the pass's change flag
 // keeps that mark beside its earlier ones). A refusal returns its message,
 // clears the pass's graph flag and changes nothing; a line the step solves
-// returns the solving step's outcome. The caller makes the message the
-// problem's pending message.
+// returns the solving step's outcome; a system returns its own refusal, or
+// else the message of the last of its lines that stopped. The caller makes
+// the message the problem's pending message.
 RuleOutcome GraphStep(VariableScope &scope, Node_Object *&root);
 
 // Solving the relation (a private copy of it) to its end gives a function
