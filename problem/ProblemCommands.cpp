@@ -61,10 +61,8 @@ public:
           state(problem, withResult && !start ? StepStateKeeper::ResultForRun::Copy
                                               : StepStateKeeper::ResultForRun::None)
     {
-        if (start) {
-            problem.CopyStepState(*start);
-            problem.ReportMessage(start->PendingMessage());
-        }
+        if (start)
+            problem.RestoreStepState(*start);
     }
     ~TrialStand() { Restore(); }
     TrialStand(const TrialStand &) = delete;
@@ -806,8 +804,7 @@ bool ProblemCommands::JudgeWaitingLine()
     // Final: the problem stands where the line was made, with what the
     // verdict sets.
     problem.SetResultTree(nullptr, true);
-    problem.CopyStepState(*madeIn);
-    problem.ReportMessage(madeIn->PendingMessage());
+    problem.RestoreStepState(*madeIn);
     TakeVerdict(line, *verdict);
     problem.ShowAtLevel(line, kAlwaysShownLevel);
     problem.SetCurrentLine(line);
