@@ -196,7 +196,8 @@ private:
         bool awaitsCheck = false;
     };
     // The trial pass of IsFinalLine, its problem holding only the first
-    // lineCount lines of the problem (all of them with -1) and, with start,
+    // lineCount lines of the problem (all of them with -1) and, with start
+    // (on a page without a wizard, where a line may wait for its verdict),
     // the step state start holds in place of its own. The problem is left
     // as it was; nothing when the line is not final.
     std::optional<LineVerdict> TrialVerdict(Tree_Object *line, int lineCount,
