@@ -64,6 +64,14 @@ public:
     // goes on where other stood): all of it but the result tree, which stays
     // this problem's own; no message is pending afterwards.
     void CopyStepState(const StepState &other);
+    // Goes back to a record of the step state taken earlier (a line's trial
+    // starts from the state the line was made in): all of it, the pending
+    // message too, but the result tree, which stays this problem's own.
+    void RestoreStepState(const StepState &saved)
+    {
+        CopyStepState(saved);
+        pendingMessage = saved.pendingMessage;
+    }
 
     // --- Messages ------------------------------------------------------------
     int PendingMessage() const { return pendingMessage; }

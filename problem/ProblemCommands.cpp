@@ -43,20 +43,34 @@ namespace {
 
 constexpr int kAlwaysShownLevel = 5;
 
-// The problem itself standing as the scratch copy of a trial pass would
-// stand (Data::ScratchCopy without the lines after the first lineCount):
-// those lines are set aside, and the step state is kept (the run's own
-// choices with it: a pass writes no setting), the result tree for the trial a
-// copy with withResult, else none. When the
-// stand goes, or at Restore, all of it comes back and what the trial left
-// goes. A pass reads the lines' trees and writes none of them, so the trial
-// needs no copies of them.
+// The problem itself standing for a trial pass: its step state is kept (the
+// run's own choices with it: a pass writes no setting), the result tree for
+// the trial a copy with withResult, else none; with start, the trial starts
+// from the step state start holds (which has no result tree) in place of
+// the problem's own. For the trial of a page without a wizard the problem
+// stands as its scratch copy would stand (Data::ScratchCopy without the
+// lines after the first lineCount): those lines are set aside (SetLinesAside).
+// When the stand goes, or at Restore, all of it comes back and what the
+// trial left goes. A pass reads the lines' trees and writes none of them,
+// so the trial needs no copies of them.
 class TrialStand
 {
 public:
-    TrialStand(Data &problem, bool withResult, int lineCount)
-        : problem(problem), state(problem, withResult ? StepStateKeeper::ResultForRun::Copy
-                                                      : StepStateKeeper::ResultForRun::None)
+    TrialStand(Data &problem, bool withResult, const StepState *start)
+        : problem(problem), start(start),
+          state(problem, withResult && !start ? StepStateKeeper::ResultForRun::Copy
+                                              : StepStateKeeper::ResultForRun::None)
+    {
+        if (start)
+            problem.RestoreStepState(*start);
+    }
+    ~TrialStand() { Restore(); }
+    TrialStand(const TrialStand &) = delete;
+    TrialStand &operator=(const TrialStand &) = delete;
+
+    // Only the first lineCount lines (all of them with -1) stay for the
+    // trial; a line the trial adds goes again.
+    void SetLinesAside(int lineCount)
     {
         const auto count = static_cast<std::ptrdiff_t>(problem.lines.size());
         if (lineCount >= 0 && lineCount < count) {
@@ -65,19 +79,18 @@ public:
             problem.lines.erase(problem.lines.begin() + lineCount, problem.lines.end());
         }
         kept = problem.lines.size();
+        linesAside = true;
     }
-    ~TrialStand() { Restore(); }
-    TrialStand(const TrialStand &) = delete;
-    TrialStand &operator=(const TrialStand &) = delete;
-
-    // The step state as the problem had it before the trial.
-    const StepState &Kept() const { return state.Kept(); }
+    // The step state the trial started from.
+    const StepState &Start() const { return start ? *start : state.Kept(); }
     void Restore()
     {
         if (restored)
             return;
         restored = true;
         state.Restore();
+        if (!linesAside)
+            return;
         // No pass adds a line today; one that did must not leave it between
         // the problem's own lines.
         if (problem.lines.size() > kept)
@@ -90,9 +103,11 @@ public:
 
 private:
     Data &problem;
+    const StepState *const start;
     StepStateKeeper state;
     std::vector<std::unique_ptr<Tree_Object>> aside;
     std::size_t kept = 0;
+    bool linesAside = false;
     bool restored = false;
 };
 
@@ -139,13 +154,17 @@ void ProblemCommands::UpdateLineVisibility(Tree_Object *line, bool testFinal)
 
 bool ProblemCommands::IsFinalLine(Tree_Object *line)
 {
-    return IsFinalLine(line, -1);
+    const std::optional<LineVerdict> verdict = TrialVerdict(line, -1);
+    if (verdict)
+        TakeVerdict(line, *verdict);
+    return verdict.has_value();
 }
 
-bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
+std::optional<ProblemCommands::LineVerdict>
+ProblemCommands::TrialVerdict(Tree_Object *line, int lineCount, const StepState *start)
 {
     if (!line || !line->root)
-        return true;
+        return LineVerdict();
     // A problem without a page solves whenever it has a variable to solve
     // for: its answer and its check are those a solving page would give.
     const bool solvingPage = !problem.host || problem.host->SolveMode();
@@ -158,17 +177,23 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
     // through test intervals, or a check under way (its verdict is given
     // against the result), lets the trial see its result.
     // A wizard's trial step may read any line, and may work on the problem
-    // itself besides: it gets a whole copy.
-    const bool withResult = problem.IntervalSolution() || problem.CheckDone();
+    // itself besides: it gets a whole copy, and the problem stands with all
+    // its lines. The step state the wizard's step leaves there goes, and the
+    // result comes back. As on the scratch copy, only a solution through
+    // test intervals lets that step see its result; one it makes is none of
+    // the problem's (its solver takes it from the line before the one on
+    // trial).
+    const StepState &from = start ? *start : problem;
+    const bool withResult = from.IntervalSolution() || from.CheckDone();
     std::unique_ptr<Data> scratchProblem;
-    std::optional<TrialStand> stand;
     if (wizardPage) {
         scratchProblem = problem.ScratchCopy(withResult);
         if (lineCount >= 0)
             scratchProblem->RemoveLinesFrom(lineCount);
-    } else {
-        stand.emplace(problem, withResult, lineCount);
     }
+    TrialStand stand(problem, wizardPage ? problem.IntervalSolution() : withResult, start);
+    if (!wizardPage)
+        stand.SetLinesAside(lineCount);
     Data *const trialProblem = wizardPage ? scratchProblem.get() : &problem;
     StepContext context(trialProblem,
                         (problem.host && !problem.host->SolveMode()) ||
@@ -181,18 +206,6 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
 
     context.SuspendExplain();
     {
-        // A wizard's trial step may work on the problem itself (its names, its
-        // own graphing passes): the step state it leaves there goes, and the
-        // result comes back. As on the scratch copy, only a solution through
-        // test intervals lets the trial see its result; one it makes is none
-        // of the problem's (its solver takes it from the line before the one
-        // on trial). The lines are not kept: the state is all the trial may
-        // change.
-        std::optional<StepStateKeeper> keeper;
-        if (wizardPage)
-            keeper.emplace(problem, problem.IntervalSolution()
-                                        ? StepStateKeeper::ResultForRun::Copy
-                                        : StepStateKeeper::ResultForRun::None);
         BusyGuard busy(problem, true);
         if (!wizardPage || !problem.host->WizardTrialStep(trial, &context))
             scratch.root = RunStepPass(context, scratch.root);
@@ -204,12 +217,14 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
         result.PlaceCursorIn(result.root);
 
     if (!EqualTrees(result.root, line->root))
-        return false;
+        return std::nullopt;
+    LineVerdict verdict;
+    verdict.tried = true;
     // A wizard's line is never the problem's answer to check, nor is a line
     // the trial could not check or that it left without a variable.
-    const int trialMessage = trialProblem->PendingMessage();
-    const bool answer = !trialProblem->SolveFor().isEmpty() && solvingPage && !wizardPage &&
-                        trialMessage != kCannotSolveEquationType;
+    verdict.message = trialProblem->PendingMessage();
+    verdict.answer = !trialProblem->SolveFor().isEmpty() && solvingPage && !wizardPage &&
+                     verdict.message != kCannotSolveEquationType;
     // The solution is final; its check by substitution is the next pass.
     // An answer that may be extraneous (the variable under a radical or in a
     // denominator, one absolute value) leaves check mode off in the trial:
@@ -219,23 +234,28 @@ bool ProblemCommands::IsFinalLine(Tree_Object *line, int lineCount)
     // problem asks the solver's own question, of the problem as the trial
     // left it.
     bool ownCheck = false;
-    if (answer && trialProblem->CheckMode()) {
-        const StepState &before = stand ? stand->Kept() : problem;
+    if (verdict.answer && trialProblem->CheckMode()) {
+        const StepState &before = stand.Start();
         if (!before.CheckDone() && before.CheckCounter() == 0) {
             SolveScope scope(&context);
             ownCheck = AnswerAwaitsItsCheck(scope, line->root);
         }
     }
-    if (stand)
-        stand->Restore();
+    verdict.awaitsCheck = !ownCheck;
+    return verdict;
+}
+
+void ProblemCommands::TakeVerdict(Tree_Object *line, const LineVerdict &verdict)
+{
+    if (!verdict.tried)
+        return;
     // The next pass would leave the line as it is and the message the trial
     // left (a verdict, a refusal): the problem reports it when asked again.
-    problem.ReportMessage(trialMessage);
-    if (answer) {
+    problem.ReportMessage(verdict.message);
+    if (verdict.answer) {
         problem.SetResultTree(line->root->CloneSubtree(), true);
-        problem.SetCheckMode(!ownCheck);
+        problem.SetCheckMode(verdict.awaitsCheck);
     }
-    return true;
 }
 
 // --- Simplify --------------------------------------------------------------
@@ -660,10 +680,9 @@ void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int belo
         // A shown line of a problem that is not being solved needs no
         // trial either: its verdict would set no more than the message,
         // which this Simplify has set anew, and its pass is this one.
-        if (!unchanged || (waiting->visible && stateAtWaiting->Kept().SolveFor().isEmpty() &&
+        if (!unchanged || (waiting->visible && stateAtWaiting->SolveFor().isEmpty() &&
                            problem.SolveFor().isEmpty())) {
             waiting = nullptr;
-            stateAtWaiting->Release();
             stateAtWaiting.reset();
         } else if (JudgeWaitingLine()) {
             return;
@@ -699,7 +718,7 @@ void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int belo
     }
     // The trial would have seen the problem as it stands now.
     waiting = added;
-    stateAtWaiting.emplace(problem, StepStateKeeper::ResultForRun::None);
+    stateAtWaiting.emplace(problem);
 }
 
 WizardSolveOptions WizardSolveOptions::InArithmeticOf(const Data &problem)
@@ -772,16 +791,21 @@ void ProblemCommands::SettleWaitingLine()
 bool ProblemCommands::JudgeWaitingLine()
 {
     Tree_Object *const line = std::exchange(waiting, nullptr);
-    // The trial sees the state the line was made in; what came since comes
-    // back unless the line is final.
-    StepStateKeeper since(problem, StepStateKeeper::ResultForRun::None);
-    stateAtWaiting->Restore();
-    stateAtWaiting.reset();
+    // The trial starts from the state the line was made in; what came since
+    // stays unless the line is final.
+    const std::optional<StepState> madeIn = std::exchange(stateAtWaiting, std::nullopt);
     const int index = problem.IndexOfLine(line);
     const bool shown = line && line->visible;
-    if (index < 0 || !IsFinalLine(line, index))
+    if (index < 0)
         return false;
-    since.Release();
+    const std::optional<LineVerdict> verdict = TrialVerdict(line, index, &*madeIn);
+    if (!verdict)
+        return false;
+    // Final: the problem stands where the line was made, with what the
+    // verdict sets.
+    problem.SetResultTree(nullptr, true);
+    problem.RestoreStepState(*madeIn);
+    TakeVerdict(line, *verdict);
     problem.ShowAtLevel(line, kAlwaysShownLevel);
     problem.SetCurrentLine(line);
     MarkPreliminary(line);

@@ -2,8 +2,9 @@
 // conversions.
 #pragma once
 
+#include "app/NoMessage.h"
 #include "expr/SolutionParameters.h"
-#include "expr/StepStateKeeper.h"
+#include "expr/StepState.h"
 #include "simplify/StepContext.h"
 
 #include <optional>
@@ -182,9 +183,27 @@ private:
     // Tidies the first line and chooses the variable to solve for; false
     // when the command ends there.
     bool PrepareFirstLine();
+    // What the trial pass of a line found when the line is final: the
+    // message the next pass would leave and, for a solving problem, whether
+    // the line is its answer and then whether the answer waits for its
+    // check by substitution. tried is false for a line without a tree,
+    // final with no trial.
+    struct LineVerdict
+    {
+        bool tried = false;
+        int message = kNoMessage;
+        bool answer = false;
+        bool awaitsCheck = false;
+    };
     // The trial pass of IsFinalLine, its problem holding only the first
-    // lineCount lines of the problem (all of them with -1).
-    bool IsFinalLine(Tree_Object *line, int lineCount);
+    // lineCount lines of the problem (all of them with -1) and, with start
+    // (on a page without a wizard, where a line may wait for its verdict),
+    // the step state start holds in place of its own. The problem is left
+    // as it was; nothing when the line is not final.
+    std::optional<LineVerdict> TrialVerdict(Tree_Object *line, int lineCount,
+                                            const StepState *start = nullptr);
+    // The problem takes what the verdict on the final line sets.
+    void TakeVerdict(Tree_Object *line, const LineVerdict &verdict);
     // The line the pass just made may leave its trial to the pass that
     // follows it: that pass sees the problem as the trial would.
     bool MayWaitForNextPass() const;
@@ -243,9 +262,11 @@ private:
     // real, so the trial runs only where it finds nothing to change.
     bool finalityFromNextPass = false;
     // The line whose verdict waits for the next pass, null when none, and
-    // the step state it was made in.
+    // the step state it was made in, which its trial starts from (a line
+    // waits only while the problem has no result tree, so the state holds
+    // none).
     Tree_Object *waiting = nullptr;
-    std::optional<StepStateKeeper> stateAtWaiting;
+    std::optional<StepState> stateAtWaiting;
     // The waiting line found final by the last pass, and whether it was
     // shown before (it ended a round).
     Tree_Object *judgedFinal = nullptr;

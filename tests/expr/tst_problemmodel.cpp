@@ -43,6 +43,7 @@ private slots:
     void removedLinesTakeTheirUndoStatesAlong_data();
     void removedLinesTakeTheirUndoStatesAlong();
     void copiedStepStateHasNoPendingMessage();
+    void restoredStepStateKeepsItsMessageAndNotItsResult();
     void scratchCopyStandsWhereTheProblemStands_data();
     void scratchCopyStandsWhereTheProblemStands();
     void stepStateKeeperPutsTheWholeStateBack_data();
@@ -420,6 +421,31 @@ void ProblemModelTest::copiedStepStateHasNoPendingMessage()
             scratch.SimpleRelation());
     QCOMPARE(scratch.CheckCounter(), 3);
     QCOMPARE(scratch.SolveFor(), QStringLiteral("x,y"));
+}
+
+// A record taken earlier comes back whole, its message with it; the result
+// tree stays the problem's own.
+void ProblemModelTest::restoredStepStateKeepsItsMessageAndNotItsResult()
+{
+    Data problem(nullptr);
+    problem.ReportMessage(45);
+    problem.MarkFactored();
+    problem.SetSolveFor(QStringLiteral("x"));
+    const StepState earlier(problem);
+    problem.ReportMessage(16);
+    problem.EnterCheck();
+    problem.CountCheck();
+    problem.SetSolveFor(QStringLiteral("y"));
+    const QString own = QStringLiteral("+Equal(+Literal y, +Value 2)");
+    problem.SetResultTree(TreeText::Read(own, nullptr), true);
+    const Node_Object *ownTree = problem.ResultTree();
+    problem.RestoreStepState(earlier);
+    QCOMPARE(problem.PendingMessage(), 45);
+    QVERIFY(problem.Factored() && !problem.CheckMode());
+    QCOMPARE(problem.CheckCounter(), 0);
+    QCOMPARE(problem.SolveFor(), QStringLiteral("x"));
+    QCOMPARE(problem.ResultTree(), ownTree);
+    QCOMPARE(TreeText::Write(problem.ResultTree()), own);
 }
 
 void ProblemModelTest::scratchCopyStandsWhereTheProblemStands_data()

@@ -87,6 +87,7 @@ private slots:
     void aTrialPassLeavesTheProblemAsItWas();
     void simplifyTellsASimpleRelation_data();
     void simplifyTellsASimpleRelation();
+    void aFinalLineKeepsTheMessageOfItsNextPass_data();
     void aFinalLineKeepsTheMessageOfItsNextPass();
     void checkOfASystemEndsWithItsVerdict();
 };
@@ -311,6 +312,10 @@ void ProblemCommandsTest::simplifyAllShowsWhatEachSimplifyShows_data()
     QTest::newRow("a system at Medium") << "x+y=10;x-y=2" << 2;
     QTest::newRow("a product of powers at Low") << "(2x^2)^3*x/(4x)" << 1;
     QTest::newRow("a polynomial at None") << "(x+1)(x-1) - x^2" << 0;
+    // The last line is final with the refusal its next pass would give.
+    QTest::newRow("powers of two bases and a number at Medium") << "2^(x+1)=5^x+1" << 2;
+    QTest::newRow("powers of two bases and a number at All") << "2^(x+1)=5^x+1" << 4;
+    QTest::newRow("a power of the variable to itself at Low") << "2*x^2+3=x^x" << 1;
     // clang-format on
 }
 
@@ -632,16 +637,42 @@ void ProblemCommandsTest::simplifyTellsASimpleRelation()
 }
 
 // The next pass would leave x^2 = -1 as it is and say why: without complex
-// numbers the problem reports that message when nothing more comes.
+// numbers the problem reports that message when nothing more comes. So does
+// an equation of a kind the solver has no method for, once its terms are
+// moved to one side.
+void ProblemCommandsTest::aFinalLineKeepsTheMessageOfItsNextPass_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("imaginary");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<int>("message");
+    QTest::newRow("x^2 + 1 = 0 without complex numbers")
+        << "x^2+1=0" << false << "x^2=-1" << int(kComplexNumbersOff);
+    QTest::newRow("x^2 + 4 = 0 without complex numbers")
+        << "x^2+4=0" << false << "x^2=-4" << int(kComplexNumbersOff);
+    QTest::newRow("y^2 + 9 = 0 without complex numbers")
+        << "y^2+9=0" << false << "y^2=-9" << int(kComplexNumbersOff);
+    QTest::newRow("powers of two bases and a number")
+        << "2^(x+1)=5^x+1" << true << "2^(x+1)-5^x-1=0" << int(kCannotSolveEquationType);
+    QTest::newRow("a power of the variable to itself")
+        << "2*x^2+3=x^x" << true << "2*x^2-x^x+3=0" << int(kCannotSolveEquationType);
+    // clang-format on
+}
+
 void ProblemCommandsTest::aFinalLineKeepsTheMessageOfItsNextPass()
 {
-    PackageFlagSetting imaginary(QStringLiteral("type/Literal/Im"), false);
+    QFETCH(QString, text);
+    QFETCH(bool, imaginary);
+    QFETCH(QString, last);
+    QFETCH(int, message);
+    PackageFlagSetting complexNumbers(QStringLiteral("type/Literal/Im"), imaginary);
     TestSupport::MessageBoxRecorder boxes;
-    ProblemPage page(QStringLiteral("x^2+1=0"));
+    ProblemPage page(text);
     ProblemCommands(*page.data).SimplifyAll();
-    QCOMPARE(TreeText::Write(page.data->LastLine()->root), ParsedText(QStringLiteral("x^2=-1")));
-    QCOMPARE(page.data->PendingMessage(), int(kComplexNumbersOff));
-    QCOMPARE(boxes.texts(), QStringList{MessageText(kComplexNumbersOff)});
+    QCOMPARE(TreeText::Write(page.data->LastLine()->root), ParsedText(last));
+    QCOMPARE(page.data->PendingMessage(), message);
+    QCOMPARE(boxes.texts(), QStringList{MessageText(message)});
 }
 
 // The check ends with both equations 0 = 0; the next Check says that the

@@ -138,6 +138,8 @@ private slots:
     void stepIntroductions();
     void trialPassRunsTheWizardsStep_data();
     void trialPassRunsTheWizardsStep();
+    void wizardsTrialGivesTheProblemsStateBack_data();
+    void wizardsTrialGivesTheProblemsStateBack();
     void restartByTopic_data();
     void restartByTopic();
 
@@ -830,6 +832,48 @@ void TestWizardPage::trialPassRunsTheWizardsStep()
     QCOMPARE(TreeText::Write(line->root), before);
     QVERIFY(!problem->CheckMode());
     QVERIFY(!problem->ResultTree());
+    QVERIFY(!sheet.page->IsBusy());
+}
+
+void TestWizardPage::wizardsTrialGivesTheProblemsStateBack_data()
+{
+    // clang-format off
+    QTest::addColumn<bool>("intervalSolution");
+    QTest::addColumn<bool>("stepChanges");
+    QTest::newRow("a solution, unchanged") << false << false;
+    QTest::newRow("a solution, changed") << false << true;
+    QTest::newRow("through test intervals, unchanged") << true << false;
+    QTest::newRow("through test intervals, changed") << true << true;
+    // clang-format on
+}
+
+// The wizard's trial step may work on the problem itself: the problem's
+// result, its lines and its step state are its own again after the trial,
+// whatever the verdict.
+void TestWizardPage::wizardsTrialGivesTheProblemsStateBack()
+{
+    QFETCH(bool, intervalSolution);
+    QFETCH(bool, stepChanges);
+    WizardSheet sheet;
+    sheet.Solve(2);
+    Data *problem = sheet.page->data;
+    sheet.page->solveMode = true;
+    problem->SetSolveFor(QStringLiteral("x"));
+    if (intervalSolution)
+        problem->MarkIntervalSolution();
+    const QString result = QStringLiteral("+Equal(+Literal x, +Value 2)");
+    problem->SetResultTree(TreeText::Read(result, nullptr), true);
+    const Node_Object *tree = problem->ResultTree();
+    const int last = problem->LastIndex();
+    sheet.wizard->stepChanges = stepChanges;
+
+    QCOMPARE(ProblemCommands(*problem).IsFinalLine(sheet.Line(0)), !stepChanges);
+    QCOMPARE(problem->LastIndex(), last);
+    QCOMPARE(problem->ResultTree(), tree);
+    QCOMPARE(TreeText::Write(problem->ResultTree()), result);
+    QCOMPARE(problem->IntervalSolution(), intervalSolution);
+    QCOMPARE(problem->SolveFor(), QStringLiteral("x"));
+    QVERIFY(!problem->CheckMode());
     QVERIFY(!sheet.page->IsBusy());
 }
 

@@ -661,10 +661,9 @@ void WizardLine::SimplifyStep(Tree_Object *&step, StepContext *context)
 void WizardLine::TrialStep(Tree_Object *&step, StepContext *context)
 {
     // The problem asks whether the step would change a line; the answer
-    // must leave the solution where it stands. The problem keeps its own
-    // step state around the trial.
-    StepFieldKeeper<WizardLineProgress> progress(*this);
-    StepFieldKeeper graphIndex(graphStepIndex);
+    // must leave the solution where it stands: its progress and the line it
+    // graphs. The problem keeps its own step state around the trial.
+    StepFieldsKeeper kept(StepField<WizardLineProgress>(*this), StepField<int>(graphStepIndex));
     RunTopicStep(step, context);
 }
 
