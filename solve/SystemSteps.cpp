@@ -74,8 +74,13 @@ void TidyEquation(SolverRecord &record, Node_Object *&equation, const QString &n
     const QString name = NameAt(names, 0);
     bool tidied = false;
     SolveForVariable(scope, equation, name, tidied);
-    if (!tidied)
-        ClearDenominators(scope, equation, name, tidied);
+    if (!tidied) {
+        // The tidying returns no message: the refusal of an equation's
+        // sides raised becomes pending here.
+        const RuleOutcome cleared = ClearDenominators(scope, equation, name);
+        tidied = cleared.changed;
+        record.context->problem->ReportOutcome(cleared);
+    }
     if (!tidied)
         DropNegativeSignLeft(scope, equation, name, tidied);
     changed = changed || tidied;
