@@ -80,6 +80,8 @@ private slots:
     void cramersRuleWithAZeroDeterminantSaysSoNext();
     void aSolvingStepsRefusalIsLeftPendingByTheCommand_data();
     void aSolvingStepsRefusalIsLeftPendingByTheCommand();
+    void theExponentialFormKeepsTheChosenVariable_data();
+    void theExponentialFormKeepsTheChosenVariable();
     void scalingAsksForTheFactor_data();
     void scalingAsksForTheFactor();
     void aSelectionNarrowsTheTarget();
@@ -507,6 +509,37 @@ void ManipulationsTest::aSolvingStepsRefusalIsLeftPendingByTheCommand()
     QCOMPARE(page.data->PendingMessage(), pending);
     QCOMPARE(page.data->LastIndex(), added ? 1 : 0);
     QCOMPARE(check.failures, QStringList());
+}
+
+void ManipulationsTest::theExponentialFormKeepsTheChosenVariable_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("solveFor");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("the logarithm on the left")
+        << "+Equal(+Log log(+Literal x, +Value 2), +Value 3)" << "x,y" << 1;
+    QTest::newRow("the logarithm on the right, the sides switched first")
+        << "+Equal(+Value 3, +Log log(+Literal x, +Value 2))" << "x,y" << 1;
+    QTest::newRow("an inequality")
+        << "+LessThan(+Log log(+Literal y, +Value 2), +Value 3)" << "x,y" << 0;
+    QTest::newRow("no variable chosen")
+        << "+Equal(+Log log(+Literal x, +Value 2), +Value 3)" << "x" << -1;
+    // clang-format on
+}
+
+// The conversion runs a solving step of its own: the variable the system
+// solver chose stays chosen.
+void ManipulationsTest::theExponentialFormKeepsTheChosenVariable()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, solveFor);
+    QFETCH(int, chosen);
+    RecordingPage page(text, StepHarness::Tree, solveFor);
+    page.data->ChooseVariable(chosen);
+    QVERIFY(ProblemCommands(*page.data).Convert(kToExponential));
+    QCOMPARE(page.data->ChosenVariable(), chosen);
+    QCOMPARE(page.shown, QList<int>());
 }
 
 void ManipulationsTest::scalingAsksForTheFactor_data()
