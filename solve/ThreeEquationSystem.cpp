@@ -459,13 +459,12 @@ RuleOutcome RunState(SolverRecord &record, Node_Object *&system, QString &names,
     case 0: // the path chosen by the method
         return PrepareThreeEquationSystem(record, system, names);
     case 1: { // tidied; then the equations with the fewest variables first
-        bool tidied = false;
-        TidyEquationsStep(record, system, tidied, names);
+        const RuleOutcome tidied = TidyEquationsStep(record, system, names);
         bool sorted = false;
-        if (!tidied)
+        if (!tidied.changed)
             FewestVariablesFirstStep(record, system, sorted, names);
-        changed = tidied || sorted;
-        break;
+        changed = tidied.changed || sorted;
+        return tidied.Changed(changed);
     }
     case 2:  // a variable chosen and the first equation solved for it
     case 10: // the first equation solved again
@@ -521,9 +520,11 @@ RuleOutcome RunState(SolverRecord &record, Node_Object *&system, QString &names,
     case 31:
     case 36:
     case 61:
-    case 71:
-        TidyEquationsStep(record, system, changed, names);
-        break;
+    case 71: {
+        const RuleOutcome tidied = TidyEquationsStep(record, system, names);
+        changed = tidied.changed;
+        return tidied;
+    }
     case 24: // variable and term order; Cramer's rule goes on at 50
         VariableOrderStep(record, system, changed, names);
         break;

@@ -473,6 +473,12 @@ void ManipulationsTest::aSolvingStepsRefusalIsLeftPendingByTheCommand_data()
     QTest::newRow("Cramer's rule, three equations, zero determinant")
         << int(kCramersRule) << "x+y+z=1, 2x+2y+2z=2, x-y+z=0" << "x,y,z" << true
         << int(kCramerZeroDeterminant);
+    QTest::newRow("Cramer's rule, an equation tidied to a square equal to a negative number")
+        << int(kCramersRule) << "x^2=-4, x+y=1" << "x,y" << true << int(kComplexNumbersOff);
+    QTest::newRow("Cramer's rule, the square in the second equation")
+        << int(kCramersRule) << "x+y=1, x^2=-9" << "x,y" << true << int(kComplexNumbersOff);
+    QTest::newRow("Cramer's rule, three equations, a square equal to a negative number")
+        << int(kCramersRule) << "x^2=-4, x+y=1, y+z=2" << "x,y,z" << true << int(kComplexNumbersOff);
     QTest::newRow("Cramer's rule, a determinant not zero")
         << int(kCramersRule) << "x+y=5, x-y=1" << "x,y" << true << -1;
     QTest::newRow("zero product of an even power at most zero")
