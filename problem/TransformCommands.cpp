@@ -125,7 +125,11 @@ bool ProblemCommands::Manipulate(int code, bool withExplanations)
                 return -1;
             return ScaleEquation(target, context, code, factor) ? 1 : 0;
         }
-        return ApplyManipulation(code, context, target) ? 1 : 0;
+        const bool changed = ApplyManipulation(code, context, target);
+        // A solving step the manipulation ran may have stopped (a zero
+        // determinant): its message is the command's to make pending.
+        context.ReportRefusal();
+        return changed ? 1 : 0;
     });
     // Sums multiplied out are not for the simplifier to factor again: that
     // would only undo the expansion, a line later.

@@ -295,26 +295,29 @@ void FractionsToDecimals(Node_Object *&node, StepContext *context, bool &changed
     }
 }
 
-bool RunGraphingProcess(Data *problem, Node_Object *&root)
+RuleOutcome RunGraphingProcess(Data *problem, Node_Object *&root)
 {
     if (!problem || !root || !problem->graphing)
-        return false;
+        return {};
     GraphStepHook *graphing = problem->graphing;
     // A checked answer is already final unless it is an inequality still
     // waiting for its graphing form.
     if (problem->CheckMode() && (IsIntervalNotation(root) || !ContainsInequality(root)))
-        return false;
+        return {};
     StepContext context(problem, false, false, &RunStepPass);
     bool graphed = false;
+    // The last message a step stopped with; a later one takes its place.
+    RuleOutcome stopped;
     // Each step reports whether it changed the line; the bound only guards
     // against a step that keeps reporting changes.
     for (int step = 0; step < kMaxGraphingSteps && root; ++step) {
         context.changed = false;
         const RuleOutcome outcome = graphing->GraphingStep(context, root);
-        problem->ReportOutcome(outcome);
+        if (outcome.Stopped())
+            stopped = outcome;
         if (!outcome.changed)
             break;
         graphed = true;
     }
-    return graphed;
+    return stopped.Changed(graphed);
 }

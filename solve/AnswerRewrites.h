@@ -2,6 +2,8 @@
 // candidates.
 #pragma once
 
+#include "expr/RuleOutcome.h"
+
 class Data;
 class Node_Object;
 class StepContext;
@@ -36,6 +38,7 @@ void FractionsToDecimals(Node_Object *&node, StepContext *context, bool &changed
 
 // Runs the installed graphing steps on the line until one changes nothing;
 // in check mode only an inequality not yet in interval notation is graphed.
-// Returns whether the line changed; without graphing installed it is left
-// as it is.
-bool RunGraphingProcess(Data *problem, Node_Object *&root);
+// Returns whether the line changed, and the last message a step stopped
+// with, for the caller to make pending; without graphing installed the line
+// is left as it is.
+RuleOutcome RunGraphingProcess(Data *problem, Node_Object *&root);

@@ -52,17 +52,27 @@ Node_Object *SarrusTree(const std::function<Node_Object *(int, int)> &entry, Tre
     return sum;
 }
 
-// Tidying repeated while it changes the system.
-void TidyUntilStable(SolverRecord &record, Node_Object *&system, bool &changed,
-                     const QString &names)
+// Tidying repeated while it changes the system. Returns whether it did,
+// and the last refusal of a round (an equation's sides raised).
+RuleOutcome TidyUntilStable(SolverRecord &record, Node_Object *&system, const QString &names)
 {
+    bool changed = false;
+    RuleOutcome refused;
     for (int round = 0; round < kMaxTidyRounds; ++round) {
-        bool tidied = false;
-        TidyEquationsStep(record, system, tidied, names);
-        if (!tidied)
+        const RuleOutcome tidied = TidyEquationsStep(record, system, names);
+        if (tidied.Stopped())
+            refused = tidied;
+        if (!tidied.changed)
             break;
         changed = true;
     }
+    return refused.Changed(changed);
+}
+
+// The message the rule's own step stops with, else the tidying's.
+RuleOutcome AfterTidying(const RuleOutcome &tidied, const RuleOutcome &outcome, bool changed)
+{
+    return (outcome.Stopped() ? outcome : tidied).Changed(changed || outcome.changed);
 }
 
 } // namespace
@@ -141,7 +151,8 @@ RuleOutcome CramersRule2(SolverRecord &record, Node_Object *&system, const QStri
     bool step = false;
     GroupTermsStep(record, system, step, names);
     changed = changed || step;
-    TidyUntilStable(record, system, changed, names);
+    const RuleOutcome tidied = TidyUntilStable(record, system, names);
+    changed = changed || tidied.changed;
     step = false;
     MatchTermOrderStep(record, system, step, names);
     changed = changed || step;
@@ -149,7 +160,7 @@ RuleOutcome CramersRule2(SolverRecord &record, Node_Object *&system, const QStri
     CompleteLeftSidesStep(record, system, step, names);
     changed = changed || step;
     const RuleOutcome outcome = CramerTwoStep(record, system, names);
-    return outcome.Changed(changed || outcome.changed);
+    return AfterTidying(tidied, outcome, changed);
 }
 
 RuleOutcome CramersRule3(SolverRecord &record, Node_Object *&system, const QString &names)
@@ -160,11 +171,12 @@ RuleOutcome CramersRule3(SolverRecord &record, Node_Object *&system, const QStri
     bool step = false;
     GroupTermsStep(record, system, step, names);
     changed = changed || step;
-    TidyUntilStable(record, system, changed, names);
+    const RuleOutcome tidied = TidyUntilStable(record, system, names);
+    changed = changed || tidied.changed;
     step = false;
     QString ordered = names;
     VariableOrderStep(record, system, step, ordered);
     changed = changed || step;
     const RuleOutcome outcome = CramerThreeStep(record, system, ordered);
-    return outcome.Changed(changed || outcome.changed);
+    return AfterTidying(tidied, outcome, changed);
 }

@@ -323,12 +323,17 @@ void RemoveEqualTerms(SolveScope &scope, Node_Object *&relation, const QString &
     });
 }
 
-void ClearDenominators(SolveScope &scope, Node_Object *&relation, const QString &names,
-                       bool &changed)
+RuleOutcome ClearDenominators(SolveScope &scope, Node_Object *&relation, const QString &names)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    changed = false;
+    // The step's change, on the pass's flag: the rewrites it records mark
+    // it too.
+    const StepChangeScope change(context->changed);
+    bool &changed = change.flag;
+    // The refusal of both sides raised, the step's own whatever it does
+    // after it.
+    RuleOutcome raised;
     if (!VariableOccursPlainly(context, names, relation)) {
         for (Node_Object *side : {relation->firstChild, relation->lastChild}) {
             Node_Object *other =
@@ -336,13 +341,10 @@ void ClearDenominators(SolveScope &scope, Node_Object *&relation, const QString 
             if (IsPower(side) && ContainsVariable(context, names, side->firstChild) &&
                 !ContainsVariable(context, names, side->lastChild) &&
                 !ContainsVariable(context, names, other)) {
-                // Clearing denominators is no step that returns a message:
-                // the refusal of the raised sides becomes pending here.
-                const RuleOutcome raised = ExponentiateBothSides(scope, relation, names);
+                raised = ExponentiateBothSides(scope, relation, names);
                 changed = raised.changed;
-                problem->ReportOutcome(raised);
                 if (changed)
-                    return;
+                    return raised;
                 break;
             }
         }
@@ -364,19 +366,19 @@ void ClearDenominators(SolveScope &scope, Node_Object *&relation, const QString 
                 VariableToLeftSide(scope, relation, names, changed);
             }
             if (changed)
-                return;
+                return raised.Changed(changed);
         }
     }
     if (IsIsolatedForm(relation, context, names) ||
         HasLoneAbsoluteValueSide(context, relation, names))
-        return;
+        return raised.Changed(changed);
     const bool inequality = IsInequalityType(relation->type);
     // An inequality with the variable under a radical is refused when its
     // terms are gathered, and the division by the coefficient that comes
     // first takes a denominator cleared into the radical's side back:
     // √x >= x/5 to 5√x >= x and back.
     if (inequality && HasRadicalSideWithoutFraction(context, names, relation))
-        return;
+        return raised.Changed(changed);
     if (!IsReciprocalEquation(relation) || inequality) {
         bool regrouped = false;
         const bool exponential = RegroupExponentialFactors(scope, relation, names, regrouped);
@@ -386,7 +388,7 @@ void ClearDenominators(SolveScope &scope, Node_Object *&relation, const QString 
         if (exponential || !mayClear) {
             if (!IsInequalityType(relation->type))
                 relation->stage = changed ? kBasesStage : kRefactorStage;
-            return;
+            return raised.Changed(changed);
         }
     }
 
@@ -394,7 +396,7 @@ void ClearDenominators(SolveScope &scope, Node_Object *&relation, const QString 
     if (!fraction)
         fraction = NonConstantFraction(relation->lastChild);
     if (!fraction)
-        return;
+        return raised.Changed(changed);
     const bool coarse = problem->VisibilityLevel() <= kVisibilityLow;
     ExplainScope quiet(context, coarse);
 
@@ -411,13 +413,13 @@ void ClearDenominators(SolveScope &scope, Node_Object *&relation, const QString 
     }
     if (factored && !coarse) {
         changed = true;
-        return;
+        return raised.Changed(changed);
     }
     quiet.Resume();
 
     Node_Object *lcd = CommonDenominator(context, relation);
     if (!lcd)
-        return;
+        return raised.Changed(changed);
     // (x + 1)/3 = x/2 → (x + 1)/3 · 6 = x/2 · 6, the fractions then cancelled
     const int fractions = Node_Object::CountType(relation, NodeType::Dive);
     ClearingUndo undo(context, relation);
@@ -438,4 +440,5 @@ void ClearDenominators(SolveScope &scope, Node_Object *&relation, const QString 
     } else {
         undo.Keep();
     }
+    return raised.Changed(changed);
 }

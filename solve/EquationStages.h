@@ -26,8 +26,9 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
 // --- Equal terms and denominators ------------------------------------------
 void RemoveEqualTerms(SolveScope &scope, Node_Object *&relation, const QString &names,
                       bool &changed);
-void ClearDenominators(SolveScope &scope, Node_Object *&relation, const QString &names,
-                       bool &changed);
+// Returns the refusal of both sides raised, where a power side is raised
+// first, as ExponentiateBothSides does.
+RuleOutcome ClearDenominators(SolveScope &scope, Node_Object *&relation, const QString &names);
 
 // --- Collecting terms and the linear steps ---------------------------------
 void CollectTermsOnLeft(SolveScope &scope, Node_Object *&relation, const QString &names,

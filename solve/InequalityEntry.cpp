@@ -354,9 +354,13 @@ RuleOutcome InequalityStageMachine(SolveScope &scope, Node_Object *&relation, co
         case 48:
             SolveForVariable(scope, relation, name, changed);
             break;
-        case 2: // denominators cleared
-            ClearDenominators(scope, relation, name, changed);
+        case 2: { // denominators cleared
+            const RuleOutcome cleared = ClearDenominators(scope, relation, name);
+            changed = cleared.changed;
+            if (cleared.Stopped())
+                stopped = cleared;
             break;
+        }
         case 5: { // variable terms to the left, constants to the right
             const RuleOutcome collected = CollectInequalityTerms(scope, relation, name);
             changed = collected.changed;

@@ -11,7 +11,6 @@
 #include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
-#include "expr/StepStateKeeper.h"
 #include "expr/TransformationCodes.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Dive_Object.h"
@@ -298,9 +297,9 @@ void ConvertToExponential(StepContext &context, Node_Object *&target, bool &chan
 {
     if (!target || target->Category() != NodeCategory::Relation || !IsLogEquation(target, true))
         return (void)RefuseManipulation(context, kNotALogEquation);
-    Data *problem = context.problem;
     {
-        StepFieldKeeper chosen(problem->ChosenVariableField());
+        // The scope gives the problem back the chosen variable it read: the
+        // rewrite chooses none.
         SolveScope scope(&context);
         LogToExponentialForm(scope, target, QStringLiteral(" "), changed);
     }

@@ -165,6 +165,16 @@ void OrderProductQuietly(StepContext &context, Node_Object *&side)
         [&]() -> const Node_Object * { return side; });
 }
 
+// A solving step's refusal (a zero determinant, a product the zero product
+// theorem cannot split) waits with the context for the command that runs
+// the manipulation, as a rule's refusal does, and becomes the problem's
+// pending message there.
+void HandOverRefusal(StepContext &context, const RuleOutcome &outcome)
+{
+    if (outcome.Stopped())
+        context.Refuse(outcome.message);
+}
+
 Node_Object *NewNumber(double magnitude, Tree_Object *line)
 {
     return new Value_Object(magnitude, line);
@@ -195,7 +205,9 @@ bool ManipulateMultiplyBDenom(StepContext &context, Node_Object *&target)
         StepFieldKeeper level(context.problem->RunVisibilityLevelField(), int(kVisibilityLow));
         SolveScope scope(&context);
         Node_Object *before = relation;
-        ClearDenominators(scope, relation, context.FirstSolveFor(), changed);
+        const RuleOutcome cleared = ClearDenominators(scope, relation, context.FirstSolveFor());
+        changed = cleared.changed;
+        HandOverRefusal(context, cleared);
         Follow(target, before, relation);
     }
     return ReportUnchanged(context, changed);
@@ -410,9 +422,9 @@ bool ManipulateQuadraticForm(StepContext &context, Node_Object *&target)
     bool solved = false;
     NodeMark mark = NodeMark::Plain;
     {
-        StepFieldKeeper method(problem.RunQuadraticMethodField(), int(kQuadraticFormula));
-        StepFieldKeeper numbering(problem.RootNumberingField(), true);
-        StepFieldKeeper requested(problem.QuadraticFormulaRequestedField(), true);
+        StepFieldsKeeper kept(problem.RunQuadraticMethodField().During(int(kQuadraticFormula)),
+                              problem.RootNumberingField().During(true),
+                              problem.QuadraticFormulaRequestedField().During(true));
         FactoringRules rules(&context);
         Node_Object *left = relation->firstChild;
         left->mark = NodeMark::ArrangeQuadraticTrinomial;
@@ -453,9 +465,7 @@ bool ManipulateZeroProductTheorem(StepContext &context, Node_Object *&target)
             const RuleOutcome split =
                 SolveNonlinearInequality(scope, relation, context.FirstSolveFor());
             changed = split.changed;
-            // A refusal's message waits for the command, as a solving
-            // step's does.
-            context.problem->ReportOutcome(split);
+            HandOverRefusal(context, split);
             Follow(target, before, relation);
             // The factors' equations of a list's first line take its place
             // as lines of the list, as the solver lays out its split lines.
@@ -481,9 +491,7 @@ bool ManipulateCramersRule(StepContext &context, Node_Object *&target)
     const RuleOutcome outcome = target->childCount == 3
                                     ? CramersRule3(record, target, context.SolveFor())
                                     : CramersRule2(record, target, context.SolveFor());
-    // A zero determinant's message waits for the command, as a solving
-    // step's does.
-    context.problem->ReportOutcome(outcome);
+    HandOverRefusal(context, outcome);
     return ReportUnchanged(context, outcome.changed);
 }
 

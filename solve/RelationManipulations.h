@@ -8,7 +8,9 @@ class StepContext;
 // Each checks the shape of target (a relation, or a list whose first line
 // is one, unless named otherwise), posts the catalogue message when it is
 // wrong, runs the solver's step on the relation (the first line of a list)
-// and returns whether the tree changed; target follows a replaced node.
+// and returns whether the tree changed; target follows a replaced node. A
+// solving step that stops with a message leaves it with the context, for
+// the command to make pending (StepContext::ReportRefusal).
 bool ManipulateSubtractCommon(StepContext &context, Node_Object *&target);
 bool ManipulateMultiplyBDenom(StepContext &context, Node_Object *&target);
 bool ManipulateDivideCommon(StepContext &context, Node_Object *&target);

@@ -96,9 +96,11 @@ RuleOutcome RunStage(SolveScope &scope, Node_Object *&relation, const QString &n
         break;
     case 1: // a square form divided by its constant, then the sides simplified
         return QuadraticEntry(scope, relation, names);
-    case 2: // denominators cleared
-        ClearDenominators(scope, relation, names, changed);
-        break;
+    case 2: { // denominators cleared
+        const RuleOutcome cleared = ClearDenominators(scope, relation, names);
+        changed = cleared.changed;
+        return cleared;
+    }
     case 3: // the sides simplified
         SolveForVariable(scope, relation, names, changed);
         break;

@@ -60,25 +60,30 @@ QString TakingPart(const SolverRecord &record, const QString &names)
     return list;
 }
 
-void TidyEquation(SolverRecord &record, Node_Object *&equation, const QString &names, bool &changed)
+// Returns whether the equation changed, and the refusal of its sides
+// raised where its denominators are cleared.
+RuleOutcome TidyEquation(SolverRecord &record, Node_Object *&equation, const QString &names)
 {
-    changed = false;
+    bool changed = false;
     SolveScope &scope = *record.scope;
     Node_Object *left = equation->firstChild;
     if (IsMultiply(left) && IsValue(equation->lastChild)) {
         ExpansionRules rules(record.context);
         ExpandTerm(rules, left, changed);
         if (changed && !IsType(equation->parent, NodeType::Forest))
-            return;
+            return RuleOutcome::Went(changed);
     }
     const QString name = NameAt(names, 0);
     bool tidied = false;
     SolveForVariable(scope, equation, name, tidied);
-    if (!tidied)
-        ClearDenominators(scope, equation, name, tidied);
+    RuleOutcome cleared;
+    if (!tidied) {
+        cleared = ClearDenominators(scope, equation, name);
+        tidied = cleared.changed;
+    }
     if (!tidied)
         DropNegativeSignLeft(scope, equation, name, tidied);
-    changed = changed || tidied;
+    return cleared.Changed(changed || tidied);
 }
 
 // The stage counter that sends a two-equation machine to its end state.
@@ -197,44 +202,51 @@ void SimplifyCoefficientProducts(SolverRecord &record, Node_Object *&system, boo
     ClearDoneFlags(system);
 }
 
-void TidyEquationsStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                       const QString &names)
+RuleOutcome TidyEquationsStep(SolverRecord &record, Node_Object *&system, const QString &names)
 {
     SolveScope &scope = *record.scope;
+    // The step's change, on the pass's flag: the rewrites it records mark
+    // it too.
+    const StepChangeScope change(record.context->changed);
+    bool &changed = change.flag;
+    // The last refusal of an equation's tidying.
+    RuleOutcome refused;
+    const auto tidy = [&](Node_Object *equation, bool &tidied) {
+        const RuleOutcome outcome = TidyEquation(record, equation, names);
+        tidied = outcome.changed;
+        if (outcome.Stopped())
+            refused = outcome;
+    };
     const bool cramer = IsCramerMode(record);
     const bool two = system->childCount == 2;
     bool c1 = false;
     bool c2 = false;
-    Node_Object *first = system->firstChild;
-    TidyEquation(record, first, names, c1);
+    tidy(system->firstChild, c1);
     scope.result = ConstantEquationCode(record.context, system->firstChild, names);
     if (scope.result != SolveEnd::Solving && !cramer) {
-        Node_Object *last = system->lastChild;
-        TidyEquation(record, last, names, c2);
+        tidy(system->lastChild, c2);
         if (two && !c2)
             FinishAtEnd(system, c1);
         changed = changed || c1 || c2;
-        return;
+        return refused.Changed(changed);
     }
     scope.result = SolveEnd::Solving;
     if (!system->done) {
-        Node_Object *last = system->lastChild;
-        TidyEquation(record, last, names, c2);
+        tidy(system->lastChild, c2);
         scope.result = ConstantEquationCode(record.context, system->lastChild, names);
         if (scope.result != SolveEnd::Solving && !cramer) {
             if (two)
                 FinishAtEnd(system, c2);
             changed = c1 || c2;
-            return;
+            return refused.Changed(changed);
         }
     }
     scope.result = SolveEnd::Solving;
     bool c3 = false;
-    if (!system->done && record.threeEquations) {
-        Node_Object *middle = SecondEquation(system);
-        TidyEquation(record, middle, names, c3);
-    }
+    if (!system->done && record.threeEquations)
+        tidy(SecondEquation(system), c3);
     changed = changed || c1 || c2 || c3;
+    return refused.Changed(changed);
 }
 
 void GroupTermsStep(SolverRecord &record, Node_Object *&system, bool &changed, const QString &names)

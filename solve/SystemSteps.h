@@ -26,9 +26,10 @@ void ClearCheckMode(Data *problem);
 void SimplifyCoefficientProducts(SolverRecord &record, Node_Object *&system, bool &changed,
                                  const QString &names);
 // One tidying step per equation; the result code tells a constant equation
-// (EveryValueSolves true, NoSolution false).
-void TidyEquationsStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                       const QString &names);
+// (EveryValueSolves true, NoSolution false). Returns the refusal of an
+// equation's sides raised where its denominators are cleared, which the
+// system machine returns as its state's.
+RuleOutcome TidyEquationsStep(SolverRecord &record, Node_Object *&system, const QString &names);
 // Variable terms to the left side, constants to the right, in every equation.
 void GroupTermsStep(SolverRecord &record, Node_Object *&system, bool &changed,
                     const QString &names);

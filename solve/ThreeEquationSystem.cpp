@@ -179,43 +179,60 @@ RuleOutcome SolveThirdOfThreeStep(SolverRecord &record, Node_Object *&system, co
     return {};
 }
 
+// What a trial of the second equation's variable came to.
+struct SecondEquationTrial
+{
+    bool staysEquation = false; // solving for the name leaves the second equation an equation
+    RuleOutcome stopped;        // the last message a step of the trial stopped with
+};
+
 // Tries name k as the variable of the second equation on a copy: it is
-// kept when solving for it leaves the second equation an equation.
-bool SecondEquationSolvesFor(SolverRecord &record, Node_Object *system, const QString &names)
+// kept when solving for it leaves the second equation an equation. The
+// message a step of the trial stops with is returned as the message of the
+// step it tries would be.
+SecondEquationTrial SecondEquationSolvesFor(SolverRecord &record, Node_Object *system,
+                                            const QString &names)
 {
     StepContext *context = record.context;
     Data *problem = context->problem;
-    StepFieldKeeper checkMode(problem->CheckModeField());
-    // The trial's steps on the copy are no change of the pass.
-    StepFieldKeeper<bool> passChanged(context->changed);
+    // The trial's steps on the copy clear check mode, and they are no
+    // change of the pass.
+    StepFieldsKeeper kept(problem->CheckModeField(), StepField<bool>(context->changed));
     Node_Object *copy = DetachedCopy(system);
     const bool explain = context->SuspendExplain();
+    SecondEquationTrial trial;
     bool progress = true;
     for (int step = 0; step < kMaxTrialSteps && progress && Second(copy)->type == NodeType::Equal;
          ++step) {
         const RuleOutcome tried = SolveSecondOfThreeStep(record, copy, names);
         progress = tried.changed;
-        // The trial leaves its message pending, as the step it tries would.
-        problem->ReportOutcome(tried);
+        if (tried.Stopped())
+            trial.stopped = tried;
     }
     context->ResumeExplain(explain);
-    const bool equation = Second(copy)->type == NodeType::Equal;
+    trial.staysEquation = Second(copy)->type == NodeType::Equal;
     Node_Object::DeleteSubtree(copy);
-    return equation;
+    return trial;
 }
 
-void ReduceSecondOfThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
-                             const QString &names)
+// Returns the last message a trial of the second equation's variable
+// stopped with.
+RuleOutcome ReduceSecondOfThreeStep(SolverRecord &record, Node_Object *&system,
+                                    const QString &names)
 {
     SolveScope &scope = *record.scope;
     StepContext *context = record.context;
+    // The step's change, on the pass's flag: the step recorded below marks
+    // it too.
+    const StepChangeScope change(context->changed);
+    bool &changed = change.flag;
     Node_Object *first = system->firstChild;
     const QString name = ChosenName(scope, names);
     if (!Node_Object::IsBareLiteral(first->firstChild)) {
         const QString found = FirstListedName(Second(system), TakingPart(names));
         if (!found.isEmpty())
             scope.chosenVariable = IndexInCommaList(names, found);
-        return;
+        return RuleOutcome::Went(changed);
     }
     if (!name.isEmpty() && ContainsVariable(context, name, Second(system))) {
         RewriteStep step(*context, system, "SubstituteToReduce", kSubstituteLevel);
@@ -231,18 +248,26 @@ void ReduceSecondOfThreeStep(SolverRecord &record, Node_Object *&system, bool &c
     int index = -1;
     if (SingleVariableIndex(record, Second(system), names, index)) {
         scope.chosenVariable = index;
-        return;
+        return RuleOutcome::Went(changed);
     }
     NormalizeTree(context, system);
     const int saved = scope.chosenVariable;
+    // The message of the trials: a later trial's takes the place of an
+    // earlier one's.
+    RuleOutcome tried;
     for (int k = 0; k < 3; ++k) {
         const QString candidate = NameAt(names, k);
         if (candidate.isEmpty() || !ContainsVariable(context, candidate, Second(system)) ||
             !ContainsVariable(context, candidate, Third(system)))
             continue;
         scope.chosenVariable = k;
-        if (k == 2 || SecondEquationSolvesFor(record, system, names))
-            return;
+        if (k == 2)
+            return tried.Changed(changed);
+        const SecondEquationTrial trial = SecondEquationSolvesFor(record, system, names);
+        if (trial.stopped.Stopped())
+            tried = trial.stopped;
+        if (trial.staysEquation)
+            return tried.Changed(changed);
     }
     if (scope.chosenVariable != saved &&
         !ContainsVariable(context, ChosenName(scope, names), Second(system)))
@@ -254,6 +279,7 @@ void ReduceSecondOfThreeStep(SolverRecord &record, Node_Object *&system, bool &c
         if (!own.isEmpty())
             scope.chosenVariable = IndexInCommaList(names, own);
     }
+    return tried.Changed(changed);
 }
 
 void ReduceThirdOfThreeStep(SolverRecord &record, Node_Object *&system, bool &changed,
@@ -433,13 +459,12 @@ RuleOutcome RunState(SolverRecord &record, Node_Object *&system, QString &names,
     case 0: // the path chosen by the method
         return PrepareThreeEquationSystem(record, system, names);
     case 1: { // tidied; then the equations with the fewest variables first
-        bool tidied = false;
-        TidyEquationsStep(record, system, tidied, names);
+        const RuleOutcome tidied = TidyEquationsStep(record, system, names);
         bool sorted = false;
-        if (!tidied)
+        if (!tidied.changed)
             FewestVariablesFirstStep(record, system, sorted, names);
-        changed = tidied || sorted;
-        break;
+        changed = tidied.changed || sorted;
+        return tidied.Changed(changed);
     }
     case 2:  // a variable chosen and the first equation solved for it
     case 10: // the first equation solved again
@@ -448,9 +473,11 @@ RuleOutcome RunState(SolverRecord &record, Node_Object *&system, QString &names,
         changed = solved.changed;
         return solved;
     }
-    case 3: // the first equation put into the second
-        ReduceSecondOfThreeStep(record, system, changed, names);
-        break;
+    case 3: { // the first equation put into the second
+        const RuleOutcome reduced = ReduceSecondOfThreeStep(record, system, names);
+        changed = reduced.changed;
+        return reduced;
+    }
     case 4: // the second equation solved
     case 8:
     case 39: {
@@ -493,9 +520,11 @@ RuleOutcome RunState(SolverRecord &record, Node_Object *&system, QString &names,
     case 31:
     case 36:
     case 61:
-    case 71:
-        TidyEquationsStep(record, system, changed, names);
-        break;
+    case 71: {
+        const RuleOutcome tidied = TidyEquationsStep(record, system, names);
+        changed = tidied.changed;
+        return tidied;
+    }
     case 24: // variable and term order; Cramer's rule goes on at 50
         VariableOrderStep(record, system, changed, names);
         break;

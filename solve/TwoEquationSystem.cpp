@@ -279,15 +279,19 @@ RuleOutcome RunState(SolverRecord &record, Node_Object *&system, const QString &
         break;
     case 8: // nothing
         break;
-    case 9: // each equation tidied
-        TidyEquationsStep(record, system, changed, names);
-        break;
+    case 9: { // each equation tidied
+        const RuleOutcome tidied = TidyEquationsStep(record, system, names);
+        changed = tidied.changed;
+        return tidied;
+    }
     case 10: // variable terms left, constants right
         GroupTermsStep(record, system, changed, names);
         break;
-    case 11: // tidied again
-        TidyEquationsStep(record, system, changed, names);
-        break;
+    case 11: { // tidied again
+        const RuleOutcome tidied = TidyEquationsStep(record, system, names);
+        changed = tidied.changed;
+        return tidied;
+    }
     case 12: // the same variable order on both left sides
         MatchTermOrderStep(record, system, changed, names);
         break;
@@ -296,9 +300,11 @@ RuleOutcome RunState(SolverRecord &record, Node_Object *&system, const QString &
         changed = eliminated.changed;
         return eliminated;
     }
-    case 14: // tidied again
-        TidyEquationsStep(record, system, changed, names);
-        break;
+    case 14: { // tidied again
+        const RuleOutcome tidied = TidyEquationsStep(record, system, names);
+        changed = tidied.changed;
+        return tidied;
+    }
     case 15: // the second equation becomes the sum of both
         AddEquationsStep(record, system, changed, names);
         break;

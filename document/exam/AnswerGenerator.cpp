@@ -398,7 +398,7 @@ bool SolveForCorrectAnswer(Data *work, LineHost *page, Node_Object *&tree,
     Node_Object *answer = AnswerCopy(work->LastLine()->root);
     FoldNumbers(answer, settings.realArithmetic);
     work->EnterCheck();
-    RunGraphingProcess(work, answer);
+    work->ReportOutcome(RunGraphingProcess(work, answer));
     if (!IsMembershipLine(answer))
         StripTrivialTerms(answer);
     RegroupMembershipAnswer(answer);

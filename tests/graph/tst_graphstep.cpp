@@ -156,12 +156,14 @@ void GraphStepTest::theGraphingHookReturnsTheRefusalItsStepReports()
     QCOMPARE(outcome.message, message);
     QCOMPARE(returned.harness.problem.PendingMessage(), -1);
     QVERIFY(!returned.context.changed);
-    // A run of graphing steps outside the step pass: the message is pending
-    // when the run ends.
+    // A run of graphing steps outside the step pass returns the message
+    // too: its caller makes it pending.
     DirectStep reported(line, QString(), QString());
     reported.harness.problem.graphing = &runner;
-    QVERIFY(!RunGraphingProcess(&reported.harness.problem, reported.line->root));
-    QCOMPARE(reported.harness.problem.PendingMessage(), message);
+    const RuleOutcome run = RunGraphingProcess(&reported.harness.problem, reported.line->root);
+    QVERIFY(!run.changed);
+    QCOMPARE(run.message, message);
+    QCOMPARE(reported.harness.problem.PendingMessage(), -1);
 }
 
 void GraphStepTest::aLineWithoutVariablesIsLeftWithoutMessage()
@@ -608,7 +610,7 @@ void GraphStepTest::wholeGraphingRunOnAGeneratedAnswer()
     problem.SetCheckMode(checkMode);
     Tree_Object *first = problem.FirstLine();
     const QString before = TreeText::Write(first->root);
-    QCOMPARE(RunGraphingProcess(&problem, first->root), graphed);
+    QCOMPARE(RunGraphingProcess(&problem, first->root).changed, graphed);
     QCOMPARE(TreeText::LinkErrors(first->root), QString());
     QCOMPARE(TreeText::Write(first->root) != before, graphed);
     QCOMPARE(problem.CheckMode(), checkMode);

@@ -255,7 +255,9 @@ void AnswerRewritesTest::graphingUnavailable()
     Data problem(nullptr);
     auto line = Line(text);
     Node_Object *root = line->root;
-    QVERIFY(!RunGraphingProcess(&problem, root));
+    const RuleOutcome run = RunGraphingProcess(&problem, root);
+    QVERIFY(!run.changed);
+    QVERIFY(!run.Stopped());
     QCOMPARE(root, line->root);
     QCOMPARE(TreeText::Write(root), text);
 }

@@ -12,6 +12,7 @@
 #include "solve/StepPass.h"
 #include "support/AnswerLines.h"
 #include "support/EqualityCheck.h"
+#include "support/FactoringSteps.h"
 #include "support/FakePage.h"
 #include "support/NodePath.h"
 #include "support/StepHarness.h"
@@ -77,6 +78,10 @@ private slots:
     void zeroProductWithARightSideNotZeroSaysBoth();
     void cramersRuleWithAZeroDeterminantSaysSoNext_data();
     void cramersRuleWithAZeroDeterminantSaysSoNext();
+    void aSolvingStepsRefusalIsLeftPendingByTheCommand_data();
+    void aSolvingStepsRefusalIsLeftPendingByTheCommand();
+    void theExponentialFormKeepsTheChosenVariable_data();
+    void theExponentialFormKeepsTheChosenVariable();
     void scalingAsksForTheFactor_data();
     void scalingAsksForTheFactor();
     void aSelectionNarrowsTheTarget();
@@ -453,6 +458,94 @@ void ManipulationsTest::cramersRuleWithAZeroDeterminantSaysSoNext()
     QCOMPARE(page.shown, QList<int>{kCramerZeroDeterminant});
     QCOMPARE(page.data->LastIndex(), 1);
     QCOMPARE(check.failures, QStringList());
+}
+
+void ManipulationsTest::aSolvingStepsRefusalIsLeftPendingByTheCommand_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("solveFor");
+    QTest::addColumn<bool>("added");
+    QTest::addColumn<int>("pending");
+    QTest::newRow("Cramer's rule, two equations, zero determinant")
+        << int(kCramersRule) << "2x+3y=8, 4x+6y=16" << "x,y" << true << int(kCramerZeroDeterminant);
+    QTest::newRow("Cramer's rule, three equations, zero determinant")
+        << int(kCramersRule) << "x+y+z=1, 2x+2y+2z=2, x-y+z=0" << "x,y,z" << true
+        << int(kCramerZeroDeterminant);
+    QTest::newRow("Cramer's rule, an equation tidied to a square equal to a negative number")
+        << int(kCramersRule) << "x^2=-4, x+y=1" << "x,y" << true << int(kComplexNumbersOff);
+    QTest::newRow("Cramer's rule, the square in the second equation")
+        << int(kCramersRule) << "x+y=1, x^2=-9" << "x,y" << true << int(kComplexNumbersOff);
+    QTest::newRow("Cramer's rule, three equations, a square equal to a negative number")
+        << int(kCramersRule) << "x^2=-4, x+y=1, y+z=2" << "x,y,z" << true << int(kComplexNumbersOff);
+    QTest::newRow("Cramer's rule, a determinant not zero")
+        << int(kCramersRule) << "x+y=5, x-y=1" << "x,y" << true << -1;
+    QTest::newRow("zero product of an even power at most zero")
+        << int(kZeroProductTheorem) << "(x-1)^2(x+2)<=0" << "x" << false << int(kCannotSolveEquationType);
+    QTest::newRow("zero product of an even power at most zero, another letter")
+        << int(kZeroProductTheorem) << "(y+3)^2(y-5)<=0" << "y" << false << int(kCannotSolveEquationType);
+    QTest::newRow("zero product of an equation leaves no message")
+        << int(kZeroProductTheorem) << "(x-1)^2(x+2)=0" << "x" << true << -1;
+    QTest::newRow("denominators cleared: x^2 = -4 has no real roots to write")
+        << int(kMultiplyBDenom) << "x^2=-4" << "x" << false << int(kComplexNumbersOff);
+    QTest::newRow("denominators cleared: y^2 = -9 has no real roots to write")
+        << int(kMultiplyBDenom) << "y^2=-9" << "y" << false << int(kComplexNumbersOff);
+    QTest::newRow("denominators cleared: x^4 = -16 has no real roots to write")
+        << int(kMultiplyBDenom) << "x^4=-16" << "x" << false << int(kComplexNumbersOff);
+    QTest::newRow("denominators cleared: x^2 = 4 leaves no message")
+        << int(kMultiplyBDenom) << "x^2=4" << "x" << true << -1;
+    // clang-format on
+}
+
+// A solving step that a manipulation runs may stop with a message: the
+// command leaves it pending, as a solving step's message is left.
+void ManipulationsTest::aSolvingStepsRefusalIsLeftPendingByTheCommand()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QFETCH(QString, solveFor);
+    QFETCH(bool, added);
+    QFETCH(int, pending);
+    PackageFlagSetting imaginary(QStringLiteral("type/Literal/Im"), false);
+    EqualityCheck check;
+    RecordingPage page(text, StepHarness::Typed, solveFor);
+    check.Watch(*page.data);
+    QCOMPARE(ProblemCommands(*page.data).Manipulate(code, false), added);
+    QCOMPARE(page.data->PendingMessage(), pending);
+    QCOMPARE(page.data->LastIndex(), added ? 1 : 0);
+    QCOMPARE(check.failures, QStringList());
+}
+
+void ManipulationsTest::theExponentialFormKeepsTheChosenVariable_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("solveFor");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("the logarithm on the left")
+        << "+Equal(+Log log(+Literal x, +Value 2), +Value 3)" << "x,y" << 1;
+    QTest::newRow("the logarithm on the right, the sides switched first")
+        << "+Equal(+Value 3, +Log log(+Literal x, +Value 2))" << "x,y" << 1;
+    QTest::newRow("an inequality")
+        << "+LessThan(+Log log(+Literal y, +Value 2), +Value 3)" << "x,y" << 0;
+    QTest::newRow("no variable chosen")
+        << "+Equal(+Log log(+Literal x, +Value 2), +Value 3)" << "x" << -1;
+    // clang-format on
+}
+
+// The conversion runs a solving step of its own: the variable the system
+// solver chose stays chosen.
+void ManipulationsTest::theExponentialFormKeepsTheChosenVariable()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, solveFor);
+    QFETCH(int, chosen);
+    RecordingPage page(text, StepHarness::Tree, solveFor);
+    page.data->ChooseVariable(chosen);
+    QVERIFY(ProblemCommands(*page.data).Convert(kToExponential));
+    QCOMPARE(page.data->ChosenVariable(), chosen);
+    QCOMPARE(page.shown, QList<int>());
 }
 
 void ManipulationsTest::scalingAsksForTheFactor_data()
