@@ -341,8 +341,13 @@ void SimplifyCoefficient(VariableScope &scope, Node_Object *&slot, bool &changed
     bool stepped = false;
 
     if (IsDive(node) && context->numeric) {
-        // Real arithmetic: the fraction becomes its decimal value.
-        stepped = ChangedBy(context, [&]() { node = EvaluateQuotient(simplifier, node); });
+        // Real arithmetic: the fraction becomes its decimal value. A zero
+        // denominator is refused: the simplifier of the quotient reports it
+        // as it goes, before the coefficient goes on.
+        stepped = ChangedBy(context, [&]() {
+            NodeSimplifier quotient(simplifier.context);
+            node = EvaluateQuotient(quotient, node);
+        });
         node->done = true;
     } else if (IsDive(node)) {
         FractionRules rules(context);
