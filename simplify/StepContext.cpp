@@ -81,6 +81,7 @@ StepContext StepContext::Nested(Data *problem, bool graph, bool numeric) const
     inner.finishingParts = finishingParts;
     inner.nesting = nesting + 1;
     inner.outermost = outermost ? outermost : this;
+    inner.madeFrom = this;
     return inner;
 }
 
@@ -97,8 +98,7 @@ void StepContext::StopRunTooDeep() const
 void StepContext::RunUntilStable(Node_Object *&node, bool &changed, StepPurpose purpose)
 {
     // What this pass's rules refused with so far comes before what the
-    // private passes report.
-    ReportRefusal();
+    // private passes report: the step pass takes it as each starts.
     StepContext pass = Nested(problem, false, numeric);
     if (node && !node->explain)
         pass.explain = false;
@@ -191,6 +191,8 @@ int StepContext::PendingAfterRefusal() const
 {
     if (refusal != kNoMessage || !problem)
         return refusal;
+    if (madeFrom && madeFrom->problem == problem)
+        return madeFrom->PendingAfterRefusal();
     return problem->PendingMessage();
 }
 
@@ -202,6 +204,13 @@ void StepContext::RefuseUnlessPending(int code)
 
 void StepContext::ReportRefusal()
 {
+    ReportWaitingRefusals();
+}
+
+void StepContext::ReportWaitingRefusals() const
+{
+    if (madeFrom)
+        madeFrom->ReportWaitingRefusals();
     if (refusal == kNoMessage || !problem)
         return;
     problem->ReportOutcome(RuleOutcome::Stop(refusal));

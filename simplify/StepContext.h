@@ -108,12 +108,12 @@ public:
 
     // --- Refusals --------------------------------------------------------
     // A rule that stops with a message hands it to the walk that runs it,
-    // not to the problem: the walk makes it the problem's pending message
-    // once the rule has run (ReportRefusal, called where the staged machine
-    // runs a stage and where the walk runs a node's own rules; before a
-    // private pass starts, so that the order of the messages stays; and
-    // as a simplifier or a factoring rule set used without a walk goes).
-    // A later refusal replaces an earlier one.
+    // not to the problem: it waits in the walk's record until the walk has
+    // run the node's own rules, or until the step pass takes it as a pass
+    // starts (the pass this context runs, or one of a context nested in
+    // it), so that what comes first is reported first; a simplifier or a
+    // factoring rule set used without a walk reports it as it goes
+    // (ReportRefusal). A later refusal replaces an earlier one.
     void Refuse(int code) { refusal = code; }
     // Refuse, unless a message is pending, here or on the problem: the
     // first one stands.
@@ -123,10 +123,12 @@ public:
     // the rule rewrote the tree.
     bool TakeOutcome(const RuleOutcome &outcome);
     // The problem's pending message as it stands once the refusal handed
-    // here is reported.
+    // here, or to a context this one is nested in for the same problem, is
+    // reported.
     int PendingAfterRefusal() const;
     // The refusal handed here becomes the problem's pending message; without
-    // one nothing changes.
+    // one nothing changes. The refusals still waiting in the contexts this
+    // one is nested in come first, each onto its own problem.
     void ReportRefusal();
 
     // --- Fields, in declaration order ------------------------------------
@@ -183,8 +185,14 @@ public:
 
 private:
     // The message a rule of this pass stopped with and the walk has not yet
-    // reported (kNoMessage: none).
-    int refusal = kNoMessage;
+    // reported (kNoMessage: none). A context nested in this one reports it
+    // before its own, which is why it may be taken through a const context.
+    mutable int refusal = kNoMessage;
+    // The context Nested made this one from (null for a context of its
+    // own); it outlives this one.
+    const StepContext *madeFrom = nullptr;
+    // ReportRefusal, on the contexts this one is nested in first.
+    void ReportWaitingRefusals() const;
     // The context the run started from, which keeps the run's too-deep
     // flag (null in that context itself); it outlives the contexts nested
     // in it.

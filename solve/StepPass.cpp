@@ -303,6 +303,9 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
 
 Node_Object *RunStepPass(StepContext &context, Node_Object *root)
 {
+    // What the rules of this context, or of the contexts it is nested in,
+    // refused with so far comes before what this pass reports.
+    context.ReportRefusal();
     bool leftTidy = false;
     root = RunPass(context, root, leftTidy);
     context.leftTidy = leftTidy;
