@@ -19,7 +19,7 @@ constexpr int kEquateExponentsStage = 24;
 } // namespace
 
 StepContext::StepContext(Data *problem, bool graph, bool numeric, StepPassFunction stepPass)
-    : problem(problem), stepPass(stepPass), graph(graph), numeric(numeric)
+    : problem(problem), stepPass(stepPass), graph(graph), numeric(numeric), refusal(problem)
 {
 }
 
@@ -81,7 +81,7 @@ StepContext StepContext::Nested(Data *problem, bool graph, bool numeric) const
     inner.finishingParts = finishingParts;
     inner.nesting = nesting + 1;
     inner.outermost = outermost ? outermost : this;
-    inner.madeFrom = this;
+    inner.refusal.Reach(&refusal);
     return inner;
 }
 
@@ -189,30 +189,35 @@ bool StepContext::TakeOutcome(const RuleOutcome &outcome)
 
 int StepContext::PendingAfterRefusal() const
 {
-    if (refusal != kNoMessage || !problem)
-        return refusal;
-    if (madeFrom && madeFrom->problem == problem)
-        return madeFrom->PendingAfterRefusal();
-    return problem->PendingMessage();
+    return refusal.PendingAfter();
 }
 
 void StepContext::RefuseUnlessPending(int code)
 {
     if (PendingAfterRefusal() == kNoMessage)
-        refusal = code;
+        refusal.Hold(code);
 }
 
 void StepContext::ReportRefusal()
 {
-    ReportWaitingRefusals();
+    refusal.Report();
 }
 
-void StepContext::ReportWaitingRefusals() const
+int StepRefusalRecord::PendingAfter() const
 {
-    if (madeFrom)
-        madeFrom->ReportWaitingRefusals();
-    if (refusal == kNoMessage || !problem)
+    if (waiting != kNoMessage || !problem)
+        return waiting;
+    if (outer && outer->problem == problem)
+        return outer->PendingAfter();
+    return problem->PendingMessage();
+}
+
+void StepRefusalRecord::Report() const
+{
+    if (outer)
+        outer->Report();
+    if (waiting == kNoMessage || !problem)
         return;
-    problem->ReportOutcome(RuleOutcome::Stop(refusal));
-    refusal = kNoMessage;
+    problem->ReportOutcome(RuleOutcome::Stop(waiting));
+    waiting = kNoMessage;
 }

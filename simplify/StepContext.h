@@ -31,6 +31,41 @@ enum class StepPurpose : int {
 
 class StepContext;
 
+// What the rules of a pass refused with and its walk has not yet reported:
+// the walk's own record, kept by each context beside its flags. The record
+// of a context nested in another, or copied from it, starts empty and
+// reaches the record of that other one, which outlives it: what waits there
+// is reported before what waits here, once, by whichever record reports
+// first.
+class StepRefusalRecord
+{
+public:
+    explicit StepRefusalRecord(Data *problem) : problem(problem) {}
+    StepRefusalRecord(const StepRefusalRecord &from) : problem(from.problem), outer(&from) {}
+    // A context handed on (returned by the function that made it) keeps its
+    // record as it is.
+    StepRefusalRecord(StepRefusalRecord &&) = default;
+    StepRefusalRecord &operator=(const StepRefusalRecord &) = delete;
+    StepRefusalRecord &operator=(StepRefusalRecord &&) = delete;
+
+    // The record of the context this one's is nested in.
+    void Reach(const StepRefusalRecord *record) { outer = record; }
+    // A later refusal replaces an earlier one.
+    void Hold(int code) { waiting = code; }
+    // The problem's pending message as it stands once what waits here, or
+    // in the records reached for the same problem, is reported.
+    int PendingAfter() const;
+    // What waits in the records reached, then here, becomes the pending
+    // message of each one's problem; the records are empty afterwards.
+    void Report() const;
+
+private:
+    Data *problem;
+    const StepRefusalRecord *outer = nullptr;
+    // Taken by Report through the const records reached from a nested one.
+    mutable int waiting = kNoMessage;
+};
+
 // The step pass a context's private passes run. It belongs to the solver
 // (RunStepPass), which dispatches to the simplifier, the solver and the
 // graphing step, all above the rules: whoever builds a top context hands it
@@ -114,7 +149,7 @@ public:
     // it), so that what comes first is reported first; a simplifier or a
     // factoring rule set used without a walk reports it as it goes
     // (ReportRefusal). A later refusal replaces an earlier one.
-    void Refuse(int code) { refusal = code; }
+    void Refuse(int code) { refusal.Hold(code); }
     // Refuse, unless a message is pending, here or on the problem: the
     // first one stands.
     void RefuseUnlessPending(int code);
@@ -123,12 +158,12 @@ public:
     // the rule rewrote the tree.
     bool TakeOutcome(const RuleOutcome &outcome);
     // The problem's pending message as it stands once the refusal handed
-    // here, or to a context this one is nested in for the same problem, is
-    // reported.
+    // here, or to a context this one is nested in or copied from for the
+    // same problem, is reported.
     int PendingAfterRefusal() const;
     // The refusal handed here becomes the problem's pending message; without
     // one nothing changes. The refusals still waiting in the contexts this
-    // one is nested in come first, each onto its own problem.
+    // one is nested in or copied from come first, each onto its own problem.
     void ReportRefusal();
 
     // --- Fields, in declaration order ------------------------------------
@@ -185,14 +220,8 @@ public:
 
 private:
     // The message a rule of this pass stopped with and the walk has not yet
-    // reported (kNoMessage: none). A context nested in this one reports it
-    // before its own, which is why it may be taken through a const context.
-    mutable int refusal = kNoMessage;
-    // The context Nested made this one from (null for a context of its
-    // own); it outlives this one.
-    const StepContext *madeFrom = nullptr;
-    // ReportRefusal, on the contexts this one is nested in first.
-    void ReportWaitingRefusals() const;
+    // reported.
+    StepRefusalRecord refusal;
     // The context the run started from, which keeps the run's too-deep
     // flag (null in that context itself); it outlives the contexts nested
     // in it.
