@@ -211,10 +211,12 @@ bool ChangedBy(StepContext *context, Call call)
     return changed;
 }
 
-// Passes on the node in its place until one changes nothing.
+// Passes on the node in its place until one changes nothing. Its messages
+// are taken back (see SimplifyCoefficient): what the line's own rules
+// refused with stays waiting in context.
 bool SimplifyInPlace(StepContext *context, Node_Object *&node)
 {
-    StepContext pass(*context);
+    StepContext pass = context->Detached();
     pass.graph = false;
     return StepContext::RepeatPasses(
         *context->problem,

@@ -85,6 +85,13 @@ StepContext StepContext::Nested(Data *problem, bool graph, bool numeric) const
     return inner;
 }
 
+StepContext StepContext::Detached() const
+{
+    StepContext copy(*this);
+    copy.refusal.Reach(nullptr);
+    return copy;
+}
+
 bool StepContext::RunTooDeep() const
 {
     return (outermost ? outermost : this)->tooDeep;

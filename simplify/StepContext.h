@@ -88,6 +88,10 @@ public:
     // constructor sets them: it carries what the passes of one run share,
     // the step pass among them, and stands one level deeper.
     StepContext Nested(Data *problem, bool graph, bool numeric) const;
+    // A copy of this context whose refusals are its own: it neither sees
+    // nor reports what waits here, which stays for this context to report
+    // (a run whose messages a keeper takes back must not take that one).
+    StepContext Detached() const;
 
     // The private passes of this run went deeper inside each other than the
     // nesting bound allows (StepChecks::NestingBound): each private pass

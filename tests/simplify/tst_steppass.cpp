@@ -603,6 +603,18 @@ void StepPassTest::aRefusalWaitingAsAContextIsCopiedIsReportedOnce()
     context.ReportRefusal();
     QCOMPARE(problem.PendingMessage(), int(kNotADecimalNumber));
     QCOMPARE(context.PendingAfterRefusal(), int(kNotADecimalNumber));
+
+    // A detached copy runs with refusals of its own: what waits in the
+    // context stays there, past whatever the copy's run leaves.
+    context.Refuse(kDivisionByZero);
+    {
+        StepContext detached = context.Detached();
+        QCOMPARE(detached.PendingAfterRefusal(), int(kNotADecimalNumber));
+        detached.ReportRefusal();
+        QCOMPARE(problem.PendingMessage(), int(kNotADecimalNumber));
+    }
+    context.ReportRefusal();
+    QCOMPARE(problem.PendingMessage(), int(kDivisionByZero));
 }
 
 // A pass nested in another reports what the outer pass's rules refused
