@@ -2,11 +2,9 @@
 #include "expr/NodeTypes.h"
 
 #include "app/MessageCatalogue.h"
+#include "app/NoMessage.h"
 #include "app/PackageValues.h"
-#include "expr/Data.h"
-#include "expr/LineHost.h"
 #include "expr/Node_Object.h"
-#include "expr/Tree_Object.h"
 
 #include <QHash>
 
@@ -97,16 +95,14 @@ int IsNodeTypeEnabled(int code)
     return enabled[code];
 }
 
-bool CheckNodeTypesEnabled(Node_Object *node)
+int SwitchedOffTypeMessage(const Node_Object *node)
 {
-    if (IsNodeTypeEnabled(node->type) == 0) {
-        if (node->owner && node->owner->host && node->owner->host->Problem())
-            node->owner->host->Problem()->ReportMessage(kFirstNodeTypeMessage + node->type);
-        return false;
+    if (IsNodeTypeEnabled(node->type) == 0)
+        return kFirstNodeTypeMessage + node->type;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        const int message = SwitchedOffTypeMessage(child);
+        if (message != kNoMessage)
+            return message;
     }
-    for (Node_Object *child = node->firstChild; child; child = child->next) {
-        if (!CheckNodeTypesEnabled(child))
-            return false;
-    }
-    return true;
+    return kNoMessage;
 }

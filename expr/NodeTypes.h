@@ -77,6 +77,8 @@ int NodeTypeFromName(const QString &text);
 // The code itself when the package switch "type/" + name is true, else 0.
 // The switches are read once, on the first call.
 int IsNodeTypeEnabled(int code);
-// False when the node or a descendant has a switched-off type; the problem
-// of the node's line then gets the error code 10000 + that type.
-bool CheckNodeTypesEnabled(Node_Object *node);
+// The message of the first switched-off type met in the node or its
+// descendants, parents before their children: 10000 + that type;
+// kNoMessage when every type is switched on. Nothing is reported: the
+// caller tells the problem.
+int SwitchedOffTypeMessage(const Node_Object *node);

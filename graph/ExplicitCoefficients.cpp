@@ -211,10 +211,12 @@ bool ChangedBy(StepContext *context, Call call)
     return changed;
 }
 
-// Passes on the node in its place until one changes nothing.
+// Passes on the node in its place until one changes nothing. Its messages
+// are taken back (see SimplifyCoefficient): what the line's own rules
+// refused with stays waiting in context.
 bool SimplifyInPlace(StepContext *context, Node_Object *&node)
 {
-    StepContext pass(*context);
+    StepContext pass = context->Detached();
     pass.graph = false;
     return StepContext::RepeatPasses(
         *context->problem,
@@ -341,8 +343,13 @@ void SimplifyCoefficient(VariableScope &scope, Node_Object *&slot, bool &changed
     bool stepped = false;
 
     if (IsDive(node) && context->numeric) {
-        // Real arithmetic: the fraction becomes its decimal value.
-        stepped = ChangedBy(context, [&]() { node = EvaluateQuotient(simplifier, node); });
+        // Real arithmetic: the fraction becomes its decimal value. A zero
+        // denominator is refused: the simplifier of the quotient reports it
+        // as it goes, before the coefficient goes on.
+        stepped = ChangedBy(context, [&]() {
+            NodeSimplifier quotient(simplifier.context);
+            node = EvaluateQuotient(quotient, node);
+        });
         node->done = true;
     } else if (IsDive(node)) {
         FractionRules rules(context);

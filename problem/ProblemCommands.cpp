@@ -671,7 +671,12 @@ void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int belo
     }
     Node_Object::SetOwnerRecursive(line.get(), line->root);
     line->PlaceCursorIn(line->root);
-    const bool typesEnabled = CheckNodeTypesEnabled(line->root);
+    // A switched-off type is the problem's reason, told here (a line of
+    // no page has no problem to tell).
+    const int switchedOff = SwitchedOffTypeMessage(line->root);
+    if (switchedOff != kNoMessage && line->host && line->host->Problem())
+        line->host->Problem()->ReportMessage(switchedOff);
+    const bool typesEnabled = switchedOff == kNoMessage;
     const bool unchanged = EqualTrees(line->root, problem.lines[source]->root);
     if (judging) {
         // The pass changed the line that waited: it is not final, as its
@@ -703,8 +708,10 @@ void ProblemCommands::AppendSolverStep(Tree_Object *&added, int source, int belo
     if ((problem.Factored() || problem.Expanded()) && FinishedBeyondFirst() &&
         CycleGuard::RepeatsLine(problem, line->root))
         return;
-    if (CycleGuard::StopsProblem(problem, line->root))
+    if (CycleGuard::StopsProblem(problem, line->root)) {
+        problem.ReportMessage(kUnableToSimplify);
         return;
+    }
     const bool waits = MayWaitForNextPass();
     if (waits)
         problem.ShowAtLevel(line.get(), line->stepLevel);

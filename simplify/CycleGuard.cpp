@@ -185,7 +185,7 @@ bool CycleGuard::RepeatPassesFrom(const Data &problem, const TreeShape &record,
     return guard.Repeat(pass, witness);
 }
 
-bool CycleGuard::StopsProblem(Data &problem, const Node_Object *tree)
+bool CycleGuard::StopsProblem(const Data &problem, const Node_Object *tree)
 {
     // A check ends by writing the answer it checked once more; the graphing
     // steps come back to a form they left, with their progress kept in the
@@ -204,7 +204,6 @@ bool CycleGuard::StopsProblem(Data &problem, const Node_Object *tree)
     if (JudgeTreesAt(lineCount + 1, treeAt, 1, from) == Verdict::Go)
         return false;
     StepChecks::ReportCycle(problem.checks, tree);
-    problem.ReportMessage(kUnableToSimplify);
     return true;
 }
 

@@ -91,11 +91,11 @@ public:
 
     // The step loops of a problem ask this before they add a line with
     // tree: when tree repeats any earlier line of the problem, or the lines
-    // have grown for too long, the problem's pending message becomes
-    // kUnableToSimplify, the stop is reported to the problem's record, and the
-    // answer is true: the line is to be dropped and the command stopped.
+    // have grown for too long, the stop is reported to the problem's record,
+    // and the answer is true: the line is to be dropped and the command
+    // stopped with kUnableToSimplify, which the command reports.
     // The lines of a check and of the graphing steps are left alone.
-    static bool StopsProblem(Data &problem, const Node_Object *tree);
+    static bool StopsProblem(const Data &problem, const Node_Object *tree);
     // Whether tree equals a line of the problem (EqualTrees).
     static bool RepeatsLine(const Data &problem, const Node_Object *tree);
     // The automatic phases of Simplify (factoring, expanding) call this after

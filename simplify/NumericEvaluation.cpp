@@ -183,7 +183,7 @@ Node_Object *EvaluateQuotient(NodeSimplifier &simplifier, Node_Object *fraction)
     if (IsType(fraction->parent, NodeType::Mixed) || !IsValue(numerator) || !IsValue(denominator))
         return Done(context, fraction);
     if (ValueOf(denominator) == 0.0) {
-        context.problem->ReportMessage(kDivisionByZero);
+        context.Refuse(kDivisionByZero);
         return Done(context, fraction);
     }
     const double r =

@@ -12,7 +12,9 @@ class Tree_Object;
 Node_Object *EvaluateNumeric(NodeSimplifier &simplifier, Node_Object *node);
 
 // Each evaluator: operands that are all numbers become one number, as a
-// step; otherwise the node is done. Returns the node in its place.
+// step; otherwise the node is done. Returns the node in its place. A zero
+// denominator leaves the quotient done, refused with kDivisionByZero (handed
+// to the context, StepContext::Refuse).
 Node_Object *EvaluateSum(NodeSimplifier &simplifier, Node_Object *sum);
 Node_Object *EvaluateProduct(NodeSimplifier &simplifier, Node_Object *product);
 Node_Object *EvaluateQuotient(NodeSimplifier &simplifier, Node_Object *fraction);

@@ -13,9 +13,6 @@ Node_Object *RunPrivatePass(StepContext &context, Node_Object *root)
     // that went on without it would rewrite nothing and say nothing.
     if (!context.stepPass)
         qFatal("a private pass ran on a step context that carries no step pass");
-    // A refusal this context still holds is reported before the pass can
-    // report its own.
-    context.ReportRefusal();
     // A rule that simplifies its part anew by passes whose rules come back
     // to it in the same way would recurse until the stack is gone: past the
     // nesting bound the pass is refused, and so is every private pass of

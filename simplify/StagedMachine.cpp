@@ -13,18 +13,17 @@ Node_Object *RunStagedMachine(StepContext &context, Node_Object *node, int type,
     bool finished = false;
     if (node->stage > (limit < 0 ? lastStage + 1 : limit))
         node->stage = 0;
-    if (preStage && node->stage == 0) {
+    // What a stage refuses with waits in the walk's record: the walk
+    // reports it once the node's own rules have run, the step pass before
+    // a private pass starts.
+    if (preStage && node->stage == 0)
         preStage(0, node);
-        context.ReportRefusal();
-    }
 
     while (node && !context.changed && node->stage <= lastStage + 1 && node->type == type) {
         if (node->stage == lastStage + 1)
             finished = true;
         else
             rule(node->stage, node);
-        // What the stage refused with is the problem's from here on.
-        context.ReportRefusal();
         if (!node)
             return nullptr;
 

@@ -19,7 +19,7 @@ constexpr int kEquateExponentsStage = 24;
 } // namespace
 
 StepContext::StepContext(Data *problem, bool graph, bool numeric, StepPassFunction stepPass)
-    : problem(problem), stepPass(stepPass), graph(graph), numeric(numeric)
+    : problem(problem), stepPass(stepPass), graph(graph), numeric(numeric), refusal(problem)
 {
 }
 
@@ -81,7 +81,15 @@ StepContext StepContext::Nested(Data *problem, bool graph, bool numeric) const
     inner.finishingParts = finishingParts;
     inner.nesting = nesting + 1;
     inner.outermost = outermost ? outermost : this;
+    inner.refusal.Reach(&refusal);
     return inner;
+}
+
+StepContext StepContext::Detached() const
+{
+    StepContext copy(*this);
+    copy.refusal.Reach(nullptr);
+    return copy;
 }
 
 bool StepContext::RunTooDeep() const
@@ -97,8 +105,7 @@ void StepContext::StopRunTooDeep() const
 void StepContext::RunUntilStable(Node_Object *&node, bool &changed, StepPurpose purpose)
 {
     // What this pass's rules refused with so far comes before what the
-    // private passes report.
-    ReportRefusal();
+    // private passes report: the step pass takes it as each starts.
     StepContext pass = Nested(problem, false, numeric);
     if (node && !node->explain)
         pass.explain = false;
@@ -189,21 +196,35 @@ bool StepContext::TakeOutcome(const RuleOutcome &outcome)
 
 int StepContext::PendingAfterRefusal() const
 {
-    if (refusal != kNoMessage || !problem)
-        return refusal;
-    return problem->PendingMessage();
+    return refusal.PendingAfter();
 }
 
 void StepContext::RefuseUnlessPending(int code)
 {
     if (PendingAfterRefusal() == kNoMessage)
-        refusal = code;
+        refusal.Hold(code);
 }
 
 void StepContext::ReportRefusal()
 {
-    if (refusal == kNoMessage || !problem)
+    refusal.Report();
+}
+
+int StepRefusalRecord::PendingAfter() const
+{
+    if (waiting != kNoMessage || !problem)
+        return waiting;
+    if (outer && outer->problem == problem)
+        return outer->PendingAfter();
+    return problem->PendingMessage();
+}
+
+void StepRefusalRecord::Report() const
+{
+    if (outer)
+        outer->Report();
+    if (waiting == kNoMessage || !problem)
         return;
-    problem->ReportOutcome(RuleOutcome::Stop(refusal));
-    refusal = kNoMessage;
+    problem->ReportOutcome(RuleOutcome::Stop(waiting));
+    waiting = kNoMessage;
 }

@@ -31,6 +31,41 @@ enum class StepPurpose : int {
 
 class StepContext;
 
+// What the rules of a pass refused with and its walk has not yet reported:
+// the walk's own record, kept by each context beside its flags. The record
+// of a context nested in another, or copied from it, starts empty and
+// reaches the record of that other one, which outlives it: what waits there
+// is reported before what waits here, once, by whichever record reports
+// first.
+class StepRefusalRecord
+{
+public:
+    explicit StepRefusalRecord(Data *problem) : problem(problem) {}
+    StepRefusalRecord(const StepRefusalRecord &from) : problem(from.problem), outer(&from) {}
+    // A context handed on (returned by the function that made it) keeps its
+    // record as it is.
+    StepRefusalRecord(StepRefusalRecord &&) = default;
+    StepRefusalRecord &operator=(const StepRefusalRecord &) = delete;
+    StepRefusalRecord &operator=(StepRefusalRecord &&) = delete;
+
+    // The record of the context this one's is nested in.
+    void Reach(const StepRefusalRecord *record) { outer = record; }
+    // A later refusal replaces an earlier one.
+    void Hold(int code) { waiting = code; }
+    // The problem's pending message as it stands once what waits here, or
+    // in the records reached for the same problem, is reported.
+    int PendingAfter() const;
+    // What waits in the records reached, then here, becomes the pending
+    // message of each one's problem; the records are empty afterwards.
+    void Report() const;
+
+private:
+    Data *problem;
+    const StepRefusalRecord *outer = nullptr;
+    // Taken by Report through the const records reached from a nested one.
+    mutable int waiting = kNoMessage;
+};
+
 // The step pass a context's private passes run. It belongs to the solver
 // (RunStepPass), which dispatches to the simplifier, the solver and the
 // graphing step, all above the rules: whoever builds a top context hands it
@@ -53,6 +88,10 @@ public:
     // constructor sets them: it carries what the passes of one run share,
     // the step pass among them, and stands one level deeper.
     StepContext Nested(Data *problem, bool graph, bool numeric) const;
+    // A copy of this context whose refusals are its own: it neither sees
+    // nor reports what waits here, which stays for this context to report
+    // (a run whose messages a keeper takes back must not take that one).
+    StepContext Detached() const;
 
     // The private passes of this run went deeper inside each other than the
     // nesting bound allows (StepChecks::NestingBound): each private pass
@@ -108,13 +147,13 @@ public:
 
     // --- Refusals --------------------------------------------------------
     // A rule that stops with a message hands it to the walk that runs it,
-    // not to the problem: the walk makes it the problem's pending message
-    // once the rule has run (ReportRefusal, called where the staged machine
-    // runs a stage and where the walk runs a node's own rules; before a
-    // private pass starts, so that the order of the messages stays; and
-    // as a simplifier or a factoring rule set used without a walk goes).
-    // A later refusal replaces an earlier one.
-    void Refuse(int code) { refusal = code; }
+    // not to the problem: it waits in the walk's record until the walk has
+    // run the node's own rules, or until the step pass takes it as a pass
+    // starts (the pass this context runs, or one of a context nested in
+    // it), so that what comes first is reported first; a simplifier or a
+    // factoring rule set used without a walk reports it as it goes
+    // (ReportRefusal). A later refusal replaces an earlier one.
+    void Refuse(int code) { refusal.Hold(code); }
     // Refuse, unless a message is pending, here or on the problem: the
     // first one stands.
     void RefuseUnlessPending(int code);
@@ -123,10 +162,12 @@ public:
     // the rule rewrote the tree.
     bool TakeOutcome(const RuleOutcome &outcome);
     // The problem's pending message as it stands once the refusal handed
-    // here is reported.
+    // here, or to a context this one is nested in or copied from for the
+    // same problem, is reported.
     int PendingAfterRefusal() const;
     // The refusal handed here becomes the problem's pending message; without
-    // one nothing changes.
+    // one nothing changes. The refusals still waiting in the contexts this
+    // one is nested in or copied from come first, each onto its own problem.
     void ReportRefusal();
 
     // --- Fields, in declaration order ------------------------------------
@@ -183,8 +224,8 @@ public:
 
 private:
     // The message a rule of this pass stopped with and the walk has not yet
-    // reported (kNoMessage: none).
-    int refusal = kNoMessage;
+    // reported.
+    StepRefusalRecord refusal;
     // The context the run started from, which keeps the run's too-deep
     // flag (null in that context itself); it outlives the contexts nested
     // in it.

@@ -246,15 +246,16 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
                 return root;
             StepFieldKeeper chosen(problem->ChosenVariableField());
             // The graphing step runs out of check mode; a check mode it
-            // reaches itself stays.
-            StepFieldKeeper checking(problem->CheckModeField(), false);
+            // reaches itself stays, and one the pass found comes back.
+            const bool checking = problem->CheckMode();
+            problem->LeaveCheck();
             // What the graphing step stopped with becomes the problem's
             // pending message here, as the check's and the solving step's
             // do: the steps return theirs.
             if (GraphStepHook *hook = problem->graphing)
                 changed = TakeStepOutcome(*problem, hook->GraphingStep(context, root));
-            if (!checking.Kept())
-                checking.Release();
+            if (checking)
+                problem->EnterCheck();
         } else if (!changed && problem->SolveFor().isEmpty() &&
                    StatementVerdictStep(simplifier, root, changed)) {
             // A relation of numbers alone is judged, not solved.
@@ -302,6 +303,9 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
 
 Node_Object *RunStepPass(StepContext &context, Node_Object *root)
 {
+    // What the rules of this context, or of the contexts it is nested in,
+    // refused with so far comes before what this pass reports.
+    context.ReportRefusal();
     bool leftTidy = false;
     root = RunPass(context, root, leftTidy);
     context.leftTidy = leftTidy;

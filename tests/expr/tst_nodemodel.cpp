@@ -1,11 +1,15 @@
 // The node model: fields, children, type names, package switches, the whole-tree check, copies.
+#include "app/MessageCatalogue.h"
 #include "app/PackageValues.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
+#include "problem/ProblemCommands.h"
 #include "support/FakePage.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/ProblemText.h"
 #include "support/TreeText.h"
 
 #include <QtTest>
@@ -32,6 +36,7 @@ private slots:
     void typeFromName_data();
     void typeFromName();
     void switchedOffTypeFailsTheTreeCheck();
+    void simplifyTellsTheSwitchedOffType();
     void treeCheckPassesWhenEverythingIsOn();
 
     void deepCloneCopiesFollowingSiblings();
@@ -221,8 +226,9 @@ void NodeModelTest::switchedOffTypeFailsTheTreeCheck()
         "+Plus(+Value 1, +Multiply(+Value 2, +Log(+Parenthesis(+Literal x), +Value 10)))",
         pageLine);
     QVERIFY(tree);
-    QVERIFY(!CheckNodeTypesEnabled(tree));
-    QCOMPARE(page.data->PendingMessage(), 10012);
+    // The check hands the message back; the command that asked reports it.
+    QCOMPARE(SwitchedOffTypeMessage(tree), 10012);
+    QCOMPARE(page.data->PendingMessage(), -1);
     QCOMPARE(IsNodeTypeEnabled(12), 0);
     QCOMPARE(IsNodeTypeEnabled(6), 6);
     QCOMPARE(IsNodeTypeEnabled(0), 0);
@@ -230,12 +236,27 @@ void NodeModelTest::switchedOffTypeFailsTheTreeCheck()
     Node_Object::DeleteSubtree(tree);
 }
 
+// The solving step that meets a switched-off type adds no line, and the
+// command tells the user why.
+void NodeModelTest::simplifyTellsTheSwitchedOffType()
+{
+    TestSupport::MessageBoxRecorder boxes;
+    FakePage page(nullptr);
+    page.solveMode = true;
+    TestSupport::StartProblemText(
+        page, "+Equal(+Plus(+Value 1, +Log(+Parenthesis(+Literal x), +Value 10)), +Value 3)");
+    page.data->SetSolveFor(QStringLiteral("x"));
+    ProblemCommands(*page.data).Simplify();
+    QCOMPARE(page.data->LastIndex(), 0);
+    QCOMPARE(boxes.texts(), QStringList{MessageText(10012)});
+}
+
 void NodeModelTest::treeCheckPassesWhenEverythingIsOn()
 {
     FakePage page(nullptr);
     Node_Object *tree =
         TreeText::Read("+Equal(+Plus(+Value 1, +Literal x), +Value 3)", page.data->CurrentLine());
-    QVERIFY(CheckNodeTypesEnabled(tree));
+    QCOMPARE(SwitchedOffTypeMessage(tree), -1);
     QCOMPARE(page.data->PendingMessage(), -1);
     Node_Object::DeleteSubtree(tree);
 }

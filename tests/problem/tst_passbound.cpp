@@ -50,6 +50,8 @@ private slots:
     void commandsEndAtTheBound();
     void simplifyAllStopsAtTheNestingBound_data();
     void simplifyAllStopsAtTheNestingBound();
+    void simplifyAllTellsWhereTheLinesGoRound_data();
+    void simplifyAllTellsWhereTheLinesGoRound();
 };
 
 void PassBoundTest::initTestCase()
@@ -187,6 +189,30 @@ void PassBoundTest::simplifyAllStopsAtTheNestingBound()
         QVERIFY(line->root);
         QVERIFY(!TreeText::Write(line->root).isEmpty());
     }
+    QCOMPARE(page.busy, 0);
+}
+
+void PassBoundTest::simplifyAllTellsWhereTheLinesGoRound_data()
+{
+    QTest::addColumn<QString>("text");
+    // Each comes back to a line it made before: the guard of the command
+    // drops that line, and the user is told why the steps end.
+    QTest::newRow("4*27^(2x)=27^(x-2)") << "4*27^(2x)=27^(x-2)";
+    QTest::newRow("3*4^x=(3/4)^(x+1)") << "3*4^x=(3/4)^(x+1)";
+    QTest::newRow("(3/2)^(x+1)=3*2^x") << "(3/2)^(x+1)=3*2^x";
+}
+
+void PassBoundTest::simplifyAllTellsWhereTheLinesGoRound()
+{
+    QFETCH(QString, text);
+    TestSupport::MessageBoxRecorder boxes;
+    BoundPage page(text);
+    StepCheckRecord record;
+    page.data->checks = &record;
+    ProblemCommands(*page.data).SimplifyAll();
+    QVERIFY(record.cycles > 0);
+    QVERIFY(!boxes.texts().isEmpty());
+    QCOMPARE(boxes.texts().last(), MessageText(kUnableToSimplify));
     QCOMPARE(page.busy, 0);
 }
 

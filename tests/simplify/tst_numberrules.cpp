@@ -1,5 +1,6 @@
 // Leaves, brackets, mixed numbers, numeric evaluation and products: each problem stepped to its
 // end, every step an equality.
+#include "app/MessageCatalogue.h"
 #include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "explain/Explanation.h"
@@ -12,6 +13,7 @@
 #include "simplify/StepContext.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/StepPass.h"
+#include "support/CommandRun.h"
 #include "support/FakePage.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ScratchTree.h"
@@ -31,6 +33,8 @@ private slots:
     void steps();
     void refusals_data();
     void refusals();
+    void refusalsReachTheUserThroughSimplifyAll_data();
+    void refusalsReachTheUserThroughSimplifyAll();
 
     void zeroFactorIsExplainedAsZeroTimesA();
     void unitFactorsAreCounted();
@@ -193,6 +197,37 @@ void NumberRulesTest::refusals()
             harness.Line().contains(QStringLiteral("Value 4")) ||
             harness.Line().contains(QStringLiteral("Value 8")) || harness.Line() == before);
     QVERIFY2(harness.Faults().isEmpty(), qPrintable(harness.Faults()));
+}
+
+void NumberRulesTest::refusalsReachTheUserThroughSimplifyAll_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("real");
+    QTest::addColumn<int>("message");
+    QTest::newRow("5/0") << "5/0" << false << int(kDivisionByZero);
+    QTest::newRow("5/0 in Real arithmetic") << "5/0" << true << int(kDivisionByZero);
+    QTest::newRow("3+7/0 in Real arithmetic") << "3+7/0" << true << int(kDivisionByZero);
+    QTest::newRow("2*(-4/0)") << "2*(-4/0)" << false << int(kDivisionByZero);
+    QTest::newRow("x+5/0 in Real arithmetic") << "x+5/0" << true << int(kDivisionByZero);
+    QTest::newRow("-6/0 in Real arithmetic") << "-6/0" << true << int(kDivisionByZero);
+    QTest::newRow("(8/2)/0 in Real arithmetic") << "(8/2)/0" << true << int(kDivisionByZero);
+    QTest::newRow("0^(-2)") << "0^(-2)" << false << int(kZeroToNonPositivePower);
+    QTest::newRow("0^(-2) in Real arithmetic") << "0^(-2)" << true << int(kZeroToNonPositivePower);
+    // clang-format on
+}
+
+// The rule that refuses hands its message to the walk; the user sees it
+// when Simplify all ends, in either arithmetic.
+void NumberRulesTest::refusalsReachTheUserThroughSimplifyAll()
+{
+    QFETCH(QString, problem);
+    QFETCH(bool, real);
+    QFETCH(int, message);
+    CommandRun run(problem);
+    run.page.data->EditSettings().realArithmetic = real;
+    run.SimplifyAll();
+    QCOMPARE(run.Messages(), QStringList{MessageText(message)});
 }
 
 void NumberRulesTest::zeroFactorIsExplainedAsZeroTimesA()

@@ -1,5 +1,6 @@
 // The step pass and the per-type dispatch: one rule per node and pass, children first, passes until
 // stable, the bound.
+#include "app/MessageCodes.h"
 #include "app/PackageValues.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
@@ -83,6 +84,8 @@ private slots:
     void suspendedExplanationsRecordNoSteps();
     void privatePassesRunThePassTheContextCarries();
     void nestedContextsCarryThePassAndTheWaitingFractions();
+    void aRefusalWaitingAsAContextIsCopiedIsReportedOnce();
+    void aNestedContextReportsTheOuterRefusalFirst();
 };
 
 void StepPassTest::init()
@@ -580,6 +583,64 @@ void StepPassTest::nestedContextsCarryThePassAndTheWaitingFractions()
     // A context built without a pass carries none on.
     const StepContext bare(&problem, false, false, nullptr);
     QVERIFY(!bare.Nested(&problem, false, false).stepPass);
+}
+
+// The copy starts with no refusal of its own: what waits in the context it
+// was copied from is reported once, whichever of the two reports first, and
+// a message given after that stays.
+void StepPassTest::aRefusalWaitingAsAContextIsCopiedIsReportedOnce()
+{
+    Data problem(nullptr);
+    StepContext context(&problem, false, false, &RunStepPass);
+    context.Refuse(kDivisionByZero);
+    {
+        StepContext copy(context);
+        QCOMPARE(copy.PendingAfterRefusal(), int(kDivisionByZero));
+        copy.ReportRefusal();
+        QCOMPARE(problem.PendingMessage(), int(kDivisionByZero));
+    }
+    problem.ReportMessage(kNotADecimalNumber);
+    context.ReportRefusal();
+    QCOMPARE(problem.PendingMessage(), int(kNotADecimalNumber));
+    QCOMPARE(context.PendingAfterRefusal(), int(kNotADecimalNumber));
+
+    // A detached copy runs with refusals of its own: what waits in the
+    // context stays there, past whatever the copy's run leaves.
+    context.Refuse(kDivisionByZero);
+    {
+        StepContext detached = context.Detached();
+        QCOMPARE(detached.PendingAfterRefusal(), int(kNotADecimalNumber));
+        detached.ReportRefusal();
+        QCOMPARE(problem.PendingMessage(), int(kNotADecimalNumber));
+    }
+    context.ReportRefusal();
+    QCOMPARE(problem.PendingMessage(), int(kDivisionByZero));
+}
+
+// A pass nested in another reports what the outer pass's rules refused
+// with before its own, each onto its own problem.
+void StepPassTest::aNestedContextReportsTheOuterRefusalFirst()
+{
+    Data problem(nullptr);
+    Data scratch(nullptr);
+    StepContext context(&problem, false, false, &RunStepPass);
+    context.Refuse(kDivisionByZero);
+    StepContext inner = context.Nested(&problem, false, false);
+    QCOMPARE(inner.PendingAfterRefusal(), int(kDivisionByZero));
+    inner.Refuse(kNotADecimalNumber);
+    inner.ReportRefusal();
+    QCOMPARE(problem.PendingMessage(), int(kNotADecimalNumber));
+    context.ReportRefusal();
+    QCOMPARE(problem.PendingMessage(), int(kNotADecimalNumber));
+
+    context.Refuse(kDivisionByZero);
+    StepContext aside = context.Nested(&scratch, false, false);
+    // A pass on a problem of its own does not see the outer refusal as its
+    // problem's message.
+    QCOMPARE(aside.PendingAfterRefusal(), -1);
+    aside.ReportRefusal();
+    QCOMPARE(problem.PendingMessage(), int(kDivisionByZero));
+    QCOMPARE(scratch.PendingMessage(), -1);
 }
 
 QTEST_MAIN(StepPassTest)

@@ -2,6 +2,7 @@
 // and solver tests.
 #include "support/StepHarness.h"
 
+#include "app/MessageCodes.h"
 #include "explain/Explanation.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -58,6 +59,7 @@ bool StepHarness::Step()
     // The guard of the Simplify command: a line that repeats an earlier one,
     // or lines that grow without end, stop the steps, and fail the test.
     if (CycleGuard::StopsProblem(problem, line->root)) {
+        problem.ReportMessage(kUnableToSimplify);
         QTest::qVerify(false, "CycleGuard::StopsProblem",
                        "the steps went round in a circle or grew without end", __FILE__, __LINE__);
         return false;
