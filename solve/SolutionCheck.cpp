@@ -594,7 +594,7 @@ bool ValueOutsideDomain(const Node_Object *problem, const Node_Object *value, co
     return outside;
 }
 
-bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &changed)
+bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root)
 {
     StepContext *context = scope.context;
     if (!root || !IsRelation(root) || ContainsVariable(context, context->SolveFor(), root))
@@ -611,9 +611,10 @@ bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &chang
     Node_Object *checked = ValueUnderCheck(context->problem);
     const OwnedNode value = Owned(checked ? checked->CloneSubtree() : nullptr);
     bool statementBuilt = false;
-    ReportCheckVerdict(scope, root, false, changed, statementBuilt);
-    changed = true;
-    context->changed = true;
+    // The verdict writes the answer back in the line's place: the line
+    // changes whatever it finds.
+    bool answerChanged = false;
+    ReportCheckVerdict(scope, root, false, answerChanged, statementBuilt);
     // As after any verdict on the last value checked: the answer is
     // final, and is not taken for a new one to solve.
     if (statementBuilt)

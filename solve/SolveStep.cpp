@@ -176,12 +176,10 @@ bool HoldsPowerWithoutValue(const Node_Object *node)
     return false;
 }
 
-// SolveStep's dispatch; returns the message it stops with.
-// The outcome's change is read off the pass's flag by SolveStep.
+// SolveStep's dispatch; returns the message it stops with and whether it
+// rewrote the tree.
 RuleOutcome DispatchSolveStep(SolveScope &scope, Node_Object *&root)
 {
-    bool &changed = scope.context->changed;
-    changed = false;
     scope.result = SolveEnd::Solving;
     StepContext *context = scope.context;
     Data *problem = context->problem;
@@ -194,9 +192,8 @@ RuleOutcome DispatchSolveStep(SolveScope &scope, Node_Object *&root)
         return SolveInSeveralNames(scope, root, names);
 
     // A substituted value where the problem has no value is no solution.
-    if (context->markerSeen && problem->CheckDone() &&
-        RejectValueOutsideDomain(scope, root, changed))
-        return {};
+    if (context->markerSeen && problem->CheckDone() && RejectValueOutsideDomain(scope, root))
+        return RuleOutcome::Went(true);
     // 0^0 has no value: a relation that holds it is not solved on (clearing
     // a denominator 0^0 multiplied both sides by 0^0 again and again); the
     // simplifier's message for it stands.
@@ -223,9 +220,11 @@ RuleOutcome DispatchSolveStep(SolveScope &scope, Node_Object *&root)
 
 RuleOutcome SolveStep(SolveScope &scope, Node_Object *&root)
 {
-    const StepChangeScope change(scope.context->changed);
-    const RuleOutcome outcome = DispatchSolveStep(scope, root);
-    return outcome.Changed(change.flag);
+    // The solvers below still learn of the rewrites they record from the
+    // pass's flag: it starts clear for this step, and keeps what the pass
+    // had marked before once the step ends.
+    const StepChangeScope passFlagForStep(scope.context->changed);
+    return DispatchSolveStep(scope, root);
 }
 
 RuleOutcome CanSolveFor(SolveScope &scope, Node_Object *system, const QString &names, bool &plain,
