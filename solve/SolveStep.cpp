@@ -99,19 +99,20 @@ RuleOutcome SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QSt
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    // The pass's change: the steps recorded below mark it too.
-    bool &changed = context->changed;
     bool plain = false;
     bool hasEquation = false;
     bool hasInequality = false;
     const RuleOutcome allowed = CanSolveFor(scope, root, names, plain, hasEquation, hasInequality);
     if (allowed.Stopped() || scope.result != SolveEnd::Solving || !plain || !hasEquation)
-        return allowed.Changed(changed);
+        return allowed;
 
     const bool numbersOnly = context->numeric;
     // The message of the system step; a message of this step's own comes
     // after it and takes its place.
     RuleOutcome system;
+    // Whether this step rewrote the lines: it sorted them, or the run of the
+    // system machine that stands changed them.
+    bool changed = false;
     if (IsFinalAnswer(root, numbersOnly) && !SolutionsInOrder(root, names)) {
         SortAsStep(scope, root, names, false);
         changed = true;
@@ -129,6 +130,7 @@ RuleOutcome SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QSt
             if (!system.Stopped())
                 system = firstRun.Changed(system.changed);
         }
+        changed = system.changed;
     }
     if (changed && !IsFinalAnswer(root, numbersOnly))
         return system.Changed(changed);
