@@ -294,11 +294,11 @@ RuleOutcome SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const Q
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    // The pass's change: the steps recorded below mark it too.
-    bool &changed = context->changed;
-    changed = false;
     if (ContainsMatrix(root))
         return RuleOutcome::Stop(kMatrixEquation);
+    // Whether the step rewrote the relation or a line: what the machine's
+    // runs, the check or the set return.
+    bool changed = false;
     // The last message the machine stopped with, on the relation or a line.
     RuleOutcome machine;
     const bool isRelation = root->Category() == NodeCategory::Relation;
@@ -310,15 +310,17 @@ RuleOutcome SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const Q
             const RuleOutcome checked = CheckSolutionSet(scope, root);
             problem->MarkCheckDone();
             problem->LeaveCheck();
-            return checked.Changed(changed);
+            return checked;
         }
         // A checked value's relation that only a growing expansion could
         // work on is judged by the values of its sides as it stands.
         const bool judgedAsItStands = isRelation && context->markerSeen &&
                                       !ContainsVariable(context, names, root) &&
                                       PowerOfSumWithNestedRoot(root);
-        if (isRelation && !judgedAsItStands)
+        if (isRelation && !judgedAsItStands) {
             machine = SolveEquation(scope, root, names, kStageLimit);
+            changed = machine.changed;
+        }
     }
     if (IsType(root, NodeType::Forest)) {
         int lineCount = root->childCount;
@@ -368,6 +370,7 @@ RuleOutcome SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const Q
         // The set is built seeing the machine's message as pending, as it
         // will be once the step ends.
         built = BuildSolutionSet(scope, names, root, machine);
+        changed = built.changed;
     }
     if (!changed && IsType(root, NodeType::Forest) && problem->CheckMode() && context->explain &&
         problem->ResultTree() && problem->ResultTree()->owner) {
