@@ -442,7 +442,6 @@ void RemoveInvalidSolution(SolveScope &scope, Node_Object *&root, bool &changed,
             if (comma)
                 RemoveSubtree(comma);
             RemoveSubtree(value);
-            changed = true;
         }
         if (list && list->childCount == 1) {
             Node_Object *equation = NodeBuilder::Relation(NodeType::Equal, line);
@@ -458,10 +457,12 @@ void RemoveInvalidSolution(SolveScope &scope, Node_Object *&root, bool &changed,
         // counts as a change, so that the solver ends here rather than
         // judging the statement again on the next pass.
         Node_Object::DeleteSubtree(statement);
-        changed = true;
         statement = NewSetStatement(context->SolveFor(), QStringLiteral("null"), line);
     }
+    // The answer written back is the line's change, whether or not a value
+    // was found to take out of it.
     WriteAnswer(context, root, statement);
+    changed = true;
     problem->PostMessage(kSolutionSetUpdated);
 }
 
