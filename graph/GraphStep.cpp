@@ -155,15 +155,14 @@ void SolveFirstStep(VariableScope &scope, Node_Object *&root, bool &changed)
 }
 
 // One line of a system, by the same choices as a single relation; the
-// absolute-value count covers the lines met so far. Returns the message the
-// line's graphing states refuse it with.
+// absolute-value count covers the lines met so far. Returns the outcome of
+// the step the line took: whether it changed the line, and the message the
+// line's solving or graphing states stopped with.
 RuleOutcome SystemLineStep(VariableScope &scope, Node_Object *&line, int absolutes, bool &failed,
                            bool &doubleInequalityMet)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    const StepChangeScope change(context->changed);
-    bool &changed = change.flag;
     if (SolvesFirst(line)) {
         problem->SetSolveFor(scope.vertical);
         context->graph = false;
@@ -173,26 +172,21 @@ RuleOutcome SystemLineStep(VariableScope &scope, Node_Object *&line, int absolut
             KeepEvenRootsOfHorizontal(scope, line);
             SolveScope solving(context);
             solved = SolveStep(solving, line);
-            changed = solved.changed;
             problem->LeaveCheck();
             problem->SetResultTree(nullptr, true);
         }
         context->graph = true;
         return solved;
-    } else if (IsDoubleInequality(line) && absolutes == 0) {
-        const RuleOutcome solved = SolveInequalityStep(scope, line);
-        changed = solved.changed;
-        doubleInequalityMet = true;
-        return solved;
-    } else if (absolutes > 0) {
-        SolveScope solving(context);
-        const RuleOutcome solved = SolveStep(solving, line);
-        changed = solved.changed;
-        return solved;
-    } else {
-        return RunGraphingStates(scope, line, failed);
     }
-    return RuleOutcome::Went(changed);
+    if (IsDoubleInequality(line) && absolutes == 0) {
+        doubleInequalityMet = true;
+        return SolveInequalityStep(scope, line);
+    }
+    if (absolutes > 0) {
+        SolveScope solving(context);
+        return SolveStep(solving, line);
+    }
+    return RunGraphingStates(scope, line, failed);
 }
 
 // Two inequalities of one variable, each with the bare variable on the
