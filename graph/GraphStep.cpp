@@ -124,13 +124,15 @@ void DecideSolveFirst(VariableScope &scope, Node_Object *relation)
 }
 
 // A relation whose graph is its solution for the vertical variable: one
-// solving pass with the graph flag off.
-void SolveFirstStep(VariableScope &scope, Node_Object *&root, bool &changed)
+// solving pass with the graph flag off. Returns whether it changed the
+// relation.
+bool SolveFirstStep(VariableScope &scope, Node_Object *&root)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
     problem->SetSolveFor(scope.vertical);
     context->graph = false;
+    bool changed = false;
     if (!IsStandardRationalFunction(root)) {
         ExplanationTargetGuard guard(context);
         KeepEvenRootsOfHorizontal(scope, root);
@@ -152,6 +154,7 @@ void SolveFirstStep(VariableScope &scope, Node_Object *&root, bool &changed)
     }
     problem->LeaveCheck();
     context->graph = true;
+    return changed;
 }
 
 // One line of a system, by the same choices as a single relation; the
@@ -262,13 +265,12 @@ RuleOutcome SystemStep(VariableScope &scope, Node_Object *&root, int absolutes)
     return (outcome.Stopped() ? outcome : carried).Changed(changed);
 }
 
-// GraphStep's choice of what to do with the line; the step's change is the
-// pass's flag, which GraphStep clears for it.
+// GraphStep's choice of what to do with the line; returns the outcome of
+// the step it takes.
 RuleOutcome GraphLineOrSystem(VariableScope &scope, Node_Object *&root)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    bool &changed = context->changed;
     // A line that waits for its check is not graphed, nor a list of solutions.
     if (problem->CheckMode() || !root || IsSetListAnswer(root))
         return {};
@@ -311,24 +313,19 @@ RuleOutcome GraphLineOrSystem(VariableScope &scope, Node_Object *&root)
         return LeaveGraphingWith(context, kGraphOnlyRelations);
 
     if (root->Category() == NodeCategory::Relation) {
-        if (SolvesFirst(root)) {
-            SolveFirstStep(scope, root, changed);
-        } else if (IsDoubleInequality(root) && absolutes == 0) {
-            const RuleOutcome solved = SolveInequalityStep(scope, root);
-            changed = solved.changed;
-            return solved;
-        } else if (absolutes > 0) {
+        if (SolvesFirst(root))
+            return RuleOutcome::Went(SolveFirstStep(scope, root));
+        if (IsDoubleInequality(root) && absolutes == 0)
+            return SolveInequalityStep(scope, root);
+        if (absolutes > 0) {
             context->graph = false;
             SolveScope solving(context);
             const RuleOutcome solved = SolveStep(solving, root);
-            changed = solved.changed;
             context->graph = true;
             return solved;
-        } else {
-            bool failed = false;
-            return RunGraphingStates(scope, root, failed);
         }
-        return {};
+        bool failed = false;
+        return RunGraphingStates(scope, root, failed);
     }
     return SystemStep(scope, root, absolutes);
 }
@@ -337,9 +334,11 @@ RuleOutcome GraphLineOrSystem(VariableScope &scope, Node_Object *&root)
 
 RuleOutcome GraphStep(VariableScope &scope, Node_Object *&root)
 {
-    const StepChangeScope change(scope.context->changed);
-    const RuleOutcome outcome = GraphLineOrSystem(scope, root);
-    return outcome.Changed(change.flag);
+    // The graphing states below still learn of the rewrites they record
+    // from the pass's flag: it starts clear for this step, and keeps what the
+    // pass had marked before once the step ends.
+    const StepChangeScope passFlagForStep(scope.context->changed);
+    return GraphLineOrSystem(scope, root);
 }
 
 bool WouldSolveToFunction(VariableScope &scope, Node_Object *relation)
