@@ -215,8 +215,9 @@ RuleOutcome SystemStep(VariableScope &scope, Node_Object *&root, int absolutes)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    // The pass's change: the steps recorded below mark it too.
-    bool &changed = context->changed;
+    // Whether the step changed the system: the answer built from its lines,
+    // or what its lines' steps and the intervals return.
+    bool changed = false;
     const QString solveFor = problem->SolveFor();
     const bool severalNames = solveFor.contains(QLatin1Char(','));
     const bool solved = severalNames && LinesPassVariableTest(context, root, solveFor) &&
@@ -258,6 +259,7 @@ RuleOutcome SystemStep(VariableScope &scope, Node_Object *&root, int absolutes)
         SolveScope solving(context);
         outcome = SolveInequalityByIntervals(solving, root->firstChild->firstChild->String(), root,
                                              carried);
+        changed = outcome.changed;
     } else if (!allInequalities && !changed && doubleInequalityMet) {
         outcome = RuleOutcome::Stop(kGraphMixedDoubleInequality);
     }
