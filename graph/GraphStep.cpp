@@ -124,13 +124,15 @@ void DecideSolveFirst(VariableScope &scope, Node_Object *relation)
 }
 
 // A relation whose graph is its solution for the vertical variable: one
-// solving pass with the graph flag off.
-void SolveFirstStep(VariableScope &scope, Node_Object *&root, bool &changed)
+// solving pass with the graph flag off. Returns whether it changed the
+// relation.
+bool SolveFirstStep(VariableScope &scope, Node_Object *&root)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
     problem->SetSolveFor(scope.vertical);
     context->graph = false;
+    bool changed = false;
     if (!IsStandardRationalFunction(root)) {
         ExplanationTargetGuard guard(context);
         KeepEvenRootsOfHorizontal(scope, root);
@@ -152,18 +154,18 @@ void SolveFirstStep(VariableScope &scope, Node_Object *&root, bool &changed)
     }
     problem->LeaveCheck();
     context->graph = true;
+    return changed;
 }
 
 // One line of a system, by the same choices as a single relation; the
-// absolute-value count covers the lines met so far. Returns the message the
-// line's graphing states refuse it with.
+// absolute-value count covers the lines met so far. Returns the outcome of
+// the step the line took: whether it changed the line, and the message the
+// line's solving or graphing states stopped with.
 RuleOutcome SystemLineStep(VariableScope &scope, Node_Object *&line, int absolutes, bool &failed,
                            bool &doubleInequalityMet)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    const StepChangeScope change(context->changed);
-    bool &changed = change.flag;
     if (SolvesFirst(line)) {
         problem->SetSolveFor(scope.vertical);
         context->graph = false;
@@ -173,26 +175,21 @@ RuleOutcome SystemLineStep(VariableScope &scope, Node_Object *&line, int absolut
             KeepEvenRootsOfHorizontal(scope, line);
             SolveScope solving(context);
             solved = SolveStep(solving, line);
-            changed = solved.changed;
             problem->LeaveCheck();
             problem->SetResultTree(nullptr, true);
         }
         context->graph = true;
         return solved;
-    } else if (IsDoubleInequality(line) && absolutes == 0) {
-        const RuleOutcome solved = SolveInequalityStep(scope, line);
-        changed = solved.changed;
-        doubleInequalityMet = true;
-        return solved;
-    } else if (absolutes > 0) {
-        SolveScope solving(context);
-        const RuleOutcome solved = SolveStep(solving, line);
-        changed = solved.changed;
-        return solved;
-    } else {
-        return RunGraphingStates(scope, line, failed);
     }
-    return RuleOutcome::Went(changed);
+    if (IsDoubleInequality(line) && absolutes == 0) {
+        doubleInequalityMet = true;
+        return SolveInequalityStep(scope, line);
+    }
+    if (absolutes > 0) {
+        SolveScope solving(context);
+        return SolveStep(solving, line);
+    }
+    return RunGraphingStates(scope, line, failed);
 }
 
 // Two inequalities of one variable, each with the bare variable on the
@@ -218,8 +215,9 @@ RuleOutcome SystemStep(VariableScope &scope, Node_Object *&root, int absolutes)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    // The pass's change: the steps recorded below mark it too.
-    bool &changed = context->changed;
+    // Whether the step changed the system: the answer built from its lines,
+    // or what its lines' steps and the intervals return.
+    bool changed = false;
     const QString solveFor = problem->SolveFor();
     const bool severalNames = solveFor.contains(QLatin1Char(','));
     const bool solved = severalNames && LinesPassVariableTest(context, root, solveFor) &&
@@ -261,6 +259,7 @@ RuleOutcome SystemStep(VariableScope &scope, Node_Object *&root, int absolutes)
         SolveScope solving(context);
         outcome = SolveInequalityByIntervals(solving, root->firstChild->firstChild->String(), root,
                                              carried);
+        changed = outcome.changed;
     } else if (!allInequalities && !changed && doubleInequalityMet) {
         outcome = RuleOutcome::Stop(kGraphMixedDoubleInequality);
     }
@@ -268,13 +267,12 @@ RuleOutcome SystemStep(VariableScope &scope, Node_Object *&root, int absolutes)
     return (outcome.Stopped() ? outcome : carried).Changed(changed);
 }
 
-// GraphStep's choice of what to do with the line; the step's change is the
-// pass's flag, which GraphStep clears for it.
+// GraphStep's choice of what to do with the line; returns the outcome of
+// the step it takes.
 RuleOutcome GraphLineOrSystem(VariableScope &scope, Node_Object *&root)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    bool &changed = context->changed;
     // A line that waits for its check is not graphed, nor a list of solutions.
     if (problem->CheckMode() || !root || IsSetListAnswer(root))
         return {};
@@ -317,24 +315,19 @@ RuleOutcome GraphLineOrSystem(VariableScope &scope, Node_Object *&root)
         return LeaveGraphingWith(context, kGraphOnlyRelations);
 
     if (root->Category() == NodeCategory::Relation) {
-        if (SolvesFirst(root)) {
-            SolveFirstStep(scope, root, changed);
-        } else if (IsDoubleInequality(root) && absolutes == 0) {
-            const RuleOutcome solved = SolveInequalityStep(scope, root);
-            changed = solved.changed;
-            return solved;
-        } else if (absolutes > 0) {
+        if (SolvesFirst(root))
+            return RuleOutcome::Went(SolveFirstStep(scope, root));
+        if (IsDoubleInequality(root) && absolutes == 0)
+            return SolveInequalityStep(scope, root);
+        if (absolutes > 0) {
             context->graph = false;
             SolveScope solving(context);
             const RuleOutcome solved = SolveStep(solving, root);
-            changed = solved.changed;
             context->graph = true;
             return solved;
-        } else {
-            bool failed = false;
-            return RunGraphingStates(scope, root, failed);
         }
-        return {};
+        bool failed = false;
+        return RunGraphingStates(scope, root, failed);
     }
     return SystemStep(scope, root, absolutes);
 }
@@ -343,9 +336,11 @@ RuleOutcome GraphLineOrSystem(VariableScope &scope, Node_Object *&root)
 
 RuleOutcome GraphStep(VariableScope &scope, Node_Object *&root)
 {
-    const StepChangeScope change(scope.context->changed);
-    const RuleOutcome outcome = GraphLineOrSystem(scope, root);
-    return outcome.Changed(change.flag);
+    // The graphing states below still learn of the rewrites they record
+    // from the pass's flag: it starts clear for this step, and keeps what the
+    // pass had marked before once the step ends.
+    const StepChangeScope passFlagForStep(scope.context->changed);
+    return GraphLineOrSystem(scope, root);
 }
 
 bool WouldSolveToFunction(VariableScope &scope, Node_Object *relation)

@@ -442,7 +442,6 @@ void RemoveInvalidSolution(SolveScope &scope, Node_Object *&root, bool &changed,
             if (comma)
                 RemoveSubtree(comma);
             RemoveSubtree(value);
-            changed = true;
         }
         if (list && list->childCount == 1) {
             Node_Object *equation = NodeBuilder::Relation(NodeType::Equal, line);
@@ -458,10 +457,12 @@ void RemoveInvalidSolution(SolveScope &scope, Node_Object *&root, bool &changed,
         // counts as a change, so that the solver ends here rather than
         // judging the statement again on the next pass.
         Node_Object::DeleteSubtree(statement);
-        changed = true;
         statement = NewSetStatement(context->SolveFor(), QStringLiteral("null"), line);
     }
+    // The answer written back is the line's change, whether or not a value
+    // was found to take out of it.
     WriteAnswer(context, root, statement);
+    changed = true;
     problem->PostMessage(kSolutionSetUpdated);
 }
 
@@ -594,7 +595,7 @@ bool ValueOutsideDomain(const Node_Object *problem, const Node_Object *value, co
     return outside;
 }
 
-bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &changed)
+bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root)
 {
     StepContext *context = scope.context;
     if (!root || !IsRelation(root) || ContainsVariable(context, context->SolveFor(), root))
@@ -611,9 +612,10 @@ bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &chang
     Node_Object *checked = ValueUnderCheck(context->problem);
     const OwnedNode value = Owned(checked ? checked->CloneSubtree() : nullptr);
     bool statementBuilt = false;
-    ReportCheckVerdict(scope, root, false, changed, statementBuilt);
-    changed = true;
-    context->changed = true;
+    // The verdict writes the answer back in the line's place: the line
+    // changes whatever it finds.
+    bool answerChanged = false;
+    ReportCheckVerdict(scope, root, false, answerChanged, statementBuilt);
     // As after any verdict on the last value checked: the answer is
     // final, and is not taken for a new one to solve.
     if (statementBuilt)

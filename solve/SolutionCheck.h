@@ -27,8 +27,9 @@ void ReportCheckVerdict(SolveScope &scope, Node_Object *&root, bool holds, bool 
 // none: a denominator is zero, or a logarithm's argument zero or negative.
 // The value is then not a solution: the line gets the verdict at once,
 // with the reason, instead of being simplified into a division by zero.
-// True when it gave the verdict; changed as ReportCheckVerdict sets it.
-bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root, bool &changed);
+// True when it gave the verdict, which writes the answer in the line's
+// place: the line has changed.
+bool RejectValueOutsideDomain(SolveScope &scope, Node_Object *&root);
 // Whether problem has no value where its variable name is the real number
 // value: a denominator is zero, or a logarithm's argument zero or negative.
 bool ValueOutsideDomain(const Node_Object *problem, const Node_Object *value, const QString &name);

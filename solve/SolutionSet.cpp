@@ -446,11 +446,11 @@ void DropNonRealRoots(SolveScope &scope, Node_Object *roots, const QString &name
 RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation,
                              RuleOutcome &earlier)
 {
-    // The pass's change: the statements written below mark it too.
-    bool &changed = scope.context->changed;
-    changed = false;
     if (names.isEmpty() || !relation)
         return {};
+    // Whether the set, or the verdict on the relation, was written in the
+    // relation's place.
+    bool changed = false;
     StepContext *context = scope.context;
     Data *problem = context->problem;
     Tree_Object *line = relation->owner;

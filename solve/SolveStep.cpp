@@ -99,19 +99,20 @@ RuleOutcome SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QSt
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    // The pass's change: the steps recorded below mark it too.
-    bool &changed = context->changed;
     bool plain = false;
     bool hasEquation = false;
     bool hasInequality = false;
     const RuleOutcome allowed = CanSolveFor(scope, root, names, plain, hasEquation, hasInequality);
     if (allowed.Stopped() || scope.result != SolveEnd::Solving || !plain || !hasEquation)
-        return allowed.Changed(changed);
+        return allowed;
 
     const bool numbersOnly = context->numeric;
     // The message of the system step; a message of this step's own comes
     // after it and takes its place.
     RuleOutcome system;
+    // Whether this step rewrote the lines: it sorted them, or the run of the
+    // system machine that stands changed them.
+    bool changed = false;
     if (IsFinalAnswer(root, numbersOnly) && !SolutionsInOrder(root, names)) {
         SortAsStep(scope, root, names, false);
         changed = true;
@@ -129,6 +130,7 @@ RuleOutcome SolveInSeveralNames(SolveScope &scope, Node_Object *&root, const QSt
             if (!system.Stopped())
                 system = firstRun.Changed(system.changed);
         }
+        changed = system.changed;
     }
     if (changed && !IsFinalAnswer(root, numbersOnly))
         return system.Changed(changed);
@@ -176,12 +178,10 @@ bool HoldsPowerWithoutValue(const Node_Object *node)
     return false;
 }
 
-// SolveStep's dispatch; returns the message it stops with.
-// The outcome's change is read off the pass's flag by SolveStep.
+// SolveStep's dispatch; returns the message it stops with and whether it
+// rewrote the tree.
 RuleOutcome DispatchSolveStep(SolveScope &scope, Node_Object *&root)
 {
-    bool &changed = scope.context->changed;
-    changed = false;
     scope.result = SolveEnd::Solving;
     StepContext *context = scope.context;
     Data *problem = context->problem;
@@ -194,9 +194,8 @@ RuleOutcome DispatchSolveStep(SolveScope &scope, Node_Object *&root)
         return SolveInSeveralNames(scope, root, names);
 
     // A substituted value where the problem has no value is no solution.
-    if (context->markerSeen && problem->CheckDone() &&
-        RejectValueOutsideDomain(scope, root, changed))
-        return {};
+    if (context->markerSeen && problem->CheckDone() && RejectValueOutsideDomain(scope, root))
+        return RuleOutcome::Went(true);
     // 0^0 has no value: a relation that holds it is not solved on (clearing
     // a denominator 0^0 multiplied both sides by 0^0 again and again); the
     // simplifier's message for it stands.
@@ -223,9 +222,11 @@ RuleOutcome DispatchSolveStep(SolveScope &scope, Node_Object *&root)
 
 RuleOutcome SolveStep(SolveScope &scope, Node_Object *&root)
 {
-    const StepChangeScope change(scope.context->changed);
-    const RuleOutcome outcome = DispatchSolveStep(scope, root);
-    return outcome.Changed(change.flag);
+    // The solvers below still learn of the rewrites they record from the
+    // pass's flag: it starts clear for this step, and keeps what the pass
+    // had marked before once the step ends.
+    const StepChangeScope passFlagForStep(scope.context->changed);
+    return DispatchSolveStep(scope, root);
 }
 
 RuleOutcome CanSolveFor(SolveScope &scope, Node_Object *system, const QString &names, bool &plain,
@@ -293,11 +294,11 @@ RuleOutcome SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const Q
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    // The pass's change: the steps recorded below mark it too.
-    bool &changed = context->changed;
-    changed = false;
     if (ContainsMatrix(root))
         return RuleOutcome::Stop(kMatrixEquation);
+    // Whether the step rewrote the relation or a line: what the machine's
+    // runs, the check or the set return.
+    bool changed = false;
     // The last message the machine stopped with, on the relation or a line.
     RuleOutcome machine;
     const bool isRelation = root->Category() == NodeCategory::Relation;
@@ -309,15 +310,17 @@ RuleOutcome SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const Q
             const RuleOutcome checked = CheckSolutionSet(scope, root);
             problem->MarkCheckDone();
             problem->LeaveCheck();
-            return checked.Changed(changed);
+            return checked;
         }
         // A checked value's relation that only a growing expansion could
         // work on is judged by the values of its sides as it stands.
         const bool judgedAsItStands = isRelation && context->markerSeen &&
                                       !ContainsVariable(context, names, root) &&
                                       PowerOfSumWithNestedRoot(root);
-        if (isRelation && !judgedAsItStands)
+        if (isRelation && !judgedAsItStands) {
             machine = SolveEquation(scope, root, names, kStageLimit);
+            changed = machine.changed;
+        }
     }
     if (IsType(root, NodeType::Forest)) {
         int lineCount = root->childCount;
@@ -367,6 +370,7 @@ RuleOutcome SolveEquationOrSystem(SolveScope &scope, Node_Object *&root, const Q
         // The set is built seeing the machine's message as pending, as it
         // will be once the step ends.
         built = BuildSolutionSet(scope, names, root, machine);
+        changed = built.changed;
     }
     if (!changed && IsType(root, NodeType::Forest) && problem->CheckMode() && context->explain &&
         problem->ResultTree() && problem->ResultTree()->owner) {

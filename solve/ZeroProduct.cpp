@@ -278,12 +278,8 @@ RuleOutcome SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation,
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
-    // The step's change, on the pass's flag: the rewrites it records mark
-    // it too.
-    const StepChangeScope change(context->changed);
-    bool &changed = change.flag;
     if (!relation || !IsRelation(relation) || relation->childCount != 2)
-        return RuleOutcome::Went(changed);
+        return RuleOutcome::Went(false);
     Node_Object *left = relation->firstChild;
 
     // An even power does not change sign at its zero, so the test intervals
@@ -297,8 +293,7 @@ RuleOutcome SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation,
         if (!passes) {
             if (!AnswerEvenPowersAtMostZero(scope, relation, names))
                 return RuleOutcome::Stop(kCannotSolveEquationType);
-            changed = true;
-            return RuleOutcome::Went(changed);
+            return RuleOutcome::Went(true);
         }
     }
 
@@ -332,9 +327,10 @@ RuleOutcome SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation,
         }
     }
     if (kept.empty()) {
+        // Steering only sets the stage the machine goes on at.
         if (!inequality)
             SteerEquation(scope, relation, names);
-        return RuleOutcome::Went(changed);
+        return RuleOutcome::Went(false);
     }
 
     // A factor's own denominators bound its intervals as the denominator
@@ -432,10 +428,9 @@ RuleOutcome SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation,
     relation = step.Replace(relation, result, [inequality](Explanation &text) {
         ExplanationEquation::ZeroProductTheorem(text, inequality);
     });
-    changed = true;
     // Equations are solved as a set of roots; only an inequality goes on to
     // the test intervals.
     if (inequality)
         problem->MarkIntervalSolution();
-    return RuleOutcome::Went(changed);
+    return RuleOutcome::Went(true);
 }

@@ -60,6 +60,8 @@ private slots:
     void refusals();
     void severalNamesChecks_data();
     void severalNamesChecks();
+    void outcomeSaysWhatThePassFlagSays_data();
+    void outcomeSaysWhatThePassFlagSays();
 
     void stageMachineEndsAfterCycleWithoutChange();
     void solutionStatementRunsNoStage();
@@ -205,6 +207,69 @@ void SolveStepTest::severalNamesChecks()
     const RuleOutcome allowed = CanSolveFor(scope, harness.problem.LastLine()->root, names, plain,
                                             hasEquation, hasInequality);
     QCOMPARE(allowed.message, message);
+}
+
+void SolveStepTest::outcomeSaysWhatThePassFlagSays_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("names");
+
+    QTest::newRow("linear") << "2x+4=10" << "x";
+    QTest::newRow("linear, another letter") << "3-5y=2y+1" << "y";
+    QTest::newRow("an absolute value") << "|x-1|=3" << "x";
+    QTest::newRow("a value outside the domain") << "x/(x-1)=1/(x-1)" << "x";
+    QTest::newRow("a zero product") << "(x-1)(x+2)=0" << "x";
+    QTest::newRow("every number") << "2(x+1)=2x+2" << "x";
+    QTest::newRow("no number") << "x+1=x+2" << "x";
+    QTest::newRow("inequality") << "2x-1>3" << "x";
+    QTest::newRow("quadratic inequality") << "x^2-4<=0" << "x";
+    QTest::newRow("two equations") << "x+y=3,x-y=1" << "x,y";
+    QTest::newRow("two equations, already solved") << "y=2,x=1" << "x,y";
+    QTest::newRow("three equations") << "x+y+z=6,x-y=0,z=3" << "x,y,z";
+    QTest::newRow("refused") << "2x+4=10" << "";
+    // clang-format on
+}
+
+// Each solving step a pass takes on the way to the answer tells in its
+// outcome whether it rewrote the line: the same as the pass's change flag,
+// which the step's rewrites mark, says.
+void SolveStepTest::outcomeSaysWhatThePassFlagSays()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, names);
+    constexpr int kSteps = 14;
+    for (int taken = 0; taken < kSteps; ++taken) {
+        StepHarness harness(problem);
+        harness.problem.SetSolveFor(names);
+        Data &data = harness.problem;
+        bool reached = true;
+        for (int step = 0; step < taken && reached; ++step) {
+            reached = harness.Step();
+            // A final answer is checked as the Check command starts it.
+            if (!reached && data.ResultTree() && !data.CheckDone()) {
+                data.EnterCheck();
+                reached = harness.Step();
+            }
+        }
+        if (!reached)
+            break;
+        // The pass runs the check, not the solving step, in check mode.
+        if (data.CheckMode())
+            continue;
+        std::unique_ptr<Tree_Object> line(data.NewLine(data.LastIndex(), data.LastIndex()));
+        StepContext context(&data, false, false, &RunStepPass);
+        context.markerSeen = data.CheckDone();
+        RuleOutcome outcome;
+        {
+            SolveScope scope(&context);
+            outcome = SolveStep(scope, line->root);
+        }
+        QVERIFY2(outcome.changed == context.changed,
+                 qPrintable(QStringLiteral("after %1 steps: %2")
+                                .arg(taken)
+                                .arg(harness.Lines().join(QStringLiteral(" | ")))));
+    }
 }
 
 // Stage 12 sends a relation whose variable is plain but not isolated back
