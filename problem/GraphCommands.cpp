@@ -71,8 +71,7 @@ void ToInequalityIfInterval(StepContext &context, Node_Object *&tree)
 {
     if (!IsIntervalNotation(tree))
         return;
-    bool changed = false;
-    ToInequalityNotation(context, changed, tree);
+    context.problem->ReportOutcome(ToInequalityNotation(context, tree));
 }
 
 } // namespace
@@ -232,9 +231,8 @@ bool ProblemCommands::ApplySolutionNotation(Node_Object *&tree)
         // Through interval notation and back, the inequalities come out as
         // one per interval, merged and with infinite ends dropped. An
         // inequality solution without a variable has nothing to graph.
-        bool changed = false;
         bool noVariable = false;
-        ToIntervalNotation(context, tree, changed, &noVariable);
+        problem.ReportOutcome(ToIntervalNotation(context, tree, &noVariable));
         if (!noVariable) {
             ToInequalityIfInterval(context, tree);
             FinishWithGraphPasses(tree, false);

@@ -918,10 +918,10 @@ bool ProblemCommands::AdjustResultNotation()
             return false;
         // The line gets one explanation of its own, not the rewrite's.
         context.explain = false;
-        bool changed = false;
         bool noVariable = false;
-        ToIntervalNotation(context, line->root, changed, &noVariable);
-        if (!changed || !line->root)
+        const RuleOutcome written = ToIntervalNotation(context, line->root, &noVariable);
+        problem.ReportOutcome(written);
+        if (!written.changed || !line->root)
             return false;
         Node_Object::SetOwnerRecursive(line.get(), line->root);
         line->PlaceCursorIn(line->root);

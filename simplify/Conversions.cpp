@@ -14,63 +14,42 @@
 
 #include <cmath>
 
-namespace {
-
-void Post(StepContext *context, int code)
-{
-    if (context && context->problem)
-        context->problem->ReportMessage(code);
-}
-
-} // namespace
-
-void ConvertFractionToDecimal(Node_Object *&node, StepContext *context, bool &changed)
+RuleOutcome ConvertFractionToDecimal(Node_Object *&node)
 {
     if (!node || node->type != NodeType::Dive || !IsValue(node->firstChild) ||
-        !IsValue(node->lastChild)) {
-        Post(context, kNotANumericalFraction);
-        return;
-    }
+        !IsValue(node->lastChild))
+        return RuleOutcome::Stop(kNotANumericalFraction);
     const double numerator = node->firstChild->EvaluateSigned(QString(), 0.0);
     const double denominator = node->lastChild->EvaluateSigned(QString(), 0.0);
-    if (denominator == 0.0) {
-        Post(context, kDivisionByZero);
-        return;
-    }
+    if (denominator == 0.0)
+        return RuleOutcome::Stop(kDivisionByZero);
     double result = numerator * (1.0 / denominator);
     if (std::fabs(result) < 1e-06)
         result = 0.0;
     if (node->sign == '-')
         result = -result;
     // A value that needs an exponent has no plain decimal form.
-    if (!std::isfinite(result) || QString::number(result, 'g', 9).contains(QLatin1Char('e'))) {
-        Post(context, kNumericOverflow);
-        return;
-    }
+    if (!std::isfinite(result) || QString::number(result, 'g', 9).contains(QLatin1Char('e')))
+        return RuleOutcome::Stop(kNumericOverflow);
     auto *number = new Value_Object(result, node->owner);
     Node_Object::ReplaceBy(node, number, true);
     number->sign = result < 0 ? '-' : '+';
     node = number;
-    changed = true;
+    return RuleOutcome::Went(true);
 }
 
-void ConvertDecimalToFraction(Node_Object *&node, StepContext *context, bool &changed)
+RuleOutcome ConvertDecimalToFraction(Node_Object *&node, StepContext *context)
 {
-    if (!IsValue(node)) {
-        Post(context, kNotADecimalNumber);
-        return;
-    }
+    if (!IsValue(node))
+        return RuleOutcome::Stop(kNotADecimalNumber);
     QString numerator;
     QString denominator;
-    if (!DecimalFractionTexts(static_cast<Value_Object *>(node)->text, numerator, denominator)) {
-        Post(context, kNotADecimalNumber);
-        return;
-    }
+    if (!DecimalFractionTexts(static_cast<Value_Object *>(node)->text, numerator, denominator))
+        return RuleOutcome::Stop(kNotADecimalNumber);
     if (denominator == QLatin1String("1")) {
         // "5." has no decimal places: nothing to write as a fraction.
-        Post(context, kTransformationNoEffect);
-        return;
+        return RuleOutcome::Stop(kTransformationNoEffect);
     }
     node = DecimalToFraction(node, context, numerator, denominator);
-    changed = true;
+    return RuleOutcome::Went(true);
 }

@@ -30,12 +30,6 @@ bool IsSymbolLiteral(const Node_Object *node, const char *name)
     return IsLiteral(node) && const_cast<Node_Object *>(node)->String() == QLatin1String(name);
 }
 
-void Post(StepContext &context, int code)
-{
-    if (context.problem)
-        context.problem->ReportMessage(code);
-}
-
 // One interval of a union, by value, with the nodes its bounds are copied from.
 struct Span
 {
@@ -242,13 +236,10 @@ void DropInfiniteBound(Node_Object *&relation)
     relation = oneSided;
 }
 
-void ToIntervalNotation(StepContext &context, Node_Object *&target, bool &changed, bool *noVariable)
+RuleOutcome ToIntervalNotation(StepContext &context, Node_Object *&target, bool *noVariable)
 {
-    changed = false;
-    if (!ContainsInequality(target)) {
-        Post(context, kNotAnInequality);
-        return;
-    }
+    if (!ContainsInequality(target))
+        return RuleOutcome::Stop(kNotAnInequality);
     // The one-sided inequalities get their infinite bounds on a working copy,
     // so that a refusal leaves the target as it was.
     std::unique_ptr<Node_Object, void (*)(Node_Object *)> work(DetachedCopy(target),
@@ -268,11 +259,10 @@ void ToIntervalNotation(StepContext &context, Node_Object *&target, bool &change
     }
     const QString name = VariableOf(work.get());
     if (name.isEmpty()) {
-        if (noVariable)
-            *noVariable = true;
-        else
-            Post(context, kTransformationNoEffect);
-        return;
+        if (!noVariable)
+            return RuleOutcome::Stop(kTransformationNoEffect);
+        *noVariable = true;
+        return RuleOutcome::Went(false);
     }
 
     Tree_Object *owner = target->owner;
@@ -308,25 +298,20 @@ void ToIntervalNotation(StepContext &context, Node_Object *&target, bool &change
     RewriteStep step(context, target, "ToIntervalNotation", 0);
     target = step.Replace(target, statement,
                           [](Explanation &text) { ExplanationInequality::IntervalNotation(text); });
-    changed = true;
+    return RuleOutcome::Went(true);
 }
 
-void ToInequalityNotation(StepContext &context, bool &changed, Node_Object *&target)
+RuleOutcome ToInequalityNotation(StepContext &context, Node_Object *&target)
 {
-    changed = false;
-    if (!IsIntervalNotation(target)) {
-        Post(context, kNotIntervalNotation);
-        return;
-    }
+    if (!IsIntervalNotation(target))
+        return RuleOutcome::Stop(kNotIntervalNotation);
     const QString name = target->firstChild->String();
     std::vector<const Par_Object *> brackets;
     for (const Node_Object *child = target->firstChild->next->next; child; child = child->next) {
         if (IsSymbolLiteral(child, "union"))
             continue;
-        if (!IsParenthesis(child) || !child->firstChild || child->firstChild->childCount < 3) {
-            Post(context, kNotIntervalNotation);
-            return;
-        }
+        if (!IsParenthesis(child) || !child->firstChild || child->firstChild->childCount < 3)
+            return RuleOutcome::Stop(kNotIntervalNotation);
         brackets.push_back(static_cast<const Par_Object *>(child));
     }
 
@@ -347,5 +332,5 @@ void ToInequalityNotation(StepContext &context, bool &changed, Node_Object *&tar
     Node_Object::SetOwnerRecursive(owner, replacement);
     RewriteStep step(context, target, "ToInequalityNotation", 0);
     target = step.Replace(target, replacement, StepText());
-    changed = true;
+    return RuleOutcome::Went(true);
 }

@@ -2,6 +2,8 @@
 // stands for.
 #pragma once
 
+#include "expr/RuleOutcome.h"
+
 class Node_Object;
 class StepContext;
 
@@ -19,16 +21,18 @@ bool IsIntervalNotation(const Node_Object *node);
 bool IsInequalityProblem(const StepContext &context, const Node_Object *node);
 
 // The inequalities of target (one relation, or a system whose lines are a
-// union) become one interval statement in target's place; changed is set
-// when they did. Without an inequality the problem gets message 78. When
-// no variable can be read: with noVariable given it is set and nothing is
-// said, else the problem gets message 75. Nothing changes on a refusal.
-void ToIntervalNotation(StepContext &context, Node_Object *&target, bool &changed,
-                        bool *noVariable = nullptr);
+// union) become one interval statement in target's place; the outcome
+// tells that they did. Without an inequality it stops with message 78.
+// When no variable can be read: with noVariable given it is set and the
+// outcome says nothing, else it stops with message 75. Nothing changes on a
+// stop; the caller reports the message.
+RuleOutcome ToIntervalNotation(StepContext &context, Node_Object *&target,
+                               bool *noVariable = nullptr);
 // An interval statement becomes a system of inequalities in target's
-// place, one per interval, an infinite end dropped (x < b, x >= a);
-// changed is set when it did. Anything else gets message 79, no change.
-void ToInequalityNotation(StepContext &context, bool &changed, Node_Object *&target);
+// place, one per interval, an infinite end dropped (x < b, x >= a); the
+// outcome tells that it did. Anything else stops with message 79, no
+// change; the caller reports the message.
+RuleOutcome ToInequalityNotation(StepContext &context, Node_Object *&target);
 
 // The bounds of a double inequality a R1 (x R2 c) as copies (the caller
 // owns them): lower and upper are a and c for the "less" direction, c and a

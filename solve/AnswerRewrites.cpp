@@ -243,9 +243,12 @@ void ReplaceDecimalsByFractions(Node_Object *&node, StepContext *context, bool &
     }
     // Answer candidates are no worksheet lines: their steps are not kept.
     const bool saved = context->SuspendExplain();
-    bool converted = false;
-    ConvertDecimalToFraction(node, context, converted);
-    if (converted) {
+    // A number that keeps its decimal point waits with its message for the
+    // next pass this context runs, which reports it first.
+    const RuleOutcome converted = ConvertDecimalToFraction(node, context);
+    if (converted.Stopped())
+        context->Refuse(converted.message);
+    if (converted.changed) {
         changed = true;
         // Exact fractions from here on.
         context->numeric = false;
@@ -282,7 +285,10 @@ void FractionsToDecimals(Node_Object *&node, StepContext *context, bool &changed
         return;
     if ((node->type == NodeType::Dive || node->type == NodeType::Divide) && node->childCount == 2 &&
         IsType(node->firstChild, NodeType::Value) && IsType(node->lastChild, NodeType::Value)) {
-        ConvertFractionToDecimal(node, context, changed);
+        const RuleOutcome converted = ConvertFractionToDecimal(node);
+        if (converted.Stopped())
+            context->Refuse(converted.message);
+        changed = changed || converted.changed;
         return;
     }
     // The child count is read afresh each time: a conversion replaces a

@@ -30,10 +30,13 @@ void DropUnitExponent(Node_Object *&node);
 // Every decimal number of the subtree becomes its fraction in lowest terms
 // (0.5 → 1/2): the conversion, then passes until nothing changes, with the
 // context's numeric flag switched off; changed is set when one was
-// converted. No steps are kept.
+// converted. No steps are kept. A number that stays hands the
+// conversion's message to the context (StepContext::Refuse): the next pass
+// run with it reports it first.
 void ReplaceDecimalsByFractions(Node_Object *&node, StepContext *context, bool &changed);
 // Every fraction of two numbers in the subtree becomes a decimal number;
-// changed is set when the tree changed.
+// changed is set when the tree changed. A fraction that stays hands the
+// conversion's message to the context, as ReplaceDecimalsByFractions does.
 void FractionsToDecimals(Node_Object *&node, StepContext *context, bool &changed);
 
 // Runs the installed graphing steps on the line until one changes nothing;

@@ -388,7 +388,12 @@ bool ApplyConversion(StepContext &context, Node_Object *&target, int code)
         if (!ContainsInequality(target)) {
             RefuseManipulation(context, kNotAnInequality);
         } else {
-            ToIntervalNotation(context, target, changed);
+            // The conversion's message waits for the simplifier below,
+            // which reports it as the command ends.
+            const RuleOutcome written = ToIntervalNotation(context, target);
+            if (written.Stopped())
+                context.Refuse(written.message);
+            changed = written.changed;
             if (!changed)
                 ReportUnchanged(context, false);
         }
@@ -397,7 +402,10 @@ bool ApplyConversion(StepContext &context, Node_Object *&target, int code)
         if (!IsIntervalNotation(target)) {
             RefuseManipulation(context, kNotIntervalNotation);
         } else {
-            ToInequalityNotation(context, changed, target);
+            const RuleOutcome written = ToInequalityNotation(context, target);
+            if (written.Stopped())
+                context.Refuse(written.message);
+            changed = written.changed;
             if (!changed)
                 ReportUnchanged(context, false);
         }

@@ -513,7 +513,9 @@ void WriteAnswerInIntervals(SolveScope &scope, Node_Object *&tree, bool &changed
         bool noVariable = false;
         RewriteStep step(*context, tree, "AnswerInIntervals", 0);
         const bool explain = context->SuspendExplain();
-        ToIntervalNotation(*context, tree, changed, &noVariable);
+        // With an inequality, and the missing variable told by the flag,
+        // the conversion has no message.
+        changed = ToIntervalNotation(*context, tree, &noVariable).changed;
         context->ResumeExplain(explain);
         if (changed) {
             const bool empty = IsEmptySetAnswer(tree);

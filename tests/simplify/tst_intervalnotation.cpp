@@ -60,17 +60,17 @@ struct Converted
     bool ToInterval()
     {
         return harness.Transform([](StepContext &context, Node_Object *&root) {
-            bool changed = false;
-            ToIntervalNotation(context, root, changed);
-            return changed;
+            const RuleOutcome outcome = ToIntervalNotation(context, root);
+            context.problem->ReportOutcome(outcome);
+            return outcome.changed;
         });
     }
     bool ToInequality()
     {
         return harness.Transform([](StepContext &context, Node_Object *&root) {
-            bool changed = false;
-            ToInequalityNotation(context, changed, root);
-            return changed;
+            const RuleOutcome outcome = ToInequalityNotation(context, root);
+            context.problem->ReportOutcome(outcome);
+            return outcome.changed;
         });
     }
     QString Last() { return StatementText(harness.problem.LastLine()->root); }
@@ -179,9 +179,9 @@ void IntervalNotationTest::toIntervalRefusals()
     Converted silent(numbers);
     bool noVariable = false;
     QVERIFY(!silent.harness.Transform([&noVariable](StepContext &context, Node_Object *&root) {
-        bool changed = false;
-        ToIntervalNotation(context, root, changed, &noVariable);
-        return changed;
+        const RuleOutcome outcome = ToIntervalNotation(context, root, &noVariable);
+        context.problem->ReportOutcome(outcome);
+        return outcome.changed;
     }));
     QVERIFY(noVariable);
     QCOMPARE(silent.harness.problem.PendingMessage(), -1);

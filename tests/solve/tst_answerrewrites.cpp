@@ -209,6 +209,9 @@ void AnswerRewritesTest::fractionsToDecimals()
     QCOMPARE(TreeText::Write(root), after);
     QCOMPARE(TreeText::LinkErrors(root), QString());
     QCOMPARE(wasChanged, changed);
+    // The message waits on the context for its next pass, which reports it.
+    QCOMPARE(context.PendingAfterRefusal(), message);
+    context.ReportRefusal();
     QCOMPARE(problem.PendingMessage(), message);
 }
 

@@ -80,6 +80,8 @@ private slots:
     void cramersRuleWithAZeroDeterminantSaysSoNext();
     void aSolvingStepsRefusalIsLeftPendingByTheCommand_data();
     void aSolvingStepsRefusalIsLeftPendingByTheCommand();
+    void aConversionsMessageIsLeftPendingByTheCommand_data();
+    void aConversionsMessageIsLeftPendingByTheCommand();
     void theExponentialFormKeepsTheChosenVariable_data();
     void theExponentialFormKeepsTheChosenVariable();
     void scalingAsksForTheFactor_data();
@@ -513,6 +515,46 @@ void ManipulationsTest::aSolvingStepsRefusalIsLeftPendingByTheCommand()
     check.Watch(*page.data);
     QCOMPARE(ProblemCommands(*page.data).Manipulate(code, false), added);
     QCOMPARE(page.data->PendingMessage(), pending);
+    QCOMPARE(page.data->LastIndex(), added ? 1 : 0);
+    QCOMPARE(check.failures, QStringList());
+}
+
+void ManipulationsTest::aConversionsMessageIsLeftPendingByTheCommand_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("solveFor");
+    QTest::addColumn<bool>("added");
+    QTest::addColumn<int>("pending");
+    QTest::newRow("interval notation of 2x<3: no variable to write the interval of")
+        << int(kToInterval) << "2x<3" << "x" << false << int(kTransformationNoEffect);
+    QTest::newRow("interval notation of 3y>=1: no variable to write the interval of")
+        << int(kToInterval) << "3y>=1" << "y" << false << int(kTransformationNoEffect);
+    QTest::newRow("interval notation of x+1<3: no variable to write the interval of")
+        << int(kToInterval) << "x+1<3" << "x" << false << int(kTransformationNoEffect);
+    QTest::newRow("interval notation of x<1 leaves no message")
+        << int(kToInterval) << "x<1" << "x" << true << -1;
+    QTest::newRow("interval notation of y>=-2 leaves no message")
+        << int(kToInterval) << "y>=-2" << "y" << true << -1;
+    // clang-format on
+}
+
+// A conversion that cannot write its form says why on the screen, and its
+// message stays pending after the command.
+void ManipulationsTest::aConversionsMessageIsLeftPendingByTheCommand()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QFETCH(QString, solveFor);
+    QFETCH(bool, added);
+    QFETCH(int, pending);
+    EqualityCheck check;
+    RecordingPage page(text, StepHarness::Typed, solveFor);
+    check.Watch(*page.data);
+    QCOMPARE(ProblemCommands(*page.data).Convert(code), added);
+    QCOMPARE(page.data->PendingMessage(), pending);
+    QCOMPARE(page.shown, added ? QList<int>() : QList<int>{pending});
     QCOMPARE(page.data->LastIndex(), added ? 1 : 0);
     QCOMPARE(check.failures, QStringList());
 }

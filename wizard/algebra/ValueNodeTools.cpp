@@ -2,6 +2,7 @@
 // and the conversions between decimals and fractions inside a tree.
 #include "wizard/algebra/ValueNodeTools.h"
 
+#include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
 #include "expr/nodes/Dive_Object.h"
@@ -14,6 +15,7 @@
 #include "expr/nodes/Symbol_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "simplify/Conversions.h"
+#include "simplify/StepContext.h"
 
 #include <cmath>
 
@@ -83,6 +85,14 @@ bool IsDecimalNumber(const Node_Object *node)
            static_cast<const Value_Object *>(node)->text.contains(QLatin1Char('.'));
 }
 
+// A conversion's message becomes the pending message of the context's
+// problem.
+void ReportConversion(const StepContext *context, const RuleOutcome &outcome)
+{
+    if (context && context->problem)
+        context->problem->ReportOutcome(outcome);
+}
+
 } // namespace
 
 Node_Object *ValueNodeTools::CopyNode(Node_Object *node, Tree_Object *owner) const
@@ -125,8 +135,7 @@ void ValueNodeTools::DecimalsToFractions(Node_Object *&node, StepContext *contex
     if (!node)
         return;
     if (IsDecimalNumber(node)) {
-        bool changed = false;
-        ConvertDecimalToFraction(node, context, changed);
+        ReportConversion(context, ConvertDecimalToFraction(node, context));
         return;
     }
     for (int i = 0; i < node->childCount; ++i) {
@@ -142,8 +151,7 @@ void ValueNodeTools::FractionsToDecimals(Node_Object *&node, StepContext *contex
     // The conversion knows the stacked fraction only; a division sign of
     // two numbers is left for the step engine.
     if (IsNumberFraction(node) && node->type == NodeType::Dive) {
-        bool changed = false;
-        ConvertFractionToDecimal(node, context, changed);
+        ReportConversion(context, ConvertFractionToDecimal(node));
         return;
     }
     for (int i = 0; i < node->childCount; ++i) {

@@ -628,10 +628,8 @@ bool WizardFunctions::IntersectConditions(Tree_Object *line)
     const QString name = DomainVariable();
     for (Node_Object *&set : conditionSets) {
         Node_Object::SetOwnerRecursive(line, set);
-        if (IsIntervalNotation(set)) {
-            bool changed = false;
-            ToInequalityNotation(local, changed, set);
-        }
+        if (IsIntervalNotation(set))
+            local.problem->ReportOutcome(ToInequalityNotation(local, set));
         if (set->type == NodeType::Forest) {
             for (Node_Object *row = set->firstChild; row; row = row->next) {
                 Node_Object *relation = row;
@@ -862,9 +860,9 @@ bool WizardFunctions::ConvertDomainNotation(Tree_Object *line, StepContext *cont
     StepContext local(*context);
     if (!problem->UsesIntervalNotation() || !IsInequalityProblem(local, line->root))
         return false;
-    bool changed = false;
-    ToIntervalNotation(local, line->root, changed);
-    if (!changed)
+    const RuleOutcome written = ToIntervalNotation(local, line->root);
+    local.problem->ReportOutcome(written);
+    if (!written.changed)
         return false;
     Node_Object::SetOwnerRecursive(line, line->root);
     line->explanations.clear();
@@ -989,9 +987,9 @@ void WizardFunctions::NotationChanged()
             return;
         // The line gets the wizard's explanation, not the rewrite's.
         context.explain = false;
-        bool changed = false;
-        ToIntervalNotation(context, line->root, changed);
-        if (!changed || !line->root)
+        const RuleOutcome written = ToIntervalNotation(context, line->root);
+        context.problem->ReportOutcome(written);
+        if (!written.changed || !line->root)
             return;
         Node_Object::SetOwnerRecursive(line.get(), line->root);
         line->PlaceCursorIn(line->root);
