@@ -162,8 +162,6 @@ RuleOutcome CheckFinishedAnswer(SolveScope &scope, Node_Object *&tree)
 RuleOutcome SolveSingleInequality(SolveScope &scope, Node_Object *&tree, const QString &name)
 {
     StepContext *context = scope.context;
-    // The pass's change: the steps recorded below mark it too.
-    bool &changed = context->changed;
     if (ContainsMatrix(tree))
         return RuleOutcome::Stop(kMatrixInequality);
     const bool isDouble = IsDoubleInequality(tree);
@@ -177,9 +175,10 @@ RuleOutcome SolveSingleInequality(SolveScope &scope, Node_Object *&tree, const Q
         return RuleOutcome::Stop(isDouble ? kNonLinearDoubleInequality : kNonLinearAbsInequality);
     if (!isDouble && absolutes >= 2)
         return RuleOutcome::Stop(kCannotSolveInequalityType);
+    bool split = false;
     if (isDouble)
-        SplitDoubleInequality(scope, tree, name, changed);
-    return RuleOutcome::Went(changed);
+        SplitDoubleInequality(scope, tree, name, split);
+    return RuleOutcome::Went(split);
 }
 
 // The roots that the quadratic formula wrote in place of a factor's
@@ -230,8 +229,9 @@ RuleOutcome SolveSystemOfInequalities(SolveScope &scope, Node_Object *&tree, con
                                       RuleOutcome &machine)
 {
     StepContext *context = scope.context;
-    // The pass's change: the steps recorded below mark it too.
-    bool &changed = context->changed;
+    // The system's change: a line left out, what its lines' solving
+    // returns, a single line taken out of it.
+    bool changed = false;
     Data *problem = context->problem;
     bool hasDouble = false;
     bool hasEqual = false;

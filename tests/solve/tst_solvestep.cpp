@@ -224,6 +224,10 @@ void SolveStepTest::outcomeSaysWhatThePassFlagSays_data()
     QTest::newRow("no number") << "x+1=x+2" << "x";
     QTest::newRow("inequality") << "2x-1>3" << "x";
     QTest::newRow("quadratic inequality") << "x^2-4<=0" << "x";
+    QTest::newRow("double inequality") << "2<3x-1<8" << "x";
+    QTest::newRow("double inequality, falling") << "-3<=2-y<1" << "y";
+    QTest::newRow("double inequality, variable both ends") << "x+1<2x<=6" << "x";
+    QTest::newRow("double inequality, not linear") << "1<x^2<4" << "x";
     QTest::newRow("two equations") << "x+y=3,x-y=1" << "x,y";
     QTest::newRow("two equations, already solved") << "y=2,x=1" << "x,y";
     QTest::newRow("three equations") << "x+y+z=6,x-y=0,z=3" << "x,y,z";
