@@ -718,10 +718,11 @@ bool IsEvenZeroOfFactor(const Node_Object *relation)
 // −(x − 1)^2 = −4 → (x − 1)^2 = 4: the power is raised only once its minus
 // has gone, or −4 would pass for the value of a square; −x^4 > −16 turns
 // into x^4 < 16.
-void MakePowerPositive(StepContext &context, Node_Object *&relation, bool &changed)
+void MakePowerPositive(StepContext &context, Node_Object *&relation)
 {
     RewriteStep step(context, relation, "MakeVariablePositive", kStepLevel);
-    NegateBothSides(relation, changed);
+    bool negated = false;
+    NegateBothSides(relation, negated);
     step.Record(relation,
                 [](Explanation &text) { ExplanationEquation::MakeVariablePositive(text); });
 }
@@ -956,15 +957,14 @@ void EnterZeroTwice(Node_Object *relation)
 // Both sides raised to the exponent that undoes outer, the power or radical
 // over the variable in side, by root, against other. False when the
 // relation keeps its stage: an inequality whose order the root would not
-// keep.
+// keep; true when the sides were raised.
 bool RaiseBothSides(SolveScope &scope, Node_Object *&relation, bool useLeft, Node_Object *side,
-                    Node_Object *outer, Node_Object *other, UndoingRoot &root, bool &changed)
+                    Node_Object *outer, Node_Object *other, UndoingRoot &root)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
     if (RootKeepsOnlySize(root, relation, side, outer, other)) {
         RaiseToSize(*context, relation, useLeft, outer, other, root.multiplier);
-        changed = true;
         return true;
     }
     if (IsInequalityType(relation->type) && !UndoingKeepsOrder(outer)) {
@@ -998,7 +998,6 @@ bool RaiseBothSides(SolveScope &scope, Node_Object *&relation, bool useLeft, Nod
     cases.target = relation;
     if (twoSolutions)
         cases = SplitIntoCases(relation, root.rootsOfNegative);
-    changed = true;
     step.Record(cases.target, [&](Explanation &text) {
         if (root.radical)
             ExplanationRoot::ExponentiateByIndex(text, shown.get());
@@ -1018,10 +1017,6 @@ bool RaiseBothSides(SolveScope &scope, Node_Object *&relation, bool useLeft, Nod
 RuleOutcome ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, const QString &names)
 {
     StepContext *context = scope.context;
-    // The step's change, on the pass's flag: the rewrites it records mark
-    // it too.
-    const StepChangeScope change(context->changed);
-    bool &changed = change.flag;
     VariableLocation leftPlaces;
     LocateVariable(context, names, relation->firstChild, leftPlaces);
     const bool useLeft = (leftPlaces.found && leftPlaces.underRadical) ||
@@ -1031,15 +1026,21 @@ RuleOutcome ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, con
     Node_Object *outer =
         PowerToUndo(scope, side, variable ? OutermostPowerOrRadical(variable) : nullptr, names);
     RuleOutcome refusal;
+    // Whether the sides were rewritten: the power made positive, or both
+    // sides raised.
+    bool changed = false;
     if (outer && outer == side && side->sign == '-') {
-        MakePowerPositive(*context, relation, changed);
+        MakePowerPositive(*context, relation);
+        changed = true;
     } else if (outer && !RaisingGoesNowhere(scope, relation, side, outer, names)) {
         UndoingRoot root = RootToTake(outer, relation);
         Node_Object *other = useLeft ? relation->lastChild : relation->firstChild;
         refusal = RootOutOfReach(scope, relation, side, outer, other, root, names);
-        if (!refusal.Stopped() &&
-            !RaiseBothSides(scope, relation, useLeft, side, outer, other, root, changed))
-            return RuleOutcome::Went(changed);
+        if (!refusal.Stopped()) {
+            changed = RaiseBothSides(scope, relation, useLeft, side, outer, other, root);
+            if (!changed)
+                return RuleOutcome::Went(false);
+        }
     }
     relation->stage = 1;
     relation->restart = true;
@@ -1049,12 +1050,8 @@ RuleOutcome ExponentiateBothSides(SolveScope &scope, Node_Object *&relation, con
 RuleOutcome RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QString &names)
 {
     StepContext *context = scope.context;
-    // The step's change, on the pass's flag: the rewrites it records mark
-    // it too.
-    const StepChangeScope change(context->changed);
-    bool &changed = change.flag;
     if (!relation || relation->type != NodeType::Equal)
-        return RuleOutcome::Went(changed);
+        return RuleOutcome::Went(false);
     // (x^2 − 4)^3 = 1 → x^2 − 4 = 1^(1/3): a whole power of a sum that holds
     // every place of the variable loses its power first. The sides' own rules
     // would factor the sum and multiply the power out, leaving a polynomial
@@ -1065,22 +1062,23 @@ RuleOutcome RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QSt
     Node_Object *other = powerLeft ? relation->lastChild : relation->firstChild;
     // A power equal to zero has the zero product's own path: A^n = 0 is A = 0.
     if (ContainsVariable(context, names, other) || IsZero(other))
-        return RuleOutcome::Went(changed);
+        return RuleOutcome::Went(false);
     // 1 = 27(x + 1)^3: the number goes first, (x + 1)^3 = 1/27, and the
     // power's root follows; multiplied out, the power would leave a cubic.
     if (IsNumberTimesPowerOfSum(context, names, side)) {
+        bool moved = false;
         if (powerLeft)
-            DivideByCoefficient(scope, relation, names, changed);
+            DivideByCoefficient(scope, relation, names, moved);
         else
-            VariableToLeftSide(scope, relation, names, changed);
-        return RuleOutcome::Went(changed);
+            VariableToLeftSide(scope, relation, names, moved);
+        return RuleOutcome::Went(moved);
     }
     if (!IsPower(side) || side->sign != '+')
-        return RuleOutcome::Went(changed);
+        return RuleOutcome::Went(false);
     const Node_Object *exponent = side->lastChild;
     const Node_Object *base = ThroughAnyBracket(side->firstChild);
     if (!IsWholePowerOfSum(context, names, side))
-        return RuleOutcome::Went(changed);
+        return RuleOutcome::Went(false);
     const bool even = IsEvenPositiveNumber(exponent);
     if (even && IsNegativeConstant(other)) {
         // No real root: the radical path says so, or writes the complex ones.
@@ -1138,8 +1136,7 @@ RuleOutcome RootOfPowerSide(SolveScope &scope, Node_Object *&relation, const QSt
     }
     relation->stage = 1;
     relation->restart = true;
-    changed = true;
-    return RuleOutcome::Went(changed);
+    return RuleOutcome::Went(true);
 }
 
 namespace {

@@ -609,9 +609,8 @@ RuleOutcome CramerTwoStep(SolverRecord &record, Node_Object *&system, const QStr
 RuleOutcome SolveEachEquationStep(SolverRecord &record, Node_Object *&system, const QString &names)
 {
     SolveScope &scope = *record.scope;
-    // The machine's flag, the pass's: the steps recorded below mark it too.
-    bool &changed = scope.context->changed;
-    changed = false;
+    // Whether an equation's machine or its sides' solving rewrote it.
+    bool changed = false;
     // The last message an equation's machine stopped with.
     RuleOutcome stopped;
     for (int round = 0; round < 2 && !changed && !BothEquationsZero(system); ++round) {

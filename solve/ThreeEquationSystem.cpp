@@ -222,10 +222,8 @@ RuleOutcome ReduceSecondOfThreeStep(SolverRecord &record, Node_Object *&system,
 {
     SolveScope &scope = *record.scope;
     StepContext *context = record.context;
-    // The step's change, on the pass's flag: the step recorded below marks
-    // it too.
-    const StepChangeScope change(context->changed);
-    bool &changed = change.flag;
+    // Whether the first equation's value was put into the second.
+    bool changed = false;
     Node_Object *first = system->firstChild;
     const QString name = ChosenName(scope, names);
     if (!Node_Object::IsBareLiteral(first->firstChild)) {
