@@ -227,6 +227,15 @@ bool SimplifyInPlace(StepContext *context, Node_Object *&node)
         [&]() -> const Node_Object * { return node; });
 }
 
+// One walk of the simplifier over node; what its rules refused with becomes
+// the problem's pending message at once, before the coefficient goes on.
+Node_Object *WalkReported(NodeSimplifier &simplifier, Node_Object *node)
+{
+    node = simplifier.SimplifyNode(node, false);
+    simplifier.context->ReportRefusal();
+    return node;
+}
+
 Node_Object *ThroughOneBracket(Node_Object *node)
 {
     return IsParenthesis(node) && node->childCount == 1 ? node->firstChild : node;
@@ -295,8 +304,7 @@ void SimplifyCoefficientsStep(VariableScope &scope, Node_Object *&relation, bool
             SimplifyCoefficient(scope, b, constantChanged, false);
             if (!constantChanged &&
                 (!IsParenthesis(b) || !IsReducedNumber(scope, ThroughOneBracket(b))))
-                constantChanged =
-                    ChangedBy(context, [&]() { b = simplifier.SimplifyNode(b, false); });
+                constantChanged = ChangedBy(context, [&]() { b = WalkReported(simplifier, b); });
         }
         first = right->firstChild;
         if (!coefficientChanged && IsMultiply(first))
@@ -306,8 +314,7 @@ void SimplifyCoefficientsStep(VariableScope &scope, Node_Object *&relation, bool
             Node_Object::ClearFlagsRecursive(b);
             if (!IsLeaf(b) && !(IsValue(b->firstChild) && IsValue(b->lastChild))) {
                 context->graph = false;
-                constantChanged =
-                    ChangedBy(context, [&]() { b = simplifier.SimplifyNode(b, false); });
+                constantChanged = ChangedBy(context, [&]() { b = WalkReported(simplifier, b); });
                 context->graph = true;
             }
         }
@@ -320,7 +327,7 @@ void SimplifyCoefficientsStep(VariableScope &scope, Node_Object *&relation, bool
             if (!changed)
                 changed = ChangedBy(context, [&]() {
                     Node_Object *product = relation->lastChild;
-                    simplifier.SimplifyNode(product, false);
+                    WalkReported(simplifier, product);
                 });
             else
                 factor->done = true;

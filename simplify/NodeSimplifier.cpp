@@ -81,11 +81,9 @@ Node_Object *NodeSimplifier::SimplifyNode(Node_Object *node, bool numeric)
             return node;
     }
 
-    // The one place of the walk where what a node's rules refused with
-    // becomes the problem's pending message.
-    node = numeric ? EvaluateNumeric(*this, node) : RunOwnRules(node);
-    context->ReportRefusal();
-    return node;
+    // What the node's rules refused with waits in the context's record:
+    // whoever runs the walk reports it as the walk ends.
+    return numeric ? EvaluateNumeric(*this, node) : RunOwnRules(node);
 }
 
 Node_Object *NodeSimplifier::RunOwnRules(Node_Object *node)

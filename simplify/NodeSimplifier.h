@@ -27,7 +27,8 @@ public:
     // is not done), then its own rules, at most one changing rule per node.
     // In numeric mode every node goes to numeric evaluation instead. The
     // context's changed flag carries the report; returns the node that now
-    // stands in node's place.
+    // stands in node's place. What the rules refused with waits in the
+    // context's record for the caller to report.
     Node_Object *SimplifyNode(Node_Object *node, bool numeric);
 
     // --- Fields, in declaration order ------------------------------------

@@ -147,8 +147,8 @@ public:
 
     // --- Refusals --------------------------------------------------------
     // A rule that stops with a message hands it to the walk that runs it,
-    // not to the problem: it waits in the walk's record until the walk has
-    // run the node's own rules, or until the step pass takes it as a pass
+    // not to the problem: it waits in the walk's record until whoever runs
+    // the walk reports it as the walk ends, or until the step pass takes it as a pass
     // starts (the pass this context runs, or one of a context nested in
     // it), so that what comes first is reported first; a simplifier or a
     // factoring rule set used without a walk reports it as it goes

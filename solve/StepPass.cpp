@@ -125,6 +125,7 @@ Node_Object *SimplifyUntilShown(StepContext &context, NodeSimplifier &simplifier
     const int pending = context.problem->PendingMessage();
     const auto walk = [&]() {
         root = simplifier.SimplifyNode(root, false);
+        context.ReportRefusal();
         return context.changed && root && before.Equals(root) && !context.problem->CheckMode() &&
                context.problem->PendingMessage() == pending;
     };
@@ -136,6 +137,16 @@ Node_Object *SimplifyUntilShown(StepContext &context, NodeSimplifier &simplifier
         *context.problem, [&walk]() { return walk(); },
         [&root]() -> const Node_Object * { return root; });
     return root;
+}
+
+// The verdict on a relation of numbers; what the walk of its sides refused
+// with is reported as the verdict is given.
+bool JudgeStatement(StepContext &context, NodeSimplifier &simplifier, Node_Object *&root,
+                    bool &changed)
+{
+    const bool judged = StatementVerdictStep(simplifier, root, changed);
+    context.ReportRefusal();
+    return judged;
 }
 
 // A step's outcome as the pass takes it, the one place where a step's
@@ -231,6 +242,7 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
         if (context.numeric && HasNoRelation(root) && !ContainsNonConstant(root)) {
             asRecorded = false;
             root = simplifier.SimplifyNode(root, true);
+            context.ReportRefusal();
         } else {
             // Only a decimal in Integer arithmetic is rewritten here, and
             // with a change; nothing else is touched. A tree that stands as
@@ -257,7 +269,7 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
             if (checking)
                 problem->EnterCheck();
         } else if (!changed && problem->SolveFor().isEmpty() &&
-                   StatementVerdictStep(simplifier, root, changed)) {
+                   JudgeStatement(context, simplifier, root, changed)) {
             // A relation of numbers alone is judged, not solved.
         } else if (!changed) {
             if (root->Category() == NodeCategory::Relation ||
