@@ -227,15 +227,6 @@ bool SimplifyInPlace(StepContext *context, Node_Object *&node)
         [&]() -> const Node_Object * { return node; });
 }
 
-// One walk of the simplifier over node; what its rules refused with becomes
-// the problem's pending message at once, before the coefficient goes on.
-Node_Object *WalkReported(NodeSimplifier &simplifier, Node_Object *node)
-{
-    node = simplifier.SimplifyNode(node, false);
-    simplifier.context->ReportRefusal();
-    return node;
-}
-
 Node_Object *ThroughOneBracket(Node_Object *node)
 {
     return IsParenthesis(node) && node->childCount == 1 ? node->firstChild : node;
@@ -304,7 +295,8 @@ void SimplifyCoefficientsStep(VariableScope &scope, Node_Object *&relation, bool
             SimplifyCoefficient(scope, b, constantChanged, false);
             if (!constantChanged &&
                 (!IsParenthesis(b) || !IsReducedNumber(scope, ThroughOneBracket(b))))
-                constantChanged = ChangedBy(context, [&]() { b = WalkReported(simplifier, b); });
+                constantChanged =
+                    ChangedBy(context, [&]() { b = simplifier.SimplifyNodeReported(b, false); });
         }
         first = right->firstChild;
         if (!coefficientChanged && IsMultiply(first))
@@ -314,7 +306,8 @@ void SimplifyCoefficientsStep(VariableScope &scope, Node_Object *&relation, bool
             Node_Object::ClearFlagsRecursive(b);
             if (!IsLeaf(b) && !(IsValue(b->firstChild) && IsValue(b->lastChild))) {
                 context->graph = false;
-                constantChanged = ChangedBy(context, [&]() { b = WalkReported(simplifier, b); });
+                constantChanged =
+                    ChangedBy(context, [&]() { b = simplifier.SimplifyNodeReported(b, false); });
                 context->graph = true;
             }
         }
@@ -327,7 +320,7 @@ void SimplifyCoefficientsStep(VariableScope &scope, Node_Object *&relation, bool
             if (!changed)
                 changed = ChangedBy(context, [&]() {
                     Node_Object *product = relation->lastChild;
-                    WalkReported(simplifier, product);
+                    simplifier.SimplifyNodeReported(product, false);
                 });
             else
                 factor->done = true;

@@ -86,6 +86,13 @@ Node_Object *NodeSimplifier::SimplifyNode(Node_Object *node, bool numeric)
     return numeric ? EvaluateNumeric(*this, node) : RunOwnRules(node);
 }
 
+Node_Object *NodeSimplifier::SimplifyNodeReported(Node_Object *node, bool numeric)
+{
+    node = SimplifyNode(node, numeric);
+    context->ReportRefusal();
+    return node;
+}
+
 Node_Object *NodeSimplifier::RunOwnRules(Node_Object *node)
 {
     switch (node->type) {

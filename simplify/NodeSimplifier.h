@@ -30,6 +30,9 @@ public:
     // stands in node's place. What the rules refused with waits in the
     // context's record for the caller to report.
     Node_Object *SimplifyNode(Node_Object *node, bool numeric);
+    // SimplifyNode, and what the rules refused with becomes the problem's
+    // pending message as the walk ends.
+    Node_Object *SimplifyNodeReported(Node_Object *node, bool numeric);
 
     // --- Fields, in declaration order ------------------------------------
     StepContext *context; // not owned

@@ -124,8 +124,7 @@ Node_Object *SimplifyUntilShown(StepContext &context, NodeSimplifier &simplifier
     // the pass's end.
     const int pending = context.problem->PendingMessage();
     const auto walk = [&]() {
-        root = simplifier.SimplifyNode(root, false);
-        context.ReportRefusal();
+        root = simplifier.SimplifyNodeReported(root, false);
         return context.changed && root && before.Equals(root) && !context.problem->CheckMode() &&
                context.problem->PendingMessage() == pending;
     };
@@ -241,8 +240,7 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
         // first: the tree walks are needed only in Real arithmetic.
         if (context.numeric && HasNoRelation(root) && !ContainsNonConstant(root)) {
             asRecorded = false;
-            root = simplifier.SimplifyNode(root, true);
-            context.ReportRefusal();
+            root = simplifier.SimplifyNodeReported(root, true);
         } else {
             // Only a decimal in Integer arithmetic is rewritten here, and
             // with a change; nothing else is touched. A tree that stands as

@@ -527,11 +527,11 @@ void ManipulationsTest::aConversionsMessageIsLeftPendingByTheCommand_data()
     QTest::addColumn<QString>("solveFor");
     QTest::addColumn<bool>("added");
     QTest::addColumn<int>("pending");
-    QTest::newRow("interval notation of 2x<3: no variable to write the interval of")
+    QTest::newRow("interval notation of 2x<3 is not solved for its letter: no effect")
         << int(kToInterval) << "2x<3" << "x" << false << int(kTransformationNoEffect);
-    QTest::newRow("interval notation of 3y>=1: no variable to write the interval of")
+    QTest::newRow("interval notation of 3y>=1 is not solved for its letter: no effect")
         << int(kToInterval) << "3y>=1" << "y" << false << int(kTransformationNoEffect);
-    QTest::newRow("interval notation of x+1<3: no variable to write the interval of")
+    QTest::newRow("interval notation of x+1<3 is not solved for its letter: no effect")
         << int(kToInterval) << "x+1<3" << "x" << false << int(kTransformationNoEffect);
     QTest::newRow("interval notation of x<1 leaves no message")
         << int(kToInterval) << "x<1" << "x" << true << -1;
