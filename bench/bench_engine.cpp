@@ -12,6 +12,7 @@
 #include "expr/nodes/Row_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
+#include "graph/GraphStepRunner.h"
 #include "problem/ProblemCommands.h"
 #include "support/ProgramPackages.h"
 
@@ -28,7 +29,7 @@
 #include <cstdio>
 #include <vector>
 
-// Usage: bench_engine [--compare OLD_BINARY] [--passes] [problem file] [repetitions]
+// Usage: bench_engine [--compare OLD_BINARY] [--passes | --graph] [problem file] [repetitions]
 // The default file is problems.txt beside this source (everyday.txt beside
 // it holds a longer list of what pupils type); each problem is run
 // from its typed line to its last step as the Simplify command runs it, a
@@ -167,6 +168,29 @@ QByteArray ProblemDetails(const Data &problem)
 // like-for-like figure against them.
 bool barePasses = false;
 
+// With --graph the problem is graphed as Graph all graphs it on a page that
+// opens no graph window: graph steps, each as the Graph command makes it,
+// until one adds no line.
+bool graphSteps = false;
+
+// Graph steps on the problem, its graphing step the page's own.
+void GraphAll(Data &problem)
+{
+    GraphStepRunner graphing;
+    problem.graphing = &graphing;
+    problem.ResetState(true);
+    problem.EnterGraphMode();
+    StepContext::RepeatPasses(
+        problem,
+        [&problem]() {
+            const int before = problem.LastIndex();
+            ProblemCommands(problem).MakeGraphStep();
+            return problem.LastIndex() != before;
+        },
+        [&problem]() -> const Node_Object * { return problem.LastRoot(); });
+    problem.graphing = nullptr;
+}
+
 // Steps the problem to its end as Simplify all does on a problem without a
 // page, its check included; returns the number of lines made, or -1 when
 // the text does not read. With written, the lines made are added to it as
@@ -194,6 +218,8 @@ int Solve(const QString &text, QByteArray *written = nullptr, QByteArray *detail
     problem.AppendLine(new Tree_Object(0, 0, nullptr, nullptr, tree), true);
     if (barePasses)
         RunStepPassLines(problem, false);
+    else if (graphSteps)
+        GraphAll(problem);
     else
         ProblemCommands(problem).SimplifyAll();
     // The timed runs write nothing: MathML is not the engine's work.
@@ -309,6 +335,9 @@ int main(int argc, char *argv[])
     }
     if (!arguments.isEmpty() && arguments.first() == QLatin1String("--passes")) {
         barePasses = true;
+        arguments = arguments.mid(1);
+    } else if (!arguments.isEmpty() && arguments.first() == QLatin1String("--graph")) {
+        graphSteps = true;
         arguments = arguments.mid(1);
     }
     const QString path =
