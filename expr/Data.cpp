@@ -305,6 +305,61 @@ bool ContainsAnyMatrixKind(const Node_Object *root)
            Node_Object::ContainsType(root, NodeType::MatrixInv);
 }
 
+// How the variable of a line is chosen, and the names chosen where no
+// question is asked.
+struct SolveForChoice
+{
+    enum class Kind {
+        NoRelation, // not a relation or system: nothing is solved
+        Matrices,   // a relation of matrices is not solved
+        Question,   // more names than equations: the user chooses
+        First,      // an inequality of several names: its first one
+        Chosen,     // a name for each equation, in the order they stand
+    };
+    Kind kind = Kind::NoRelation;
+    QString names;     // what becomes the solve-for text (First, Chosen)
+    QStringList all;   // the line's names (all but NoRelation)
+    int equations = 0; // the relations the line holds
+};
+
+SolveForChoice ChoiceOfSolveFor(const Tree_Object *line)
+{
+    SolveForChoice choice;
+    const Node_Object *root = line ? line->root : nullptr;
+    if (!IsRelationOrSystem(root))
+        return choice;
+    Node_Object::CollectLiteralNames(root, choice.all);
+    const QStringList &names = choice.all;
+    const bool system = root->type == NodeType::Forest;
+    choice.equations = system ? root->childCount : 1;
+    if (ContainsAnyMatrixKind(root)) {
+        choice.kind = SolveForChoice::Kind::Matrices;
+    } else if ((system && names.size() > choice.equations) ||
+               (!system && root->type == NodeType::Equal && names.size() > 1)) {
+        choice.kind = SolveForChoice::Kind::Question;
+    } else if (!system && names.size() > 1) {
+        choice.kind = SolveForChoice::Kind::First;
+        choice.names = names.first();
+    } else {
+        choice.kind = SolveForChoice::Kind::Chosen;
+        if (!system) {
+            choice.names = names.isEmpty() ? QString() : names.first();
+        } else {
+            QStringList chosen;
+            if (!names.isEmpty())
+                chosen << names.at(0);
+            if (names.size() >= 2)
+                chosen << names.at(1);
+            if (choice.equations >= 3 && names.size() >= 3)
+                chosen << names.at(2);
+            if (choice.equations > 3 && names.size() == choice.equations)
+                chosen << names.mid(3);
+            choice.names = chosen.join(QLatin1Char(','));
+        }
+    }
+    return choice;
+}
+
 } // namespace
 
 bool Data::ChooseSolveFor(bool &cancelled, Tree_Object *line)
@@ -314,31 +369,26 @@ bool Data::ChooseSolveFor(bool &cancelled, Tree_Object *line)
 
 bool Data::SelectSolveFor(LineHost *page, bool &cancelled, Tree_Object *line)
 {
-    cancelled = true;
-    Node_Object *root = line ? line->root : nullptr;
-    if (!IsRelationOrSystem(root)) {
-        cancelled = false;
+    const SolveForChoice choice = ChoiceOfSolveFor(line);
+    cancelled = choice.kind != SolveForChoice::Kind::NoRelation;
+    if (choice.kind == SolveForChoice::Kind::NoRelation)
         return false;
-    }
-    QStringList names;
-    Node_Object::CollectLiteralNames(root, names);
-    RecordVariableCount(names.size());
+    RecordVariableCount(choice.all.size());
     const int savedAnchor = ExplanationAnchor();
     const auto answer = [&](bool result) {
         AnchorExplanation(savedAnchor);
         return result;
     };
 
-    if (ContainsAnyMatrixKind(root)) {
+    switch (choice.kind) {
+    case SolveForChoice::Kind::NoRelation:
+        break;
+    case SolveForChoice::Kind::Matrices:
         if (page)
             PostMessage(kMatrixEquation);
         FailRun();
         return answer(false);
-    }
-    const bool system = root->type == NodeType::Forest;
-    const int equations = system ? root->childCount : 1;
-    if ((system && names.size() > equations) ||
-        (!system && root->type == NodeType::Equal && names.size() > 1)) {
+    case SolveForChoice::Kind::Question: {
         SetSolveForAsked(true);
         if (!page)
             return answer(false);
@@ -346,31 +396,30 @@ bool Data::SelectSolveFor(LineHost *page, bool &cancelled, Tree_Object *line)
         const QString title = QCoreApplication::translate("Paper", "Solve");
         //: NOTE: label of the dialog where the user selects the variable to solve for.
         const QString label = QCoreApplication::translate("Paper", "Solve for");
-        return answer(page->ChooseSolveVariables(title, label, names, equations));
+        return answer(page->ChooseSolveVariables(title, label, choice.all, choice.equations));
     }
-    if (!system && names.size() > 1) {
-        SetSolveFor(names.first());
+    case SolveForChoice::Kind::First:
+        SetSolveFor(choice.names);
         cancelled = false;
         return answer(false);
+    case SolveForChoice::Kind::Chosen:
+        SetSolveFor(choice.names);
+        if (page)
+            page->SolveForChanged(SolveFor(), false);
+        cancelled = false;
+        return answer(true);
     }
-    if (!system) {
-        SetSolveFor(names.isEmpty() ? QString() : names.first());
-    } else {
-        QStringList chosen;
-        if (!names.isEmpty())
-            chosen << names.at(0);
-        if (names.size() >= 2)
-            chosen << names.at(1);
-        if (equations >= 3 && names.size() >= 3)
-            chosen << names.at(2);
-        if (equations > 3 && names.size() == equations)
-            chosen << names.mid(3);
-        SetSolveFor(chosen.join(QLatin1Char(',')));
-    }
-    if (page)
-        page->SolveForChanged(SolveFor(), false);
-    cancelled = false;
-    return answer(true);
+    return answer(false);
+}
+
+void Data::SetSolveForWithoutQuestion(const Tree_Object *line)
+{
+    const SolveForChoice choice = ChoiceOfSolveFor(line);
+    if (choice.kind == SolveForChoice::Kind::NoRelation)
+        return;
+    RecordVariableCount(choice.all.size());
+    if (choice.kind == SolveForChoice::Kind::First || choice.kind == SolveForChoice::Kind::Chosen)
+        SetSolveFor(choice.names);
 }
 
 namespace {

@@ -159,6 +159,11 @@ public:
     // without a question; cancelled tells the caller to stop.
     bool SelectSolveFor(LineHost *page, bool &cancelled, Tree_Object *line);
     bool ChooseSolveFor(bool &cancelled, Tree_Object *line);
+    // The variable of line as chosen where no question can be asked: the
+    // solve-for text SelectSolveFor sets without a page, where it sets one,
+    // and the line's count of variables; nothing else of the problem
+    // changes (no question is recorded as asked, no run fails).
+    void SetSolveForWithoutQuestion(const Tree_Object *line);
 
     // --- Fields ----------------------------------------------------------------
     // The settings and the step state are the two records the problem is

@@ -7,7 +7,6 @@
 #include "expr/LineHost.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
-#include "expr/StepStateKeeper.h"
 #include "expr/TransformationCodes.h"
 #include "expr/Tree_Object.h"
 #include "simplify/StepContext.h"
@@ -109,9 +108,7 @@ bool ProblemCommands::Manipulate(int code, bool withExplanations)
             return false;
         // The variable of a relation or system is chosen without a
         // question: a manipulation that needs one says so itself.
-        StepFieldsKeeper kept(problem.SolveForAskedField(), problem.RunFailedField());
-        bool cancelled = false;
-        problem.SelectSolveFor(nullptr, cancelled, last);
+        problem.SetSolveForWithoutQuestion(last);
     }
     StepContext context(&problem, false, false, &RunStepPass);
     if (!last->Tidy(last->root))

@@ -426,8 +426,8 @@ void SimplifySolvingSide(Node_Object *&side, SolveScope &scope, const QString &n
     StepContext *context = scope.context;
     const bool radicalBelow = IsDive(side) && side->childCount == 2 &&
                               VariableOnlyUnderRadicals(context, names, side->lastChild);
-    StepFieldKeeper<bool> rationalize(context->rationalize, context->rationalize && !radicalBelow);
-    SimplifySideInCopy(side, scope, sideChanged, purpose, explain, numericEvaluation);
+    SimplifySideInCopy(side, scope, sideChanged, purpose, explain, numericEvaluation,
+                       context->rationalize && !radicalBelow);
 }
 
 // A side of numbers alone in a relation whose variable stands in no
@@ -624,7 +624,7 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
 }
 
 void SimplifySideInCopy(Node_Object *&side, SolveScope &scope, bool &sideChanged,
-                        StepPurpose purpose, bool explain, bool numericEvaluation)
+                        StepPurpose purpose, bool explain, bool numericEvaluation, bool rationalize)
 {
     sideChanged = false;
     StepContext *context = scope.context;
@@ -637,7 +637,8 @@ void SimplifySideInCopy(Node_Object *&side, SolveScope &scope, bool &sideChanged
     const auto run = [&]() {
         const size_t runStart = line->explanations.size();
         bool runChanged = false;
-        SimplifySubtreeNow(scope, runChanged, purpose, explain, numericEvaluation, side);
+        SimplifySubtreeNow(scope, runChanged, purpose, explain, numericEvaluation, rationalize,
+                           side);
         if (!runChanged)
             return false;
         sideChanged = true;
@@ -662,14 +663,14 @@ void SimplifySideInCopy(Node_Object *&side, SolveScope &scope, bool &sideChanged
 }
 
 void SimplifySubtreeNow(SolveScope &scope, bool &changed, StepPurpose purpose, bool explain,
-                        bool numericEvaluation, Node_Object *&subtree)
+                        bool numericEvaluation, bool rationalize, Node_Object *&subtree)
 {
     StepContext *context = scope.context;
     StepContext pass = context->Nested(context->problem, context->graph, context->numeric);
     pass.explain = explain;
     pass.purpose = purpose;
     pass.markerSeen = context->markerSeen;
-    pass.rationalize = context->rationalize;
+    pass.rationalize = rationalize;
     NodeSimplifier simplifier(&pass);
     subtree = simplifier.SimplifyNode(subtree, numericEvaluation);
     NormalizeTree(&pass, subtree);

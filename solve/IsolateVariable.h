@@ -15,13 +15,16 @@ enum class StepPurpose : int;
 // One visible simplification of the side in place, as part of its relation
 // (the rules see the side's parents): sideChanged tells whether it changed.
 // At coarse visibility levels the runs repeat until a step would show, and
-// only the last run's steps are kept.
+// only the last run's steps are kept. rationalize: the runs' fractions lose
+// the radicals of their denominators (StepContext::rationalize).
 void SimplifySideInCopy(Node_Object *&side, SolveScope &scope, bool &sideChanged,
-                        StepPurpose purpose, bool explain, bool numericEvaluation);
-// One simplifier run on the subtree with a private context of the purpose;
-// brackets the layout needs put back and the subtree tidied afterwards.
+                        StepPurpose purpose, bool explain, bool numericEvaluation,
+                        bool rationalize);
+// One simplifier run on the subtree with a private context of the purpose
+// and the rationalize flag given; brackets the layout needs put back and
+// the subtree tidied afterwards.
 void SimplifySubtreeNow(SolveScope &scope, bool &changed, StepPurpose purpose, bool explain,
-                        bool numericEvaluation, Node_Object *&subtree);
+                        bool numericEvaluation, bool rationalize, Node_Object *&subtree);
 // Real arithmetic may evaluate the relation's sides as decimals: the left
 // side is a literal or holds no variable, the right side holds none but
 // holds a number, and no negative number stands under a radical.

@@ -335,7 +335,7 @@ void DropNegativeSignLeft(SolveScope &scope, Node_Object *&relation, const QStri
                        context->purpose == StepPurpose::WizardComputation
                            ? StepPurpose::WizardComputation
                            : StepPurpose::Simplify,
-                       context->explain, false, inner);
+                       context->explain, false, context->rationalize, inner);
     changed = changed || simplified;
     if (factoredAtSix && inner && inner->stage == kFactoredSumStage) {
         relation->stage = kNumbersRightStage;
