@@ -8,7 +8,6 @@
 #include "expr/NodeBuilder.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
-#include "expr/StepStateKeeper.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Dive_Object.h"
 #include "expr/nodes/Value_Object.h"
@@ -211,8 +210,9 @@ bool ChangedBy(StepContext *context, Call call)
     return changed;
 }
 
-// Passes on the node in its place until one changes nothing. Its messages
-// are taken back (see SimplifyCoefficient): what the line's own rules
+// Passes on the node in its place until one changes nothing. A
+// coefficient's own simplifying reports nothing of the line: its messages
+// are its own (StepContext::Detached), and what the line's own rules
 // refused with stays waiting in context.
 bool SimplifyInPlace(StepContext *context, Node_Object *&node)
 {
@@ -359,12 +359,8 @@ void SimplifyCoefficient(VariableScope &scope, Node_Object *&slot, bool &changed
         context->ResumeExplain(explain);
         stepped = signs;
         if (IsReducibleFraction(node)) {
-            {
-                // A coefficient's own simplifying reports nothing of the line.
-                StepFieldKeeper pending(context->problem->PendingMessageField());
-                SimplifyInPlace(context, node);
-                Node_Object::ClearFlagsRecursive(node);
-            }
+            SimplifyInPlace(context, node);
+            Node_Object::ClearFlagsRecursive(node);
             stepped = true;
         } else if (!stepped) {
             EvaluateCoefficient(scope, node, stepped, false);

@@ -89,6 +89,7 @@ StepContext StepContext::Detached() const
 {
     StepContext copy(*this);
     copy.refusal.Reach(nullptr);
+    copy.refusal.KeepReports();
     return copy;
 }
 
@@ -210,10 +211,35 @@ void StepContext::ReportRefusal()
     refusal.Report();
 }
 
+void StepRefusalRecord::KeepReports()
+{
+    keepsReports = true;
+    kept = problem ? problem->PendingMessage() : kNoMessage;
+}
+
+const StepRefusalRecord *StepRefusalRecord::Keeper() const
+{
+    for (const StepRefusalRecord *record = this; record && record->problem == problem;
+         record = record->outer) {
+        if (record->keepsReports)
+            return record;
+    }
+    return nullptr;
+}
+
+int StepRefusalRecord::Reported() const
+{
+    if (const StepRefusalRecord *keeper = Keeper())
+        return keeper->kept;
+    return problem ? problem->PendingMessage() : kNoMessage;
+}
+
 int StepRefusalRecord::PendingAfter() const
 {
     if (waiting != kNoMessage || !problem)
         return waiting;
+    if (keepsReports)
+        return kept;
     if (outer && outer->problem == problem)
         return outer->PendingAfter();
     return problem->PendingMessage();
@@ -225,6 +251,9 @@ void StepRefusalRecord::Report() const
         outer->Report();
     if (waiting == kNoMessage || !problem)
         return;
-    problem->ReportOutcome(RuleOutcome::Stop(waiting));
+    if (const StepRefusalRecord *keeper = Keeper())
+        keeper->kept = waiting;
+    else
+        problem->ReportOutcome(RuleOutcome::Stop(waiting));
     waiting = kNoMessage;
 }

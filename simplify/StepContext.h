@@ -50,20 +50,37 @@ public:
 
     // The record of the context this one's is nested in.
     void Reach(const StepRefusalRecord *record) { outer = record; }
+    // What is reported here from now on, and in the records nested in this
+    // one for the same problem, stays here in place of the problem's
+    // pending message, which is the message of the line: a run whose
+    // messages are its own starts from the message pending now.
+    void KeepReports();
     // A later refusal replaces an earlier one.
     void Hold(int code) { waiting = code; }
-    // The problem's pending message as it stands once what waits here, or
-    // in the records reached for the same problem, is reported.
+    // The pending message as the reports so far left it: the problem's, or
+    // that of the nearest record reached for the same problem that keeps
+    // its reports.
+    int Reported() const;
+    // That pending message as it stands once what waits here, or in the
+    // records reached for the same problem, is reported.
     int PendingAfter() const;
-    // What waits in the records reached, then here, becomes the pending
-    // message of each one's problem; the records are empty afterwards.
+    // What waits in the records reached, then here, is reported, each onto
+    // its own problem or the record that keeps that problem's reports; the
+    // records are empty afterwards.
     void Report() const;
 
 private:
+    // Where a report of this record's problem lands: the nearest record
+    // reached, this one first, that keeps its reports (null: the problem).
+    const StepRefusalRecord *Keeper() const;
+
     Data *problem;
     const StepRefusalRecord *outer = nullptr;
     // Taken by Report through the const records reached from a nested one.
     mutable int waiting = kNoMessage;
+    bool keepsReports = false;
+    // With keepsReports: the pending message of the run, set by Report.
+    mutable int kept = kNoMessage;
 };
 
 // The step pass a context's private passes run. It belongs to the solver
@@ -88,9 +105,10 @@ public:
     // constructor sets them: it carries what the passes of one run share,
     // the step pass among them, and stands one level deeper.
     StepContext Nested(Data *problem, bool graph, bool numeric) const;
-    // A copy of this context whose refusals are its own: it neither sees
-    // nor reports what waits here, which stays for this context to report
-    // (a run whose messages a keeper takes back must not take that one).
+    // A copy of this context whose messages are its own: it neither sees
+    // nor reports what waits here, which stays for this context to report,
+    // and what its walks report, and those of the contexts nested in it,
+    // stays in its record: the problem's pending message is left as it is.
     StepContext Detached() const;
 
     // The private passes of this run went deeper inside each other than the
@@ -165,6 +183,10 @@ public:
     // here, or to a context this one is nested in or copied from for the
     // same problem, is reported.
     int PendingAfterRefusal() const;
+    // The pending message as the reports of this context's walks so far
+    // left it: the problem's, unless the context is detached (Detached) or
+    // nested in one that is.
+    int ReportedPending() const { return refusal.Reported(); }
     // The refusal handed here becomes the problem's pending message; without
     // one nothing changes. The refusals still waiting in the contexts this
     // one is nested in or copied from come first, each onto its own problem.

@@ -122,11 +122,11 @@ Node_Object *SimplifyUntilShown(StepContext &context, NodeSimplifier &simplifier
     // A rule that refuses (a message, a division by zero that ends the
     // problem in check mode) reports a change without a rewrite: that is
     // the pass's end.
-    const int pending = context.problem->PendingMessage();
+    const int pending = context.ReportedPending();
     const auto walk = [&]() {
         root = simplifier.SimplifyNodeReported(root, false);
         return context.changed && root && before.Equals(root) && !context.problem->CheckMode() &&
-               context.problem->PendingMessage() == pending;
+               context.ReportedPending() == pending;
     };
     // A repeat starts only from the tree as it was, so no cycle can show.
     // The loop is handed a closure of one reference, which its function

@@ -86,6 +86,7 @@ private slots:
     void nestedContextsCarryThePassAndTheWaitingFractions();
     void aRefusalWaitingAsAContextIsCopiedIsReportedOnce();
     void aNestedContextReportsTheOuterRefusalFirst();
+    void aDetachedRunKeepsItsMessagesToItself();
 };
 
 void StepPassTest::init()
@@ -641,6 +642,42 @@ void StepPassTest::aNestedContextReportsTheOuterRefusalFirst()
     aside.ReportRefusal();
     QCOMPARE(problem.PendingMessage(), int(kDivisionByZero));
     QCOMPARE(scratch.PendingMessage(), -1);
+}
+
+// What a detached copy's walks report, and those of the passes nested in
+// it, is the copy's own pending message: the problem's stays as it was, and
+// the copy's walk reads its own.
+void StepPassTest::aDetachedRunKeepsItsMessagesToItself()
+{
+    Data problem(nullptr);
+    problem.ReportMessage(kNotADecimalNumber);
+    StepContext context(&problem, false, false, &RunStepPass);
+    StepContext detached = context.Detached();
+    QCOMPARE(detached.ReportedPending(), int(kNotADecimalNumber));
+    {
+        StepContext inner = detached.Nested(&problem, false, false);
+        inner.Refuse(kDivisionByZero);
+        inner.ReportRefusal();
+        QCOMPARE(inner.ReportedPending(), int(kDivisionByZero));
+    }
+    QCOMPARE(detached.ReportedPending(), int(kDivisionByZero));
+    QCOMPARE(detached.PendingAfterRefusal(), int(kDivisionByZero));
+    QCOMPARE(problem.PendingMessage(), int(kNotADecimalNumber));
+    QCOMPARE(context.ReportedPending(), int(kNotADecimalNumber));
+
+    // A whole pass on a subtree of a line, whose rules refuse 6/0.
+    auto line = OwnedLine(QStringLiteral("+Plus(+Literal x, +Dive(+Value 6, +Value 0))"));
+    Data fresh(nullptr);
+    StepContext outer(&fresh, false, false, &RunStepPass);
+    StepContext pass = outer.Detached();
+    pass.RunOnSubtree(line->root->lastChild);
+    QCOMPARE(pass.ReportedPending(), int(kDivisionByZero));
+    QCOMPARE(fresh.PendingMessage(), -1);
+    // The same pass, not detached, reports onto the problem.
+    auto again = OwnedLine(QStringLiteral("+Plus(+Literal x, +Dive(+Value 6, +Value 0))"));
+    Data other(nullptr);
+    StepContext(&other, false, false, &RunStepPass).RunOnSubtree(again->root->lastChild);
+    QCOMPARE(other.PendingMessage(), int(kDivisionByZero));
 }
 
 QTEST_MAIN(StepPassTest)
