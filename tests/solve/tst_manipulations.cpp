@@ -53,6 +53,12 @@ struct RecordingPage : FakePage
         ++factorQuestions;
         return factor;
     }
+    bool ChooseSolveVariables(const QString &, const QString &, const QStringList &, int) override
+    {
+        ++solveForQuestions;
+        return false;
+    }
+    void SolveForChanged(const QString &, bool) override { ++solveForQuestions; }
 
     // Selects the subtree at path on the last line, as a mouse drag would.
     void Select(const QString &path) { NodePath::Select(data->LastLine(), path); }
@@ -60,6 +66,7 @@ struct RecordingPage : FakePage
     QList<int> shown;
     int factor = 0;
     int factorQuestions = 0;
+    int solveForQuestions = 0; // the variable asked for, or the page told of it
 };
 
 enum Kind { Manipulation, Conversion };
@@ -87,6 +94,8 @@ private slots:
     void scalingAsksForTheFactor_data();
     void scalingAsksForTheFactor();
     void aSelectionNarrowsTheTarget();
+    void aManipulationChoosesTheVariableWithoutAQuestion_data();
+    void aManipulationChoosesTheVariableWithoutAQuestion();
     void runManipulationShowsNoMessage();
     void listStepsEndInTheResult_data();
     void listStepsEndInTheResult();
@@ -635,6 +644,50 @@ void ManipulationsTest::aSelectionNarrowsTheTarget()
     // The marks of the line the selection came from are gone.
     QVERIFY(!page.data->FirstLine()->selectionStart);
     QCOMPARE(page.shown, QList<int>());
+    QCOMPARE(check.failures, QStringList());
+}
+
+void ManipulationsTest::aManipulationChoosesTheVariableWithoutAQuestion_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("solveFor"); // chosen for the manipulation
+    QTest::addColumn<QString>("result");   // empty: no line added
+    QTest::newRow("an equation in one variable")
+        << "2x+4=10" << int(kSwitchSides) << "x" << "10=2x+4";
+    QTest::newRow("an inequality in two variables: its first")
+        << "x+y<3" << int(kSwitchSides) << "x" << "3>x+y";
+    QTest::newRow("an equation in two variables: none")
+        << "x+y=3" << int(kSwitchSides) << "" << "3=x+y";
+    QTest::newRow("two equations in x and y")
+        << "x+y=3, x-y=1" << int(kCramersRule) << "x,y" << "";
+    QTest::newRow("two equations in x, y and z: none")
+        << "x+y=3, y-z=1" << int(kCramersRule) << "" << "";
+    // clang-format on
+}
+
+// The first line's variable is chosen as the first step chooses it, but
+// nothing is asked: no question is recorded as asked, the run does not
+// fail, and the page is told nothing.
+void ManipulationsTest::aManipulationChoosesTheVariableWithoutAQuestion()
+{
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    QFETCH(QString, solveFor);
+    QFETCH(QString, result);
+    EqualityCheck check;
+    RecordingPage page(text, StepHarness::Typed, QString());
+    check.Watch(*page.data);
+    const bool added = ProblemCommands(*page.data).Manipulate(code, false);
+    QCOMPARE(page.data->SolveFor(), solveFor);
+    QVERIFY(!page.data->SolveForAsked());
+    QVERIFY(!page.data->RunFailed());
+    QCOMPARE(page.solveForQuestions, 0);
+    if (!result.isEmpty()) {
+        QVERIFY(added);
+        QCOMPARE(TreeText::Write(page.data->LastLine()->root), ParsedText(result));
+    }
     QCOMPARE(check.failures, QStringList());
 }
 
