@@ -251,9 +251,16 @@ void StepRefusalRecord::Report() const
         outer->Report();
     if (waiting == kNoMessage || !problem)
         return;
-    if (const StepRefusalRecord *keeper = Keeper())
-        keeper->kept = waiting;
-    else
-        problem->ReportOutcome(RuleOutcome::Stop(waiting));
+    ReportNow(waiting);
     waiting = kNoMessage;
+}
+
+void StepRefusalRecord::ReportNow(int code) const
+{
+    if (!problem)
+        return;
+    if (const StepRefusalRecord *keeper = Keeper())
+        keeper->kept = code;
+    else
+        problem->ReportOutcome(RuleOutcome::Stop(code));
 }

@@ -68,6 +68,9 @@ public:
     // its own problem or the record that keeps that problem's reports; the
     // records are empty afterwards.
     void Report() const;
+    // A step's message, reported as it is returned: it becomes the pending
+    // message where what is reported here lands; what waits here stays.
+    void ReportNow(int code) const;
 
 private:
     // Where a report of this record's problem lands: the nearest record
@@ -187,6 +190,14 @@ public:
     // left it: the problem's, unless the context is detached (Detached) or
     // nested in one that is.
     int ReportedPending() const { return refusal.Reported(); }
+    // The outcome of a step the pass ran: its message, if it stopped,
+    // becomes the pending message, the problem's unless the context is
+    // detached or nested in one that is; what waits here stays.
+    void ReportStepOutcome(const RuleOutcome &outcome)
+    {
+        if (outcome.Stopped())
+            refusal.ReportNow(outcome.message);
+    }
     // The refusal handed here becomes the problem's pending message; without
     // one nothing changes. The refusals still waiting in the contexts this
     // one is nested in or copied from come first, each onto its own problem.

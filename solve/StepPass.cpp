@@ -149,11 +149,11 @@ bool JudgeStatement(StepContext &context, NodeSimplifier &simplifier, Node_Objec
 }
 
 // A step's outcome as the pass takes it, the one place where a step's
-// message becomes the problem's pending message; returns whether the step
-// rewrote the tree.
-bool TakeStepOutcome(Data &problem, const RuleOutcome &outcome)
+// message becomes the pending message (the problem's, or a detached run's
+// own); returns whether the step rewrote the tree.
+bool TakeStepOutcome(StepContext &context, const RuleOutcome &outcome)
 {
-    problem.ReportOutcome(outcome);
+    context.ReportStepOutcome(outcome);
     return outcome.changed;
 }
 
@@ -228,7 +228,7 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
     if (problem->CheckMode() && !context.graph) {
         {
             SolveScope scope(&context);
-            changed = TakeStepOutcome(*problem, CheckSolutionSet(scope, root));
+            changed = TakeStepOutcome(context, CheckSolutionSet(scope, root));
         }
         if (changed) {
             problem->LeaveCheck();
@@ -263,7 +263,7 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
             // pending message here, as the check's and the solving step's
             // do: the steps return theirs.
             if (GraphStepHook *hook = problem->graphing)
-                changed = TakeStepOutcome(*problem, hook->GraphingStep(context, root));
+                changed = TakeStepOutcome(context, hook->GraphingStep(context, root));
             if (checking)
                 problem->EnterCheck();
         } else if (!changed && problem->SolveFor().isEmpty() &&
@@ -274,7 +274,7 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
                 root->Category() == NodeCategory::LineList ||
                 (problem->ResultTree() && EqualTrees(root, problem->ResultTree()))) {
                 SolveScope scope(&context);
-                changed = TakeStepOutcome(*problem, SolveStep(scope, root));
+                changed = TakeStepOutcome(context, SolveStep(scope, root));
             } else {
                 // The verdict above simplifies the sides of a relation
                 // alone: any other tree it leaves as it found it.

@@ -664,6 +664,12 @@ void StepPassTest::aDetachedRunKeepsItsMessagesToItself()
     QCOMPARE(detached.PendingAfterRefusal(), int(kDivisionByZero));
     QCOMPARE(problem.PendingMessage(), int(kNotADecimalNumber));
     QCOMPARE(context.ReportedPending(), int(kNotADecimalNumber));
+    // A step's outcome taken in the detached run is the run's message too.
+    detached.ReportStepOutcome(RuleOutcome::Stop(kUnableToSimplify));
+    QCOMPARE(detached.ReportedPending(), int(kUnableToSimplify));
+    QCOMPARE(problem.PendingMessage(), int(kNotADecimalNumber));
+    context.ReportStepOutcome(RuleOutcome::Stop(kUnableToSimplify));
+    QCOMPARE(problem.PendingMessage(), int(kUnableToSimplify));
 
     // A whole pass on a subtree of a line, whose rules refuse 6/0.
     auto line = OwnedLine(QStringLiteral("+Plus(+Literal x, +Dive(+Value 6, +Value 0))"));
