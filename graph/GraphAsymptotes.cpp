@@ -122,8 +122,7 @@ void GraphData::SolveForZeros(Node_Object *denominator, std::vector<double> &zer
     const std::unique_ptr<Data> work = problem->ScratchCopy(false);
     work->ResetState(false);
     work->SetSolveFor(scope->horizontal);
-    StepContext solver(*context);
-    solver.problem = work.get();
+    StepContext solver = context->WorkingOn(work.get());
     solver.SuspendExplain();
     solver.graph = false;
     // The solve step refused with a message of its own.

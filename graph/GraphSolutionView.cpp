@@ -103,8 +103,7 @@ void GraphData::MarkSolutionPoint(bool measure)
     // The names, the variables solved for and what the run leaves of the
     // step state are the private problem's, and go with it.
     const std::unique_ptr<Data> work = PrivateProblem();
-    StepContext workContext(*context);
-    workContext.problem = work.get();
+    StepContext workContext = context->WorkingOn(work.get());
     VariableScope local(&workContext);
     Tree_Object *first = FirstLine();
     if (!first)

@@ -85,6 +85,14 @@ StepContext StepContext::Nested(Data *problem, bool graph, bool numeric) const
     return inner;
 }
 
+StepContext StepContext::WorkingOn(Data *other) const
+{
+    StepContext copy(*this);
+    copy.problem = other;
+    copy.refusal.Serve(other);
+    return copy;
+}
+
 StepContext StepContext::Detached() const
 {
     StepContext copy(*this);
@@ -188,10 +196,9 @@ void StepContext::ResumeExplain(bool saved)
 
 bool StepContext::TakeOutcome(const RuleOutcome &outcome)
 {
-    if (outcome.Stopped()) {
-        Refuse(outcome.message);
+    Refuse(outcome);
+    if (outcome.Stopped())
         changed = false;
-    }
     return outcome.changed;
 }
 
@@ -238,11 +245,9 @@ int StepRefusalRecord::PendingAfter() const
 {
     if (waiting != kNoMessage || !problem)
         return waiting;
-    if (keepsReports)
-        return kept;
-    if (outer && outer->problem == problem)
+    if (!keepsReports && outer && outer->problem == problem)
         return outer->PendingAfter();
-    return problem->PendingMessage();
+    return Reported();
 }
 
 void StepRefusalRecord::Report() const

@@ -50,6 +50,13 @@ public:
 
     // The record of the context this one's is nested in.
     void Reach(const StepRefusalRecord *record) { outer = record; }
+    // The record serves another problem from now on, and reaches no other
+    // record; what waits here stays.
+    void Serve(Data *other)
+    {
+        problem = other;
+        outer = nullptr;
+    }
     // What is reported here from now on, and in the records nested in this
     // one for the same problem, stays here in place of the problem's
     // pending message, which is the message of the line: a run whose
@@ -113,6 +120,10 @@ public:
     // and what its walks report, and those of the contexts nested in it,
     // stays in its record: the problem's pending message is left as it is.
     StepContext Detached() const;
+    // A copy of this context, its flags as they stand, for a run on another
+    // problem (a scratch copy of this one's): its refusals are that
+    // problem's, and it neither sees nor reports what waits here.
+    StepContext WorkingOn(Data *other) const;
 
     // The private passes of this run went deeper inside each other than the
     // nesting bound allows (StepChecks::NestingBound): each private pass
@@ -175,6 +186,13 @@ public:
     // factoring rule set used without a walk reports it as it goes
     // (ReportRefusal). A later refusal replaces an earlier one.
     void Refuse(int code) { refusal.Hold(code); }
+    // A step's outcome handed to the walk: its message, if it stopped, is
+    // refused with; an outcome that went on hands nothing.
+    void Refuse(const RuleOutcome &outcome)
+    {
+        if (outcome.Stopped())
+            refusal.Hold(outcome.message);
+    }
     // Refuse, unless a message is pending, here or on the problem: the
     // first one stands.
     void RefuseUnlessPending(int code);

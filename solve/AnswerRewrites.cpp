@@ -246,8 +246,7 @@ void ReplaceDecimalsByFractions(Node_Object *&node, StepContext *context, bool &
     // A number that keeps its decimal point waits with its message for the
     // next pass this context runs, which reports it first.
     const RuleOutcome converted = ConvertDecimalToFraction(node, context);
-    if (converted.Stopped())
-        context->Refuse(converted.message);
+    context->Refuse(converted);
     if (converted.changed) {
         changed = true;
         // Exact fractions from here on.
@@ -286,8 +285,7 @@ void FractionsToDecimals(Node_Object *&node, StepContext *context, bool &changed
     if ((node->type == NodeType::Dive || node->type == NodeType::Divide) && node->childCount == 2 &&
         IsType(node->firstChild, NodeType::Value) && IsType(node->lastChild, NodeType::Value)) {
         const RuleOutcome converted = ConvertFractionToDecimal(node);
-        if (converted.Stopped())
-            context->Refuse(converted.message);
+        context->Refuse(converted);
         changed = changed || converted.changed;
         return;
     }

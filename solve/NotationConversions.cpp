@@ -391,8 +391,7 @@ bool ApplyConversion(StepContext &context, Node_Object *&target, int code)
             // The conversion's message waits for the simplifier below,
             // which reports it as the command ends.
             const RuleOutcome written = ToIntervalNotation(context, target);
-            if (written.Stopped())
-                context.Refuse(written.message);
+            context.Refuse(written);
             changed = written.changed;
             if (!changed)
                 ReportUnchanged(context, false);
@@ -403,8 +402,7 @@ bool ApplyConversion(StepContext &context, Node_Object *&target, int code)
             RefuseManipulation(context, kNotIntervalNotation);
         } else {
             const RuleOutcome written = ToInequalityNotation(context, target);
-            if (written.Stopped())
-                context.Refuse(written.message);
+            context.Refuse(written);
             changed = written.changed;
             if (!changed)
                 ReportUnchanged(context, false);

@@ -165,16 +165,6 @@ void OrderProductQuietly(StepContext &context, Node_Object *&side)
         [&]() -> const Node_Object * { return side; });
 }
 
-// A solving step's refusal (a zero determinant, a product the zero product
-// theorem cannot split) waits with the context for the command that runs
-// the manipulation, as a rule's refusal does, and becomes the problem's
-// pending message there.
-void HandOverRefusal(StepContext &context, const RuleOutcome &outcome)
-{
-    if (outcome.Stopped())
-        context.Refuse(outcome.message);
-}
-
 Node_Object *NewNumber(double magnitude, Tree_Object *line)
 {
     return new Value_Object(magnitude, line);
@@ -207,7 +197,7 @@ bool ManipulateMultiplyBDenom(StepContext &context, Node_Object *&target)
         Node_Object *before = relation;
         const RuleOutcome cleared = ClearDenominators(scope, relation, context.FirstSolveFor());
         changed = cleared.changed;
-        HandOverRefusal(context, cleared);
+        context.Refuse(cleared);
         Follow(target, before, relation);
     }
     return ReportUnchanged(context, changed);
@@ -465,7 +455,7 @@ bool ManipulateZeroProductTheorem(StepContext &context, Node_Object *&target)
             const RuleOutcome split =
                 SolveNonlinearInequality(scope, relation, context.FirstSolveFor());
             changed = split.changed;
-            HandOverRefusal(context, split);
+            context.Refuse(split);
             Follow(target, before, relation);
             // The factors' equations of a list's first line take its place
             // as lines of the list, as the solver lays out its split lines.
@@ -491,7 +481,7 @@ bool ManipulateCramersRule(StepContext &context, Node_Object *&target)
     const RuleOutcome outcome = target->childCount == 3
                                     ? CramersRule3(record, target, context.SolveFor())
                                     : CramersRule2(record, target, context.SolveFor());
-    HandOverRefusal(context, outcome);
+    context.Refuse(outcome);
     return ReportUnchanged(context, outcome.changed);
 }
 

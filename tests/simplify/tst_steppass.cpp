@@ -87,6 +87,7 @@ private slots:
     void aRefusalWaitingAsAContextIsCopiedIsReportedOnce();
     void aNestedContextReportsTheOuterRefusalFirst();
     void aDetachedRunKeepsItsMessagesToItself();
+    void aContextWorkingOnAScratchProblemReportsOntoIt();
 };
 
 void StepPassTest::init()
@@ -684,6 +685,29 @@ void StepPassTest::aDetachedRunKeepsItsMessagesToItself()
     Data other(nullptr);
     StepContext(&other, false, false, &RunStepPass).RunOnSubtree(again->root->lastChild);
     QCOMPARE(other.PendingMessage(), int(kDivisionByZero));
+}
+
+// A copy for a run on a scratch problem keeps the flags it was copied with;
+// what its rules refuse with is the scratch problem's, and what waits in
+// the context it came from stays there.
+void StepPassTest::aContextWorkingOnAScratchProblemReportsOntoIt()
+{
+    Data problem(nullptr);
+    Data scratch(nullptr);
+    StepContext context(&problem, true, true, &RunStepPass);
+    context.explain = false;
+    context.Refuse(kNotADecimalNumber);
+    StepContext work = context.WorkingOn(&scratch);
+    QVERIFY(work.problem == &scratch);
+    QVERIFY(work.graph && work.numeric && !work.explain);
+    QCOMPARE(work.PendingAfterRefusal(), -1);
+    work.Refuse(RuleOutcome::Stop(kDivisionByZero));
+    work.Refuse(RuleOutcome::Went(true));
+    work.ReportRefusal();
+    QCOMPARE(scratch.PendingMessage(), int(kDivisionByZero));
+    QCOMPARE(problem.PendingMessage(), -1);
+    context.ReportRefusal();
+    QCOMPARE(problem.PendingMessage(), int(kNotADecimalNumber));
 }
 
 QTEST_MAIN(StepPassTest)
