@@ -31,9 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return next < size ? static_cast<unsigned>(data[next++]) % bound : 0u;
     };
     // A third of the runs draw the shapes of school exercises that the
-    // general generator seldom reaches.
-    QString relation =
-        draw(3) == 0 ? RandomRelations::Shaped(draw) : RandomRelations::Relation(draw);
+    // general generator seldom reaches, a sixth the shapes a step from
+    // those.
+    const unsigned family = draw(6);
+    QString relation = family < 2    ? RandomRelations::Shaped(draw)
+                       : family == 2 ? RandomRelations::NearShaped(draw)
+                                     : RandomRelations::Relation(draw);
     if (qEnvironmentVariableIsSet("QUELVAR_FUZZ_TEXT"))
         relation = qEnvironmentVariable("QUELVAR_FUZZ_TEXT");
 

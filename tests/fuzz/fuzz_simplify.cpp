@@ -12,6 +12,7 @@
 #include "simplify/StepChecks.h"
 #include "support/EqualityCheck.h"
 #include "support/RandomExpressions.h"
+#include "support/TreeText.h"
 
 #include <QString>
 
@@ -44,9 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Each draw takes the next byte; past the end every draw is 0, which
     // ends every choice at its simplest.
     size_t next = 0;
-    const QString problem = RandomExpressions::Expression([&](unsigned bound) {
+    const RandomExpressions::Draw draw = [&](unsigned bound) {
         return next < size ? static_cast<unsigned>(data[next++]) % bound : 0u;
-    });
+    };
+    // A fifth of the runs draw a number written as an exercise writes it,
+    // which must end at its value.
+    const bool number = draw(5) == 0;
+    const RandomExpressions::NumberExercise exercise =
+        number ? RandomExpressions::Number(draw) : RandomExpressions::NumberExercise();
+    const QString problem = number ? exercise.tree : RandomExpressions::Expression(draw);
 
     // A run the fuzzer stops for taking too long leaves no report of its
     // own: with QUELVAR_FUZZ_SHOW set every problem is written first.
@@ -56,7 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     Data work(nullptr);
     auto *line = new Tree_Object(0, 0, nullptr, nullptr, nullptr);
-    {
+    if (number) {
+        Node_Object::DeleteSubtree(line->root);
+        line->root = TreeText::Read(problem, line);
+    } else {
         TextParser parser(problem, line);
         if (!parser.Normalize()) {
             delete line;
@@ -92,6 +102,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (EqualTrees(work.lines[i]->root, work.lines[j]->root))
                 Fail("a line that repeats an earlier one", problem);
         }
+    }
+    if (number) {
+        const QString value = exercise.ValueTree();
+        const QString last = TreeText::Write(work.LastLine()->root);
+        if (last != value)
+            Fail("a number that does not end at its value",
+                 problem + QStringLiteral("\nends at ") + last + QStringLiteral(", not ") + value);
     }
     return 0;
 }

@@ -18,6 +18,8 @@ private slots:
     void relationEndsAtItsAnswer();
     void shapedRelationEndsAtItsAnswer_data();
     void shapedRelationEndsAtItsAnswer() { relationEndsAtItsAnswer(); }
+    void nearShapedRelationEndsAtItsAnswer_data();
+    void nearShapedRelationEndsAtItsAnswer() { relationEndsAtItsAnswer(); }
 };
 
 void RandomRelationsTest::initTestCase()
@@ -527,6 +529,23 @@ void RandomRelationsTest::shapedRelationEndsAtItsAnswer_data()
     for (unsigned seed = 0; seed < 200; ++seed) {
         const QString relation = RandomRelations::ShapedFromSeed(seed);
         QTest::newRow(qPrintable(QStringLiteral("shaped seed %1: %2").arg(seed).arg(relation)))
+            << relation << none;
+    }
+}
+
+// A step from those: squared factors under every relation, exponentials
+// with a number on both sides and decimal bases, brackets beside their own
+// multiple, logarithms of the letter in two bases, and numbers written as
+// fractional powers and logarithms beside the letter
+// (RandomRelations::NearShaped).
+void RandomRelationsTest::nearShapedRelationEndsAtItsAnswer_data()
+{
+    QTest::addColumn<QString>("relation");
+    QTest::addColumn<QString>("knownFault");
+    const QString none;
+    for (unsigned seed = 0; seed < 200; ++seed) {
+        const QString relation = RandomRelations::NearShapedFromSeed(seed);
+        QTest::newRow(qPrintable(QStringLiteral("near seed %1: %2").arg(seed).arg(relation)))
             << relation << none;
     }
 }

@@ -22,6 +22,8 @@ constexpr int kMedium = 2;
 // A problem that needs more lines than this does not end as a school
 // exercise ends.
 constexpr int kMostLines = 120;
+// Number exercises drawn on every run.
+constexpr unsigned kNumberSeeds = 60;
 
 } // namespace
 
@@ -32,6 +34,8 @@ class RandomExpressionsTest : public QObject
 private slots:
     void simplifyAllEnds_data();
     void simplifyAllEnds();
+    void numberEndsAtItsValue_data();
+    void numberEndsAtItsValue();
 };
 
 void RandomExpressionsTest::simplifyAllEnds_data()
@@ -227,6 +231,33 @@ void RandomExpressionsTest::simplifyAllEnds()
     QVERIFY2(run.Faults().isEmpty(), qPrintable(run.Faults() + QLatin1Char('\n') + report));
     QVERIFY2(lines.size() <= kMostLines, qPrintable(report));
     QVERIFY(run.check.stepsChecked > 0 || lines.isEmpty());
+}
+
+// Numbers written as exercises write them, fractional powers and
+// logarithms of numbers in products and quotients, end under Simplify all
+// at their value: a whole number or a fraction, every step an equality.
+void RandomExpressionsTest::numberEndsAtItsValue_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("value");
+    for (unsigned seed = 0; seed < kNumberSeeds; ++seed) {
+        const RandomExpressions::NumberExercise exercise = RandomExpressions::NumberFromSeed(seed);
+        QTest::newRow(qPrintable(QStringLiteral("number seed %1").arg(seed)))
+            << exercise.tree << exercise.ValueTree();
+    }
+}
+
+void RandomExpressionsTest::numberEndsAtItsValue()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, value);
+    CommandRun run(problem, kMedium);
+    run.SimplifyAll();
+    const QString report = problem + QLatin1Char('\n') + run.Lines().join(QLatin1Char('\n'));
+    QVERIFY2(run.Faults().isEmpty(), qPrintable(run.Faults() + QLatin1Char('\n') + report));
+    QVERIFY2(run.Messages().isEmpty(),
+             qPrintable(run.Messages().join('|') + QLatin1Char('\n') + report));
+    QCOMPARE(run.Last(), value);
 }
 
 QTEST_MAIN(RandomExpressionsTest)

@@ -122,7 +122,170 @@ private:
     QStringList letters;
 };
 
+long long PowerOf(long long base, unsigned exponent)
+{
+    long long power = 1;
+    for (unsigned i = 0; i < exponent; ++i)
+        power *= base;
+    return power;
+}
+
+long long CommonDivisor(long long a, long long b)
+{
+    a = a < 0 ? -a : a;
+    b = b < 0 ? -b : b;
+    while (b != 0) {
+        const long long rest = a % b;
+        a = b;
+        b = rest;
+    }
+    return a == 0 ? 1 : a;
+}
+
+NumberExercise Exercise(const QString &tree, long long numerator, long long denominator)
+{
+    const long long divisor = CommonDivisor(numerator, denominator);
+    return {tree, numerator / divisor, denominator / divisor};
+}
+
+class NumberWriter
+{
+public:
+    explicit NumberWriter(const Draw &draw) : draw(draw) {}
+
+    NumberExercise Number()
+    {
+        switch (draw(5)) {
+        case 0:
+            return PowerBesideNumber();
+        case 1:
+            return QuotientOfPowers();
+        case 2:
+            return ChainedLogarithms();
+        case 3:
+            return PowerOfLogarithmBase();
+        default:
+            return LogarithmOfPower();
+        }
+    }
+
+private:
+    // a^(p/q) with a = r^q, whose value is r^p.
+    QString FractionalPower(long long &value)
+    {
+        const unsigned root = 2 + draw(3);
+        const unsigned index = 2 + draw(2);
+        const unsigned power = 1 + draw(index + 1);
+        value = PowerOf(root, power);
+        return QStringLiteral("+Power(+Value %1, +Dive(+Value %2, +Value %3))")
+            .arg(PowerOf(root, index))
+            .arg(power)
+            .arg(index);
+    }
+
+    // a^(p/q)/c, c/a^(p/q) or c·a^(p/q).
+    NumberExercise PowerBesideNumber()
+    {
+        long long value = 1;
+        const QString power = FractionalPower(value);
+        const long long other = 1 + draw(6);
+        switch (draw(3)) {
+        case 0:
+            return Exercise(QStringLiteral("+Dive(%1, +Value %2)").arg(power).arg(other), value,
+                            other);
+        case 1:
+            return Exercise(QStringLiteral("+Dive(+Value %1, %2)").arg(other).arg(power), other,
+                            value);
+        default:
+            return Exercise(QStringLiteral("+Multiply(+Value %1, %2)").arg(other).arg(power),
+                            other * value, 1);
+        }
+    }
+
+    NumberExercise QuotientOfPowers()
+    {
+        long long top = 1;
+        long long bottom = 1;
+        const QString numerator = FractionalPower(top);
+        const QString denominator = FractionalPower(bottom);
+        return Exercise(QStringLiteral("+Dive(%1, %2)").arg(numerator, denominator), top, bottom);
+    }
+
+    // log_a b · log_b a^k = k.
+    NumberExercise ChainedLogarithms()
+    {
+        static const unsigned bases[] = {2, 3, 5};
+        const unsigned a = bases[draw(3)];
+        const unsigned b = 6 + draw(3);
+        const unsigned k = 1 + draw(3);
+        return Exercise(QStringLiteral("+Multiply(+Log log(+Parenthesis(+Value %2), +Value %1), "
+                                       "+Log log(+Parenthesis(+Value %3), +Value %2))")
+                            .arg(a)
+                            .arg(b)
+                            .arg(PowerOf(a, k)),
+                        k, 1);
+    }
+
+    // b^(log_b n ± k) = n·b^(±k).
+    NumberExercise PowerOfLogarithmBase()
+    {
+        static const unsigned bases[] = {2, 3, 5};
+        const unsigned b = bases[draw(3)];
+        const long long n = 6 * (1 + draw(5));
+        const unsigned k = 1 + draw(2);
+        const bool minus = draw(2) == 0;
+        const QString tree =
+            QStringLiteral("+Power(+Value %1, +Parenthesis(+Plus(+Log "
+                           "log(+Parenthesis(+Value %2), +Value %1), %3Value %4)))")
+                .arg(b)
+                .arg(n)
+                .arg(minus ? QLatin1Char('-') : QLatin1Char('+'))
+                .arg(k);
+        return minus ? Exercise(tree, n, PowerOf(b, k)) : Exercise(tree, n * PowerOf(b, k), 1);
+    }
+
+    // log_b b^k ± c, the power written out.
+    NumberExercise LogarithmOfPower()
+    {
+        static const unsigned bases[] = {2, 3, 4, 5, 10};
+        const unsigned b = bases[draw(5)];
+        const unsigned k = 1 + draw(3);
+        const long long c = 1 + draw(4);
+        const bool minus = draw(2) == 0;
+        return Exercise(
+            QStringLiteral("+Plus(+Log log(+Parenthesis(+Value %1), +Value %2), %3Value %4)")
+                .arg(PowerOf(b, k))
+                .arg(b)
+                .arg(minus ? QLatin1Char('-') : QLatin1Char('+'))
+                .arg(c),
+            minus ? k - c : k + c, 1);
+    }
+
+    const Draw &draw;
+};
+
 } // namespace
+
+QString NumberExercise::ValueTree() const
+{
+    const QChar sign = numerator < 0 ? QLatin1Char('-') : QLatin1Char('+');
+    const long long size = numerator < 0 ? -numerator : numerator;
+    if (denominator == 1)
+        return sign + QStringLiteral("Value %1").arg(size);
+    return sign + QStringLiteral("Dive(+Value %1, +Value %2)").arg(size).arg(denominator);
+}
+
+NumberExercise Number(const Draw &draw)
+{
+    NumberWriter writer(draw);
+    return writer.Number();
+}
+
+NumberExercise NumberFromSeed(unsigned seed)
+{
+    QRandomGenerator random(seed);
+    return Number([&random](unsigned bound) { return random.bounded(bound); });
+}
 
 QString Expression(const Draw &draw)
 {

@@ -20,4 +20,26 @@ QString Expression(const Draw &draw);
 // The expression drawn by a generator seeded with seed.
 QString FromSeed(unsigned seed);
 
+// A number written as an exercise asks it to be worked out, in tree text
+// (the parser has no logarithms), with the value Simplify all must end at:
+// a fractional power of a number over, under or times another number, a
+// quotient of two fractional powers, a product of two logarithms whose
+// bases chain, a power of a logarithm's base with a number in its
+// exponent, and the logarithm of a power of its base beside a number.
+struct NumberExercise
+{
+    QString tree;
+    // The value, numerator over a positive denominator in lowest terms.
+    long long numerator = 0;
+    long long denominator = 1;
+
+    // The value in tree text: +Value n, or +Dive(+Value p, +Value q) for
+    // a fraction, led by - when negative.
+    QString ValueTree() const;
+};
+NumberExercise Number(const Draw &draw);
+
+// The number exercise drawn by a generator seeded with seed.
+NumberExercise NumberFromSeed(unsigned seed);
+
 } // namespace RandomExpressions

@@ -481,6 +481,342 @@ private:
     const QString letter;
 };
 
+// Draws the shapes of NearShaped: each a step from an exercise of Shaped
+// or of the general generator. Numbers stay small; the letter is x, now
+// and then y.
+class NearShapeWriter
+{
+public:
+    explicit NearShapeWriter(const RandomExpressions::Draw &draw)
+        : draw(draw), letter(draw(4) == 0 ? QStringLiteral("y") : QStringLiteral("x"))
+    {
+    }
+
+    QString Relation()
+    {
+        switch (draw(7)) {
+        case 0:
+            return SquaredFactor();
+        case 1:
+            return OneBaseBothSides();
+        case 2:
+            return TwoBasesWithNumber();
+        case 3:
+            return DecimalBase();
+        case 4:
+            return BracketBesideMultiple();
+        case 5:
+            return LogarithmsOfLetter();
+        default:
+            return NumbersBesideLetter();
+        }
+    }
+
+private:
+    QString Pick(const QStringList &choices)
+    {
+        return choices.at(static_cast<int>(draw(static_cast<unsigned>(choices.size()))));
+    }
+
+    // Each relation alike: the family must be solved under every one.
+    QString AnyRelation()
+    {
+        return Pick({QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="),
+                     QStringLiteral(">"), QStringLiteral(">=")});
+    }
+
+    // Mostly an equation, as exponential exercises are.
+    QString MostlyEquation() { return draw(4) == 0 ? AnyRelation() : QStringLiteral("="); }
+
+    QString Sign() { return draw(2) == 0 ? QStringLiteral("-") : QStringLiteral("+"); }
+
+    QString Whole(unsigned most) { return QString::number(1 + draw(most)); }
+
+    // v ± a, a from 1 to 5.
+    QString Shifted()
+    {
+        QString text = QLatin1Char('(') + letter;
+        text += Sign();
+        text += Whole(5) + QLatin1Char(')');
+        return text;
+    }
+
+    // (v ± a)^2(v ± b), v/(v ± a)^2, (v ± a)^2/(v ± b), v^3 ± a·v^2,
+    // (v ± a)(v ± b)^3 or (v ± a)^2(v ± b)^2, R 0.
+    QString SquaredFactor()
+    {
+        const QString &v = letter;
+        QString left;
+        switch (draw(6)) {
+        case 0:
+            left = Shifted() + QStringLiteral("^2*");
+            left += Shifted();
+            break;
+        case 1:
+            left = v + QLatin1Char('/') + Shifted() + QStringLiteral("^2");
+            break;
+        case 2:
+            left = Shifted() + QStringLiteral("^2/");
+            left += Shifted();
+            break;
+        case 3:
+            left = v + QStringLiteral("^3");
+            left += Sign();
+            left += Whole(5) + QLatin1Char('*') + v + QStringLiteral("^2");
+            break;
+        case 4:
+            left = Shifted() + QLatin1Char('*');
+            left += Shifted() + QStringLiteral("^3");
+            break;
+        default:
+            left = Shifted() + QStringLiteral("^2*");
+            left += Shifted() + QStringLiteral("^2");
+            break;
+        }
+        return left + AnyRelation() + QLatin1Char('0');
+    }
+
+    // An exponent that holds the letter.
+    QString Exponent()
+    {
+        const QString &v = letter;
+        return Pick({v, QStringLiteral("(3%1)").arg(v), QStringLiteral("(%1+4)").arg(v),
+                     QStringLiteral("(%1-2)").arg(v), QStringLiteral("(-%1-1)").arg(v),
+                     QStringLiteral("(2%1)").arg(v), QStringLiteral("(%1+1)").arg(v),
+                     QStringLiteral("(-%1)").arg(v), QStringLiteral("(%1/2)").arg(v),
+                     QStringLiteral("(1-%1)").arg(v), QStringLiteral("(2%1-1)").arg(v)});
+    }
+
+    // c·b^e = c·p^k·b^f (either side taking the power of the base's prime),
+    // b a whole base, a fraction or a decimal of the prime p.
+    QString OneBaseBothSides()
+    {
+        static const char *const bases[][2] = {{"2", "2"},   {"3", "3"},     {"5", "5"},
+                                               {"4", "2"},   {"9", "3"},     {"(1/2)", "2"},
+                                               {"0.5", "2"}, {"(1/3)", "3"}, {"0.2", "5"}};
+        const auto &base = bases[draw(9)];
+        const unsigned prime = QString::fromLatin1(base[1]).toUInt();
+        unsigned power = 1;
+        for (unsigned k = 1 + draw(3); k > 0; --k)
+            power *= prime;
+        const unsigned common = Pick({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                      QStringLiteral("5")})
+                                    .toUInt();
+        const QString first = Exponent();
+        QString second = Exponent();
+        if (second == first)
+            second = QStringLiteral("(%1+3)").arg(letter);
+        auto side = [&](unsigned factor, const QString &exponent) {
+            const QString power = QLatin1String(base[0]) + QLatin1Char('^') + exponent;
+            return factor == 1 ? power : QString::number(factor) + QLatin1Char('*') + power;
+        };
+        const bool onLeft = draw(3) == 0;
+        const QString left = side(onLeft ? common * power : common, first);
+        const QString right = side(onLeft ? common : common * power, second);
+        return left + MostlyEquation() + right;
+    }
+
+    // a^(v + k) = m·b^v: m is a^k now and then (the root 0), else a
+    // number of its own.
+    QString TwoBasesWithNumber()
+    {
+        static const char *const bases[] = {"2", "3", "4", "5", "6"};
+        const unsigned first = draw(5);
+        const unsigned second = (first + 1 + draw(4)) % 5;
+        const QString a = QLatin1String(bases[first]);
+        const QString b = QLatin1String(bases[second]);
+        const QString &v = letter;
+        QString exponent;
+        QString factor;
+        switch (draw(3)) {
+        case 0:
+            exponent = QStringLiteral("(%1+1)").arg(v);
+            factor = a;
+            break;
+        case 1:
+            exponent = QStringLiteral("(1-%1)").arg(v);
+            factor = a;
+            break;
+        default:
+            exponent = QStringLiteral("(%1+2)").arg(v);
+            factor = Whole(9);
+            break;
+        }
+        QString text = a + QLatin1Char('^') + exponent;
+        text += MostlyEquation();
+        return text + factor + QLatin1Char('*') + b + QLatin1Char('^') + v;
+    }
+
+    // A growth or decay rate: r^v R d, k·r^v = m, k·r^(-v) - k = d, or
+    // k·r^e ± c = d.
+    QString DecimalBase()
+    {
+        const QString rate =
+            Pick({QStringLiteral("1.2"), QStringLiteral("1.04"), QStringLiteral("1.05"),
+                  QStringLiteral("1.08"), QStringLiteral("1.12"), QStringLiteral("0.85"),
+                  QStringLiteral("0.8"), QStringLiteral("0.75"), QStringLiteral("1.1"),
+                  QStringLiteral("1.5"), QStringLiteral("0.5"), QStringLiteral("0.2"),
+                  QStringLiteral("2.5"), QStringLiteral("(1.2)")});
+        const QString &v = letter;
+        switch (draw(4)) {
+        case 0: {
+            const QString relation = MostlyEquation();
+            return rate + QLatin1Char('^') + v + relation + Whole(12);
+        }
+        case 1: {
+            const QString factor =
+                Pick({QStringLiteral("100"), QStringLiteral("625"), QStringLiteral("1000"),
+                      QStringLiteral("2"), QStringLiteral("5")});
+            const QString relation = MostlyEquation();
+            return factor + QLatin1Char('*') + rate + QLatin1Char('^') + v + relation + Whole(2000);
+        }
+        case 2: {
+            const QString factor = Whole(8);
+            const QString relation = MostlyEquation();
+            return factor + QLatin1Char('*') + rate + QStringLiteral("^(-") + v +
+                   QStringLiteral(")-") + factor + relation + Whole(9);
+        }
+        default: {
+            QString text = draw(2) == 0 ? Whole(8) + QLatin1Char('*') : QString();
+            text += rate + QLatin1Char('^') + Exponent();
+            if (draw(2) == 0) {
+                text += Sign();
+                text += Whole(6);
+            }
+            text += MostlyEquation();
+            return text + Whole(12);
+        }
+        }
+    }
+
+    // k(v^2 ± b·v)^2 ± p(v^2 ± b·v) = 0, k(v^2 ± b·v)^2 ± p(v^2 ± b·v) ± q = 0
+    // with a leading number, or v·|v| R c.
+    QString BracketBesideMultiple()
+    {
+        const QString &v = letter;
+        QString bracket = QLatin1Char('(') + v + QStringLiteral("^2");
+        bracket += Sign();
+        const unsigned b = 1 + draw(4);
+        bracket +=
+            (b == 1 ? QString() : QString::number(b) + QLatin1Char('*')) + v + QLatin1Char(')');
+        switch (draw(3)) {
+        case 0: {
+            QString text = draw(3) == 0 ? Whole(3) + QLatin1Char('*') : QString();
+            text += bracket + QStringLiteral("^2");
+            text += Sign();
+            const unsigned p = 1 + draw(8);
+            text += (p == 1 ? QString() : QString::number(p) + QLatin1Char('*')) + bracket;
+            return text + QStringLiteral("=0");
+        }
+        case 1: {
+            QString text =
+                QString::number(2 + draw(3)) + QLatin1Char('*') + bracket + QStringLiteral("^2");
+            text += Sign();
+            const unsigned p = 1 + draw(6);
+            text += (p == 1 ? QString() : QString::number(p) + QLatin1Char('*')) + bracket;
+            text += Sign();
+            return text + Whole(12) + QStringLiteral("=0");
+        }
+        default: {
+            const QString relation = AnyRelation();
+            const QString right = draw(3) == 0 ? QStringLiteral("-") + Whole(9) : Whole(9);
+            return v + QStringLiteral("*|") + v + QLatin1Char('|') + relation + right;
+        }
+        }
+    }
+
+    // log_b v ± log_(b^k) v R c in tree text, the bases powers of one prime.
+    QString LogarithmsOfLetter()
+    {
+        static const char *const pairs[][2] = {{"2", "4"},  {"3", "9"},  {"2", "8"},
+                                               {"4", "16"}, {"5", "25"}, {"4", "2"}};
+        const auto &pair = pairs[draw(6)];
+        const QString v = QStringLiteral("+Literal ") + letter;
+        const QString sign = draw(3) == 0 ? QStringLiteral("-") : QStringLiteral("+");
+        const QString right = Whole(4);
+        return QStringLiteral("+Equal(+Plus(+Log log(+Parenthesis(%1), +Value %2), %3Log "
+                              "log(+Parenthesis(%1), +Value %4)), +Value %5)")
+            .arg(v, QLatin1String(pair[0]), sign, QLatin1String(pair[1]), right);
+    }
+
+    // A number written as a fractional power, a product of logarithms or
+    // a power of a logarithm's base, in tree text, beside or times the
+    // letter.
+    QString NumberTree()
+    {
+        switch (draw(3)) {
+        case 0: {
+            // a^(p/q) over, under or times a whole number, a = r^q.
+            const unsigned root = 2 + draw(3);
+            const unsigned index = 2 + draw(2);
+            unsigned radicand = 1;
+            for (unsigned k = 0; k < index; ++k)
+                radicand *= root;
+            const unsigned power = 1 + draw(index + 1);
+            const QString fractional =
+                QStringLiteral("+Power(+Value %1, +Dive(+Value %2, +Value %3))")
+                    .arg(radicand)
+                    .arg(power)
+                    .arg(index);
+            const QString other = Whole(6);
+            switch (draw(3)) {
+            case 0:
+                return QStringLiteral("+Dive(%1, +Value %2)").arg(fractional, other);
+            case 1:
+                return QStringLiteral("+Dive(+Value %1, %2)").arg(other, fractional);
+            default:
+                return QStringLiteral("+Multiply(+Value %1, %2)").arg(other, fractional);
+            }
+        }
+        case 1: {
+            // log_a b · log_b c, c a power of a.
+            static const char *const chains[][3] = {{"3", "6", "9"},
+                                                    {"2", "3", "8"},
+                                                    {"2", "5", "4"},
+                                                    {"3", "7", "27"},
+                                                    {"5", "2", "25"}};
+            const auto &chain = chains[draw(5)];
+            return QStringLiteral("+Multiply(+Log log(+Parenthesis(+Value %2), +Value %1), +Log "
+                                  "log(+Parenthesis(+Value %3), +Value %2))")
+                .arg(QLatin1String(chain[0]), QLatin1String(chain[1]), QLatin1String(chain[2]));
+        }
+        default: {
+            // b^(log_b n ± k).
+            const QString base =
+                Pick({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5")});
+            const QString number = QString::number(6 * (1 + draw(5)));
+            const QString sign = draw(2) == 0 ? QStringLiteral("-") : QStringLiteral("+");
+            const QString shift = Whole(2);
+            return QStringLiteral("+Power(+Value %1, +Parenthesis(+Plus(+Log "
+                                  "log(+Parenthesis(+Value %2), +Value %1), %3Value %4)))")
+                .arg(base, number, sign, shift);
+        }
+        }
+    }
+
+    // v + N R c, N·v R c, or v R N, N from NumberTree.
+    QString NumbersBesideLetter()
+    {
+        const QString v = QStringLiteral("+Literal ") + letter;
+        static const char *const relations[] = {"Equal", "Equal", "LessThan", "GreaterThanOrEqual"};
+        const QString relation = QLatin1String(relations[draw(4)]);
+        const QString number = NumberTree();
+        const QString right = Whole(9);
+        switch (draw(3)) {
+        case 0:
+            return QStringLiteral("+%1(+Plus(%2, %3), +Value %4)").arg(relation, v, number, right);
+        case 1:
+            return QStringLiteral("+%1(+Multiply(%2, %3), +Value %4)")
+                .arg(relation, number, v, right);
+        default:
+            return QStringLiteral("+%1(%2, %3)").arg(relation, v, number);
+        }
+    }
+
+    const RandomExpressions::Draw &draw;
+    const QString letter;
+};
+
 } // namespace
 
 QString Shaped(const RandomExpressions::Draw &draw)
@@ -493,6 +829,18 @@ QString ShapedFromSeed(unsigned seed)
 {
     QRandomGenerator random(seed);
     return Shaped([&random](unsigned bound) { return random.bounded(bound); });
+}
+
+QString NearShaped(const RandomExpressions::Draw &draw)
+{
+    NearShapeWriter writer(draw);
+    return writer.Relation();
+}
+
+QString NearShapedFromSeed(unsigned seed)
+{
+    QRandomGenerator random(seed);
+    return NearShaped([&random](unsigned bound) { return random.bounded(bound); });
 }
 
 QString Relation(const RandomExpressions::Draw &draw)

@@ -36,4 +36,23 @@ QString Shaped(const RandomExpressions::Draw &draw);
 // The shaped relation drawn by a generator seeded with seed.
 QString ShapedFromSeed(unsigned seed);
 
+// One relation a step from those Shaped draws, in the parser's text or as
+// a tree text (logarithms):
+// - a product or quotient with a squared (or cubed) factor, under each of
+//   =, <, <=, > and >=;
+// - the letter in the exponents of one base on both sides, each side with
+//   a number of its own, or of two bases with a number beside one;
+// - a decimal base (a growth or decay rate), times a number or beside
+//   one, or raised to a negative exponent;
+// - a bracket to substitute beside its own multiple, with no constant or
+//   with a leading number; the letter times its own absolute value;
+// - logarithms of the letter in two bases that are powers of one prime;
+// - fractional powers and logarithms of numbers in products and quotients
+//   beside the letter.
+// The same draws give the same text.
+QString NearShaped(const RandomExpressions::Draw &draw);
+
+// The relation NearShaped draws with a generator seeded with seed.
+QString NearShapedFromSeed(unsigned seed);
+
 } // namespace RandomRelations

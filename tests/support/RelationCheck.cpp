@@ -2,6 +2,8 @@
 // on a grid of the real line, for the relation property test and its fuzz target.
 #include "support/RelationCheck.h"
 
+#include "app/MessageCatalogue.h"
+#include "app/MessageCodes.h"
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
@@ -480,6 +482,14 @@ QStringList RelationRun::Failures() const
     if (data.LastIndex() > kMostLines)
         failures << QStringLiteral("%1 lines").arg(data.LastIndex());
     const Node_Object *problem = data.FirstLine()->root;
+    // The guard's message says the simplifier went round; the equations'
+    // refusal is no answer to an inequality, which has messages of its own.
+    const QStringList messages = run.Messages();
+    if (messages.contains(MessageText(kUnableToSimplify)))
+        failures << QStringLiteral("ended at the guard's message");
+    if (IsRelation(problem) && !IsType(problem, NodeType::Equal) &&
+        messages.contains(MessageText(kCannotSolveEquationType)))
+        failures << QStringLiteral("an inequality refused with the equations' message");
     const Node_Object *answer = data.LastLine()->root;
     const QString name = SolvedFor();
     if (!IsRelation(problem) || IsRelation(problem->lastChild))
