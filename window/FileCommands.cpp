@@ -71,6 +71,7 @@ bool FileCommands::OpenPages(const WorkspaceContents &contents, const QString &s
                            .arg(w.PageTitle(page), count);
     }
     file.workspaceFileName = file.openingFileName;
+    file.pagesLeftOut = leftOut;
     if (w.Tabs()->count() == 0) {
         QApplication::restoreOverrideCursor();
         delete w.Tabs();
@@ -224,6 +225,7 @@ void FileCommands::StartUnnamed(const QString &name)
 {
     file.workspaceFileName = name;
     file.unnamed = true;
+    file.pagesLeftOut.clear();
 }
 
 void FileCommands::MarkSaved()
@@ -286,6 +288,7 @@ void FileCommands::Forget(const QString &name)
     file.readOnly = false;
     file.fileContext.clear();
     file.workspaceKind = kWorksheetWorkspace;
+    file.pagesLeftOut.clear();
 }
 
 void FileCommands::AddRecent(const QString &name, int most)
