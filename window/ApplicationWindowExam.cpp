@@ -43,9 +43,9 @@ bool ConfirmMissingProblems(QWidget *parent, const QString &title, const QString
     if (leftOut.isEmpty())
         return true;
     MessageBox box(title,
-                   DialogMessage("This problem set was opened without the problems it could not "
-                                 "read: %1. The student exam holds only the problems shown, "
-                                 "numbered without the missing ones.")
+                   DialogMessage("These problems were opened without those of their file that "
+                                 "could not be read: %1. The student exam holds only the "
+                                 "problems shown, numbered without the missing ones.")
                            .arg(leftOut.join(QStringLiteral(", "))) +
                        QStringLiteral("\n\n") + DialogMessage("Do you wish to continue?"),
                    QMessageBox::Warning, QMessageBox::Yes,

@@ -117,10 +117,11 @@ QString UnreadableRangeText(const QString &text)
     const int index = ParseRangeList(text, ignored);
     if (index < 0)
         return QString();
-    return QCoreApplication::translate("RangeTable",
-                                       "the numeric range \"%1\" can not be read from its "
-                                       "character %2 on: %3",
-                                       "NOTE: %1 is a range text, %2 a position in it, %3 the reason.")
+    return QCoreApplication::translate(
+               "RangeTable",
+               "the numeric range \"%1\" can not be read from its "
+               "character %2 on: %3",
+               "NOTE: %1 is a range text, %2 a position in it, %3 the reason.")
         .arg(text)
         .arg(index + 1)
         .arg(MessageText(RangeErrorCode(text, index)));

@@ -63,7 +63,8 @@ QStringList Marks(const QString &name)
     if (!document.setContent(ReadFile(name)))
         return {QStringLiteral("unreadable")};
     QStringList marks;
-    for (QDomElement problem = document.documentElement().firstChildElement(QStringLiteral("EProblem"));
+    for (QDomElement problem =
+             document.documentElement().firstChildElement(QStringLiteral("EProblem"));
          !problem.isNull(); problem = problem.nextSiblingElement(QStringLiteral("EProblem"))) {
         QStringList answers;
         bool question = true;
@@ -102,16 +103,15 @@ QString Boxes(ProblemPaper *page)
     QStringList boxes;
     for (int i = 0; i < table.rowCount; ++i)
         boxes << QString(table.graphBoxes[size_t(i)]->isEnabled() ? QLatin1Char('G')
-                                                                   : QLatin1Char('g')) +
+                                                                  : QLatin1Char('g')) +
                      (table.HasGraphPicture(i) ? QStringLiteral("p") : QString());
     return boxes.join(QLatin1Char(' '));
 }
 
 void SaveAs(ApplicationWindow &window, const QString &name)
 {
-    window.SetFileDialog([name](bool, const QString &, const QString &, const QString &) {
-        return name;
-    });
+    window.SetFileDialog(
+        [name](bool, const QString &, const QString &, const QString &) { return name; });
     QVERIFY(window.SaveAs(true));
 }
 
@@ -178,6 +178,11 @@ void ReopenedProblemSetsTest::graphBoxesAndMarksComeBackAsSaved_data()
     QTest::newRow("quadratic") << "x^2=4" << -1 << false;
     QTest::newRow("radical") << "x\u00DD2+1=3" << -1 << false;
     QTest::newRow("system") << "x+y=3;x-y=1" << -1 << false;
+    QTest::newRow("system, one ticked") << "2x+y=5;x-y=1" << 0 << false;
+    QTest::newRow("radical equal to a line") << "x\u00DD2=x-2" << -1 << false;
+    QTest::newRow("quadratic inequality") << "x^2<4" << -1 << false;
+    QTest::newRow("fraction") << "x/2+1=3" << -1 << false;
+    QTest::newRow("decimal") << "0.5x=2" << -1 << false;
     QTest::newRow("graphical line") << "y=2x+1" << -1 << true;
     QTest::newRow("graphical inequality") << "x+2<5" << -1 << true;
     // clang-format on
@@ -255,9 +260,12 @@ void ReopenedProblemSetsTest::studentExamOfAHalfReadSetAsksFirst_data()
     // clang-format off
     QTest::addColumn<bool>("goOn");
     QTest::addColumn<bool>("publish");
-    QTest::newRow("generating, cancelled") << false << false;
-    QTest::newRow("generating, gone on with") << true << false;
-    QTest::newRow("publishing, cancelled") << false << true;
+    QTest::addColumn<bool>("fromExam"); // the teacher's view of an exam file, not a problem set
+    QTest::newRow("generating, cancelled") << false << false << false;
+    QTest::newRow("generating, gone on with") << true << false << false;
+    QTest::newRow("publishing, cancelled") << false << true << false;
+    QTest::newRow("exam view, cancelled") << false << false << true;
+    QTest::newRow("exam view, gone on with") << true << false << true;
     // clang-format on
 }
 
@@ -267,6 +275,7 @@ void ReopenedProblemSetsTest::studentExamOfAHalfReadSetAsksFirst()
 {
     QFETCH(bool, goOn);
     QFETCH(bool, publish);
+    QFETCH(bool, fromExam);
     const QString set = home_.filePath(QStringLiteral("three.qps"));
     const QString exam = home_.filePath(QStringLiteral("three.qve"));
     QFile::remove(set);
@@ -283,16 +292,33 @@ void ReopenedProblemSetsTest::studentExamOfAHalfReadSetAsksFirst()
         SaveAs(teacher, set);
     }
     // The second problem's question becomes a node no reader accepts.
-    QDomDocument document;
-    QVERIFY(document.setContent(ReadFile(set)));
-    QDomElement second = document.documentElement()
-                             .firstChildElement(QStringLiteral("EProblem"))
-                             .nextSiblingElement(QStringLiteral("EProblem"));
-    QDomElement type =
-        second.firstChildElement(QStringLiteral("node")).firstChildElement(QStringLiteral("type"));
-    QVERIFY(!type.isNull());
-    type.replaceChild(document.createTextNode(QStringLiteral("Bogus")), type.firstChild());
-    {
+    const auto breakSecond = [](QDomElement &root) {
+        QDomElement second = root.firstChildElement(QStringLiteral("EProblem"))
+                                 .nextSiblingElement(QStringLiteral("EProblem"));
+        QDomElement type = second.firstChildElement(QStringLiteral("node"))
+                               .firstChildElement(QStringLiteral("type"));
+        QVERIFY(!type.isNull());
+        type.replaceChild(root.ownerDocument().createTextNode(QStringLiteral("Bogus")),
+                          type.firstChild());
+    };
+    QString opened = set;
+    if (fromExam) {
+        const QString source = home_.filePath(QStringLiteral("source.qve"));
+        QFile::remove(source);
+        ApplicationWindow teacher;
+        TestSupport::WindowState::Teacher(teacher);
+        teacher.OpenFile(set, QString(), QString(), false);
+        TestSupport::TeacherExamState choices;
+        choices.scoreHost = ServerHost();
+        TestSupport::WindowState::TeacherExam(teacher, choices);
+        QVERIFY(teacher.SaveExamFile(source));
+        QVERIFY(TestSupport::RewriteExam(source, breakSecond));
+        opened = source;
+    } else {
+        QDomDocument document;
+        QVERIFY(document.setContent(ReadFile(set)));
+        QDomElement root = document.documentElement();
+        breakSecond(root);
         QFile file(set);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(document.toByteArray());
@@ -301,7 +327,9 @@ void ReopenedProblemSetsTest::studentExamOfAHalfReadSetAsksFirst()
     ApplicationWindow teacher;
     TestSupport::WindowState::Teacher(teacher);
     teacher.SetSecrets(std::make_unique<TestSupport::MemorySecretStore>());
-    teacher.OpenFile(set, QString(), QString(), false);
+    teacher.OpenFile(opened, QString(), QString(), false);
+    QCOMPARE(teacher.File().workspaceKind,
+             int(fromExam ? kTeacherExamWorkspace : kProblemSetWorkspace));
     QCOMPARE(teacher.Tabs()->count(), 3);
     QCOMPARE(boxes_->texts().size(), 2); // the page's error, and what the set opened without
     const QString leftOut = boxes_->texts().at(1);
@@ -329,11 +357,13 @@ void ReopenedProblemSetsTest::studentExamOfAHalfReadSetAsksFirst()
     const bool made = publish ? teacher.PublishTest() : teacher.GenerateTest();
     QVERIFY(!boxes_->shown().isEmpty());
     const MessageBoxRecord &asked = boxes_->shown().first();
-    QVERIFY2(asked.text.contains(QLatin1String("'Problem 2'")), qPrintable(asked.text));
-    QVERIFY2(asked.text.contains(QLatin1String("without the problems it could not read")),
+    QVERIFY2(asked.text.contains(QLatin1String(
+                 "opened without those of their file that could not be read: 'Problem 2'.")),
              qPrintable(asked.text));
+    QVERIFY(asked.text.endsWith(QLatin1String("Do you wish to continue?")));
     QCOMPARE(asked.defaultButton, int(QMessageBox::No));
-    QCOMPARE(asked.caption, publish ? QStringLiteral("Publish Exam") : QStringLiteral("Generate Exam"));
+    QCOMPARE(asked.caption,
+             publish ? QStringLiteral("Publish Exam") : QStringLiteral("Generate Exam"));
     if (!goOn) {
         // Cancelled: nothing is asked or written.
         QVERIFY(!made);
