@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QStringList>
 
 namespace {
 
@@ -32,6 +33,24 @@ QString DialogTitle(const char *text)
 QString DialogMessage(const char *text)
 {
     return QCoreApplication::translate("ApplicationDialogMessage", text);
+}
+
+// A workspace opened without pages its file holds makes a student exam
+// without those problems, numbered as if they had never been there: the
+// teacher hears which are missing first, and may stop. True to go on.
+bool ConfirmMissingProblems(QWidget *parent, const QString &title, const QStringList &leftOut)
+{
+    if (leftOut.isEmpty())
+        return true;
+    MessageBox box(title,
+                   DialogMessage("These problems were opened without those of their file that "
+                                 "could not be read: %1. The student exam holds only the "
+                                 "problems shown, numbered without the missing ones.")
+                           .arg(leftOut.join(QStringLiteral(", "))) +
+                       QStringLiteral("\n\n") + DialogMessage("Do you wish to continue?"),
+                   QMessageBox::Warning, QMessageBox::Yes,
+                   QMessageBox::No | QMessageBox::Default | QMessageBox::Escape, 0, parent);
+    return box.Run() == QMessageBox::Yes;
 }
 
 } // namespace
@@ -49,6 +68,8 @@ bool ApplicationWindow::GenerateTest()
         File().workspaceKind != kTeacherExamWorkspace)
         return false;
     const QString title = DialogTitle("Generate Exam");
+    if (!ConfirmMissingProblems(this, title, File().pagesLeftOut))
+        return false;
     if (!CheckCorrectAnswers(this, title, tabWidget))
         return false;
     if (!examCommands.ConfirmProperties(title))
@@ -67,6 +88,8 @@ bool ApplicationWindow::PublishTest()
         File().workspaceKind != kTeacherExamWorkspace)
         return false;
     const QString title = ExamPublisher::Title();
+    if (!ConfirmMissingProblems(this, title, File().pagesLeftOut))
+        return false;
     if (!CheckCorrectAnswers(this, title, tabWidget))
         return false;
     if (!examCommands.ConfirmProperties(title))

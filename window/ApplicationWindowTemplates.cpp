@@ -91,6 +91,15 @@ void ApplicationWindow::InstantiateTemplateFile(const QString &file)
                                          QStringLiteral("\n\n") + error);
                 continue;
             }
+            // A range that does not read is never drawn from as if it held
+            // nothing: the template is left out, and the teacher told why.
+            const QStringList unread = UnreadableRanges(record);
+            if (!unread.isEmpty()) {
+                MessageBox::Critical(this, ProgramCaption,
+                                     DialogMessage("Error loading problem template.") +
+                                         QStringLiteral("\n\n") + unread.join(QLatin1Char('\n')));
+                continue;
+            }
             // A template whose exclusions cannot be met is left out without a word.
             const std::unique_ptr<ExamProblem> problem = InstantiateTemplate(record);
             if (!problem)

@@ -55,7 +55,7 @@ bool FileCommands::OpenPages(const WorkspaceContents &contents, const QString &s
     }
     QStringList leftOut;    // the pages that could not be read, by name
     QStringList unreplayed; // pages whose saved steps did not all come back as they were made
-    QStringList damaged;    // the step counts that are no number, page by page
+    QStringList damaged;    // what pages hold that does not read, page by page
     for (const WorkspacePage &element : contents.pages) {
         QString name;
         Paper *page = AddPage(element, name);
@@ -69,8 +69,12 @@ bool FileCommands::OpenPages(const WorkspaceContents &contents, const QString &s
             damaged << DialogMessage("On its page '%1' the number of steps to make again reads "
                                      "'%2', which is not a number.")
                            .arg(w.PageTitle(page), count);
+        if (auto *templatePage = qobject_cast<ProblemTemplatePaper *>(page))
+            for (const QString &note : templatePage->loadNotes)
+                damaged << DialogMessage("On its page '%1' %2").arg(w.PageTitle(page), note);
     }
     file.workspaceFileName = file.openingFileName;
+    file.pagesLeftOut = leftOut;
     if (w.Tabs()->count() == 0) {
         QApplication::restoreOverrideCursor();
         delete w.Tabs();
@@ -224,6 +228,7 @@ void FileCommands::StartUnnamed(const QString &name)
 {
     file.workspaceFileName = name;
     file.unnamed = true;
+    file.pagesLeftOut.clear();
 }
 
 void FileCommands::MarkSaved()
@@ -286,6 +291,7 @@ void FileCommands::Forget(const QString &name)
     file.readOnly = false;
     file.fileContext.clear();
     file.workspaceKind = kWorksheetWorkspace;
+    file.pagesLeftOut.clear();
 }
 
 void FileCommands::AddRecent(const QString &name, int most)

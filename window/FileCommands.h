@@ -35,6 +35,9 @@ struct WorkspaceFile
     QString fileContext;
     // The full name of the file being read, for the reader.
     QString openingFileName;
+    // The pages of the file read that the workspace opened without, each by
+    // its name in quotes; empty for a workspace that shows all its file holds.
+    QStringList pagesLeftOut;
 };
 
 // Made once with the window it works for; keeps the window's workspace file.

@@ -227,9 +227,21 @@ bool ProblemPaper::LoadXml(const QDomElement &element, QString *error)
             static_cast<MQCheckBox *>(answerTable->graphBoxes[k])->setChecked(true);
             answerTable->MakeGraphPicture(i, line->root, true);
             line->visible = false;
+        } else if (read->graphPicture[k] && editable && read->answerVisible[k]) {
+            // An answer shown as written beside its picture got both from the
+            // test that enables its Graph box: the same test brings them back,
+            // so the box can be ticked and the picture is the one saved.
+            answerTable->MakeGraphPicture(i, line->root, true);
+            line->visible = true;
         } else if (read->graphPicture[k]) {
+            // A graphical answer is its picture, without a box to tick; the
+            // student and the teacher's exam view have no boxes.
             answerTable->MakeGraphPicture(i, line->root, false);
             line->visible = read->answerVisible[k];
+        } else if (editable && Node_Object::IsComplete(line->root)) {
+            // Without a picture the Graph box is offered as the answer
+            // allows, and no picture is made until it is ticked.
+            answerTable->OfferGraph(i, line->root);
         }
         // An answer whose picture cannot be made here shows as written,
         // never as an empty cell.

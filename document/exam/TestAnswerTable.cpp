@@ -517,51 +517,72 @@ void TestAnswerTable::AnswerEdited(int lineIndex)
     }
 }
 
+void TestAnswerTable::RefuseGraphBox(int i)
+{
+    if (!editable)
+        return;
+    auto *box = static_cast<MQCheckBox *>(graphBoxes[size_t(i)]);
+    if (box->isChecked())
+        box->setChecked(false);
+    box->setEnabled(false);
+}
+
+bool TestAnswerTable::BringIntoGraphForm(int i, Node_Object *&copy)
+{
+    // The picture is of the answer brought into a graphable form, the
+    // same for the teacher who ticks Graph and for the student or the
+    // teacher's exam view that read the tick from the file: the answer
+    // as it stands (x in {-2, 2}, x in (-inf, 3)) has no graph. The
+    // question's own step state is what the answer is judged by, also
+    // when no step has been made on the page.
+    ProblemCommands(*problem).UpdateSimpleRelation();
+    Node_Object *question = savedQuestion;
+    if (!question && problem->FirstLine())
+        question = problem->FirstLine()->root;
+    bool twoVariables = false;
+    AnswerGraphPreparation::PrepareAnswerForGraph(problem, page, question, copy, twoVariables);
+    const bool graphable = twoVariables || ProblemCommands(*problem).IsGraphableForm(copy) ||
+                           IsPointOrIntervalAnswer(copy) ||
+                           (copy->Category() == NodeCategory::Relation &&
+                            IsConsistentDoubleInequality(copy) && IsChainedInequality(copy));
+    if (editable && graphable)
+        graphBoxes[size_t(i)]->setEnabled(true);
+    const bool brought =
+        graphable && Node_Object::IsComplete(copy) && GraphUntilGraphable(problem, copy);
+    // Without boxes to follow, an answer that is not brought into form is
+    // left to the graph steps as it is.
+    if (!copy || (editable && (!graphable || (Node_Object::IsComplete(copy) && !brought)))) {
+        RefuseGraphBox(i);
+        Node_Object::DeleteSubtree(copy);
+        copy = nullptr;
+        return false;
+    }
+    return true;
+}
+
+bool TestAnswerTable::OfferGraph(int i, Node_Object *tree)
+{
+    if (!editable || !tree || i < 0 || i >= rowCount)
+        return false;
+    Node_Object *copy = Copy(tree);
+    graphing = true;
+    const bool offered = BringIntoGraphForm(i, copy);
+    graphing = false;
+    Node_Object::DeleteSubtree(copy);
+    return offered;
+}
+
 bool TestAnswerTable::MakeGraphPicture(int i, Node_Object *tree, bool test)
 {
     if (!tree || i < 0 || i >= rowCount)
         return false;
     Node_Object *copy = Copy(tree);
     graphing = true;
-    const auto refuse = [&]() {
-        if (editable) {
-            auto *box = static_cast<MQCheckBox *>(graphBoxes[size_t(i)]);
-            if (box->isChecked())
-                box->setChecked(false);
-            box->setEnabled(false);
-        }
-    };
     if (editable && !test) {
-        refuse();
-    } else {
-        // The picture is of the answer brought into a graphable form, the
-        // same for the teacher who ticks Graph and for the student or the
-        // teacher's exam view that read the tick from the file: the answer
-        // as it stands (x in {-2, 2}, x in (-inf, 3)) has no graph. The
-        // question's own step state is what the answer is judged by, also
-        // when no step has been made on the page.
-        ProblemCommands(*problem).UpdateSimpleRelation();
-        Node_Object *question = savedQuestion;
-        if (!question && problem->FirstLine())
-            question = problem->FirstLine()->root;
-        bool twoVariables = false;
-        AnswerGraphPreparation::PrepareAnswerForGraph(problem, page, question, copy, twoVariables);
-        const bool graphable = twoVariables || ProblemCommands(*problem).IsGraphableForm(copy) ||
-                               IsPointOrIntervalAnswer(copy) ||
-                               (copy->Category() == NodeCategory::Relation &&
-                                IsConsistentDoubleInequality(copy) && IsChainedInequality(copy));
-        if (editable && graphable)
-            graphBoxes[size_t(i)]->setEnabled(true);
-        const bool brought =
-            graphable && Node_Object::IsComplete(copy) && GraphUntilGraphable(problem, copy);
-        // Without boxes to follow, an answer that is not brought into form is
-        // left to the graph steps below as it is.
-        if (!copy || (editable && (!graphable || (Node_Object::IsComplete(copy) && !brought)))) {
-            refuse();
-            Node_Object::DeleteSubtree(copy);
-            graphing = false;
-            return false;
-        }
+        RefuseGraphBox(i);
+    } else if (!BringIntoGraphForm(i, copy)) {
+        graphing = false;
+        return false;
     }
     graphing = false;
     graphPictures[size_t(i)].reset();

@@ -59,6 +59,10 @@ public:
     // Makes answer i's graph picture from tree (not taken over); with test the
     // answer is first tried for a graph. False when it has none.
     bool MakeGraphPicture(int i, Node_Object *tree, bool test);
+    // Answer i's Graph box is enabled when the answer, a copy of tree, can be
+    // graphed, as the picture's test decides, and refused otherwise; no
+    // picture is made (editable mode only). False when it cannot be graphed.
+    bool OfferGraph(int i, Node_Object *tree);
     void ToggleNumberLine(int i);
 
     // --- Generation ------------------------------------------------------------
@@ -119,6 +123,12 @@ private:
     void Relayout();
     // The grid's top: below the buttons in editable mode.
     int GridTop() const;
+    // Answer i's Graph box unchecked and disabled (editable mode).
+    void RefuseGraphBox(int i);
+    // The test of a picture: the copy is brought into the graphable form its
+    // picture is drawn from, and answer i's box follows. False when it has
+    // none: the box is refused and the copy deleted (null).
+    bool BringIntoGraphForm(int i, Node_Object *&copy);
     // Steps 1 to 3 of both generations; false when there is nothing to do.
     bool PrepareQuestion(Node_Object *&copy);
 };

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 class Node_Object;
@@ -25,9 +26,21 @@ struct ValueRange
 // letters of the variables whose values it must not take.
 struct VariableRange
 {
+    VariableRange() = default;
+    VariableRange(QString variable, std::vector<ValueRange> ranges, QString exclude,
+                  QString unreadText = QString())
+        : variable(std::move(variable)), ranges(std::move(ranges)), exclude(std::move(exclude)),
+          unreadText(std::move(unreadText))
+    {
+    }
+
     QString variable;
     std::vector<ValueRange> ranges;
     QString exclude;
+    // The range text as a file holds it when it does not read, else empty:
+    // the page shows it for the teacher to mend, and nothing is drawn from
+    // a variable whose ranges are not all there.
+    QString unreadText;
 };
 
 // The record owns its expression, which belongs to no line.

@@ -126,7 +126,8 @@ void ProblemTemplatePaper::RefreshRangeTable()
         focus->setFocus();
 }
 
-void ProblemTemplatePaper::FillTemplate(ProblemTemplate &record, QStringList *refused) const
+void ProblemTemplatePaper::FillTemplate(ProblemTemplate &record, QStringList *refused,
+                                        QStringList *unnamed) const
 {
     record.description = description->toPlainText();
     record.name = WorksheetName();
@@ -139,13 +140,24 @@ void ProblemTemplatePaper::FillTemplate(ProblemTemplate &record, QStringList *re
         // A row with nothing typed has nothing to lose.
         if (rangeText.isEmpty() && exclude.isEmpty())
             continue;
+        const auto describe = [&](const QString &name) {
+            return tr("%1: ranges \"%2\", excluded \"%3\"",
+                      "NOTE: %1 is a variable, %2 and %3 are texts of the range table.")
+                .arg(name, rangeText, exclude);
+        };
+        if (variable.isEmpty()) {
+            // Its texts may be good: what it lacks is a variable of the
+            // expression, and the user hears the name it was read with.
+            if (unnamed)
+                *unnamed << describe(table->ReadVariable(row));
+            else if (refused)
+                *refused << describe(table->ReadVariable(row));
+            continue;
+        }
         std::vector<ValueRange> ranges;
-        if (variable.isEmpty() || ParseRangeList(rangeText, ranges) != -1 ||
-            CheckExcludeText(exclude, variable) != -1) {
+        if (ParseRangeList(rangeText, ranges) != -1 || CheckExcludeText(exclude, variable) != -1) {
             if (refused)
-                *refused << tr("%1: ranges \"%2\", excluded \"%3\"",
-                               "NOTE: %1 is a variable, %2 and %3 are texts of the range table.")
-                                .arg(variable, rangeText, exclude);
+                *refused << describe(variable);
             continue;
         }
         NormalizeRanges(ranges);
@@ -285,27 +297,51 @@ QStringList ProblemTemplatePaper::RefusedRows() const
 {
     ProblemTemplate record;
     QStringList refused;
-    FillTemplate(record, &refused);
+    FillTemplate(record, &refused, nullptr);
     return refused;
+}
+
+bool ProblemTemplatePaper::HasExpression() const
+{
+    const Tree_Object *line = data->FirstLine();
+    return line && line->root && !IsEmptyUndefined(line->root);
 }
 
 QString ProblemTemplatePaper::RefusedRowsText()
 {
-    const QStringList refused = RefusedRows();
-    if (refused.isEmpty())
+    ProblemTemplate record;
+    QStringList invalid;
+    QStringList unnamed;
+    FillTemplate(record, &invalid, &unnamed);
+    if (invalid.isEmpty() && unnamed.isEmpty())
         return QString();
-    return tr("These rows of the range table of %1 hold invalid text and cannot be saved. "
-              "The first wrong character of each is underlined in red.",
-              "NOTE: %1 is the worksheet's name.")
-               .arg(mainWindow ? mainWindow->PageTitlePrefix(this) : WorksheetName()) +
-           QStringLiteral("\n\n") + refused.join(QLatin1Char('\n'));
+    const QString name = mainWindow ? mainWindow->PageTitlePrefix(this) : WorksheetName();
+    QStringList parts;
+    if (!unnamed.isEmpty()) {
+        const QString why =
+            HasExpression()
+                ? tr("These rows of the range table of %1 are for variables its expression "
+                     "does not have, and cannot be saved.",
+                     "NOTE: %1 is the worksheet's name.")
+                : tr("%1 has no expression, so the rows of its range table belong to no "
+                     "variable and cannot be saved. Enter the expression first.",
+                     "NOTE: %1 is the worksheet's name.");
+        parts << why.arg(name) + QStringLiteral("\n\n") + unnamed.join(QLatin1Char('\n'));
+    }
+    if (!invalid.isEmpty())
+        parts << tr("These rows of the range table of %1 hold invalid text and cannot be saved. "
+                    "The first wrong character of each is underlined in red.",
+                    "NOTE: %1 is the worksheet's name.")
+                         .arg(name) +
+                     QStringLiteral("\n\n") + invalid.join(QLatin1Char('\n'));
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 void ProblemTemplatePaper::SaveXml(QDomDocument &document, QDomElement &parent)
 {
     table->EndEdit();
     ProblemTemplate record;
-    FillTemplate(record, nullptr);
+    FillTemplate(record, nullptr, nullptr);
     ProblemTemplateXml::WriteProblemTemplate(record, document, parent);
 }
 
@@ -315,6 +351,7 @@ bool ProblemTemplatePaper::LoadXml(const QDomElement &element, QString *error)
     data->SetPaperBusy(true);
     ProblemTemplate record;
     QString why;
+    loadNotes.clear();
     if (!ProblemTemplateXml::ReadProblemTemplate(record, element, why, mainWindow)) {
         if (error)
             *error = why;
@@ -353,11 +390,30 @@ bool ProblemTemplatePaper::LoadXml(const QDomElement &element, QString *error)
                 used.push_back(true);
             }
             used[size_t(row)] = true;
-            table->SetText(row, RangeTable::RangeColumn, RangeListText(variable.ranges));
+            // A text that does not read stays as the file holds it, marked
+            // in red, for the teacher to mend; it is never shortened to the
+            // part that read.
+            table->SetText(row, RangeTable::RangeColumn,
+                           variable.unreadText.isEmpty() ? RangeListText(variable.ranges)
+                                                         : variable.unreadText);
             table->SetText(row, RangeTable::ExcludeColumn, variable.exclude);
+            table->SetReadVariable(row, variable.variable);
+            if (!variable.unreadText.isEmpty())
+                loadNotes << tr("in row %1 (%2) %3",
+                                "NOTE: %1 is a row number, %2 a variable, %3 why its range text "
+                                "can not be read.")
+                                 .arg(row + 1)
+                                 .arg(variable.variable, UnreadableRangeText(variable.unreadText));
         }
         table->FitHeight();
     }
+    // A page the teacher left blank is written with an empty expression and
+    // reads back as it was; an element without one, or whose ranges have
+    // no expression to go into, is missing it.
+    if (!record.expression || (IsEmptyUndefined(record.expression) && !record.variables.empty()))
+        loadNotes << tr("there is no expression, so its variables have nothing to stand in and "
+                        "no problem can be made of it.");
+
     LayoutTable();
     busy = 0;
     data->SetPaperBusy(false);

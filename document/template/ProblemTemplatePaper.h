@@ -22,8 +22,12 @@ public:
     // One row per variable of the expression, in sorted order.
     void RefreshRangeTable();
     // The template as the page shows it. Rows whose texts cannot be saved
-    // are left out; refused receives a line for each that held text.
-    void FillTemplate(ProblemTemplate &record, QStringList *refused) const;
+    // are left out; refused receives a line for each that held text, and
+    // unnamed, when given, those of rows without a variable of the
+    // expression (else refused does).
+    void FillTemplate(ProblemTemplate &record, QStringList *refused, QStringList *unnamed) const;
+    // Line 0 holds more than the empty placeholder.
+    bool HasExpression() const;
     // The page takes the focus with its expression current.
     void FocusExpression();
     // Where Tab goes after the last cell of the table.
@@ -44,6 +48,10 @@ public:
 
     DefaultTextEdit *description; // a child of the viewport
     RangeTable *table;            // a child of the viewport
+    // What the last element read lacked or held that could not be read (no
+    // expression, a range text that does not read), a sentence each, for the
+    // user once the file is open; the page itself is busy while it reads.
+    QStringList loadNotes;
 
 private slots:
     void descriptionChanged();

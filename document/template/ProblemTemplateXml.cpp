@@ -31,8 +31,12 @@ void ReadRanges(ProblemTemplate &record, const QDomElement &ranges)
          range = range.nextSiblingElement(QStringLiteral("range"))) {
         VariableRange variable;
         variable.variable = range.attribute(QStringLiteral("var"));
-        // A damaged range text keeps what was read before the damage.
-        ParseRangeList(range.attribute(QStringLiteral("r")), variable.ranges);
+        // A damaged range text keeps what was read before the damage, and
+        // the text itself, so that neither the page nor a draw takes the
+        // part for the whole.
+        const QString text = range.attribute(QStringLiteral("r"));
+        if (ParseRangeList(text, variable.ranges) != -1)
+            variable.unreadText = text;
         variable.exclude = range.attribute(QStringLiteral("exclude"));
         record.variables.push_back(std::move(variable));
     }
@@ -56,7 +60,11 @@ void WriteProblemTemplate(const ProblemTemplate &record, QDomDocument &document,
     for (const VariableRange &variable : record.variables) {
         QDomElement range = document.createElement(QStringLiteral("range"));
         range.setAttribute(QStringLiteral("var"), variable.variable);
-        range.setAttribute(QStringLiteral("r"), RangeListText(variable.ranges));
+        // A text that was read without being understood is written back as
+        // it was, never as the part of it that read.
+        range.setAttribute(QStringLiteral("r"), variable.unreadText.isEmpty()
+                                                    ? RangeListText(variable.ranges)
+                                                    : variable.unreadText);
         range.setAttribute(QStringLiteral("exclude"), variable.exclude);
         ranges.appendChild(range);
     }

@@ -77,6 +77,18 @@ void RangeTable::SetText(int row, int column, const QString &text)
     cell->setText(text);
 }
 
+void RangeTable::SetReadVariable(int row, const QString &variable)
+{
+    if (QTableWidgetItem *cell = item(row, RangeColumn))
+        cell->setData(kReadVariableRole, variable);
+}
+
+QString RangeTable::ReadVariable(int row) const
+{
+    const QTableWidgetItem *cell = item(row, RangeColumn);
+    return cell ? cell->data(kReadVariableRole).toString() : QString();
+}
+
 int RangeTable::ErrorIndex(int row, int column) const
 {
     const QTableWidgetItem *cell = item(row, column);

@@ -20,6 +20,8 @@ public:
     enum Column { VariableColumn = 0, RangeColumn = 1, ExcludeColumn = 2 };
     // Marks a text cell made without the red check.
     static constexpr int kUncheckedRole = Qt::UserRole + 1;
+    // The variable a row was read with, kept on its range cell.
+    static constexpr int kReadVariableRole = Qt::UserRole + 2;
 
     RangeTable(ProblemTemplatePaper *page, QWidget *parent);
     ~RangeTable() override;
@@ -29,6 +31,10 @@ public:
     QComboBox *Combo(int row) const;
     QString Text(int row, int column) const;
     void SetText(int row, int column, const QString &text);
+    // The variable a row was read with from a file, which its combo may not
+    // offer (the expression lacks it); empty for a row made by typing.
+    void SetReadVariable(int row, const QString &variable);
+    QString ReadVariable(int row) const;
     // The index of the first offending character of a text cell, or -1
     // (also for cells without the check).
     int ErrorIndex(int row, int column) const;

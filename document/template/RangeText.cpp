@@ -1,6 +1,10 @@
 // The text form of value ranges and of excluded-variables texts.
 #include "document/template/RangeText.h"
 
+#include "app/MessageCatalogue.h"
+#include "app/MessageCodes.h"
+
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -90,6 +94,37 @@ void NormalizeRanges(std::vector<ValueRange> &ranges)
             merged.push_back(range);
     }
     ranges.swap(merged);
+}
+
+int RangeErrorCode(const QString &text, int index)
+{
+    if (index >= 0 && index < text.size() && IsDigit(text.at(index)))
+        return kNumberTooLong; // the fifth digit of a bound
+    // Where a bound must begin (at the start, after a comma, a colon or a
+    // minus sign, or at the end) a digit is missing; after a whole bound
+    // the character has no place.
+    if (index <= 0 || index >= text.size())
+        return kDigitExpected;
+    const QChar before = text.at(index - 1);
+    if (before == QLatin1Char(',') || before == QLatin1Char(':') || before == QLatin1Char('-'))
+        return kDigitExpected;
+    return kSymbolNotAllowed;
+}
+
+QString UnreadableRangeText(const QString &text)
+{
+    std::vector<ValueRange> ignored;
+    const int index = ParseRangeList(text, ignored);
+    if (index < 0)
+        return QString();
+    return QCoreApplication::translate(
+               "RangeTable",
+               "the numeric range \"%1\" can not be read from its "
+               "character %2 on: %3",
+               "NOTE: %1 is a range text, %2 a position in it, %3 the reason.")
+        .arg(text)
+        .arg(index + 1)
+        .arg(MessageText(RangeErrorCode(text, index)));
 }
 
 int CheckExcludeText(const QString &text, const QString &variable)

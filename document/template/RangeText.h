@@ -26,6 +26,13 @@ QString RangeListText(const std::vector<ValueRange> &ranges);
 // Bounds in order, ranges sorted by low (then high), overlapping ranges
 // merged; ranges that only adjoin stay apart.
 void NormalizeRanges(std::vector<ValueRange> &ranges);
+// Why a range text does not read, as the catalogue says it: the message code
+// for the offending character at index (ParseRangeList's result).
+int RangeErrorCode(const QString &text, int index);
+// The range text that does not read and why, for the user: the text, the
+// place of its first offending character (counted from 1) and the reason.
+QString UnreadableRangeText(const QString &text);
+
 // -1 when the text holds only letters other than the row's own variable,
 // else the index of the first character that is not such a letter.
 int CheckExcludeText(const QString &text, const QString &variable);

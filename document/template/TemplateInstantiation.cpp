@@ -3,12 +3,15 @@
 
 #include "document/exam/AnswerRandom.h"
 #include "document/exam/ExamProblem.h"
+#include "document/template/RangeText.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "simplify/TreeHelpers.h"
 #include "solve/AnswerRewrites.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,6 +45,21 @@ bool DrawAll(const std::vector<VariableRange> &variables, DrawnValues &values)
 }
 
 } // namespace
+
+QStringList UnreadableRanges(const ProblemTemplate &source)
+{
+    QStringList unread;
+    for (size_t row = 0; row < source.variables.size(); ++row) {
+        const VariableRange &variable = source.variables[row];
+        if (!variable.unreadText.isEmpty())
+            unread << QCoreApplication::translate("RangeTable", "Row %1 (%2): %3",
+                                                  "NOTE: %1 is a row number, %2 a variable, %3 "
+                                                  "why its range text can not be read.")
+                          .arg(row + 1)
+                          .arg(variable.variable, UnreadableRangeText(variable.unreadText));
+    }
+    return unread;
+}
 
 int DrawRangeValue(const std::vector<ValueRange> &ranges)
 {
@@ -100,7 +118,7 @@ void SubstituteTemplateValues(Node_Object *&node, const DrawnValues &values)
 
 std::unique_ptr<ExamProblem> InstantiateTemplate(const ProblemTemplate &source)
 {
-    if (!source.expression)
+    if (!source.expression || !UnreadableRanges(source).isEmpty())
         return nullptr;
     DrawnValues values;
     bool met = false;

@@ -6,6 +6,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -31,7 +32,11 @@ bool CheckExclusions(const DrawnValues &values, const std::vector<VariableRange>
 // negative value turns the sign around (x with x = -3 is the number 3 with
 // sign '-'). node follows a replaced root.
 void SubstituteTemplateValues(Node_Object *&node, const DrawnValues &values);
+// A line for each variable whose range text (as a file held it) does not
+// read: its row, its name and why; empty when every range is there.
+QStringList UnreadableRanges(const ProblemTemplate &source);
 // A problem (name, description, question) with the template's variables
 // drawn anew until the exclusions hold, then substituted and tidied; null
-// when no attempt succeeds or the template has no expression.
+// when no attempt succeeds, the template has no expression or a range text
+// of it does not read (nothing is drawn from ranges that are not there).
 std::unique_ptr<ExamProblem> InstantiateTemplate(const ProblemTemplate &source);

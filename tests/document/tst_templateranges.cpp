@@ -1,5 +1,7 @@
 // Problem templates: the range grammar, the normal form, excluded-variables texts, random draws,
 // exclusions, substitution and instantiation into checked problems.
+#include "app/MessageCatalogue.h"
+#include "app/MessageCodes.h"
 #include "document/exam/ExamProblem.h"
 #include "document/template/ProblemTemplate.h"
 #include "document/template/RangeText.h"
@@ -80,6 +82,8 @@ private slots:
     void substitutionCarriesTheSignOfTheValue();
     void instantiationCopiesTextsAndFoldsNumbers();
     void templateWithoutExpressionGivesNothing();
+    void unreadRangesAreNeverDrawnFrom_data();
+    void unreadRangesAreNeverDrawnFrom();
     void instantiatedEquationsSolveAndTheirAnswersSubstitute();
 };
 
@@ -338,6 +342,46 @@ void TemplateRangesTest::templateWithoutExpressionGivesNothing()
     record.name = QStringLiteral("Empty");
     record.variables.push_back(Variable("a", "1:3"));
     QVERIFY(!InstantiateTemplate(record));
+}
+
+void TemplateRangesTest::unreadRangesAreNeverDrawnFrom_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code"); // the catalogue's reason
+    QTest::newRow("letters") << "a:b" << int(kDigitExpected);
+    QTest::newRow("letter as high bound") << "1:x" << int(kDigitExpected);
+    QTest::newRow("lone minus") << "-" << int(kDigitExpected);
+    QTest::newRow("colon at the end") << "5:" << int(kDigitExpected);
+    QTest::newRow("five digits") << "12345" << int(kNumberTooLong);
+    QTest::newRow("five digits after a minus") << "-12345" << int(kNumberTooLong);
+    QTest::newRow("second colon") << "1:2:3" << int(kSymbolNotAllowed);
+    QTest::newRow("space") << "5 6" << int(kSymbolNotAllowed);
+    // clang-format on
+}
+
+// Every draw of a variable whose range did not read gave 0.
+void TemplateRangesTest::unreadRangesAreNeverDrawnFrom()
+{
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    std::vector<ValueRange> ranges;
+    const int index = ParseRangeList(text, ranges);
+    QVERIFY(index >= 0);
+    QCOMPARE(RangeErrorCode(text, index), code);
+    ScriptedDraws draws({0, 0, 0});
+    ProblemTemplate record;
+    Fill(record, QStringLiteral("a*x+b"), {Variable("a", "2"), Variable("b", "3")});
+    QVERIFY(InstantiateTemplate(record));
+    QVERIFY(UnreadableRanges(record).isEmpty());
+    record.variables[1].unreadText = text;
+    QVERIFY(!InstantiateTemplate(record));
+    QCOMPARE(UnreadableRanges(record),
+             QStringList{QStringLiteral("Row 2 (b): the numeric range \"%1\" can not be read "
+                                        "from its character %2 on: %3")
+                             .arg(text)
+                             .arg(index + 1)
+                             .arg(MessageText(code))});
 }
 
 void TemplateRangesTest::instantiatedEquationsSolveAndTheirAnswersSubstitute()

@@ -60,6 +60,7 @@ private slots:
     void roundTripKeepsEverything();
     void rangeElementsReadWhatTheyCan_data();
     void rangeElementsReadWhatTheyCan();
+    void unreadRangeTextIsKeptAndWrittenBack();
     void childrenMayComeInAnyOrder();
     void unreadableNodeFailsWithTheReadersMessage();
     void elementWithoutNodeHasNoExpression();
@@ -158,6 +159,32 @@ void TemplateXmlTest::rangeElementsReadWhatTheyCan()
         seen << variable.variable + QLatin1Char('|') + RangeListText(variable.ranges) +
                     QLatin1Char('|') + variable.exclude;
     QCOMPARE(seen, variables);
+}
+
+// A range text that did not read was kept only by its readable start, and
+// written back as that start.
+void TemplateXmlTest::unreadRangeTextIsKeptAndWrittenBack()
+{
+    QDomDocument document;
+    const QDomElement element = FromText(
+        document, QStringLiteral("<ProblemTemplate><ranges><range var='a' r='1:5,x'/><range "
+                                 "var='b' r='3'/></ranges></ProblemTemplate>"));
+    ProblemTemplate read;
+    QString error;
+    QVERIFY(ProblemTemplateXml::ReadProblemTemplate(read, element, error));
+    QCOMPARE(int(read.variables.size()), 2);
+    QCOMPARE(RangeListText(read.variables[0].ranges), QStringLiteral("1:5"));
+    QCOMPARE(read.variables[0].unreadText, QStringLiteral("1:5,x"));
+    QCOMPARE(read.variables[1].unreadText, QString());
+    QDomDocument written;
+    QDomElement root = written.createElement(QStringLiteral("workspace"));
+    written.appendChild(root);
+    ProblemTemplateXml::WriteProblemTemplate(read, written, root);
+    const QDomElement range = root.firstChildElement()
+                                  .firstChildElement(QStringLiteral("ranges"))
+                                  .firstChildElement(QStringLiteral("range"));
+    QCOMPARE(range.attribute(QStringLiteral("r")), QStringLiteral("1:5,x"));
+    QCOMPARE(range.nextSiblingElement().attribute(QStringLiteral("r")), QStringLiteral("3"));
 }
 
 void TemplateXmlTest::childrenMayComeInAnyOrder()

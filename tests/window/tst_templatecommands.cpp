@@ -148,6 +148,9 @@ private slots:
     void menuCommandsAskForTheirFile();
     void savedTemplateWorkspaceReopensAndInstantiates();
     void invalidTemplateRowsAreNotLostOnSave();
+    void unreadableRangeIsShownKeptAndNeverDrawn_data();
+    void unreadableRangeIsShownKeptAndNeverDrawn();
+    void templateWithoutExpressionSaysSo();
 
 private:
     QString Path(const QString &name) const { return folder_.filePath(name); }
@@ -505,6 +508,141 @@ void TemplateCommandsTest::invalidTemplateRowsAreNotLostOnSave()
     QVERIFY(bytes.contains("var=\"b\""));
     QVERIFY(!bytes.contains("var=\"a\""));
     QCOMPARE(page->table->Text(0, RangeTable::RangeColumn), QStringLiteral("1:5:"));
+}
+
+void TemplateCommandsTest::unreadableRangeIsShownKeptAndNeverDrawn_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("range"); // the "r" text of variable a, as the file holds it
+    QTest::addColumn<int>("from");      // its first offending character, counted from 1
+    QTest::addColumn<QString>("why");   // the catalogue's reason
+
+    QTest::newRow("letters") << "a:b" << 1 << "Digit expected.";
+    QTest::newRow("letter after the colon") << "1:x" << 3 << "Digit expected.";
+    QTest::newRow("five digits") << "12345" << 5 << "Number too long.";
+    QTest::newRow("five digits, negative high") << "-3:-10000" << 9 << "Number too long.";
+    QTest::newRow("readable part first") << "1:5,x" << 5 << "Digit expected.";
+    QTest::newRow("second colon") << "1:2:3" << 4 << "This symbol is not allowed here.";
+    // clang-format on
+}
+
+// A range that did not read opened as an empty cell, every draw of its
+// variable gave 0, and Save wrote the template without the row.
+void TemplateCommandsTest::unreadableRangeIsShownKeptAndNeverDrawn()
+{
+    QFETCH(QString, range);
+    QFETCH(int, from);
+    QFETCH(QString, why);
+    PackageValues()[QStringLiteral("action/Save")] = true;
+    TestSupport::SeededDraws draws(11);
+    const QString file = Path(QStringLiteral("unread.qpt"));
+    WriteTemplates(file, {{"Sum", "a+b", {Range("a", 1, 1), Range("b", 2, 2)}},
+                          {"Other", "c+1", {Range("c", 4, 4)}}});
+    QDomDocument document;
+    {
+        QFile read(file);
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        QVERIFY(document.setContent(&read));
+    }
+    document.documentElement()
+        .firstChildElement(QStringLiteral("ProblemTemplate"))
+        .firstChildElement(QStringLiteral("ranges"))
+        .firstChildElement(QStringLiteral("range"))
+        .setAttribute(QStringLiteral("r"), range);
+    WriteFile(file, document.toByteArray());
+    QFile original(file);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    original.close();
+    const QString reason = QStringLiteral("in row 1 (a) the numeric range \"%1\" can not be read "
+                                          "from its character %2 on: %3")
+                               .arg(range)
+                               .arg(from)
+                               .arg(why);
+
+    // Opened: the user hears which row and why, and the cell keeps the text.
+    {
+        ApplicationWindow window;
+        TestSupport::WindowState::Teacher(window);
+        window.OpenFile(file, QString(), QString(), false);
+        QVERIFY(window.Tabs());
+        QCOMPARE(window.Tabs()->count(), 2);
+        QCOMPARE(recorder_->texts().size(), 1);
+        const QString told = recorder_->texts().at(0);
+        QVERIFY2(told.startsWith(QLatin1String("unread.qpt is damaged.")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("On its page 'Sum' ") + reason), qPrintable(told));
+        auto *page = qobject_cast<ProblemTemplatePaper *>(window.Tabs()->widget(0));
+        QVERIFY(page);
+        QCOMPARE(page->table->Variable(0), QStringLiteral("a"));
+        QCOMPARE(page->table->Text(0, RangeTable::RangeColumn), range);
+        QCOMPARE(page->table->ErrorIndex(0, RangeTable::RangeColumn), from - 1);
+        QCOMPARE(page->table->Text(1, RangeTable::RangeColumn), QStringLiteral("2"));
+
+        // Save asks before the row goes; No writes nothing.
+        recorder_->clear();
+        TestSupport::WindowState::Unsaved(window);
+        recorder_->QueueAnswer(QMessageBox::No);
+        window.Save();
+        QCOMPARE(recorder_->shown().size(), 1);
+        const QString asked = recorder_->shown().at(0).text;
+        QVERIFY2(asked.contains(QStringLiteral("a: ranges \"%1\"").arg(range)), qPrintable(asked));
+        QVERIFY(asked.endsWith(QLatin1String("Save without these rows?")));
+        QVERIFY(!window.File().saved);
+        QFile again(file);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QCOMPARE(again.readAll(), bytes);
+        QCOMPARE(page->table->Text(0, RangeTable::RangeColumn), range);
+    }
+
+    // Instantiated: the template is not drawn from ranges that are not
+    // there, and the teacher hears why; the others are made.
+    recorder_->clear();
+    ApplicationWindow window;
+    TestSupport::WindowState::Teacher(window);
+    window.InstantiateTemplateFile(file);
+    QCOMPARE(TabTexts(window), (QStringList{"Information", "Other"}));
+    QCOMPARE(Question(window, 1), QStringLiteral("5"));
+    QCOMPARE(recorder_->texts(),
+             QStringList{QStringLiteral("Error loading problem template.\n\nRow 1 (a): the "
+                                        "numeric range \"%1\" can not be read from its "
+                                        "character %2 on: %3")
+                             .arg(range)
+                             .arg(from)
+                             .arg(why)});
+}
+
+// A template without an expression opened without a word, and Save called
+// its good ranges invalid text of a row without a name.
+void TemplateCommandsTest::templateWithoutExpressionSaysSo()
+{
+    PackageValues()[QStringLiteral("action/Save")] = true;
+    const QString file = Path(QStringLiteral("bare.qpt"));
+    WriteTemplates(file, {{"Bare", "", {{QStringLiteral("a"), {{-5, -1}, {1, 5}}, QString()}}}});
+    ApplicationWindow window;
+    TestSupport::WindowState::Teacher(window);
+    window.OpenFile(file, QString(), QString(), false);
+    QVERIFY(window.Tabs());
+    QCOMPARE(recorder_->texts().size(), 1);
+    const QString told = recorder_->texts().at(0);
+    QVERIFY2(told.contains(QLatin1String("On its page 'Bare' there is no expression")),
+             qPrintable(told));
+
+    recorder_->clear();
+    TestSupport::WindowState::Unsaved(window);
+    recorder_->QueueAnswer(QMessageBox::No);
+    window.Save();
+    QCOMPARE(recorder_->shown().size(), 1);
+    const QString asked = recorder_->shown().at(0).text;
+    QVERIFY2(asked.contains(QLatin1String("has no expression")), qPrintable(asked));
+    QVERIFY2(asked.contains(QLatin1String("a: ranges \"-5:-1,1:5\"")), qPrintable(asked));
+    QVERIFY2(!asked.contains(QLatin1String("invalid text")), qPrintable(asked));
+    QVERIFY(!window.File().saved);
+
+    // With the expression typed, the row is the variable's and nothing is asked.
+    auto *page = qobject_cast<ProblemTemplatePaper *>(window.Tabs()->widget(0));
+    KeyScript::Type(page->data->FirstLine(), QStringLiteral("a+1"));
+    page->RefreshRangeTable();
+    QCOMPARE(page->table->Variable(0), QStringLiteral("a"));
 }
 
 QTEST_MAIN(TemplateCommandsTest)
