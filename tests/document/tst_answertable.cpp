@@ -471,6 +471,10 @@ void AnswerTableTest::setDistractorsDoNotGiveTheAnswerAway_data()
     QTest::newRow("quadratic with a negative root") << "x^2+2*x-3=0" << false;
     QTest::newRow("difference of squares") << "x^2-4=0" << false;
     QTest::newRow("fraction root") << "2*x^2-x-3=0" << false;
+    QTest::newRow("three roots") << "(x-1)*(x-2)*(x+3)=0" << false;
+    QTest::newRow("roots apart from 0") << "x^2-3*x=0" << false;
+    QTest::newRow("outside a root and a fraction") << "2*x^2-x-3>=0" << true;
+    QTest::newRow("above a fraction") << "3x-2>0" << true;
     QTest::newRow("below a bound") << "x+2<5" << true;
     QTest::newRow("from a bound on") << "2x-1>=3" << true;
     QTest::newRow("between the roots") << "x^2-5*x+6<0" << true;
