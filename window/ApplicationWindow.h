@@ -274,6 +274,10 @@ public:
     void WriteWorkspaceFile(const QString &name);
     // Writes the exam file of a problem set or exam view, leaving the saved flag as it was.
     bool SaveExamFile(const QString &name);
+    // A student's score went out: the exam file he opened says so from now
+    // on, whether or not his answers are saved. Only the mark is written;
+    // the answers in the file stay as they were last saved.
+    void WriteScoreSentMark();
     // Closes the workspace without questions.
     void DiscardWorkspace();
 

@@ -189,8 +189,11 @@ void ApplicationWindow::sendScore()
 void ApplicationWindow::ShowScoreSubmitted(const QString &title)
 {
     examCommands.MarkScoreSent();
-    // The mark is the exam's, as the chosen answers are: an exam that may be
-    // saved counts as changed, so that Save keeps it and Close offers to.
+    // The exam file keeps the mark at once: a student who leaves without
+    // saving his answers is still asked before he sends again.
+    WriteScoreSentMark();
+    // An exam that may be saved counts as changed as well, so that Save
+    // keeps the mark with the answers and Close offers to.
     if (Exam().allowSave)
         fileCommands.MarkUnsaved();
     const QString text = Exam().showScores ? DialogMessage("Score: %1").arg(ScoreText())

@@ -245,6 +245,33 @@ bool ApplicationWindow::SaveExamFile(const QString &name)
     return written;
 }
 
+void ApplicationWindow::WriteScoreSentMark()
+{
+    const QString name = File().workspaceFileName;
+    // An exam from a server is fetched anew; the mark is kept where the
+    // student keeps the exam.
+    if (File().workspaceKind != kStudentExamWorkspace || name.isEmpty() || IsRemoteName(name))
+        return;
+    const DocumentTransfer::Result read = DocumentTransfer::Read(name);
+    if (!read.ok)
+        return;
+    QDomDocument outer;
+    if (GuardedXml::Parse(outer, read.bytes) != GuardedXml::Outcome::Parsed ||
+        outer.documentElement().tagName() != QLatin1String("exam"))
+        return;
+    QDomDocument inner = ExamFile::WorkspaceDocument(outer.documentElement());
+    if (inner.isNull())
+        return;
+    QDomElement root = inner.documentElement();
+    const QString sent = QStringLiteral("true");
+    if (root.attribute(QStringLiteral("scoresSent")) == sent)
+        return;
+    root.setAttribute(QStringLiteral("scoresSent"), sent);
+    // A file that cannot be written keeps the mark only through Save; the
+    // score itself has gone, so nothing is shown.
+    DocumentTransfer::Write(name, ExamFile::Bytes(ExamFile::Document(inner.toString(1))));
+}
+
 void ApplicationWindow::PreviewExam()
 {
     if (File().workspaceKind != kProblemSetWorkspace)

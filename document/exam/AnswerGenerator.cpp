@@ -4,6 +4,7 @@
 
 #include "app/MessageCodes.h"
 #include "document/exam/AnswerRandom.h"
+#include "document/exam/DistractorChecks.h"
 #include "document/exam/VariationApply.h"
 #include "document/exam/VariationRules.h"
 #include "expr/Data.h"
@@ -12,6 +13,7 @@
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Literal_Object.h"
+#include "expr/nodes/Par_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "expr/predicates/SetAnswers.h"
 #include "expr/predicates/SolvedForm.h"
@@ -22,6 +24,7 @@
 #include "solve/StepPass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace AnswerGenerator {
@@ -33,6 +36,11 @@ constexpr int kAttempts = 10;
 constexpr int kFirstSpread = 3;
 // Refusals in a row that end an attempt.
 constexpr int kRefusals = 10;
+// Attempts that refuse candidates giving the correct answer away; later
+// ones take them rather than none, so that an answer whose variations
+// mostly hold it (x ∈ (1, 2) ∪ (3, 4) in whole numbers) still gets
+// distractors.
+constexpr int kStrictAttempts = 5;
 // More Simplify runs than any question takes to its solution.
 constexpr int kMaxSolveRuns = 500;
 // Passes of random operations after which the variant takes the first one.
@@ -301,16 +309,53 @@ bool NeedsWorkToRuleOut(Node_Object *correct, Node_Object *candidate)
     return elements == 0 || ListedElementCount(candidate) == elements;
 }
 
+// A set answer that a student picks out without working the problem: the
+// candidate holds the whole correct set (an interval around the correct
+// one, or the correct one with another beside it), lists the elements of
+// an answer in another order, or, with the last free slot filled, a root
+// of the correct answer stands in every answer or every answer lies inside
+// the correct interval set. answers holds the correct answer at
+// correctSlot, as candidates compare.
+bool GivesCorrectAway(const std::vector<Node_Object *> &answers, int correctSlot, int slot,
+                      bool lastFree, Node_Object *candidate)
+{
+    if (correctSlot < 0 || correctSlot >= static_cast<int>(answers.size()) || !answers[correctSlot])
+        return false;
+    Node_Object *correct = answers[correctSlot];
+    if (DistractorChecks::HoldsCorrectSet(correct, candidate))
+        return true;
+    // {2, 3} beside {3, 2} is the correct answer written again.
+    for (Node_Object *answer : answers) {
+        if (answer && DistractorChecks::SameSet(answer, candidate))
+            return true;
+    }
+    if (!lastFree)
+        return false;
+    std::vector<Node_Object *> others{candidate};
+    for (int j = 0; j < static_cast<int>(answers.size()); ++j) {
+        if (j != correctSlot && j != slot)
+            others.push_back(answers[j]);
+    }
+    return DistractorChecks::SharesAPartWithAll(correct, others) ||
+           DistractorChecks::AllInsideCorrectSet(correct, others);
+}
+
 // One attempt: every free slot receives an accepted candidate, or the
-// attempt ends at ten refusals in a row.
+// attempt ends at ten refusals in a row. A strict attempt refuses the
+// candidates that give the correct answer away.
 bool FillAnswerSlots(Node_Object *correct, const std::vector<Node_Object *> &targets,
                      const std::vector<TargetOps> &ops, int correctSlot,
                      std::vector<Node_Object *> &answers, const std::vector<bool> &keep, int spread,
-                     bool realArithmetic, Data *work, bool graphic)
+                     bool realArithmetic, Data *work, bool graphic, bool strict)
 {
     const int n = static_cast<int>(answers.size());
     if (correctSlot >= 0 && correctSlot < n && answers[correctSlot])
         Normalise(answers[correctSlot]);
+    int lastFree = -1;
+    for (int j = 0; j < n; ++j) {
+        if (j != correctSlot && !(j < static_cast<int>(keep.size()) && keep[j]))
+            lastFree = j;
+    }
     int i = 0;
     int refusals = 0;
     while (i < n && refusals < kRefusals) {
@@ -332,7 +377,8 @@ bool FillAnswerSlots(Node_Object *correct, const std::vector<Node_Object *> &tar
         if (valued && IsType(correct, NodeType::Dive))
             TidyInPlace(candidate, realArithmetic, StepPurpose::Simplify);
         if (valued && !HasZeroFractionPart(candidate) && NeedsWorkToRuleOut(correct, candidate) &&
-            AcceptCandidate(candidate, answers, work, graphic)) {
+            AcceptCandidate(candidate, answers, work, graphic) &&
+            (!strict || !GivesCorrectAway(answers, correctSlot, i, i == lastFree, candidate))) {
             // A candidate of an earlier attempt gives way to the new one.
             Node_Object::DeleteSubtree(answers[i]);
             answers[i] = candidate;
@@ -500,6 +546,108 @@ void CollectVariationTargets(Node_Object *node, std::vector<Node_Object *> &targ
         targets.push_back(power);
 }
 
+namespace {
+
+// The parts of a set target that each vary in every variant: the roots of a
+// listed set, the finite bounds of a set part (at most two). Varied as one
+// target by a single operation, every distractor kept all parts of the
+// correct answer but one, and the correct answer was the one that shared a
+// part with all the others. None for any other target.
+std::vector<Node_Object *> PartsThatEachVary(Node_Object *target)
+{
+    std::vector<Node_Object *> parts;
+    auto elements = [&parts](Node_Object *list, bool finiteOnly) {
+        for (Node_Object *element = list->firstChild; element;
+             element = element->next ? element->next->next : nullptr) {
+            if (!finiteOnly || std::isfinite(element->EvaluateSigned(QString(), 0.0)))
+                parts.push_back(element);
+        }
+    };
+    if (IsCommaList(target) && IsSetBraces(target->parent)) {
+        elements(target, false);
+        return parts;
+    }
+    if (!IsType(target, NodeType::Multiply) || !IsMembershipAnswer(target->parent))
+        return parts;
+    for (Node_Object *factor = target->firstChild; factor; factor = factor->next) {
+        if (IsIntervalBracket(factor) && IsCommaList(factor->firstChild))
+            elements(factor->firstChild, true);
+    }
+    // Four ends of a union that all move seldom stay apart: such a union
+    // varies as the rules draw it.
+    if (parts.size() > 2)
+        parts.clear();
+    return parts;
+}
+
+bool IsWithin(const Node_Object *node, const Node_Object *part)
+{
+    return node == part || LiesInside(node, part);
+}
+
+// The bound a variant put at the place of another.
+void PutBound(Node_Object *place, const Node_Object *bound)
+{
+    Node_Object *copy = DetachedCopy(bound);
+    Node_Object::SetOwnerRecursive(place->owner, copy);
+    const char sign = bound->sign;
+    Node_Object::ReplaceBy(place, copy, true);
+    copy->sign = sign;
+}
+
+// The two ends, with the brackets that close them, swap places when the
+// first lies above the second; infinite ends stay where they are.
+void OrderEnds(Par_Object *first, Node_Object *low, Par_Object *second, Node_Object *high)
+{
+    const double lowValue = low->EvaluateSigned(QString(), 0.0);
+    const double highValue = high->EvaluateSigned(QString(), 0.0);
+    if (!std::isfinite(lowValue) || !std::isfinite(highValue) || lowValue <= highValue)
+        return;
+    Node_Object *lowCopy = DetachedCopy(low);
+    PutBound(low, high);
+    PutBound(high, lowCopy);
+    Node_Object::DeleteSubtree(lowCopy);
+    const bool lowClosed = first == second ? first->open == '[' : first->close == ']';
+    const bool highClosed = first == second ? second->close == ']' : second->open == '[';
+    if (first == second) {
+        first->open = highClosed ? '[' : '(';
+        first->close = lowClosed ? ']' : ')';
+    } else {
+        first->close = highClosed ? ']' : ')';
+        second->open = lowClosed ? '[' : '(';
+    }
+}
+
+Node_Object *BoundsOf(Node_Object *interval)
+{
+    Node_Object *bounds = IsIntervalBracket(interval) ? interval->firstChild : nullptr;
+    return IsCommaList(bounds) && bounds->childCount == 3 ? bounds : nullptr;
+}
+
+// Ends that moved on their own are written in order, as an interval drawn
+// from two numbers is: (5, -1] is the interval [-1, 5) seen from its other
+// end, and (-∞, 4) ∪ (1, ∞) is (-∞, 1) ∪ (4, ∞); each bracket follows its
+// end. An interval that grew a second one beside it is the first of the
+// union.
+void OrderMovedBounds(Node_Object *variant)
+{
+    if (!IsType(variant, NodeType::Multiply))
+        return;
+    Node_Object *first = BoundsOf(variant->firstChild);
+    if (!first)
+        return;
+    auto *firstBracket = static_cast<Par_Object *>(variant->firstChild);
+    OrderEnds(firstBracket, first->firstChild, firstBracket, first->lastChild);
+    Node_Object *second = variant->childCount == 3 ? BoundsOf(variant->lastChild) : nullptr;
+    if (!second)
+        return;
+    auto *secondBracket = static_cast<Par_Object *>(variant->lastChild);
+    OrderEnds(firstBracket, first->lastChild, secondBracket, second->firstChild);
+    OrderEnds(secondBracket, second->firstChild, secondBracket, second->lastChild);
+}
+
+} // namespace
+
 Node_Object *MakeVariant(Node_Object *target, const VariationList &grow,
                          const VariationList &remove, const VariationList &change, int spread,
                          bool realArithmetic)
@@ -508,24 +656,46 @@ Node_Object *MakeVariant(Node_Object *target, const VariationList &grow,
     if (grow.empty() && remove.empty() && change.empty())
         return variant;
     const std::initializer_list<const VariationList *> lists = {&change, &grow, &remove};
+    const std::vector<Node_Object *> parts = PartsThatEachVary(target);
+    std::vector<bool> varied(parts.size(), false);
+    auto apply = [&](const VariationOp &op) {
+        VariationApply::ApplyVariation(variant, target, op, spread, realArithmetic);
+        for (size_t p = 0; p < parts.size(); ++p)
+            varied[p] = varied[p] || IsWithin(op.target, parts[p]);
+    };
     int applied = 0;
     for (int pass = 0; applied == 0 && pass < kMaxVariantPasses; ++pass) {
         for (const VariationList *list : lists) {
             if (list->empty() || !AnswerRandom::Chance(kOperationChance))
                 continue;
-            const VariationOp &op = list->at(AnswerRandom::Pick(int(list->size())));
-            VariationApply::ApplyVariation(variant, target, op, spread, realArithmetic);
+            apply(list->at(AnswerRandom::Pick(int(list->size()))));
             ++applied;
         }
     }
     // A source that never grants the chance still ends with one operation.
     for (const VariationList *list : lists) {
         if (applied == 0 && !list->empty()) {
-            VariationApply::ApplyVariation(variant, target, list->front(), spread, realArithmetic);
+            apply(list->front());
             ++applied;
         }
     }
+    // Each part that no operation reached yet gets one of its own.
+    for (size_t p = 0; p < parts.size(); ++p) {
+        if (varied[p])
+            continue;
+        VariationList own;
+        for (const VariationList *list : lists) {
+            for (const VariationOp &op : *list) {
+                if (IsWithin(op.target, parts[p]))
+                    own.push_back(op);
+            }
+        }
+        if (!own.empty())
+            apply(own.at(AnswerRandom::Pick(int(own.size()))));
+    }
     TidyByShape(variant, realArithmetic);
+    if (parts.size() == 2 && !IsCommaList(target))
+        OrderMovedBounds(variant);
     return variant;
 }
 
@@ -595,7 +765,7 @@ bool GenerateDistractors(Node_Object *correct, int correctSlot, std::vector<Node
     int spread = kFirstSpread;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         if (FillAnswerSlots(correct, targets, ops, correctSlot, answers, keep, spread,
-                            realArithmetic, work, graphic))
+                            realArithmetic, work, graphic, attempt < kStrictAttempts))
             return true;
         spread *= 2;
     }

@@ -211,10 +211,11 @@ bool UnionIntervalsOverlap(Node_Object *node)
 
 namespace {
 
-// A bracket holding two bounds: the upper one lies above the lower one.
+// A bracket holding two bounds: the upper one lies above the lower one. A
+// listed set has no bounds: {3, 2} is the set {2, 3}.
 bool BoundsOrdered(Node_Object *bracket)
 {
-    if (Gated(bracket) != NodeType::Parenthesis)
+    if (Gated(bracket) != NodeType::Parenthesis || !IsIntervalBracket(bracket))
         return true;
     Node_Object *content = bracket->firstChild;
     if (!IsType(content, NodeType::Multiply) || content->childCount != 3)

@@ -5,6 +5,7 @@
 #include "document/exam/AnswerGenerator.h"
 #include "document/exam/AnswerGraphPreparation.h"
 #include "document/exam/AnswerRandom.h"
+#include "document/exam/DistractorChecks.h"
 #include "expr/Data.h"
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
@@ -148,6 +149,9 @@ private slots:
     void candidateRefusals_data();
     void candidateRefusals();
     void degenerateIntervalBecomesASet();
+    void giveawaySets_data();
+    void giveawaySets();
+    void rootSharedByEveryAnswer();
 
     void distractorsAreDistinctWholeNumbers();
     void keptAnswersStayAndAreNotRepeated();
@@ -313,6 +317,77 @@ void AnswerGenerationTest::degenerateIntervalBecomesASet()
     QVERIFY(AnswerGenerator::AcceptCandidate(tree, {}, work.get(), false));
     QCOMPARE(AnswerText::Write(tree), QStringLiteral("x ∈ {2}"));
     Node_Object::DeleteSubtree(tree);
+}
+
+void AnswerGenerationTest::giveawaySets_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("correct");
+    QTest::addColumn<QString>("candidate");
+    QTest::addColumn<bool>("holds");   // the candidate holds the correct set
+    QTest::addColumn<bool>("same");    // the same set, listed in another order
+    QTest::addColumn<bool>("inside");  // the candidate lies inside the correct set
+
+    const QString to3 = Member(Interval("-Value ∞", "+Value 3"));
+    const QString two3 = Member(Interval("+Value 2", "+Value 3"));
+    const QString roots = Member(QStringLiteral("+Parenthesis/2(%1)").arg(List("+Value 3", "+Value 2")));
+    QTest::newRow("closed where the answer is open") << two3 << Member(Interval("+Value 2", "+Value 3", 1))
+                                                     << true << false << false;
+    QTest::newRow("wider") << two3 << Member(Interval("-Value 1", "+Value 3")) << true << false << false;
+    QTest::newRow("the answer beside another")
+        << two3 << Union(Interval("+Value 2", "+Value 3"), Interval("+Value 5", "+Value 6"))
+        << true << false << false;
+    QTest::newRow("narrower") << to3 << Member(Interval("-Value ∞", "+Value 1")) << false << false << true;
+    QTest::newRow("shifted") << two3 << Member(Interval("+Value 3", "+Value 4")) << false << false << false;
+    QTest::newRow("open where the answer is closed")
+        << Member(Interval("+Value 2", "+Value 3", 1)) << two3 << false << false << true;
+    QTest::newRow("roots in the other order")
+        << roots << Member(QStringLiteral("+Parenthesis/2(%1)").arg(List("+Value 2", "+Value 3")))
+        << false << true << false;
+    QTest::newRow("other roots")
+        << roots << Member(QStringLiteral("+Parenthesis/2(%1)").arg(List("+Value 2", "+Value 4")))
+        << false << false << false;
+    QTest::newRow("letters are no numbers")
+        << Member(QStringLiteral("+Parenthesis/2(%1)").arg(List("+Literal a", "+Literal b")))
+        << Member(QStringLiteral("+Parenthesis/2(%1)").arg(List("+Literal b", "+Literal c")))
+        << false << false << false;
+    // clang-format on
+}
+
+void AnswerGenerationTest::giveawaySets()
+{
+    QFETCH(QString, correct);
+    QFETCH(QString, candidate);
+    QFETCH(bool, holds);
+    QFETCH(bool, same);
+    QFETCH(bool, inside);
+    Tree key(correct);
+    Tree other(candidate);
+    QCOMPARE(DistractorChecks::HoldsCorrectSet(key.node, other.node), holds);
+    QCOMPARE(DistractorChecks::SameSet(key.node, other.node), same);
+    // Inside the correct set: two such answers give it away, one does not.
+    QCOMPARE(DistractorChecks::AllInsideCorrectSet(key.node, {other.node, other.node}), inside);
+    QVERIFY(!DistractorChecks::AllInsideCorrectSet(key.node, {other.node, nullptr}));
+}
+
+// A root that every answer lists points at the one set that shares a root
+// with all the others.
+void AnswerGenerationTest::rootSharedByEveryAnswer()
+{
+    auto set = [](const char *a, const char *b) {
+        return Member(QStringLiteral("+Parenthesis/2(%1)")
+                          .arg(List(QString::fromUtf8(a), QString::fromUtf8(b))));
+    };
+    Tree key(set("+Value 3", "+Value 2"));
+    Tree first(set("-Value 6", "+Value 2"));
+    Tree second(set("+Value 2", "+Value 4"));
+    Tree third(set("+Value 3", "+Value 5"));
+    QVERIFY(DistractorChecks::SharesAPartWithAll(key.node, {first.node, second.node}));
+    QVERIFY(!DistractorChecks::SharesAPartWithAll(key.node, {first.node, second.node, third.node}));
+    QVERIFY(!DistractorChecks::SharesAPartWithAll(key.node, {nullptr}));
+    // Intervals are weighed by what they hold, not by their ends.
+    Tree interval(Member(Interval("+Value 2", "+Value 3")));
+    QVERIFY(!DistractorChecks::SharesAPartWithAll(interval.node, {interval.node}));
 }
 
 void AnswerGenerationTest::distractorsAreDistinctWholeNumbers()

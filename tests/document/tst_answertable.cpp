@@ -10,6 +10,7 @@
 #include "support/AnswerLines.h"
 #include "support/AnswerText.h"
 #include "support/CountingPageWindow.h"
+#include "support/IntervalSamples.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ProgramPackages.h"
 #include "support/RandomDraws.h"
@@ -183,6 +184,8 @@ private slots:
     void incompleteQuestionIsRefused();
     void distractorsNeedWorkToRuleOut_data();
     void distractorsNeedWorkToRuleOut();
+    void setDistractorsDoNotGiveTheAnswerAway_data();
+    void setDistractorsDoNotGiveTheAnswerAway();
     void editingTheQuestionDropsTheCorrectMark();
     void answersInTheOtherNotationAreNamed();
     void graphicalAnswersArePictures();
@@ -429,6 +432,126 @@ void AnswerTableTest::distractorsNeedWorkToRuleOut()
     PackageValues().clear();
     AnswerLines::EnableAllTypes();
     PackageValues()[QStringLiteral("action/SolveAll")] = true;
+}
+
+// The points that tell two set answers apart: at and around every bound of
+// either, between them and far out.
+std::vector<double> SetSamplePoints(const Node_Object *one, const Node_Object *other)
+{
+    std::vector<double> bounds = IntervalSamples::Bounds(one);
+    for (double bound : IntervalSamples::Bounds(other))
+        bounds.push_back(bound);
+    std::vector<double> points{-1e6, 1e6};
+    for (double bound : bounds) {
+        for (double offset : {0.0, -0.5, -0.1, 0.1, 0.5})
+            points.push_back(bound + offset);
+        for (double next : bounds)
+            points.push_back((bound + next) / 2);
+    }
+    return points;
+}
+
+// Every point of the correct set belongs to the distractor's set as well.
+bool HoldsSet(const Node_Object *distractor, const Node_Object *correct)
+{
+    for (double point : SetSamplePoints(distractor, correct)) {
+        if (IntervalSamples::Contains(correct, QStringLiteral("x"), point) == 1 &&
+            IntervalSamples::Contains(distractor, QStringLiteral("x"), point) != 1)
+            return false;
+    }
+    return true;
+}
+
+void AnswerTableTest::setDistractorsDoNotGiveTheAnswerAway_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("intervals"); // interval notation, else the roots of an equation
+    QTest::newRow("quadratic") << "x^2-5*x+6=0" << false;
+    QTest::newRow("quadratic with a negative root") << "x^2+2*x-3=0" << false;
+    QTest::newRow("difference of squares") << "x^2-4=0" << false;
+    QTest::newRow("fraction root") << "2*x^2-x-3=0" << false;
+    QTest::newRow("three roots") << "(x-1)*(x-2)*(x+3)=0" << false;
+    QTest::newRow("roots apart from 0") << "x^2-3*x=0" << false;
+    QTest::newRow("outside a root and a fraction") << "2*x^2-x-3>=0" << true;
+    QTest::newRow("above a fraction") << "3x-2>0" << true;
+    QTest::newRow("below a bound") << "x+2<5" << true;
+    QTest::newRow("from a bound on") << "2x-1>=3" << true;
+    QTest::newRow("between the roots") << "x^2-5*x+6<0" << true;
+    QTest::newRow("outside the roots") << "x^2-5*x+6>0" << true;
+    QTest::newRow("double inequality") << "-3<2x+1<=7" << true;
+    // clang-format on
+}
+
+// Every distractor of a quadratic kept one root of the correct answer, so
+// the correct set was the one all others shared a root with; inequality
+// distractors were intervals or unions around the correct interval, or all
+// lay inside it.
+void AnswerTableTest::setDistractorsDoNotGiveTheAnswerAway()
+{
+    QFETCH(QString, question);
+    QFETCH(bool, intervals);
+    QString error;
+    QVERIFY2(TestSupport::LoadProgramPackages(&error), qPrintable(error));
+    AnswerLines::EnableAllTypes();
+    PackageValues()[QStringLiteral("action/SolveAll")] = true;
+    PackageValues()[QStringLiteral("settings/inequality")] = true;
+    int rootKeptEverywhere = 0;
+    int holdingTheAnswer = 0;
+    int allInsideTheAnswer = 0;
+    QStringList seen;
+    for (unsigned seed = 1; seed <= 25; ++seed) {
+        TestSupport::SeededDraws draws(seed);
+        TablePage fixture(question, 4, true);
+        fixture.page.data->EditSettings().intervalNotation = intervals;
+        TestSupport::MessageBoxRecorder recorder;
+        fixture.table->generateAlgebraicButton->click();
+        const QStringList answers = fixture.Answers();
+        const QString line = QStringLiteral("seed %1: ").arg(seed) + answers.join(" | ");
+        QVERIFY2(recorder.texts().isEmpty(), qPrintable(recorder.texts().join('\n')));
+        QVERIFY2(QSet<QString>(answers.begin(), answers.end()).size() == 4, qPrintable(line));
+        const int correctIndex = fixture.table->CheckedAnswer();
+        QVERIFY2(correctIndex >= 0, qPrintable(line));
+        Node_Object *correct = fixture.page.data->lines[size_t(1 + correctIndex)]->root;
+        QVERIFY2(answers.at(correctIndex).startsWith(QStringLiteral("x ∈ ")), qPrintable(line));
+        std::vector<Node_Object *> distractors;
+        for (int i = 0; i < 4; ++i)
+            if (i != correctIndex)
+                distractors.push_back(fixture.page.data->lines[size_t(1 + i)]->root);
+        for (Node_Object *distractor : distractors) {
+            // A valid set answer of the same form, not the correct set again.
+            QVERIFY2(IntervalSamples::Contains(distractor, QStringLiteral("x"), 0.25) >= 0,
+                     qPrintable(line));
+            QVERIFY2(!HoldsSet(distractor, correct) || !HoldsSet(correct, distractor),
+                     qPrintable(line));
+            if (intervals) {
+                holdingTheAnswer += HoldsSet(distractor, correct) ? 1 : 0;
+            } else {
+                QCOMPARE(ListedElements(distractor), ListedElements(correct));
+            }
+        }
+        if (intervals) {
+            bool allInside = true;
+            for (Node_Object *distractor : distractors)
+                allInside = allInside && HoldsSet(correct, distractor);
+            allInsideTheAnswer += allInside ? 1 : 0;
+        } else {
+            for (double root : IntervalSamples::Bounds(correct)) {
+                bool everywhere = true;
+                for (Node_Object *distractor : distractors)
+                    everywhere = everywhere && IntervalSamples::Contains(
+                                                   distractor, QStringLiteral("x"), root) == 1;
+                rootKeptEverywhere += everywhere ? 1 : 0;
+            }
+        }
+        seen << line;
+    }
+    PackageValues().clear();
+    AnswerLines::EnableAllTypes();
+    PackageValues()[QStringLiteral("action/SolveAll")] = true;
+    QVERIFY2(rootKeptEverywhere == 0, qPrintable(seen.join('\n')));
+    QVERIFY2(holdingTheAnswer == 0, qPrintable(seen.join('\n')));
+    QVERIFY2(allInsideTheAnswer == 0, qPrintable(seen.join('\n')));
 }
 
 void AnswerTableTest::incompleteQuestionIsRefused()

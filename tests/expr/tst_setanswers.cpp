@@ -260,6 +260,12 @@ void SetAnswersTest::boundsOrdered_data()
     QTest::newRow("(3, 1)") << Answer(Interval("+Value 3", "+Value 1")) << false;
     QTest::newRow("(-3, -1)") << Answer(Interval("-Value 3", "-Value 1")) << true;
     QTest::newRow("x in empty set") << Answer("+Literal null") << true;
+    // A listed set has no bounds: the roots {3, 2} of a quadratic were
+    // refused in their own order, so every distractor listed its roots
+    // rising beside the correct answer.
+    QTest::newRow("{3, 2}") << Answer(Interval("+Value 3", "+Value 2", 2)) << true;
+    QTest::newRow("{1, -3}") << Answer(Interval("+Value 1", "-Value 3", 2)) << true;
+    QTest::newRow("[3, 2] is no interval") << Answer(Interval("+Value 3", "+Value 2", 1)) << false;
     QTest::newRow("(1, 2) u (3, 4)")
         << Union(Interval("+Value 1", "+Value 2"), Interval("+Value 3", "+Value 4")) << true;
     QTest::newRow("union with a reversed first interval")

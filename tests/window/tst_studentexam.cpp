@@ -101,6 +101,9 @@ private slots:
     void problemPagesOpenAtTheirTop_data();
     void problemPagesOpenAtTheirTop();
     void sentMarkIsKeptLikeTheChosenAnswers();
+    void sentMarkOutlivesAnswersNotSaved_data();
+    void sentMarkOutlivesAnswersNotSaved();
+    void cancelledSendingLeavesTheExamFileAlone();
     void graphAnswerReachesTheStudent_data();
     void graphAnswerReachesTheStudent();
 
@@ -472,6 +475,130 @@ void StudentExamTest::sentMarkIsKeptLikeTheChosenAnswers()
     QCOMPARE(boxes_->texts(),
              QStringList{QStringLiteral("Already sent scores\nDo you want to resend?")});
     QCOMPARE(server_->received().size(), verified + 1);
+}
+
+void StudentExamTest::sentMarkOutlivesAnswersNotSaved_data()
+{
+    // clang-format off
+    QTest::addColumn<bool>("allowSave");
+    QTest::addColumn<bool>("idInFile");
+    QTest::addColumn<QString>("leaving");
+    QTest::newRow("may save, No to saving")
+        << true << true << "Do you want to save the changes in sent.qve?";
+    QTest::newRow("id asked at opening, No to saving")
+        << true << false << "Do you want to save the changes in sent.qve?";
+    QTest::newRow("may not save, exits anyway")
+        << false << true
+        << "You have modified sent.qve, but you are not allowed to save.\nDo you really want to exit?";
+    // clang-format on
+}
+
+// The student sent the score and left without saving his answers: the
+// reopened exam did not know the score had gone, and sent it again unasked.
+void StudentExamTest::sentMarkOutlivesAnswersNotSaved()
+{
+    QFETCH(bool, allowSave);
+    QFETCH(bool, idInFile);
+    QFETCH(QString, leaving);
+    const QString name = home_.filePath(QStringLiteral("sent.qve"));
+    QFile::remove(name);
+    QVERIFY(GenerateExam(name, allowSave));
+    if (idInFile)
+        QVERIFY(TestSupport::RewriteExam(name, [](QDomElement &root) {
+            root.setAttribute(QStringLiteral("student-id"), QStringLiteral("Ann Lee"));
+        }));
+    LoadProgramPackages(false);
+    const int verified = server_->received().size();
+    auto giveId = [](ModalDriver &driver) {
+        driver.Then("StudentIdDialog", [](QWidget *dialog) {
+            static_cast<StudentIdDialog *>(dialog)->idEditor->setText(QStringLiteral("Ann Lee"));
+            static_cast<StudentIdDialog *>(dialog)->accept();
+            return true;
+        });
+    };
+    {
+        ApplicationWindow student;
+        ModalDriver driver;
+        if (!idInFile)
+            giveId(driver);
+        student.OpenFile(name, QString(), QString(), false);
+        QVERIFY(driver.Finished());
+        QCOMPARE(student.File().workspaceKind, int(kStudentExamWorkspace));
+        QCOMPARE(student.Exam().allowSave, allowSave);
+        qobject_cast<ProblemPaper *>(student.PageAt(1))->answerTable->selectButtons[0]->click();
+        student.Actions().sendScore->trigger();
+        QCOMPARE(boxes_->texts(), QStringList{QStringLiteral("Score: 50% (1 of 2)")});
+        QCOMPARE(server_->received().size(), verified + 1);
+        // Exit, and the answers are not kept.
+        boxes_->clear();
+        boxes_->QueueAnswer(allowSave ? QMessageBox::No : QMessageBox::Yes);
+        student.Actions().exit->trigger();
+        QCOMPARE(boxes_->texts(), QStringList{leaving});
+        QVERIFY(!student.Tabs());
+    }
+    boxes_->clear();
+    ApplicationWindow again;
+    ModalDriver driver;
+    if (!idInFile)
+        giveId(driver);
+    again.OpenFile(name, QString(), QString(), false);
+    QVERIFY(driver.Finished());
+    QCOMPARE(again.File().workspaceKind, int(kStudentExamWorkspace));
+    QVERIFY(again.Exam().scoresSent);
+    // Only the mark was written: the tick went with the answers.
+    QVERIFY(!qobject_cast<ProblemPaper *>(again.PageAt(1))->answerTable->IsAnswerChecked(0));
+    QVERIFY(boxes_->texts().isEmpty());
+    boxes_->QueueAnswer(QMessageBox::No);
+    again.Actions().sendScore->trigger();
+    QCOMPARE(boxes_->texts(),
+             QStringList{QStringLiteral("Already sent scores\nDo you want to resend?")});
+    QCOMPARE(server_->received().size(), verified + 1);
+    // Sent again after the question, the score still goes.
+    boxes_->clear();
+    boxes_->QueueAnswer(QMessageBox::Yes);
+    again.sendScore();
+    QCOMPARE(server_->received().size(), verified + 2);
+    QCOMPARE(boxes_->texts(),
+             (QStringList{QStringLiteral("Already sent scores\nDo you want to resend?"),
+                          QStringLiteral("Score: 0% (0 of 2)")}));
+}
+
+// Nothing went to the teacher: the exam file is as it was, and the next
+// sending asks nothing.
+void StudentExamTest::cancelledSendingLeavesTheExamFileAlone()
+{
+    const QString name = home_.filePath(QStringLiteral("refused.qve"));
+    QVERIFY(GenerateExam(name, true));
+    QVERIFY(TestSupport::RewriteExam(name, [](QDomElement &root) {
+        root.setAttribute(QStringLiteral("student-id"), QStringLiteral("Ann Lee"));
+    }));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    LoadProgramPackages(false);
+    LocalHttpServer::Reply refused;
+    refused.status = 403;
+    server_->Serve(QStringLiteral("/send_mail.php"), refused);
+    {
+        ApplicationWindow student;
+        student.OpenFile(name, QString(), QString(), false);
+        QCOMPARE(student.File().workspaceKind, int(kStudentExamWorkspace));
+        student.sendScore();
+        QCOMPARE(boxes_->texts(), QStringList{QStringLiteral("Error: incorrect teacher data")});
+        QVERIFY(!student.Exam().scoresSent);
+        QVERIFY(student.CloseWorkspace());
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    file.close();
+    boxes_->clear();
+    server_->Serve(QStringLiteral("/send_mail.php"), QByteArray("OK"));
+    ApplicationWindow again;
+    again.OpenFile(name, QString(), QString(), false);
+    QVERIFY(!again.Exam().scoresSent);
+    again.sendScore();
+    QCOMPARE(boxes_->texts(), QStringList{QStringLiteral("Score: 0% (0 of 2)")});
 }
 
 void StudentExamTest::graphAnswerReachesTheStudent_data()
