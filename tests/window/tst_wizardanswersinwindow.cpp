@@ -3,6 +3,8 @@
 // and Solve all on the new worksheet at the default level (Medium). Every rewrite of the step
 // engine stands under the equality check. Also the keys and clicks on a wizard's typed lines.
 #include "app/PackageValues.h"
+#include "document/ExplainBrowser.h"
+#include "document/ExplainWidget.h"
 #include "document/Paper.h"
 #include "document/StringVectorSelector.h"
 #include "explain/Explanation.h"
@@ -837,10 +839,18 @@ void TestWizardAnswersInWindow::relationAnsweredAtOneSolveAll_data()
     // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("function");
-    QTest::newRow("x = y^2 - 1 on its side") << "x=y^2{Right}-1" << false;
-    QTest::newRow("y = x^2 - 1") << "y=x^2{Right}-1" << true;
-    QTest::newRow("x^2 + y^2 = 4") << "x^2{Right}+y^2{Right}=4" << false;
-    QTest::newRow("y = 2x + 1") << "y=2x+1" << true;
+    QTest::addColumn<bool>("question"); // two variables: which one is asked
+    QTest::newRow("x = y^2 - 1 on its side") << "x=y^2{Right}-1" << false << true;
+    QTest::newRow("y = x^2 - 1") << "y=x^2{Right}-1" << true << true;
+    QTest::newRow("x^2 + y^2 = 4") << "x^2{Right}+y^2{Right}=4" << false << true;
+    QTest::newRow("y = 2x + 1") << "y=2x+1" << true << true;
+    QTest::newRow("2x + y = 4, solved for y first") << "2x+y=4" << true << true;
+    QTest::newRow("y = 3x - 2, already solved for y") << "y=3x-2" << true << true;
+    QTest::newRow("y = -x + 5, already solved for y") << "y=-x+5" << true << true;
+    QTest::newRow("y = x^2, already solved for y") << "y=x^2" << true << true;
+    // One variable: x is chosen without a question, and x = 3 is its own
+    // answer, x the same for every other coordinate.
+    QTest::newRow("x = 3, one variable") << "x=3" << true << false;
     // clang-format on
 }
 
@@ -848,6 +858,7 @@ void TestWizardAnswersInWindow::relationAnsweredAtOneSolveAll()
 {
     QFETCH(QString, typed);
     QFETCH(bool, function);
+    QFETCH(bool, question);
     WindowWizard sheet(kRelation);
     QVERIFY(sheet.wizard);
     auto *relation = qobject_cast<WizardFunctions *>(sheet.wizard);
@@ -874,15 +885,40 @@ void TestWizardAnswersInWindow::relationAnsweredAtOneSolveAll()
     const QString report = sheet.Report();
     // One Solve all and the one question reach the verdict; the solutions
     // are counted, not checked by substitution, so no box stands between.
-    QCOMPARE(asked, 1);
+    QCOMPARE(asked, question ? 1 : 0);
     QVERIFY2(relation->finished, qPrintable(report));
-    const QString verdict = WindowWizard::Steps(sheet.page->data->LastLine());
-    QVERIFY2(verdict.contains(function ? QStringLiteral("the above statement is true")
-                                       : QStringLiteral("the above statement is false")),
-             qPrintable(report));
+    // The verdict stands on a shown line below the typed one, also when the
+    // typed relation is its own answer.
+    QVERIFY2(sheet.Lines() >= 2, qPrintable(report));
+    const Tree_Object *last = sheet.page->data->LastLine();
+    QVERIFY(last->visible);
+    const QString statement = function ? QStringLiteral("the above statement is true")
+                                       : QStringLiteral("the above statement is false");
+    const QString verdict = WindowWizard::Steps(last);
+    QVERIFY2(verdict.contains(statement), qPrintable(report));
+    QVERIFY2(WindowWizard::Steps(sheet.Line(0)).isEmpty(), qPrintable(report));
     QCOMPARE(sheet.recorder.texts(),
              QStringList{QStringLiteral("Further simplification is not possible.")});
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(report));
+    // Explain (F6) shows the verdict.
+    sheet.page->data->SetCurrentIndex(sheet.page->data->LastIndex());
+    QVERIFY(sheet.window->Actions().explain->isEnabled());
+    sheet.window->Actions().explain->trigger();
+    QVERIFY(sheet.page->explainPanel);
+    // After the solver's own steps of the line, Next leads to it.
+    ExplainWidget *panel = sheet.page->explainPanel;
+    while (!panel->browser->toPlainText().contains(statement) && panel->nextButton->isEnabled())
+        QTest::mouseClick(panel->nextButton, Qt::LeftButton);
+    QVERIFY2(sheet.page->explainPanel->browser->toPlainText().contains(statement),
+             qPrintable(sheet.page->explainPanel->browser->toPlainText()));
+    QTest::mouseClick(sheet.page->explainPanel->closeButton, Qt::LeftButton);
+    // A second Solve all says that the solution has ended, and adds nothing.
+    const int lines = sheet.Lines();
+    sheet.recorder.clear();
+    sheet.SolveAll();
+    QCOMPARE(sheet.Lines(), lines);
+    QCOMPARE(sheet.recorder.texts(),
+             QStringList{QStringLiteral("Further simplification is not possible.")});
 }
 
 QTEST_MAIN(TestWizardAnswersInWindow)
