@@ -363,6 +363,16 @@ void WizardObject::Graph(StepContext *, int) {}
 
 void WizardObject::OptionSelected(int) {}
 
+void WizardObject::OptionAnswered(int option)
+{
+    const int before = problem ? problem->LastIndex() : -1;
+    OptionSelected(option);
+    // The question was asked by a Solve all when that was the page's last
+    // run command; a Solve step asks it for one line only.
+    if (page && !page->IsBusy() && page->lastRunAll && problem && problem->LastIndex() > before)
+        SimplifyAll();
+}
+
 void WizardObject::WriteXml(QDomDocument &, QDomElement &) {}
 
 void WizardObject::ReadXml(const QDomElement &) {}

@@ -194,6 +194,9 @@ public:
     virtual void Graph(StepContext *context, int lineIndex);
     // The option chosen in the wizard's option dialog.
     virtual void OptionSelected(int option);
+    // The option dialog's OK: the option is taken, and a Solve all that
+    // stopped at the question goes on from the line the answer made.
+    void OptionAnswered(int option);
     void WriteXml(QDomDocument &document, QDomElement &element) override;
     void ReadXml(const QDomElement &element) override;
     bool ExplanationNeeded() override;

@@ -100,7 +100,8 @@ void WizardOptionDialog::okClicked()
     // The keyboard can check another button without a click.
     if (buttons->checkedId() >= 0)
         option = buttons->checkedId();
-    if (wizard)
-        wizard->OptionSelected(option);
     hide();
+    // The wizard may go on solving: the window is out of the way first.
+    if (wizard)
+        wizard->OptionAnswered(option);
 }

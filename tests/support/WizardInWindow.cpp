@@ -78,8 +78,8 @@ void WizardInWindow::Press()
 void WizardInWindow::SolveAll()
 {
     window->Actions().solveAll->trigger();
-    if (AnswerOptionDialog())
-        window->Actions().solveAll->trigger();
+    // The Solve all goes on by itself once the question is answered.
+    AnswerOptionDialog();
 }
 
 void WizardInWindow::PressToEnd(int limit)

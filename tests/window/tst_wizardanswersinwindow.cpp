@@ -3,6 +3,8 @@
 // and Solve all on the new worksheet at the default level (Medium). Every rewrite of the step
 // engine stands under the equality check. Also the keys and clicks on a wizard's typed lines.
 #include "app/PackageValues.h"
+#include "document/ExplainBrowser.h"
+#include "document/ExplainWidget.h"
 #include "document/Paper.h"
 #include "document/StringVectorSelector.h"
 #include "explain/Explanation.h"
@@ -53,6 +55,9 @@ const QString kFocusDirectrix =
     QStringLiteral("Equation of a parabola using its focus and directrix");
 const QString kVertexFocus = QStringLiteral("Equation of a parabola using its vertex and focus");
 const QString kVertexPoint = QStringLiteral("Equation of a parabola using its vertex and a point");
+const QString kVertexDirectrix =
+    QStringLiteral("Equation of a parabola using its vertex and directrix");
+const QString kThreePoints = QStringLiteral("Equation of a parabola passing through 3 points");
 const QString kEvaluate = QStringLiteral("Evaluate a function");
 const QString kFindSlope = QStringLiteral("Find the slope of a line");
 const QString kParallel = QStringLiteral("Determine if two lines are parallel");
@@ -134,6 +139,10 @@ private slots:
     void interceptsOfAParabolaThatMissesTheAxis();
     void parabolaFromFocusAndDirectrix_data();
     void parabolaFromFocusAndDirectrix();
+    void parabolaFromVertexAndDirectrix_data();
+    void parabolaFromVertexAndDirectrix();
+    void parabolaThroughThreePoints_data();
+    void parabolaThroughThreePoints();
     void parabolaFromVertexAndFocus_data();
     void parabolaFromVertexAndFocus();
     void valueOutsideTheDomain_data();
@@ -309,6 +318,110 @@ void TestWizardAnswersInWindow::parabolaFromFocusAndDirectrix()
     const std::vector<QPointF> marked = graphs.last()->PlotWidget()->MarkedPoints();
     QVERIFY(std::find(marked.begin(), marked.end(), given) != marked.end());
     QVERIFY(std::find(marked.begin(), marked.end(), vertex) != marked.end());
+}
+
+// Every shown line after the first keeps the parabola's variable alone on
+// the left: no terms are moved across and back. Empty when so.
+QString MovedAcross(const WindowWizard &sheet, int from)
+{
+    for (int i = from; i < sheet.Lines(); ++i) {
+        const Tree_Object *line = sheet.Line(i);
+        const Node_Object *root = line->root;
+        if (!line->visible || root->type == NodeType::Forest)
+            continue;
+        if (root->type != NodeType::Equal || root->firstChild->type != NodeType::Literal)
+            return WindowWizard::Text(line);
+    }
+    return QString();
+}
+
+void TestWizardAnswersInWindow::parabolaFromVertexAndDirectrix_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("vertex");
+    QTest::addColumn<QString>("directrix");
+    QTest::addColumn<QString>("final");
+    QTest::newRow("directrix y = 1 below the vertex (0, 3)")
+        << QStringList{"0", "3"} << "y=1" << "y = 1/8·x^2 + 3";
+    QTest::newRow("directrix y = -1 below the vertex (2, 1)")
+        << QStringList{"2", "1"} << "y=-1" << "y = 1/8·(x - 2)^2 + 1";
+    QTest::newRow("directrix y = 0 above the vertex (1, -2)")
+        << QStringList{"1", "-2"} << "y=0" << "y = -1/8·(x - 1)^2 - 2";
+    QTest::newRow("directrix x = 3 right of the vertex (-1, 2)")
+        << QStringList{"-1", "2"} << "x=3" << "x = -1/16·(y - 2)^2 - 1";
+    // clang-format on
+}
+
+// The equation from the vertex and the directrix takes the way of the one
+// from the focus and the directrix: the square it starts from is kept, and
+// the way ends where the line has the parabola's form.
+void TestWizardAnswersInWindow::parabolaFromVertexAndDirectrix()
+{
+    QFETCH(QStringList, vertex);
+    QFETCH(QString, directrix);
+    QFETCH(QString, final);
+    WindowWizard sheet(kVertexDirectrix);
+    QVERIFY(sheet.wizard);
+    sheet.Fill(vertex);
+    sheet.Type(directrix);
+    sheet.SolveAll();
+    const QString report = sheet.Report();
+    QVERIFY2(sheet.Lines() > 2, qPrintable(report));
+    QCOMPARE(sheet.Last(), final);
+    QCOMPARE(sheet.Shown().count(final), 1);
+    QVERIFY2(MovedAcross(sheet, 1).isEmpty(), qPrintable(report));
+    QVERIFY2(sheet.Shown().size() <= 8, qPrintable(report));
+    const Node_Object *last = sheet.page->data->LastLine()->root;
+    QVERIFY(PassesThrough(last, vertex.at(0).toDouble(), vertex.at(1).toDouble()));
+    QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(report));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(report));
+}
+
+void TestWizardAnswersInWindow::parabolaThroughThreePoints_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("points");
+    QTest::addColumn<int>("option"); // 0 vertical, 1 horizontal
+    QTest::addColumn<QString>("final");
+    QTest::newRow("(0, 1), (1, 2), (2, 5): y = x^2 + 1")
+        << QStringList{"0", "1", "1", "2", "2", "5"} << 0 << "y = x^2 + 1";
+    QTest::newRow("(0, 0), (1, 1), (-1, 1): y = x^2")
+        << QStringList{"0", "0", "1", "1", "-1", "1"} << 0 << "y = x^2";
+    QTest::newRow("(1, 0), (2, 1), (5, 2) on its side: x = y^2 + 1")
+        << QStringList{"1", "0", "2", "1", "5", "2"} << 1 << "x = y^2 + 1";
+    QTest::newRow("(0, 1), (1, 2), (2, 7): y = 2x^2 - x + 1")
+        << QStringList{"0", "1", "1", "2", "2", "7"} << 0 << "y = 2(x - 1/4)^2 + 7/8";
+    // clang-format on
+}
+
+// The equation made of a, b and c is worked out where it stands, y alone on
+// the left, and ends in the parabola's form without going round to it.
+void TestWizardAnswersInWindow::parabolaThroughThreePoints()
+{
+    QFETCH(QStringList, points);
+    QFETCH(int, option);
+    QFETCH(QString, final);
+    WindowWizard sheet(kThreePoints);
+    QVERIFY(sheet.wizard);
+    sheet.option = option;
+    sheet.Fill(points);
+    sheet.SolveAll();
+    const QString report = sheet.Report();
+    QVERIFY2(sheet.Lines() > 2, qPrintable(report));
+    if (!final.isEmpty())
+        QCOMPARE(sheet.Last(), final);
+    const QStringList shown = sheet.Shown();
+    for (int i = 1; i < shown.size(); ++i)
+        QVERIFY2(!shown.mid(0, i).contains(shown.at(i)), qPrintable(report));
+    QVERIFY2(MovedAcross(sheet, 1).isEmpty(), qPrintable(report));
+    const Node_Object *last = sheet.page->data->LastLine()->root;
+    for (int i = 0; i < 3; ++i) {
+        const double u = points.at(2 * i).toDouble();
+        const double v = points.at(2 * i + 1).toDouble();
+        QVERIFY2(PassesThrough(last, u, v), qPrintable(report));
+    }
+    QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(report));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(report));
 }
 
 void TestWizardAnswersInWindow::parabolaFromVertexAndFocus_data()
@@ -837,10 +950,18 @@ void TestWizardAnswersInWindow::relationAnsweredAtOneSolveAll_data()
     // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("function");
-    QTest::newRow("x = y^2 - 1 on its side") << "x=y^2{Right}-1" << false;
-    QTest::newRow("y = x^2 - 1") << "y=x^2{Right}-1" << true;
-    QTest::newRow("x^2 + y^2 = 4") << "x^2{Right}+y^2{Right}=4" << false;
-    QTest::newRow("y = 2x + 1") << "y=2x+1" << true;
+    QTest::addColumn<bool>("question"); // two variables: which one is asked
+    QTest::newRow("x = y^2 - 1 on its side") << "x=y^2{Right}-1" << false << true;
+    QTest::newRow("y = x^2 - 1") << "y=x^2{Right}-1" << true << true;
+    QTest::newRow("x^2 + y^2 = 4") << "x^2{Right}+y^2{Right}=4" << false << true;
+    QTest::newRow("y = 2x + 1") << "y=2x+1" << true << true;
+    QTest::newRow("2x + y = 4, solved for y first") << "2x+y=4" << true << true;
+    QTest::newRow("y = 3x - 2, already solved for y") << "y=3x-2" << true << true;
+    QTest::newRow("y = -x + 5, already solved for y") << "y=-x+5" << true << true;
+    QTest::newRow("y = x^2, already solved for y") << "y=x^2" << true << true;
+    // One variable: x is chosen without a question, and x = 3 is its own
+    // answer, x the same for every other coordinate.
+    QTest::newRow("x = 3, one variable") << "x=3" << true << false;
     // clang-format on
 }
 
@@ -848,6 +969,7 @@ void TestWizardAnswersInWindow::relationAnsweredAtOneSolveAll()
 {
     QFETCH(QString, typed);
     QFETCH(bool, function);
+    QFETCH(bool, question);
     WindowWizard sheet(kRelation);
     QVERIFY(sheet.wizard);
     auto *relation = qobject_cast<WizardFunctions *>(sheet.wizard);
@@ -874,15 +996,40 @@ void TestWizardAnswersInWindow::relationAnsweredAtOneSolveAll()
     const QString report = sheet.Report();
     // One Solve all and the one question reach the verdict; the solutions
     // are counted, not checked by substitution, so no box stands between.
-    QCOMPARE(asked, 1);
+    QCOMPARE(asked, question ? 1 : 0);
     QVERIFY2(relation->finished, qPrintable(report));
-    const QString verdict = WindowWizard::Steps(sheet.page->data->LastLine());
-    QVERIFY2(verdict.contains(function ? QStringLiteral("the above statement is true")
-                                       : QStringLiteral("the above statement is false")),
-             qPrintable(report));
+    // The verdict stands on a shown line below the typed one, also when the
+    // typed relation is its own answer.
+    QVERIFY2(sheet.Lines() >= 2, qPrintable(report));
+    const Tree_Object *last = sheet.page->data->LastLine();
+    QVERIFY(last->visible);
+    const QString statement = function ? QStringLiteral("the above statement is true")
+                                       : QStringLiteral("the above statement is false");
+    const QString verdict = WindowWizard::Steps(last);
+    QVERIFY2(verdict.contains(statement), qPrintable(report));
+    QVERIFY2(WindowWizard::Steps(sheet.Line(0)).isEmpty(), qPrintable(report));
     QCOMPARE(sheet.recorder.texts(),
              QStringList{QStringLiteral("Further simplification is not possible.")});
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(report));
+    // Explain (F6) shows the verdict.
+    sheet.page->data->SetCurrentIndex(sheet.page->data->LastIndex());
+    QVERIFY(sheet.window->Actions().explain->isEnabled());
+    sheet.window->Actions().explain->trigger();
+    QVERIFY(sheet.page->explainPanel);
+    // After the solver's own steps of the line, Next leads to it.
+    ExplainWidget *panel = sheet.page->explainPanel;
+    while (!panel->browser->toPlainText().contains(statement) && panel->nextButton->isEnabled())
+        QTest::mouseClick(panel->nextButton, Qt::LeftButton);
+    QVERIFY2(sheet.page->explainPanel->browser->toPlainText().contains(statement),
+             qPrintable(sheet.page->explainPanel->browser->toPlainText()));
+    QTest::mouseClick(sheet.page->explainPanel->closeButton, Qt::LeftButton);
+    // A second Solve all says that the solution has ended, and adds nothing.
+    const int lines = sheet.Lines();
+    sheet.recorder.clear();
+    sheet.SolveAll();
+    QCOMPARE(sheet.Lines(), lines);
+    QCOMPARE(sheet.recorder.texts(),
+             QStringList{QStringLiteral("Further simplification is not possible.")});
 }
 
 QTEST_MAIN(TestWizardAnswersInWindow)

@@ -127,6 +127,8 @@ private slots:
     void relationModeSwitchKeepsTheCountOnNo();
     void relationExpression_data();
     void relationExpression();
+    void relationVerdictIsReopened_data();
+    void relationVerdictIsReopened();
     void reuseOfAFunctionLine();
     void evaluationGoesOnAfterAVisibilityChange();
     void domainTopicsRefuseWhatIsNoFunctionOfOneVariable_data();
@@ -626,6 +628,64 @@ void TestWizardFunctions::relationExpression()
                                        : QStringLiteral("the above statement is false")),
              qPrintable(verdict));
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Failures()));
+}
+
+void TestWizardFunctions::relationVerdictIsReopened_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("ownAnswer"); // the verdict has a line of its own
+    QTest::newRow("y = 3x - 2, its own answer") << "y=3x-2" << true;
+    QTest::newRow("y = x^2, its own answer") << "y=x^2" << true;
+    QTest::newRow("2x + y = 4, solved for y") << "2x+y=4" << false;
+    // clang-format on
+}
+
+// The verdict's line is saved with the others and comes back as it was.
+void TestWizardFunctions::relationVerdictIsReopened()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, ownAnswer);
+    FunctionSheet sheet(48);
+    sheet.wizard->modeCombo->setCurrentIndex(1);
+    emit sheet.wizard->modeCombo->activated(1);
+    sheet.Type(typed);
+    sheet.page->data->SetSolveFor(QStringLiteral("y"));
+    PressToEnd(sheet);
+    QVERIFY(sheet.wizard->finished);
+    QVERIFY(sheet.LineCount() >= 2);
+    // The verdict's own line repeats the relation: the solving changed nothing.
+    if (ownAnswer)
+        QCOMPARE(sheet.Lines(true), (QStringList{sheet.Lines().first(), sheet.Lines().first()}));
+    QVERIFY(
+        sheet.Steps(sheet.LineCount() - 1).contains(QStringLiteral("the above statement is true")));
+    QDomDocument workspace;
+    QDomElement pages = workspace.createElement(QStringLiteral("workspace"));
+    workspace.appendChild(pages);
+    sheet.page->SaveXml(workspace, pages);
+    WizardFunctions *wizard = nullptr;
+    FunctionSheetWindow window;
+    Paper page(
+        nullptr, &window,
+        [&](Paper *onPage, Data *problem) {
+            wizard = static_cast<WizardFunctions *>(sheet.factory.create(onPage, problem));
+            return wizard;
+        },
+        true);
+    QVERIFY(page.LoadXml(pages.firstChildElement(), nullptr));
+    QStringList reopened;
+    for (const auto &line : page.data->lines)
+        if (line->visible)
+            reopened << FunctionSheet::Text(line->root);
+    QCOMPARE(reopened, sheet.Lines(true));
+    if (!ownAnswer)
+        return;
+    QVERIFY(wizard && wizard->finished);
+    const Tree_Object *last = page.data->LastLine();
+    QString html;
+    for (size_t i = 0; i < last->explanations.size(); ++i)
+        html += Explanation::Of(last, i)->html;
+    QVERIFY2(html.contains(QStringLiteral("the above statement is true")), qPrintable(html));
 }
 
 void TestWizardFunctions::reuseOfAFunctionLine()

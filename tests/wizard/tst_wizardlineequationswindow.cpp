@@ -5,6 +5,7 @@
 #include "document/ExplainWidget.h"
 #include "document/Paper.h"
 #include "document/PrintSetup.h"
+#include "explain/ExplainTree.h"
 #include "explain/Explanation.h"
 #include "expr/Data.h"
 #include "expr/NodeTypes.h"
@@ -112,6 +113,10 @@ private slots:
     void pointsOfALine();
     void pointsGivenWholeAreChecked_data();
     void pointsGivenWholeAreChecked();
+    void pointVerdictsWriteThePoint_data();
+    void pointVerdictsWriteThePoint();
+    void negativeGivenValueIsSubstitutedInBrackets_data();
+    void negativeGivenValueIsSubstitutedInBrackets();
     void pointsTableFollowsTheLines();
     void pointsTableIsPrinted_data();
     void pointsTableIsPrinted();
@@ -502,6 +507,109 @@ void TestWizardLineEquationsWindow::pointsGivenWholeAreChecked()
     QVERIFY(sheet.wizard->ExplanationNeeded());
     QVERIFY(sheet.page->explainPanel);
     QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(sheet.recorder.texts().join('\n')));
+    QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
+}
+
+void TestWizardLineEquationsWindow::pointVerdictsWriteThePoint_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<QStringList>("points");      // the verdicts' pictures of the points
+    QTest::addColumn<QStringList>("substituted"); // of the points not on the line
+    QTest::newRow("y = -3x + 4: (1, 1) on it, (0.5, 3) not")
+        << QStringList{"1,1", "0.5,3"} << "y=-3x+4"
+        << QStringList{"+Parenthesis(+Multiply ,(+Value 1, +Value 1))",
+                       "+Parenthesis(+Multiply ,(+Value 0.5, +Value 3))"}
+        << QStringList{"+Equal =(+Value 3, +Plus +(-Multiply *(+Value 3, +Value 0.5), +Value 4))"};
+    QTest::newRow("2x + y = 5: (-1, 6) not on it")
+        << QStringList{"-1,6"} << "2x+y=5"
+        << QStringList{"+Parenthesis(+Multiply ,(-Value 1, +Value 6))"}
+        << QStringList{"+Equal =(+Plus +(+Multiply *(+Value 2, +Parenthesis(-Value 1)), +Value 6), "
+                       "+Value 5)"};
+    QTest::newRow("y = -x + 2: (-2, -3) not on it, (3, -1) on it")
+        << QStringList{"-2,-3", "3,-1"} << "y=-x+2"
+        << QStringList{"+Parenthesis(+Multiply ,(-Value 2, -Value 3))",
+                       "+Parenthesis(+Multiply ,(+Value 3, -Value 1))"}
+        << QStringList{"+Equal =(+Parenthesis(-Value 3), +Plus +(-Parenthesis(-Value 2), +Value 2))"};
+    // clang-format on
+}
+
+// A point in a verdict is written (x, y), its coordinates parted by a comma,
+// not by the product's dot that would read as a decimal point; a negative
+// coordinate put into the equation stands in brackets.
+void TestWizardLineEquationsWindow::pointVerdictsWriteThePoint()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QString, equation);
+    QFETCH(QStringList, points);
+    QFETCH(QStringList, substituted);
+    LineWindowSheet sheet(kEvaluate);
+    sheet.FillRows(rows);
+    sheet.Type(equation);
+    sheet.PressAll();
+    QVERIFY(sheet.wizard->tableShown);
+    const Tree_Object *last = sheet.page->data->LastLine();
+    QStringList pairs;
+    QStringList put;
+    for (size_t i = 0; i < last->explanations.size(); ++i) {
+        Explanation *step = Explanation::Of(last, i);
+        const bool on = step->html.contains(QStringLiteral("We conclude that point"));
+        const bool off = step->html.contains(QStringLiteral("does not belong to equation"));
+        if (!on && !off)
+            continue;
+        pairs << PictureText::Picture(*step, 1);
+        if (off)
+            put << PictureText::Picture(*step, 3);
+        // As drawn: the two coordinates with a comma between them.
+        PaintRecorder paper(1000, 400);
+        {
+            QPainter painter(&paper);
+            step->pictures.front()->EnsureLaidOut();
+            step->pictures.front()->Paint(&painter);
+        }
+        QStringList drawn;
+        for (const PaintRecorder::DrawnText &text : paper.drawn)
+            drawn << text.text;
+        QVERIFY2(drawn.contains(QStringLiteral(",")) && !drawn.contains(QStringLiteral(".")),
+                 qPrintable(drawn.join(QLatin1Char('|'))));
+    }
+    QCOMPARE(pairs, points);
+    QCOMPARE(put, substituted);
+    QVERIFY2(sheet.recorder.texts().isEmpty(), qPrintable(sheet.recorder.texts().join('\n')));
+}
+
+void TestWizardLineEquationsWindow::negativeGivenValueIsSubstitutedInBrackets_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<QString>("substituted"); // the line after the equation
+    QTest::addColumn<QString>("point");
+    QTest::newRow("x = -1 in y = 2x + 1") << "-1," << "y=2x+1" << "y = 2(-1) + 1" << "(-1, -1)";
+    QTest::newRow("y = -3 in 2x + y = 5") << ",-3" << "2x+y=5" << "2x + (-3) = 5" << "(4, -3)";
+    QTest::newRow("x = -2 in y = -x + 2") << "-2," << "y=-x+2" << "y = -(-2) + 2" << "(-2, 4)";
+    QTest::newRow("x = 3 in y = 2x + 1 keeps no brackets") << "3," << "y=2x+1" << "y = 2·3 + 1"
+                                                            << "(3, 7)";
+    // clang-format on
+}
+
+void TestWizardLineEquationsWindow::negativeGivenValueIsSubstitutedInBrackets()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, equation);
+    QFETCH(QString, substituted);
+    QFETCH(QString, point);
+    EqualityCheck check;
+    LineWindowSheet sheet(kEvaluate);
+    check.Watch(*sheet.page->data);
+    sheet.FillRows({row});
+    sheet.Type(equation);
+    sheet.PressAll();
+    const QStringList shown = sheet.Shown();
+    QVERIFY2(shown.size() > 2, qPrintable(shown.join(" | ")));
+    QCOMPARE(shown.at(1), substituted);
+    QVERIFY2(shown.contains(point), qPrintable(shown.join(" | ")));
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
 }
 

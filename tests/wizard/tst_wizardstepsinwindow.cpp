@@ -20,9 +20,11 @@
 #include "window/ApplicationWindow.h"
 #include "window/WindowActions.h"
 #include "wizard/WizardObject.h"
+#include "wizard/WizardOptionDialog.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -138,6 +140,8 @@ private slots:
     void initTestCase();
     void shownLinesHoldNoByProduct_data();
     void shownLinesHoldNoByProduct();
+    void solveAllGoesOnAfterTheQuestion_data();
+    void solveAllGoesOnAfterTheQuestion();
 
 private:
     QTemporaryDir settingsDir;
@@ -217,6 +221,77 @@ void TestWizardStepsInWindow::shownLinesHoldNoByProduct()
     QVERIFY2(found.isEmpty(), qPrintable(found + QStringLiteral("\n") + shown.join('\n')));
     if (!last.isEmpty())
         QCOMPARE(shown.last(), last);
+}
+
+void TestWizardStepsInWindow::solveAllGoesOnAfterTheQuestion_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("option"); // the answer to the question
+    QTest::addColumn<QString>("last");
+    QTest::newRow("parabola from its vertex and a point, vertical")
+        << "Equation of a parabola using its vertex and a point"
+        << QStringList{"0", "0", "2", "4"} << 0 << "y = x^2";
+    QTest::newRow("parabola from its vertex and a point, horizontal")
+        << "Equation of a parabola using its vertex and a point"
+        << QStringList{"1", "2", "5", "4"} << 1 << "";
+    QTest::newRow("parabola through three points, vertical")
+        << "Equation of a parabola passing through 3 points"
+        << QStringList{"0", "1", "1", "2", "2", "5"} << 0 << "";
+    QTest::newRow("parabola through three points, horizontal")
+        << "Equation of a parabola passing through 3 points"
+        << QStringList{"1", "0", "2", "1", "5", "2"} << 1 << "";
+    QTest::newRow("ellipse from its axes and centre, major axis along y")
+        << "Equation of ellipse using axes lengths and center" << QStringList{"1", "-2", "10", "6"}
+        << 1 << "(x - 1)^2/9 + (y + 2)^2/25 = 1";
+    // clang-format on
+}
+
+// One Solve all, the question it asks answered, reaches the end of the
+// solution that Solve step reaches press by press.
+void TestWizardStepsInWindow::solveAllGoesOnAfterTheQuestion()
+{
+    QFETCH(QString, title);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, option);
+    QFETCH(QString, last);
+    WindowWizard stepped(title);
+    QVERIFY(stepped.wizard);
+    stepped.option = option;
+    stepped.Fill(boxes);
+    stepped.PressToEnd();
+    const QStringList expected = stepped.Shown();
+    QVERIFY2(expected.size() >= 2, qPrintable(expected.join('\n')));
+
+    WindowWizard all(title);
+    QVERIFY(all.wizard);
+    all.option = option;
+    all.Fill(boxes);
+    all.window->Actions().solveAll->trigger();
+    // The question is open; Solve all has made no line yet.
+    QCOMPARE(all.Lines(), 0);
+    bool answered = false;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<WizardOptionDialog *>(widget);
+        if (dialog && dialog->isVisible()) {
+            dialog->Select(option);
+            QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+            answered = true;
+        }
+    }
+    QVERIFY(answered);
+    QCOMPARE(all.Shown(), expected);
+    if (!last.isEmpty())
+        QCOMPARE(all.Shown().last(), last);
+    QVERIFY2(all.recorder.texts().isEmpty(), qPrintable(all.Messages()));
+    // A Solve step asks for one line: the question's answer makes the first
+    // line and no more.
+    WindowWizard step(title);
+    step.option = option;
+    step.Fill(boxes);
+    step.Press();
+    QCOMPARE(step.Shown(), expected.mid(0, 1));
 }
 
 QTEST_MAIN(TestWizardStepsInWindow)

@@ -143,6 +143,10 @@ public:
     void NameInverse(Tree_Object *line);
     void SwapInverseVariable(Tree_Object *line);
     void RelationVerdictStep(Tree_Object *line, StepContext *context);
+    // Topic 48: a typed relation that is already its own answer (y = 3x − 2
+    // solved for y) gets its verdict on a line of its own below it, as the
+    // solved ones get theirs on their last line.
+    void AppendVerdictLine();
     // Topic 41 before the inverse: the function simplified, then y = A
     // (message 138 when the function has no inverse).
     void RangeStartStep(Tree_Object *line, StepContext *context);

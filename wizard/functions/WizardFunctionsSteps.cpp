@@ -406,12 +406,19 @@ void WizardFunctions::SimplifyAll()
         return;
     }
     if (topic == WizardRelationIsFunction) {
-        // The choice of the variable runs the steps to the verdict itself;
-        // a press after the verdict would only say again that it is the end.
-        for (int round = 0; round < kMaxSolutionSteps && !finished; ++round) {
+        // A variable chosen by a question runs the steps to the verdict
+        // itself; one chosen without a question (a relation in one variable)
+        // is progress the loop goes on from. After the verdict a press says
+        // that it is the end.
+        for (int round = 0; round < kMaxSolutionSteps; ++round) {
             const int before = problem->LastIndex();
+            const bool hadVariable = !problem->SolveFor().isEmpty();
+            const bool wasFinished = finished;
             OkPressed();
-            if (problem->LastIndex() == before)
+            if (wasFinished || finished)
+                return;
+            const bool chosen = !hadVariable && !problem->SolveFor().isEmpty();
+            if (problem->LastIndex() == before && !chosen)
                 return;
         }
         return;
@@ -701,6 +708,9 @@ void WizardFunctions::NextStep()
     if (RunStepsToEnd(this, false) != RunStepsEnd::Unchanged)
         return;
     if (finished) {
+        if (topic == WizardRelationIsFunction && problem->LastIndex() == 0 &&
+            expressionVerdict >= 0)
+            AppendVerdictLine();
         ProblemCommands(*problem).ReportNoFurtherStep();
         return;
     }
@@ -1065,7 +1075,28 @@ void WizardFunctions::RelationVerdictStep(Tree_Object *line, StepContext *contex
     finished = true;
     const bool single = line->root && line->root->type == NodeType::Equal;
     expressionVerdict = single ? 1 : 0;
-    ExplainRelationVerdict(problem->LastLine(), single);
+    // The typed line is the input, no step: the driver gives the verdict a
+    // line of its own.
+    if (problem->LastIndex() > 0)
+        ExplainRelationVerdict(problem->LastLine(), single);
+}
+
+void WizardFunctions::AppendVerdictLine()
+{
+    Tree_Object *first = problem->FirstLine();
+    Tree_Object *line = first ? problem->NewLine(0, 0) : nullptr;
+    if (!line)
+        return;
+    ExplainRelationVerdict(line, expressionVerdict == 1);
+    line->stepLevel = kAlwaysShown;
+    problem->AppendLine(line, true);
+    if (page)
+        page->PlaceBelow(first, line);
+    line->Measure();
+    if (page) {
+        page->UpdateProblem(line);
+        page->UpdateContents();
+    }
 }
 
 // --- Explanations --------------------------------------------------------------------------

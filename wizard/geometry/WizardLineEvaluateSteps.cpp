@@ -15,6 +15,7 @@
 #include "simplify/VariableTerms.h"
 #include "solve/TreeSearch.h"
 #include "wizard/InputBox.h"
+#include "wizard/geometry/LineTrees.h"
 #include "wizard/geometry/WizardLineExplanation.h"
 
 #include <algorithm>
@@ -57,6 +58,14 @@ bool Holds(Node_Object *relation)
     }
 }
 
+// What stands for a given coordinate inside the equation: a negative
+// value in brackets of its own, so that 2x with x = −1 reads 2·(−1).
+// value is taken over.
+Node_Object *SubstitutedValue(Node_Object *value, Tree_Object *owner)
+{
+    return value->sign == '-' ? LineTrees::Bracket(value, owner) : value;
+}
+
 } // namespace
 
 void WizardLine::ExplainGivenPoints()
@@ -77,15 +86,17 @@ void WizardLine::ExplainGivenPoints()
         Node_Object *equation = typed->root->CloneSubtree();
         Node_Object::SetOwnerRecursive(last, equation);
         Node_Object *substituted = equation->CloneSubtree();
-        SubstituteVariable(substituted, xValue, xName);
-        SubstituteVariable(substituted, yValue, yName);
+        Node_Object *xPut = SubstitutedValue(TextToNode(x, last), last);
+        Node_Object *yPut = SubstitutedValue(TextToNode(y, last), last);
+        SubstituteVariable(substituted, xPut, xName);
+        SubstituteVariable(substituted, yPut, yName);
         Node_Object::SetOwnerRecursive(last, substituted);
         auto *step = AttachLineStep<WizardLineEvaluateExplanation>(last);
         if (Holds(substituted))
             step->PointFoundGivenXText(equation, xValue, yValue);
         else
             step->PointNotOnLineText(equation, xValue, yValue, substituted);
-        for (Node_Object *made : {xValue, yValue, equation, substituted})
+        for (Node_Object *made : {xValue, yValue, xPut, yPut, equation, substituted})
             Node_Object::DeleteSubtree(made);
         explanationReady = true;
         panelPending = true;
@@ -132,7 +143,7 @@ void WizardLine::SolveAtGivenY(StepContext *context, Tree_Object *&line, const Q
 void WizardLine::SubstituteGiven(Tree_Object *line, const QString &variable, const QString &given)
 {
     substitutionPending = false;
-    Node_Object *value = TextToNode(given, line);
+    Node_Object *value = SubstitutedValue(TextToNode(given, line), line);
     SubstituteVariable(line->root, value, variable);
     Node_Object::DeleteSubtree(value);
     Node_Object::SetOwnerRecursive(line, line->root);

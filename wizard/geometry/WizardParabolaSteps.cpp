@@ -640,11 +640,10 @@ void WizardParabola::SimplifyStep(Tree_Object *&step, StepContext *context)
     context->changed = false;
     switch (topic) {
     case WizardParabolaVertexFocus:
-    case WizardParabolaFocusDirectrix:
-        GraphFormStep(step, context);
-        break;
     case WizardParabolaVertexDirectrix:
-        phase = 2;
+    case WizardParabolaFocusDirectrix:
+        // The first line already holds the square of the vertex form: its
+        // terms are worked out where they stand, y staying alone on the left.
         GraphFormStep(step, context);
         break;
     case WizardParabolaFindVertex:
@@ -715,11 +714,20 @@ void WizardParabola::GraphFormStep(Tree_Object *step, StepContext *context)
                 phase = 2;
             break;
         }
-        Node_Object *second = right->lastChild;
-        bool changed = PartPass(local, right->firstChild);
-        right = step->root->lastChild;
-        second = right->type == NodeType::Plus ? right->lastChild : nullptr;
-        changed = PartPass(local, second) || changed;
+        // One pass on each term in turn: a pass may rewrite the sum it
+        // stands in, so the term is found again by its place.
+        bool changed = false;
+        for (int index = 0;; ++index) {
+            right = step->root->lastChild;
+            if (!right || right->type != NodeType::Plus)
+                break;
+            Node_Object *term = right->firstChild;
+            for (int k = 0; k < index && term; ++k)
+                term = term->next;
+            if (!term)
+                break;
+            changed = PartPass(local, term) || changed;
+        }
         if (changed) {
             context->changed = true;
             return;
@@ -744,9 +752,13 @@ void WizardParabola::GraphFormStep(Tree_Object *step, StepContext *context)
             context->changed = true;
             return;
         }
-        break;
+        // Nothing to add up: the right side as a whole is next, in this
+        // step, so that the way does not stop short of its end.
+        local.purpose = StepPurpose::Simplify;
+        [[fallthrough]];
     }
     case 1: { // the right side simplified as a whole
+        root = step->root;
         if (PartPass(local, root->lastChild)) {
             context->changed = true;
             return;
@@ -941,7 +953,10 @@ void WizardParabola::InterceptStep(Tree_Object *step, StepContext *context, bool
 
 void WizardParabola::ThreePointStep(Tree_Object *step, StepContext *context, bool real)
 {
-    if (phase == 0) {
+    // The system of the three points is solved for a, b and c; the equation
+    // made of their values then takes the way of the equations found from
+    // a focus, its right side worked out where it stands.
+    if (step->root->type == NodeType::Forest) {
         if (!MakeThreePointResultReady(step)) {
             problem->SetSolveFor(QStringLiteral("a,b,c"));
             problem->SetResultTree(nullptr, true);
@@ -955,14 +970,13 @@ void WizardParabola::ThreePointStep(Tree_Object *step, StepContext *context, boo
         }
         if (!MakeThreePointResult(step))
             return;
-        phase = 2;
+        phase = 0;
         context->changed = true;
         return;
     }
     problem->SetSolveFor(QString());
     problem->SetVariableName(QStringLiteral("y"), 1);
     problem->SetVariableName(QStringLiteral("x"), 2);
-    phase = 2;
     GraphFormStep(step, context);
     if (!context->changed && real)
         solved = true;
