@@ -145,7 +145,8 @@ void InequalitiesTest::solvesToTheAnswer_data()
     QTest::newRow("x(x+2)<0") << "x(x+2)<0" << false << "-2 < x < 0";
     QTest::newRow("(x-1)^2(x+2)>0: no sign change at 1")
         << "(x-1)^2(x+2)>0" << false << "-2 < x < 1; x > 1";
-    QTest::newRow("(x-1)^2(x+2)>=0") << "(x-1)^2(x+2)>=0" << false << "-2 <= x <= 1; x >= 1";
+    QTest::newRow("(x-1)^2(x+2)>=0: intervals meeting at 1 are one")
+        << "(x-1)^2(x+2)>=0" << false << "x >= -2";
     QTest::newRow("(x-1)^2(x+2)<0") << "(x-1)^2(x+2)<0" << false << "x < -2";
     QTest::newRow("(x-1)^2(x-2)^2<0: only empty intervals")
         << "(x-1)^2(x-2)^2<0" << false << "x ∈ ∅";
@@ -163,6 +164,34 @@ void InequalitiesTest::solvesToTheAnswer_data()
     QTest::newRow("2<3x-1<8") << "2<3x-1<8" << false << "1 < x < 3";
     QTest::newRow("5>x>1 reordered") << "5>x>1" << false << "1 < x < 5";
     QTest::newRow("x^2-5x+6>0") << "x^2-5x+6>0" << false << "x < 2; x > 3";
+    QTest::newRow("(x+1)^2(x-2)<=0: a squared factor at most 0")
+        << "(x+1)^2(x-2)<=0" << false << "x <= 2";
+    QTest::newRow("(x+1)^2(x-2)<=0 in intervals")
+        << "(x+1)^2(x-2)<=0" << true << "x ∈ (-∞, 2]";
+    QTest::newRow("(x+1)^2(x-2)<0") << "(x+1)^2(x-2)<0" << false << "x < -1; -1 < x < 2";
+    QTest::newRow("(x+1)^2(x-2)>=0: the squared zero alone")
+        << "(x+1)^2(x-2)>=0" << false << "-1 <= x <= -1; x >= 2";
+    QTest::newRow("x/(x-3)^2<=0: a squared denominator")
+        << "x/(x-3)^2<=0" << false << "x <= 0";
+    QTest::newRow("x/(x-3)^2>=0") << "x/(x-3)^2>=0" << false << "0 <= x < 3; x > 3";
+    QTest::newRow("x^3-3x^2<=0: factored to x^2(x-3)")
+        << "x^3-3x^2<=0" << false << "x <= 3";
+    QTest::newRow("(x+1)^2/(x-2)<=0: a squared numerator")
+        << "(x+1)^2/(x-2)<=0" << false << "x < 2";
+    QTest::newRow("(x-2)/(x+1)^2<=0") << "(x-2)/(x+1)^2<=0" << false << "x < -1; -1 < x <= 2";
+    QTest::newRow("(x-1)^2/(x+2)<=0") << "(x-1)^2/(x+2)<=0" << false << "x < -2; 1 <= x <= 1";
+    QTest::newRow("-(x+1)^2(x-2)<=0") << "-(x+1)^2(x-2)<=0" << false << "-1 <= x <= -1; x >= 2";
+    QTest::newRow("x^4-x^2<=0: two zeros of x^2 between")
+        << "x^4-x^2<=0" << false << "-1 <= x <= 1";
+    QTest::newRow("x^2(x-1)^2>=0: every number") << "x^2(x-1)^2>=0" << false << "x ∈ R";
+    QTest::newRow("(x-0.5)^2(x+1)<=0: a decimal zero")
+        << "(x-0.5)^2(x+1)<=0" << false << "x <= -1; 1/2 <= x <= 1/2";
+    QTest::newRow("(x-1/2)^2(x+1)<=0: a fraction zero")
+        << "(x-1/2)^2(x+1)<=0" << false << "x <= -1; 1/2 <= x <= 1/2";
+    QTest::newRow("x(x-1)(x+2)<=0") << "x(x-1)(x+2)<=0" << false << "x <= -2; 0 <= x <= 1";
+    QTest::newRow("(x-1)(x+2)^3<=0") << "(x-1)(x+2)^3<=0" << false << "-2 <= x <= 1";
+    QTest::newRow("3(x-1)^2<=0") << "3(x-1)^2<=0" << false << "x = 1";
+    QTest::newRow("-3(x-1)^2<=0") << "-3(x-1)^2<=0" << false << "x ∈ R";
     // clang-format on
 }
 
