@@ -157,6 +157,23 @@ RuleOutcome CheckFinishedAnswer(SolveScope &scope, Node_Object *&tree)
     return checked;
 }
 
+// A number, or a fraction of two numbers, with its sign.
+bool IsNumberOrNumberFraction(const Node_Object *side)
+{
+    return IsValue(side) || (IsDive(side) && IsValue(side->firstChild) &&
+                             IsValue(side->lastChild) && !IsZero(side->lastChild));
+}
+
+// An inequality of two such sides without the variable: all that is left
+// to do with it is to tell whether it holds.
+bool IsWorkedOutValue(const StepContext *context, const Node_Object *relation, const QString &name)
+{
+    return IsInequality(relation) && !IsDoubleInequality(relation) && relation->childCount == 2 &&
+           !ContainsVariable(context, name, relation) &&
+           IsNumberOrNumberFraction(relation->firstChild) &&
+           IsNumberOrNumberFraction(relation->lastChild);
+}
+
 // Returns the message the inequality is refused with, if it is; the stage
 // machine follows a call that neither refused nor changed it.
 RuleOutcome SolveSingleInequality(SolveScope &scope, Node_Object *&tree, const QString &name)
@@ -338,6 +355,13 @@ RuleOutcome InequalityStageMachine(SolveScope &scope, Node_Object *&relation, co
         const int stage = relation->stage;
         if (idle.test(size_t(stage)))
             break;
+        // The test value's relation worked out to numbers, 1/5 <= 0, is
+        // judged as it stands: a denominator taken away would leave a line
+        // that is not the value of the test point.
+        if (context->markerSeen && IsWorkedOutValue(context, relation, name)) {
+            stop = true;
+            break;
+        }
         switch (stage) {
         case 0: // equal terms on both sides removed
         case 4:

@@ -489,6 +489,19 @@ void AppendKeptInterval(Node_Object *list, const Node_Object *row, Tree_Object *
     AppendChild(list, joined);
 }
 
+// The line whose relation the verdict judges, the test value's sides
+// worked out (1/5 <= 0), is shown with the verdict at every level that
+// shows the test value put in.
+void ShowJudgedValue(Data *problem, Node_Object *relation)
+{
+    Tree_Object *judged = problem->LastLine();
+    if (!judged || !judged->root || judged == relation->owner ||
+        !EqualTrees(judged->root, relation))
+        return;
+    judged->stepLevel = std::max(judged->stepLevel, kResultLevel);
+    problem->ShowAtLevel(judged, judged->stepLevel);
+}
+
 } // namespace
 
 RuleOutcome KeepAlternateIntervals(SolveScope &scope, Node_Object *&relation, bool verdict)
@@ -567,6 +580,7 @@ RuleOutcome TestIntervalVerdict(SolveScope &scope, Node_Object *&relation)
         return RuleOutcome::Went(changed);
     }
     problem->PostMessage(verdict ? kLeftmostIntervalValid : kLeftmostIntervalNotValid);
+    ShowJudgedValue(problem, relation);
     const RuleOutcome kept = KeepAlternateIntervals(scope, relation, verdict);
     if (kept.changed)
         changed = true;

@@ -92,6 +92,8 @@ private slots:
     void solvesToTheAnswer();
     void testValueDecidesTheLeftmostInterval_data();
     void testValueDecidesTheLeftmostInterval();
+    void testValueIsJudgedAtItsValue_data();
+    void testValueIsJudgedAtItsValue();
     void refusesWithItsReason_data();
     void refusesWithItsReason();
     void absoluteValuesOffAreRefused();
@@ -246,6 +248,51 @@ void InequalitiesTest::testValueDecidesTheLeftmostInterval()
     QCOMPARE(solved.page.shown, QList<int>{verdict});
     QVERIFY(solved.harness->AllRules().contains(QStringLiteral("TestPoints")));
     QVERIFY(solved.harness->AllRules().contains(QStringLiteral("CheckTestValue")));
+    QCOMPARE(solved.harness->Faults(), QString());
+}
+
+void InequalitiesTest::testValueIsJudgedAtItsValue_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("regression: (x+3)/(x-1)<=0 keeps the denominator of its test value")
+        << "(x+3)/(x-1)<=0" << "1/5 <= 0" << "-3 <= x < 1";
+    QTest::newRow("regression: (2x+1)/(x-3)<0 keeps the denominator of its test value")
+        << "(2x+1)/(x-3)<0" << "1/4 < 0" << "-1/2 < x < 3";
+    QTest::newRow("regression: ((x+1)(x-3))/(x-2)^2>=0 keeps its squared denominator")
+        << "((x+1)(x-3))/(x-2)^2>=0" << "5/16 >= 0" << "x <= -1; x >= 3";
+    QTest::newRow("(x-1)/(x-3)>=0") << "(x-1)/(x-3)>=0" << "1/3 >= 0" << "x <= 1; x > 3";
+    QTest::newRow("(x-2)/(x+1)>0") << "(x-2)/(x+1)>0" << "4 > 0" << "x < -1; x > 2";
+    QTest::newRow("x/(x-3)^2<=0") << "x/(x-3)^2<=0" << "-1/16 <= 0" << "x <= 0";
+    QTest::newRow("x^2-5x+6>0") << "x^2-5x+6>0" << "2 > 0" << "x < 2; x > 3";
+    // clang-format on
+}
+
+// The line after the test value is put in is that value worked out, shown,
+// and judged as it stands: no step after it changes what it says.
+void InequalitiesTest::testValueIsJudgedAtItsValue()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, value);
+    QFETCH(QString, answer);
+    Problem solved(problem);
+    const QStringList lines = solved.harness->RunToAnswer();
+    const QStringList rules = solved.harness->FirstRules();
+    const int tested = int(rules.indexOf(QStringLiteral("CheckTestValue")));
+    QVERIFY2(tested >= 0, qPrintable(lines.join(QStringLiteral(" | "))));
+    QVERIFY2(!solved.harness->AllRules().contains(QStringLiteral("DropDenominator")),
+             qPrintable(lines.join(QStringLiteral(" | "))));
+    // The judged line is the one before the answer.
+    const Data &data = solved.data();
+    QVERIFY(data.LastIndex() >= 1);
+    const Tree_Object *judged = data.lines.at(size_t(data.LastIndex() - 1)).get();
+    QCOMPARE(AnswerText::Write(judged->root), value);
+    QVERIFY(judged->visible);
+    QCOMPARE(solved.Answer(), answer);
+    QCOMPARE(IntervalSamples::Failures(solved.First(), solved.Last(), kX).join(QLatin1Char('\n')),
+             QString());
     QCOMPARE(solved.harness->Faults(), QString());
 }
 
