@@ -54,6 +54,8 @@ constexpr int kCollectRestart = 6;
 // The linear collection of terms.
 constexpr int kLinearCollectStage = 5;
 constexpr int kSimplifySidesStage = 1;
+// The second removal of equal terms.
+constexpr int kRemoveAgainStage = 4;
 
 bool IsInequality(const Node_Object *node)
 {
@@ -364,8 +366,15 @@ RuleOutcome InequalityStageMachine(SolveScope &scope, Node_Object *&relation, co
         }
         switch (stage) {
         case 0: // equal terms on both sides removed
-        case 4:
             RemoveEqualTerms(scope, relation, name, changed);
+            break;
+        case 4: // equal terms removed again; what is left is solved anew
+            // x^2 + 2x < 2x + 3 leaves x^2 < 3, whose root is taken after
+            // the sides are simplified, as for x^2 < 3 typed: collected on
+            // the left it would only have its number moved back.
+            RemoveEqualTerms(scope, relation, name, changed);
+            if (changed && relation->stage == kRemoveAgainStage)
+                relation->stage = kSimplifySidesStage;
             break;
         case 1: // the sides simplified
         case 3:

@@ -193,6 +193,14 @@ void InequalitiesTest::solvesToTheAnswer_data()
     QTest::newRow("x(x-1)(x+2)<=0") << "x(x-1)(x+2)<=0" << false << "x <= -2; 0 <= x <= 1";
     QTest::newRow("(x-1)(x+2)^3<=0") << "(x-1)(x+2)^3<=0" << false << "-2 <= x <= 1";
     QTest::newRow("3(x-1)^2<=0") << "3(x-1)^2<=0" << false << "x = 1";
+    QTest::newRow("regression: x^2+2x<x+x+3 takes the root of x^2<3")
+        << "x^2+2x<x+x+3" << false << "-3^1/2 < x < 3^1/2";
+    QTest::newRow("x^2+2x>=2x+3") << "x^2+2x>=2x+3" << false << "x <= -3^1/2; x >= 3^1/2";
+    QTest::newRow("x^2+x+1<x+1+4") << "x^2+x+1<x+1+4" << false << "-2 < x < 2";
+    QTest::newRow("x^2+x<x+1/4") << "x^2+x<x+1/4" << false << "-1/2 < x < 1/2";
+    QTest::newRow("x^3+x<x+8") << "x^3+x<x+8" << false << "x < 2";
+    QTest::newRow("2x+3<2x+x: linear after the equal terms go")
+        << "2x+3<2x+x" << false << "x > 3";
     QTest::newRow("-3(x-1)^2<=0") << "-3(x-1)^2<=0" << false << "x ∈ R";
     // clang-format on
 }
