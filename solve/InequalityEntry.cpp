@@ -110,6 +110,43 @@ bool AbsoluteValueTimesVariable(const StepContext *context, const QString &name,
     return false;
 }
 
+// The sign of a sum whose terms without the variable are numbers, taken by
+// the value of those numbers together: x^2 + √3 - 1 is positive, though √3
+// and -1 have signs of their own. Unknown for any other side.
+KnownSign SignWithNumbersAdded(const StepContext *context, const QString &name,
+                               const Node_Object *side)
+{
+    if (!IsPlus(side) || side->sign != '+')
+        return KnownSign::Unknown;
+    KnownSign variable = KnownSign::Unknown;
+    bool first = true;
+    double numbers = 0.0;
+    for (const Node_Object *term = side->firstChild; term; term = term->next) {
+        if (!ContainsVariable(context, name, term)) {
+            if (!IsNumericTree(term, true))
+                return KnownSign::Unknown;
+            numbers += const_cast<Node_Object *>(term)->EvaluateSigned(QString(), 0.0);
+            continue;
+        }
+        const KnownSign sign = SignOfExpression(context, name, term);
+        if (first) {
+            variable = sign;
+            first = false;
+        } else if (sign != variable) {
+            return KnownSign::Unknown;
+        }
+    }
+    if (first || !std::isfinite(numbers))
+        return KnownSign::Unknown;
+    const bool atLeastZero = variable == KnownSign::Positive || variable == KnownSign::NonNegative;
+    const bool atMostZero = variable == KnownSign::Negative || variable == KnownSign::NonPositive;
+    if (atLeastZero && numbers > 0.0)
+        return KnownSign::Positive;
+    if (atMostZero && numbers < 0.0)
+        return KnownSign::Negative;
+    return KnownSign::Unknown;
+}
+
 // a·P + c R 0 with P the one term that holds the variable, which did not
 // factor (x^2 - 3 >= 0 has no whole factors): the numbers go across, x^2 >= 3,
 // and the power is then taken apart by its root as in x^2 >= 48. The machine
@@ -131,7 +168,8 @@ void MoveNumberOffPower(SolveScope &scope, Node_Object *&relation, const QString
         places.underRadical || places.inExponent)
         return;
     // x^2 + 3 > 0 has its sign already: no root to take.
-    if (HasStrictSign(SignOfExpression(context, name, relation->firstChild)))
+    if (HasStrictSign(SignOfExpression(context, name, relation->firstChild)) ||
+        HasStrictSign(SignWithNumbersAdded(context, name, relation->firstChild)))
         return;
     changed = true;
     MoveTermsStep(scope, relation, name, changed, left, right, -1, MoveOptions());

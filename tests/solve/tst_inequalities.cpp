@@ -199,6 +199,10 @@ void InequalitiesTest::solvesToTheAnswer_data()
     QTest::newRow("x^2+x+1<x+1+4") << "x^2+x+1<x+1+4" << false << "-2 < x < 2";
     QTest::newRow("x^2+x<x+1/4") << "x^2+x<x+1/4" << false << "-1/2 < x < 1/2";
     QTest::newRow("x^3+x<x+8") << "x^3+x<x+8" << false << "x < 2";
+    QTest::newRow("x^2+1-√3<0: the numbers come to a negative one")
+        << "+LessThan(+Plus(+Power(+Literal x, +Value 2), "
+           "+Value 1, -Root/hidden(+Value 3, +Value 2)), +Value 0)"
+        << false << "-(Root(3, 2) - 1)^1/2 < x < (Root(3, 2) - 1)^1/2";
     QTest::newRow("2x+3<2x+x: linear after the equal terms go")
         << "2x+3<2x+x" << false << "x > 3";
     QTest::newRow("-3(x-1)^2<=0") << "-3(x-1)^2<=0" << false << "x ∈ R";
@@ -316,6 +320,28 @@ void InequalitiesTest::refusesWithItsReason_data()
         << "|x|^2<4" << int(kNonLinearAbsInequality);
     QTest::newRow("a non-linear double inequality")
         << "1<x^2<4" << int(kNonLinearDoubleInequality);
+    // A square beside a number with a radical beside a number keeps its
+    // sign: no root to take, and no round of moving the numbers across
+    // and back.
+    QTest::newRow("regression: x^2-1+√3<0 ends without going round")
+        << "+LessThan(+Plus(+Power(+Literal x, +Value 2), "
+           "-Value 1, +Root/hidden(+Value 3, +Value 2)), +Value 0)"
+        << int(kCannotSolveInequalityType);
+    QTest::newRow("regression: x^2-1+√3>0 ends without going round")
+        << "+GreaterThan(+Plus(+Power(+Literal x, +Value 2), "
+           "-Value 1, +Root/hidden(+Value 3, +Value 2)), +Value 0)"
+        << int(kCannotSolveInequalityType);
+    QTest::newRow("x^2-1+√3<=0")
+        << "+LessThanOrEqual(+Plus(+Power(+Literal x, +Value 2), "
+           "-Value 1, +Root/hidden(+Value 3, +Value 2)), +Value 0)"
+        << int(kCannotSolveInequalityType);
+    QTest::newRow("x^2-1+√3>=0")
+        << "+GreaterThanOrEqual(+Plus(+Power(+Literal x, +Value 2), "
+           "-Value 1, +Root/hidden(+Value 3, +Value 2)), +Value 0)"
+        << int(kCannotSolveInequalityType);
+    QTest::newRow("x^2+1>0: a square beside a positive number")
+        << "x^2+1>0" << int(kCannotSolveInequalityType);
+    QTest::newRow("x^2+1<0") << "x^2+1<0" << int(kCannotSolveInequalityType);
     // clang-format on
 }
 
