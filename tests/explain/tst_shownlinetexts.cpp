@@ -219,9 +219,12 @@ void ShownLineTextsTest::explanationFitsItsShownLine_data()
     // A fraction over zero in an inequality loses its denominator because
     // the denominator's sign is known; the text is an inequality's.
     const QString dropped = QStringLiteral("Since the right side of this inequality is equal to zero and the denominator on the left side is positive, we can get rid of the denominator.");
-    QTest::newRow("test value of (x + 3)/(x - 1) <= 0")
-        << "(x+3)/(x-1)<=0" << "(-4) + 3/(-4) - 1 <= 0" << QStringList{dropped}
-        << QStringList{"equation"} << QString();
+    // Regression: the test value's fraction, whose denominator is -5, lost
+    // it in a step that called it positive. The value is worked out and
+    // judged as it stands.
+    QTest::newRow("regression: test value of (x + 3)/(x - 1) <= 0")
+        << "(x+3)/(x-1)<=0" << "(-4) + 3/(-4) - 1 <= 0" << QStringList{}
+        << QStringList{dropped, "denominator"} << QString();
     QTest::newRow("-x/2 <= 0") << "-x/2<=0" << "-x/2 <= 0" << QStringList{dropped}
                                << QStringList{"equation"} << QString();
     QTest::newRow("x/3 > 0") << "x/3>0" << "x/3 > 0" << QStringList{dropped}
