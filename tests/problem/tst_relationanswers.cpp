@@ -2041,6 +2041,12 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: (x + 1)^2/(x - 2) <= 0") << "((x+1)^2)/(x-2)<=0" << true << "x ∈ (-∞, 2)" << 0;
     QTest::newRow("(y + 3)^2(y - 5) <= 0") << "(y+3)^2(y-5)<=0" << true << "y ∈ (-∞, 5]" << 0;
     QTest::newRow("(x - 1)^2(x + 2) >= 0") << "(x-1)^2(x+2)>=0" << true << "x ∈ [-2, ∞)" << 0;
+    // The squared factor's zero alone is an answer of its own (sampled).
+    QTest::newRow("(x + 1)^2(x - 2) >= 0") << "(x+1)^2(x-2)>=0" << true << "" << 0;
+    QTest::newRow("(x + 1)^2/(x - 2) >= 0") << "((x+1)^2)/(x-2)>=0" << true << "" << 0;
+    QTest::newRow("(x - 2)/(x + 1)^2 <= 0") << "(x-2)/((x+1)^2)<=0" << true << "x ∈ (-∞, -1) ∪ (-1, 2]" << 0;
+    QTest::newRow("x^4 - x^2 <= 0") << "x^4-x^2<=0" << true << "x ∈ [-1, 1]" << 0;
+    QTest::newRow("(x - 0.5)^2(x + 1) <= 0") << "(x-0.5)^2(x+1)<=0" << true << "" << 0;
     QTest::newRow("x(x - 1)(x + 2) <= 0") << "x(x-1)(x+2)<=0" << true << "x ∈ (-∞, -2] ∪ [0, 1]" << 0;
     // Regression: the test value's fraction lost its denominator in a step
     // that called it positive.
