@@ -54,6 +54,8 @@ constexpr int kCollectRestart = 6;
 // The linear collection of terms.
 constexpr int kLinearCollectStage = 5;
 constexpr int kSimplifySidesStage = 1;
+// The second removal of equal terms.
+constexpr int kRemoveAgainStage = 4;
 
 bool IsInequality(const Node_Object *node)
 {
@@ -108,6 +110,43 @@ bool AbsoluteValueTimesVariable(const StepContext *context, const QString &name,
     return false;
 }
 
+// The sign of a sum whose terms without the variable are numbers, taken by
+// the value of those numbers together: x^2 + √3 - 1 is positive, though √3
+// and -1 have signs of their own. Unknown for any other side.
+KnownSign SignWithNumbersAdded(const StepContext *context, const QString &name,
+                               const Node_Object *side)
+{
+    if (!IsPlus(side) || side->sign != '+')
+        return KnownSign::Unknown;
+    KnownSign variable = KnownSign::Unknown;
+    bool first = true;
+    double numbers = 0.0;
+    for (const Node_Object *term = side->firstChild; term; term = term->next) {
+        if (!ContainsVariable(context, name, term)) {
+            if (!IsNumericTree(term, true))
+                return KnownSign::Unknown;
+            numbers += const_cast<Node_Object *>(term)->EvaluateSigned(QString(), 0.0);
+            continue;
+        }
+        const KnownSign sign = SignOfExpression(context, name, term);
+        if (first) {
+            variable = sign;
+            first = false;
+        } else if (sign != variable) {
+            return KnownSign::Unknown;
+        }
+    }
+    if (first || !std::isfinite(numbers))
+        return KnownSign::Unknown;
+    const bool atLeastZero = variable == KnownSign::Positive || variable == KnownSign::NonNegative;
+    const bool atMostZero = variable == KnownSign::Negative || variable == KnownSign::NonPositive;
+    if (atLeastZero && numbers > 0.0)
+        return KnownSign::Positive;
+    if (atMostZero && numbers < 0.0)
+        return KnownSign::Negative;
+    return KnownSign::Unknown;
+}
+
 // a·P + c R 0 with P the one term that holds the variable, which did not
 // factor (x^2 - 3 >= 0 has no whole factors): the numbers go across, x^2 >= 3,
 // and the power is then taken apart by its root as in x^2 >= 48. The machine
@@ -129,7 +168,8 @@ void MoveNumberOffPower(SolveScope &scope, Node_Object *&relation, const QString
         places.underRadical || places.inExponent)
         return;
     // x^2 + 3 > 0 has its sign already: no root to take.
-    if (HasStrictSign(SignOfExpression(context, name, relation->firstChild)))
+    if (HasStrictSign(SignOfExpression(context, name, relation->firstChild)) ||
+        HasStrictSign(SignWithNumbersAdded(context, name, relation->firstChild)))
         return;
     changed = true;
     MoveTermsStep(scope, relation, name, changed, left, right, -1, MoveOptions());
@@ -155,6 +195,23 @@ RuleOutcome CheckFinishedAnswer(SolveScope &scope, Node_Object *&tree)
     problem->MarkCheckDone();
     problem->LeaveCheck();
     return checked;
+}
+
+// A number, or a fraction of two numbers, with its sign.
+bool IsNumberOrNumberFraction(const Node_Object *side)
+{
+    return IsValue(side) || (IsDive(side) && IsValue(side->firstChild) &&
+                             IsValue(side->lastChild) && !IsZero(side->lastChild));
+}
+
+// An inequality of two such sides without the variable: all that is left
+// to do with it is to tell whether it holds.
+bool IsWorkedOutValue(const StepContext *context, const Node_Object *relation, const QString &name)
+{
+    return IsInequality(relation) && !IsDoubleInequality(relation) && relation->childCount == 2 &&
+           !ContainsVariable(context, name, relation) &&
+           IsNumberOrNumberFraction(relation->firstChild) &&
+           IsNumberOrNumberFraction(relation->lastChild);
 }
 
 // Returns the message the inequality is refused with, if it is; the stage
@@ -338,10 +395,24 @@ RuleOutcome InequalityStageMachine(SolveScope &scope, Node_Object *&relation, co
         const int stage = relation->stage;
         if (idle.test(size_t(stage)))
             break;
+        // The test value's relation worked out to numbers, 1/5 <= 0, is
+        // judged as it stands: a denominator taken away would leave a line
+        // that is not the value of the test point.
+        if (context->markerSeen && IsWorkedOutValue(context, relation, name)) {
+            stop = true;
+            break;
+        }
         switch (stage) {
         case 0: // equal terms on both sides removed
-        case 4:
             RemoveEqualTerms(scope, relation, name, changed);
+            break;
+        case 4: // equal terms removed again; what is left is solved anew
+            // x^2 + 2x < 2x + 3 leaves x^2 < 3, whose root is taken after
+            // the sides are simplified, as for x^2 < 3 typed: collected on
+            // the left it would only have its number moved back.
+            RemoveEqualTerms(scope, relation, name, changed);
+            if (changed && relation->stage == kRemoveAgainStage)
+                relation->stage = kSimplifySidesStage;
             break;
         case 1: // the sides simplified
         case 3:

@@ -401,6 +401,107 @@ bool IsEmptyOpenInterval(const Node_Object *row)
            low == high;
 }
 
+// The ends of a candidate interval: x < r, x <= r (no lower end), r < x
+// < s with either end included, x > r, x >= r (no upper end). False for
+// anything else.
+struct CandidateEnds
+{
+    const Node_Object *lower = nullptr;
+    const Node_Object *upper = nullptr;
+    bool lowerIncluded = false;
+    bool upperIncluded = false;
+};
+
+bool ReadCandidate(const Node_Object *row, CandidateEnds &ends)
+{
+    if (!IsRelation(row) || row->childCount != 2 || row->type == NodeType::Equal)
+        return false;
+    if (IsDoubleInequality(row)) {
+        const Node_Object *inner = row->lastChild;
+        if (IsGreaterType(row->type) || IsGreaterType(inner->type))
+            return false;
+        ends.lower = row->firstChild;
+        ends.lowerIncluded = IsNonStrictInequality(row->type);
+        ends.upper = inner->lastChild;
+        ends.upperIncluded = IsNonStrictInequality(inner->type);
+        return true;
+    }
+    if (!IsLiteral(row->firstChild))
+        return false;
+    if (IsGreaterType(row->type)) {
+        ends.lower = row->lastChild;
+        ends.lowerIncluded = IsNonStrictInequality(row->type);
+    } else {
+        ends.upper = row->lastChild;
+        ends.upperIncluded = IsNonStrictInequality(row->type);
+    }
+    return true;
+}
+
+bool SameBound(const Node_Object *a, const Node_Object *b)
+{
+    if (EqualTrees(const_cast<Node_Object *>(a), const_cast<Node_Object *>(b)))
+        return true;
+    const double u = BoundValue(a);
+    const double v = BoundValue(b);
+    return std::isfinite(u) && u == v;
+}
+
+// Two kept intervals that meet at a bound one of them includes are one:
+// x <= -1 and -1 <= x <= 2, kept on both sides of an even power's zero,
+// are x <= 2. The joined interval takes the place of the first; null when
+// they do not join. Every number when neither end is left.
+Node_Object *JoinedInterval(const Node_Object *first, const Node_Object *second,
+                            const QString &name, Tree_Object *line)
+{
+    CandidateEnds a;
+    CandidateEnds b;
+    if (!ReadCandidate(first, a) || !ReadCandidate(second, b) || !a.upper || !b.lower ||
+        !SameBound(a.upper, b.lower) || !(a.upperIncluded || b.lowerIncluded))
+        return nullptr;
+    if (!a.lower && !b.upper)
+        return NewSetStatement(name, QStringLiteral("real"), line);
+    if (!a.lower)
+        return OneSided(false, b.upperIncluded, name, b.upper, line);
+    if (!b.upper)
+        return OneSided(true, a.lowerIncluded, name, a.lower, line);
+    Node_Object *interval =
+        MakeIntervalSymbol(a.lower, name, a.lowerIncluded, b.upperIncluded, b.upper);
+    Node_Object::SetOwnerRecursive(line, interval);
+    return interval;
+}
+
+// The kept interval row added to the list, joined with the last one when
+// they meet.
+void AppendKeptInterval(Node_Object *list, const Node_Object *row, Tree_Object *line)
+{
+    Node_Object *last = list->lastChild;
+    const Node_Object *literal =
+        IsDoubleInequality(row) ? row->lastChild->firstChild : (row ? row->firstChild : nullptr);
+    const QString name =
+        IsLiteral(literal) ? static_cast<const Literal_Object *>(literal)->Text() : QString();
+    Node_Object *joined = last ? JoinedInterval(last, row, name, line) : nullptr;
+    if (!joined) {
+        AppendChild(list, DetachedCopy(row));
+        return;
+    }
+    Node_Object::DeleteSubtree(Unlinked(last));
+    AppendChild(list, joined);
+}
+
+// The line whose relation the verdict judges, the test value's sides
+// worked out (1/5 <= 0), is shown with the verdict at every level that
+// shows the test value put in.
+void ShowJudgedValue(Data *problem, Node_Object *relation)
+{
+    Tree_Object *judged = problem->LastLine();
+    if (!judged || !judged->root || judged == relation->owner ||
+        !EqualTrees(judged->root, relation))
+        return;
+    judged->stepLevel = std::max(judged->stepLevel, kResultLevel);
+    problem->ShowAtLevel(judged, judged->stepLevel);
+}
+
 } // namespace
 
 RuleOutcome KeepAlternateIntervals(SolveScope &scope, Node_Object *&relation, bool verdict)
@@ -423,7 +524,7 @@ RuleOutcome KeepAlternateIntervals(SolveScope &scope, Node_Object *&relation, bo
     for (const Node_Object *row = several ? candidates->firstChild : candidates; row;
          row = several ? row->next : nullptr) {
         if (keep && !IsEmptyOpenInterval(row))
-            AppendChild(list, DetachedCopy(row));
+            AppendKeptInterval(list, row, line);
         else if (keep && variable.isEmpty())
             variable = row->lastChild->firstChild->String();
         keep = !keep;
@@ -479,6 +580,7 @@ RuleOutcome TestIntervalVerdict(SolveScope &scope, Node_Object *&relation)
         return RuleOutcome::Went(changed);
     }
     problem->PostMessage(verdict ? kLeftmostIntervalValid : kLeftmostIntervalNotValid);
+    ShowJudgedValue(problem, relation);
     const RuleOutcome kept = KeepAlternateIntervals(scope, relation, verdict);
     if (kept.changed)
         changed = true;

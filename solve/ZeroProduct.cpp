@@ -282,19 +282,18 @@ RuleOutcome SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation,
         return RuleOutcome::Went(false);
     Node_Object *left = relation->firstChild;
 
-    // An even power does not change sign at its zero, so the test intervals
-    // cannot tell where such a product is at most 0: only a product of even
-    // powers and numbers is answered, anything else refused unchanged.
+    // A product of even powers and numbers at most 0 is 0 at the bases'
+    // zeros or nowhere, or holds everywhere: answered at once. Any other
+    // product with an even power is split like the other relations: the
+    // power's zero, entered twice below, keeps the alternation of the
+    // intervals right, (x + 1)^2(x - 2) <= 0 keeps x <= -1 and -1 <= x <= 2.
     if (relation->type == NodeType::LessThanOrEqual) {
         const bool passes = IsDive(left)
                                 ? HasNoEvenVariablePower(scope, left->firstChild, names) &&
                                       HasNoEvenVariablePower(scope, left->lastChild, names)
                                 : (!IsMultiply(left) || HasNoEvenVariablePower(scope, left, names));
-        if (!passes) {
-            if (!AnswerEvenPowersAtMostZero(scope, relation, names))
-                return RuleOutcome::Stop(kCannotSolveEquationType);
+        if (!passes && AnswerEvenPowersAtMostZero(scope, relation, names))
             return RuleOutcome::Went(true);
-        }
     }
 
     const bool inequality = relation->type != NodeType::Equal;
@@ -372,6 +371,11 @@ RuleOutcome SolveNonlinearInequality(SolveScope &scope, Node_Object *&relation,
         kept.swap(doubled);
     }
 
+    // A factor of unknown sign (a letter other than the variable) cannot be
+    // divided out of an inequality: a(x - 1)^2 <= 0 holds everywhere for a
+    // negative a.
+    if (inequality && std::isnan(ConstantProduct(constants)))
+        return RuleOutcome::Stop(kSymbolicCoefficients);
     // Dividing both sides by a negative number turns the relation around:
     // -2(x − 4) > 0 → x − 4 < 0.
     const int type = inequality && ConstantProduct(constants) < 0 ? OppositeType(relation->type)

@@ -11,6 +11,8 @@
 #include "explain/texts/ExplanationGeneral.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
@@ -20,6 +22,63 @@
 #include <vector>
 
 namespace {
+
+// The first node of the subtree at node, in reading order, that is the
+// term (its sign included); null for none.
+Node_Object *FindTerm(Node_Object *node, Node_Object *term)
+{
+    if (!node)
+        return nullptr;
+    if (EqualTrees(node, term))
+        return node;
+    for (Node_Object *child = node->firstChild; child; child = child->next) {
+        if (Node_Object *found = FindTerm(child, term))
+            return found;
+    }
+    return nullptr;
+}
+
+// Terms moved across a relation. On the line of the step, and on a line
+// before it that holds the relation where the step found it, the relation
+// is highlighted. A relation made in the same step as the move (a factor's
+// equation of the zero product theorem: x^2 - 4 = 0 from 2x(x^2 - 4) = 0)
+// stands on no line before it: there the first moved term is highlighted
+// where it stands, the -4 of x^2 - 4, not whatever the relation's place
+// holds on that line.
+class MovedTermsFinder : public StepFinder
+{
+public:
+    explicit MovedTermsFinder(const std::vector<Node_Object *> &moved)
+    {
+        for (const Node_Object *term : moved)
+            terms.push_back(term->CloneSubtree());
+    }
+    ~MovedTermsFinder() override
+    {
+        for (Node_Object *term : terms)
+            Node_Object::DeleteSubtree(term);
+    }
+    MovedTermsFinder(const MovedTermsFinder &) = delete;
+    MovedTermsFinder &operator=(const MovedTermsFinder &) = delete;
+
+    Node_Object *Find(Explanation &step, Tree_Object *line, bool ownLine, PanelPlacement) override
+    {
+        if (step.pathAboveType != 0 && step.IsOwnOrLaterLine(line) &&
+            !Explanation::PathLeadsBelow(step.path, line, step.pathAboveType))
+            return nullptr;
+        Node_Object *target = step.PathTarget(line);
+        if (ownLine || !target || target->Category() == NodeCategory::Relation)
+            return target;
+        for (Node_Object *term : terms) {
+            if (Node_Object *found = FindTerm(line ? line->root : nullptr, term))
+                return found;
+        }
+        return nullptr;
+    }
+
+private:
+    std::vector<Node_Object *> terms;
+};
 
 const QString kCenter = QStringLiteral("<center>");
 const QString kCenterEnd = QStringLiteral("</center>");
@@ -270,6 +329,7 @@ void ExplanationEquation::MoveTerms(Explanation &step, Node_Object *moved, int t
     }
     for (Node_Object *term : terms)
         term->sign = term->sign == '-' ? '+' : '-';
+    step.finder = std::make_unique<MovedTermsFinder>(terms);
     // The comment is written out at each call: the translation tools read
     // only literal texts, and the count makes the entry a plural one.
     const size_t split = static_cast<size_t>(std::max(fromLeft, 0));

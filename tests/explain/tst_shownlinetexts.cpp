@@ -84,6 +84,8 @@ private slots:
     void explanationFitsItsShownLine();
     void highlightOfTheShownStep_data();
     void highlightOfTheShownStep();
+    void highlightOfALaterStep_data();
+    void highlightOfALaterStep();
 };
 
 void ShownLineTextsTest::explanationFitsItsShownLine_data()
@@ -219,9 +221,12 @@ void ShownLineTextsTest::explanationFitsItsShownLine_data()
     // A fraction over zero in an inequality loses its denominator because
     // the denominator's sign is known; the text is an inequality's.
     const QString dropped = QStringLiteral("Since the right side of this inequality is equal to zero and the denominator on the left side is positive, we can get rid of the denominator.");
-    QTest::newRow("test value of (x + 3)/(x - 1) <= 0")
-        << "(x+3)/(x-1)<=0" << "(-4) + 3/(-4) - 1 <= 0" << QStringList{dropped}
-        << QStringList{"equation"} << QString();
+    // Regression: the test value's fraction, whose denominator is -5, lost
+    // it in a step that called it positive. The value is worked out and
+    // judged as it stands.
+    QTest::newRow("regression: test value of (x + 3)/(x - 1) <= 0")
+        << "(x+3)/(x-1)<=0" << "(-4) + 3/(-4) - 1 <= 0" << QStringList{}
+        << QStringList{dropped, "denominator"} << QString();
     QTest::newRow("-x/2 <= 0") << "-x/2<=0" << "-x/2 <= 0" << QStringList{dropped}
                                << QStringList{"equation"} << QString();
     QTest::newRow("x/3 > 0") << "x/3>0" << "x/3 > 0" << QStringList{dropped}
@@ -367,12 +372,13 @@ void ShownLineTextsTest::highlightOfTheShownStep_data()
     // clang-format on
 }
 
-void ShownLineTextsTest::highlightOfTheShownStep()
+namespace {
+
+// What step index of the shown line highlights there and on the shown
+// line above it.
+void CompareHighlights(const QString &problem, const QString &shown, int index, const QString &here,
+                       const QString &above)
 {
-    QFETCH(QString, problem);
-    QFETCH(QString, shown);
-    QFETCH(QString, here);
-    QFETCH(QString, above);
     RelationRun solved(problem);
     solved.SimplifyAll();
     const Data &data = *solved.run.page.data;
@@ -388,7 +394,8 @@ void ShownLineTextsTest::highlightOfTheShownStep()
         Tree_Object *stepLine = data.ExplanationLine(i);
         QVERIFY2(stepLine && !stepLine->explanations.empty() && previous,
                  qPrintable(Listing(data)));
-        Explanation *step = Explanation::Of(stepLine, 0);
+        QVERIFY2(index < int(stepLine->explanations.size()), qPrintable(Listing(data)));
+        Explanation *step = Explanation::Of(stepLine, size_t(index));
         const auto write = [](Node_Object *node) {
             return node ? AnswerText::Write(node) : QString();
         };
@@ -397,6 +404,45 @@ void ShownLineTextsTest::highlightOfTheShownStep()
         return;
     }
     QFAIL(qPrintable(QStringLiteral("no shown line %1 in\n%2").arg(shown, Listing(data))));
+}
+
+} // namespace
+
+void ShownLineTextsTest::highlightOfTheShownStep()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, shown);
+    QFETCH(QString, here);
+    QFETCH(QString, above);
+    CompareHighlights(problem, shown, 0, here, above);
+}
+
+void ShownLineTextsTest::highlightOfALaterStep_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("shown"); // the explained shown line
+    QTest::addColumn<int>("step");      // the index of the step among its steps
+    QTest::addColumn<QString>("here");  // what the step highlights there; empty for nothing
+    QTest::addColumn<QString>("above"); // and on the shown line above it
+    // Regression: the factor's equation was split off and its number moved
+    // in one step: on the line above, which has no such equation, the path
+    // of the equation stood on the 0 of the right side.
+    QTest::newRow("regression: 2x^3 - 8x = 0, the -4 of x^2 - 4 moves")
+        << "2x^3-8x=0" << "x = 0; x^2 = 4" << 1 << "x^2 = 4" << "-4";
+    QTest::newRow("x^3 - 9x = 0, the -9 of x^2 - 9 moves")
+        << "x^3-9x=0" << "x = 0; x^2 = 9" << 1 << "x^2 = 9" << "-9";
+    // clang-format on
+}
+
+void ShownLineTextsTest::highlightOfALaterStep()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, shown);
+    QFETCH(int, step);
+    QFETCH(QString, here);
+    QFETCH(QString, above);
+    CompareHighlights(problem, shown, step, here, above);
 }
 
 QTEST_MAIN(ShownLineTextsTest)

@@ -2032,6 +2032,38 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "(3/4)^x+2*(1/2)^x+1=0" << true << "x ∈ ∅" << 0;
     QTest::newRow("2^x + 3 = 0 has no solution") << "2^x+3=0" << true << "x ∈ ∅" << 0;
 
+    // --- Non-linear inequalities by test intervals ---
+    // Regression: "≤" with a squared factor ended at "Unable to solve
+    // equations of this type." with no step; "<", ">" and "≥" were solved.
+    QTest::newRow("regression: (x + 1)^2(x - 2) <= 0") << "(x+1)^2(x-2)<=0" << true << "x ∈ (-∞, 2]" << 0;
+    QTest::newRow("regression: x/(x - 3)^2 <= 0") << "(x)/((x-3)^2)<=0" << true << "x ∈ (-∞, 0]" << 0;
+    QTest::newRow("regression: x^3 - 3x^2 <= 0") << "x^3-3x^2<=0" << true << "x ∈ (-∞, 3]" << 0;
+    QTest::newRow("regression: (x + 1)^2/(x - 2) <= 0") << "((x+1)^2)/(x-2)<=0" << true << "x ∈ (-∞, 2)" << 0;
+    QTest::newRow("(y + 3)^2(y - 5) <= 0") << "(y+3)^2(y-5)<=0" << true << "y ∈ (-∞, 5]" << 0;
+    QTest::newRow("(x - 1)^2(x + 2) >= 0") << "(x-1)^2(x+2)>=0" << true << "x ∈ [-2, ∞)" << 0;
+    // The squared factor's zero alone is an answer of its own (sampled).
+    QTest::newRow("(x + 1)^2(x - 2) >= 0") << "(x+1)^2(x-2)>=0" << true << "" << 0;
+    QTest::newRow("(x + 1)^2/(x - 2) >= 0") << "((x+1)^2)/(x-2)>=0" << true << "" << 0;
+    QTest::newRow("(x - 2)/(x + 1)^2 <= 0") << "(x-2)/((x+1)^2)<=0" << true << "x ∈ (-∞, -1) ∪ (-1, 2]" << 0;
+    QTest::newRow("x^4 - x^2 <= 0") << "x^4-x^2<=0" << true << "x ∈ [-1, 1]" << 0;
+    QTest::newRow("(x - 0.5)^2(x + 1) <= 0") << "(x-0.5)^2(x+1)<=0" << true << "" << 0;
+    QTest::newRow("x(x - 1)(x + 2) <= 0") << "x(x-1)(x+2)<=0" << true << "x ∈ (-∞, -2] ∪ [0, 1]" << 0;
+    // Regression: the test value's fraction lost its denominator in a step
+    // that called it positive.
+    QTest::newRow("regression: (x + 3)/(x - 1) <= 0") << "(x+3)/(x-1)<=0" << true << "x ∈ [-3, 1)" << 0;
+    QTest::newRow("regression: (2x + 1)/(x - 3) < 0") << "(2x+1)/(x-3)<0" << true << "x ∈ (-1/2, 3)" << 0;
+    QTest::newRow("regression: (x + 1)(x - 3)/(x - 2)^2 >= 0")
+        << "((x+1)(x-3))/((x-2)^2)>=0" << true << "x ∈ (-∞, -1] ∪ [3, ∞)" << 0;
+    // Regression: x^2 < 3 left by equal terms went round moving the 3.
+    QTest::newRow("regression: x^2 + 2x < x + x + 3") << "x^2+2x<x+x+3" << true << "" << 0;
+    // Regression: a square beside √3 - 1 had that number moved across and
+    // back until the guard stopped it.
+    QTest::newRow("regression: y^2 - 1 + √3 < 0")
+        << "y^2-1+3R2<0" << true << "" << int(kCannotSolveInequalityType);
+    QTest::newRow("regression: x^2 - 1 + √3 > 0")
+        << "x^2-1+3R2>0" << true << "" << int(kCannotSolveInequalityType);
+    QTest::newRow("x^2 + 1 > 0") << "x^2+1>0" << true << "" << int(kCannotSolveInequalityType);
+
     // No factoring method finds the factor x - 1 of the numerator: the
     // fraction is in lowest terms as far as its parts are factored.
     QTest::newRow("(x^3 - 6x^2 + 8x - 3)/(x - 1)")

@@ -92,6 +92,8 @@ private slots:
     void solvesToTheAnswer();
     void testValueDecidesTheLeftmostInterval_data();
     void testValueDecidesTheLeftmostInterval();
+    void testValueIsJudgedAtItsValue_data();
+    void testValueIsJudgedAtItsValue();
     void refusesWithItsReason_data();
     void refusesWithItsReason();
     void absoluteValuesOffAreRefused();
@@ -145,7 +147,8 @@ void InequalitiesTest::solvesToTheAnswer_data()
     QTest::newRow("x(x+2)<0") << "x(x+2)<0" << false << "-2 < x < 0";
     QTest::newRow("(x-1)^2(x+2)>0: no sign change at 1")
         << "(x-1)^2(x+2)>0" << false << "-2 < x < 1; x > 1";
-    QTest::newRow("(x-1)^2(x+2)>=0") << "(x-1)^2(x+2)>=0" << false << "-2 <= x <= 1; x >= 1";
+    QTest::newRow("(x-1)^2(x+2)>=0: intervals meeting at 1 are one")
+        << "(x-1)^2(x+2)>=0" << false << "x >= -2";
     QTest::newRow("(x-1)^2(x+2)<0") << "(x-1)^2(x+2)<0" << false << "x < -2";
     QTest::newRow("(x-1)^2(x-2)^2<0: only empty intervals")
         << "(x-1)^2(x-2)^2<0" << false << "x ∈ ∅";
@@ -163,6 +166,46 @@ void InequalitiesTest::solvesToTheAnswer_data()
     QTest::newRow("2<3x-1<8") << "2<3x-1<8" << false << "1 < x < 3";
     QTest::newRow("5>x>1 reordered") << "5>x>1" << false << "1 < x < 5";
     QTest::newRow("x^2-5x+6>0") << "x^2-5x+6>0" << false << "x < 2; x > 3";
+    QTest::newRow("(x+1)^2(x-2)<=0: a squared factor at most 0")
+        << "(x+1)^2(x-2)<=0" << false << "x <= 2";
+    QTest::newRow("(x+1)^2(x-2)<=0 in intervals")
+        << "(x+1)^2(x-2)<=0" << true << "x ∈ (-∞, 2]";
+    QTest::newRow("(x+1)^2(x-2)<0") << "(x+1)^2(x-2)<0" << false << "x < -1; -1 < x < 2";
+    QTest::newRow("(x+1)^2(x-2)>=0: the squared zero alone")
+        << "(x+1)^2(x-2)>=0" << false << "-1 <= x <= -1; x >= 2";
+    QTest::newRow("x/(x-3)^2<=0: a squared denominator")
+        << "x/(x-3)^2<=0" << false << "x <= 0";
+    QTest::newRow("x/(x-3)^2>=0") << "x/(x-3)^2>=0" << false << "0 <= x < 3; x > 3";
+    QTest::newRow("x^3-3x^2<=0: factored to x^2(x-3)")
+        << "x^3-3x^2<=0" << false << "x <= 3";
+    QTest::newRow("(x+1)^2/(x-2)<=0: a squared numerator")
+        << "(x+1)^2/(x-2)<=0" << false << "x < 2";
+    QTest::newRow("(x-2)/(x+1)^2<=0") << "(x-2)/(x+1)^2<=0" << false << "x < -1; -1 < x <= 2";
+    QTest::newRow("(x-1)^2/(x+2)<=0") << "(x-1)^2/(x+2)<=0" << false << "x < -2; 1 <= x <= 1";
+    QTest::newRow("-(x+1)^2(x-2)<=0") << "-(x+1)^2(x-2)<=0" << false << "-1 <= x <= -1; x >= 2";
+    QTest::newRow("x^4-x^2<=0: two zeros of x^2 between")
+        << "x^4-x^2<=0" << false << "-1 <= x <= 1";
+    QTest::newRow("x^2(x-1)^2>=0: every number") << "x^2(x-1)^2>=0" << false << "x ∈ R";
+    QTest::newRow("(x-0.5)^2(x+1)<=0: a decimal zero")
+        << "(x-0.5)^2(x+1)<=0" << false << "x <= -1; 1/2 <= x <= 1/2";
+    QTest::newRow("(x-1/2)^2(x+1)<=0: a fraction zero")
+        << "(x-1/2)^2(x+1)<=0" << false << "x <= -1; 1/2 <= x <= 1/2";
+    QTest::newRow("x(x-1)(x+2)<=0") << "x(x-1)(x+2)<=0" << false << "x <= -2; 0 <= x <= 1";
+    QTest::newRow("(x-1)(x+2)^3<=0") << "(x-1)(x+2)^3<=0" << false << "-2 <= x <= 1";
+    QTest::newRow("3(x-1)^2<=0") << "3(x-1)^2<=0" << false << "x = 1";
+    QTest::newRow("regression: x^2+2x<x+x+3 takes the root of x^2<3")
+        << "x^2+2x<x+x+3" << false << "-3^1/2 < x < 3^1/2";
+    QTest::newRow("x^2+2x>=2x+3") << "x^2+2x>=2x+3" << false << "x <= -3^1/2; x >= 3^1/2";
+    QTest::newRow("x^2+x+1<x+1+4") << "x^2+x+1<x+1+4" << false << "-2 < x < 2";
+    QTest::newRow("x^2+x<x+1/4") << "x^2+x<x+1/4" << false << "-1/2 < x < 1/2";
+    QTest::newRow("x^3+x<x+8") << "x^3+x<x+8" << false << "x < 2";
+    QTest::newRow("x^2+1-√3<0: the numbers come to a negative one")
+        << "+LessThan(+Plus(+Power(+Literal x, +Value 2), "
+           "+Value 1, -Root/hidden(+Value 3, +Value 2)), +Value 0)"
+        << false << "-(Root(3, 2) - 1)^1/2 < x < (Root(3, 2) - 1)^1/2";
+    QTest::newRow("2x+3<2x+x: linear after the equal terms go")
+        << "2x+3<2x+x" << false << "x > 3";
+    QTest::newRow("-3(x-1)^2<=0") << "-3(x-1)^2<=0" << false << "x ∈ R";
     // clang-format on
 }
 
@@ -220,6 +263,51 @@ void InequalitiesTest::testValueDecidesTheLeftmostInterval()
     QCOMPARE(solved.harness->Faults(), QString());
 }
 
+void InequalitiesTest::testValueIsJudgedAtItsValue_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("regression: (x+3)/(x-1)<=0 keeps the denominator of its test value")
+        << "(x+3)/(x-1)<=0" << "1/5 <= 0" << "-3 <= x < 1";
+    QTest::newRow("regression: (2x+1)/(x-3)<0 keeps the denominator of its test value")
+        << "(2x+1)/(x-3)<0" << "1/4 < 0" << "-1/2 < x < 3";
+    QTest::newRow("regression: ((x+1)(x-3))/(x-2)^2>=0 keeps its squared denominator")
+        << "((x+1)(x-3))/(x-2)^2>=0" << "5/16 >= 0" << "x <= -1; x >= 3";
+    QTest::newRow("(x-1)/(x-3)>=0") << "(x-1)/(x-3)>=0" << "1/3 >= 0" << "x <= 1; x > 3";
+    QTest::newRow("(x-2)/(x+1)>0") << "(x-2)/(x+1)>0" << "4 > 0" << "x < -1; x > 2";
+    QTest::newRow("x/(x-3)^2<=0") << "x/(x-3)^2<=0" << "-1/16 <= 0" << "x <= 0";
+    QTest::newRow("x^2-5x+6>0") << "x^2-5x+6>0" << "2 > 0" << "x < 2; x > 3";
+    // clang-format on
+}
+
+// The line after the test value is put in is that value worked out, shown,
+// and judged as it stands: no step after it changes what it says.
+void InequalitiesTest::testValueIsJudgedAtItsValue()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, value);
+    QFETCH(QString, answer);
+    Problem solved(problem);
+    const QStringList lines = solved.harness->RunToAnswer();
+    const QStringList rules = solved.harness->FirstRules();
+    const int tested = int(rules.indexOf(QStringLiteral("CheckTestValue")));
+    QVERIFY2(tested >= 0, qPrintable(lines.join(QStringLiteral(" | "))));
+    QVERIFY2(!solved.harness->AllRules().contains(QStringLiteral("DropDenominator")),
+             qPrintable(lines.join(QStringLiteral(" | "))));
+    // The judged line is the one before the answer.
+    const Data &data = solved.data();
+    QVERIFY(data.LastIndex() >= 1);
+    const Tree_Object *judged = data.lines.at(size_t(data.LastIndex() - 1)).get();
+    QCOMPARE(AnswerText::Write(judged->root), value);
+    QVERIFY(judged->visible);
+    QCOMPARE(solved.Answer(), answer);
+    QCOMPARE(IntervalSamples::Failures(solved.First(), solved.Last(), kX).join(QLatin1Char('\n')),
+             QString());
+    QCOMPARE(solved.harness->Faults(), QString());
+}
+
 void InequalitiesTest::refusesWithItsReason_data()
 {
     // clang-format off
@@ -232,6 +320,28 @@ void InequalitiesTest::refusesWithItsReason_data()
         << "|x|^2<4" << int(kNonLinearAbsInequality);
     QTest::newRow("a non-linear double inequality")
         << "1<x^2<4" << int(kNonLinearDoubleInequality);
+    // A square beside a number with a radical beside a number keeps its
+    // sign: no root to take, and no round of moving the numbers across
+    // and back.
+    QTest::newRow("regression: x^2-1+√3<0 ends without going round")
+        << "+LessThan(+Plus(+Power(+Literal x, +Value 2), "
+           "-Value 1, +Root/hidden(+Value 3, +Value 2)), +Value 0)"
+        << int(kCannotSolveInequalityType);
+    QTest::newRow("regression: x^2-1+√3>0 ends without going round")
+        << "+GreaterThan(+Plus(+Power(+Literal x, +Value 2), "
+           "-Value 1, +Root/hidden(+Value 3, +Value 2)), +Value 0)"
+        << int(kCannotSolveInequalityType);
+    QTest::newRow("x^2-1+√3<=0")
+        << "+LessThanOrEqual(+Plus(+Power(+Literal x, +Value 2), "
+           "-Value 1, +Root/hidden(+Value 3, +Value 2)), +Value 0)"
+        << int(kCannotSolveInequalityType);
+    QTest::newRow("x^2-1+√3>=0")
+        << "+GreaterThanOrEqual(+Plus(+Power(+Literal x, +Value 2), "
+           "-Value 1, +Root/hidden(+Value 3, +Value 2)), +Value 0)"
+        << int(kCannotSolveInequalityType);
+    QTest::newRow("x^2+1>0: a square beside a positive number")
+        << "x^2+1>0" << int(kCannotSolveInequalityType);
+    QTest::newRow("x^2+1<0") << "x^2+1<0" << int(kCannotSolveInequalityType);
     // clang-format on
 }
 

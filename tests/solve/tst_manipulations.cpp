@@ -492,10 +492,10 @@ void ManipulationsTest::aSolvingStepsRefusalIsLeftPendingByTheCommand_data()
         << int(kCramersRule) << "x^2=-4, x+y=1, y+z=2" << "x,y,z" << true << int(kComplexNumbersOff);
     QTest::newRow("Cramer's rule, a determinant not zero")
         << int(kCramersRule) << "x+y=5, x-y=1" << "x,y" << true << -1;
-    QTest::newRow("zero product of an even power at most zero")
-        << int(kZeroProductTheorem) << "(x-1)^2(x+2)<=0" << "x" << false << int(kCannotSolveEquationType);
+    QTest::newRow("zero product of an even power at most zero is split")
+        << int(kZeroProductTheorem) << "(x-1)^2(x+2)<=0" << "x" << true << -1;
     QTest::newRow("zero product of an even power at most zero, another letter")
-        << int(kZeroProductTheorem) << "(y+3)^2(y-5)<=0" << "y" << false << int(kCannotSolveEquationType);
+        << int(kZeroProductTheorem) << "(y+3)^2(y-5)<=0" << "y" << true << -1;
     QTest::newRow("zero product of an equation leaves no message")
         << int(kZeroProductTheorem) << "(x-1)^2(x+2)=0" << "x" << true << -1;
     QTest::newRow("denominators cleared: x^2 = -4 has no real roots to write")

@@ -311,8 +311,11 @@ void NonlinearSolvingTest::solvesToAnInequality_data()
         << "+GreaterThan(+Multiply(-Value 2, +Parenthesis(+Plus(+Literal x, -Value 4))), +Value 0)"
         << Text("x<4") << -1;
     QTest::newRow("regression: 3(x-1)^2 <= 0 has x = 1") << "3(x-1)^2<=0" << Text("x=1") << -1;
-    QTest::newRow("regression: (x-1)^2(x+2) <= 0 is refused without an answer")
-        << "(x-1)^2(x+2)<=0" << "" << int(kCannotSolveEquationType);
+    QTest::newRow("regression: (x-1)^2(x+2) <= 0 is solved by test intervals")
+        << "(x-1)^2(x+2)<=0"
+        << "+Forest(+LessThanOrEqual(+Literal x, -Value 2), "
+           "+LessThanOrEqual(+Value 1, +LessThanOrEqual(+Literal x, +Value 1)))"
+        << -1;
     // clang-format on
 }
 
@@ -484,11 +487,16 @@ void NonlinearSolvingTest::zeroProduct_data()
         << "+LessThanOrEqual(+Multiply(-Value 3, +Power(+Parenthesis(+Plus(+Literal x, -Value 1)), "
            "+Value 2)), +Value 0)"
         << "+Multiply(+Literal x, +Literal belongsto, +Literal R)" << true << -1;
-    QTest::newRow("regression: (x-1)^2(x+2) <= 0 is refused without an answer")
-        << "(x-1)^2(x+2)<=0" << Text("(x-1)^2(x+2)<=0") << false
-        << int(kCannotSolveEquationType);
+    QTest::newRow("regression: (x-1)^2(x+2) <= 0 is split, the squared zero twice")
+        << "(x-1)^2(x+2)<=0"
+        << "+Forest(+Equal(+Power(+Parenthesis(+Plus(+Literal x, -Value 1)), +Value 2), +Value 0), "
+           "+Equal(+Power(+Parenthesis(+Plus(+Literal x, -Value 1)), +Value 2), +Value 0), "
+           "+Equal(+Plus(+Literal x, +Value 2), +Value 0))"
+        << true << -1;
     QTest::newRow("a(x-1)^2 <= 0 with a sign unknown is refused")
-        << "a(x-1)^2<=0" << Text("a(x-1)^2<=0") << false << int(kCannotSolveEquationType);
+        << "a(x-1)^2<=0" << Text("a(x-1)^2<=0") << false << int(kSymbolicCoefficients);
+    QTest::newRow("a(x-1)(x+2) > 0 with a sign unknown is refused")
+        << "a(x-1)(x+2)>0" << Text("a(x-1)(x+2)>0") << false << int(kSymbolicCoefficients);
     QTest::newRow("x^2(x-1)^2 <= 0 has both zeros")
         << "x^2(x-1)^2<=0" << "+Forest(" + Text("x=0") + ", " + Text("x-1=0") + ")" << true
         << -1;
