@@ -12,13 +12,18 @@ class QKeyEvent;
 class QMessageBox;
 class QWidget;
 
-// While alive (and until HandOn), the keys that type into a field and that
-// reach a message box are held instead of being lost in it: characters,
-// Backspace, Delete, and Tab where the box has one button. The keys that
-// answer the box (Return, Enter, Escape, Space, a button's letter, and Tab
-// between several buttons) still answer it. A user who goes on typing while
-// a box says what was wrong with the last key gets those keys back in the
-// field once the box is answered.
+// While alive (and until HandOn), the keys that reach a message box and are
+// not the box's own are held instead of being lost in it: characters,
+// Backspace, Delete, the arrows, Home and End, keys with Control (Select
+// All, Paste ...) and Tab where the box has one button. The keys that answer
+// the box (Return, Enter, Escape, Space, a button's letter or mnemonic, and
+// Tab between several buttons) still answer it, and Copy copies its text. A
+// user who goes on typing while a box says what was wrong with the last key
+// gets every one of those keys back, in order, once the box is answered.
+//
+// The keys handed on are refused as they would be when typed; a box of one
+// button that the user answered while its keys were held is not shown again
+// for them: thirty digits typed after a refused one are one refusal.
 class KeysTypedMeanwhile : public QObject
 {
 public:
@@ -37,6 +42,11 @@ public:
 
     // A key that types into a field, not one of the box's own.
     static bool TypesIntoField(const QMessageBox &box, const QKeyEvent &event);
+    // A message box is about to be shown. True when it has one button and
+    // says again what a box already answered while the keys now handed on
+    // were held: it is not shown again. Otherwise its text is kept for the
+    // keepers that hold keys now, and false.
+    static bool SaidAlready(const QMessageBox &box);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -50,6 +60,11 @@ private:
     };
     void Stop();
 
+    // The keepers alive, innermost last.
+    static QList<KeysTypedMeanwhile *> &Keepers();
+
     QList<Key> keys_;
+    QStringList said_; // the one-button boxes shown while holding
     bool holding_ = true;
+    bool handing_ = false; // HandOn is typing the held keys
 };

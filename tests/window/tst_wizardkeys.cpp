@@ -40,6 +40,8 @@ const QString kPointExpected = QStringLiteral("A decimal point is expected.");
 const QString kLoseOldProblem =
     QStringLiteral("You will lose the old problem.\nDo you wish to continue?");
 const QString kNotApplicable = QStringLiteral("Solution check is not applicable.");
+const QString kOnlyThreeValues =
+    QStringLiteral("You can enter only three values.\nThe remaining one will be calculated.");
 
 // The widget that has the keyboard in the window (the window itself when
 // none has it), where the next key goes.
@@ -50,8 +52,8 @@ QWidget *KeyTarget(QWidget *window)
 }
 
 // Types keys one by one, each into the widget that has the focus at that
-// moment, as a keyboard does: \t is Tab, \b BackSpace; every other
-// character is its own key.
+// moment, as a keyboard does: \t is Tab, \b BackSpace, \x01 Ctrl+A, \x16
+// Ctrl+V; every other character is its own key.
 void TypeKeys(QWidget *window, const QString &keys)
 {
     for (const QChar key : keys) {
@@ -60,6 +62,10 @@ void TypeKeys(QWidget *window, const QString &keys)
             QTest::keyClick(target, Qt::Key_Tab);
         else if (key == QLatin1Char('\b'))
             QTest::keyClick(target, Qt::Key_Backspace);
+        else if (key == QChar(0x01))
+            QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        else if (key == QChar(0x16))
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
         else
             QTest::keyClick(target, key.toLatin1());
     }
@@ -127,6 +133,8 @@ private slots:
     void keysTypedWhileARefusalIsOpen();
     void keysTypedWhileTheOldProblemIsAskedFor_data();
     void keysTypedWhileTheOldProblemIsAskedFor();
+    void refusalSaidOnceForTheKeysTypedMeanwhile_data();
+    void refusalSaidOnceForTheKeysTypedMeanwhile();
     void checkWithNothingToCheckLeavesTheLineTyping_data();
     void checkWithNothingToCheckLeavesTheLineTyping();
     void explainOnTheStepsOfCompletingTheSquare_data();
@@ -319,6 +327,20 @@ void TestWizardKeys::keysTypedWhileTheOldProblemIsAskedFor_data()
         << proportion << "\b5" << "no" << proportion << "x = 8";
     QTest::newRow("addition, Yes: 5 after the 12") << "Add numbers" << QStringList{"12", "34"}
         << "5" << "yes" << QStringList{"125", "34"} << "159";
+    // Ctrl+A typed into the question is kept with the keys after it: what
+    // follows takes the place of the selected value.
+    const QStringList six{"6", "4", "3", ""};
+    QTest::newRow("proportion, Yes: Ctrl+A and -2 over the 6") << "Calculate proportions" << six
+        << "\x01-2" << "yes" << QStringList{"-2", "4", "3", ""} << "x = -6";
+    QTest::newRow("proportion, Yes: Ctrl+A and -5 over the 6") << "Calculate proportions" << six
+        << "\x01-5" << "yes" << QStringList{"-5", "4", "3", ""} << "x = -12/5";
+    QTest::newRow("proportion, Yes typed as Y: Ctrl+A and 9 over the 6")
+        << "Calculate proportions" << six << "\x01" "9" << "y" << QStringList{"9", "4", "3", ""}
+        << "x = 4/3";
+    QTest::newRow("proportion, No: Ctrl+A and -2 go with the answer") << "Calculate proportions"
+        << six << "\x01-2" << "no" << six << "x = 2";
+    QTest::newRow("addition, Yes: Ctrl+A and 7 over the 12") << "Add numbers"
+        << QStringList{"12", "34"} << "\x01" "7" << "yes" << QStringList{"7", "34"} << "41";
     // clang-format on
 }
 
@@ -351,6 +373,9 @@ void TestWizardKeys::keysTypedWhileTheOldProblemIsAskedFor()
         asked = box->text();
         TypeKeys(box, meanwhile);
         stayedOpen = box->isVisible();
+        // What the keys bring up after the answer is kept, not shown.
+        sheet.recorder.clear();
+        sheet.recorder.Resume();
         if (answer == QLatin1String("y"))
             QTest::keyClick(KeyTarget(box), Qt::Key_Y);
         else
@@ -367,6 +392,8 @@ void TestWizardKeys::keysTypedWhileTheOldProblemIsAskedFor()
     QCOMPARE(asked, kLoseOldProblem);
     QVERIFY(stayedOpen);
     QCOMPARE(BoxTexts(*sheet.wizard), boxes);
+    // The keys typed meanwhile go in as typed, none refused.
+    QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Report()));
     if (answer == QLatin1String("no")) {
         QCOMPARE(LineSheetView::ShownLines(sheet.page->data), solved);
         QVERIFY(LineSheetView::ShownLines(sheet.page->data).last().contains(last));
@@ -376,6 +403,67 @@ void TestWizardKeys::keysTypedWhileTheOldProblemIsAskedFor()
     sheet.SolveAll();
     QVERIFY2(LineSheetView::ShownLines(sheet.page->data).last().contains(last),
              qPrintable(sheet.Report()));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Report()));
+}
+
+void TestWizardKeys::refusalSaidOnceForTheKeysTypedMeanwhile_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("typed");     // into the proportion; the last key is refused
+    QTest::addColumn<QString>("meanwhile"); // typed into the message before Return
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("thirty digits into the fourth box: one message")
+        << "4.5\t6\t14\t1" << "23456789012345678901234567890" << kOnlyThreeValues
+        << QStringList{"4.5", "6", "14", ""} << "x = 56/3";
+    QTest::newRow("two digits into the fourth box: one message")
+        << "4.5\t6\t14\t1" << "2" << kOnlyThreeValues << QStringList{"4.5", "6", "14", ""}
+        << "x = 56/3";
+    QTest::newRow("letters after a letter: one message, the digit after them goes in")
+        << "3\t4\t6x" << "yzw2" << kNumericOnly << QStringList{"3", "4", "62", ""}
+        << "x = 248/3";
+    QTest::newRow("digits after a lone zero: one message, the point and 5 go in")
+        << "3\t4\t05" << "55.5" << kPointExpected << QStringList{"3", "4", "0.5", ""}
+        << "x = 2/3";
+    // clang-format on
+}
+
+// The keys typed while a refusal is open that would each be refused the same
+// way are refused without the message again: it was read once.
+void TestWizardKeys::refusalSaidOnceForTheKeysTypedMeanwhile()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, said);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, last);
+    TopicSheet sheet(QStringLiteral("Calculate proportions"));
+    QVERIFY(sheet.wizard && sheet.active);
+    sheet.Box(0)->setFocus();
+    sheet.recorder.Pause();
+    QStringList shown;
+    TestSupport::ModalDriver user;
+    user.Then("QMessageBox", [&](QWidget *dialog) {
+        if (QApplication::activeWindow() != dialog)
+            return false;
+        auto *box = static_cast<QMessageBox *>(dialog);
+        shown << box->text();
+        TypeKeys(box, meanwhile);
+        sheet.recorder.clear();
+        sheet.recorder.Resume();
+        QTest::keyClick(KeyTarget(box), Qt::Key_Return);
+        return true;
+    });
+    CloseStrayBoxes();
+    TypeKeys(sheet.window.get(), typed);
+    QVERIFY(user.Finished());
+    sheet.recorder.Resume();
+    QCOMPARE(shown, QStringList{said});
+    QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Report()));
+    QCOMPARE(BoxTexts(*sheet.wizard), boxes);
+    sheet.SolveAll();
+    QCOMPARE(AnswerText::Write(sheet.page->data->LastLine()->root), last);
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Report()));
 }
 
