@@ -19,10 +19,12 @@
 #include "support/WizardBoxes.h"
 #include "support/WizardInWindow.h"
 #include "window/ApplicationWindow.h"
+#include "window/WindowActions.h"
 #include "wizard/InputBox.h"
 #include "wizard/WizardObject.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -40,6 +42,7 @@ const QString kPointExpected = QStringLiteral("A decimal point is expected.");
 const QString kLoseOldProblem =
     QStringLiteral("You will lose the old problem.\nDo you wish to continue?");
 const QString kNotApplicable = QStringLiteral("Solution check is not applicable.");
+const QString kNumberTooLong = QStringLiteral("Number too long.");
 const QString kOnlyThreeValues =
     QStringLiteral("You can enter only three values.\nThe remaining one will be calculated.");
 
@@ -135,6 +138,8 @@ private slots:
     void keysTypedWhileTheOldProblemIsAskedFor();
     void refusalSaidOnceForTheKeysTypedMeanwhile_data();
     void refusalSaidOnceForTheKeysTypedMeanwhile();
+    void pasteIntoAValueBox_data();
+    void pasteIntoAValueBox();
     void checkWithNothingToCheckLeavesTheLineTyping_data();
     void checkWithNothingToCheckLeavesTheLineTyping();
     void explainOnTheStepsOfCompletingTheSquare_data();
@@ -464,6 +469,95 @@ void TestWizardKeys::refusalSaidOnceForTheKeysTypedMeanwhile()
     QCOMPARE(BoxTexts(*sheet.wizard), boxes);
     sheet.SolveAll();
     QCOMPARE(AnswerText::Write(sheet.page->data->LastLine()->root), last);
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Report()));
+}
+
+void TestWizardKeys::pasteIntoAValueBox_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("values"); // typed into the boxes in Tab order
+    QTest::addColumn<int>("index");          // the box pasted into, its value selected
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("how");        // "shift+insert", "ctrl+v" or "menu" (Edit, Paste)
+    QTest::addColumn<QString>("text");       // the box's text then
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QString>("shown");      // a text of the shown lines after Solve all
+    const QString mean = QStringLiteral("Mean of a data set");
+    const QStringList pair{"", "4"};
+    const QStringList none;
+    for (const char *how : {"shift+insert", "ctrl+v", "menu"}) {
+        const QString by = QLatin1String(" by ") + QLatin1String(how);
+        QTest::newRow(qPrintable("mean: 7x+2 refused" + by)) << mean << pair << 0 << "7x+2" << how
+            << "" << QStringList{kNumericOnly} << "";
+        QTest::newRow(qPrintable("mean: 2,5 refused" + by)) << mean << pair << 0 << "2,5" << how
+            << "" << QStringList{kNumericOnly} << "";
+        QTest::newRow(qPrintable("mean: 123456789 is too long" + by)) << mean << pair << 0
+            << "123456789" << how << "" << QStringList{kNumberTooLong} << "";
+        QTest::newRow(qPrintable("mean: 2.5 taken" + by)) << mean << pair << 0 << "2.5" << how
+            << "2.5" << none << "13/4";
+        QTest::newRow(qPrintable("mean: -3/4 taken over the selected 8" + by)) << mean
+            << QStringList{"8", "4"} << 0 << "-3/4" << how << "-3/4" << none << "13/8";
+    }
+    QTest::newRow("mean: a number with a line end taken") << mean << pair << 0 << " 12\n"
+        << "ctrl+v" << "12" << none << "m = 8";
+    QTest::newRow("mean: 123456 just fits") << mean << pair << 0 << "123456" << "ctrl+v"
+        << "123456" << none << "m = 61730";
+    QTest::newRow("mean: a second point refused") << mean << pair << 0 << "1.2.3" << "ctrl+v"
+        << "" << QStringList{kNumericOnly} << "";
+    QTest::newRow("mean: a minus after a digit refused") << mean << pair << 0 << "5-" << "ctrl+v"
+        << "" << QStringList{kNumericOnly} << "";
+    QTest::newRow("mean: a leading zero wants the point") << mean << pair << 0 << "05"
+        << "shift+insert" << "" << QStringList{kPointExpected} << "";
+    QTest::newRow("proportion: 4.5 into the first box") << "Calculate proportions"
+        << QStringList{"", "6", "", "14"} << 0 << "4.5" << "ctrl+v" << "4.5" << none
+        << "x = 21/2";
+    QTest::newRow("proportion: 4,5 refused") << "Calculate proportions"
+        << QStringList{"", "6", "", "14"} << 0 << "4,5" << "menu" << "" << QStringList{kNumericOnly}
+        << "";
+    // clang-format on
+}
+
+// A paste into a wizard's value box goes through the box's rules: the
+// value is taken whole, or refused whole with the box's message.
+void TestWizardKeys::pasteIntoAValueBox()
+{
+    QFETCH(QString, title);
+    QFETCH(QStringList, values);
+    QFETCH(int, index);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QStringList, said);
+    QFETCH(QString, shown);
+    TopicSheet sheet(title);
+    QVERIFY(sheet.wizard && sheet.active);
+    sheet.FillBoxes(values);
+    InputBox *box = sheet.Box(index);
+    QVERIFY(box);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->setText(clipboard);
+    sheet.recorder.clear();
+    if (how == QLatin1String("shift+insert")) {
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (how == QLatin1String("ctrl+v")) {
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        // Edit, Paste: the window's command, as the menu item runs it.
+        QAction *paste = sheet.window->Actions().paste;
+        QVERIFY(paste->isEnabled());
+        QVERIFY(sheet.window->Actions().editMenu->actions().contains(paste));
+        paste->trigger();
+    }
+    QCOMPARE(box->text(), text);
+    QCOMPARE(sheet.recorder.texts(), said);
+    QCOMPARE(QApplication::focusWidget(), box);
+    if (shown.isEmpty())
+        return;
+    sheet.SolveAll();
+    QVERIFY2(LineSheetView::ShownLines(sheet.page->data).join(QLatin1Char('\n')).contains(shown),
+             qPrintable(sheet.Report()));
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Report()));
 }
 
