@@ -142,6 +142,8 @@ private slots:
     void pasteIntoAValueBox();
     void checkWithNothingToCheckLeavesTheLineTyping_data();
     void checkWithNothingToCheckLeavesTheLineTyping();
+    void keysTypedWhileALineRefusalIsOpen_data();
+    void keysTypedWhileALineRefusalIsOpen();
     void explainOnTheStepsOfCompletingTheSquare_data();
     void explainOnTheStepsOfCompletingTheSquare();
 
@@ -595,6 +597,68 @@ void TestWizardKeys::checkWithNothingToCheckLeavesTheLineTyping()
     QTest::keyClicks(KeyTarget(window.get()), after);
     QCOMPARE(AnswerText::Write(page->data->FirstLine()->root), line);
     QCOMPARE(recorder.texts(), QStringList{kNotApplicable});
+    TestSupport::WindowState::Saved(*window);
+}
+
+void TestWizardKeys::keysTypedWhileALineRefusalIsOpen_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("typed");     // on a new worksheet; the last key is refused
+    QTest::addColumn<QString>("meanwhile"); // typed into the message before Return
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("line");      // the first line then
+    QTest::newRow("a tenth digit, then +1") << "1000000000" << "+1" << kNumberTooLong
+        << "100000000 + 1";
+    QTest::newRow("a tenth digit, then *3") << "1000000000" << "*3" << kNumberTooLong
+        << "100000000·3";
+    QTest::newRow("a tenth and an eleventh digit, then *3: one message")
+        << "1234567890" << "1*3" << kNumberTooLong << "123456789·3";
+    QTest::newRow("a tenth character of a decimal, then +x") << "1.23456789" << "+x"
+        << kNumberTooLong << "1.2345678 + x";
+    QTest::newRow("a tenth digit of a second term, then =5") << "x-1000000000" << "=5"
+        << kNumberTooLong << "x - 100000000 = 5";
+    QTest::newRow("a second point, then 5+1") << "3.2." << "5+1"
+        << QStringLiteral("Double decimal point not allowed.") << "3.25 + 1";
+    // clang-format on
+}
+
+// A key the line refuses with a message does not take the keys typed while
+// the message is open with it: they go on onto the line once it is answered.
+void TestWizardKeys::keysTypedWhileALineRefusalIsOpen()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, said);
+    QFETCH(QString, line);
+    TestSupport::MessageBoxRecorder recorder;
+    std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == window.get(); }));
+    QTest::keyClick(KeyTarget(window.get()), Qt::Key_N, Qt::ControlModifier);
+    Paper *page = window->CurrentPage();
+    QVERIFY(page);
+    page->viewport()->setFocus();
+    recorder.Pause();
+    QStringList shown;
+    TestSupport::ModalDriver user;
+    user.Then("QMessageBox", [&](QWidget *dialog) {
+        if (QApplication::activeWindow() != dialog)
+            return false;
+        auto *box = static_cast<QMessageBox *>(dialog);
+        shown << box->text();
+        TypeKeys(box, meanwhile);
+        recorder.clear();
+        recorder.Resume();
+        QTest::keyClick(KeyTarget(box), Qt::Key_Return);
+        return true;
+    });
+    CloseStrayBoxes();
+    TypeKeys(window.get(), typed);
+    QVERIFY(user.Finished());
+    recorder.Resume();
+    QCOMPARE(shown, QStringList{said});
+    QCOMPARE(recorder.texts(), QStringList());
+    QCOMPARE(AnswerText::Write(page->data->FirstLine()->root), line);
     TestSupport::WindowState::Saved(*window);
 }
 
