@@ -108,6 +108,9 @@ int MessageBox::Run()
         std::fflush(stderr);
         return MessagePresenter::UnattendedAnswer(record);
     }
+    // Keys typed (and clicks made) while a box of a key is open are kept.
+    if (KeysTypedMeanwhile::Holding())
+        return KeysTypedMeanwhile::Exec(*this);
     return exec();
 }
 

@@ -138,6 +138,8 @@ private slots:
     void keysTypedWhileTheOldProblemIsAskedFor();
     void refusalSaidOnceForTheKeysTypedMeanwhile_data();
     void refusalSaidOnceForTheKeysTypedMeanwhile();
+    void clickMadeWhileAMessageIsOpen_data();
+    void clickMadeWhileAMessageIsOpen();
     void pasteIntoAValueBox_data();
     void pasteIntoAValueBox();
     void checkWithNothingToCheckLeavesTheLineTyping_data();
@@ -467,6 +469,103 @@ void TestWizardKeys::refusalSaidOnceForTheKeysTypedMeanwhile()
     QVERIFY(user.Finished());
     sheet.recorder.Resume();
     QCOMPARE(shown, QStringList{said});
+    QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Report()));
+    QCOMPARE(BoxTexts(*sheet.wizard), boxes);
+    sheet.SolveAll();
+    QCOMPARE(AnswerText::Write(sheet.page->data->LastLine()->root), last);
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Report()));
+}
+
+void TestWizardKeys::clickMadeWhileAMessageIsOpen_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("solved"); // a solved proportion whose first box is clicked
+    QTest::addColumn<QString>("typed");      // else typed into it; the last key is refused
+    QTest::addColumn<QString>("before");     // typed into the message before the click
+    QTest::addColumn<int>("clicked");        // the box clicked on while the message is open
+    QTest::addColumn<QString>("after");      // typed after the click, then Return (or Yes)
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("last");
+    const QStringList typed;
+    QTest::newRow("4.5/6 = ?/14: x refused, a click on the bottom right box, 14")
+        << typed << "4.5\t6\tx" << "" << 3 << "14" << QStringList{"4.5", "6", "", "14"}
+        << "x = 21/2";
+    QTest::newRow("x refused, 1 typed, a click on the bottom right box, 4")
+        << typed << "4.5\t6\tx" << "1" << 3 << "4" << QStringList{"4.5", "6", "1", "4"}
+        << "";
+    QTest::newRow("7/12 = 21/?: 21 typed, a click on the first box, Ctrl+A and 8")
+        << typed << "7\t12\tx" << "21" << 0 << "\x01" "8" << QStringList{"8", "12", "21", ""}
+        << "x = 63/2";
+    QTest::newRow("a solved proportion: a click on the third box, Ctrl+A and 9, Yes")
+        << QStringList{"3", "4", "6", ""} << "" << "" << 2 << "\x01" "9"
+        << QStringList{"3", "4", "9", ""} << "x = 12";
+    // clang-format on
+}
+
+// A click on another box while a message (or the question before a solution
+// goes) is open is kept with the keys, in their order: the keys after it go
+// into the box clicked.
+void TestWizardKeys::clickMadeWhileAMessageIsOpen()
+{
+    QFETCH(QStringList, solved);
+    QFETCH(QString, typed);
+    QFETCH(QString, before);
+    QFETCH(int, clicked);
+    QFETCH(QString, after);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, last);
+    TopicSheet sheet(QStringLiteral("Calculate proportions"));
+    QVERIFY(sheet.wizard && sheet.active);
+    if (!solved.isEmpty()) {
+        sheet.FillBoxes(solved);
+        sheet.SolveAll();
+        QVERIFY2(sheet.Lines() > 0, qPrintable(sheet.Report()));
+        // Back to the boxes, as the user scrolls to click into them.
+        sheet.page->ScrollBy(0, -sheet.page->ContentsHeight());
+    } else {
+        sheet.Box(0)->setFocus();
+    }
+    sheet.recorder.Pause();
+    QStringList shown;
+    bool seen = false; // the box clicked on was in sight
+    TestSupport::ModalDriver user;
+    user.Then("QMessageBox", [&](QWidget *dialog) {
+        if (QApplication::activeWindow() != dialog)
+            return false;
+        auto *box = static_cast<QMessageBox *>(dialog);
+        shown << box->text();
+        TypeKeys(box, before);
+        // The click as the mouse makes it on the window, not on the box.
+        InputBox *target = sheet.Box(clicked);
+        seen = !target->visibleRegion().isEmpty();
+        QWidget *window = sheet.window.get();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          target->mapTo(window, target->rect().center()));
+        TypeKeys(KeyTarget(box)->window(), after);
+        sheet.recorder.clear();
+        sheet.recorder.Resume();
+        if (box->buttons().size() > 1)
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        else
+            QTest::keyClick(KeyTarget(box), Qt::Key_Return);
+        return true;
+    });
+    CloseStrayBoxes();
+    if (solved.isEmpty()) {
+        TypeKeys(sheet.window.get(), typed);
+    } else {
+        InputBox *first = sheet.Box(0);
+        QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, first->rect().center());
+    }
+    QVERIFY(user.Finished());
+    sheet.recorder.Resume();
+    QCOMPARE(shown, QStringList{solved.isEmpty() ? kNumericOnly : kLoseOldProblem});
+    QVERIFY(seen);
+    if (last.isEmpty()) {
+        // All four boxes filled: the proportion says so once.
+        QCOMPARE(sheet.recorder.texts(), QStringList{kOnlyThreeValues});
+        return;
+    }
     QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Report()));
     QCOMPARE(BoxTexts(*sheet.wizard), boxes);
     sheet.SolveAll();
