@@ -62,6 +62,9 @@ public:
     // --- Commands ---------------------------------------------------------------
     // Copy: true when the wizard filled the clipboard itself.
     virtual bool CopyToClipboard() = 0;
+    // Paste: true when the wizard took the clipboard's text itself (into
+    // the value box that has the focus), whether it took or refused it.
+    virtual bool PasteFromClipboard() { return false; }
     // One replayed step of a loaded worksheet while the page solves.
     virtual void SolveStep() = 0;
     // Simplify and Graph: check the inputs and build the next part of the solution.

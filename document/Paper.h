@@ -365,6 +365,8 @@ private:
     void ReopenOnlyLine();
     // Keys while the page is not editable: they scroll.
     void ScrollByKey(int key);
+    // The key handling of the page, without the keys typed meanwhile.
+    void HandleKeyPress(QKeyEvent *event);
     // The panel's rounded frame and shadow, and the arrows from the previous
     // line's highlighted part to the panel and from the panel to the
     // explained one; the two lines are painted again over the arrows.

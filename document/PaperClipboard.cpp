@@ -44,6 +44,9 @@ QString Paper::ClipboardDocument(Node_Object *tree)
 
 void Paper::ClipboardOp(int code)
 {
+    // A wizard's value box with the focus takes a paste under its own rules.
+    if (code == kPaste && wizard && wizard->PasteFromClipboard())
+        return;
     if (!editable && code != kCopy)
         return;
     if (code == kCopy && wizard && wizard->CopyToClipboard())

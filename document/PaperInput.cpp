@@ -11,11 +11,13 @@
 #include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/edit/KeyInput.h"
+#include "ui/KeysTypedMeanwhile.h"
 
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -87,6 +89,21 @@ void Paper::focusInEvent(QFocusEvent *event)
 }
 
 void Paper::keyPressEvent(QKeyEvent *event)
+{
+    // A key refused with a message ("Number too long." ...) does not take
+    // the keys typed while the message is open with it: they follow it
+    // onto the line once it is answered.
+    KeysTypedMeanwhile meanwhile;
+    QPointer<Paper> alive(this);
+    HandleKeyPress(event);
+    if (!alive)
+        return;
+    Paper *page = this;
+    meanwhile.HandOn(
+        this, [page](QWidget *widget) { return widget == page || widget == page->viewport(); });
+}
+
+void Paper::HandleKeyPress(QKeyEvent *event)
 {
     if (wizard && !IsTab(event->key()) && wizard->KeyPressed(event))
         return;

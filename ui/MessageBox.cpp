@@ -4,6 +4,7 @@
 #include "app/MessageCatalogue.h"
 #include "app/ProductIdentity.h"
 #include "app/QuelvarSettings.h"
+#include "ui/KeysTypedMeanwhile.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -87,6 +88,10 @@ void MessageBox::Init(QMessageBox *box)
 
 int MessageBox::Run()
 {
+    // Keys typed while a refusal was open, handed on now, are refused
+    // again without a box for each: the user has read it once.
+    if (KeysTypedMeanwhile::SaidAlready(*this))
+        return MessagePresenter::UnattendedAnswer(RecordOf(*this));
     const MessageBoxAnswerer &answerer = MessagePresenter::TestAnswerer();
     if (answerer) {
         bool tick = false;
@@ -103,6 +108,9 @@ int MessageBox::Run()
         std::fflush(stderr);
         return MessagePresenter::UnattendedAnswer(record);
     }
+    // Keys typed (and clicks made) while a box of a key is open are kept.
+    if (KeysTypedMeanwhile::Holding())
+        return KeysTypedMeanwhile::Exec(*this);
     return exec();
 }
 

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFont>
 #include <QKeyEvent>
@@ -97,9 +98,11 @@ bool InputBox::event(QEvent *event)
     // and Backtab for the wizard's focus chain) and the window's shortcuts
     // fire; the line edit would claim its own keys such as Select All.
     if (event->type() == QEvent::ShortcutOverride) {
-        // Select All is the box's own, as in any text field: the window's
-        // Ctrl+A would open the topic chooser and take the next digit.
-        if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::SelectAll)) {
+        // Select All and Paste are the box's own, as in any text field: the
+        // window's Ctrl+A would open the topic chooser and take the next
+        // digit, its Paste would paste onto the page's line.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Paste)) {
             event->accept();
             return true;
         }
@@ -122,10 +125,8 @@ QString InputBox::TextAroundTyping(int *cursor) const
     return present;
 }
 
-bool InputBox::AcceptsPoint() const
+bool InputBox::PointFits(const QString &present, int cursor)
 {
-    int cursor = 0;
-    const QString present = TextAroundTyping(&cursor);
     const int slash = present.indexOf(QLatin1Char('/'));
     const int point = present.indexOf(QLatin1Char('.'));
     if (point < 0)
@@ -139,18 +140,90 @@ bool InputBox::AcceptsPoint() const
     return cursor <= slash && !present.left(slash).contains(QLatin1Char('.'));
 }
 
+bool InputBox::SlashFits(const QString &present, int cursor)
+{
+    return cursor != 0 && !present.contains(QLatin1Char('/'));
+}
+
+bool InputBox::MinusFits(const QString &present, int cursor)
+{
+    return cursor == 0 && !present.contains(QLatin1Char('-'));
+}
+
+bool InputBox::AcceptsPoint() const
+{
+    int cursor = 0;
+    const QString present = TextAroundTyping(&cursor);
+    return PointFits(present, cursor);
+}
+
 bool InputBox::AcceptsSlash() const
 {
     int cursor = 0;
     const QString present = TextAroundTyping(&cursor);
-    return cursor != 0 && !present.contains(QLatin1Char('/'));
+    return SlashFits(present, cursor);
 }
 
 bool InputBox::AcceptsMinus() const
 {
     int cursor = 0;
     const QString present = TextAroundTyping(&cursor);
-    return cursor == 0 && !present.contains(QLatin1Char('-'));
+    return MinusFits(present, cursor);
+}
+
+int InputBox::PasteRefusal(const QString &pasted) const
+{
+    int cursor = 0;
+    QString present = TextAroundTyping(&cursor);
+    // The characters go in one by one under the rules of typing: a digit
+    // after a lone zero wants the point first (over a selection the zero is
+    // typed over), and what typing drops or refuses makes no number.
+    bool overSelection = hasSelectedText();
+    for (const QChar character : pasted) {
+        const bool loneZero =
+            !overSelection && (present == QLatin1String("0") || present == QLatin1String("-0"));
+        overSelection = false;
+        bool fits = false;
+        if (IsDigit(character)) {
+            if (loneZero)
+                return kDecimalPointExpected;
+            fits = true;
+        } else if (character == QLatin1Char('.')) {
+            fits = PointFits(present, cursor);
+        } else if (character == QLatin1Char('/')) {
+            fits = SlashFits(present, cursor);
+        } else if (character == QLatin1Char('-')) {
+            fits = MinusFits(present, cursor);
+        }
+        if (!fits)
+            return kOnlyNumericValues;
+        present.insert(cursor++, character);
+    }
+    return present.size() > maxLength() ? kNumberTooLong : 0;
+}
+
+void InputBox::PasteClipboard()
+{
+    // A copied number may come with the spaces or the line end around it.
+    const QString pasted = QApplication::clipboard()->text(QClipboard::Clipboard).trimmed();
+    if (pasted.isEmpty())
+        return;
+    QPointer<InputBox> alive(this);
+    const int refusal = PasteRefusal(pasted);
+    if (refusal == kDecimalPointExpected) {
+        // As the digit typed after a lone zero says it.
+        MessageBox(ProgramCaption, kDecimalPointExpected, owner->page).Run();
+    } else if (refusal != 0) {
+        if (owner->page)
+            owner->page->ShowError(refusal);
+    } else {
+        // Taken whole, over the selection, as one step of the box's undo.
+        insert(pasted);
+    }
+    if (!alive)
+        return;
+    RepaintPage();
+    owner->Refresh();
 }
 
 void InputBox::RefuseKey()
@@ -182,6 +255,11 @@ void InputBox::keyPressEvent(QKeyEvent *event)
 
 void InputBox::HandleKey(QKeyEvent *event)
 {
+    // Shift+Insert and Ctrl+V: the clipboard's text under the box's rules.
+    if (event->matches(QKeySequence::Paste)) {
+        PasteClipboard();
+        return;
+    }
     const QChar character = TypedCharacter(event);
     const int key = event->key();
     // A leading zero is followed by a point, not by more digits.

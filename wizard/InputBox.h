@@ -15,9 +15,13 @@ class WizardObject;
 // window's shortcuts. After each key it handled the box calls its
 // wizard's Refresh, so the wizard can switch its solve actions.
 //
-// Nothing but typing reaches the text: the box has no Paste in its context
-// menu and takes no drops or middle-button pastes. Texts a wizard sets, or
-// reads from a file, are not filtered; the wizards test what they read.
+// Nothing but typing and the paste keys reaches the text: the box has no
+// Paste in its context menu and takes no drops or middle-button pastes. A
+// paste (Shift+Insert, Ctrl+V, the window's Paste) is taken whole when its
+// text could have been typed there and fits in the box, else refused with
+// the message typing it would bring, or "Number too long.". Texts a wizard
+// sets, or reads from a file, are not filtered; the wizards test what they
+// read.
 //
 // The box guards a solved wizard: it refuses the focus while the wizard's
 // inputs are not editable, and a click into it asks whether the solution
@@ -40,6 +44,10 @@ public:
     bool ConfirmDiscardSolution();
     // The box's context menu: the line edit's own without Paste.
     QMenu *CreateContextMenu();
+    // The clipboard's text put in at the cursor, or over the selection, as
+    // if it were typed there; refused whole with a message when typing it
+    // would be refused or it does not fit. The wizard is refreshed.
+    void PasteClipboard();
 
     WizardObject *owner;  // not owned
     bool pressed = false; // a press on the box waits for its release
@@ -82,6 +90,12 @@ private:
     bool AcceptsPoint() const;
     bool AcceptsSlash() const;
     bool AcceptsMinus() const;
+    // The same rules on a given text and cursor.
+    static bool PointFits(const QString &present, int cursor);
+    static bool SlashFits(const QString &present, int cursor);
+    static bool MinusFits(const QString &present, int cursor);
+    // The message that refuses a pasted text here; 0 when it is taken.
+    int PasteRefusal(const QString &pasted) const;
     // A typed character the box does not take: message 216.
     void RefuseKey();
     // A click with the relation topic's result shown.

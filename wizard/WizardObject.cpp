@@ -266,6 +266,15 @@ bool WizardObject::CopyToClipboard()
     return false;
 }
 
+bool WizardObject::PasteFromClipboard()
+{
+    auto *box = qobject_cast<InputBox *>(QApplication::focusWidget());
+    if (!box || box->owner != this)
+        return false;
+    box->PasteClipboard();
+    return true;
+}
+
 void WizardObject::SolveStep()
 {
     OkPressed();

@@ -176,6 +176,8 @@ public:
     // Whether the page's explanation panel is open.
     bool ExplanationShown() override;
     bool CopyToClipboard() override;
+    // The value box of this wizard that has the focus takes the paste.
+    bool PasteFromClipboard() override;
     // One OkPressed.
     void SolveStep() override;
     void OkPressed() override;

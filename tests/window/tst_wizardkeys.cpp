@@ -19,10 +19,12 @@
 #include "support/WizardBoxes.h"
 #include "support/WizardInWindow.h"
 #include "window/ApplicationWindow.h"
+#include "window/WindowActions.h"
 #include "wizard/InputBox.h"
 #include "wizard/WizardObject.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -40,6 +42,9 @@ const QString kPointExpected = QStringLiteral("A decimal point is expected.");
 const QString kLoseOldProblem =
     QStringLiteral("You will lose the old problem.\nDo you wish to continue?");
 const QString kNotApplicable = QStringLiteral("Solution check is not applicable.");
+const QString kNumberTooLong = QStringLiteral("Number too long.");
+const QString kOnlyThreeValues =
+    QStringLiteral("You can enter only three values.\nThe remaining one will be calculated.");
 
 // The widget that has the keyboard in the window (the window itself when
 // none has it), where the next key goes.
@@ -50,8 +55,8 @@ QWidget *KeyTarget(QWidget *window)
 }
 
 // Types keys one by one, each into the widget that has the focus at that
-// moment, as a keyboard does: \t is Tab, \b BackSpace; every other
-// character is its own key.
+// moment, as a keyboard does: \t is Tab, \b BackSpace, \x01 Ctrl+A, \x16
+// Ctrl+V; every other character is its own key.
 void TypeKeys(QWidget *window, const QString &keys)
 {
     for (const QChar key : keys) {
@@ -60,6 +65,10 @@ void TypeKeys(QWidget *window, const QString &keys)
             QTest::keyClick(target, Qt::Key_Tab);
         else if (key == QLatin1Char('\b'))
             QTest::keyClick(target, Qt::Key_Backspace);
+        else if (key == QChar(0x01))
+            QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        else if (key == QChar(0x16))
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
         else
             QTest::keyClick(target, key.toLatin1());
     }
@@ -127,8 +136,16 @@ private slots:
     void keysTypedWhileARefusalIsOpen();
     void keysTypedWhileTheOldProblemIsAskedFor_data();
     void keysTypedWhileTheOldProblemIsAskedFor();
+    void refusalSaidOnceForTheKeysTypedMeanwhile_data();
+    void refusalSaidOnceForTheKeysTypedMeanwhile();
+    void clickMadeWhileAMessageIsOpen_data();
+    void clickMadeWhileAMessageIsOpen();
+    void pasteIntoAValueBox_data();
+    void pasteIntoAValueBox();
     void checkWithNothingToCheckLeavesTheLineTyping_data();
     void checkWithNothingToCheckLeavesTheLineTyping();
+    void keysTypedWhileALineRefusalIsOpen_data();
+    void keysTypedWhileALineRefusalIsOpen();
     void explainOnTheStepsOfCompletingTheSquare_data();
     void explainOnTheStepsOfCompletingTheSquare();
 
@@ -319,6 +336,20 @@ void TestWizardKeys::keysTypedWhileTheOldProblemIsAskedFor_data()
         << proportion << "\b5" << "no" << proportion << "x = 8";
     QTest::newRow("addition, Yes: 5 after the 12") << "Add numbers" << QStringList{"12", "34"}
         << "5" << "yes" << QStringList{"125", "34"} << "159";
+    // Ctrl+A typed into the question is kept with the keys after it: what
+    // follows takes the place of the selected value.
+    const QStringList six{"6", "4", "3", ""};
+    QTest::newRow("proportion, Yes: Ctrl+A and -2 over the 6") << "Calculate proportions" << six
+        << "\x01-2" << "yes" << QStringList{"-2", "4", "3", ""} << "x = -6";
+    QTest::newRow("proportion, Yes: Ctrl+A and -5 over the 6") << "Calculate proportions" << six
+        << "\x01-5" << "yes" << QStringList{"-5", "4", "3", ""} << "x = -12/5";
+    QTest::newRow("proportion, Yes typed as Y: Ctrl+A and 9 over the 6")
+        << "Calculate proportions" << six << "\x01" "9" << "y" << QStringList{"9", "4", "3", ""}
+        << "x = 4/3";
+    QTest::newRow("proportion, No: Ctrl+A and -2 go with the answer") << "Calculate proportions"
+        << six << "\x01-2" << "no" << six << "x = 2";
+    QTest::newRow("addition, Yes: Ctrl+A and 7 over the 12") << "Add numbers"
+        << QStringList{"12", "34"} << "\x01" "7" << "yes" << QStringList{"7", "34"} << "41";
     // clang-format on
 }
 
@@ -351,6 +382,9 @@ void TestWizardKeys::keysTypedWhileTheOldProblemIsAskedFor()
         asked = box->text();
         TypeKeys(box, meanwhile);
         stayedOpen = box->isVisible();
+        // What the keys bring up after the answer is kept, not shown.
+        sheet.recorder.clear();
+        sheet.recorder.Resume();
         if (answer == QLatin1String("y"))
             QTest::keyClick(KeyTarget(box), Qt::Key_Y);
         else
@@ -367,6 +401,8 @@ void TestWizardKeys::keysTypedWhileTheOldProblemIsAskedFor()
     QCOMPARE(asked, kLoseOldProblem);
     QVERIFY(stayedOpen);
     QCOMPARE(BoxTexts(*sheet.wizard), boxes);
+    // The keys typed meanwhile go in as typed, none refused.
+    QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Report()));
     if (answer == QLatin1String("no")) {
         QCOMPARE(LineSheetView::ShownLines(sheet.page->data), solved);
         QVERIFY(LineSheetView::ShownLines(sheet.page->data).last().contains(last));
@@ -375,6 +411,253 @@ void TestWizardKeys::keysTypedWhileTheOldProblemIsAskedFor()
     QVERIFY(LineSheetView::ShownLines(sheet.page->data) != solved);
     sheet.SolveAll();
     QVERIFY2(LineSheetView::ShownLines(sheet.page->data).last().contains(last),
+             qPrintable(sheet.Report()));
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Report()));
+}
+
+void TestWizardKeys::refusalSaidOnceForTheKeysTypedMeanwhile_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("typed");     // into the proportion; the last key is refused
+    QTest::addColumn<QString>("meanwhile"); // typed into the message before Return
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("thirty digits into the fourth box: one message")
+        << "4.5\t6\t14\t1" << "23456789012345678901234567890" << kOnlyThreeValues
+        << QStringList{"4.5", "6", "14", ""} << "x = 56/3";
+    QTest::newRow("two digits into the fourth box: one message")
+        << "4.5\t6\t14\t1" << "2" << kOnlyThreeValues << QStringList{"4.5", "6", "14", ""}
+        << "x = 56/3";
+    QTest::newRow("letters after a letter: one message, the digit after them goes in")
+        << "3\t4\t6x" << "yzw2" << kNumericOnly << QStringList{"3", "4", "62", ""}
+        << "x = 248/3";
+    QTest::newRow("digits after a lone zero: one message, the point and 5 go in")
+        << "3\t4\t05" << "55.5" << kPointExpected << QStringList{"3", "4", "0.5", ""}
+        << "x = 2/3";
+    // clang-format on
+}
+
+// The keys typed while a refusal is open that would each be refused the same
+// way are refused without the message again: it was read once.
+void TestWizardKeys::refusalSaidOnceForTheKeysTypedMeanwhile()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, said);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, last);
+    TopicSheet sheet(QStringLiteral("Calculate proportions"));
+    QVERIFY(sheet.wizard && sheet.active);
+    sheet.Box(0)->setFocus();
+    sheet.recorder.Pause();
+    QStringList shown;
+    TestSupport::ModalDriver user;
+    user.Then("QMessageBox", [&](QWidget *dialog) {
+        if (QApplication::activeWindow() != dialog)
+            return false;
+        auto *box = static_cast<QMessageBox *>(dialog);
+        shown << box->text();
+        TypeKeys(box, meanwhile);
+        sheet.recorder.clear();
+        sheet.recorder.Resume();
+        QTest::keyClick(KeyTarget(box), Qt::Key_Return);
+        return true;
+    });
+    CloseStrayBoxes();
+    TypeKeys(sheet.window.get(), typed);
+    QVERIFY(user.Finished());
+    sheet.recorder.Resume();
+    QCOMPARE(shown, QStringList{said});
+    QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Report()));
+    QCOMPARE(BoxTexts(*sheet.wizard), boxes);
+    sheet.SolveAll();
+    QCOMPARE(AnswerText::Write(sheet.page->data->LastLine()->root), last);
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Report()));
+}
+
+void TestWizardKeys::clickMadeWhileAMessageIsOpen_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("solved"); // a solved proportion whose first box is clicked
+    QTest::addColumn<QString>("typed");      // else typed into it; the last key is refused
+    QTest::addColumn<QString>("before");     // typed into the message before the click
+    QTest::addColumn<int>("clicked");        // the box clicked on while the message is open
+    QTest::addColumn<QString>("after");      // typed after the click, then Return (or Yes)
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("last");
+    const QStringList typed;
+    QTest::newRow("4.5/6 = ?/14: x refused, a click on the bottom right box, 14")
+        << typed << "4.5\t6\tx" << "" << 3 << "14" << QStringList{"4.5", "6", "", "14"}
+        << "x = 21/2";
+    QTest::newRow("x refused, 1 typed, a click on the bottom right box, 4")
+        << typed << "4.5\t6\tx" << "1" << 3 << "4" << QStringList{"4.5", "6", "1", "4"}
+        << "";
+    QTest::newRow("7/12 = 21/?: 21 typed, a click on the first box, Ctrl+A and 8")
+        << typed << "7\t12\tx" << "21" << 0 << "\x01" "8" << QStringList{"8", "12", "21", ""}
+        << "x = 63/2";
+    QTest::newRow("a solved proportion: a click on the third box, Ctrl+A and 9, Yes")
+        << QStringList{"3", "4", "6", ""} << "" << "" << 2 << "\x01" "9"
+        << QStringList{"3", "4", "9", ""} << "x = 12";
+    // clang-format on
+}
+
+// A click on another box while a message (or the question before a solution
+// goes) is open is kept with the keys, in their order: the keys after it go
+// into the box clicked.
+void TestWizardKeys::clickMadeWhileAMessageIsOpen()
+{
+    QFETCH(QStringList, solved);
+    QFETCH(QString, typed);
+    QFETCH(QString, before);
+    QFETCH(int, clicked);
+    QFETCH(QString, after);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, last);
+    TopicSheet sheet(QStringLiteral("Calculate proportions"));
+    QVERIFY(sheet.wizard && sheet.active);
+    if (!solved.isEmpty()) {
+        sheet.FillBoxes(solved);
+        sheet.SolveAll();
+        QVERIFY2(sheet.Lines() > 0, qPrintable(sheet.Report()));
+        // Back to the boxes, as the user scrolls to click into them.
+        sheet.page->ScrollBy(0, -sheet.page->ContentsHeight());
+    } else {
+        sheet.Box(0)->setFocus();
+    }
+    sheet.recorder.Pause();
+    QStringList shown;
+    bool seen = false; // the box clicked on was in sight
+    TestSupport::ModalDriver user;
+    user.Then("QMessageBox", [&](QWidget *dialog) {
+        if (QApplication::activeWindow() != dialog)
+            return false;
+        auto *box = static_cast<QMessageBox *>(dialog);
+        shown << box->text();
+        TypeKeys(box, before);
+        // The click as the mouse makes it on the window, not on the box.
+        InputBox *target = sheet.Box(clicked);
+        seen = !target->visibleRegion().isEmpty();
+        QWidget *window = sheet.window.get();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          target->mapTo(window, target->rect().center()));
+        TypeKeys(KeyTarget(box)->window(), after);
+        sheet.recorder.clear();
+        sheet.recorder.Resume();
+        if (box->buttons().size() > 1)
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        else
+            QTest::keyClick(KeyTarget(box), Qt::Key_Return);
+        return true;
+    });
+    CloseStrayBoxes();
+    if (solved.isEmpty()) {
+        TypeKeys(sheet.window.get(), typed);
+    } else {
+        InputBox *first = sheet.Box(0);
+        QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, first->rect().center());
+    }
+    QVERIFY(user.Finished());
+    sheet.recorder.Resume();
+    QCOMPARE(shown, QStringList{solved.isEmpty() ? kNumericOnly : kLoseOldProblem});
+    QVERIFY(seen);
+    if (last.isEmpty()) {
+        // All four boxes filled: the proportion says so once.
+        QCOMPARE(sheet.recorder.texts(), QStringList{kOnlyThreeValues});
+        return;
+    }
+    QVERIFY2(sheet.Messages().isEmpty(), qPrintable(sheet.Report()));
+    QCOMPARE(BoxTexts(*sheet.wizard), boxes);
+    sheet.SolveAll();
+    QCOMPARE(AnswerText::Write(sheet.page->data->LastLine()->root), last);
+    QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Report()));
+}
+
+void TestWizardKeys::pasteIntoAValueBox_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("values"); // typed into the boxes in Tab order
+    QTest::addColumn<int>("index");          // the box pasted into, its value selected
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("how");        // "shift+insert", "ctrl+v" or "menu" (Edit, Paste)
+    QTest::addColumn<QString>("text");       // the box's text then
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QString>("shown");      // a text of the shown lines after Solve all
+    const QString mean = QStringLiteral("Mean of a data set");
+    const QStringList pair{"", "4"};
+    const QStringList none;
+    for (const char *how : {"shift+insert", "ctrl+v", "menu"}) {
+        const QString by = QLatin1String(" by ") + QLatin1String(how);
+        QTest::newRow(qPrintable("mean: 7x+2 refused" + by)) << mean << pair << 0 << "7x+2" << how
+            << "" << QStringList{kNumericOnly} << "";
+        QTest::newRow(qPrintable("mean: 2,5 refused" + by)) << mean << pair << 0 << "2,5" << how
+            << "" << QStringList{kNumericOnly} << "";
+        QTest::newRow(qPrintable("mean: 123456789 is too long" + by)) << mean << pair << 0
+            << "123456789" << how << "" << QStringList{kNumberTooLong} << "";
+        QTest::newRow(qPrintable("mean: 2.5 taken" + by)) << mean << pair << 0 << "2.5" << how
+            << "2.5" << none << "13/4";
+        QTest::newRow(qPrintable("mean: -3/4 taken over the selected 8" + by)) << mean
+            << QStringList{"8", "4"} << 0 << "-3/4" << how << "-3/4" << none << "13/8";
+    }
+    QTest::newRow("mean: a number with a line end taken") << mean << pair << 0 << " 12\n"
+        << "ctrl+v" << "12" << none << "m = 8";
+    QTest::newRow("mean: 123456 just fits") << mean << pair << 0 << "123456" << "ctrl+v"
+        << "123456" << none << "m = 61730";
+    QTest::newRow("mean: a second point refused") << mean << pair << 0 << "1.2.3" << "ctrl+v"
+        << "" << QStringList{kNumericOnly} << "";
+    QTest::newRow("mean: a minus after a digit refused") << mean << pair << 0 << "5-" << "ctrl+v"
+        << "" << QStringList{kNumericOnly} << "";
+    QTest::newRow("mean: a leading zero wants the point") << mean << pair << 0 << "05"
+        << "shift+insert" << "" << QStringList{kPointExpected} << "";
+    QTest::newRow("proportion: 4.5 into the first box") << "Calculate proportions"
+        << QStringList{"", "6", "", "14"} << 0 << "4.5" << "ctrl+v" << "4.5" << none
+        << "x = 21/2";
+    QTest::newRow("proportion: 4,5 refused") << "Calculate proportions"
+        << QStringList{"", "6", "", "14"} << 0 << "4,5" << "menu" << "" << QStringList{kNumericOnly}
+        << "";
+    // clang-format on
+}
+
+// A paste into a wizard's value box goes through the box's rules: the
+// value is taken whole, or refused whole with the box's message.
+void TestWizardKeys::pasteIntoAValueBox()
+{
+    QFETCH(QString, title);
+    QFETCH(QStringList, values);
+    QFETCH(int, index);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QStringList, said);
+    QFETCH(QString, shown);
+    TopicSheet sheet(title);
+    QVERIFY(sheet.wizard && sheet.active);
+    sheet.FillBoxes(values);
+    InputBox *box = sheet.Box(index);
+    QVERIFY(box);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->setText(clipboard);
+    sheet.recorder.clear();
+    if (how == QLatin1String("shift+insert")) {
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (how == QLatin1String("ctrl+v")) {
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        // Edit, Paste: the window's command, as the menu item runs it.
+        QAction *paste = sheet.window->Actions().paste;
+        QVERIFY(paste->isEnabled());
+        QVERIFY(sheet.window->Actions().editMenu->actions().contains(paste));
+        paste->trigger();
+    }
+    QCOMPARE(box->text(), text);
+    QCOMPARE(sheet.recorder.texts(), said);
+    QCOMPARE(QApplication::focusWidget(), box);
+    if (shown.isEmpty())
+        return;
+    sheet.SolveAll();
+    QVERIFY2(LineSheetView::ShownLines(sheet.page->data).join(QLatin1Char('\n')).contains(shown),
              qPrintable(sheet.Report()));
     QVERIFY2(sheet.check.failures.isEmpty(), qPrintable(sheet.Report()));
 }
@@ -413,6 +696,68 @@ void TestWizardKeys::checkWithNothingToCheckLeavesTheLineTyping()
     QTest::keyClicks(KeyTarget(window.get()), after);
     QCOMPARE(AnswerText::Write(page->data->FirstLine()->root), line);
     QCOMPARE(recorder.texts(), QStringList{kNotApplicable});
+    TestSupport::WindowState::Saved(*window);
+}
+
+void TestWizardKeys::keysTypedWhileALineRefusalIsOpen_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("typed");     // on a new worksheet; the last key is refused
+    QTest::addColumn<QString>("meanwhile"); // typed into the message before Return
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("line");      // the first line then
+    QTest::newRow("a tenth digit, then +1") << "1000000000" << "+1" << kNumberTooLong
+        << "100000000 + 1";
+    QTest::newRow("a tenth digit, then *3") << "1000000000" << "*3" << kNumberTooLong
+        << "100000000·3";
+    QTest::newRow("a tenth and an eleventh digit, then *3: one message")
+        << "1234567890" << "1*3" << kNumberTooLong << "123456789·3";
+    QTest::newRow("a tenth character of a decimal, then +x") << "1.23456789" << "+x"
+        << kNumberTooLong << "1.2345678 + x";
+    QTest::newRow("a tenth digit of a second term, then =5") << "x-1000000000" << "=5"
+        << kNumberTooLong << "x - 100000000 = 5";
+    QTest::newRow("a second point, then 5+1") << "3.2." << "5+1"
+        << QStringLiteral("Double decimal point not allowed.") << "3.25 + 1";
+    // clang-format on
+}
+
+// A key the line refuses with a message does not take the keys typed while
+// the message is open with it: they go on onto the line once it is answered.
+void TestWizardKeys::keysTypedWhileALineRefusalIsOpen()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, said);
+    QFETCH(QString, line);
+    TestSupport::MessageBoxRecorder recorder;
+    std::unique_ptr<ApplicationWindow> window = TestSupport::StartedWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == window.get(); }));
+    QTest::keyClick(KeyTarget(window.get()), Qt::Key_N, Qt::ControlModifier);
+    Paper *page = window->CurrentPage();
+    QVERIFY(page);
+    page->viewport()->setFocus();
+    recorder.Pause();
+    QStringList shown;
+    TestSupport::ModalDriver user;
+    user.Then("QMessageBox", [&](QWidget *dialog) {
+        if (QApplication::activeWindow() != dialog)
+            return false;
+        auto *box = static_cast<QMessageBox *>(dialog);
+        shown << box->text();
+        TypeKeys(box, meanwhile);
+        recorder.clear();
+        recorder.Resume();
+        QTest::keyClick(KeyTarget(box), Qt::Key_Return);
+        return true;
+    });
+    CloseStrayBoxes();
+    TypeKeys(window.get(), typed);
+    QVERIFY(user.Finished());
+    recorder.Resume();
+    QCOMPARE(shown, QStringList{said});
+    QCOMPARE(recorder.texts(), QStringList());
+    QCOMPARE(AnswerText::Write(page->data->FirstLine()->root), line);
     TestSupport::WindowState::Saved(*window);
 }
 

@@ -264,10 +264,12 @@ void TestInputBox::contextMenuHasNoPaste()
             action->trigger();
         QCOMPARE(box->text(), QStringLiteral("12"));
     }
-    // Nor does the paste key, which goes on to the window.
+    // Nor does the paste key, which judges the text as typed and refuses it.
     box->deselect();
+    sheet.recorder.clear();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box->text(), QStringLiteral("12"));
+    QCOMPARE(sheet.recorder.texts(), QStringList{kNumericOnlyText});
 }
 
 void TestInputBox::controlKeysReachTheWindowShortcuts()
