@@ -400,6 +400,16 @@ void SimplifyAllEndsTest::divisionByZeroEndsAtOnce_data()
     QTest::addColumn<int>("message");
     QTest::newRow("x/0") << "x/0" << int(kDivisionByZero);
     QTest::newRow("x/0 = 1") << "x/0=1" << int(kDivisionByZero);
+    // A denominator that comes to 0 in a step stops the problem at that
+    // line with the message: the line is no answer to check.
+    QTest::newRow("x + 1/(x - x) = 2") << "x+1/(x-x)=2" << int(kDivisionByZero);
+    QTest::newRow("2x + 1/(x - x) = 2") << "2x+1/(x-x)=2" << int(kDivisionByZero);
+    QTest::newRow("x - 1/(x - x) = 2") << "x-1/(x-x)=2" << int(kDivisionByZero);
+    QTest::newRow("x + 3/(x - x) = 2x - 1") << "x+3/(x-x)=2x-1" << int(kDivisionByZero);
+    QTest::newRow("(x + 1)/(2x - 2x) = x") << "(x+1)/(2x-2x)=x" << int(kDivisionByZero);
+    QTest::newRow("x + 1/(x - x) < 2") << "x+1/(x-x)<2" << int(kDivisionByZero);
+    QTest::newRow("x + 1/(2x - 2x) > 2") << "x+1/(2x-2x)>2" << int(kDivisionByZero);
+    QTest::newRow("x + 1/(x - x)") << "x+1/(x-x)" << int(kDivisionByZero);
     QTest::newRow("x = -inf") << QString::fromUtf8("+Equal(+Literal x, -Value \u221e)")
                               << int(kNoFurtherSolution);
     // clang-format on
