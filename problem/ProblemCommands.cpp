@@ -43,6 +43,24 @@ namespace {
 
 constexpr int kAlwaysShownLevel = 5;
 
+// A message by which a pass refused a line that has no value: a zero
+// denominator, 0^0, a root of index 0, a logarithm outside its domain. The
+// line stops there with the message; it is no answer to check.
+bool SaysLineHasNoValue(int code)
+{
+    switch (code) {
+    case kDivisionByZero:
+    case kZeroToNonPositivePower:
+    case kZeroRootIndex:
+    case kLogOfNonPositive:
+    case kNegativeLogBase:
+    case kLogBaseOne:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The problem itself standing for a trial pass: its step state is kept (the
 // run's own choices with it: a pass writes no setting), the result tree for
 // the trial a copy with withResult, else none; with start, the trial starts
@@ -224,7 +242,8 @@ ProblemCommands::TrialVerdict(Tree_Object *line, int lineCount, const StepState 
     // the trial could not check or that it left without a variable.
     verdict.message = trialProblem->PendingMessage();
     verdict.answer = !trialProblem->SolveFor().isEmpty() && solvingPage && !wizardPage &&
-                     verdict.message != kCannotSolveEquationType;
+                     verdict.message != kCannotSolveEquationType &&
+                     !SaysLineHasNoValue(verdict.message);
     // The solution is final; its check by substitution is the next pass.
     // An answer that may be extraneous (the variable under a radical or in a
     // denominator, one absolute value) leaves check mode off in the trial:

@@ -2,6 +2,7 @@
 // where the fraction needs a finished value.
 #include "simplify/FractionPartRules.h"
 
+#include "expr/Data.h"
 #include "expr/Gcd.h"
 #include "expr/NodeTypes.h"
 #include "expr/Node_Object.h"
@@ -12,12 +13,14 @@
 #include "simplify/FractionRules.h"
 #include "simplify/NodePosition.h"
 #include "simplify/NodeSimplifier.h"
+#include "simplify/NodeValues.h"
 #include "simplify/NumberLevels.h"
 #include "simplify/PowerRules.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -363,11 +366,46 @@ bool ShouldEvaluateParts(FractionRules &rules, Node_Object *node)
     return evaluate;
 }
 
+namespace {
+
+// A power of numbers whose value has no plain digits in Integer arithmetic
+// (5^14), as a term or factor of the node: the part that holds it can never
+// be worked out to one number.
+bool HoldsUnwritablePower(const Node_Object *node, bool realArithmetic)
+{
+    if (IsPower(node) && IsValue(node->firstChild) && IsValue(node->lastChild) &&
+        node->firstChild->sign == '+' && node->lastChild->sign == '+') {
+        const double value = std::pow(ValueOf(node->firstChild), ValueOf(node->lastChild));
+        if (!std::isfinite(value) || (!realArithmetic && WrittenWithExponent(value)))
+            return true;
+    }
+    // A radicand, a base or an exponent is not worked out where it stands
+    // (the 11^11 of ¹²√(11^11)/11).
+    if (IsPower(node) || IsType(node, NodeType::Root))
+        return false;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (HoldsUnwritablePower(child, realArithmetic))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void EvaluateFractionParts(FractionRules &rules, Node_Object *&node, bool &changed)
 {
     changed = false;
     if (!ShouldEvaluateParts(rules, node))
         return;
+    // A fraction with a power too long to write keeps its parts as they
+    // are, and says so: its other powers worked out (2^14 of 2^14·5^14/2^2)
+    // would only be written in their primes again for the reduction.
+    if (IsDive(node) && HoldsUnwritablePower(node, rules.context->problem->RealArithmetic())) {
+        RefuseLongNumber(*rules.context);
+        node->firstChild->done = true;
+        node->lastChild->done = true;
+        return;
+    }
     node->restart = !IsDive(node);
     if (!IsLeaf(node)) {
         for (Node_Object *child = node->firstChild; child;) {

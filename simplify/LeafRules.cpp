@@ -371,7 +371,9 @@ Node_Object *SimplifyAbs(NodeSimplifier &simplifier, Node_Object *node)
     // |a| → a without its sign, a a number
     if (IsPlainNumber(number)) {
         RewriteStep step(context, node, "AbsoluteValueOfNumber", 0);
-        const char sign = node->sign;
+        // The bars' sign goes to the number; 0 has none (−|0| is 0, never
+        // −0, which a relation would only turn round and round).
+        const char sign = IsZero(number) ? '+' : node->sign;
         ReplaceSubtree(node, number);
         number->sign = sign;
         step.Record(number, [](Explanation &explanation) {

@@ -5,6 +5,7 @@
 #include "explain/Explanation.h"
 #include "explain/texts/ExplanationLog.h"
 #include "explain/texts/ExplanationMultiply.h"
+#include "explain/texts/ExplanationPower.h"
 #include "explain/texts/ExplanationTrigonometry.h"
 #include "expr/Data.h"
 #include "expr/NodeBuilder.h"
@@ -410,6 +411,12 @@ Node_Object *SimplifyLog(NodeSimplifier &simplifier, Node_Object *node)
     }
     if (finished)
         node->done = true;
+    // A logarithm left as it is (log_3(6) in Integer arithmetic) has ended
+    // its machine as surely as one that ran every stage: when a rule later
+    // gives it a new argument and clears its done flag (2·log_3(6) →
+    // log_3(6^2)), it starts again from the evaluation.
+    if (node && node->type == NodeType::Log && node->done)
+        node->stage = kLastLogStage + 2;
     return node;
 }
 
@@ -442,11 +449,62 @@ Node_Object *EvaluateTrigFunction(NodeSimplifier &simplifier, Node_Object *node)
     return result;
 }
 
+namespace {
+
+// b^(log_b(x) + c) → b^(log_b(x))·b^c, c numbers: the power of the
+// logarithm's base is then taken to x, and b^c worked out, as factors of
+// their own (3^(log_3(30) − 1) = 30·3^(−1), 2^(log_2(12) + 1) = 12·2).
+void SplitExponentOverLogBase(NodeSimplifier &simplifier, Node_Object *&power, bool &changed)
+{
+    StepContext &context = *simplifier.context;
+    Node_Object *exponent = power->lastChild;
+    Node_Object *sum = ThroughAnyBracket(exponent);
+    if (!IsPlus(sum) || sum->sign != '+' || (sum != exponent && exponent->sign != '+'))
+        return;
+    Node_Object *base = ThroughAnyBracket(power->firstChild);
+    Node_Object *logTerm = nullptr;
+    for (Node_Object *term = sum->firstChild; term; term = term->next) {
+        if (!logTerm && IsLog(term) && term->sign == '+' && EqualTrees(term->lastChild, base))
+            logTerm = term;
+        else if (!IsNumericTree(term, false) || Node_Object::CountType(term, NodeType::Log) > 0)
+            return;
+    }
+    if (!logTerm || sum->childCount < 2)
+        return;
+    Tree_Object *line = power->owner;
+    RewriteStep step(context, power, "PowerOfLogBaseSplitExponent", 2);
+    Node_Object *log = Unlinked(logTerm);
+    // What is left of the exponent: its one number, or the sum of the rest.
+    Node_Object *restExponent = Unlinked(sum->childCount == 1 ? sum->firstChild : sum);
+    if (IsPlus(restExponent))
+        restExponent = InBracket(restExponent);
+    Node_Object *first = NewPower(DetachedCopy(power->firstChild), log, line);
+    Node_Object *second = NewPower(DetachedCopy(power->firstChild), restExponent, line);
+    Node_Object *product = NodeBuilder::Operator(NodeType::Multiply, line);
+    AppendChild(product, first);
+    AppendChild(product, second);
+    Node_Object::SetOwnerRecursive(line, product);
+    product->sign = power->sign;
+    step.Replace(power, product, [](Explanation &explanation) {
+        ExplanationPower::ExponentSumToProduct(explanation);
+    });
+    ClearDoneFlags(product);
+    power = product;
+    changed = true;
+}
+
+} // namespace
+
 void PowerOfLogBase(NodeSimplifier &simplifier, Node_Object *&power, bool &changed)
 {
     StepContext &context = *simplifier.context;
+    if (!IsPower(power))
+        return;
+    SplitExponentOverLogBase(simplifier, power, changed);
+    if (changed)
+        return;
     Node_Object *log = ThroughAnyBracket(power->lastChild);
-    if (!IsPower(power) || !IsLog(log))
+    if (!IsLog(log))
         return;
     Node_Object *base = ThroughAnyBracket(power->firstChild);
     Node_Object *logBase = log->lastChild;

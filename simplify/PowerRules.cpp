@@ -93,6 +93,18 @@ bool IsRelationType(int type)
     return type == NodeType::Equal || IsInequalityType(type);
 }
 
+// A number to a fraction of numbers, 8^(2/3): no place evaluates it, but
+// wherever it stands its base may be written in its primes, so that a root
+// of a perfect power is taken (8^(2/3) = (2^3)^(2/3) = 2^2), beside the
+// numbers of a fraction (8^(2/3)/4, 2/27^(1/3)) as beside those of a sum.
+bool IsRootOfNumber(const Node_Object *power)
+{
+    const Node_Object *base = power->firstChild;
+    const Node_Object *exponent = ThroughAnyBracket(power->lastChild);
+    return IsValue(base) && base->sign == '+' && IsDive(exponent) && exponent->sign == '+' &&
+           IsValue(exponent->firstChild) && IsValue(exponent->lastChild);
+}
+
 // A refusal ends the pass once; met again (a parent restarted the
 // machine) it no longer reports a change, so it cannot keep a pass going.
 void Refuse(StepContext &context, int code, bool &changed)
@@ -275,10 +287,16 @@ void EvaluatePowerInContext(Node_Object *&node, NodeSimplifier &simplifier, Node
         return;
     if (IsMultiply(parent) && IsPlus(parent->parent) && parent->parent->stage == kSumFactoringStage)
         return;
-    if (!MayEvaluatePower(node) && !IsTermOfRadicalFraction(node))
+    if (MayEvaluatePower(node) || IsTermOfRadicalFraction(node)) {
+        node = EvaluatePower(node, changed, simplifier);
+        if (changed)
+            return;
+    } else if (!IsRootOfNumber(node)) {
+        // A power of numbers stays for the fraction (or the power) it
+        // stands in: 5/2^3 keeps its 2^3 for the common denominator.
         return;
-    node = EvaluatePower(node, changed, simplifier);
-    if (changed || !IsValue(base) || !IsPower(node))
+    }
+    if (!IsValue(base) || !IsPower(node))
         return;
     // The base of a logarithm of the same base stays whole.
     const Node_Object *up = UpThroughBracket(node);

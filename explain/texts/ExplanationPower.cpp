@@ -290,6 +290,23 @@ void ExplanationPower::NegativeExponentPart(Explanation &step)
                                    Part(denominator, true));
 }
 
+void ExplanationPower::ExponentSumToProduct(Explanation &step)
+{
+    Node_Object *first = Part(step.target, false);
+    Node_Object *second = Part(step.target, true);
+    step.html =
+        kCenter +
+        tr("<p>We need to write this <a href = \"#POWER\">power</a> as a <a href = "
+           "\"#PRODUCT\">product</a> of powers,</p><p>one for each <a href = "
+           "\"#TERM\">term</a> of its <a href = \"#EXPONENT\">exponent</a>.</p>") +
+        ExplanationGeneral::RuleApplied(step.AddFormulaImage(QStringLiteral("A^(x+y) = A^x*A^y"))) +
+        kCenterEnd;
+    ExplanationGeneral::InOurExample(&step);
+    ExplanationGeneral::IsEqualTo3(&step, QStringLiteral("A"), Part(first, false),
+                                   QStringLiteral("x"), Part(first, true), QStringLiteral("y"),
+                                   Part(second, true));
+}
+
 void ExplanationPower::EvenPowerOfAbsoluteValue(Explanation &step)
 {
     step.html = kCenter +

@@ -42,6 +42,8 @@ public:
     static void NegativeExponent(Explanation &step);
     // A^(x-y) = A^x/A^y; the target is the new fraction.
     static void NegativeExponentPart(Explanation &step);
+    // A^(x+y) = A^x * A^y; the target is the new product of two powers.
+    static void ExponentSumToProduct(Explanation &step);
     // (A + B)^(2*N) = ((A + B)^2)^N; power is the new power.
     static void EvenPowerOfBinomial(Explanation &step, Node_Object *power);
     // The base -1 under an even root (kind 1 or 2), or a power of the

@@ -306,6 +306,14 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("regression: x + 1 > x holds for every x") << "x+1>x" << true << "x ∈ R" << 0;
     QTest::newRow("regression: x - x < 1 holds for every x") << "x-x<1" << true << "x ∈ R" << 0;
     QTest::newRow("x + 2 < x holds for none") << "x+2<x" << true << "x ∈ ∅" << 0;
+    // The bars' minus on the 0 they held made -0 = |x|, which was turned
+    // round to -0 = -|x| and back until the guard; 0, the only root of
+    // 0 = |x|, is outside the domain of 0/x.
+    QTest::newRow("-|0/x| = |x| has no solution") << "-|0/x|=|x|" << true << "x ∈ ∅" << 0;
+    QTest::newRow("-|0/x| = x has no solution") << "-|0/x|=x" << true << "x ∈ ∅" << 0;
+    QTest::newRow("|0/x| = |x| has no solution") << "|0/x|=|x|" << true << "x ∈ ∅" << 0;
+    QTest::newRow("-|0| = |x|") << "-|0|=|x|" << true << "x = 0" << 0;
+    QTest::newRow("-|0x| = |x|") << "-|0*x|=|x|" << true << "x = 0" << 0;
     QTest::newRow("x + 1 = x has no solution") << "x+1=x" << true << "x ∈ ∅" << 0;
     // Regression: 0 on both sides was taken away from both, which left the
     // same line and stopped the solving at 0 >= 0.

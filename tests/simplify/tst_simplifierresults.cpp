@@ -287,6 +287,55 @@ void SimplifierResultsTest::simplifyAllEndsAt_data()
             .arg(QLatin1Char(sign))
             .arg(QLatin1String(argument), ten);
     };
+    // A number to a fraction of numbers beside another number: its base is
+    // written in its primes in a fraction as in a sum, and the root taken.
+    QTest::newRow("8^(2/3)/4 is 1") << "8^(2/3)/4" << false << "1";
+    QTest::newRow("2/27^(1/3) is 2/3") << "2/27^(1/3)" << false << "2/3";
+    QTest::newRow("3/8^(2/3) is 3/4") << "3/8^(2/3)" << false << "3/4";
+    QTest::newRow("8^(2/3)/5 is 4/5") << "8^(2/3)/5" << false << "4/5";
+    QTest::newRow("32^(3/5)/8 is 1") << "32^(3/5)/8" << false << "1";
+    QTest::newRow("2/4^(3/2) is 1/4") << "2/4^(3/2)" << false << "1/4";
+    QTest::newRow("4^(1/2)/2 is 1") << "4^(1/2)/2" << false << "1";
+    QTest::newRow("x·8^(2/3)/4 is x") << "x*8^(2/3)/4" << false << "x";
+    QTest::newRow("8^(2/3)/x is 4/x") << "8^(2/3)/x" << false << "4/x";
+    QTest::newRow("9^(1/2)/(x + 1) is 3/(x + 1)") << "9^(1/2)/(x+1)" << false << "3/(x+1)";
+    QTest::newRow("(8/27)^(1/3) is 2/3") << "(8/27)^(1/3)" << false << "2/3";
+    QTest::newRow("8^(2/3)/4 + 27^(1/3)/9 is 4/3") << "8^(2/3)/4+27^(1/3)/9" << false << "4/3";
+    QTest::newRow("x = 8^(2/3)/4") << "x=8^(2/3)/4" << false << "x=1";
+    // A product of logarithms joined into one logarithm of numbers is
+    // evaluated: the logarithm with its new argument starts again.
+    const auto logOf = [](int argument, int base) {
+        return QStringLiteral("+Log log(+Parenthesis(+Value %1), +Value %2)").arg(argument).arg(base);
+    };
+    QTest::newRow("log_3(6)·log_6(9) is 2")
+        << "+Multiply(" + logOf(6, 3) + ", " + logOf(9, 6) + ")" << false << "2";
+    QTest::newRow("log_2(3)·log_3(8) is 3")
+        << "+Multiply(" + logOf(3, 2) + ", " + logOf(8, 3) + ")" << false << "3";
+    QTest::newRow("log_5(7)·log_7(25) is 2")
+        << "+Multiply(" + logOf(7, 5) + ", " + logOf(25, 7) + ")" << false << "2";
+    QTest::newRow("log_4(3)·log_3(2) is 1/2")
+        << "+Multiply(" + logOf(3, 4) + ", " + logOf(2, 3) + ")" << false << "1/2";
+    QTest::newRow("log_2(5)·log_5(1/8) is -3")
+        << "+Multiply(" + logOf(5, 2) + ", +Log log(+Parenthesis(+Dive(+Value 1, +Value 8)), +Value 5))"
+        << false << "-3";
+    // A power of a logarithm's base with numbers beside the logarithm in
+    // its exponent is written as a product of powers, and each worked out.
+    const auto powerOfLogBase = [&logOf](int base, int argument, const char *rest) {
+        return QStringLiteral("+Power(+Value %1, +Plus(%2, %3))")
+            .arg(base)
+            .arg(logOf(argument, base), QLatin1String(rest));
+    };
+    QTest::newRow("3^(log_3(30) - 1) is 10") << powerOfLogBase(3, 30, "-Value 1") << false << "10";
+    QTest::newRow("2^(log_2(12) + 1) is 24") << powerOfLogBase(2, 12, "+Value 1") << false << "24";
+    QTest::newRow("2^(log_2(12) - 2) is 3") << powerOfLogBase(2, 12, "-Value 2") << false << "3";
+    QTest::newRow("10^(log(7) + 1 + 1) is 700")
+        << powerOfLogBase(10, 7, "+Value 1, +Value 1") << false << "700";
+    QTest::newRow("5^(2 + log_5(3)) is 75")
+        << "+Power(+Value 5, +Plus(+Value 2, " + logOf(3, 5) + "))" << false << "75";
+    QTest::newRow("x + 3^(log_3(30) - 1) is x + 10")
+        << "+Plus(+Literal x, " + powerOfLogBase(3, 30, "-Value 1") + ")" << false << "x+10";
+    QTest::newRow("x = 2^(log_2(12) + 1)")
+        << "+Equal(+Literal x, " + powerOfLogBase(2, 12, "+Value 1") + ")" << false << "x=24";
     QTest::newRow("logarithms grouped by sign, then joined")
         << QStringLiteral("+Plus(%1, %2, %3, %4)")
                .arg(log("a", '+'), log("b", '+'), log("c", '-'), log("d", '-'))

@@ -400,6 +400,16 @@ void SimplifyAllEndsTest::divisionByZeroEndsAtOnce_data()
     QTest::addColumn<int>("message");
     QTest::newRow("x/0") << "x/0" << int(kDivisionByZero);
     QTest::newRow("x/0 = 1") << "x/0=1" << int(kDivisionByZero);
+    // A denominator that comes to 0 in a step stops the problem at that
+    // line with the message: the line is no answer to check.
+    QTest::newRow("x + 1/(x - x) = 2") << "x+1/(x-x)=2" << int(kDivisionByZero);
+    QTest::newRow("2x + 1/(x - x) = 2") << "2x+1/(x-x)=2" << int(kDivisionByZero);
+    QTest::newRow("x - 1/(x - x) = 2") << "x-1/(x-x)=2" << int(kDivisionByZero);
+    QTest::newRow("x + 3/(x - x) = 2x - 1") << "x+3/(x-x)=2x-1" << int(kDivisionByZero);
+    QTest::newRow("(x + 1)/(2x - 2x) = x") << "(x+1)/(2x-2x)=x" << int(kDivisionByZero);
+    QTest::newRow("x + 1/(x - x) < 2") << "x+1/(x-x)<2" << int(kDivisionByZero);
+    QTest::newRow("x + 1/(2x - 2x) > 2") << "x+1/(2x-2x)>2" << int(kDivisionByZero);
+    QTest::newRow("x + 1/(x - x)") << "x+1/(x-x)" << int(kDivisionByZero);
     QTest::newRow("x = -inf") << QString::fromUtf8("+Equal(+Literal x, -Value \u221e)")
                               << int(kNoFurtherSolution);
     // clang-format on
@@ -446,6 +456,19 @@ void SimplifyAllEndsTest::longNumberIsWrittenOrRefused_data()
         << "1.810^9·x" << 0;
     QTest::newRow("x = 2.5·10^3·8·10^5") << "x=2.5*10^3*8*10^5" << false
         << "x = 1024·390625·5" << int(kNumericOverflow);
+    // A fraction whose powers cannot all be written keeps them, with the
+    // message, where its other powers were worked out and written in their
+    // primes again until the guard stopped the loop.
+    QTest::newRow("x ≥ 3.75·10^8·6·10^6") << "x>=3.75*10^8*6*10^6" << false
+        << "x >= 2^14·5^14·2·3·3·5/2^2" << int(kNumericOverflow);
+    QTest::newRow("x = 3.75·10^8·6·10^6") << "x=3.75*10^8*6*10^6" << false
+        << "x = 2^14·5^14·2·3·3·5/2^2" << int(kNumericOverflow);
+    QTest::newRow("3.75·10^8·6·10^6") << "3.75*10^8*6*10^6" << false
+        << "2^14·5^14·2·3·3·5/2^2" << int(kNumericOverflow);
+    QTest::newRow("x < 3.75·10^8·6·10^6") << "x<3.75*10^8*6*10^6" << false
+        << "x < 2^14·5^14·2·3·3·5/2^2" << int(kNumericOverflow);
+    QTest::newRow("x ≥ 3·10^8·6·10^6") << "x>=3*10^8*6*10^6" << false
+        << "x >= 3·100000000·6·1000000" << int(kNumericOverflow);
     // Nine digits are written out in either arithmetic.
     QTest::newRow("3·10^4·5·10^3") << "3*10^4*5*10^3" << false << "150000000" << 0;
     QTest::newRow("2.5·10^3·4·10^2") << "2.5*10^3*4*10^2" << false << "1000000" << 0;
