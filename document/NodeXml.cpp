@@ -242,6 +242,13 @@ int MatrixSide(const QDomElement &element, const char *name)
     return side < 0 || side > NodeXml::kMaxMatrixSide ? -1 : side;
 }
 
+// The comma of a point (x, y), which the tree holds as a product.
+bool IsPointComma(Node_Object *node)
+{
+    const auto *symbol = dynamic_cast<const Symbol_Object *>(node);
+    return symbol && symbol->text == QLatin1String(",");
+}
+
 } // namespace
 
 QDomElement NodeToXml(Node_Object *node, QDomDocument &document)
@@ -262,6 +269,13 @@ QDomElement NodeToXml(Node_Object *node, QDomDocument &document)
         break;
     case NodeType::Root:
         element.setAttribute(QStringLiteral("showLastChild"), node->ShowLastChild() ? 1 : 0);
+        break;
+    case NodeType::Multiply:
+        // The two coordinates of a point are joined by a comma that is a
+        // product in the tree; without its text it would come back as the
+        // product's dot, and (1, 1) would read (1 · 1).
+        if (IsPointComma(node))
+            element.setAttribute(QStringLiteral("string"), QStringLiteral(","));
         break;
     case NodeType::Parenthesis:
     case NodeType::Abs: {
@@ -383,7 +397,8 @@ Node_Object *NodeFromXml(Tree_Object *line, const QDomElement &element, QString 
         readSign = false;
         break;
     case NodeType::Multiply:
-        node = new Symbol_Object(QStringLiteral("*"), NodeType::Multiply, line);
+        node = new Symbol_Object(text == QLatin1String(",") ? text : QStringLiteral("*"),
+                                 NodeType::Multiply, line);
         break;
     case NodeType::Dive:
         node = new Dive_Object(line);

@@ -223,6 +223,16 @@ void Symbol_Object::WriteMathML(QString &out)
     }
     if (firstChild)
         firstChild->WriteMathML(out);
+    if (type == NodeType::Multiply && text == QLatin1String(",")) {
+        // The coordinates of a point, which the tree joins as a product:
+        // (1, 6), each coordinate with its own minus.
+        for (Node_Object *child = firstChild ? firstChild->next : nullptr; child;
+             child = child->next) {
+            out += QStringLiteral("<mo>,</mo>");
+            child->WriteMathML(out);
+        }
+        return;
+    }
     for (Node_Object *child = firstChild ? firstChild->next : nullptr; child; child = child->next) {
         if (child->sign == '-') {
             if (type == NodeType::Plus) {

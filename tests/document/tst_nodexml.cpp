@@ -11,6 +11,7 @@
 #include "expr/nodes/Log_Object.h"
 #include "expr/nodes/Par_Object.h"
 #include "expr/nodes/Root_Object.h"
+#include "expr/nodes/Symbol_Object.h"
 #include "support/FakePage.h"
 #include "support/TreeText.h"
 
@@ -50,6 +51,8 @@ private slots:
     void intervalKeepsBothBrackets_data();
     void intervalKeepsBothBrackets();
     void naturalLogarithmKeepsItsName();
+    void pointKeepsItsComma_data();
+    void pointKeepsItsComma();
     void decimalTypeCodeIsRead();
     void signAfterAChildNodeIsNotRead();
     void imaginaryUnitOnlyWithItsSwitch();
@@ -156,6 +159,52 @@ void NodeXmlTest::intervalKeepsBothBrackets()
     QCOMPARE(static_cast<Par_Object *>(read)->close, close);
     QCOMPARE(TreeText::Write(read->firstChild), bounds);
     Node_Object::DeleteSubtree(read);
+}
+
+void NodeXmlTest::pointKeepsItsComma_data()
+{
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::newRow("(1, 1)") << "+Value 1"
+                            << "+Value 1";
+    QTest::newRow("(0.5, 3)") << "+Value 0.5"
+                              << "+Value 3";
+    QTest::newRow("(-1, 6)") << "-Value 1"
+                             << "+Value 6";
+}
+
+// A point's coordinates are joined by a comma the tree holds as a product:
+// read back without it, (1, 1) was drawn with the product's dot.
+void NodeXmlTest::pointKeepsItsComma()
+{
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    Tree_Object *line = page.CurrentLine();
+    auto *point = new Par_Object('(', ')', line);
+    auto *comma = new Symbol_Object(QStringLiteral(","), NodeType::Multiply, line);
+    Node_Object::InsertChildAfter(comma, point, nullptr);
+    Node_Object *first = TreeText::Read(x, line);
+    Node_Object::InsertChildAfter(first, comma, nullptr);
+    Node_Object::InsertChildAfter(TreeText::Read(y, line), comma, first);
+    QDomDocument document(QStringLiteral("QuelvarProblem"));
+    document.appendChild(TreeToXml(point, document));
+    Node_Object::DeleteSubtree(point);
+
+    QString error;
+    Node_Object *read = Read(document.toString(1), error);
+    QVERIFY2(read, qPrintable(error));
+    QCOMPARE(TreeText::Write(read), QStringLiteral("+Parenthesis(+Multiply(%1, %2))").arg(x, y));
+    QCOMPARE(static_cast<Symbol_Object *>(read->firstChild)->text, QStringLiteral(","));
+    // Copied as MathML it reads as a point too, not as a product.
+    QVERIFY2(read->ToMathML().contains(QStringLiteral("<mo>,</mo>")), qPrintable(read->ToMathML()));
+    Node_Object::DeleteSubtree(read);
+
+    // A product keeps its dot.
+    Node_Object *product =
+        Read(Written(QStringLiteral("+Multiply(+Value 2, +Literal x)"), line), error);
+    QVERIFY2(product, qPrintable(error));
+    QCOMPARE(static_cast<Symbol_Object *>(product)->text, QStringLiteral("*"));
+    Node_Object::DeleteSubtree(product);
 }
 
 void NodeXmlTest::naturalLogarithmKeepsItsName()

@@ -45,6 +45,18 @@
 
 namespace {
 
+// The pictures of the points in the verdicts of line's explanations.
+QStringList VerdictPoints(const Tree_Object *line)
+{
+    QStringList points;
+    for (size_t i = 0; i < line->explanations.size(); ++i) {
+        Explanation *step = Explanation::Of(line, i);
+        if (step->html.contains(QStringLiteral("We conclude that point")))
+            points << PictureText::Picture(*step, 1);
+    }
+    return points;
+}
+
 const QString kXIntercept = QStringLiteral("x-intercept of a line");
 const QString kYIntercept = QStringLiteral("y-intercept of a line");
 const QString kFindSlope = QStringLiteral("Find the slope of a line");
@@ -752,6 +764,9 @@ void TestWizardLineEquationsWindow::pointRowsAreSavedAndReopened()
 {
     QDomDocument document;
     QStringList lines;
+    // The points of the verdicts, which keep the comma between their
+    // coordinates: read back as a product's dot, (2, 5) read (2 · 5).
+    QStringList trees;
     {
         LineWindowSheet sheet(kEvaluate);
         sheet.FillRows({"2,", ",7", "0,1"});
@@ -760,6 +775,7 @@ void TestWizardLineEquationsWindow::pointRowsAreSavedAndReopened()
             sheet.Press();
         QVERIFY(sheet.wizard->tableShown);
         lines = sheet.All();
+        trees = VerdictPoints(sheet.page->data->LastLine());
         document = sheet.window->WorkspaceDocument(false);
     }
     const QDomElement wizard =
@@ -782,6 +798,8 @@ void TestWizardLineEquationsWindow::pointRowsAreSavedAndReopened()
     QCOMPARE(reopened->xBoxes.size(), 3);
     QCOMPARE(reopened->yBoxes.at(1)->text(), QStringLiteral("7"));
     QCOMPARE(LineSheetView::AllLines(page->data), lines);
+    QVERIFY(!trees.isEmpty());
+    QCOMPARE(VerdictPoints(page->data->LastLine()), trees);
     QVERIFY(reopened->tableShown);
     QCOMPARE(reopened->tableRows, 4);
     QVERIFY(reopened->GraphWindows().isEmpty());
