@@ -2032,6 +2032,24 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "(3/4)^x+2*(1/2)^x+1=0" << true << "x ∈ ∅" << 0;
     QTest::newRow("2^x + 3 = 0 has no solution") << "2^x+3=0" << true << "x ∈ ∅" << 0;
 
+    // --- A value outside the domain, written with a decimal ---
+    // Regression: x = 0 in (x - 0.5)^(1/2)·x = 0 was kept: the pass that
+    // wrote the decimal of the checked line as a fraction ended with the
+    // silent clean-up, which took √(0 - 1/2)·0 for 0 before the check saw
+    // the even root of a negative number. A checked value is judged
+    // against the domain before anything rewrites its line.
+    QTest::newRow("regression: (x - 0.5)^(1/2)·x = 0")
+        << "(x-0.5)^(1/2)*x=0" << false << "x = 1/2" << 0;
+    QTest::newRow("(x - 0.5)^(1/2)·x = 0 with complex numbers")
+        << "(x-0.5)^(1/2)*x=0" << true << "x = 1/2" << 0;
+    QTest::newRow("(x - 3/2)^(1/2)·x = 0") << "(x-3/2)^(1/2)*x=0" << false << "x = 3/2" << 0;
+    QTest::newRow("x·√(x - 2.5) = 0") << "x*(x-2.5)R2=0" << false << "x = 5/2" << 0;
+    QTest::newRow("(x - 0.25)^(1/2)·(x + 1) = 0")
+        << "(x-0.25)^(1/2)*(x+1)=0" << false << "x = 1/4" << 0;
+    QTest::newRow("(x + 0.5)^(1/2)·(x + 1) = 0")
+        << "(x+0.5)^(1/2)*(x+1)=0" << false << "x = -1/2" << 0;
+    QTest::newRow("y·(y - 1.5)^(1/2) = 0") << "y*(y-1.5)^(1/2)=0" << false << "y = 3/2" << 0;
+
     // No factoring method finds the factor x - 1 of the numerator: the
     // fraction is in lowest terms as far as its parts are factored.
     QTest::newRow("(x^3 - 6x^2 + 8x - 3)/(x - 1)")
