@@ -2050,6 +2050,19 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "(x+0.5)^(1/2)*(x+1)=0" << false << "x = -1/2" << 0;
     QTest::newRow("y·(y - 1.5)^(1/2) = 0") << "y*(y-1.5)^(1/2)=0" << false << "y = 3/2" << 0;
 
+    // --- A factor beside the bars ---
+    // Regression: x·|x| = 4 was refused: the factor beside the bars holds
+    // the variable. Against a number other than 0 it is divided out,
+    // |x| = 4/x, and the cases that fail are checked away.
+    QTest::newRow("regression: x·|x| = 4") << "x*|x|=4" << false << "x = 2" << 0;
+    QTest::newRow("x·|x| = 4 with complex numbers") << "x*|x|=4" << true << "x = 2" << 0;
+    QTest::newRow("|x|·x = 4") << "|x|*x=4" << false << "x = 2" << 0;
+    QTest::newRow("x·|x| = -4") << "x*|x|=-4" << false << "x = -2" << 0;
+    QTest::newRow("2x·|x| = 18") << "2x*|x|=18" << false << "x = 3" << 0;
+    QTest::newRow("y·|y| = 9") << "y*|y|=9" << false << "y = 3" << 0;
+    QTest::newRow("x·|x - 1| = 2") << "x*|x-1|=2" << false << "x = 2" << 0;
+    QTest::newRow("x·|x| = 0") << "x*|x|=0" << false << "x = 0" << 0;
+
     // No factoring method finds the factor x - 1 of the numerator: the
     // fraction is in lowest terms as far as its parts are factored.
     QTest::newRow("(x^3 - 6x^2 + 8x - 3)/(x - 1)")
