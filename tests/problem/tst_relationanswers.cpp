@@ -1855,6 +1855,34 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "(x^2-x)^2-5(x^2-x)+6=0" << false
         << "x ∈ {Root(13, 2) + 1/2, -Root(13, 2) + 1/2, 2, -1}" << 0;
 
+    // Regression: (x^2 + x)^2 - 4(x^2 + x) = 0 was written out to a quartic,
+    // whose cubic factor no method solves. Two terms that share the bracket
+    // have it taken out first.
+    QTest::newRow("regression: (x^2 + x)^2 - 4(x^2 + x) = 0")
+        << "(x^2+x)^2-4(x^2+x)=0" << false << "x ∈ {0, -1, Root(17, 2) - 1/2, -Root(17, 2) + 1/2}" << 0;
+    QTest::newRow("(x^2 - x)^2 + 3(x^2 - x) = 0")
+        << "(x^2-x)^2+3(x^2-x)=0" << false << "x ∈ {0, 1}" << 0;
+    QTest::newRow("2(x^2 + x)^2 - 8(x^2 + x) = 0")
+        << "2(x^2+x)^2-8(x^2+x)=0" << false << "x ∈ {0, -1, Root(17, 2) - 1/2, -Root(17, 2) + 1/2}" << 0;
+    QTest::newRow("(y^2 + y)^2 - 4(y^2 + y) = 0")
+        << "(y^2+y)^2-4(y^2+y)=0" << false << "y ∈ {0, -1, Root(17, 2) - 1/2, -Root(17, 2) + 1/2}" << 0;
+    QTest::newRow("(x^2 + 2x)^2 + (x^2 + 2x) = 0")
+        << "(x^2+2x)^2+(x^2+2x)=0" << false << "x ∈ {0, -2, -1}" << 0;
+    // Regression: 2(x^2 - 2x)^2 - (x^2 - 2x) - 3 = 0 was refused: of its
+    // split middle term, the pair 2(x^2 - 2x) - 3 was not read as the sum
+    // 2x^2 - 4x - 3 that the other pair's common factor leaves, and the
+    // quartic written out was refused.
+    QTest::newRow("regression: 2(x^2 - 2x)^2 - (x^2 - 2x) - 3 = 0")
+        << "2(x^2-2x)^2-(x^2-2x)-3=0" << false << "x ∈ {Root(10, 2) + 2/2, -Root(10, 2) + 2/2, 1}" << 0;
+    QTest::newRow("3(x^2 + x)^2 - 5(x^2 + x) - 2 = 0")
+        << "3(x^2+x)^2-5(x^2+x)-2=0" << false << "x ∈ {1, -2}" << 0;
+    QTest::newRow("2(x^2 - x)^2 - 3(x^2 - x) + 1 = 0")
+        << "2(x^2-x)^2-3(x^2-x)+1=0" << false << "x ∈ {Root(5, 2) + 1/2, -Root(5, 2) + 1/2, Root(3, 2) + 1/2, -Root(3, 2) + 1/2}" << 0;
+    QTest::newRow("2(y^2 - 2y)^2 - (y^2 - 2y) - 3 = 0")
+        << "2(y^2-2y)^2-(y^2-2y)-3=0" << false << "y ∈ {Root(10, 2) + 2/2, -Root(10, 2) + 2/2, 1}" << 0;
+    QTest::newRow("3(x^2 - x)^2 + 5(x^2 - x) - 2 = 0")
+        << "3(x^2-x)^2+5(x^2-x)-2=0" << false << "x ∈ {Root(21, 2) + 3/6, -Root(21, 2) + 3/6}" << 0;
+
     // --- Two bases, a fraction among them, with the letter in the exponent ---
     // Regression: powers of two different bases under one exponent, a
     // fraction base among them, were split into quotients of powers of
