@@ -2060,6 +2060,25 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "(3/4)^x+2*(1/2)^x+1=0" << true << "x ∈ ∅" << 0;
     QTest::newRow("2^x + 3 = 0 has no solution") << "2^x+3=0" << true << "x ∈ ∅" << 0;
 
+    // --- One radical in two terms ---
+    // Regression: 7 = 5x·∛(x + 5) - 7·∛(x + 5), as clearing the denominator
+    // leaves it, moved one of the radical terms beside the number and cubed
+    // that side, whose radicals the cube wrote out again, until the guard
+    // stopped it. The terms with the radical gather on one side, its factor
+    // is taken out and cubed away; the quartic left no method here solves.
+    QTest::newRow("regression: 7·(1/(5x - 7)) = ∛(5 + x)")
+        << "7*(1/(5x-7))=(5+x)R3" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("7·(1/(5x - 7)) = ∛(5 + x) without complex numbers")
+        << "7*(1/(5x-7))=(5+x)R3" << false << "" << int(kCannotSolveEquationType);
+    QTest::newRow("7/(5x - 7) = ∛(x + 5)")
+        << "7/(5x-7)=(x+5)R3" << false << "" << int(kCannotSolveEquationType);
+    QTest::newRow("x·√(x + 1) = 2·√(x + 1)")
+        << "x*(x+1)R2=2*(x+1)R2" << false << "x ∈ {-1, 2}" << 0;
+    QTest::newRow("x·∛(x + 1) = 2·∛(x + 1)")
+        << "x*(x+1)R3=2*(x+1)R3" << false << "x ∈ {-1, 2}" << 0;
+    QTest::newRow("x·√(x + 1) = 2·√(x + 1) + 3")
+        << "x*(x+1)R2=2*(x+1)R2+3" << false << "" << int(kCannotSolveEquationType);
+
     // --- A value outside the domain, written with a decimal ---
     // Regression: x = 0 in (x - 0.5)^(1/2)·x = 0 was kept: the pass that
     // wrote the decimal of the checked line as a fraction ended with the
