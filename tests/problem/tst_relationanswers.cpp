@@ -240,6 +240,8 @@ private slots:
     void nonRealRadicalStaysAsTyped();
     void rootCasesKeepPace_data();
     void rootCasesKeepPace();
+    void clearedDenominatorIsAShownStep_data();
+    void clearedDenominatorIsAShownStep() { rootCasesKeepPace(); }
     void checkOfNestedRootsStaysShort_data();
     void checkOfNestedRootsStaysShort();
     void unorderedNumbersSayWhySimplifyAllStops_data();
@@ -2837,6 +2839,7 @@ void RelationAnswersTest::rootCasesKeepPace_data()
                        "(x^1 + 1 + x) + x - 1/(x - 1)·(x + 1) = 2/(x - 1)·(x + 1)",
                        "x^2 + x + x - 1/(x - 1)·(x + 1) = 2/(x - 1)·(x + 1)",
                        "x^2 + 2x - 1/(x - 1)·(x + 1) = 2/(x - 1)·(x + 1)",
+                       "x^2 + 2x - 1 = 2",
                        "x^2 + 2x - 3 = 0",
                        "x1 = -2 + Root(2^2 - 4(-3), 2)/2; x2 = -2 - Root(2^2 - 4(-3), 2)/2",
                        "x1 = -2 + Root(4 + 4·3, 2)/2; x2 = -2 - Root(4 + 4·3, 2)/2",
@@ -2850,6 +2853,27 @@ void RelationAnswersTest::rootCasesKeepPace_data()
                        "3 - 2/2^2 = 2/9 - 1",
                        "1/2^2 = 1/2^2",
                        "x = -3"};
+    // clang-format on
+}
+
+// Regression: 15 + 0.25x = 40 went from (x + 2^2·15)/2^2 = 40 to x = 100
+// at Medium, the clearing of the denominator hidden with its multiplier:
+// the 60 and the 160 never showed. The clearing is a shown step of its own.
+void RelationAnswersTest::clearedDenominatorIsAShownStep_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("visibility");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("regression: 15 + 0.25x = 40")
+        << "15+0.25x=40" << int(kVisibilityMedium) << QStringList{"15 + 25/100·x = 40", "15 + 1/2^2·x = 40", "15 + x/2^2 = 40", "x + (2^2)·15/2^2 = 40", "x + 60 = 160", "x = 100"};
+    QTest::newRow("15 + x/4 = 40") << "15+x/4=40" << int(kVisibilityMedium) << QStringList{"x + 4·15/4 = 40", "x + 60 = 160", "x = 100"};
+    QTest::newRow("x/3 - 2 = 5") << "x/3-2=5" << int(kVisibilityMedium) << QStringList{"x + 3(-2)/3 = 5", "x - 3·2/3 = 5", "x - 6 = 15", "x = 21"};
+    QTest::newRow("0.5y + 3 = 7") << "0.5y+3=7" << int(kVisibilityMedium) << QStringList{"5/10·y + 3 = 7", "1/2·y + 3 = 7", "y/2 + 3 = 7", "y + 2·3/2 = 7", "y + 6 = 14", "y = 8"};
+    QTest::newRow("15 + 0.25x = 40 at High")
+        << "15+0.25x=40" << int(kVisibilityHigh) << QStringList{"15 + 25/100·x = 40", "15 + 5^2/2^2·5^2·x = 40", "15 + 1/2^2·x = 40", "15 + x/2^2 = 40", "x/2^2 + 15 = 40", "x + (2^2)·15/2^2 = 40", "x + 4·15/2^2 = 40", "x + 60/2^2 = 40", "x + 60/4 = 40", "x + 60 = 160", "x + 60 + (-60) = 160 + (-60)", "x = 160 - 60", "x = 100"};
+    QTest::newRow("15 + 0.25x = 40 at Low")
+        << "15+0.25x=40" << int(kVisibilityLow) << QStringList{"15 + 1/2^2·x = 40", "15 + x/2^2 = 40", "x + 60/2^2 = 40", "x = 100"};
     // clang-format on
 }
 
