@@ -446,7 +446,8 @@ void DivideByCoefficient(SolveScope &scope, Node_Object *&relation, const QStrin
         // a·x = b → a·x/a = b/a, the relation reversed for a negative a
         Node_Object *coefficient = DetachedFrom(left, line);
         Node_Object *kept = KeptAbsoluteValue(scope, relation, coefficient, names);
-        for (Node_Object *factor = coefficient->firstChild; factor && !kept; factor = factor->next) {
+        for (Node_Object *factor = coefficient->firstChild; factor && !kept;
+             factor = factor->next) {
             if (ContainsVariable(context, names, factor)) {
                 kept = factor;
                 break;
