@@ -1885,6 +1885,56 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("3(x^2 - x)^2 + 5(x^2 - x) - 2 = 0")
         << "3(x^2-x)^2+5(x^2-x)-2=0" << false << "x ∈ {Root(21, 2) + 3/6, -Root(21, 2) + 3/6}" << 0;
 
+    // --- One radical in two terms ---
+    // Regression: 7 = 5x·∛(x + 5) - 7·∛(x + 5), as clearing the denominator
+    // leaves it, moved one of the radical terms beside the number and cubed
+    // that side, whose radicals the cube wrote out again, until the guard
+    // stopped it. The terms with the radical gather on one side, its factor
+    // is taken out and cubed away; the quartic left no method here solves.
+    QTest::newRow("regression: 7·(1/(5x - 7)) = ∛(5 + x)")
+        << "7*(1/(5x-7))=(5+x)R3" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("7·(1/(5x - 7)) = ∛(5 + x) without complex numbers")
+        << "7*(1/(5x-7))=(5+x)R3" << false << "" << int(kCannotSolveEquationType);
+    QTest::newRow("7/(5x - 7) = ∛(x + 5)")
+        << "7/(5x-7)=(x+5)R3" << false << "" << int(kCannotSolveEquationType);
+    QTest::newRow("x·√(x + 1) = 2·√(x + 1)")
+        << "x*(x+1)R2=2*(x+1)R2" << false << "x ∈ {-1, 2}" << 0;
+    QTest::newRow("x·∛(x + 1) = 2·∛(x + 1)")
+        << "x*(x+1)R3=2*(x+1)R3" << false << "x ∈ {-1, 2}" << 0;
+    QTest::newRow("x·√(x + 1) = 2·√(x + 1) + 3")
+        << "x*(x+1)R2=2*(x+1)R2+3" << false << "" << int(kCannotSolveEquationType);
+
+    // --- A value outside the domain, written with a decimal ---
+    // Regression: x = 0 in (x - 0.5)^(1/2)·x = 0 was kept: the pass that
+    // wrote the decimal of the checked line as a fraction ended with the
+    // silent clean-up, which took √(0 - 1/2)·0 for 0 before the check saw
+    // the even root of a negative number. A checked value is judged
+    // against the domain before anything rewrites its line.
+    QTest::newRow("regression: (x - 0.5)^(1/2)·x = 0")
+        << "(x-0.5)^(1/2)*x=0" << false << "x = 1/2" << 0;
+    QTest::newRow("(x - 0.5)^(1/2)·x = 0 with complex numbers")
+        << "(x-0.5)^(1/2)*x=0" << true << "x = 1/2" << 0;
+    QTest::newRow("(x - 3/2)^(1/2)·x = 0") << "(x-3/2)^(1/2)*x=0" << false << "x = 3/2" << 0;
+    QTest::newRow("x·√(x - 2.5) = 0") << "x*(x-2.5)R2=0" << false << "x = 5/2" << 0;
+    QTest::newRow("(x - 0.25)^(1/2)·(x + 1) = 0")
+        << "(x-0.25)^(1/2)*(x+1)=0" << false << "x = 1/4" << 0;
+    QTest::newRow("(x + 0.5)^(1/2)·(x + 1) = 0")
+        << "(x+0.5)^(1/2)*(x+1)=0" << false << "x = -1/2" << 0;
+    QTest::newRow("y·(y - 1.5)^(1/2) = 0") << "y*(y-1.5)^(1/2)=0" << false << "y = 3/2" << 0;
+
+    // --- A factor beside the bars ---
+    // Regression: x·|x| = 4 was refused: the factor beside the bars holds
+    // the variable. Against a number other than 0 it is divided out,
+    // |x| = 4/x, and the cases that fail are checked away.
+    QTest::newRow("regression: x·|x| = 4") << "x*|x|=4" << false << "x = 2" << 0;
+    QTest::newRow("x·|x| = 4 with complex numbers") << "x*|x|=4" << true << "x = 2" << 0;
+    QTest::newRow("|x|·x = 4") << "|x|*x=4" << false << "x = 2" << 0;
+    QTest::newRow("x·|x| = -4") << "x*|x|=-4" << false << "x = -2" << 0;
+    QTest::newRow("2x·|x| = 18") << "2x*|x|=18" << false << "x = 3" << 0;
+    QTest::newRow("y·|y| = 9") << "y*|y|=9" << false << "y = 3" << 0;
+    QTest::newRow("x·|x - 1| = 2") << "x*|x-1|=2" << false << "x = 2" << 0;
+    QTest::newRow("x·|x| = 0") << "x*|x|=0" << false << "x = 0" << 0;
+
     // --- Two bases, a fraction among them, with the letter in the exponent ---
     // Regression: powers of two different bases under one exponent, a
     // fraction base among them, were split into quotients of powers of
@@ -2061,56 +2111,6 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("(3/4)^x + 2·(1/2)^x + 1 = 0 has no solution")
         << "(3/4)^x+2*(1/2)^x+1=0" << true << "x ∈ ∅" << 0;
     QTest::newRow("2^x + 3 = 0 has no solution") << "2^x+3=0" << true << "x ∈ ∅" << 0;
-
-    // --- One radical in two terms ---
-    // Regression: 7 = 5x·∛(x + 5) - 7·∛(x + 5), as clearing the denominator
-    // leaves it, moved one of the radical terms beside the number and cubed
-    // that side, whose radicals the cube wrote out again, until the guard
-    // stopped it. The terms with the radical gather on one side, its factor
-    // is taken out and cubed away; the quartic left no method here solves.
-    QTest::newRow("regression: 7·(1/(5x - 7)) = ∛(5 + x)")
-        << "7*(1/(5x-7))=(5+x)R3" << true << "" << int(kCannotSolveEquationType);
-    QTest::newRow("7·(1/(5x - 7)) = ∛(5 + x) without complex numbers")
-        << "7*(1/(5x-7))=(5+x)R3" << false << "" << int(kCannotSolveEquationType);
-    QTest::newRow("7/(5x - 7) = ∛(x + 5)")
-        << "7/(5x-7)=(x+5)R3" << false << "" << int(kCannotSolveEquationType);
-    QTest::newRow("x·√(x + 1) = 2·√(x + 1)")
-        << "x*(x+1)R2=2*(x+1)R2" << false << "x ∈ {-1, 2}" << 0;
-    QTest::newRow("x·∛(x + 1) = 2·∛(x + 1)")
-        << "x*(x+1)R3=2*(x+1)R3" << false << "x ∈ {-1, 2}" << 0;
-    QTest::newRow("x·√(x + 1) = 2·√(x + 1) + 3")
-        << "x*(x+1)R2=2*(x+1)R2+3" << false << "" << int(kCannotSolveEquationType);
-
-    // --- A value outside the domain, written with a decimal ---
-    // Regression: x = 0 in (x - 0.5)^(1/2)·x = 0 was kept: the pass that
-    // wrote the decimal of the checked line as a fraction ended with the
-    // silent clean-up, which took √(0 - 1/2)·0 for 0 before the check saw
-    // the even root of a negative number. A checked value is judged
-    // against the domain before anything rewrites its line.
-    QTest::newRow("regression: (x - 0.5)^(1/2)·x = 0")
-        << "(x-0.5)^(1/2)*x=0" << false << "x = 1/2" << 0;
-    QTest::newRow("(x - 0.5)^(1/2)·x = 0 with complex numbers")
-        << "(x-0.5)^(1/2)*x=0" << true << "x = 1/2" << 0;
-    QTest::newRow("(x - 3/2)^(1/2)·x = 0") << "(x-3/2)^(1/2)*x=0" << false << "x = 3/2" << 0;
-    QTest::newRow("x·√(x - 2.5) = 0") << "x*(x-2.5)R2=0" << false << "x = 5/2" << 0;
-    QTest::newRow("(x - 0.25)^(1/2)·(x + 1) = 0")
-        << "(x-0.25)^(1/2)*(x+1)=0" << false << "x = 1/4" << 0;
-    QTest::newRow("(x + 0.5)^(1/2)·(x + 1) = 0")
-        << "(x+0.5)^(1/2)*(x+1)=0" << false << "x = -1/2" << 0;
-    QTest::newRow("y·(y - 1.5)^(1/2) = 0") << "y*(y-1.5)^(1/2)=0" << false << "y = 3/2" << 0;
-
-    // --- A factor beside the bars ---
-    // Regression: x·|x| = 4 was refused: the factor beside the bars holds
-    // the variable. Against a number other than 0 it is divided out,
-    // |x| = 4/x, and the cases that fail are checked away.
-    QTest::newRow("regression: x·|x| = 4") << "x*|x|=4" << false << "x = 2" << 0;
-    QTest::newRow("x·|x| = 4 with complex numbers") << "x*|x|=4" << true << "x = 2" << 0;
-    QTest::newRow("|x|·x = 4") << "|x|*x=4" << false << "x = 2" << 0;
-    QTest::newRow("x·|x| = -4") << "x*|x|=-4" << false << "x = -2" << 0;
-    QTest::newRow("2x·|x| = 18") << "2x*|x|=18" << false << "x = 3" << 0;
-    QTest::newRow("y·|y| = 9") << "y*|y|=9" << false << "y = 3" << 0;
-    QTest::newRow("x·|x - 1| = 2") << "x*|x-1|=2" << false << "x = 2" << 0;
-    QTest::newRow("x·|x| = 0") << "x*|x|=0" << false << "x = 0" << 0;
 
     // No factoring method finds the factor x - 1 of the numerator: the
     // fraction is in lowest terms as far as its parts are factored.
