@@ -142,10 +142,12 @@ bool BracketRepeatsInSide(const Node_Object *power)
 }
 
 // A side whose terms are a trinomial in a bracket (BracketRepeatsInSide), or
-// the four terms its middle term is split into.
+// the four terms its middle term is split into, or two terms that share the
+// bracket: (x^2 + x)^2 - 4(x^2 + x) has the common factor x^2 + x, which
+// writing the square out would hide.
 bool IsSideTrinomialInBracket(const Node_Object *n)
 {
-    if (!IsSideSum(n) || n->childCount < 3 || n->childCount > 4)
+    if (!IsSideSum(n) || n->childCount < 2 || n->childCount > 4)
         return false;
     for (const Node_Object *term = n->firstChild; term; term = term->next) {
         if (BracketRepeatsInSide(term))

@@ -339,6 +339,9 @@ void FlattenTerm(NodeSimplifier &simplifier, Node_Object *term)
 // place: the pair (x^2 + 2x) - 3 of (x^2 + 2x)^2 - 3(x^2 + 2x) + (x^2 + 2x)
 // - 3 reads x^2 + 2x - 3, as the bracket the other pair's common factor
 // leaves does, and the two are seen to share it.
+// A whole number times a bracketed sum does too, each term taking the
+// number: the pair 2(x^2 - 2x) - 3 of 2(x^2 - 2x)^2 - 3(x^2 - 2x) +
+// 2(x^2 - 2x) - 3 reads 2x^2 - 4x - 3.
 void OpenBracketedSums(Node_Object *sum)
 {
     std::vector<Node_Object *> terms;
@@ -350,6 +353,32 @@ void OpenBracketedSums(Node_Object *sum)
             Node_Object *inner = term->firstChild;
             while (inner->firstChild)
                 terms.push_back(Unlinked(inner->firstChild));
+            Node_Object::DeleteSubtree(term);
+            opened = true;
+        } else if (IsMultiply(term) && term->childCount == 2 && IsValue(term->firstChild) &&
+                   term->firstChild->sign == '+' && IsWholeNumber(ValueOf(term->firstChild)) &&
+                   IsParenthesis(term->lastChild) && term->lastChild->sign == '+' &&
+                   IsPlus(term->lastChild->firstChild) &&
+                   term->lastChild->firstChild->sign == '+') {
+            const double number = ValueOf(term->firstChild);
+            Node_Object *inner = term->lastChild->firstChild;
+            while (inner->firstChild) {
+                Node_Object *part = Unlinked(inner->firstChild);
+                const char sign = part->sign == term->sign ? '+' : '-';
+                part->sign = '+';
+                // 2·(2x) is 4x, as the other pair's quotient reads it.
+                Node_Object *lead = IsMultiply(part) ? part->firstChild : part;
+                Node_Object *product = part;
+                if (IsValue(lead) && lead->sign == '+') {
+                    auto *value = static_cast<Value_Object *>(lead);
+                    value->value *= number;
+                    value->UpdateText();
+                } else {
+                    product = NumberTimes(number, part);
+                }
+                product->sign = sign;
+                terms.push_back(product);
+            }
             Node_Object::DeleteSubtree(term);
             opened = true;
         } else {

@@ -144,6 +144,40 @@ int MostComplexRadicalTerm(StepContext *context, Node_Object *side, const QStrin
     return index;
 }
 
+// The first radical of node, outermost first, that holds the variable.
+Node_Object *RadicalOfVariable(StepContext *context, const QString &names, Node_Object *node)
+{
+    if (IsRadicalForm(node) && ContainsVariable(context, names, node))
+        return node;
+    for (Node_Object *child = node->firstChild; child; child = child->next) {
+        if (Node_Object *found = RadicalOfVariable(context, names, child))
+            return found;
+    }
+    return nullptr;
+}
+
+// The term is the radical, or a product with it among its factors (signs
+// aside).
+bool IsRadicalFactor(Node_Object *term, Node_Object *radical)
+{
+    const auto same = [radical](Node_Object *node) {
+        const char sign = node->sign;
+        node->sign = radical->sign;
+        const bool equal = EqualTrees(node, radical);
+        node->sign = sign;
+        return equal;
+    };
+    if (same(term))
+        return true;
+    if (!IsMultiply(term))
+        return false;
+    for (Node_Object *factor = term->firstChild; factor; factor = factor->next) {
+        if (same(factor))
+            return true;
+    }
+    return false;
+}
+
 void MarkMostComplexRadical(StepContext *context, Node_Object *relation, const QString &names,
                             TermMarks &left, TermMarks &right)
 {
@@ -159,9 +193,35 @@ void MarkMostComplexRadical(StepContext *context, Node_Object *relation, const Q
     const int leftIndex = MostComplexRadicalTerm(context, relation->firstChild, names, leftBest);
     const int rightIndex = MostComplexRadicalTerm(context, relation->lastChild, names, rightBest);
     TermMarks &marks = leftBest < rightBest ? right : left;
-    marks.flags[static_cast<size_t>(leftBest < rightBest ? rightIndex : leftIndex)] = true;
+    const int index = leftBest < rightBest ? rightIndex : leftIndex;
+    marks.flags[static_cast<size_t>(index)] = true;
     marks.with = 1;
     marks.without = std::max(0, marks.without - 1);
+    // The same radical in other terms goes with it: 7 = 5x·∛(x + 5) −
+    // 7·∛(x + 5) gathers both terms, whose common radical the side's
+    // factoring takes out; left beside a number on the other side, the
+    // radical would stay in the power that was to remove it.
+    // Only a few terms, each the radical times other factors, are gathered:
+    // among many, the radical's factor would not be the side's.
+    constexpr int kFewTerms = 4;
+    if (CountSideTerms(relation->firstChild) + CountSideTerms(relation->lastChild) > kFewTerms)
+        return;
+    Node_Object *side = leftBest < rightBest ? relation->lastChild : relation->firstChild;
+    Node_Object *chosen = SideTerms(side).at(static_cast<size_t>(index));
+    Node_Object *outer = RadicalOfVariable(context, names, chosen);
+    if (!outer || !IsRadicalFactor(chosen, outer))
+        return;
+    for (Node_Object *own : {relation->firstChild, relation->lastChild}) {
+        TermMarks &ownMarks = own == relation->firstChild ? left : right;
+        const std::vector<Node_Object *> terms = SideTerms(own);
+        for (size_t i = 0; i < terms.size() && i < ownMarks.flags.size(); ++i) {
+            if (ownMarks.flags[i] || !IsRadicalFactor(terms[i], outer))
+                continue;
+            ownMarks.flags[i] = true;
+            ++ownMarks.with;
+            ownMarks.without = std::max(0, ownMarks.without - 1);
+        }
+    }
 }
 
 // The two terms of an exponential equation against zero are separated.

@@ -31,7 +31,9 @@
 namespace {
 
 constexpr int kEqualTermsLevel = 2;
-constexpr int kClearLevel = 2;
+// The clearing is a step of its own from Medium on: 15 + x/4 = 40 shows
+// x + 60 = 160 and its multiplier before the 60 is moved.
+constexpr int kClearLevel = 3;
 constexpr int kTrigCheckStage = 4;
 // The stages of the exponential path that a regrouped equation goes on at.
 constexpr int kRefactorStage = 22;

@@ -399,6 +399,36 @@ bool EvaluateCoefficientPower(SolveScope &scope, Node_Object *relation, const QS
 
 } // namespace
 
+namespace {
+
+// The factor that stays on the left when an equation A·|B| = c with a
+// constant c other than 0 is divided: the absolute value, so that
+// |B| = c/A can be split into its cases. No root is lost: where A is 0 the
+// left side is 0, not c. The factor of copy, or null.
+Node_Object *KeptAbsoluteValue(SolveScope &scope, const Node_Object *relation, Node_Object *copy,
+                               const QString &names)
+{
+    StepContext *context = scope.context;
+    const Node_Object *right = relation->lastChild;
+    if (relation->type != NodeType::Equal || ContainsVariable(context, names, right) ||
+        !Node_Object::IsConstant(right, context->numeric) || IsZero(right))
+        return nullptr;
+    Node_Object *absolute = nullptr;
+    for (Node_Object *factor = copy->firstChild; factor; factor = factor->next) {
+        if (!ContainsVariable(context, names, factor))
+            continue;
+        if (!IsType(factor, NodeType::Abs) || absolute)
+            continue;
+        absolute = factor;
+    }
+    if (!absolute || Node_Object::CountType(absolute, NodeType::Abs) != 1 ||
+        Node_Object::CountType(copy, NodeType::Abs) != 1)
+        return nullptr;
+    return absolute;
+}
+
+} // namespace
+
 void DivideByCoefficient(SolveScope &scope, Node_Object *&relation, const QString &names,
                          bool &changed)
 {
@@ -415,12 +445,17 @@ void DivideByCoefficient(SolveScope &scope, Node_Object *&relation, const QStrin
     } else if (IsMultiply(left)) {
         // a·x = b → a·x/a = b/a, the relation reversed for a negative a
         Node_Object *coefficient = DetachedFrom(left, line);
-        for (Node_Object *factor = coefficient->firstChild; factor; factor = factor->next) {
+        Node_Object *kept = KeptAbsoluteValue(scope, relation, coefficient, names);
+        for (Node_Object *factor = coefficient->firstChild; factor && !kept;
+             factor = factor->next) {
             if (ContainsVariable(context, names, factor)) {
-                RemoveSubtree(factor);
+                kept = factor;
                 break;
             }
         }
+        const bool keptAbsolute = kept && IsType(kept, NodeType::Abs);
+        if (kept)
+            RemoveSubtree(kept);
         coefficient->stage = 0;
         coefficient->done = false;
         coefficient = TidyNode(coefficient, false);
@@ -440,7 +475,7 @@ void DivideByCoefficient(SolveScope &scope, Node_Object *&relation, const QStrin
                 return;
             }
             negative = sign == KnownSign::Negative;
-        } else if (ContainsVariable(context, names, coefficient)) {
+        } else if (!keptAbsolute && ContainsVariable(context, names, coefficient)) {
             // x^2·(x − 1) = 0: a coefficient that holds the variable may be
             // zero, and dividing by it would lose its roots. A product over
             // zero goes to the zero-product path, which splits it instead.

@@ -441,6 +441,53 @@ void DropNonRealRoots(SolveScope &scope, Node_Object *roots, const QString &name
     }
 }
 
+// Without complex numbers, a line that is an even power of the variable
+// equal to a negative number (x^2 = -4, a case of x·|x| = 4) has no root:
+// the answer is that of the other lines.
+bool HasNoRealRoot(const StepContext *context, const Node_Object *line, const QString &names)
+{
+    if (PackageFlag("type/Literal/Im") || !IsType(line, NodeType::Equal) || line->childCount != 2)
+        return false;
+    const Node_Object *power = line->firstChild;
+    const Node_Object *right = line->lastChild;
+    if (!IsPower(power) || power->sign != '+' || power->childCount != 2 ||
+        !IsEvenPositiveNumber(power->lastChild) ||
+        !ContainsVariable(context, names, power->firstChild) ||
+        ContainsVariable(context, names, power->lastChild) || !IsNumericTree(right, true))
+        return false;
+    const double value = const_cast<Node_Object *>(right)->EvaluateSigned(QString(), 0.0);
+    return std::isfinite(value) && value < 0.0;
+}
+
+// Those lines leave the lines of roots, each with its reason; the message
+// that the root could not be taken no longer stands.
+void DropLinesWithoutRealRoot(SolveScope &scope, Node_Object *roots, const QString &names,
+                              RuleOutcome &earlier)
+{
+    StepContext *context = scope.context;
+    if (context->markerSeen)
+        return;
+    bool dropped = false;
+    for (Node_Object *line = roots->firstChild; line;) {
+        Node_Object *following = line->next;
+        if (HasNoRealRoot(context, line, names)) {
+            dropped = true;
+            const OwnedNode shown = Owned(DetachedCopy(line));
+            RewriteStep step(*context, roots, "RejectNonRealCase", kStatementLevel);
+            RemoveSubtree(line);
+            step.Record(roots, [&shown](Explanation &text) {
+                ExplanationCheckSolution::EvenPowerOfNegative(text, shown.get());
+            });
+        }
+        line = following;
+    }
+    const int pending = context->problem->PendingAfter(earlier);
+    if (dropped && pending == kComplexNumbersOff) {
+        earlier = {};
+        context->problem->ClearMessage();
+    }
+}
+
 } // namespace
 
 RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Object *&relation,
@@ -467,12 +514,14 @@ RuleOutcome BuildSolutionSet(SolveScope &scope, const QString &names, Node_Objec
         // solves), unless a switched-off feature has said so already.
         for (const Node_Object *root = relation->firstChild; root; root = root->next) {
             if (root->Category() == NodeCategory::Relation && !root->scratchMark &&
-                !IsRootOfName(root->firstChild, names) && ContainsVariable(context, names, root)) {
+                !IsRootOfName(root->firstChild, names) && ContainsVariable(context, names, root) &&
+                !HasNoRealRoot(context, root, names)) {
                 if (!context->markerSeen && pending == kNoMessage)
                     return RuleOutcome::Stop(kCannotSolveEquationType);
                 return {};
             }
         }
+        DropLinesWithoutRealRoot(scope, relation, names, earlier);
         DropNonRealRoots(scope, relation, names, earlier);
         DropRootsThatFail(scope, relation, names);
         // Root lines x = v of one name: their distinct values.

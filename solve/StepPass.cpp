@@ -235,10 +235,19 @@ Node_Object *RunPass(StepContext &context, Node_Object *root, bool &leftTidy)
             problem->MarkCheckDone();
         }
     } else {
+        // A value the check put where the problem has no value is rejected
+        // before anything else rewrites the line: the decimals' step, whose
+        // pass ends with the silent clean-up, would take √(0 − 0.5)·0 for 0.
+        if (context.markerSeen && problem->CheckDone() && !context.graph && IsRelation(root)) {
+            SolveScope scope(&context);
+            changed = RejectValueOutsideDomain(scope, root);
+        }
         // Numbers: evaluated as decimals in Real arithmetic, decimals
         // written as fractions in Integer arithmetic. The flag is read
         // first: the tree walks are needed only in Real arithmetic.
-        if (context.numeric && HasNoRelation(root) && !ContainsNonConstant(root)) {
+        if (changed) {
+            asRecorded = false;
+        } else if (context.numeric && HasNoRelation(root) && !ContainsNonConstant(root)) {
             asRecorded = false;
             root = simplifier.SimplifyNodeReported(root, true);
         } else {

@@ -216,6 +216,16 @@ void ExplanationCheckSolution::SidesNotEqual(Explanation &step, Node_Object *val
                               .arg(picture));
 }
 
+void ExplanationCheckSolution::EvenPowerOfNegative(Explanation &step, Node_Object *relation)
+{
+    const QString picture = step.AddNodeImage(relation);
+    step.html += Framed(tr("<p>The <a href = \"#EQUATION\">equation</a> %1</p><p>has no real "
+                           "solution:</p><p>an even power of a real number is never "
+                           "negative.</p>",
+                           "NOTE: %1 is the equation, such as x^2 = -4.")
+                            .arg(picture));
+}
+
 void ExplanationCheckSolution::NotRealForAbsoluteValue(Explanation &step, Node_Object *value)
 {
     const QString rejected = Rejected(step, value);

@@ -48,6 +48,9 @@ public:
     // The substituted sides have come to two different values: relation is
     // that line (1 = -1), shown in the text.
     static void SidesNotEqual(Explanation &step, Node_Object *value, Node_Object *relation);
+    // A case of the solving, relation (x^2 = -4), is an even power equal to a
+    // negative number: it has no real solution and gives the answer none.
+    static void EvenPowerOfNegative(Explanation &step, Node_Object *relation);
 
 private:
     // The opening of those texts: the value is rejected.

@@ -240,6 +240,8 @@ private slots:
     void nonRealRadicalStaysAsTyped();
     void rootCasesKeepPace_data();
     void rootCasesKeepPace();
+    void clearedDenominatorIsAShownStep_data();
+    void clearedDenominatorIsAShownStep() { rootCasesKeepPace(); }
     void checkOfNestedRootsStaysShort_data();
     void checkOfNestedRootsStaysShort();
     void unorderedNumbersSayWhySimplifyAllStops_data();
@@ -1863,6 +1865,84 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "(x^2-x)^2-5(x^2-x)+6=0" << false
         << "x ∈ {Root(13, 2) + 1/2, -Root(13, 2) + 1/2, 2, -1}" << 0;
 
+    // Regression: (x^2 + x)^2 - 4(x^2 + x) = 0 was written out to a quartic,
+    // whose cubic factor no method solves. Two terms that share the bracket
+    // have it taken out first.
+    QTest::newRow("regression: (x^2 + x)^2 - 4(x^2 + x) = 0")
+        << "(x^2+x)^2-4(x^2+x)=0" << false << "x ∈ {0, -1, Root(17, 2) - 1/2, -Root(17, 2) + 1/2}" << 0;
+    QTest::newRow("(x^2 - x)^2 + 3(x^2 - x) = 0")
+        << "(x^2-x)^2+3(x^2-x)=0" << false << "x ∈ {0, 1}" << 0;
+    QTest::newRow("2(x^2 + x)^2 - 8(x^2 + x) = 0")
+        << "2(x^2+x)^2-8(x^2+x)=0" << false << "x ∈ {0, -1, Root(17, 2) - 1/2, -Root(17, 2) + 1/2}" << 0;
+    QTest::newRow("(y^2 + y)^2 - 4(y^2 + y) = 0")
+        << "(y^2+y)^2-4(y^2+y)=0" << false << "y ∈ {0, -1, Root(17, 2) - 1/2, -Root(17, 2) + 1/2}" << 0;
+    QTest::newRow("(x^2 + 2x)^2 + (x^2 + 2x) = 0")
+        << "(x^2+2x)^2+(x^2+2x)=0" << false << "x ∈ {0, -2, -1}" << 0;
+    // Regression: 2(x^2 - 2x)^2 - (x^2 - 2x) - 3 = 0 was refused: of its
+    // split middle term, the pair 2(x^2 - 2x) - 3 was not read as the sum
+    // 2x^2 - 4x - 3 that the other pair's common factor leaves, and the
+    // quartic written out was refused.
+    QTest::newRow("regression: 2(x^2 - 2x)^2 - (x^2 - 2x) - 3 = 0")
+        << "2(x^2-2x)^2-(x^2-2x)-3=0" << false << "x ∈ {Root(10, 2) + 2/2, -Root(10, 2) + 2/2, 1}" << 0;
+    QTest::newRow("3(x^2 + x)^2 - 5(x^2 + x) - 2 = 0")
+        << "3(x^2+x)^2-5(x^2+x)-2=0" << false << "x ∈ {1, -2}" << 0;
+    QTest::newRow("2(x^2 - x)^2 - 3(x^2 - x) + 1 = 0")
+        << "2(x^2-x)^2-3(x^2-x)+1=0" << false << "x ∈ {Root(5, 2) + 1/2, -Root(5, 2) + 1/2, Root(3, 2) + 1/2, -Root(3, 2) + 1/2}" << 0;
+    QTest::newRow("2(y^2 - 2y)^2 - (y^2 - 2y) - 3 = 0")
+        << "2(y^2-2y)^2-(y^2-2y)-3=0" << false << "y ∈ {Root(10, 2) + 2/2, -Root(10, 2) + 2/2, 1}" << 0;
+    QTest::newRow("3(x^2 - x)^2 + 5(x^2 - x) - 2 = 0")
+        << "3(x^2-x)^2+5(x^2-x)-2=0" << false << "x ∈ {Root(21, 2) + 3/6, -Root(21, 2) + 3/6}" << 0;
+
+    // --- One radical in two terms ---
+    // Regression: 7 = 5x·∛(x + 5) - 7·∛(x + 5), as clearing the denominator
+    // leaves it, moved one of the radical terms beside the number and cubed
+    // that side, whose radicals the cube wrote out again, until the guard
+    // stopped it. The terms with the radical gather on one side, its factor
+    // is taken out and cubed away; the quartic left no method here solves.
+    QTest::newRow("regression: 7·(1/(5x - 7)) = ∛(5 + x)")
+        << "7*(1/(5x-7))=(5+x)R3" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("7·(1/(5x - 7)) = ∛(5 + x) without complex numbers")
+        << "7*(1/(5x-7))=(5+x)R3" << false << "" << int(kCannotSolveEquationType);
+    QTest::newRow("7/(5x - 7) = ∛(x + 5)")
+        << "7/(5x-7)=(x+5)R3" << false << "" << int(kCannotSolveEquationType);
+    QTest::newRow("x·√(x + 1) = 2·√(x + 1)")
+        << "x*(x+1)R2=2*(x+1)R2" << false << "x ∈ {-1, 2}" << 0;
+    QTest::newRow("x·∛(x + 1) = 2·∛(x + 1)")
+        << "x*(x+1)R3=2*(x+1)R3" << false << "x ∈ {-1, 2}" << 0;
+    QTest::newRow("x·√(x + 1) = 2·√(x + 1) + 3")
+        << "x*(x+1)R2=2*(x+1)R2+3" << false << "" << int(kCannotSolveEquationType);
+
+    // --- A value outside the domain, written with a decimal ---
+    // Regression: x = 0 in (x - 0.5)^(1/2)·x = 0 was kept: the pass that
+    // wrote the decimal of the checked line as a fraction ended with the
+    // silent clean-up, which took √(0 - 1/2)·0 for 0 before the check saw
+    // the even root of a negative number. A checked value is judged
+    // against the domain before anything rewrites its line.
+    QTest::newRow("regression: (x - 0.5)^(1/2)·x = 0")
+        << "(x-0.5)^(1/2)*x=0" << false << "x = 1/2" << 0;
+    QTest::newRow("(x - 0.5)^(1/2)·x = 0 with complex numbers")
+        << "(x-0.5)^(1/2)*x=0" << true << "x = 1/2" << 0;
+    QTest::newRow("(x - 3/2)^(1/2)·x = 0") << "(x-3/2)^(1/2)*x=0" << false << "x = 3/2" << 0;
+    QTest::newRow("x·√(x - 2.5) = 0") << "x*(x-2.5)R2=0" << false << "x = 5/2" << 0;
+    QTest::newRow("(x - 0.25)^(1/2)·(x + 1) = 0")
+        << "(x-0.25)^(1/2)*(x+1)=0" << false << "x = 1/4" << 0;
+    QTest::newRow("(x + 0.5)^(1/2)·(x + 1) = 0")
+        << "(x+0.5)^(1/2)*(x+1)=0" << false << "x = -1/2" << 0;
+    QTest::newRow("y·(y - 1.5)^(1/2) = 0") << "y*(y-1.5)^(1/2)=0" << false << "y = 3/2" << 0;
+
+    // --- A factor beside the bars ---
+    // Regression: x·|x| = 4 was refused: the factor beside the bars holds
+    // the variable. Against a number other than 0 it is divided out,
+    // |x| = 4/x, and the cases that fail are checked away.
+    QTest::newRow("regression: x·|x| = 4") << "x*|x|=4" << false << "x = 2" << 0;
+    QTest::newRow("x·|x| = 4 with complex numbers") << "x*|x|=4" << true << "x = 2" << 0;
+    QTest::newRow("|x|·x = 4") << "|x|*x=4" << false << "x = 2" << 0;
+    QTest::newRow("x·|x| = -4") << "x*|x|=-4" << false << "x = -2" << 0;
+    QTest::newRow("2x·|x| = 18") << "2x*|x|=18" << false << "x = 3" << 0;
+    QTest::newRow("y·|y| = 9") << "y*|y|=9" << false << "y = 3" << 0;
+    QTest::newRow("x·|x - 1| = 2") << "x*|x-1|=2" << false << "x = 2" << 0;
+    QTest::newRow("x·|x| = 0") << "x*|x|=0" << false << "x = 0" << 0;
+
     // --- Two bases, a fraction among them, with the letter in the exponent ---
     // Regression: powers of two different bases under one exponent, a
     // fraction base among them, were split into quotients of powers of
@@ -2799,6 +2879,7 @@ void RelationAnswersTest::rootCasesKeepPace_data()
                        "(x^1 + 1 + x) + x - 1/(x - 1)·(x + 1) = 2/(x - 1)·(x + 1)",
                        "x^2 + x + x - 1/(x - 1)·(x + 1) = 2/(x - 1)·(x + 1)",
                        "x^2 + 2x - 1/(x - 1)·(x + 1) = 2/(x - 1)·(x + 1)",
+                       "x^2 + 2x - 1 = 2",
                        "x^2 + 2x - 3 = 0",
                        "x1 = -2 + Root(2^2 - 4(-3), 2)/2; x2 = -2 - Root(2^2 - 4(-3), 2)/2",
                        "x1 = -2 + Root(4 + 4·3, 2)/2; x2 = -2 - Root(4 + 4·3, 2)/2",
@@ -2812,6 +2893,27 @@ void RelationAnswersTest::rootCasesKeepPace_data()
                        "3 - 2/2^2 = 2/9 - 1",
                        "1/2^2 = 1/2^2",
                        "x = -3"};
+    // clang-format on
+}
+
+// Regression: 15 + 0.25x = 40 went from (x + 2^2·15)/2^2 = 40 to x = 100
+// at Medium, the clearing of the denominator hidden with its multiplier:
+// the 60 and the 160 never showed. The clearing is a shown step of its own.
+void RelationAnswersTest::clearedDenominatorIsAShownStep_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("visibility");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("regression: 15 + 0.25x = 40")
+        << "15+0.25x=40" << int(kVisibilityMedium) << QStringList{"15 + 25/100·x = 40", "15 + 1/2^2·x = 40", "15 + x/2^2 = 40", "x + (2^2)·15/2^2 = 40", "x + 60 = 160", "x = 100"};
+    QTest::newRow("15 + x/4 = 40") << "15+x/4=40" << int(kVisibilityMedium) << QStringList{"x + 4·15/4 = 40", "x + 60 = 160", "x = 100"};
+    QTest::newRow("x/3 - 2 = 5") << "x/3-2=5" << int(kVisibilityMedium) << QStringList{"x + 3(-2)/3 = 5", "x - 3·2/3 = 5", "x - 6 = 15", "x = 21"};
+    QTest::newRow("0.5y + 3 = 7") << "0.5y+3=7" << int(kVisibilityMedium) << QStringList{"5/10·y + 3 = 7", "1/2·y + 3 = 7", "y/2 + 3 = 7", "y + 2·3/2 = 7", "y + 6 = 14", "y = 8"};
+    QTest::newRow("15 + 0.25x = 40 at High")
+        << "15+0.25x=40" << int(kVisibilityHigh) << QStringList{"15 + 25/100·x = 40", "15 + 5^2/2^2·5^2·x = 40", "15 + 1/2^2·x = 40", "15 + x/2^2 = 40", "x/2^2 + 15 = 40", "x + (2^2)·15/2^2 = 40", "x + 4·15/2^2 = 40", "x + 60/2^2 = 40", "x + 60/4 = 40", "x + 60 = 160", "x + 60 + (-60) = 160 + (-60)", "x = 160 - 60", "x = 100"};
+    QTest::newRow("15 + 0.25x = 40 at Low")
+        << "15+0.25x=40" << int(kVisibilityLow) << QStringList{"15 + 1/2^2·x = 40", "15 + x/2^2 = 40", "x + 60/2^2 = 40", "x = 100"};
     // clang-format on
 }
 

@@ -60,6 +60,14 @@ void AbsoluteValueEquationsTest::solvesToTheAnswer_data()
     QTest::newRow("|x|+2=7: the 2 moves first") << "|x|+2=7" << "x ∈ {5, -5}";
     QTest::newRow("|x-1|=-3: no number") << "|x-1|=-3" << "x ∈ ∅";
     QTest::newRow("|2x+1|=0: one case") << "|2x+1|=0" << "x = -1/2";
+    // Regression: x·|x| = 4 was refused: the factor x beside the bars holds
+    // the variable, and no coefficient was divided out. Against a number
+    // other than 0 it is divided out, |x| = 4/x, and the cases are checked.
+    QTest::newRow("regression: x|x|=4") << "x*|x|=4" << "x = 2";
+    QTest::newRow("|x|x=4: the bars first") << "|x|*x=4" << "x = 2";
+    QTest::newRow("x|x|=-4") << "x*|x|=-4" << "x = -2";
+    QTest::newRow("2x|x|=18") << "2x*|x|=18" << "x = 3";
+    QTest::newRow("x|x|=0: the zero product") << "x*|x|=0" << "x = 0";
     // clang-format on
 }
 
