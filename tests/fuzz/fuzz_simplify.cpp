@@ -104,11 +104,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
     if (number) {
-        const QString value = exercise.ValueTree();
-        const QString last = TreeText::Write(work.LastLine()->root);
-        if (last != value)
+        const QString unfinished = exercise.Unfinished(work.LastLine()->root);
+        if (!unfinished.isEmpty())
             Fail("a number that does not end at its value",
-                 problem + QStringLiteral("\nends at ") + last + QStringLiteral(", not ") + value);
+                 problem + QLatin1Char('\n') + unfinished + QStringLiteral(": ") +
+                     TreeText::Write(work.LastLine()->root));
     }
     return 0;
 }

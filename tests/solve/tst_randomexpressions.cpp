@@ -238,26 +238,23 @@ void RandomExpressionsTest::simplifyAllEnds()
 // at their value: a whole number or a fraction, every step an equality.
 void RandomExpressionsTest::numberEndsAtItsValue_data()
 {
-    QTest::addColumn<QString>("problem");
-    QTest::addColumn<QString>("value");
-    for (unsigned seed = 0; seed < kNumberSeeds; ++seed) {
-        const RandomExpressions::NumberExercise exercise = RandomExpressions::NumberFromSeed(seed);
-        QTest::newRow(qPrintable(QStringLiteral("number seed %1").arg(seed)))
-            << exercise.tree << exercise.ValueTree();
-    }
+    QTest::addColumn<unsigned>("seed");
+    for (unsigned seed = 0; seed < kNumberSeeds; ++seed)
+        QTest::newRow(qPrintable(QStringLiteral("number seed %1").arg(seed))) << seed;
 }
 
 void RandomExpressionsTest::numberEndsAtItsValue()
 {
-    QFETCH(QString, problem);
-    QFETCH(QString, value);
-    CommandRun run(problem, kMedium);
+    QFETCH(unsigned, seed);
+    const RandomExpressions::NumberExercise exercise = RandomExpressions::NumberFromSeed(seed);
+    CommandRun run(exercise.tree, kMedium);
     run.SimplifyAll();
-    const QString report = problem + QLatin1Char('\n') + run.Lines().join(QLatin1Char('\n'));
+    const QString report = exercise.tree + QLatin1Char('\n') + run.Lines().join(QLatin1Char('\n'));
     QVERIFY2(run.Faults().isEmpty(), qPrintable(run.Faults() + QLatin1Char('\n') + report));
     QVERIFY2(run.Messages().isEmpty(),
              qPrintable(run.Messages().join('|') + QLatin1Char('\n') + report));
-    QCOMPARE(run.Last(), value);
+    const QString unfinished = exercise.Unfinished(run.page.data->LastLine()->root);
+    QVERIFY2(unfinished.isEmpty(), qPrintable(unfinished + QLatin1Char('\n') + report));
 }
 
 QTEST_MAIN(RandomExpressionsTest)

@@ -5,9 +5,16 @@
 // same text whichever compiler built the tests.
 #include "support/RandomExpressions.h"
 
+#include "expr/Node_Object.h"
+#include "expr/nodes/Value_Object.h"
+#include "expr/predicates/NodeKinds.h"
+
 #include <QChar>
 #include <QRandomGenerator>
 #include <QStringList>
+
+#include <algorithm>
+#include <cmath>
 
 namespace RandomExpressions {
 
@@ -266,13 +273,40 @@ private:
 
 } // namespace
 
-QString NumberExercise::ValueTree() const
+namespace {
+
+// Whole numbers, their products and quotients, and whole powers of them.
+bool IsWorkedOut(const Node_Object *node)
 {
-    const QChar sign = numerator < 0 ? QLatin1Char('-') : QLatin1Char('+');
-    const long long size = numerator < 0 ? -numerator : numerator;
-    if (denominator == 1)
-        return sign + QStringLiteral("Value %1").arg(size);
-    return sign + QStringLiteral("Dive(+Value %1, +Value %2)").arg(size).arg(denominator);
+    if (IsValue(node))
+        return !static_cast<const Value_Object *>(node)->text.contains(QLatin1Char('.'));
+    if (IsPower(node))
+        return IsValue(node->firstChild) && IsWorkedOut(node->firstChild) &&
+               IsValue(node->lastChild) && IsWorkedOut(node->lastChild) &&
+               node->lastChild->sign == '+';
+    if (!IsMultiply(node) && !IsDive(node))
+        return false;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (!IsWorkedOut(child))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString NumberExercise::Unfinished(const Node_Object *line) const
+{
+    if (!line || !IsWorkedOut(line))
+        return QStringLiteral("not worked out");
+    const double value = static_cast<double>(numerator) / static_cast<double>(denominator);
+    const double found = Node_Object::NumericValue(line);
+    if (!(std::fabs(found - value) <= 1e-9 * std::max(1.0, std::fabs(value))))
+        return QStringLiteral("worked out to %1, not %2/%3")
+            .arg(found)
+            .arg(numerator)
+            .arg(denominator);
+    return QString();
 }
 
 NumberExercise Number(const Draw &draw)

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class Node_Object;
+
 namespace RandomExpressions {
 
 // A source of draws: a whole number from 0 to bound − 1 (bound ≥ 1).
@@ -33,9 +35,11 @@ struct NumberExercise
     long long numerator = 0;
     long long denominator = 1;
 
-    // The value in tree text: +Value n, or +Dive(+Value p, +Value q) for
-    // a fraction, led by - when negative.
-    QString ValueTree() const;
+    // Empty when a line is the value worked out: a whole number, a
+    // fraction of whole numbers, or either with its numbers in their
+    // primes (as Simplify all ends a whole number), equal to the value;
+    // else what is left unworked or wrong.
+    QString Unfinished(const Node_Object *line) const;
 };
 NumberExercise Number(const Draw &draw);
 
