@@ -23,7 +23,7 @@ constexpr int kMedium = 2;
 // exercise ends.
 constexpr int kMostLines = 120;
 // Number exercises drawn on every run.
-constexpr unsigned kNumberSeeds = 60;
+constexpr unsigned kNumberSeeds = 200;
 
 } // namespace
 
