@@ -34,6 +34,7 @@ constexpr int kEqualTermsLevel = 2;
 constexpr int kClearLevel = 2;
 constexpr int kTrigCheckStage = 4;
 // The stages of the exponential path that a regrouped equation goes on at.
+constexpr int kCommonFactorStage = 21;
 constexpr int kRefactorStage = 22;
 constexpr int kBasesStage = 23;
 // The stage that simplifies both sides.
@@ -184,6 +185,15 @@ Node_Object *CommonDenominator(StepContext *context, Node_Object *relation)
     if (lcd)
         Node_Object::SetOwnerRecursive(line, lcd);
     return lcd;
+}
+
+// The fractions in node whose denominator is no number.
+int CountLetterDenominators(const Node_Object *node)
+{
+    int count = IsDive(node) && node->childCount == 2 && !IsNumericTree(node->lastChild, true);
+    for (const Node_Object *child = node->firstChild; child; child = child->next)
+        count += CountLetterDenominators(child);
+    return count;
 }
 
 // Both sides multiplied by lcd (taken over) as one move across the
@@ -388,6 +398,17 @@ RuleOutcome ClearDenominators(SolveScope &scope, Node_Object *&relation, const Q
         if (exponential || !mayClear) {
             if (!IsInequalityType(relation->type))
                 relation->stage = changed ? kBasesStage : kRefactorStage;
+            // 5·2^(3x) = 40·2^(x + 4): a number or power both sides share
+            // is divided out before the bases are made equal, as on the
+            // path's own way there: 2^(3x) = 8·2^(x + 4), whose numbers are
+            // factored next.
+            if (exponential && !changed && relation->type == NodeType::Equal &&
+                !IsZero(relation->firstChild) && !IsZero(relation->lastChild)) {
+                relation->stage = kCommonFactorStage;
+                DivideByCommonFactor(scope, relation, names, changed);
+                if (!changed)
+                    relation->stage = kRefactorStage;
+            }
             return raised.Changed(changed);
         }
     }
@@ -422,6 +443,7 @@ RuleOutcome ClearDenominators(SolveScope &scope, Node_Object *&relation, const Q
         return raised.Changed(changed);
     // (x + 1)/3 = x/2 → (x + 1)/3 · 6 = x/2 · 6, the fractions then cancelled
     const int fractions = Node_Object::CountType(relation, NodeType::Dive);
+    const int letterDenominators = CountLetterDenominators(relation);
     ClearingUndo undo(context, relation);
     const bool changedBefore = changed;
     Node_Object *shown = DetachedCopy(lcd);
@@ -433,8 +455,12 @@ RuleOutcome ClearDenominators(SolveScope &scope, Node_Object *&relation, const Q
     });
     Node_Object::DeleteSubtree(shown);
     SimplifySidesQuietly(context, relation);
-    // No fewer fractions: the clearing is given back.
-    if (Node_Object::CountType(relation, NodeType::Dive) >= fractions) {
+    // No fewer fractions: the clearing is given back. A fraction of numbers
+    // that the sides' rules write in place of a power with a negative
+    // exponent counts for less than the denominator it leaves: 2^(x − 2) =
+    // 2^2/2^(x + 1) cleared is 2^(2x)/2 = 4.
+    if (Node_Object::CountType(relation, NodeType::Dive) >= fractions &&
+        CountLetterDenominators(relation) >= letterDenominators) {
         undo.Restore(relation);
         changed = changedBefore;
     } else {
