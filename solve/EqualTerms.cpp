@@ -204,6 +204,27 @@ void MultiplyBothSides(SolveScope &scope, Node_Object *&relation, Node_Object *l
                    lcd);
 }
 
+// A side N/D·D, a fraction times its own denominator, is N: 8/2^(y/2)·2^(y/2)
+// = 4·2^(y/2) is 8 = 4·2^(y/2). Left to the sides' rules, the number and
+// the multiplier would be joined into one power over the denominator first,
+// 2^((y + 6)/2)/2^(y/2), which they do not divide.
+void CancelMultipliedDenominators(Node_Object *relation)
+{
+    for (Node_Object *side = relation->firstChild; side;) {
+        Node_Object *following = side->next;
+        Node_Object *fraction = IsMultiply(side) && side->childCount == 2 ? side->firstChild : nullptr;
+        if (IsDive(fraction) && fraction->childCount == 2 &&
+            EqualTrees(fraction->lastChild, side->lastChild)) {
+            Node_Object *numerator = Unlinked(fraction->firstChild);
+            const bool negative =
+                (side->sign == '-') != (fraction->sign == '-') != (numerator->sign == '-');
+            ReplaceSubtree(side, numerator)->sign = negative ? '-' : '+';
+            ClearDoneFlags(numerator);
+        }
+        side = following;
+    }
+}
+
 // The sides simplified quietly after the clearing.
 void SimplifySidesQuietly(StepContext *context, Node_Object *relation)
 {
@@ -454,6 +475,7 @@ RuleOutcome ClearDenominators(SolveScope &scope, Node_Object *&relation, const Q
         ExplanationEquation::ClearDenominators(text, shown);
     });
     Node_Object::DeleteSubtree(shown);
+    CancelMultipliedDenominators(relation);
     SimplifySidesQuietly(context, relation);
     // No fewer fractions: the clearing is given back. A fraction of numbers
     // that the sides' rules write in place of a power with a negative
