@@ -455,8 +455,28 @@ Node_Object *CommonPowerDivisor(SolveScope &scope, const Node_Object *relation,
             !ContainsVariable(scope.context, names, single->lastChild))
             continue;
         for (const Node_Object *factor : others) {
-            if (ValueOf(PowerBase(factor)) != ValueOf(PowerBase(single)) ||
-                numberOverPower(factor, single))
+            if (ValueOf(PowerBase(factor)) != ValueOf(PowerBase(single)))
+                continue;
+            // A number that is the base itself is divided out where the
+            // power keeps an exponent that is not below zero at 0: 2^(x + 1)
+            // = 2·3^x is 2^x = 3^x. Divided by the power, 1 = 2·3^x/2^(x + 1)
+            // would only be multiplied back.
+            if (IsValue(factor)) {
+                Tree_Object *line = relation->owner;
+                Node_Object *lowered = NodeBuilder::Operator(NodeType::Plus, line);
+                AppendChild(lowered, DetachedCopy(single->lastChild));
+                Node_Object *one = new Value_Object(1, line);
+                one->sign = '-';
+                AppendChild(lowered, one);
+                const OwnedNode owned = Owned(lowered);
+                const double atZero = lowered->EvaluateSigned(names, 0.0);
+                if (std::isfinite(atZero) && atZero >= 0.0) {
+                    Node_Object *copy = DetachedCopy(factor);
+                    copy->sign = '+';
+                    return copy;
+                }
+            }
+            if (numberOverPower(factor, single))
                 continue;
             // A number must not be left beside a power whose exponent falls
             // as the variable grows: 2·3^y = 2^(3y) divided by 2^(3y) leaves
@@ -1264,6 +1284,45 @@ void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &n
     }
 }
 
+namespace {
+
+// A side left as a quotient over the power it was divided by, where its
+// product holds a power of the same base: the exponents are subtracted in
+// place. 2^(y + 2)·3^y/2^(2(−y + 1)) is 2^(3y)·3^y; the sides' rules keep
+// an exponent such as 2(−y + 1) as it stands on a side, and the quotient
+// would be multiplied back by the clearing of denominators.
+void CancelPowerOfBase(SolveScope &scope, Node_Object *side, Node_Object *divisor)
+{
+    if (!IsDive(side) || side->childCount != 2 || !EqualTrees(side->lastChild, divisor) ||
+        !IsPower(divisor) || !IsValue(divisor->firstChild))
+        return;
+    Node_Object *numerator = side->firstChild;
+    for (Node_Object *factor = IsMultiply(numerator) ? numerator->firstChild : numerator; factor;
+         factor = IsMultiply(numerator) ? factor->next : nullptr) {
+        if (!IsPower(factor) || factor->sign != '+' || !IsValue(factor->firstChild) ||
+            ValueOf(factor->firstChild) != ValueOf(divisor->firstChild))
+            continue;
+        Tree_Object *line = side->owner;
+        Node_Object *difference = NodeBuilder::Operator(NodeType::Plus, line);
+        AppendChild(difference, DetachedCopy(factor->lastChild));
+        Node_Object *subtracted = DetachedCopy(divisor->lastChild);
+        FlipSign(subtracted);
+        AppendChild(difference, subtracted);
+        OwnedNode owned = Owned(difference);
+        OwnedNode exponent = Settled(scope, owned.get());
+        Node_Object::SetOwnerRecursive(line, exponent.get());
+        const char sign = exponent->sign;
+        ReplaceSubtree(factor->lastChild, exponent.release())->sign = sign;
+        Node_Object *kept = Unlinked(side->firstChild);
+        const char keptSign = (side->sign == '-') != (kept->sign == '-') ? '-' : '+';
+        ReplaceSubtree(side, kept)->sign = keptSign;
+        ClearDoneFlags(kept);
+        return;
+    }
+}
+
+} // namespace
+
 void DivideByCommonFactor(SolveScope &scope, Node_Object *&relation, const QString &names,
                           bool &changed)
 {
@@ -1329,7 +1388,14 @@ void DivideByCommonFactor(SolveScope &scope, Node_Object *&relation, const QStri
         step.Record(relation, [&shown](Explanation &text) {
             ExplanationEquation::DivideByCoefficient(text, shown.get());
         });
+        // The powers of the quotient are simplified afresh, their exponents
+        // too: 2^(y + 2)·3^y/2^(2(−y + 1)) is 2^(3y)·3^y.
         QuietSides(scope, relation);
+        for (Node_Object *side = relation->firstChild; side;) {
+            Node_Object *following = side->next;
+            CancelPowerOfBase(scope, side, shown.get());
+            side = following;
+        }
         return;
     }
     for (Node_Object *side : {relation->firstChild, relation->lastChild}) {
