@@ -459,6 +459,68 @@ bool ReciprocalBaseAsPower(SolveScope &scope, Node_Object *&relation, const QStr
     return true;
 }
 
+// (√a)^f, a side or a factor of a product side, f holding the variable
+// and a a whole number under a radical of a whole index.
+Node_Object *PowerOfRadicalBase(const StepContext *context, const QString &names,
+                                Node_Object *side)
+{
+    for (Node_Object *factor = IsMultiply(side) ? side->firstChild : side; factor;
+         factor = IsMultiply(side) ? factor->next : nullptr) {
+        if (!IsPower(factor) || !HoldsName(context, names, factor->lastChild) ||
+            HoldsName(context, names, factor->firstChild) || factor->firstChild->sign != '+')
+            continue;
+        const Node_Object *root = ThroughAnyBracket(factor->firstChild);
+        if (!IsType(root, NodeType::Root) || root->childCount != 2 || root->sign != '+')
+            continue;
+        const Node_Object *radicand = root->firstChild;
+        const Node_Object *index = root->lastChild;
+        if (IsValue(radicand) && radicand->sign == '+' && IsWholeNumber(ValueOf(radicand)) &&
+            ValueOf(radicand) >= 2.0 && IsValue(index) && index->sign == '+' &&
+            IsWholeNumber(ValueOf(index)) && ValueOf(index) >= 2.0)
+            return factor;
+    }
+    return nullptr;
+}
+
+// (√2)^(2x + 3) = 4 → 2^((2x + 3)/2) = 4: a radical of a number is a power
+// of it, and its power a power of that number, whose bases can be made
+// equal or whose logarithm taken. Raised as it stands, the radical would
+// take in the power, √(2^(2x + 3)), whose radicand its own rules split and
+// join again without end.
+bool RadicalBaseAsPower(SolveScope &scope, Node_Object *&relation, const QString &names)
+{
+    StepContext *context = scope.context;
+    if (!relation || relation->type != NodeType::Equal)
+        return false;
+    Node_Object *power = PowerOfRadicalBase(context, names, relation->firstChild);
+    if (!power)
+        power = PowerOfRadicalBase(context, names, relation->lastChild);
+    if (!power)
+        return false;
+    Tree_Object *line = relation->owner;
+    Node_Object *root = ThroughAnyBracket(power->firstChild);
+    const OwnedNode shownBase = Owned(DetachedCopy(root->firstChild));
+    const OwnedNode shownRoot = Owned(NewFraction(new Value_Object(1, line),
+                                                  DetachedCopy(root->lastChild), line));
+    const OwnedNode shownExponent = Owned(DetachedCopy(power->lastChild));
+    RewriteStep step(*context, relation, "RadicalBaseAsPower", kStepLevel);
+    Node_Object *exponent = Unlinked(power->lastChild);
+    const char sign = exponent->sign;
+    exponent->sign = '+';
+    Node_Object *quotient = NewFraction(exponent, DetachedCopy(root->lastChild), line);
+    quotient->sign = sign;
+    Node_Object *number = DetachedCopy(root->firstChild);
+    Node_Object::SetOwnerRecursive(line, number);
+    ReplaceSubtree(power->firstChild, number)->sign = '+';
+    Node_Object::SetOwnerRecursive(line, quotient);
+    AppendChild(power, quotient);
+    ClearDoneFlags(power);
+    step.Record(relation, [&](Explanation &text) {
+        ExplanationPower::PowerOfPower(text, shownBase.get(), shownRoot.get(), shownExponent.get());
+    });
+    return true;
+}
+
 // c·b^f = d and d = c·b^f: the exponential goes left and its coefficient is
 // divided out, so that b^f stands alone and its logarithm can be taken.
 bool IsolateExponential(SolveScope &scope, Node_Object *&relation, const QString &names)
@@ -609,7 +671,7 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
     if (!relation || !relation->firstChild || !relation->lastChild)
         return;
     if (MultiplyOutFractionBase(scope, relation, names) ||
-        ReciprocalBaseAsPower(scope, relation, names) ||
+        ReciprocalBaseAsPower(scope, relation, names) || RadicalBaseAsPower(scope, relation, names) ||
         IsolateExponential(scope, relation, names) || PowerOfFractionBase(scope, relation, names) ||
         ExponentialToLogarithm(scope, relation, names)) {
         changed = true;

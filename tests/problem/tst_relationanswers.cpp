@@ -2073,6 +2073,26 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("3·(1/3)^(-x) = 27") << "3*(1/3)^(-x)=27" << true << "x = 2" << 0;
     QTest::newRow("4·0.25^(-x) = 64") << "4*0.25^(-x)=64" << true << "x = 2" << 0;
     QTest::newRow("(1/3)^(x - 1) - 5 = 4") << "(1/3)^(x-1)-5=4" << true << "x = -1" << 0;
+    // Regression: divided by the power alone on its side, 1 = 2·3^x/2^(x + 1)
+    // was multiplied back by the clearing until "Unable to simplify
+    // properly."; the number that is its base is divided out instead, and a
+    // quotient over a power of one base has its exponents subtracted.
+    QTest::newRow("regression: 2^(x + 1) = 2·3^x") << "2^(x+1)=2*3^x" << true << "x = 0" << 0;
+    QTest::newRow("regression: 4^(1 - y) = 4·6^y") << "4^(1-y)=4*6^y" << true << "y = 0" << 0;
+    QTest::newRow("5^(x + 1) = 5·2^x") << "5^(x+1)=5*2^x" << true << "x = 0" << 0;
+    QTest::newRow("9^(1 - x) = 9·6^x") << "9^(1-x)=9*6^x" << true << "x = 0" << 0;
+    QTest::newRow("4^(2 - y) = 16·6^y") << "4^(2-y)=16*6^y" << true << "y = 0" << 0;
+    QTest::newRow("3^(x + 2) = 3·5^x cannot be solved")
+        << "3^(x+2)=3*5^x" << true << "" << int(kCannotSolveEquationType);
+    // Regression: a radical base took the power into its radicand,
+    // √(2^(2x + 3)), whose radicand was split and joined again until the
+    // guard stopped it; √2 is 2^(1/2), and its power a power of 2.
+    QTest::newRow("regression: (√2)^(2x + 3) = 4") << "(2R2)^(2x+3)=4" << true << "x = 1/2" << 0;
+    QTest::newRow("(√2)^x = 4") << "(2R2)^x=4" << true << "x = 4" << 0;
+    QTest::newRow("(√3)^x = 27") << "(3R2)^x=27" << true << "x = 6" << 0;
+    QTest::newRow("(∛2)^(x - 1) = 4") << "(2R3)^(x-1)=4" << true << "x = 7" << 0;
+    QTest::newRow("3·(√2)^x = 12") << "3*(2R2)^x=12" << true << "x = 4" << 0;
+    QTest::newRow("(√5)^(2x) = 7") << "(5R2)^(2x)=7" << true << "x = Log((7), 5)" << 0;
 
     // No factoring method finds the factor x - 1 of the numerator: the
     // fraction is in lowest terms as far as its parts are factored.
