@@ -2084,6 +2084,17 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("4^(2 - y) = 16·6^y") << "4^(2-y)=16*6^y" << true << "y = 0" << 0;
     QTest::newRow("3^(x + 2) = 3·5^x cannot be solved")
         << "3^(x+2)=3*5^x" << true << "" << int(kCannotSolveEquationType);
+    // Regression: these went round until "Unable to simplify properly.":
+    // divided by the power alone on its side, the quotient was multiplied
+    // back. Their common number or power divided out, two bases are left
+    // that no step makes one.
+    QTest::newRow("regression: 4·27^(2x) = 27^(x - 2) cannot be solved")
+        << "4*27^(2x)=27^(x-2)" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("regression: 3·4^x = (3/4)^(x + 1) cannot be solved")
+        << "3*4^x=(3/4)^(x+1)" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("regression: (3/2)^(x + 1) = 3·2^x cannot be solved")
+        << "(3/2)^(x+1)=3*2^x" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("regression: 4·2^x = 4·27^(3x)") << "4*2^x=4*27^(3x)" << true << "x = 0" << 0;
     // Regression: a radical base took the power into its radicand,
     // √(2^(2x + 3)), whose radicand was split and joined again until the
     // guard stopped it; √2 is 2^(1/2), and its power a power of 2.
