@@ -521,6 +521,14 @@ bool RadicalBaseAsPower(SolveScope &scope, Node_Object *&relation, const QString
     return true;
 }
 
+// A number, or a number to a number exponent as the factoring into primes
+// writes it: 2^2·3^(3x + 6) = 1 has the coefficient 4.
+bool IsNumberFactor(const Node_Object *factor)
+{
+    return IsValue(factor) ||
+           (IsPower(factor) && IsValue(factor->firstChild) && IsValue(factor->lastChild));
+}
+
 // c·b^f = d and d = c·b^f: the exponential goes left and its coefficient is
 // divided out, so that b^f stands alone and its logarithm can be taken.
 bool IsolateExponential(SolveScope &scope, Node_Object *&relation, const QString &names)
@@ -545,7 +553,7 @@ bool IsolateExponential(SolveScope &scope, Node_Object *&relation, const QString
         for (const Node_Object *factor = side->firstChild; factor; factor = factor->next) {
             if (exponential(factor))
                 ++exponentials;
-            else if (HoldsName(context, names, factor) || !IsValue(factor))
+            else if (HoldsName(context, names, factor) || !IsNumberFactor(factor))
                 return false;
         }
         return exponentials == 1;

@@ -2086,10 +2086,9 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "3^(x+2)=3*5^x" << true << "" << int(kCannotSolveEquationType);
     // Regression: these went round until "Unable to simplify properly.":
     // divided by the power alone on its side, the quotient was multiplied
-    // back. Their common number or power divided out, two bases are left
-    // that no step makes one.
-    QTest::newRow("regression: 4·27^(2x) = 27^(x - 2) cannot be solved")
-        << "4*27^(2x)=27^(x-2)" << true << "" << int(kCannotSolveEquationType);
+    // back. Their common power divided out, a number is left beside one
+    // power, whose logarithm is taken, or two bases that no step makes one.
+    QTest::newRow("regression: 4·27^(2x) = 27^(x - 2)") << "4*27^(2x)=27^(x-2)" << true << "x = Log((1/4), 3) - 6/3" << 0;
     QTest::newRow("regression: 3·4^x = (3/4)^(x + 1) cannot be solved")
         << "3*4^x=(3/4)^(x+1)" << true << "" << int(kCannotSolveEquationType);
     QTest::newRow("regression: (3/2)^(x + 1) = 3·2^x cannot be solved")
