@@ -130,10 +130,9 @@ bool LogsToOneBase(SolveScope &scope, Node_Object *&relation, const QString &nam
         else
             inside = argument;
         const bool bracket = !(IsLiteral(inside) || IsValue(inside)) || inside->sign == '-';
-        Node_Object *power = NewPower(bracket ? InBracket(inside) : inside,
-                                      NewFraction(new Value_Object(1, line),
-                                                  new Value_Object(n, line), line),
-                                      line);
+        Node_Object *power =
+            NewPower(bracket ? InBracket(inside) : inside,
+                     NewFraction(new Value_Object(1, line), new Value_Object(n, line), line), line);
         Node_Object *wrapped = InBracket(power);
         Node_Object::SetOwnerRecursive(line, wrapped);
         Node_Object::InsertChildAfter(wrapped, logarithm, nullptr);
@@ -148,8 +147,7 @@ bool LogsToOneBase(SolveScope &scope, Node_Object *&relation, const QString &nam
 
 } // namespace
 
-void GatherLogTerms(SolveScope &scope, Node_Object *&relation, const QString &names,
-                    bool &changed)
+void GatherLogTerms(SolveScope &scope, Node_Object *&relation, const QString &names, bool &changed)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;

@@ -212,7 +212,8 @@ void CancelMultipliedDenominators(Node_Object *relation)
 {
     for (Node_Object *side = relation->firstChild; side;) {
         Node_Object *following = side->next;
-        Node_Object *fraction = IsMultiply(side) && side->childCount == 2 ? side->firstChild : nullptr;
+        Node_Object *fraction =
+            IsMultiply(side) && side->childCount == 2 ? side->firstChild : nullptr;
         if (IsDive(fraction) && fraction->childCount == 2 &&
             EqualTrees(fraction->lastChild, side->lastChild)) {
             Node_Object *numerator = Unlinked(fraction->firstChild);

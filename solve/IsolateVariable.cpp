@@ -376,8 +376,8 @@ bool MultiplyOutFractionBase(SolveScope &scope, Node_Object *&relation, const QS
     const double numerator = WholeProductValue(base->firstChild);
     const double denominator = WholeProductValue(base->lastChild);
     RewriteStep step(*context, relation, "MultiplyNumericFactors", kStepLevel);
-    Node_Object *fraction = NewFraction(new Value_Object(numerator, line),
-                                        new Value_Object(denominator, line), line);
+    Node_Object *fraction =
+        NewFraction(new Value_Object(numerator, line), new Value_Object(denominator, line), line);
     Node_Object::SetOwnerRecursive(line, fraction);
     ReplaceSubtree(base, fraction)->sign = '+';
     power->done = false;
@@ -425,7 +425,8 @@ bool ReciprocalBaseAsPower(SolveScope &scope, Node_Object *&relation, const QStr
     // sign or a sum. (1/2)^x = 3 has its logarithm taken as it stands.
     Node_Object *power = nullptr;
     for (Node_Object *side : {relation->firstChild, relation->lastChild}) {
-        Node_Object *other = side == relation->firstChild ? relation->lastChild : relation->firstChild;
+        Node_Object *other =
+            side == relation->firstChild ? relation->lastChild : relation->firstChild;
         Node_Object *found = PowerOfReciprocalBase(context, names, side);
         if (found && IsNumericTree(other, true) &&
             (IsMultiply(side) || found->lastChild->sign == '-' || IsPlus(found->lastChild))) {
@@ -461,8 +462,7 @@ bool ReciprocalBaseAsPower(SolveScope &scope, Node_Object *&relation, const QStr
 
 // (√a)^f, a side or a factor of a product side, f holding the variable
 // and a a whole number under a radical of a whole index.
-Node_Object *PowerOfRadicalBase(const StepContext *context, const QString &names,
-                                Node_Object *side)
+Node_Object *PowerOfRadicalBase(const StepContext *context, const QString &names, Node_Object *side)
 {
     for (Node_Object *factor = IsMultiply(side) ? side->firstChild : side; factor;
          factor = IsMultiply(side) ? factor->next : nullptr) {
@@ -500,8 +500,8 @@ bool RadicalBaseAsPower(SolveScope &scope, Node_Object *&relation, const QString
     Tree_Object *line = relation->owner;
     Node_Object *root = ThroughAnyBracket(power->firstChild);
     const OwnedNode shownBase = Owned(DetachedCopy(root->firstChild));
-    const OwnedNode shownRoot = Owned(NewFraction(new Value_Object(1, line),
-                                                  DetachedCopy(root->lastChild), line));
+    const OwnedNode shownRoot =
+        Owned(NewFraction(new Value_Object(1, line), DetachedCopy(root->lastChild), line));
     const OwnedNode shownExponent = Owned(DetachedCopy(power->lastChild));
     RewriteStep step(*context, relation, "RadicalBaseAsPower", kStepLevel);
     Node_Object *exponent = Unlinked(power->lastChild);
@@ -679,8 +679,9 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
     if (!relation || !relation->firstChild || !relation->lastChild)
         return;
     if (MultiplyOutFractionBase(scope, relation, names) ||
-        ReciprocalBaseAsPower(scope, relation, names) || RadicalBaseAsPower(scope, relation, names) ||
-        IsolateExponential(scope, relation, names) || PowerOfFractionBase(scope, relation, names) ||
+        ReciprocalBaseAsPower(scope, relation, names) ||
+        RadicalBaseAsPower(scope, relation, names) || IsolateExponential(scope, relation, names) ||
+        PowerOfFractionBase(scope, relation, names) ||
         ExponentialToLogarithm(scope, relation, names)) {
         changed = true;
         return;
