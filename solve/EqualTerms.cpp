@@ -426,7 +426,9 @@ RuleOutcome ClearDenominators(SolveScope &scope, Node_Object *&relation, const Q
             // factored next.
             if (exponential && !changed && relation->type == NodeType::Equal &&
                 !IsZero(relation->firstChild) && !IsZero(relation->lastChild)) {
-                relation->stage = kCommonFactorStage;
+                // After the division the next pass looks for a common
+                // power too: 2·9^x = 4·3^x is 9^x = 2·3^x, then 3^x = 2.
+                relation->stage = kCommonFactorStage - 1;
                 DivideByCommonFactor(scope, relation, names, changed);
                 if (!changed)
                     relation->stage = kRefactorStage;

@@ -2044,6 +2044,10 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("3^(y - 1) = 9·3^(-y - 2)") << "3^(y-1)=9*3^(-y-2)" << true << "y = 1/2" << 0;
     QTest::newRow("5^(x - 1) = 25·5^(-x)") << "5^(x-1)=25*5^(-x)" << true << "x = 3/2" << 0;
     QTest::newRow("2^(3x) = 8·2^(x + 4)") << "2^(3x)=8*2^(x+4)" << true << "x = 7/2" << 0;
+    QTest::newRow("9^x·2 = 3^x·4") << "9^x*2=3^x*4" << true << "x = Log((2), 3)" << 0;
+    QTest::newRow("2·9^x = 6·3^x") << "2*9^x=6*3^x" << true << "x = 1" << 0;
+    QTest::newRow("4·25^x = 20·5^x") << "4*25^x=20*5^x" << true << "x = 1" << 0;
+    QTest::newRow("3^(2x) = 2·3^x") << "3^(2x)=2*3^x" << true << "x = Log((2), 3)" << 0;
     // Regression: a decimal base reduced to a fraction whose numerator
     // stood as its primes, (2·3/5)^x, was split into powers of three bases
     // and refused; it is one base, 6/5.
