@@ -10,9 +10,11 @@
 #include "expr/Node_Object.h"
 #include "expr/Tree_Object.h"
 #include "expr/nodes/Pow_Object.h"
+#include "expr/nodes/Value_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/IntervalForms.h"
 #include "simplify/NodeValues.h"
+#include "simplify/PerfectPowers.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeContent.h"
@@ -25,6 +27,7 @@
 #include "solve/SolveScope.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -68,11 +71,91 @@ void MarkLogTerms(Node_Object *side, TermMarks &marks)
     }
 }
 
-void GatherLogTerms(SolveScope &scope, Node_Object *&relation, const QString &, bool &changed)
+namespace {
+
+// The logarithms of the variable in node whose bases are whole numbers.
+void CollectLogsOfVariable(const StepContext *context, const QString &names, Node_Object *node,
+                           std::vector<Node_Object *> &logs)
+{
+    if (IsLog(node) && ContainsVariable(context, names, node->firstChild) &&
+        IsValue(node->lastChild) && node->lastChild->sign == '+' &&
+        IsWholeNumber(ValueOf(node->lastChild)) && ValueOf(node->lastChild) >= 2.0)
+        logs.push_back(node);
+    for (Node_Object *child = node->firstChild; child; child = child->next)
+        CollectLogsOfVariable(context, names, child, logs);
+}
+
+// log_2(x) + log_4(x) = 3 → log_2(x) + log_2(x^(1/2)) = 3: logarithms of
+// the variable to bases that are powers of one number are written to that
+// number, log_(b^n)(a) = log_b(a^(1/n)), so that the rules of one base join
+// them. True when it rewrote.
+bool LogsToOneBase(SolveScope &scope, Node_Object *&relation, const QString &names)
+{
+    StepContext *context = scope.context;
+    std::vector<Node_Object *> logs;
+    CollectLogsOfVariable(context, names, relation, logs);
+    if (logs.size() < 2)
+        return false;
+    double common = ValueOf(logs.front()->lastChild);
+    bool differ = false;
+    for (const Node_Object *logarithm : logs) {
+        const double base = ValueOf(logarithm->lastChild);
+        differ = differ || base != common;
+        double joint = 0.0;
+        int own = 0;
+        int other = 0;
+        if (!CommonWholeBase(common, base, joint, own, other))
+            return false;
+        common = joint;
+    }
+    if (!differ)
+        return false;
+    Tree_Object *line = relation->owner;
+    RewriteStep step(*context, relation, "LogsToOneBase", kStepLevel);
+    for (Node_Object *logarithm : logs) {
+        const double base = ValueOf(logarithm->lastChild);
+        double joint = 0.0;
+        int n = 0;
+        int one = 0;
+        CommonWholeBase(base, common, joint, n, one);
+        if (base == common || joint != common || one != 1 || n < 2)
+            continue;
+        // log_(b^n)(a) → log_b(a^(1/n))
+        Node_Object *argument = Unlinked(logarithm->firstChild);
+        Node_Object *inside = IsParenthesis(argument) && argument->childCount == 1
+                                  ? Unlinked(argument->firstChild)
+                                  : nullptr;
+        if (inside)
+            Node_Object::DeleteSubtree(argument);
+        else
+            inside = argument;
+        const bool bracket = !(IsLiteral(inside) || IsValue(inside)) || inside->sign == '-';
+        Node_Object *power =
+            NewPower(bracket ? InBracket(inside) : inside,
+                     NewFraction(new Value_Object(1, line), new Value_Object(n, line), line), line);
+        Node_Object *wrapped = InBracket(power);
+        Node_Object::SetOwnerRecursive(line, wrapped);
+        Node_Object::InsertChildAfter(wrapped, logarithm, nullptr);
+        Node_Object *newBase = new Value_Object(common, line);
+        ReplaceSubtree(logarithm->lastChild, newBase)->sign = '+';
+        ClearDoneFlags(logarithm);
+    }
+    ClearDoneFlags(relation);
+    step.Record(relation, [](Explanation &text) { ExplanationLog::LogsToOneBase(text); });
+    return true;
+}
+
+} // namespace
+
+void GatherLogTerms(SolveScope &scope, Node_Object *&relation, const QString &names, bool &changed)
 {
     StepContext *context = scope.context;
     Data *problem = context->problem;
     changed = false;
+    if (LogsToOneBase(scope, relation, names)) {
+        changed = true;
+        return;
+    }
     TermMarks leftMarks;
     TermMarks rightMarks;
     MarkLogTerms(relation->firstChild, leftMarks);

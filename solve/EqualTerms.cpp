@@ -36,6 +36,7 @@ constexpr int kEqualTermsLevel = 2;
 constexpr int kClearLevel = 3;
 constexpr int kTrigCheckStage = 4;
 // The stages of the exponential path that a regrouped equation goes on at.
+constexpr int kCommonFactorStage = 21;
 constexpr int kRefactorStage = 22;
 constexpr int kBasesStage = 23;
 // The stage that simplifies both sides.
@@ -188,12 +189,43 @@ Node_Object *CommonDenominator(StepContext *context, Node_Object *relation)
     return lcd;
 }
 
+// The fractions in node whose denominator is no number.
+int CountLetterDenominators(const Node_Object *node)
+{
+    int count = IsDive(node) && node->childCount == 2 && !IsNumericTree(node->lastChild, true);
+    for (const Node_Object *child = node->firstChild; child; child = child->next)
+        count += CountLetterDenominators(child);
+    return count;
+}
+
 // Both sides multiplied by lcd (taken over) as one move across the
 // relation; the step that records it wraps this.
 void MultiplyBothSides(SolveScope &scope, Node_Object *&relation, Node_Object *lcd)
 {
     MoveTermAcross(scope, NodeBuilder::Operator(NodeType::Multiply, relation->owner), relation,
                    lcd);
+}
+
+// A side N/D·D, a fraction times its own denominator, is N: 8/2^(y/2)·2^(y/2)
+// = 4·2^(y/2) is 8 = 4·2^(y/2). Left to the sides' rules, the number and
+// the multiplier would be joined into one power over the denominator first,
+// 2^((y + 6)/2)/2^(y/2), which they do not divide.
+void CancelMultipliedDenominators(Node_Object *relation)
+{
+    for (Node_Object *side = relation->firstChild; side;) {
+        Node_Object *following = side->next;
+        Node_Object *fraction =
+            IsMultiply(side) && side->childCount == 2 ? side->firstChild : nullptr;
+        if (IsDive(fraction) && fraction->childCount == 2 &&
+            EqualTrees(fraction->lastChild, side->lastChild)) {
+            Node_Object *numerator = Unlinked(fraction->firstChild);
+            const bool negative =
+                (side->sign == '-') != (fraction->sign == '-') != (numerator->sign == '-');
+            ReplaceSubtree(side, numerator)->sign = negative ? '-' : '+';
+            ClearDoneFlags(numerator);
+        }
+        side = following;
+    }
 }
 
 // The sides simplified quietly after the clearing.
@@ -390,6 +422,19 @@ RuleOutcome ClearDenominators(SolveScope &scope, Node_Object *&relation, const Q
         if (exponential || !mayClear) {
             if (!IsInequalityType(relation->type))
                 relation->stage = changed ? kBasesStage : kRefactorStage;
+            // 5·2^(3x) = 40·2^(x + 4): a number or power both sides share
+            // is divided out before the bases are made equal, as on the
+            // path's own way there: 2^(3x) = 8·2^(x + 4), whose numbers are
+            // factored next.
+            if (exponential && !changed && relation->type == NodeType::Equal &&
+                !IsZero(relation->firstChild) && !IsZero(relation->lastChild)) {
+                // After the division the next pass looks for a common
+                // power too: 2·9^x = 4·3^x is 9^x = 2·3^x, then 3^x = 2.
+                relation->stage = kCommonFactorStage - 1;
+                DivideByCommonFactor(scope, relation, names, changed);
+                if (!changed)
+                    relation->stage = kRefactorStage;
+            }
             return raised.Changed(changed);
         }
     }
@@ -424,6 +469,7 @@ RuleOutcome ClearDenominators(SolveScope &scope, Node_Object *&relation, const Q
         return raised.Changed(changed);
     // (x + 1)/3 = x/2 → (x + 1)/3 · 6 = x/2 · 6, the fractions then cancelled
     const int fractions = Node_Object::CountType(relation, NodeType::Dive);
+    const int letterDenominators = CountLetterDenominators(relation);
     ClearingUndo undo(context, relation);
     const bool changedBefore = changed;
     Node_Object *shown = DetachedCopy(lcd);
@@ -434,9 +480,14 @@ RuleOutcome ClearDenominators(SolveScope &scope, Node_Object *&relation, const Q
         ExplanationEquation::ClearDenominators(text, shown);
     });
     Node_Object::DeleteSubtree(shown);
+    CancelMultipliedDenominators(relation);
     SimplifySidesQuietly(context, relation);
-    // No fewer fractions: the clearing is given back.
-    if (Node_Object::CountType(relation, NodeType::Dive) >= fractions) {
+    // No fewer fractions: the clearing is given back. A fraction of numbers
+    // that the sides' rules write in place of a power with a negative
+    // exponent counts for less than the denominator it leaves: 2^(x − 2) =
+    // 2^2/2^(x + 1) cleared is 2^(2x)/2 = 4.
+    if (Node_Object::CountType(relation, NodeType::Dive) >= fractions &&
+        CountLetterDenominators(relation) >= letterDenominators) {
         undo.Restore(relation);
         changed = changedBefore;
     } else {

@@ -357,6 +357,11 @@ void FactorSideIntoPrimes(SolveScope &scope, Node_Object *&side, bool &changed)
         bool flattened = false;
         RemoveProductParentheses(simplifier, side, flattened);
     }
+    // The bases are said to be equal only after the line that shows them
+    // so: 5^(2x − 1) = 125 is 5^(2x − 1) = 5^3 as a step of the path.
+    Tree_Object *line = side->owner;
+    if (changed && scope.context->explain && line)
+        line->stepLevel = std::max(line->stepLevel, kStepLevel);
 }
 
 void OneAsPowerOfBase(Node_Object *&first, Node_Object *&second, bool &done)

@@ -365,6 +365,51 @@ Node_Object *ExponentOfFactor(const Node_Object *factor)
     return IsPower(factor) ? DetachedCopy(factor->lastChild) : new Value_Object(1, factor->owner);
 }
 
+// The whole number of a side: its value, or the product of a product's
+// number factors, as its primes stand after the factoring (2·3·2^x has
+// 6); 0 for a side without one or with another number.
+int LeadingWhole(const Node_Object *side)
+{
+    double whole = 1.0;
+    bool found = false;
+    for (const Node_Object *number = IsMultiply(side) ? side->firstChild : side; number;
+         number = IsMultiply(side) ? number->next : nullptr) {
+        if (!IsValue(number))
+            continue;
+        if (!IsWholeNumber(ValueOf(number)))
+            return 0;
+        whole *= ValueOf(number);
+        found = true;
+    }
+    if (!found || whole > 1e9)
+        return 0;
+    return static_cast<int>(whole);
+}
+
+// The greatest common factor of the sides' whole numbers, 1 when they
+// share none.
+int CommonWholeFactor(const Node_Object *relation)
+{
+    const int a = LeadingWhole(relation->firstChild);
+    const int b = LeadingWhole(relation->lastChild);
+    return a > 0 && b > 0 ? Gcd(a, b) : 1;
+}
+
+// The whole k with value = b^k for the number base b (a whole number of
+// at least 2), or 0.
+int WholeExponentOf(double value, const Node_Object *base)
+{
+    if (!IsValue(base) || base->sign != '+' || !IsWholeNumber(ValueOf(base)) ||
+        ValueOf(base) < 2.0 || !IsWholeNumber(value))
+        return 0;
+    double power = ValueOf(base);
+    for (int k = 1; k <= 64 && power <= value; ++k, power *= ValueOf(base)) {
+        if (power == value)
+            return k;
+    }
+    return 0;
+}
+
 // A power of one positive base on both sides by which both are divided, as
 // a copy; null when there is none. Both sides a single power of one base
 // are left for their exponents to be equated. Powers of equal exponents go
@@ -455,6 +500,33 @@ Node_Object *CommonPowerDivisor(SolveScope &scope, const Node_Object *relation,
             !ContainsVariable(scope.context, names, single->lastChild))
             continue;
         for (const Node_Object *factor : others) {
+            // A number that is a whole power b^k of the base b is divided
+            // out where the power keeps an exponent that is not below zero
+            // at 0: 2^(x + 1) = 2·3^x is 2^x = 3^x, 2^(3(x + 1)) = 8·3^x is
+            // 2^(3x) = 3^x. Divided by the power, 1 = 2·3^x/2^(x + 1) would
+            // only be multiplied back.
+            int k = IsValue(factor) ? WholeExponentOf(ValueOf(factor), PowerBase(single)) : 0;
+            // The number as its primes stand after the factoring: 2^3.
+            const Node_Object *power = IsPower(factor) ? factor->lastChild : nullptr;
+            if (power && IsValue(power) && power->sign == '+' && IsWholeNumber(ValueOf(power)) &&
+                ValueOf(power) >= 1.0 && ValueOf(power) <= 64.0 &&
+                ValueOf(PowerBase(factor)) == ValueOf(PowerBase(single)))
+                k = static_cast<int>(ValueOf(power));
+            if (k > 0) {
+                Tree_Object *line = relation->owner;
+                Node_Object *lowered = NodeBuilder::Operator(NodeType::Plus, line);
+                AppendChild(lowered, DetachedCopy(single->lastChild));
+                Node_Object *one = new Value_Object(k, line);
+                one->sign = '-';
+                AppendChild(lowered, one);
+                const OwnedNode owned = Owned(lowered);
+                const double atZero = lowered->EvaluateSigned(names, 0.0);
+                if (std::isfinite(atZero) && atZero >= 0.0) {
+                    Node_Object *copy = DetachedCopy(factor);
+                    copy->sign = '+';
+                    return copy;
+                }
+            }
             if (ValueOf(PowerBase(factor)) != ValueOf(PowerBase(single)) ||
                 numberOverPower(factor, single))
                 continue;
@@ -1192,6 +1264,16 @@ void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &n
     // sides' own rules would gather the fraction's powers back.
     if (PowersOfOneBase(scope, relation, names) || PowersOfOneExponent(scope, relation, names))
         return;
+    // 4·2^x = 4·3^(9x): a number both sides share is divided out before
+    // the numbers are written as primes, which would join it with a power
+    // of its base, 2^(x + 2) = 2^2·3^(9x).
+    if (CommonWholeFactor(relation) > 1 &&
+        (IsMultiply(relation->firstChild) || IsMultiply(relation->lastChild)) &&
+        !IsZero(relation->firstChild) && !IsZero(relation->lastChild)) {
+        DivideByCommonFactor(scope, relation, names, changed);
+        if (changed)
+            return;
+    }
     StepContext *context = scope.context;
     Tree_Object *line = relation->owner;
     const size_t stepsBefore = line ? line->explanations.size() : 0;
@@ -1264,6 +1346,45 @@ void FactorBothSides(SolveScope &scope, Node_Object *&relation, const QString &n
     }
 }
 
+namespace {
+
+// A side left as a quotient over the power it was divided by, where its
+// product holds a power of the same base: the exponents are subtracted in
+// place. 2^(y + 2)·3^y/2^(2(−y + 1)) is 2^(3y)·3^y; the sides' rules keep
+// an exponent such as 2(−y + 1) as it stands on a side, and the quotient
+// would be multiplied back by the clearing of denominators.
+void CancelPowerOfBase(SolveScope &scope, Node_Object *side, Node_Object *divisor)
+{
+    if (!IsDive(side) || side->childCount != 2 || !EqualTrees(side->lastChild, divisor) ||
+        !IsPower(divisor) || !IsValue(divisor->firstChild))
+        return;
+    Node_Object *numerator = side->firstChild;
+    for (Node_Object *factor = IsMultiply(numerator) ? numerator->firstChild : numerator; factor;
+         factor = IsMultiply(numerator) ? factor->next : nullptr) {
+        if (!IsPower(factor) || factor->sign != '+' || !IsValue(factor->firstChild) ||
+            ValueOf(factor->firstChild) != ValueOf(divisor->firstChild))
+            continue;
+        Tree_Object *line = side->owner;
+        Node_Object *difference = NodeBuilder::Operator(NodeType::Plus, line);
+        AppendChild(difference, DetachedCopy(factor->lastChild));
+        Node_Object *subtracted = DetachedCopy(divisor->lastChild);
+        FlipSign(subtracted);
+        AppendChild(difference, subtracted);
+        OwnedNode owned = Owned(difference);
+        OwnedNode exponent = Settled(scope, owned.get());
+        Node_Object::SetOwnerRecursive(line, exponent.get());
+        const char sign = exponent->sign;
+        ReplaceSubtree(factor->lastChild, exponent.release())->sign = sign;
+        Node_Object *kept = Unlinked(side->firstChild);
+        const char keptSign = (side->sign == '-') != (kept->sign == '-') ? '-' : '+';
+        ReplaceSubtree(side, kept)->sign = keptSign;
+        ClearDoneFlags(kept);
+        return;
+    }
+}
+
+} // namespace
+
 void DivideByCommonFactor(SolveScope &scope, Node_Object *&relation, const QString &names,
                           bool &changed)
 {
@@ -1277,28 +1398,7 @@ void DivideByCommonFactor(SolveScope &scope, Node_Object *&relation, const QStri
     }
     // Only a common factor free of the variable is divided out: a factor
     // holding it may be zero, and x² = 3x would lose its root 0.
-    // The whole number of a side: its value, or the product of a
-    // product's number factors, as its primes stand after the factoring
-    // (2·3·2^x has 6).
-    const auto leadingWhole = [](const Node_Object *side) {
-        double whole = 1.0;
-        bool found = false;
-        for (const Node_Object *number = IsMultiply(side) ? side->firstChild : side; number;
-             number = IsMultiply(side) ? number->next : nullptr) {
-            if (!IsValue(number))
-                continue;
-            if (!IsWholeNumber(ValueOf(number)))
-                return 0;
-            whole *= ValueOf(number);
-            found = true;
-        }
-        if (!found || whole > 1e9)
-            return 0;
-        return static_cast<int>(whole);
-    };
-    const int a = leadingWhole(left);
-    const int b = leadingWhole(right);
-    const int common = a > 0 && b > 0 ? Gcd(a, b) : 1;
+    const int common = CommonWholeFactor(relation);
     if (common > 1 && (IsMultiply(left) || IsMultiply(right))) {
         // 2x² = 4x → 2x²/2 = 4x/2 → x² = 2x
         Tree_Object *line = relation->owner;
@@ -1329,7 +1429,14 @@ void DivideByCommonFactor(SolveScope &scope, Node_Object *&relation, const QStri
         step.Record(relation, [&shown](Explanation &text) {
             ExplanationEquation::DivideByCoefficient(text, shown.get());
         });
+        // The powers of the quotient are simplified afresh, their exponents
+        // too: 2^(y + 2)·3^y/2^(2(−y + 1)) is 2^(3y)·3^y.
         QuietSides(scope, relation);
+        for (Node_Object *side = relation->firstChild; side;) {
+            Node_Object *following = side->next;
+            CancelPowerOfBase(scope, side, shown.get());
+            side = following;
+        }
         return;
     }
     for (Node_Object *side : {relation->firstChild, relation->lastChild}) {

@@ -4,6 +4,8 @@
 
 #include "explain/texts/ExplanationEquation.h"
 #include "explain/texts/ExplanationLog.h"
+#include "explain/texts/ExplanationMultiply.h"
+#include "explain/texts/ExplanationPower.h"
 #include "expr/Data.h"
 #include "expr/Gcd.h"
 #include "expr/LineStep.h"
@@ -305,6 +307,228 @@ bool PowerOfFractionBase(SolveScope &scope, Node_Object *&relation, const QStrin
     return true;
 }
 
+// A part of a fraction base written as the product of its primes, 2·3 or
+// 5^2: whole numbers and whole powers of them. Its value, or 0 for any
+// other part.
+double WholeProductValue(const Node_Object *part)
+{
+    if (part->sign != '+')
+        return 0.0;
+    if (IsValue(part))
+        return IsWholeNumber(ValueOf(part)) && ValueOf(part) >= 1.0 ? ValueOf(part) : 0.0;
+    if (IsPower(part)) {
+        const Node_Object *exponent = part->lastChild;
+        const double base = WholeProductValue(part->firstChild);
+        if (!IsValue(exponent) || exponent->sign != '+' || !IsWholeNumber(ValueOf(exponent)) ||
+            base == 0.0)
+            return 0.0;
+        const double value = std::pow(base, ValueOf(exponent));
+        return value < 1e9 ? value : 0.0;
+    }
+    if (!IsMultiply(part))
+        return 0.0;
+    double value = 1.0;
+    for (const Node_Object *factor = part->firstChild; factor; factor = factor->next) {
+        const double own = WholeProductValue(factor);
+        value *= own;
+        if (own == 0.0 || value >= 1e9)
+            return 0.0;
+    }
+    return value;
+}
+
+// The first power in node whose exponent holds the variable and whose base
+// is a fraction of whole numbers with a part written as its primes:
+// (2·3/5)^x, as the reduction of 12/10 or of the decimal 1.2 leaves it.
+Node_Object *PowerOfFactoredFraction(const StepContext *context, const QString &names,
+                                     Node_Object *node)
+{
+    if (IsPower(node) && HoldsName(context, names, node->lastChild) &&
+        !HoldsName(context, names, node->firstChild)) {
+        const Node_Object *base = ThroughAnyBracket(node->firstChild);
+        if (base != node->firstChild && IsDive(base) && base->childCount == 2 &&
+            base->sign == '+' && (!IsValue(base->firstChild) || !IsValue(base->lastChild)) &&
+            WholeProductValue(base->firstChild) > 0.0 && WholeProductValue(base->lastChild) > 0.0)
+            return node;
+    }
+    for (Node_Object *child = node->firstChild; child; child = child->next) {
+        if (Node_Object *found = PowerOfFactoredFraction(context, names, child))
+            return found;
+    }
+    return nullptr;
+}
+
+// (2·3/5)^x = 3 → (6/5)^x = 3: a number base stays one base. Its power
+// distributed over the primes of its parts, 2^x·3^x/5^x, would leave
+// powers of three bases, which no step brings back to one; written as one
+// fraction of whole numbers, its logarithm is taken, or its power is
+// equated with the value, as for a base typed so.
+bool MultiplyOutFractionBase(SolveScope &scope, Node_Object *&relation, const QString &names)
+{
+    StepContext *context = scope.context;
+    if (!relation || !IsRelation(relation))
+        return false;
+    Node_Object *power = PowerOfFactoredFraction(context, names, relation);
+    if (!power)
+        return false;
+    Node_Object *base = ThroughAnyBracket(power->firstChild);
+    Tree_Object *line = relation->owner;
+    const double numerator = WholeProductValue(base->firstChild);
+    const double denominator = WholeProductValue(base->lastChild);
+    RewriteStep step(*context, relation, "MultiplyNumericFactors", kStepLevel);
+    Node_Object *fraction =
+        NewFraction(new Value_Object(numerator, line), new Value_Object(denominator, line), line);
+    Node_Object::SetOwnerRecursive(line, fraction);
+    ReplaceSubtree(base, fraction)->sign = '+';
+    power->done = false;
+    step.Record(relation,
+                [](Explanation &text) { ExplanationMultiply::NumericalFactorsMultiplied(text); });
+    return true;
+}
+
+// (1/q)^f, a side or a factor of a product side, f holding the variable
+// and q a whole number: the power of 1/q as a power of q.
+Node_Object *PowerOfReciprocalBase(const StepContext *context, const QString &names,
+                                   Node_Object *side)
+{
+    for (Node_Object *factor = IsMultiply(side) ? side->firstChild : side; factor;
+         factor = IsMultiply(side) ? factor->next : nullptr) {
+        if (!IsPower(factor) || !HoldsName(context, names, factor->lastChild) ||
+            HoldsName(context, names, factor->firstChild))
+            continue;
+        const Node_Object *base = ThroughAnyBracket(factor->firstChild);
+        if (base == factor->firstChild || !IsDive(base) || base->childCount != 2 ||
+            base->sign != '+' || factor->firstChild->sign != '+')
+            continue;
+        const Node_Object *one = base->firstChild;
+        const Node_Object *q = base->lastChild;
+        if (IsValue(one) && IsOne(one) && one->sign == '+' && IsValue(q) && q->sign == '+' &&
+            IsWholeNumber(ValueOf(q)) && ValueOf(q) >= 2.0)
+            return factor;
+    }
+    return nullptr;
+}
+
+// 2·(1/2)^(−x) = 6 → 2·2^x = 6: a base 1/q is q^(−1), and its power a
+// power of q. Written so, a number times the power is divided out and the
+// power's logarithm taken, or its bases made equal, as for a whole base;
+// the sides' rules would write it 1/2^(−x), a power in a denominator that
+// clearing only turns back into a fraction. A power among other terms
+// keeps its base: the numbers beside it go right first.
+bool ReciprocalBaseAsPower(SolveScope &scope, Node_Object *&relation, const QString &names)
+{
+    StepContext *context = scope.context;
+    if (!relation || relation->type != NodeType::Equal)
+        return false;
+    // Only against a number, and only a power that the sides' rules would
+    // put in a denominator: a number times it, or an exponent of its own
+    // sign or a sum. (1/2)^x = 3 has its logarithm taken as it stands.
+    Node_Object *power = nullptr;
+    for (Node_Object *side : {relation->firstChild, relation->lastChild}) {
+        Node_Object *other =
+            side == relation->firstChild ? relation->lastChild : relation->firstChild;
+        Node_Object *found = PowerOfReciprocalBase(context, names, side);
+        if (found && IsNumericTree(other, true) &&
+            (IsMultiply(side) || found->lastChild->sign == '-' || IsPlus(found->lastChild))) {
+            power = found;
+            break;
+        }
+    }
+    if (!power)
+        return false;
+    Tree_Object *line = relation->owner;
+    Node_Object *q = ThroughAnyBracket(power->firstChild)->lastChild;
+    const OwnedNode shownBase = Owned(DetachedCopy(q));
+    OwnedNode shownOne = Owned(new Value_Object(1, line));
+    shownOne->sign = '-';
+    const OwnedNode shownExponent = Owned(DetachedCopy(power->lastChild));
+    RewriteStep step(*context, relation, "ReciprocalBaseAsPower", kStepLevel);
+    Node_Object *exponent = power->lastChild;
+    // (1/q)^(x − 3) → q^(−x + 3), (1/q)^(−x) → q^x
+    if (IsPlus(exponent) && exponent->sign == '+')
+        FlipChildSigns(exponent);
+    else
+        FlipSign(exponent);
+    ClearDoneFlags(exponent);
+    Node_Object *whole = DetachedCopy(q);
+    Node_Object::SetOwnerRecursive(line, whole);
+    ReplaceSubtree(power->firstChild, whole)->sign = '+';
+    power->done = false;
+    step.Record(relation, [&](Explanation &text) {
+        ExplanationPower::PowerOfPower(text, shownBase.get(), shownOne.get(), shownExponent.get());
+    });
+    return true;
+}
+
+// (√a)^f, a side or a factor of a product side, f holding the variable
+// and a a whole number under a radical of a whole index.
+Node_Object *PowerOfRadicalBase(const StepContext *context, const QString &names, Node_Object *side)
+{
+    for (Node_Object *factor = IsMultiply(side) ? side->firstChild : side; factor;
+         factor = IsMultiply(side) ? factor->next : nullptr) {
+        if (!IsPower(factor) || !HoldsName(context, names, factor->lastChild) ||
+            HoldsName(context, names, factor->firstChild) || factor->firstChild->sign != '+')
+            continue;
+        const Node_Object *root = ThroughAnyBracket(factor->firstChild);
+        if (!IsType(root, NodeType::Root) || root->childCount != 2 || root->sign != '+')
+            continue;
+        const Node_Object *radicand = root->firstChild;
+        const Node_Object *index = root->lastChild;
+        if (IsValue(radicand) && radicand->sign == '+' && IsWholeNumber(ValueOf(radicand)) &&
+            ValueOf(radicand) >= 2.0 && IsValue(index) && index->sign == '+' &&
+            IsWholeNumber(ValueOf(index)) && ValueOf(index) >= 2.0)
+            return factor;
+    }
+    return nullptr;
+}
+
+// (√2)^(2x + 3) = 4 → 2^((2x + 3)/2) = 4: a radical of a number is a power
+// of it, and its power a power of that number, whose bases can be made
+// equal or whose logarithm taken. Raised as it stands, the radical would
+// take in the power, √(2^(2x + 3)), whose radicand its own rules split and
+// join again without end.
+bool RadicalBaseAsPower(SolveScope &scope, Node_Object *&relation, const QString &names)
+{
+    StepContext *context = scope.context;
+    if (!relation || relation->type != NodeType::Equal)
+        return false;
+    Node_Object *power = PowerOfRadicalBase(context, names, relation->firstChild);
+    if (!power)
+        power = PowerOfRadicalBase(context, names, relation->lastChild);
+    if (!power)
+        return false;
+    Tree_Object *line = relation->owner;
+    Node_Object *root = ThroughAnyBracket(power->firstChild);
+    const OwnedNode shownBase = Owned(DetachedCopy(root->firstChild));
+    const OwnedNode shownRoot =
+        Owned(NewFraction(new Value_Object(1, line), DetachedCopy(root->lastChild), line));
+    const OwnedNode shownExponent = Owned(DetachedCopy(power->lastChild));
+    RewriteStep step(*context, relation, "RadicalBaseAsPower", kStepLevel);
+    Node_Object *exponent = Unlinked(power->lastChild);
+    const char sign = exponent->sign;
+    exponent->sign = '+';
+    Node_Object *quotient = NewFraction(exponent, DetachedCopy(root->lastChild), line);
+    quotient->sign = sign;
+    Node_Object *number = DetachedCopy(root->firstChild);
+    Node_Object::SetOwnerRecursive(line, number);
+    ReplaceSubtree(power->firstChild, number)->sign = '+';
+    Node_Object::SetOwnerRecursive(line, quotient);
+    AppendChild(power, quotient);
+    ClearDoneFlags(power);
+    step.Record(relation, [&](Explanation &text) {
+        ExplanationPower::PowerOfPower(text, shownBase.get(), shownRoot.get(), shownExponent.get());
+    });
+    return true;
+}
+
+// A number, or a number to a number exponent as the factoring into primes
+// writes it: 2^2·3^(3x + 6) = 1 has the coefficient 4.
+bool IsNumberFactor(const Node_Object *factor)
+{
+    return IsValue(factor) ||
+           (IsPower(factor) && IsValue(factor->firstChild) && IsValue(factor->lastChild));
+}
+
 // c·b^f = d and d = c·b^f: the exponential goes left and its coefficient is
 // divided out, so that b^f stands alone and its logarithm can be taken.
 bool IsolateExponential(SolveScope &scope, Node_Object *&relation, const QString &names)
@@ -329,7 +553,7 @@ bool IsolateExponential(SolveScope &scope, Node_Object *&relation, const QString
         for (const Node_Object *factor = side->firstChild; factor; factor = factor->next) {
             if (exponential(factor))
                 ++exponentials;
-            else if (HoldsName(context, names, factor) || !IsValue(factor))
+            else if (HoldsName(context, names, factor) || !IsNumberFactor(factor))
                 return false;
         }
         return exponentials == 1;
@@ -454,7 +678,10 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
     Data *problem = context->problem;
     if (!relation || !relation->firstChild || !relation->lastChild)
         return;
-    if (IsolateExponential(scope, relation, names) || PowerOfFractionBase(scope, relation, names) ||
+    if (MultiplyOutFractionBase(scope, relation, names) ||
+        ReciprocalBaseAsPower(scope, relation, names) ||
+        RadicalBaseAsPower(scope, relation, names) || IsolateExponential(scope, relation, names) ||
+        PowerOfFractionBase(scope, relation, names) ||
         ExponentialToLogarithm(scope, relation, names)) {
         changed = true;
         return;

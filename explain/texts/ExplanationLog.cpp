@@ -396,3 +396,18 @@ void ExplanationLog::LogarithmicEquation(Explanation &step)
                                    QStringLiteral("b"), Child(step.target, true),
                                    QStringLiteral("c"), Child(exponential, true));
 }
+
+void ExplanationLog::LogsToOneBase(Explanation &step)
+{
+    const QString identity = IdentityPicture(
+        step, QStringLiteral("x = y"),
+        {{QStringLiteral("x"), MakeLog(step, QStringLiteral("a"), QStringLiteral("b^n"))},
+         {QStringLiteral("y"), MakeLog(step, QStringLiteral("a^(1/n)"), QStringLiteral("b"))}});
+    step.html = kCenter +
+                tr("<p>The bases of these logarithms are powers of one number.</p><p>We write "
+                   "each logarithm to that base</p><p>by using the following property:</p>"
+                   "<p>%1.</p>",
+                   "NOTE: %1 represents the following identity 'log_(b^n)(a)=log_b(a^(1/n))'")
+                    .arg(identity) +
+                kCenterEnd;
+}

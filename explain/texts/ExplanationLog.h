@@ -49,4 +49,7 @@ public:
     static void ExponentialInequalityAnswered(Explanation &step, bool allReals);
     // The target is a^c = b (or an inequality of that form).
     static void LogarithmicEquation(Explanation &step);
+    // The target is the relation whose logarithms to powers of a base b now
+    // stand to b itself.
+    static void LogsToOneBase(Explanation &step);
 };

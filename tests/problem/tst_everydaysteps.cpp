@@ -150,6 +150,8 @@ private slots:
     void checkEndsAtItsVerdict();
     void divisionLineShowsTheNumberItsTextNames_data();
     void divisionLineShowsTheNumberItsTextNames();
+    void equalBasesAreShownBeforeTheirExponentsAreEquated_data();
+    void equalBasesAreShownBeforeTheirExponentsAreEquated();
 };
 
 void EverydayStepsTest::initTestCase()
@@ -533,4 +535,38 @@ void EverydayStepsTest::divisionLineShowsTheNumberItsTextNames()
 }
 
 QTEST_MAIN(EverydayStepsTest)
+void EverydayStepsTest::equalBasesAreShownBeforeTheirExponentsAreEquated_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("bases");     // the shown line with both sides on one base
+    QTest::addColumn<QString>("exponents"); // the shown line that follows it
+    // Regression: 125 = 5^3 was written at a level the default view hides,
+    // and the text of the next shown line spoke of equal bases that no
+    // shown line had.
+    QTest::newRow("regression: 5^(2x - 1) = 125")
+        << "5^(2x-1)=125" << "5^2x - 1 = 5^3" << "2x - 1 = 3";
+    QTest::newRow("4^x = 8") << "4^x=8" << "2^2x = 2^3" << "2x = 3";
+    QTest::newRow("3^(x + 1) = 81") << "3^(x+1)=81" << "3^x + 1 = 3^4" << "x + 1 = 4";
+    QTest::newRow("2^(3x) = 8·2^(x + 4)")
+        << "2^(3x)=8*2^(x+4)" << "2^3x = 2^3·2^x + 4" << "2^3x = 2^3 + x + 4";
+    // clang-format on
+}
+
+// At the default view the line that writes the numbers as powers of the
+// base is shown before the exponents are equated.
+void EverydayStepsTest::equalBasesAreShownBeforeTheirExponentsAreEquated()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, bases);
+    QFETCH(QString, exponents);
+    CommandRun run(problem);
+    run.SimplifyAll();
+    const QStringList shown = run.ShownLines();
+    const int at = shown.indexOf(bases);
+    QVERIFY2(at >= 0, qPrintable(shown.join('\n')));
+    QVERIFY2(at + 1 < shown.size() && shown.at(at + 1) == exponents, qPrintable(shown.join('\n')));
+    QVERIFY2(run.check.failures.isEmpty(), qPrintable(run.check.failures.join('\n')));
+}
+
 #include "tst_everydaysteps.moc"

@@ -197,9 +197,9 @@ void PassBoundTest::simplifyAllTellsWhereTheLinesGoRound_data()
     QTest::addColumn<QString>("text");
     // Each comes back to a line it made before: the guard of the command
     // drops that line, and the user is told why the steps end.
-    QTest::newRow("4*27^(2x)=27^(x-2)") << "4*27^(2x)=27^(x-2)";
-    QTest::newRow("3*4^x=(3/4)^(x+1)") << "3*4^x=(3/4)^(x+1)";
-    QTest::newRow("(3/2)^(x+1)=3*2^x") << "(3/2)^(x+1)=3*2^x";
+    QTest::newRow("8^(-x-1)=8*9^(x+1)") << "8^(-x-1)=8*9^(x+1)";
+    QTest::newRow("27^(-x-1)=9*4^(x+1)") << "27^(-x-1)=9*4^(x+1)";
+    QTest::newRow("12^(-x-1)=4*3^(x/2)") << "12^(-x-1)=4*3^(x/2)";
 }
 
 void PassBoundTest::simplifyAllTellsWhereTheLinesGoRound()

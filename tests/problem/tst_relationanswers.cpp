@@ -2152,6 +2152,82 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "x^2-1+3R2>0" << true << "" << int(kCannotSolveInequalityType);
     QTest::newRow("x^2 + 1 > 0") << "x^2+1>0" << true << "" << int(kCannotSolveInequalityType);
 
+    // --- Exponential equations: numbers on both sides, decimal and reciprocal bases ---
+    // Regression: with a number beside a power on both sides the common
+    // factor was never divided out, and "Unable to solve equations of this
+    // type." followed; a power cleared from a denominator that left a
+    // fraction of numbers, 2^(2x)/2 = 4, was given back.
+    QTest::newRow("regression: 5·2^(3x) = 40·2^(x + 4)") << "5*2^(3x)=40*2^(x+4)" << true << "x = 7/2" << 0;
+    QTest::newRow("regression: 2^(x - 2) = 4·2^(-x - 1)") << "2^(x-2)=4*2^(-x-1)" << true << "x = 3/2" << 0;
+    QTest::newRow("3·2^(3x) = 24·2^(x + 4)") << "3*2^(3x)=24*2^(x+4)" << true << "x = 7/2" << 0;
+    QTest::newRow("5·3^(2x) = 45·3^(x + 1)") << "5*3^(2x)=45*3^(x+1)" << true << "x = 3" << 0;
+    QTest::newRow("3^(y - 1) = 9·3^(-y - 2)") << "3^(y-1)=9*3^(-y-2)" << true << "y = 1/2" << 0;
+    QTest::newRow("5^(x - 1) = 25·5^(-x)") << "5^(x-1)=25*5^(-x)" << true << "x = 3/2" << 0;
+    QTest::newRow("2^(3x) = 8·2^(x + 4)") << "2^(3x)=8*2^(x+4)" << true << "x = 7/2" << 0;
+    QTest::newRow("9^x·2 = 3^x·4") << "9^x*2=3^x*4" << true << "x = Log((2), 3)" << 0;
+    QTest::newRow("2·9^x = 6·3^x") << "2*9^x=6*3^x" << true << "x = 1" << 0;
+    QTest::newRow("4·25^x = 20·5^x") << "4*25^x=20*5^x" << true << "x = 1" << 0;
+    QTest::newRow("3^(2x) = 2·3^x") << "3^(2x)=2*3^x" << true << "x = Log((2), 3)" << 0;
+    // Regression: a decimal base reduced to a fraction whose numerator
+    // stood as its primes, (2·3/5)^x, was split into powers of three bases
+    // and refused; it is one base, 6/5.
+    QTest::newRow("regression: 1.2^x = 3") << "1.2^x=3" << true << "x = Log((3), (6/5))" << 0;
+    QTest::newRow("regression: 625·1.2^x = 1296") << "625*(1.2)^x=1296" << true << "x = 4" << 0;
+    QTest::newRow("(12/10)^x = 3") << "(12/10)^x=3" << true << "x = Log((3), (6/5))" << 0;
+    QTest::newRow("1.2^x = 1.44") << "1.2^x=1.44" << true << "x = 2" << 0;
+    QTest::newRow("1.04^x = 2") << "1.04^x=2" << true << "x = Log((2), (26/25))" << 0;
+    QTest::newRow("1.08^x = 2") << "1.08^x=2" << true << "x = Log((2), (27/25))" << 0;
+    QTest::newRow("1.12^x = 5") << "1.12^x=5" << true << "x = Log((5), (28/25))" << 0;
+    QTest::newRow("1000·1.05^x = 2000") << "1000*1.05^x=2000" << true << "x = Log((2), (21/20))" << 0;
+    QTest::newRow("0.85^x = 2") << "0.85^x=2" << true << "x = Log((2), (17/20))" << 0;
+    QTest::newRow("0.8^x = 2") << "0.8^x=2" << true << "x = Log((2), (4/5))" << 0;
+    QTest::newRow("500·0.8^t = 100") << "500*0.8^t=100" << true << "t = Log((1/5), (4/5))" << 0;
+    QTest::newRow("0.75^x = 0.5625") << "0.75^x=0.5625" << true << "x = 2" << 0;
+    QTest::newRow("1.2^x + 1 = 4") << "1.2^x+1=4" << true << "x = Log((3), (6/5))" << 0;
+    // Regression: a base 1/q beside a number, or under an exponent of its
+    // own sign, was written 2/2^(-x), whose denominator no step cleared,
+    // until "Unable to simplify properly."; the power of 1/q is a power of q.
+    QTest::newRow("regression: 2·0.5^(-x) - 2 = 4") << "2*0.5^(-x)-2=4" << true << "x = Log((3), 2)" << 0;
+    QTest::newRow("regression: (1/2)^(x - 3) - 4 = 2") << "(1/2)^(x-3)-4=2" << true << "x = -Log((6), 2) + 3" << 0;
+    QTest::newRow("regression: 6·0.5^(-x) - 6 = 4") << "6*0.5^(-x)-6=4" << true << "x = Log((5/3), 2)" << 0;
+    QTest::newRow("regression: -8 = -(1/2)^(-x)") << "-8=-(1/2)^(-x)" << true << "x = 3" << 0;
+    QTest::newRow("regression: 2·(1/4)^(-x) = 4") << "2*(1/4)^(-x)=4" << true << "x = 1/2" << 0;
+    QTest::newRow("regression: 8·0.5^(y/2) = 4") << "8*0.5^(y/2)=4" << true << "y = 2" << 0;
+    QTest::newRow("regression: 0.2^(1 - x) = 10") << "0.2^(1-x)=10" << true << "x = Log((10), 5) + 1" << 0;
+    QTest::newRow("3·(1/3)^(-x) = 27") << "3*(1/3)^(-x)=27" << true << "x = 2" << 0;
+    QTest::newRow("4·0.25^(-x) = 64") << "4*0.25^(-x)=64" << true << "x = 2" << 0;
+    QTest::newRow("(1/3)^(x - 1) - 5 = 4") << "(1/3)^(x-1)-5=4" << true << "x = -1" << 0;
+    // Regression: divided by the power alone on its side, 1 = 2·3^x/2^(x + 1)
+    // was multiplied back by the clearing until "Unable to simplify
+    // properly."; the number that is its base is divided out instead, and a
+    // quotient over a power of one base has its exponents subtracted.
+    QTest::newRow("regression: 2^(x + 1) = 2·3^x") << "2^(x+1)=2*3^x" << true << "x = 0" << 0;
+    QTest::newRow("regression: 4^(1 - y) = 4·6^y") << "4^(1-y)=4*6^y" << true << "y = 0" << 0;
+    QTest::newRow("5^(x + 1) = 5·2^x") << "5^(x+1)=5*2^x" << true << "x = 0" << 0;
+    QTest::newRow("9^(1 - x) = 9·6^x") << "9^(1-x)=9*6^x" << true << "x = 0" << 0;
+    QTest::newRow("4^(2 - y) = 16·6^y") << "4^(2-y)=16*6^y" << true << "y = 0" << 0;
+    QTest::newRow("3^(x + 2) = 3·5^x cannot be solved")
+        << "3^(x+2)=3*5^x" << true << "" << int(kCannotSolveEquationType);
+    // Regression: these went round until "Unable to simplify properly.":
+    // divided by the power alone on its side, the quotient was multiplied
+    // back. Their common power divided out, a number is left beside one
+    // power, whose logarithm is taken, or two bases that no step makes one.
+    QTest::newRow("regression: 4·27^(2x) = 27^(x - 2)") << "4*27^(2x)=27^(x-2)" << true << "x = Log((1/4), 3) - 6/3" << 0;
+    QTest::newRow("regression: 3·4^x = (3/4)^(x + 1) cannot be solved")
+        << "3*4^x=(3/4)^(x+1)" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("regression: (3/2)^(x + 1) = 3·2^x cannot be solved")
+        << "(3/2)^(x+1)=3*2^x" << true << "" << int(kCannotSolveEquationType);
+    QTest::newRow("regression: 4·2^x = 4·27^(3x)") << "4*2^x=4*27^(3x)" << true << "x = 0" << 0;
+    // Regression: a radical base took the power into its radicand,
+    // √(2^(2x + 3)), whose radicand was split and joined again until the
+    // guard stopped it; √2 is 2^(1/2), and its power a power of 2.
+    QTest::newRow("regression: (√2)^(2x + 3) = 4") << "(2R2)^(2x+3)=4" << true << "x = 1/2" << 0;
+    QTest::newRow("(√2)^x = 4") << "(2R2)^x=4" << true << "x = 4" << 0;
+    QTest::newRow("(√3)^x = 27") << "(3R2)^x=27" << true << "x = 6" << 0;
+    QTest::newRow("(∛2)^(x - 1) = 4") << "(2R3)^(x-1)=4" << true << "x = 7" << 0;
+    QTest::newRow("3·(√2)^x = 12") << "3*(2R2)^x=12" << true << "x = 4" << 0;
+    QTest::newRow("(√5)^(2x) = 7") << "(5R2)^(2x)=7" << true << "x = Log((7), 5)" << 0;
+
     // No factoring method finds the factor x - 1 of the numerator: the
     // fraction is in lowest terms as far as its parts are factored.
     QTest::newRow("(x^3 - 6x^2 + 8x - 3)/(x - 1)")

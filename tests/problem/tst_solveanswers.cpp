@@ -289,6 +289,27 @@ void SolveAnswersTest::solveAllGivesTheAnswer_data()
         << QStringLiteral("+Equal(%1, +Plus(%2, %3))")
                .arg(logToBase.arg(2), logOfN.arg(3).arg(2), logOfN.arg(5).arg(2))
         << kDefaultMethod << false << "x = 15";
+    // Regression: logarithms of the variable to two bases were refused;
+    // log_4(x) is log_2(x)/2, and the sum one logarithm to the base 2.
+    QTest::newRow("regression: log_2 x + log_4 x = 3")
+        << QStringLiteral("+Equal(+Plus(%1, %2), +Value 3)").arg(logToBase.arg(2), logToBase.arg(4))
+        << kDefaultMethod << false << "x = 4";
+    QTest::newRow("log_2 x + log_8 x = 4")
+        << QStringLiteral("+Equal(+Plus(%1, %2), +Value 4)").arg(logToBase.arg(2), logToBase.arg(8))
+        << kDefaultMethod << false << "x = 8";
+    QTest::newRow("log_3 x + log_9 x = 3")
+        << QStringLiteral("+Equal(+Plus(%1, %2), +Value 3)").arg(logToBase.arg(3), logToBase.arg(9))
+        << kDefaultMethod << false << "x = 9";
+    QTest::newRow("log_4 x + log_2 x = 6")
+        << QStringLiteral("+Equal(+Plus(%1, %2), +Value 6)").arg(logToBase.arg(4), logToBase.arg(2))
+        << kDefaultMethod << false << "x = 16";
+    QTest::newRow("log_2 x - log_4 x = 1")
+        << QStringLiteral("+Equal(+Plus(%1, -%2), +Value 1)")
+               .arg(logToBase.arg(2), logToBase.arg(4).mid(1))
+        << kDefaultMethod << false << "x = 4";
+    QTest::newRow("log_4 x + log_8 x = 5")
+        << QStringLiteral("+Equal(+Plus(%1, %2), +Value 5)").arg(logToBase.arg(4), logToBase.arg(8))
+        << kDefaultMethod << false << "x = 64";
     // The same power typed.
     QTest::newRow("regression: x/3 = 2^(-2)") << "x/3=2^(-2)" << kDefaultMethod << false
                                               << "x = 3/4";

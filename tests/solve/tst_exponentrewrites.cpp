@@ -430,6 +430,20 @@ void ExponentRewritesTest::solvesExponentialEquations_data()
         << "6^(x-3)=216" << Text("x=6") << QStringList{"MakeBasesEqual", "EquateExponents"};
     QTest::newRow("36^x = 216 as powers of 6")
         << "36^x=216" << Text("x=3/2") << QStringList{"MakeBasesEqual", "EquateExponents"};
+    // A number both sides share goes first, then the bases are made equal.
+    QTest::newRow("regression: 5·2^(3x) = 40·2^(x+4): the common factor divided out")
+        << "5*2^(3x)=40*2^(x+4)" << Text("x=7/2")
+        << QStringList{"DivideByCommonFactor", "EquateExponents"};
+    QTest::newRow("regression: 2^(x+1) = 2·3^x: the number of the base divided out")
+        << "2^(x+1)=2*3^x" << Text("x=0") << QStringList{"DivideByCommonFactor", "EquateExponents"};
+    // A base written as primes, or as 1/q, is one base.
+    QTest::newRow("regression: 625·1.2^x = 1296: the base one fraction")
+        << "625*1.2^x=1296" << Text("x=4")
+        << QStringList{"MultiplyNumericFactors", "MakeBasesEqual", "EquateExponents"};
+    QTest::newRow("regression: 8 = (1/2)^(-x): the base 1/2 a power of 2")
+        << "8=(1/2)^(-x)" << Text("x=3") << QStringList{"ReciprocalBaseAsPower", "EquateExponents"};
+    QTest::newRow("2·(1/4)^(-x) = 8: the base 1/4 a power of 4")
+        << "2*(1/4)^(-x)=8" << Text("x=1") << QStringList{"ReciprocalBaseAsPower"};
     // Any other value is reached by a logarithm.
     QTest::newRow("2^x = 1 by a logarithm")
         << "2^x=1" << Text("x=0") << QStringList{"ExponentialToLogarithm"};
