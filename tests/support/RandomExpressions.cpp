@@ -295,12 +295,12 @@ bool IsWorkedOut(const Node_Object *node)
 
 } // namespace
 
-QString NumberExercise::Unfinished(const Node_Object *line) const
+QString NumberExercise::Unfinished(Node_Object *line) const
 {
     if (!line || !IsWorkedOut(line))
         return QStringLiteral("not worked out");
     const double value = static_cast<double>(numerator) / static_cast<double>(denominator);
-    const double found = Node_Object::NumericValue(line);
+    const double found = line->EvaluateSigned(QString(), 0.0);
     if (!(std::fabs(found - value) <= 1e-9 * std::max(1.0, std::fabs(value))))
         return QStringLiteral("worked out to %1, not %2/%3")
             .arg(found)

@@ -39,7 +39,7 @@ struct NumberExercise
     // fraction of whole numbers, or either with its numbers in their
     // primes (as Simplify all ends a whole number), equal to the value;
     // else what is left unworked or wrong.
-    QString Unfinished(const Node_Object *line) const;
+    QString Unfinished(Node_Object *line) const;
 };
 NumberExercise Number(const Draw &draw);
 
