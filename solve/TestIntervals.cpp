@@ -7,6 +7,7 @@
 #include "explain/texts/ExplanationInequality.h"
 #include "expr/BusyGuard.h"
 #include "expr/Data.h"
+#include "expr/LineHost.h"
 #include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
 #include "expr/StepStateKeeper.h"
@@ -500,6 +501,11 @@ void ShowJudgedValue(Data *problem, Node_Object *relation)
         return;
     judged->stepLevel = std::max(judged->stepLevel, kResultLevel);
     problem->ShowAtLevel(judged, judged->stepLevel);
+    // The line this pass builds was placed below the last line shown when
+    // the pass began, where the judged line now stands.
+    Tree_Object *building = relation->owner;
+    if (judged->visible && building && building != judged && judged->host)
+        judged->host->PlaceBelow(judged, building);
 }
 
 } // namespace

@@ -62,6 +62,8 @@ private slots:
     void notationChangeRewritesAFinishedSolution();
     void lineReadingAsTheOneBeforeLeavesNoGap_data();
     void lineReadingAsTheOneBeforeLeavesNoGap();
+    void shownLinesStandApart_data();
+    void shownLinesStandApart();
 };
 
 void PageSimplifyTest::initTestCase()
@@ -331,6 +333,67 @@ void PageSimplifyTest::lineReadingAsTheOneBeforeLeavesNoGap()
     QVERIFY2(shown.size() >= 3, qPrintable(shown.join(QLatin1Char('\n'))));
     for (int i = 1; i < shown.size(); ++i)
         QVERIFY2(shown.at(i) != shown.at(i - 1), qPrintable(shown.join(QLatin1Char('\n'))));
+    sheet.page.RelayoutLines();
+    QList<int> placed;
+    for (const auto &line : data->lines) {
+        if (line->visible)
+            placed << line->originY;
+    }
+    QCOMPARE(tops, placed);
+}
+
+void PageSimplifyTest::shownLinesStandApart_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("all");
+    // A test value worked out to numbers is shown beside the verdict that
+    // follows it: the verdict's line once stood over it.
+    for (const char *problem :
+         {"(x+1)^2(x-2)<0", "(x+3)/(x-1)<=0", "(2x+1)/(x-3)<0", "x^2-4>=0", "(x+1)^2(x-2)<=0"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, Simplify all").arg(problem)))
+            << problem << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1, one at a time").arg(problem)))
+            << problem << false;
+    }
+}
+
+// Every line shown stands below the one shown before it, where a new layout
+// of the page puts it.
+void PageSimplifyTest::shownLinesStandApart()
+{
+    QFETCH(QString, problem);
+    QFETCH(bool, all);
+    CanvasPage sheet;
+    sheet.Type(QStringLiteral("x"));
+    Tree_Object *first = sheet.page.data->lines.front().get();
+    Node_Object::DeleteSubtree(first->root);
+    first->root = ParseLine(problem, first);
+    QVERIFY(first->root);
+    Node_Object::SetOwnerRecursive(first, first->root);
+    first->PlaceCursorIn(first->root);
+    if (all) {
+        sheet.page.SimplifyAll();
+    } else {
+        for (int i = 0; i < 30; ++i)
+            sheet.page.Simplify();
+    }
+    const Data *data = sheet.page.data;
+    QList<int> tops;
+    QStringList shown;
+    for (const auto &line : data->lines) {
+        if (!line->visible)
+            continue;
+        tops << line->originY;
+        shown << TreeText::Write(line->root);
+    }
+    QVERIFY2(shown.size() >= 5, qPrintable(shown.join(QLatin1Char('\n'))));
+    for (int i = 1; i < tops.size(); ++i)
+        QVERIFY2(tops.at(i) > tops.at(i - 1),
+                 qPrintable(QStringLiteral("line %1 at %2, the one before at %3:\n")
+                                .arg(i)
+                                .arg(tops.at(i))
+                                .arg(tops.at(i - 1)) +
+                            shown.join(QLatin1Char('\n'))));
     sheet.page.RelayoutLines();
     QList<int> placed;
     for (const auto &line : data->lines) {
