@@ -26,6 +26,7 @@
 #include "simplify/TermRules.h"
 #include "support/AnswerLines.h"
 #include "support/AnswerText.h"
+#include "support/CommandRun.h"
 #include "support/EqualityCheck.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/RelationCheck.h"
@@ -101,6 +102,8 @@ private slots:
     void negatedBracketEquationSolvesToBothRoots();
     void radicalBesideAFractionSolves_data();
     void radicalBesideAFractionSolves();
+    void radicalBesideAFractionEndsAtEveryVisibility_data();
+    void radicalBesideAFractionEndsAtEveryVisibility();
     void threeTermDenominatorsEndRational_data();
     void threeTermDenominatorsEndRational();
     void threeTermMultiplierGroupsTheRadicalLast_data();
@@ -487,6 +490,45 @@ void SimplifierResultsTest::radicalBesideAFractionSolves()
     run.SimplifyAll();
     QVERIFY2(run.Failures().isEmpty(), qPrintable(run.Failures().join('\n') + '\n' + run.Report()));
     QCOMPARE(run.Answer(), answer);
+}
+
+// Those sums end at every visibility, where the rules simplify what they
+// build within the same step or leave it for later passes, at the same
+// line.
+void SimplifierResultsTest::radicalBesideAFractionEndsAtEveryVisibility_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<int>("visibility");
+    QTest::addColumn<QString>("answer"); // the last line as AnswerText writes it
+    const QString sqrtPoint2 = QStringLiteral("(0.2)") + kRadicalSign + QStringLiteral("2");
+    const QString sqrt2Point4 = QStringLiteral("(2.4)") + kRadicalSign + QStringLiteral("2");
+    for (int visibility = 0; visibility <= 4; ++visibility) {
+        const auto row = [visibility](const QString &name, const QString &problem,
+                                      const QString &answer) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 at visibility %2").arg(name).arg(visibility)))
+                << problem << visibility << answer;
+        };
+        row("x - 5√0.2 - 11/x", "x-5*" + sqrtPoint2 + "-11/x", "x^2 - Root(5, 2)·x - 11/x");
+        row("x - 5√0.2 + 11/x", "x-5*" + sqrtPoint2 + "+11/x", "x^2 - Root(5, 2)·x + 11/x");
+        row("2x - 5√0.2 - 11/x", "2x-5*" + sqrtPoint2 + "-11/x", "2x^2 - Root(5, 2)·x - 11/x");
+        row("x - 5√0.2 - 11/(2x)", "x-5*" + sqrtPoint2 + "-11/(2x)",
+            "2x^2 - 2Root(5, 2)·x - 11/2x");
+        row("√2.4 + x + x", sqrt2Point4 + "+x+x", "2(Root(15, 2) + 5x)/5");
+        row("2√3/√5 + 2x", "2*" + Sqrt(3) + "/" + Sqrt(5) + "+2x", "2(Root(15, 2) + 5x)/5");
+    }
+    // clang-format on
+}
+
+void SimplifierResultsTest::radicalBesideAFractionEndsAtEveryVisibility()
+{
+    QFETCH(QString, problem);
+    QFETCH(int, visibility);
+    QFETCH(QString, answer);
+    CommandRun run(problem, visibility);
+    run.SimplifyAll();
+    QVERIFY2(run.Faults().isEmpty(), qPrintable(run.Faults() + '\n' + run.Lines().join('\n')));
+    QCOMPARE(run.Lines().last(), answer);
 }
 
 void SimplifierResultsTest::threeTermDenominatorsEndRational_data()
