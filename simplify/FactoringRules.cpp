@@ -1245,6 +1245,34 @@ Node_Object *FactorInSum(FactoringRules &rules, Node_Object *node, bool &changed
     return node;
 }
 
+bool FactoringSplitsNumbers(FactoringRules &rules, Node_Object *sum)
+{
+    const StepContext *context = rules.context;
+    if (!IsPlus(sum) || sum->childCount < 2 || !context ||
+        context->purpose == StepPurpose::NoSumFactoring || context->problem->NoSumFactoring() ||
+        AllLeavesConstant(sum))
+        return false;
+    // A fraction among the terms, or among a term's factors, is first
+    // multiplied in and added over the common denominator.
+    for (const Node_Object *term = sum->firstChild; term; term = term->next) {
+        const Node_Object *t = ThroughSingleChildBracket(term);
+        if (IsDive(t))
+            return false;
+        for (const Node_Object *factor : FactorsOf(t)) {
+            if (IsDive(ThroughSingleChildBracket(factor)))
+                return false;
+        }
+    }
+    Node_Object *divisor = CommonNumber(sum);
+    if (!divisor)
+        return false;
+    Node_Object::DeleteSubtree(divisor);
+    const NodeMark mode = rules.mode;
+    const bool needed = SumNeedsFactoring(sum, rules);
+    rules.mode = mode;
+    return needed;
+}
+
 void FactorPolynomial(FactoringRules &rules, Node_Object *&node, bool &changed)
 {
     changed = false;

@@ -48,6 +48,12 @@ bool DivideOutFactor(Node_Object *&part, const Node_Object *factor);
 // The sum stage's entry: factors the sum unless the problem holds factoring
 // back; returns the node in the sum's place.
 Node_Object *FactorInSum(FactoringRules &rules, Node_Object *node, bool &changed);
+// Whether the sum's factoring stage would write the whole numbers of its
+// terms in their primes to take out the divisor they share: a sum of more
+// than numbers that the problem lets factor, where factoring helps, with
+// no fraction to add over a common denominator first, whose terms' whole
+// coefficients share a divisor above 1. The rules are left as they were.
+bool FactoringSplitsNumbers(FactoringRules &rules, Node_Object *sum);
 // One factoring step on a sum of two or more terms, or on the sums among a
 // product's factors; node follows the replacement.
 void FactorPolynomial(FactoringRules &rules, Node_Object *&node, bool &changed);

@@ -67,7 +67,7 @@ void EvaluateNumbersStage(NodeSimplifier &simplifier, Node_Object *&node, bool &
         // radicands below it get their turn. The parts of a fraction keep
         // their numbers in primes: the fraction evaluates them itself where
         // it needs a finished value.
-        if (!IsInFractionPart(node))
+        if (!IsInFractionPart(node) && !PrimesAwaitCommonFactor(simplifier, node))
             EvaluateNumbersOneLevel(simplifier, node, changed);
         for (Node_Object *child = node->firstChild; child && !changed; child = child->next) {
             if (!IsType(child, NodeType::Root))

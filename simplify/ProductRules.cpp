@@ -30,6 +30,7 @@
 #include "simplify/NodeValues.h"
 #include "simplify/NumberLevels.h"
 #include "simplify/NumericEvaluation.h"
+#include "simplify/PerfectPowers.h"
 #include "simplify/RadicalRules.h"
 #include "simplify/RewriteStep.h"
 #include "simplify/StagedMachine.h"
@@ -269,6 +270,8 @@ void EvaluatePowersInTerm(NodeSimplifier &simplifier, Node_Object *&product, boo
     if (IsPlus(parent) && parent->stage == kSumFactoringStage)
         return;
     if (parent && !IsPlus(parent))
+        return;
+    if (PrimesAwaitCommonFactor(simplifier, product))
         return;
     Node_Object *after = nullptr;
     bool multiplied = false;
@@ -984,6 +987,36 @@ void LogCoefficientToExponent(NodeSimplifier &simplifier, Node_Object *&product,
     step.Record(product, [](Explanation &explanation) {
         ExplanationLog::CoefficientToExponent(explanation);
     });
+}
+
+bool PrimesAwaitCommonFactor(NodeSimplifier &simplifier, const Node_Object *product)
+{
+    const Node_Object *factor = IsMultiply(product) ? product->firstChild : nullptr;
+    if (!factor || !BothValues(factor, factor->next))
+        return false;
+    // Ascending primes, each once: the very factors the factoring writes
+    // for their product (2·2 would come back as 2^2).
+    double below = 1.0;
+    for (; IsValue(factor); factor = factor->next) {
+        const double value = ValueOf(factor);
+        if (value != std::floor(value) || value <= below || FactorIntegerWouldAct(factor))
+            return false;
+        below = value;
+    }
+    const Node_Object *term = IsParenthesis(product->parent) ? product->parent : product;
+    Node_Object *sum = term->parent;
+    if (!IsPlus(sum))
+        return false;
+    // Like terms are added before the sum is factored, with their numbers
+    // multiplied: 2·3x + 3x is 9x, not 3x·(2 + 1).
+    Node_Object *multiplied = DetachedCopy(product);
+    FoldNumericFactors(multiplied);
+    const Node_Object *compared = multiplied->childCount == 1 ? multiplied->firstChild : multiplied;
+    bool like = false;
+    for (const Node_Object *other = sum->firstChild; other && !like; other = other->next)
+        like = other != term && (!CopiesWhole(other) || LikeTermsMatch(compared, other));
+    Node_Object::DeleteSubtree(multiplied);
+    return !like && FactoringSplitsNumbers(simplifier.factoringRules, sum);
 }
 
 Node_Object *MultiplyNumericFactors(NodeSimplifier &simplifier, Node_Object *product,

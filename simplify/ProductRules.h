@@ -23,6 +23,14 @@ void MultiplyFractions(NodeSimplifier &simplifier, Node_Object *&product, bool &
 // n·log_b(a) → log_b(a^n)
 void LogCoefficientToExponent(NodeSimplifier &simplifier, Node_Object *&product, bool &changed);
 
+// The product's leading numbers are primes, two or more, ascending and each
+// once (as the factoring writes their product), in a term of a sum whose
+// factoring is to take out the divisor its numbers share: multiplied, they
+// would only be written in their primes again for it (5·11 → 55 → 5·11),
+// so the evaluation of the term's numbers leaves them. Like terms beside
+// it are added first, with the numbers multiplied.
+bool PrimesAwaitCommonFactor(NodeSimplifier &simplifier, const Node_Object *product);
+
 // a·b·... → their product, a, b, ... leading numbers. Applies when the
 // first two factors are numbers; with apply the run becomes one number (a
 // value that needs an exponent becomes mantissa·10^e in Real arithmetic

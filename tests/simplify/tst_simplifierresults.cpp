@@ -26,8 +26,10 @@
 #include "simplify/TermRules.h"
 #include "support/AnswerLines.h"
 #include "support/AnswerText.h"
+#include "support/CommandRun.h"
 #include "support/EqualityCheck.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/RelationCheck.h"
 #include "support/SolvingPage.h"
 #include "support/StepHarness.h"
 #include "support/TreeText.h"
@@ -98,6 +100,10 @@ private slots:
     void simplifyAllEndsAt_data();
     void simplifyAllEndsAt();
     void negatedBracketEquationSolvesToBothRoots();
+    void radicalBesideAFractionSolves_data();
+    void radicalBesideAFractionSolves();
+    void radicalBesideAFractionEndsAtEveryVisibility_data();
+    void radicalBesideAFractionEndsAtEveryVisibility();
     void threeTermDenominatorsEndRational_data();
     void threeTermDenominatorsEndRational();
     void threeTermMultiplierGroupsTheRadicalLast_data();
@@ -281,6 +287,62 @@ void SimplifierResultsTest::simplifyAllEndsAt_data()
     QTest::newRow("(a^(1/2)/b^(3/2))^4") << "(a^(1/2)/b^(3/2))^4" << false << "a^2/b^6";
     QTest::newRow("(x^(1/4)/y^(3/4))^8") << "(x^(1/4)/y^(3/4))^8" << false << "x^2/y^6";
     QTest::newRow("1/y^(2·2^2)") << "1/y^(2*2^2)" << false << "1/y^8";
+    // Regression: the primes a radical left in a term, 5·11 from (√5)^2·11,
+    // were multiplied to 55 and written 5·11 again for the common factor 5,
+    // a line the guard stopped as a repeat. The terms are added over their
+    // common denominator; only the one fraction left has its radical
+    // denominator removed.
+    const auto overX = [](const QString &root, const char *coefficient, int number) {
+        return QStringLiteral("+Dive(+Plus(+Power(+Literal x, +Value 2), -Multiply(%1"
+                              "+Root/hidden(+Value %2, +Value 2), +Literal x), -Value %3), "
+                              "+Literal x)")
+            .arg(QLatin1String(coefficient), root)
+            .arg(number);
+    };
+    const QString sqrtPoint2 = QStringLiteral("(0.2)") + kRadicalSign + QStringLiteral("2");
+    QTest::newRow("regression: x - 5√0.2 - 11/x")
+        << "x-5*" + sqrtPoint2 + "-11/x" << false << overX("5", "", 11);
+    QTest::newRow("x - 5/√5 - 11/x") << "x-5/" + Sqrt(5) + "-11/x" << false << overX("5", "", 11);
+    QTest::newRow("x - 5√0.2 - 7/x") << "x-5*" + sqrtPoint2 + "-7/x" << false << overX("5", "", 7);
+    QTest::newRow("x - 5√(1/5) - 11/x")
+        << "x-5*(1/5)" + kRadicalSign + "2-11/x" << false << overX("5", "", 11);
+    QTest::newRow("x - 10√0.2 - 11/x")
+        << "x-10*" + sqrtPoint2 + "-11/x" << false << overX("5", "+Value 2, ", 11);
+    QTest::newRow("x - 7/√7 - 13/x") << "x-7/" + Sqrt(7) + "-13/x" << false << overX("7", "", 13);
+    QTest::newRow("x - 2√0.5 - 3/x")
+        << "x-2*(0.5)" + kRadicalSign + "2-3/x" << false << overX("2", "", 3);
+    QTest::newRow("x - 3√0.2 - 11/x shares nothing with 5x")
+        << "x-3*" + sqrtPoint2 + "-11/x" << false
+        << "+Dive(+Plus(+Multiply(+Value 5, +Power(+Literal x, +Value 2)), "
+           "-Multiply(+Value 3, +Root/hidden(+Value 5, +Value 2), +Literal x), -Value 55), "
+           "+Multiply(+Value 5, +Literal x))";
+    QTest::newRow("(5x^2 - 5x - 5·11)/(5x)") << "(5x^2-5x-5*11)/(5x)" << false << "(x^2-x-11)/x";
+    // Regression: 2·5x from 2·(√5)^2·x the same way, beside 2√15 over 5.
+    const auto twoOverFive = [](int coefficient, int radicand, int denominator) {
+        return QStringLiteral("+Dive(+Multiply(+Value %1, +Parenthesis(+Plus(+Root/hidden("
+                              "+Value %2, +Value 2), +Multiply(+Value %3, +Literal x)))), +Value %3)")
+            .arg(coefficient)
+            .arg(radicand)
+            .arg(denominator);
+    };
+    const QString sqrt2Point4 = QStringLiteral("(2.4)") + kRadicalSign + QStringLiteral("2");
+    QTest::newRow("regression: √2.4 + x + x") << sqrt2Point4 + "+x+x" << false << twoOverFive(2, 15, 5);
+    QTest::newRow("√2.4 + 2x") << sqrt2Point4 + "+2x" << false << twoOverFive(2, 15, 5);
+    QTest::newRow("√(12/5) + x + x")
+        << "(12/5)" + kRadicalSign + "2+x+x" << false << twoOverFive(2, 15, 5);
+    QTest::newRow("2√3/√5 + 2x") << "2*" + Sqrt(3) + "/" + Sqrt(5) + "+2x" << false
+                                 << twoOverFive(2, 15, 5);
+    QTest::newRow("3√2/√7 + 3x") << "3*" + Sqrt(2) + "/" + Sqrt(7) + "+3x" << false
+                                 << twoOverFive(3, 14, 7);
+    QTest::newRow("√0.6 + x + x") << "(0.6)" + kRadicalSign + "2+x+x" << false
+                                  << "+Dive(+Plus(+Root/hidden(+Value 15, +Value 2), "
+                                     "+Multiply(+Value 10, +Literal x)), +Value 5)";
+    QTest::newRow("(2·5x + 2√15)/5")
+        << "(2*5x+2*" + Sqrt(15) + ")/5" << false
+        << "+Dive(+Multiply(+Value 2, +Parenthesis(+Plus(+Multiply(+Value 5, +Literal x), "
+           "+Root/hidden(+Value 15, +Value 2)))), +Value 5)";
+    // Like terms are added with their numbers multiplied, not factored.
+    QTest::newRow("(2·3x + 3x)/4") << "(2*3x+3x)/4" << false << "9x/4";
     const QString ten = QStringLiteral("+Value 10");
     const auto log = [&ten](const char *argument, char sign) {
         return QStringLiteral("%1Log log(+Literal %2, %3)")
@@ -382,6 +444,91 @@ void SimplifierResultsTest::negatedBracketEquationSolvesToBothRoots()
     QVERIFY(page.Rules().contains(QStringLiteral("MakeVariablePositive")));
     QVERIFY2(check.failures.isEmpty(), qPrintable(check.failures.join('\n')));
     QVERIFY(boxes.texts().isEmpty());
+}
+
+// The relations of those sums, which the solver brings to a polynomial
+// before it adds the fractions, solve as well: every step an equality, the
+// roots checked by substitution and the intervals by numbers around their
+// ends.
+void SimplifierResultsTest::radicalBesideAFractionSolves_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("answer"); // the last line as AnswerText writes it
+    const QString sqrtPoint2 = QStringLiteral("(0.2)") + kRadicalSign + QStringLiteral("2");
+    const QString sqrt2Point4 = QStringLiteral("(2.4)") + kRadicalSign + QStringLiteral("2");
+    QTest::newRow("x - 5√0.2 - 11/x = 0") << "x-5*" + sqrtPoint2 + "-11/x=0"
+        << "x ∈ {Root(5, 2) + 7/2, Root(5, 2) - 7/2}";
+    QTest::newRow("x - 5√0.2 - 11/x < 0") << "x-5*" + sqrtPoint2 + "-11/x<0"
+        << "x < Root(5, 2) - 7/2; 0 < x < Root(5, 2) + 7/2";
+    QTest::newRow("x - 5√0.2 - 11/x > 0") << "x-5*" + sqrtPoint2 + "-11/x>0"
+        << "Root(5, 2) - 7/2 < x < 0; x > Root(5, 2) + 7/2";
+    QTest::newRow("x - 5√0.2 - 11/x <= 0") << "x-5*" + sqrtPoint2 + "-11/x<=0"
+        << "x <= Root(5, 2) - 7/2; 0 < x <= Root(5, 2) + 7/2";
+    QTest::newRow("x - 5√0.2 - 11/x >= 0") << "x-5*" + sqrtPoint2 + "-11/x>=0"
+        << "Root(5, 2) - 7/2 <= x < 0; x >= Root(5, 2) + 7/2";
+    QTest::newRow("x - 5/√5 - 11/x = 0") << "x-5/" + Sqrt(5) + "-11/x=0"
+        << "x ∈ {Root(5, 2) + 7/2, Root(5, 2) - 7/2}";
+    QTest::newRow("x - 5√0.2 - 7/x = 0") << "x-5*" + sqrtPoint2 + "-7/x=0"
+        << "x ∈ {Root(5, 2) + Root(33, 2)/2, Root(5, 2) - Root(33, 2)/2}";
+    QTest::newRow("x - 5√0.2 = 11/x") << "x-5*" + sqrtPoint2 + "=11/x"
+        << "x ∈ {Root(5, 2) + 7/2, Root(5, 2) - 7/2}";
+    QTest::newRow("√2.4 + x + x = 0") << sqrt2Point4 + "+x+x=0" << "x = -Root(15, 2)/5";
+    QTest::newRow("√2.4 + x + x < 1") << sqrt2Point4 + "+x+x<1" << "x < -2Root(15, 2) + 5/10";
+    QTest::newRow("2√3/√5 + 2x = 0") << "2*" + Sqrt(3) + "/" + Sqrt(5) + "+2x=0"
+        << "x = -Root(15, 2)/5";
+    QTest::newRow("2√3/√5 + 2x >= 0") << "2*" + Sqrt(3) + "/" + Sqrt(5) + "+2x>=0"
+        << "x >= -Root(15, 2)/5";
+    // clang-format on
+}
+
+void SimplifierResultsTest::radicalBesideAFractionSolves()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, answer);
+    RelationRun run(problem);
+    run.SimplifyAll();
+    QVERIFY2(run.Failures().isEmpty(), qPrintable(run.Failures().join('\n') + '\n' + run.Report()));
+    QCOMPARE(run.Answer(), answer);
+}
+
+// Those sums end at every visibility, where the rules simplify what they
+// build within the same step or leave it for later passes, at the same
+// line.
+void SimplifierResultsTest::radicalBesideAFractionEndsAtEveryVisibility_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<int>("visibility");
+    QTest::addColumn<QString>("answer"); // the last line as AnswerText writes it
+    const QString sqrtPoint2 = QStringLiteral("(0.2)") + kRadicalSign + QStringLiteral("2");
+    const QString sqrt2Point4 = QStringLiteral("(2.4)") + kRadicalSign + QStringLiteral("2");
+    for (int visibility = 0; visibility <= 4; ++visibility) {
+        const auto row = [visibility](const QString &name, const QString &problem,
+                                      const QString &answer) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 at visibility %2").arg(name).arg(visibility)))
+                << problem << visibility << answer;
+        };
+        row("x - 5√0.2 - 11/x", "x-5*" + sqrtPoint2 + "-11/x", "x^2 - Root(5, 2)·x - 11/x");
+        row("x - 5√0.2 + 11/x", "x-5*" + sqrtPoint2 + "+11/x", "x^2 - Root(5, 2)·x + 11/x");
+        row("2x - 5√0.2 - 11/x", "2x-5*" + sqrtPoint2 + "-11/x", "2x^2 - Root(5, 2)·x - 11/x");
+        row("x - 5√0.2 - 11/(2x)", "x-5*" + sqrtPoint2 + "-11/(2x)",
+            "2x^2 - 2Root(5, 2)·x - 11/2x");
+        row("√2.4 + x + x", sqrt2Point4 + "+x+x", "2(Root(15, 2) + 5x)/5");
+        row("2√3/√5 + 2x", "2*" + Sqrt(3) + "/" + Sqrt(5) + "+2x", "2(Root(15, 2) + 5x)/5");
+    }
+    // clang-format on
+}
+
+void SimplifierResultsTest::radicalBesideAFractionEndsAtEveryVisibility()
+{
+    QFETCH(QString, problem);
+    QFETCH(int, visibility);
+    QFETCH(QString, answer);
+    CommandRun run(problem, visibility);
+    run.SimplifyAll();
+    QVERIFY2(run.Faults().isEmpty(), qPrintable(run.Faults() + '\n' + run.Lines().join('\n')));
+    QCOMPARE(run.Lines().last(), answer);
 }
 
 void SimplifierResultsTest::threeTermDenominatorsEndRational_data()
