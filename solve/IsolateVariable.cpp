@@ -223,7 +223,7 @@ bool IsQuadraticInPowerWithoutRoot(const StepContext *context, const QString &na
         const Node_Object *power = term;
         if (IsMultiply(term) && term->childCount == 2 && IsValue(term->firstChild)) {
             factor *= term->firstChild->sign == '-' ? -ValueOf(term->firstChild)
-                                                     : ValueOf(term->firstChild);
+                                                    : ValueOf(term->firstChild);
             power = term->lastChild;
         }
         if (IsPositiveBaseExponential(context, names, power)) {
