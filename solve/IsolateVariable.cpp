@@ -199,13 +199,13 @@ double PositiveBaseValue(const Node_Object *power)
     return const_cast<Node_Object *>(ThroughAnyBracket(base))->EvaluateSigned(QString(), 0.0);
 }
 
-// a·B^f + c·b^f + d = k with B = b^2, both positive bases, and a > 0,
-// d − k > 0, c^2 < 4a(d − k): in u = b^f the left side less k is the
-// trinomial a·u^2 + c·u + (d − k), which has no real root and is above
-// zero for every u. (4/9)^x − 4·(2/3)^x + 6 = 0 has no solution; split
-// into powers of its primes first, 2^(2x) − 4·3^x·2^x + 6·3^(2x) = 0, it
-// would be solved in 2^x with powers of 3 for coefficients, which goes
-// round.
+// a·B^f + c·b^f + d = k with B = b^2, or a·b^(2f) + c·b^f + d = k, both
+// bases positive, a > 0, d − k > 0 and c^2 < 4a(d − k): in u = b^f the
+// left side less k is the trinomial a·u^2 + c·u + (d − k), which has no
+// real root and is above zero for every u. (4/9)^x − 4·(2/3)^x + 6 = 0
+// has no solution; split into powers of its primes first, 2^(2x) −
+// 4·3^x·2^x + 6·3^(2x) = 0, it would be solved in 2^x with powers of 3
+// for coefficients, which goes round.
 bool IsQuadraticInPowerWithoutRoot(const StepContext *context, const QString &names,
                                    const Node_Object *sum, Node_Object *value)
 {
@@ -240,7 +240,7 @@ bool IsQuadraticInPowerWithoutRoot(const StepContext *context, const QString &na
             return false;
         constant += term->sign == '-' ? -ValueOf(term) : ValueOf(term);
     }
-    if (count != 2 || !EqualTrees(powers[0]->lastChild, powers[1]->lastChild))
+    if (count != 2)
         return false;
     const double b0 = PositiveBaseValue(powers[0]);
     const double b1 = PositiveBaseValue(powers[1]);
@@ -249,11 +249,28 @@ bool IsQuadraticInPowerWithoutRoot(const StepContext *context, const QString &na
     const auto isSquareOf = [](double square, double root) {
         return std::fabs(square - root * root) <= 1e-12 * square;
     };
+    // 2·f, the exponent of b^(2f) beside b^f.
+    const auto isTwice = [](Node_Object *twice, Node_Object *once) {
+        return IsMultiply(twice) && twice->sign == '+' && twice->childCount == 2 &&
+               IsValue(twice->firstChild) && twice->firstChild->sign == '+' &&
+               ValueOf(twice->firstChild) == 2.0 && EqualTrees(twice->lastChild, once);
+    };
+    Node_Object *f0 = powers[0]->lastChild;
+    Node_Object *f1 = powers[1]->lastChild;
     int squared = -1;
-    if (isSquareOf(b0, b1))
-        squared = 0;
-    else if (isSquareOf(b1, b0))
-        squared = 1;
+    if (EqualTrees(f0, f1)) {
+        // (4/9)^x beside (2/3)^x.
+        if (isSquareOf(b0, b1))
+            squared = 0;
+        else if (isSquareOf(b1, b0))
+            squared = 1;
+    } else if (std::fabs(b0 - b1) <= 1e-12 * b0) {
+        // (2/3)^(2x) beside (2/3)^x.
+        if (isTwice(f0, f1))
+            squared = 0;
+        else if (isTwice(f1, f0))
+            squared = 1;
+    }
     if (squared < 0)
         return false;
     const double a = coefficients[squared];

@@ -2248,6 +2248,13 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("-4·(2/3)^x + (4/9)^x + 6 = 0 has no solution")
         << "-4*(2/3)^x+(4/9)^x+6=0" << false << "x ∈ ∅" << 0;
     QTest::newRow("(4/25)^x + (2/5)^x - 2 = 0") << "(4/25)^x+(2/5)^x-2=0" << true << "x = 0" << 0;
+    QTest::newRow("(2/3)^(2x) - 4·(2/3)^x + 6 = 0 has no solution")
+        << "(2/3)^(2x)-4*(2/3)^x+6=0" << true << "x ∈ ∅" << 0;
+    // Whole bases and a base 1/q were solved in 2^x alone, to logarithms of
+    // complex numbers; a power of a positive base has real exponents only.
+    QTest::newRow("4^x - 4·2^x + 6 = 0 has no solution") << "4^x-4*2^x+6=0" << true << "x ∈ ∅" << 0;
+    QTest::newRow("(1/4)^x - 4·(1/2)^x + 6 = 0 has no solution")
+        << "(1/4)^x-4*(1/2)^x+6=0" << true << "x ∈ ∅" << 0;
 
     // No factoring method finds the factor x - 1 of the numerator: the
     // fraction is in lowest terms as far as its parts are factored.
