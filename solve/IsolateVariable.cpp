@@ -15,6 +15,7 @@
 #include "expr/StepFieldKeeper.h"
 #include "expr/StepStateKeeper.h"
 #include "expr/Tree_Object.h"
+#include "expr/edit/EqualTrees.h"
 #include "expr/edit/TreeShape.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/nodes/Log_Object.h"
@@ -184,6 +185,97 @@ bool IsPositiveExponentialSum(const StepContext *context, const QString &names,
             return false;
     }
     return powers > 0;
+}
+
+// The value of the positive base of such a power: 4 for 4^x, 4/9 for
+// (4/9)^x, e for e^x.
+double PositiveBaseValue(const Node_Object *power)
+{
+    const Node_Object *base = power->firstChild;
+    if (IsEulerNumber(base))
+        return std::exp(1.0);
+    if (IsValue(base))
+        return ValueOf(base);
+    return const_cast<Node_Object *>(ThroughAnyBracket(base))->EvaluateSigned(QString(), 0.0);
+}
+
+// a·B^f + c·b^f + d = k with B = b^2, or a·b^(2f) + c·b^f + d = k, both
+// bases positive, a > 0, d − k > 0 and c^2 < 4a(d − k): in u = b^f the
+// left side less k is the trinomial a·u^2 + c·u + (d − k), which has no
+// real root and is above zero for every u. (4/9)^x − 4·(2/3)^x + 6 = 0
+// has no solution; split into powers of its primes first, 2^(2x) −
+// 4·3^x·2^x + 6·3^(2x) = 0, it would be solved in 2^x with powers of 3
+// for coefficients, which goes round.
+bool IsQuadraticInPowerWithoutRoot(const StepContext *context, const QString &names,
+                                   const Node_Object *sum, Node_Object *value)
+{
+    if (!IsPlus(sum) || sum->sign != '+' || !IsNumericTree(value, true))
+        return false;
+    const double k = value->EvaluateSigned(QString(), 0.0);
+    if (!std::isfinite(k))
+        return false;
+    const Node_Object *powers[2] = {nullptr, nullptr};
+    double coefficients[2] = {0.0, 0.0};
+    int count = 0;
+    double constant = -k;
+    for (const Node_Object *term = sum->firstChild; term; term = term->next) {
+        double factor = term->sign == '-' ? -1.0 : 1.0;
+        const Node_Object *power = term;
+        if (IsMultiply(term) && term->childCount == 2 && IsValue(term->firstChild)) {
+            factor *= term->firstChild->sign == '-' ? -ValueOf(term->firstChild)
+                                                    : ValueOf(term->firstChild);
+            power = term->lastChild;
+        }
+        if (IsPositiveBaseExponential(context, names, power)) {
+            if (count == 2)
+                return false;
+            if (power != term && power->sign == '-')
+                factor = -factor;
+            powers[count] = power;
+            coefficients[count] = factor;
+            ++count;
+            continue;
+        }
+        if (HoldsName(context, names, term) || !IsValue(term))
+            return false;
+        constant += term->sign == '-' ? -ValueOf(term) : ValueOf(term);
+    }
+    if (count != 2)
+        return false;
+    const double b0 = PositiveBaseValue(powers[0]);
+    const double b1 = PositiveBaseValue(powers[1]);
+    if (!std::isfinite(b0) || !std::isfinite(b1) || b0 <= 0.0 || b1 <= 0.0)
+        return false;
+    const auto isSquareOf = [](double square, double root) {
+        return std::fabs(square - root * root) <= 1e-12 * square;
+    };
+    // 2·f, the exponent of b^(2f) beside b^f.
+    const auto isTwice = [](Node_Object *twice, Node_Object *once) {
+        return IsMultiply(twice) && twice->sign == '+' && twice->childCount == 2 &&
+               IsValue(twice->firstChild) && twice->firstChild->sign == '+' &&
+               ValueOf(twice->firstChild) == 2.0 && EqualTrees(twice->lastChild, once);
+    };
+    Node_Object *f0 = powers[0]->lastChild;
+    Node_Object *f1 = powers[1]->lastChild;
+    int squared = -1;
+    if (EqualTrees(f0, f1)) {
+        // (4/9)^x beside (2/3)^x.
+        if (isSquareOf(b0, b1))
+            squared = 0;
+        else if (isSquareOf(b1, b0))
+            squared = 1;
+    } else if (std::fabs(b0 - b1) <= 1e-12 * b0) {
+        // (2/3)^(2x) beside (2/3)^x.
+        if (isTwice(f0, f1))
+            squared = 0;
+        else if (isTwice(f1, f0))
+            squared = 1;
+    }
+    if (squared < 0)
+        return false;
+    const double a = coefficients[squared];
+    const double c = coefficients[1 - squared];
+    return a > 0.0 && constant > 0.0 && c * c < 4.0 * a * constant;
 }
 
 // b^f + c = d with b a fraction of whole numbers, (3/4)^x + 1 = 2: the
@@ -1078,6 +1170,7 @@ bool ExponentialToLogarithm(SolveScope &scope, Node_Object *&relation, const QSt
          NeverEqualsPower(context, names, value, power) ||
          (IsPositiveExponentialSum(context, names, power) && IsNumericTree(value, true) &&
           value->EvaluateSigned(QString(), 0.0) <= 0.0) ||
+         IsQuadraticInPowerWithoutRoot(context, names, power, value) ||
          SidesOfOppositeSigns(context, names, relation))) {
         WriteNoExponentialSolution(scope, relation, names);
         return true;

@@ -2228,6 +2228,34 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("3·(√2)^x = 12") << "3*(2R2)^x=12" << true << "x = 4" << 0;
     QTest::newRow("(√5)^(2x) = 7") << "(5R2)^(2x)=7" << true << "x = Log((7), 5)" << 0;
 
+    // --- A trinomial in a power of a fraction base without a real root ---
+    // Regression: (4/9)^x - 4·(2/3)^x + 6 = 0 had its bases split into
+    // powers of their primes and was solved in 2^x with powers of 3 for
+    // coefficients, complex roots growing until "Unable to simplify
+    // properly."; in u = (2/3)^x it is u^2 - 4u + 6, above zero for every u.
+    QTest::newRow("regression: (4/9)^x - 4·(2/3)^x + 6 = 0 has no solution")
+        << "(4/9)^x-4*(2/3)^x+6=0" << true << "x ∈ ∅" << 0;
+    QTest::newRow("(4/9)^x - 4·(2/3)^x + 6 = 0 has no solution, no complex numbers")
+        << "(4/9)^x-4*(2/3)^x+6=0" << false << "x ∈ ∅" << 0;
+    QTest::newRow("regression: (4/9)^x - 2·(2/3)^x + 3 = 0 has no solution")
+        << "(4/9)^x-2*(2/3)^x+3=0" << true << "x ∈ ∅" << 0;
+    QTest::newRow("(4/9)^x - 2·(2/3)^x + 3 = 0 has no solution, no complex numbers")
+        << "(4/9)^x-2*(2/3)^x+3=0" << false << "x ∈ ∅" << 0;
+    QTest::newRow("(9/4)^x - 4·(3/2)^x + 6 = 0 has no solution")
+        << "(9/4)^x-4*(3/2)^x+6=0" << true << "x ∈ ∅" << 0;
+    QTest::newRow("(4/9)^y - 4(2/3)^y + 6 = 0 has no solution")
+        << "(4/9)^y-4(2/3)^y+6=0" << true << "y ∈ ∅" << 0;
+    QTest::newRow("-4·(2/3)^x + (4/9)^x + 6 = 0 has no solution")
+        << "-4*(2/3)^x+(4/9)^x+6=0" << false << "x ∈ ∅" << 0;
+    QTest::newRow("(4/25)^x + (2/5)^x - 2 = 0") << "(4/25)^x+(2/5)^x-2=0" << true << "x = 0" << 0;
+    QTest::newRow("(2/3)^(2x) - 4·(2/3)^x + 6 = 0 has no solution")
+        << "(2/3)^(2x)-4*(2/3)^x+6=0" << true << "x ∈ ∅" << 0;
+    // Whole bases and a base 1/q were solved in 2^x alone, to logarithms of
+    // complex numbers; a power of a positive base has real exponents only.
+    QTest::newRow("4^x - 4·2^x + 6 = 0 has no solution") << "4^x-4*2^x+6=0" << true << "x ∈ ∅" << 0;
+    QTest::newRow("(1/4)^x - 4·(1/2)^x + 6 = 0 has no solution")
+        << "(1/4)^x-4*(1/2)^x+6=0" << true << "x ∈ ∅" << 0;
+
     // No factoring method finds the factor x - 1 of the numerator: the
     // fraction is in lowest terms as far as its parts are factored.
     QTest::newRow("(x^3 - 6x^2 + 8x - 3)/(x - 1)")
