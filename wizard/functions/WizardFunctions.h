@@ -147,6 +147,8 @@ public:
     // solved for y) gets its verdict on a line of its own below it, as the
     // solved ones get theirs on their last line.
     void AppendVerdictLine();
+    // Appends line, always shown, below the typed line and draws it.
+    void AppendBelowTypedLine(Tree_Object *line);
     // Topic 41 before the inverse: the function simplified, then y = A
     // (message 138 when the function has no inverse).
     void RangeStartStep(Tree_Object *line, StepContext *context);

@@ -647,15 +647,7 @@ void WizardFunctions::PressInverse()
     if (!line)
         return;
     StartInverse(line);
-    line->stepLevel = kAlwaysShown;
-    problem->AppendLine(line, true);
-    if (page)
-        page->PlaceBelow(first, line);
-    line->Measure();
-    if (page) {
-        page->UpdateProblem(line);
-        page->UpdateContents();
-    }
+    AppendBelowTypedLine(line);
 }
 
 void WizardFunctions::PressRelation()
@@ -1088,10 +1080,15 @@ void WizardFunctions::AppendVerdictLine()
     if (!line)
         return;
     ExplainRelationVerdict(line, expressionVerdict == 1);
+    AppendBelowTypedLine(line);
+}
+
+void WizardFunctions::AppendBelowTypedLine(Tree_Object *line)
+{
     line->stepLevel = kAlwaysShown;
     problem->AppendLine(line, true);
     if (page)
-        page->PlaceBelow(first, line);
+        page->PlaceBelow(problem->FirstLine(), line);
     line->Measure();
     if (page) {
         page->UpdateProblem(line);
