@@ -81,6 +81,14 @@ Please write to %1.</source>
         <translation>No e-mail program could be started for your question.
 Please write to %1.</translation>
     </message>
+    <message>
+        <source>The exam cannot be deciphered: the file is damaged or was altered.</source>
+        <translation>The exam cannot be deciphered: the file is damaged or was altered.</translation>
+    </message>
+    <message>
+        <source>It is not a well-formed document: %1 (line %2, column %3).</source>
+        <translation>It is not a well-formed document: %1 (line %2, column %3).</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDialogTitle</name>
@@ -987,6 +995,11 @@ Please write to %1.</translation>
         <source>&lt;p&gt;The value is not a real number:&lt;/p&gt;&lt;p&gt;the two cases of an &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute&lt;/a&gt; value&lt;/p&gt;&lt;p&gt;hold for real numbers only.&lt;/p&gt;</source>
         <translation>&lt;p&gt;The value is not a real number:&lt;/p&gt;&lt;p&gt;the two cases of an &lt;a href = &quot;#ABSOLUTE&quot;&gt;absolute&lt;/a&gt; value&lt;/p&gt;&lt;p&gt;hold for real numbers only.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;The &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; %1&lt;/p&gt;&lt;p&gt;has no real solution:&lt;/p&gt;&lt;p&gt;an even power of a real number is never negative.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the equation, such as x^2 = -4.</comment>
+        <translation>&lt;p&gt;The &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; %1&lt;/p&gt;&lt;p&gt;has no real solution:&lt;/p&gt;&lt;p&gt;an even power of a real number is never negative.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationConvert</name>
@@ -1230,6 +1243,43 @@ Please write to %1.</translation>
     <message>
         <source>&lt;p&gt;Both sides are numbers and the relation between them does not hold:&lt;/p&gt;&lt;p&gt;the statement is false.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Both sides are numbers and the relation between them does not hold:&lt;/p&gt;&lt;p&gt;the statement is false.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the left side of this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; is equal to zero,&lt;/p&gt;&lt;p&gt;we can get rid of the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt;&lt;/p&gt;&lt;p&gt;on the right side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Since the left side of this &lt;a href = &quot;#EQUATION&quot;&gt;equation&lt;/a&gt; is equal to zero,&lt;/p&gt;&lt;p&gt;we can get rid of the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt;&lt;/p&gt;&lt;p&gt;on the right side.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the right side of this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; is equal to zero&lt;/p&gt;&lt;p&gt;and the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; on the left side is negative,&lt;/p&gt;&lt;p&gt;we can get rid of the denominator&lt;/p&gt;&lt;p&gt;if the &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt; changes its sign.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Since the right side of this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; is equal to zero&lt;/p&gt;&lt;p&gt;and the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; on the left side is negative,&lt;/p&gt;&lt;p&gt;we can get rid of the denominator&lt;/p&gt;&lt;p&gt;if the &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt; changes its sign.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the left side of this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; is equal to zero&lt;/p&gt;&lt;p&gt;and the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; on the right side is negative,&lt;/p&gt;&lt;p&gt;we can get rid of the denominator&lt;/p&gt;&lt;p&gt;if the &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt; changes its sign.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Since the left side of this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; is equal to zero&lt;/p&gt;&lt;p&gt;and the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; on the right side is negative,&lt;/p&gt;&lt;p&gt;we can get rid of the denominator&lt;/p&gt;&lt;p&gt;if the &lt;a href = &quot;#NUMERATOR&quot;&gt;numerator&lt;/a&gt; changes its sign.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the right side of this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; is equal to zero&lt;/p&gt;&lt;p&gt;and the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; on the left side is positive,&lt;/p&gt;&lt;p&gt;we can get rid of the denominator.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Since the right side of this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; is equal to zero&lt;/p&gt;&lt;p&gt;and the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; on the left side is positive,&lt;/p&gt;&lt;p&gt;we can get rid of the denominator.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Since the left side of this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; is equal to zero&lt;/p&gt;&lt;p&gt;and the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; on the right side is positive,&lt;/p&gt;&lt;p&gt;we can get rid of the denominator.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Since the left side of this &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt; is equal to zero&lt;/p&gt;&lt;p&gt;and the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; on the right side is positive,&lt;/p&gt;&lt;p&gt;we can get rid of the denominator.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; this &lt;a href = &quot;#NONLINEAR_INEQUALITY&quot;&gt;non-linear inequality&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to move all the &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; to the left side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; this &lt;a href = &quot;#NONLINEAR_INEQUALITY&quot;&gt;non-linear inequality&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to move all the &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; to the left side.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; this &lt;a href = &quot;#NON_LINEAR&quot;&gt;non-linear equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to group the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; on the left side&lt;/p&gt;&lt;p&gt;and the other terms on the right side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; this &lt;a href = &quot;#NON_LINEAR&quot;&gt;non-linear equation&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to group the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; on the left side&lt;/p&gt;&lt;p&gt;and the other terms on the right side.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; this &lt;a href = &quot;#NONLINEAR_INEQUALITY&quot;&gt;non-linear inequality&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to group the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; on the left side&lt;/p&gt;&lt;p&gt;and the other terms on the right side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In order to &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; this &lt;a href = &quot;#NONLINEAR_INEQUALITY&quot;&gt;non-linear inequality&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we need to group the &lt;a href = &quot;#VARIABLE&quot;&gt;variable&lt;/a&gt; &lt;a href = &quot;#TERM&quot;&gt;terms&lt;/a&gt; on the left side&lt;/p&gt;&lt;p&gt;and the other terms on the right side.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This point determines %1 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is &apos;2&apos;.</comment>
+        <translation>&lt;p&gt;This point determines %1 intervals on the number &lt;a href = &quot;#LINE&quot;&gt;line&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -2922,6 +2972,33 @@ Please write to %1.</translation>
         <source>&lt;p&gt;We group the logarithms with the same base by their signs,&lt;/p&gt;&lt;p&gt;so that the logarithms of each group can be combined&lt;/p&gt;&lt;p&gt;into a single logarithm.&lt;/p&gt;</source>
         <translation>&lt;p&gt;We group the logarithms with the same base by their signs,&lt;/p&gt;&lt;p&gt;so that the logarithms of each group can be combined&lt;/p&gt;&lt;p&gt;into a single logarithm.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;A power of a positive &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is always greater than zero.&lt;/p&gt;&lt;p&gt;Thus, no value of the variable satisfies the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A power of a positive &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is always greater than zero.&lt;/p&gt;&lt;p&gt;Thus, no value of the variable satisfies the equation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to solve this exponential &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we take the logarithm to the &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt; a of both sides.&lt;/p&gt;&lt;p&gt;For a base between 0 and 1 the logarithm reverses the order:&lt;/p&gt;&lt;p&gt;%1 is equivalent to %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the inequality &apos;a^c&gt;b&apos; and %2 represents the inequality &apos;c&lt;log_a(b)&apos;.</comment>
+        <translation>&lt;p&gt;In order to solve this exponential &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we take the logarithm to the &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt; a of both sides.&lt;/p&gt;&lt;p&gt;For a base between 0 and 1 the logarithm reverses the order:&lt;/p&gt;&lt;p&gt;%1 is equivalent to %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to solve this exponential &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we take the logarithm to the &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt; a of both sides.&lt;/p&gt;&lt;p&gt;For a base greater than 1 the logarithm keeps the order:&lt;/p&gt;&lt;p&gt;%1 is equivalent to %2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the inequality &apos;a^c&gt;b&apos; and %2 represents the inequality &apos;c&gt;log_a(b)&apos;.</comment>
+        <translation>&lt;p&gt;In order to solve this exponential &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;,&lt;/p&gt;&lt;p&gt;we take the logarithm to the &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt; a of both sides.&lt;/p&gt;&lt;p&gt;For a base greater than 1 the logarithm keeps the order:&lt;/p&gt;&lt;p&gt;%1 is equivalent to %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A power of a positive &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is always greater than zero.&lt;/p&gt;&lt;p&gt;Thus, every &lt;a href = &quot;#REAL&quot;&gt;real number&lt;/a&gt; satisfies the &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A power of a positive &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is always greater than zero.&lt;/p&gt;&lt;p&gt;Thus, every &lt;a href = &quot;#REAL&quot;&gt;real number&lt;/a&gt; satisfies the &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A power of a positive &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is always greater than zero.&lt;/p&gt;&lt;p&gt;Thus, no value of the variable satisfies the &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A power of a positive &lt;a href = &quot;#BASE&quot;&gt;base&lt;/a&gt;&lt;/p&gt;&lt;p&gt;is always greater than zero.&lt;/p&gt;&lt;p&gt;Thus, no value of the variable satisfies the &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The bases of these logarithms are powers of one number.&lt;/p&gt;&lt;p&gt;We write each logarithm to that base&lt;/p&gt;&lt;p&gt;by using the following property:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
+        <comment>NOTE: %1 represents the following identity &apos;log_(b^n)(a)=log_b(a^(1/n))&apos;</comment>
+        <translation>&lt;p&gt;The bases of these logarithms are powers of one number.&lt;/p&gt;&lt;p&gt;We write each logarithm to that base&lt;/p&gt;&lt;p&gt;by using the following property:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationMatrixAdd</name>
@@ -3431,6 +3508,10 @@ Please write to %1.</translation>
         <source>&lt;p&gt;An even &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt; is never negative,&lt;/p&gt;&lt;p&gt;so the absolute value bars can be dropped:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</source>
         <comment>NOTE: %1 represents the following equation &apos;|A|^(2*N) = A^(2*N)&apos;</comment>
         <translation>&lt;p&gt;An even &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt; is never negative,&lt;/p&gt;&lt;p&gt;so the absolute value bars can be dropped:&lt;/p&gt;&lt;p&gt;%1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We need to write this &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt; as a &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt; of powers,&lt;/p&gt;&lt;p&gt;one for each &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; of its &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;We need to write this &lt;a href = &quot;#POWER&quot;&gt;power&lt;/a&gt; as a &lt;a href = &quot;#PRODUCT&quot;&gt;product&lt;/a&gt; of powers,&lt;/p&gt;&lt;p&gt;one for each &lt;a href = &quot;#TERM&quot;&gt;term&lt;/a&gt; of its &lt;a href = &quot;#EXPONENT&quot;&gt;exponent&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -3957,6 +4038,13 @@ Please write to %1.</translation>
     <message>
         <source>arctan</source>
         <translation>arctan</translation>
+    </message>
+</context>
+<context>
+    <name>HttpExchange</name>
+    <message>
+        <source>The network module could not be loaded: %1</source>
+        <translation>The network module could not be loaded: %1</translation>
     </message>
 </context>
 <context>
@@ -6035,6 +6123,20 @@ Choose another level with the visibility button to see the steps and their expla
         <translation>The explanation visibility level is None: only the answer is shown, so there are no steps to explain.
 Choose another level with the visibility button to see the steps and their explanations.</translation>
     </message>
+    <message>
+        <source>Unreadable number &apos;%1&apos;</source>
+        <translation>Unreadable number &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The character %1 can not be read and has been left out</source>
+        <comment>NOTE: %1 is the character in single quotes.</comment>
+        <translation>The character %1 can not be read and has been left out</translation>
+    </message>
+    <message>
+        <source>The characters %1 can not be read and have been left out</source>
+        <comment>NOTE: %1 lists the characters, each in single quotes.</comment>
+        <translation>The characters %1 can not be read and have been left out</translation>
+    </message>
 </context>
 <context>
     <name>PlainFtpConsent</name>
@@ -6256,6 +6358,10 @@ Connect without encryption?</translation>
         <comment>NOTE: &apos;Enter&apos; is in imperative mood, and should be translated accordingly.</comment>
         <translation>Enter the problem description here.</translation>
     </message>
+    <message>
+        <source>More than one of its answers is marked as the correct one; a problem has one correct answer.</source>
+        <translation>More than one of its answers is marked as the correct one; a problem has one correct answer.</translation>
+    </message>
 </context>
 <context>
     <name>ProblemPaperZero</name>
@@ -6288,6 +6394,25 @@ Connect without encryption?</translation>
         <source>These rows of the range table of %1 hold invalid text and cannot be saved. The first wrong character of each is underlined in red.</source>
         <comment>NOTE: %1 is the worksheet&apos;s name.</comment>
         <translation>These rows of the range table of %1 hold invalid text and cannot be saved. The first wrong character of each is underlined in red.</translation>
+    </message>
+    <message>
+        <source>These rows of the range table of %1 are for variables its expression does not have, and cannot be saved.</source>
+        <comment>NOTE: %1 is the worksheet&apos;s name.</comment>
+        <translation>These rows of the range table of %1 are for variables its expression does not have, and cannot be saved.</translation>
+    </message>
+    <message>
+        <source>%1 has no expression, so the rows of its range table belong to no variable and cannot be saved. Enter the expression first.</source>
+        <comment>NOTE: %1 is the worksheet&apos;s name.</comment>
+        <translation>%1 has no expression, so the rows of its range table belong to no variable and cannot be saved. Enter the expression first.</translation>
+    </message>
+    <message>
+        <source>in row %1 (%2) %3</source>
+        <comment>NOTE: %1 is a row number, %2 a variable, %3 why its range text can not be read.</comment>
+        <translation>in row %1 (%2) %3</translation>
+    </message>
+    <message>
+        <source>there is no expression, so its variables have nothing to stand in and no problem can be made of it.</source>
+        <translation>there is no expression, so its variables have nothing to stand in and no problem can be made of it.</translation>
     </message>
 </context>
 <context>
@@ -6438,6 +6563,16 @@ for Students</translation>
     <message>
         <source>Excluded variable values</source>
         <translation>Excluded variable values</translation>
+    </message>
+    <message>
+        <source>the numeric range &quot;%1&quot; can not be read from its character %2 on: %3</source>
+        <comment>NOTE: %1 is a range text, %2 a position in it, %3 the reason.</comment>
+        <translation>the numeric range &quot;%1&quot; can not be read from its character %2 on: %3</translation>
+    </message>
+    <message>
+        <source>Row %1 (%2): %3</source>
+        <comment>NOTE: %1 is a row number, %2 a variable, %3 why its range text can not be read.</comment>
+        <translation>Row %1 (%2): %3</translation>
     </message>
 </context>
 <context>
@@ -7841,6 +7976,20 @@ Do you wish to continue?</translation>
         <source>Point 3</source>
         <translation>Point 3</translation>
     </message>
+    <message>
+        <source>This equation is not the equation of a circle:
+only the point (%1, %2) satisfies it, since its radius would be 0.</source>
+        <comment>NOTE: %1 and %2 are the coordinates of the point.</comment>
+        <translation>This equation is not the equation of a circle:
+only the point (%1, %2) satisfies it, since its radius would be 0.</translation>
+    </message>
+    <message>
+        <source>This equation is not the equation of a circle:
+no point satisfies it, since a sum of two squares can not be equal to %1.</source>
+        <comment>NOTE: %1 is the negative number the squares would add up to.</comment>
+        <translation>This equation is not the equation of a circle:
+no point satisfies it, since a sum of two squares can not be equal to %1.</translation>
+    </message>
 </context>
 <context>
     <name>WizardCircleCenterDiameterExplanation</name>
@@ -8207,6 +8356,12 @@ Do you wish to continue?</translation>
         <comment>NOTE: f(x) is the form of the function&apos;s name and variable; the dots stand for the expression.</comment>
         <translation>Please, enter the function as f(x) = ..., with its name and its variable on the left.</translation>
     </message>
+    <message>
+        <source>The even root of a negative number is imaginary:
+the given value is not in the domain of the function.</source>
+        <translation>The even root of a negative number is imaginary:
+the given value is not in the domain of the function.</translation>
+    </message>
 </context>
 <context>
     <name>WizardFunctionsAddExplanation</name>
@@ -8282,6 +8437,11 @@ Do you wish to continue?</translation>
         <source>&lt;p&gt;We have already found the range of the given function,&lt;/p&gt;&lt;p&gt;but since we want to represent the result in the interval notation&lt;/p&gt;&lt;p&gt;we have converted the result into interval notation.&lt;/p&gt;</source>
         <translation>&lt;p&gt;We have already found the range of the given function,&lt;/p&gt;&lt;p&gt;but since we want to represent the result in the interval notation&lt;/p&gt;&lt;p&gt;we have converted the result into interval notation.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;While we solved for the inverse, an even &lt;a href = &quot;#ROOT&quot;&gt;root&lt;/a&gt; of the given function&lt;/p&gt;&lt;p&gt;was equal to the other side of the equation, and then both sides were squared.&lt;/p&gt;&lt;p&gt;An even root is never negative, so that side can not be negative either:&lt;/p&gt;&lt;p&gt;the values of %1 that make it negative are not in the range.&lt;/p&gt;&lt;p&gt;Therefore, we will &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; the following &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the variable and %2 is the inequality.</comment>
+        <translation>&lt;p&gt;While we solved for the inverse, an even &lt;a href = &quot;#ROOT&quot;&gt;root&lt;/a&gt; of the given function&lt;/p&gt;&lt;p&gt;was equal to the other side of the equation, and then both sides were squared.&lt;/p&gt;&lt;p&gt;An even root is never negative, so that side can not be negative either:&lt;/p&gt;&lt;p&gt;the values of %1 that make it negative are not in the range.&lt;/p&gt;&lt;p&gt;Therefore, we will &lt;a href = &quot;#SOLVE&quot;&gt;solve&lt;/a&gt; the following &lt;a href = &quot;#INEQUALITY&quot;&gt;inequality&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;%2.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>WizardFunctionsEvaluateExplanation</name>
@@ -8293,6 +8453,27 @@ Do you wish to continue?</translation>
         <source>&lt;p&gt;%1 all the instances of variable %2 were replaced by %3.&lt;/p&gt;</source>
         <comment>NOTE: %1 is a spacer, %2 is the variable and %3 is its value.</comment>
         <translation>&lt;p&gt;%1 all the instances of variable %2 were replaced by %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; on the right side of the function is not valid for the given value:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The &lt;a href = &quot;#EXPRESSION&quot;&gt;expression&lt;/a&gt; on the right side of the function is not valid for the given value:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;it makes the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; of the &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt; equal to zero&lt;/p&gt;&lt;p&gt;(since division by zero is not allowed).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;it makes the &lt;a href = &quot;#DENOMINATOR&quot;&gt;denominator&lt;/a&gt; of the &lt;a href = &quot;#FRACTION&quot;&gt;fraction&lt;/a&gt; equal to zero&lt;/p&gt;&lt;p&gt;(since division by zero is not allowed).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;it makes the expression inside the even &lt;a href = &quot;#ROOT&quot;&gt;root&lt;/a&gt; be negative&lt;/p&gt;&lt;p&gt;(since the even root of a negative number is &lt;a href = &quot;#IMAGINARY_UNIT&quot;&gt;imaginary&lt;/a&gt;).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;it makes the expression inside the even &lt;a href = &quot;#ROOT&quot;&gt;root&lt;/a&gt; be negative&lt;/p&gt;&lt;p&gt;(since the even root of a negative number is &lt;a href = &quot;#IMAGINARY_UNIT&quot;&gt;imaginary&lt;/a&gt;).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;it makes the argument of the logarithm zero or negative&lt;/p&gt;&lt;p&gt;(since the logarithmic function is defined only for positive values).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;it makes the argument of the logarithm zero or negative&lt;/p&gt;&lt;p&gt;(since the logarithmic function is defined only for positive values).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Therefore, %1 is not in the domain of the function,&lt;/p&gt;&lt;p&gt;and %2 is undefined.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the given value and %2 the function at that value, f(2).</comment>
+        <translation>&lt;p&gt;Therefore, %1 is not in the domain of the function,&lt;/p&gt;&lt;p&gt;and %2 is undefined.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8970,6 +9151,11 @@ Please check the values.</translation>
         <source>&lt;p&gt;Before graphing the equation of the given line&lt;/p&gt;&lt;p&gt;we first need to write it.&lt;/p&gt;</source>
         <comment>NOTE: a paragraph without placeholders.</comment>
         <translation>&lt;p&gt;Before graphing the equation of the given line&lt;/p&gt;&lt;p&gt;we first need to write it.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Point %1 does not belong to equation %2:&lt;/p&gt;&lt;p&gt;when we substitute its coordinates in the equation, we get&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;which is not true.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the given point, %2 the line&apos;s equation and %3 the equation with the point&apos;s coordinates substituted.</comment>
+        <translation>&lt;p&gt;Point %1 does not belong to equation %2:&lt;/p&gt;&lt;p&gt;when we substitute its coordinates in the equation, we get&lt;/p&gt;&lt;p&gt;%3,&lt;/p&gt;&lt;p&gt;which is not true.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -9744,6 +9930,14 @@ Please check the values.</translation>
     <message>
         <source>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the focus is equal to %2&lt;/p&gt;&lt;p&gt;%3 and the equation of directrix is equal to %4.&lt;/p&gt;</source>
         <translation>&lt;p&gt;In our example,&lt;/p&gt;&lt;p&gt;%1 the focus is equal to %2&lt;/p&gt;&lt;p&gt;%3 and the equation of directrix is equal to %4.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WizardParabolaGraphableFormExplanation</name>
+    <message>
+        <source>&lt;p&gt;The equation already has the form of a parabola:&lt;/p&gt;&lt;p&gt;a square of the variable shifted by the vertex, plus a number.&lt;/p&gt;&lt;p&gt;We only write the fraction %1&lt;/p&gt;&lt;p&gt;as a coefficient multiplying the square, %2,&lt;/p&gt;&lt;p&gt;which gives the equation of the parabola in &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;.&lt;/p&gt;</source>
+        <comment>NOTE: %1 is the square over a number and %2 the same term as a coefficient times the square.</comment>
+        <translation>&lt;p&gt;The equation already has the form of a parabola:&lt;/p&gt;&lt;p&gt;a square of the variable shifted by the vertex, plus a number.&lt;/p&gt;&lt;p&gt;We only write the fraction %1&lt;/p&gt;&lt;p&gt;as a coefficient multiplying the square, %2,&lt;/p&gt;&lt;p&gt;which gives the equation of the parabola in &lt;a href = &quot;#GRAPHABLE_FORM&quot;&gt;graphable form&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -11016,6 +11210,12 @@ Please select empty worksheet if you do not want to use the data.</numerusform>
         <source>Variation of a data set</source>
         <translation>Variation of a data set</translation>
     </message>
+    <message>
+        <source>The coefficient of variation is undefined,
+since the mean of the data set is equal to 0.</source>
+        <translation>The coefficient of variation is undefined,
+since the mean of the data set is equal to 0.</translation>
+    </message>
 </context>
 <context>
     <name>WizardStatisticVariationExplanation</name>
@@ -11028,6 +11228,11 @@ Please select empty worksheet if you do not want to use the data.</numerusform>
         <source>&lt;p&gt;Now that we know the value of the standard deviation %1,&lt;/p&gt;&lt;p&gt;we can calculate the coefficient of variation %2&lt;/p&gt;&lt;p&gt;by applying the following formula:&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;</source>
         <comment>%1 is &quot;S&quot;, %2 is &quot;CV&quot; and %3 is the variation formula.</comment>
         <translation>&lt;p&gt;Now that we know the value of the standard deviation %1,&lt;/p&gt;&lt;p&gt;we can calculate the coefficient of variation %2&lt;/p&gt;&lt;p&gt;by applying the following formula:&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The coefficient of variation %1 is the standard deviation %2&lt;/p&gt;&lt;p&gt;divided by the mean %3.&lt;/p&gt;&lt;p&gt;In our example the mean is equal to 0,&lt;/p&gt;&lt;p&gt;and a number can not be divided by zero:&lt;/p&gt;&lt;p&gt;the coefficient of variation of this data set is undefined.&lt;/p&gt;</source>
+        <comment>%1 is &quot;CV&quot;, %2 is &quot;S&quot; and %3 is &quot;m&quot;.</comment>
+        <translation>&lt;p&gt;The coefficient of variation %1 is the standard deviation %2&lt;/p&gt;&lt;p&gt;divided by the mean %3.&lt;/p&gt;&lt;p&gt;In our example the mean is equal to 0,&lt;/p&gt;&lt;p&gt;and a number can not be divided by zero:&lt;/p&gt;&lt;p&gt;the coefficient of variation of this data set is undefined.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>
