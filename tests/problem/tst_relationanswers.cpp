@@ -2233,6 +2233,24 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("(x^3 - 6x^2 + 8x - 3)/(x - 1)")
         << "(x^3-6x^2+8x-3)/(x-1)" << true
         << "x^3 - 6x^2 + 8x - 3/x - 1" << int(kNoFurtherSimplification);
+
+    // --- A sum of the variable beside the bars ---
+    // Regression: (x + 1)·|x| = 6 was refused: its product was multiplied
+    // out to |x|·x + |x| = 6, bars in two terms, before the absolute-value
+    // steps could divide by the factor beside them.
+    QTest::newRow("regression: (x + 1)·|x| = 6") << "(x+1)*|x|=6" << false << "x = 2" << 0;
+    QTest::newRow("(x - 1)·|x| = 2") << "(x-1)*|x|=2" << false << "x = 2" << 0;
+    QTest::newRow("(x - 1)·|x| = -2") << "(x-1)*|x|=-2" << false << "x = -1" << 0;
+    QTest::newRow("(x + 2)·|x| = 3") << "(x+2)*|x|=3" << false << "x = 1" << 0;
+    QTest::newRow("(2x + 1)·|x| = 3") << "(2x+1)*|x|=3" << false << "x = 1" << 0;
+    QTest::newRow("(x + 1)·|x - 1| = 3") << "(x+1)*|x-1|=3" << false << "x = 2" << 0;
+    QTest::newRow("|x|·(x + 1) = 6") << "|x|*(x+1)=6" << false << "x = 2" << 0;
+    QTest::newRow("6 = (x + 1)·|x|") << "6=(x+1)*|x|" << false << "x = 2" << 0;
+    QTest::newRow("(y + 1)·|y| = 6") << "(y+1)*|y|=6" << false << "y = 2" << 0;
+    QTest::newRow("(x + 0.5)·|x| = 3") << "(x+0.5)*|x|=3" << false << "x = 3/2" << 0;
+    QTest::newRow("(x + 1)·|x| = 6 with complex numbers") << "(x+1)*|x|=6" << true << "x = 2" << 0;
+    QTest::newRow("x·|x + 1| = 2") << "x*|x+1|=2" << false << "x = 1" << 0;
+    QTest::newRow("2x·|x| = 8") << "2x*|x|=8" << false << "x = 2" << 0;
     // clang-format on
 }
 
