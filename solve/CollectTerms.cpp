@@ -370,26 +370,23 @@ bool SidesShareBracket(const StepContext *context, const QString &names, Node_Ob
     return powered;
 }
 
-// The sums added to a sum join its terms: (x^2 + x)^2 + (-4(x^2 + x) + 12)
-// reads (x^2 + x)^2 - 4(x^2 + x) + 12. A bracket with a minus, -(x^2 + x),
-// stays.
+// The terms added to a sum join its terms: (x^2 + x)^2 + (-4(x^2 + x) + 12)
+// reads (x^2 + x)^2 - 4(x^2 + x) + 12. Only the added sum, the last term,
+// is opened: a bracket among the terms it brings, +(x^2 + x) moved from
+// 6 - (x^2 + x), stays, as does -(x^2 + x).
 void JoinAddedTerms(Node_Object *sum)
 {
-    if (!IsPlus(sum))
+    if (!IsPlus(sum) || !sum->lastChild)
         return;
-    for (Node_Object *term = sum->firstChild; term;) {
-        Node_Object *inner = term;
-        if (IsParenthesis(term) && term->sign == '+' && term->childCount == 1)
-            inner = term->firstChild;
-        if (!IsPlus(inner) || inner->sign != '+' || term->sign != '+') {
-            term = term->next;
-            continue;
-        }
-        if (inner != term)
-            UnwrapNode(term);
-        UnwrapNode(inner);
-        term = sum->firstChild;
-    }
+    Node_Object *added = sum->lastChild;
+    Node_Object *inner = added;
+    if (IsParenthesis(added) && added->sign == '+' && added->childCount == 1)
+        inner = added->firstChild;
+    if (!IsPlus(inner) || inner->sign != '+' || added->sign != '+')
+        return;
+    if (inner != added)
+        UnwrapNode(added);
+    UnwrapNode(inner);
 }
 
 } // namespace

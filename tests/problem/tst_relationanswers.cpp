@@ -2274,6 +2274,8 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
         << "2(x^2+x)^2=8(x^2+x)" << false << "x ∈ {0, -1, Root(17, 2) - 1/2, -Root(17, 2) + 1/2}" << 0;
     QTest::newRow("-(x^2 + x)^2 = -4(x^2 + x)")
         << "-(x^2+x)^2=-4(x^2+x)" << false << "x ∈ {0, -1, Root(17, 2) - 1/2, -Root(17, 2) + 1/2}" << 0;
+    // The bracket moved with its minus keeps its bracket on the left.
+    QTest::newRow("(x^2 + x)^2 = 6 - (x^2 + x)") << "(x^2+x)^2=6-(x^2+x)" << false << "x ∈ {1, -2}" << 0;
     // clang-format on
 }
 
