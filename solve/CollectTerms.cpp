@@ -396,7 +396,8 @@ void MoveSharedBracketLeft(SolveScope &scope, Node_Object *&relation, const QStr
 {
     StepContext *context = scope.context;
     bool bare = false;
-    if (!SidesShareBracket(context, names, relation, bare))
+    // A graph's relation keeps the arrangement it is brought to.
+    if (context->graph || !SidesShareBracket(context, names, relation, bare))
         return;
     const int savedStage = relation->stage - 1;
     MoveOptions options;
@@ -428,14 +429,18 @@ void MoveSharedBracketLeft(SolveScope &scope, Node_Object *&relation, const QStr
         changed = true;
         MoveTermsStep(scope, relation, names, changed, left, right, savedStage, options);
     }
-    const int visibility = context->problem->VisibilityLevel();
-    if (!changed || visibility == kVisibilityHigh || visibility == kVisibilityAll)
+    if (!changed)
         return;
-    // As after any move below High, the moved terms cancel on the right in
-    // the same step; on the left they only join its terms, the bracket kept
-    // for the factoring that the next step shows.
+    // On the left the moved terms join its terms at every level, the
+    // bracket kept for the factoring that the next step shows; a sum of
+    // them in a bracket of its own would be multiplied out first.
     JoinAddedTerms(relation->firstChild);
     TidyNode(relation->firstChild, false);
+    const int visibility = context->problem->VisibilityLevel();
+    if (visibility == kVisibilityHigh || visibility == kVisibilityAll)
+        return;
+    // As after any move below High, the moved terms cancel on the right in
+    // the same step.
     Node_Object *rightSide = TidyNode(relation->lastChild, false);
     if (context->graph)
         return;

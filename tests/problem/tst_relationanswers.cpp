@@ -2691,6 +2691,14 @@ void RelationAnswersTest::relationGivesItsAnswerAtEveryVisibility_data()
     QTest::newRow("6^(x + 3) = 2^(x + 3)") << "6^(x+3)=2^(x+3)" << "x = -3";
     QTest::newRow("4·3^x = 4") << "4*3^x=4" << "x = 0";
     QTest::newRow("2^x > 3") << "2^x>3" << "x ∈ (Log((3), 2), ∞)";
+
+    // A bracket on both sides moved to the left, and a sum beside the bars.
+    QTest::newRow("(x^2 + x)^2 = 4(x^2 + x)")
+        << "(x^2+x)^2=4(x^2+x)" << "x ∈ {0, -1, Root(17, 2) - 1/2, -Root(17, 2) + 1/2}";
+    QTest::newRow("(x^2 + x)^2 = x^2 + x")
+        << "(x^2+x)^2=x^2+x" << "x ∈ {0, -1, Root(5, 2) - 1/2, -Root(5, 2) + 1/2}";
+    QTest::newRow("(x^2 + x)^2 = 8(x^2 + x) - 12") << "(x^2+x)^2=8(x^2+x)-12" << "x ∈ {2, -3, 1, -2}";
+    QTest::newRow("(x + 1)·|x| = 6") << "(x+1)*|x|=6" << "x = 2";
     // clang-format on
 }
 
