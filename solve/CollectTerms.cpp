@@ -2,12 +2,16 @@
 // solving path that follows.
 #include "solve/CollectTerms.h"
 
+#include "explain/texts/ExplanationEquation.h"
 #include "expr/Data.h"
+#include "expr/NodeBuilder.h"
 #include "expr/Node_Object.h"
+#include "expr/Tree_Object.h"
 #include "expr/edit/EqualTrees.h"
 #include "expr/nodes/Literal_Object.h"
 #include "expr/predicates/NodeKinds.h"
 #include "simplify/NodeValues.h"
+#include "simplify/RewriteStep.h"
 #include "simplify/StepContext.h"
 #include "simplify/TreeContent.h"
 #include "simplify/TreeHelpers.h"
@@ -29,6 +33,8 @@ constexpr int kExponentialPath = 19;
 constexpr int kNoVariablePathEnd = 31;
 constexpr int kAbsoluteValuePath = 39;
 constexpr int kLogarithmPath = 46;
+// The step level of a move, as MoveTermsStep shows it.
+constexpr int kMoveTermsLevel = 4;
 
 bool IsRadicalNode(const Node_Object *node)
 {
@@ -251,7 +257,195 @@ void MarkExponentialTerms(Node_Object *relation, TermMarks &left, TermMarks &rig
         flagOne(leftSide, left, '+');
 }
 
+// The variable stands in the subtree under a power of a number: the sum
+// x^2 + x, whose square written out is a quartic.
+bool HoldsPowerOfVariable(const StepContext *context, const QString &names, const Node_Object *node)
+{
+    if (IsPower(node) && IsValue(node->lastChild) && ContainsVariable(context, names, node))
+        return true;
+    for (const Node_Object *child = node->firstChild; child; child = child->next) {
+        if (HoldsPowerOfVariable(context, names, child))
+            return true;
+    }
+    return false;
+}
+
+// A bracketed sum that a term of a side holds as a factor: the sum, and
+// whether it stands under a whole power of at least 2.
+struct BracketFactor
+{
+    Node_Object *sum = nullptr;
+    bool powered = false;
+};
+
+// The sum in a bracket of one child, or null; the bracket's sign is the
+// term's, -(x^2 + x).
+Node_Object *SumInBracket(Node_Object *node)
+{
+    if (!IsParenthesis(node) || node->childCount != 1)
+        return nullptr;
+    Node_Object *inner = node->firstChild;
+    return IsPlus(inner) && inner->sign == '+' ? inner : nullptr;
+}
+
+// The factor as a bracketed sum, (S) or (S)^n with a whole n of at least 2.
+BracketFactor AsBracketFactor(Node_Object *factor)
+{
+    if (Node_Object *sum = SumInBracket(factor))
+        return {sum, false};
+    if (IsPower(factor) && IsValue(factor->lastChild) && factor->lastChild->sign == '+' &&
+        IsWholeNumber(ValueOf(factor->lastChild)) && ValueOf(factor->lastChild) >= 2.0) {
+        if (Node_Object *sum =
+                factor->firstChild->sign == '+' ? SumInBracket(factor->firstChild) : nullptr)
+            return {sum, true};
+    }
+    return {};
+}
+
+// Each term of the side is a number, or a bracketed sum holding the
+// variable, alone or times numbers; those sums are gathered. False when
+// some term is anything else.
+bool GatherBracketTerms(const StepContext *context, const QString &names, Node_Object *side,
+                        std::vector<BracketFactor> &found)
+{
+    for (Node_Object *term : SideTerms(side)) {
+        if (!ContainsVariable(context, names, term))
+            continue;
+        BracketFactor bracket;
+        if (IsMultiply(term)) {
+            for (Node_Object *factor = term->firstChild; factor; factor = factor->next) {
+                if (!ContainsVariable(context, names, factor))
+                    continue;
+                if (bracket.sum)
+                    return false;
+                bracket = AsBracketFactor(factor);
+                if (!bracket.sum)
+                    return false;
+            }
+        } else {
+            bracket = AsBracketFactor(term);
+        }
+        if (!bracket.sum || !HoldsPowerOfVariable(context, names, bracket.sum))
+            return false;
+        found.push_back(bracket);
+    }
+    return true;
+}
+
+// Both sides are sums of one bracketed sum's multiples and powers and of
+// numbers, the right side possibly the bare sum, and the bracket stands
+// under a power somewhere: (x^2 + x)^2 = 4(x^2 + x), (x^2 + x)^2 = x^2 + x.
+// The right side then goes to the left as it is written, so that the left
+// side's factoring finds the bracket in its terms; simplified on their own,
+// the sides would be multiplied out to a polynomial of twice the degree.
+// Whether the right side is the bare sum comes back through bare.
+bool SidesShareBracket(const StepContext *context, const QString &names, Node_Object *relation,
+                       bool &bare)
+{
+    bare = false;
+    if (!IsType(relation, NodeType::Equal) || relation->childCount != 2)
+        return false;
+    Node_Object *left = relation->firstChild;
+    Node_Object *right = relation->lastChild;
+    if (!ContainsVariable(context, names, left) || !ContainsVariable(context, names, right))
+        return false;
+    std::vector<BracketFactor> brackets;
+    if (!GatherBracketTerms(context, names, left, brackets) || brackets.empty())
+        return false;
+    const size_t fromLeft = brackets.size();
+    if (IsPlus(right) && right->sign == '+' && EqualTrees(right, brackets.front().sum)) {
+        bare = true;
+        brackets.push_back({right, false});
+    } else if (!GatherBracketTerms(context, names, right, brackets)) {
+        return false;
+    }
+    if (brackets.size() == fromLeft)
+        return false;
+    bool powered = false;
+    for (const BracketFactor &bracket : brackets) {
+        if (!EqualTrees(bracket.sum, brackets.front().sum))
+            return false;
+        powered = powered || bracket.powered;
+    }
+    return powered;
+}
+
+// The terms added to a sum join its terms: (x^2 + x)^2 + (-4(x^2 + x) + 12)
+// reads (x^2 + x)^2 - 4(x^2 + x) + 12. Only the added sum, the last term,
+// is opened: a bracket among the terms it brings, +(x^2 + x) moved from
+// 6 - (x^2 + x), stays, as does -(x^2 + x).
+void JoinAddedTerms(Node_Object *sum)
+{
+    if (!IsPlus(sum) || !sum->lastChild)
+        return;
+    Node_Object *added = sum->lastChild;
+    Node_Object *inner = added;
+    if (IsParenthesis(added) && added->sign == '+' && added->childCount == 1)
+        inner = added->firstChild;
+    if (!IsPlus(inner) || inner->sign != '+' || added->sign != '+')
+        return;
+    if (inner != added)
+        UnwrapNode(added);
+    UnwrapNode(inner);
+}
+
 } // namespace
+
+void MoveSharedBracketLeft(SolveScope &scope, Node_Object *&relation, const QString &names,
+                           bool &changed)
+{
+    StepContext *context = scope.context;
+    bool bare = false;
+    // A graph's relation keeps the arrangement it is brought to.
+    if (context->graph || !SidesShareBracket(context, names, relation, bare))
+        return;
+    const int savedStage = relation->stage - 1;
+    MoveOptions options;
+    options.nonLinear = true;
+    options.nonLinearText = true;
+    if (bare) {
+        // The sum goes across whole, in a bracket: -(x^2 + x), not its
+        // terms one by one, which would leave no bracket to share.
+        Tree_Object *line = relation->owner;
+        Node_Object *sum = NodeBuilder::Operator(NodeType::Plus, line);
+        Node_Object *moved = InBracket(relation->lastChild->CloneSubtree());
+        Node_Object::SetOwnerRecursive(line, moved);
+        moved->sign = '-';
+        Node_Object::InsertChildAfter(moved, sum, sum->lastChild);
+        Node_Object *shown = sum->CloneSubtree();
+        RewriteStep step(*context, relation, "MoveTerms", kMoveTermsLevel);
+        MoveTermAcross(scope, NodeBuilder::Operator(NodeType::Plus, line), relation, sum);
+        relation->stage = savedStage + 1;
+        ClearInnerDoneFlags(relation);
+        step.Record(relation, [&](Explanation &text) {
+            ExplanationEquation::MoveTerms(text, shown, 1, 0, true, false, false, false);
+        });
+        Node_Object::DeleteSubtree(shown);
+        changed = true;
+    } else {
+        TermMarks left;
+        TermMarks right;
+        MarkAllCandidates(relation, left, right);
+        changed = true;
+        MoveTermsStep(scope, relation, names, changed, left, right, savedStage, options);
+    }
+    if (!changed)
+        return;
+    // On the left the moved terms join its terms at every level, the
+    // bracket kept for the factoring that the next step shows; a sum of
+    // them in a bracket of its own would be multiplied out first.
+    JoinAddedTerms(relation->firstChild);
+    TidyNode(relation->firstChild, false);
+    const int visibility = context->problem->VisibilityLevel();
+    if (visibility == kVisibilityHigh || visibility == kVisibilityAll)
+        return;
+    // As after any move below High, the moved terms cancel on the right in
+    // the same step.
+    Node_Object *rightSide = TidyNode(relation->lastChild, false);
+    if (context->graph)
+        return;
+    SettleSide(scope, rightSide);
+}
 
 void CollectTermsOnLeft(SolveScope &scope, Node_Object *&relation, const QString &names,
                         bool &changed)

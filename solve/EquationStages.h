@@ -33,6 +33,12 @@ RuleOutcome ClearDenominators(SolveScope &scope, Node_Object *&relation, const Q
 // --- Collecting terms and the linear steps ---------------------------------
 void CollectTermsOnLeft(SolveScope &scope, Node_Object *&relation, const QString &names,
                         bool &changed);
+// Both sides are multiples and powers of one bracketed sum of the variable's
+// powers, and numbers ((x^2 + x)^2 = 4(x^2 + x)): the right side is moved
+// to the left before the sides are simplified, which would multiply the
+// bracket out.
+void MoveSharedBracketLeft(SolveScope &scope, Node_Object *&relation, const QString &names,
+                           bool &changed);
 void VariableToLeftSide(SolveScope &scope, Node_Object *&relation, const QString &names,
                         bool &changed);
 void FactorLinearLeftSide(SolveScope &scope, Node_Object *&relation, const QString &names,

@@ -760,6 +760,39 @@ bool IsPlainNumberSide(SolveScope &scope, Node_Object *relation, const Node_Obje
     return location.found && !location.inExponent;
 }
 
+// (x + 1)·|x| = 6: an equation whose one side is a product of an absolute
+// value and other factors of the variable, against a number other than 0.
+// The absolute-value steps divide it by the factors beside the bars and
+// split the bars' cases; multiplied out, |x|·x + |x| = 6, the bars would
+// stand in two terms, which no case split takes.
+bool IsAbsoluteValueTimesVariable(const StepContext *context, const QString &names,
+                                  const Node_Object *relation)
+{
+    if (!IsType(relation, NodeType::Equal) || relation->childCount != 2 ||
+        Node_Object::CountType(relation, NodeType::Abs) != 1)
+        return false;
+    for (const Node_Object *side : {relation->firstChild, relation->lastChild}) {
+        const Node_Object *other =
+            side == relation->firstChild ? relation->lastChild : relation->firstChild;
+        if (!IsMultiply(side) || HoldsName(context, names, other) ||
+            !Node_Object::IsConstant(other, context->numeric) || IsZero(other))
+            continue;
+        int bars = 0;
+        int others = 0;
+        for (const Node_Object *factor = side->firstChild; factor; factor = factor->next) {
+            if (!HoldsName(context, names, factor))
+                continue;
+            if (IsType(factor, NodeType::Abs))
+                ++bars;
+            else
+                ++others;
+        }
+        if (bars == 1 && others > 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &names,
@@ -896,7 +929,7 @@ void SolveForVariable(SolveScope &scope, Node_Object *&relation, const QString &
                     relation->stage = relation->type == NodeType::Equal
                                           ? kZeroProductStage
                                           : kInequalityZeroProductStage;
-            } else {
+            } else if (!IsAbsoluteValueTimesVariable(context, names, relation)) {
                 StepFieldKeeper solveFor(problem->SolveForField(), names);
                 ExpandRelation(scope, relation, changed);
             }

@@ -48,7 +48,8 @@ constexpr int kCompletingTheSquare = 1;
 
 // Square form first divided by its constant before the square is completed
 // (the completing-the-square method only); a whole power of a sum has its
-// root taken; then the sides simplified. Returns the refusal of the root.
+// root taken; a bracket that both sides share goes left; then the sides
+// simplified. Returns the refusal of the root.
 RuleOutcome QuadraticEntry(SolveScope &scope, Node_Object *&relation, const QString &names)
 {
     StepContext *context = scope.context;
@@ -62,6 +63,8 @@ RuleOutcome QuadraticEntry(SolveScope &scope, Node_Object *&relation, const QStr
         rooted = RootOfPowerSide(scope, relation, names);
         changed = rooted.changed;
     }
+    if (!changed)
+        MoveSharedBracketLeft(scope, relation, names, changed);
     if (!changed)
         SolveForVariable(scope, relation, names, changed);
     return rooted.Changed(changed);

@@ -2261,6 +2261,49 @@ void RelationAnswersTest::relationGivesItsAnswer_data()
     QTest::newRow("(x^3 - 6x^2 + 8x - 3)/(x - 1)")
         << "(x^3-6x^2+8x-3)/(x-1)" << true
         << "x^3 - 6x^2 + 8x - 3/x - 1" << int(kNoFurtherSimplification);
+
+    // --- A sum of the variable beside the bars ---
+    // Regression: (x + 1)·|x| = 6 was refused: its product was multiplied
+    // out to |x|·x + |x| = 6, bars in two terms, before the absolute-value
+    // steps could divide by the factor beside them.
+    QTest::newRow("regression: (x + 1)·|x| = 6") << "(x+1)*|x|=6" << false << "x = 2" << 0;
+    QTest::newRow("(x - 1)·|x| = 2") << "(x-1)*|x|=2" << false << "x = 2" << 0;
+    QTest::newRow("(x - 1)·|x| = -2") << "(x-1)*|x|=-2" << false << "x = -1" << 0;
+    QTest::newRow("(x + 2)·|x| = 3") << "(x+2)*|x|=3" << false << "x = 1" << 0;
+    QTest::newRow("(2x + 1)·|x| = 3") << "(2x+1)*|x|=3" << false << "x = 1" << 0;
+    QTest::newRow("(x + 1)·|x - 1| = 3") << "(x+1)*|x-1|=3" << false << "x = 2" << 0;
+    QTest::newRow("|x|·(x + 1) = 6") << "|x|*(x+1)=6" << false << "x = 2" << 0;
+    QTest::newRow("6 = (x + 1)·|x|") << "6=(x+1)*|x|" << false << "x = 2" << 0;
+    QTest::newRow("(y + 1)·|y| = 6") << "(y+1)*|y|=6" << false << "y = 2" << 0;
+    QTest::newRow("(x + 0.5)·|x| = 3") << "(x+0.5)*|x|=3" << false << "x = 3/2" << 0;
+    QTest::newRow("(x + 1)·|x| = 6 with complex numbers") << "(x+1)*|x|=6" << true << "x = 2" << 0;
+    QTest::newRow("x·|x + 1| = 2") << "x*|x+1|=2" << false << "x = 1" << 0;
+    QTest::newRow("2x·|x| = 8") << "2x*|x|=8" << false << "x = 2" << 0;
+
+    // --- A bracket on both sides ---
+    // Regression: (x^2 + x)^2 = 4(x^2 + x) was refused: each side was
+    // simplified on its own and multiplied out to a quartic, whose cubic
+    // factor no method solves. The right side goes to the left first, where
+    // the two terms' common bracket is taken out.
+    QTest::newRow("regression: (x^2 + x)^2 = 4(x^2 + x)")
+        << "(x^2+x)^2=4(x^2+x)" << false << "x ∈ {0, -1, Root(17, 2) - 1/2, -Root(17, 2) + 1/2}" << 0;
+    QTest::newRow("(x^2 - x)^2 = 2(x^2 - x)") << "(x^2-x)^2=2(x^2-x)" << false << "x ∈ {0, 1, 2, -1}" << 0;
+    QTest::newRow("(y^2 + 2y)^2 = 3(y^2 + 2y)") << "(y^2+2y)^2=3(y^2+2y)" << false << "y ∈ {0, -2, 1, -3}" << 0;
+    QTest::newRow("(x^2 + x)^2 = x^2 + x")
+        << "(x^2+x)^2=x^2+x" << false << "x ∈ {0, -1, Root(5, 2) - 1/2, -Root(5, 2) + 1/2}" << 0;
+    QTest::newRow("(x^2 + x)^2 = 8(x^2 + x) - 12") << "(x^2+x)^2=8(x^2+x)-12" << false << "x ∈ {2, -3, 1, -2}" << 0;
+    QTest::newRow("(x^2 + x)^2 + 2 = 3(x^2 + x)")
+        << "(x^2+x)^2+2=3(x^2+x)" << false << "x ∈ {1, -2, Root(5, 2) - 1/2, -Root(5, 2) + 1/2}" << 0;
+    QTest::newRow("(x^2 - 2x)^2 = 3(x^2 - 2x) + 4")
+        << "(x^2-2x)^2=3(x^2-2x)+4" << false << "x ∈ {Root(5, 2) + 1, -Root(5, 2) + 1, 1}" << 0;
+    QTest::newRow("4(x^2 + x) = (x^2 + x)^2")
+        << "4(x^2+x)=(x^2+x)^2" << false << "x ∈ {0, -1, Root(17, 2) - 1/2, -Root(17, 2) + 1/2}" << 0;
+    QTest::newRow("2(x^2 + x)^2 = 8(x^2 + x)")
+        << "2(x^2+x)^2=8(x^2+x)" << false << "x ∈ {0, -1, Root(17, 2) - 1/2, -Root(17, 2) + 1/2}" << 0;
+    QTest::newRow("-(x^2 + x)^2 = -4(x^2 + x)")
+        << "-(x^2+x)^2=-4(x^2+x)" << false << "x ∈ {0, -1, Root(17, 2) - 1/2, -Root(17, 2) + 1/2}" << 0;
+    // The bracket moved with its minus keeps its bracket on the left.
+    QTest::newRow("(x^2 + x)^2 = 6 - (x^2 + x)") << "(x^2+x)^2=6-(x^2+x)" << false << "x ∈ {1, -2}" << 0;
     // clang-format on
 }
 
@@ -2676,6 +2719,14 @@ void RelationAnswersTest::relationGivesItsAnswerAtEveryVisibility_data()
     QTest::newRow("6^(x + 3) = 2^(x + 3)") << "6^(x+3)=2^(x+3)" << "x = -3";
     QTest::newRow("4·3^x = 4") << "4*3^x=4" << "x = 0";
     QTest::newRow("2^x > 3") << "2^x>3" << "x ∈ (Log((3), 2), ∞)";
+
+    // A bracket on both sides moved to the left, and a sum beside the bars.
+    QTest::newRow("(x^2 + x)^2 = 4(x^2 + x)")
+        << "(x^2+x)^2=4(x^2+x)" << "x ∈ {0, -1, Root(17, 2) - 1/2, -Root(17, 2) + 1/2}";
+    QTest::newRow("(x^2 + x)^2 = x^2 + x")
+        << "(x^2+x)^2=x^2+x" << "x ∈ {0, -1, Root(5, 2) - 1/2, -Root(5, 2) + 1/2}";
+    QTest::newRow("(x^2 + x)^2 = 8(x^2 + x) - 12") << "(x^2+x)^2=8(x^2+x)-12" << "x ∈ {2, -3, 1, -2}";
+    QTest::newRow("(x + 1)·|x| = 6") << "(x+1)*|x|=6" << "x = 2";
     // clang-format on
 }
 
