@@ -23,8 +23,6 @@ namespace {
 constexpr int kToConicStates = 13;
 // Solving for the horizontal variable again, after the terms were collected.
 constexpr int kAfterCollectState = 4;
-// The level of the step that moves terms across (the solver's MoveTerms).
-constexpr int kMoveTermsLevel = 4;
 
 // Hands the relation to a solver step with the graph flag off; the graph
 // state stays the relation's whatever node the step leaves in its place.

@@ -33,8 +33,6 @@ constexpr int kExponentialPath = 19;
 constexpr int kNoVariablePathEnd = 31;
 constexpr int kAbsoluteValuePath = 39;
 constexpr int kLogarithmPath = 46;
-// The step level of a move, as MoveTermsStep shows it.
-constexpr int kMoveTermsLevel = 4;
 
 bool IsRadicalNode(const Node_Object *node)
 {

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kMoveTermsLevel = 4;
-
 // The node leaves its parent and keeps nothing of its old place.
 Node_Object *Detach(Node_Object *node)
 {

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+// The step level of a move of terms across a relation.
+constexpr int kMoveTermsLevel = 4;
+
 class Node_Object;
 class SolveScope;
 struct TermMarks;
