@@ -41,6 +41,32 @@ bool HasInk(const QImage &image)
     return false;
 }
 
+// The typed line becomes the problem read from text, which the page's keys
+// do not all type (a radical, ≤).
+bool TypeProblem(CanvasPage &sheet, const QString &text)
+{
+    sheet.Type(QStringLiteral("x"));
+    Tree_Object *first = sheet.page.data->lines.front().get();
+    Node_Object::DeleteSubtree(first->root);
+    first->root = ParseLine(text, first);
+    if (!first->root)
+        return false;
+    Node_Object::SetOwnerRecursive(first, first->root);
+    first->PlaceCursorIn(first->root);
+    return true;
+}
+
+// The tops of the lines shown, in order.
+QList<int> ShownTops(const Data *data)
+{
+    QList<int> tops;
+    for (const auto &line : data->lines) {
+        if (line->visible)
+            tops << line->originY;
+    }
+    return tops;
+}
+
 } // namespace
 
 class PageSimplifyTest : public QObject
@@ -307,13 +333,7 @@ void PageSimplifyTest::lineReadingAsTheOneBeforeLeavesNoGap()
 {
     QFETCH(bool, all);
     CanvasPage sheet;
-    sheet.Type(QStringLiteral("x"));
-    Tree_Object *first = sheet.page.data->lines.front().get();
-    Node_Object::DeleteSubtree(first->root);
-    first->root = ParseLine(QStringLiteral("(x") + QChar(0x00DD) + QStringLiteral("2+1)^2"), first);
-    QVERIFY(first->root);
-    Node_Object::SetOwnerRecursive(first, first->root);
-    first->PlaceCursorIn(first->root);
+    QVERIFY(TypeProblem(sheet, QStringLiteral("(x") + QChar(0x00DD) + QStringLiteral("2+1)^2")));
     if (all) {
         sheet.page.SimplifyAll();
     } else {
@@ -322,24 +342,17 @@ void PageSimplifyTest::lineReadingAsTheOneBeforeLeavesNoGap()
     }
     const Data *data = sheet.page.data;
     QStringList shown;
-    QList<int> tops;
     for (const auto &line : data->lines) {
-        if (!line->visible)
-            continue;
         // As read: a hidden index is still the index 2.
-        shown << TreeText::Write(line->root).remove(QStringLiteral("/hidden"));
-        tops << line->originY;
+        if (line->visible)
+            shown << TreeText::Write(line->root).remove(QStringLiteral("/hidden"));
     }
     QVERIFY2(shown.size() >= 3, qPrintable(shown.join(QLatin1Char('\n'))));
     for (int i = 1; i < shown.size(); ++i)
         QVERIFY2(shown.at(i) != shown.at(i - 1), qPrintable(shown.join(QLatin1Char('\n'))));
+    const QList<int> tops = ShownTops(data);
     sheet.page.RelayoutLines();
-    QList<int> placed;
-    for (const auto &line : data->lines) {
-        if (line->visible)
-            placed << line->originY;
-    }
-    QCOMPARE(tops, placed);
+    QCOMPARE(tops, ShownTops(data));
 }
 
 void PageSimplifyTest::shownLinesStandApart_data()
@@ -364,13 +377,7 @@ void PageSimplifyTest::shownLinesStandApart()
     QFETCH(QString, problem);
     QFETCH(bool, all);
     CanvasPage sheet;
-    sheet.Type(QStringLiteral("x"));
-    Tree_Object *first = sheet.page.data->lines.front().get();
-    Node_Object::DeleteSubtree(first->root);
-    first->root = ParseLine(problem, first);
-    QVERIFY(first->root);
-    Node_Object::SetOwnerRecursive(first, first->root);
-    first->PlaceCursorIn(first->root);
+    QVERIFY(TypeProblem(sheet, problem));
     if (all) {
         sheet.page.SimplifyAll();
     } else {
@@ -378,13 +385,11 @@ void PageSimplifyTest::shownLinesStandApart()
             sheet.page.Simplify();
     }
     const Data *data = sheet.page.data;
-    QList<int> tops;
+    const QList<int> tops = ShownTops(data);
     QStringList shown;
     for (const auto &line : data->lines) {
-        if (!line->visible)
-            continue;
-        tops << line->originY;
-        shown << TreeText::Write(line->root);
+        if (line->visible)
+            shown << TreeText::Write(line->root);
     }
     QVERIFY2(shown.size() >= 5, qPrintable(shown.join(QLatin1Char('\n'))));
     for (int i = 1; i < tops.size(); ++i)
@@ -395,12 +400,7 @@ void PageSimplifyTest::shownLinesStandApart()
                                 .arg(tops.at(i - 1)) +
                             shown.join(QLatin1Char('\n'))));
     sheet.page.RelayoutLines();
-    QList<int> placed;
-    for (const auto &line : data->lines) {
-        if (line->visible)
-            placed << line->originY;
-    }
-    QCOMPARE(tops, placed);
+    QCOMPARE(tops, ShownTops(data));
 }
 
 QTEST_MAIN(PageSimplifyTest)
