@@ -70,6 +70,15 @@ QString ValueMismatch(const FunctionSheet &sheet, const QString &name,
 }
 
 // Presses until the sheet adds no line, at most limit times.
+// The relation mode, the relation typed and y chosen to solve for.
+void TypeRelationSolvedForY(FunctionSheet &sheet, const QString &typed)
+{
+    sheet.wizard->modeCombo->setCurrentIndex(1);
+    emit sheet.wizard->modeCombo->activated(1);
+    sheet.Type(typed);
+    sheet.page->data->SetSolveFor(QStringLiteral("y"));
+}
+
 void PressToEnd(FunctionSheet &sheet, int limit = 60)
 {
     for (int press = 0; press < limit; ++press) {
@@ -616,10 +625,7 @@ void TestWizardFunctions::relationExpression()
     QFETCH(QString, typed);
     QFETCH(bool, function);
     FunctionSheet sheet(48);
-    sheet.wizard->modeCombo->setCurrentIndex(1);
-    emit sheet.wizard->modeCombo->activated(1);
-    sheet.Type(typed);
-    sheet.page->data->SetSolveFor(QStringLiteral("y"));
+    TypeRelationSolvedForY(sheet, typed);
     PressToEnd(sheet);
     sheet.Press();
     QVERIFY(sheet.wizard->finished);
@@ -647,10 +653,7 @@ void TestWizardFunctions::relationVerdictIsReopened()
     QFETCH(QString, typed);
     QFETCH(bool, ownAnswer);
     FunctionSheet sheet(48);
-    sheet.wizard->modeCombo->setCurrentIndex(1);
-    emit sheet.wizard->modeCombo->activated(1);
-    sheet.Type(typed);
-    sheet.page->data->SetSolveFor(QStringLiteral("y"));
+    TypeRelationSolvedForY(sheet, typed);
     PressToEnd(sheet);
     QVERIFY(sheet.wizard->finished);
     QVERIFY(sheet.LineCount() >= 2);
